@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/base/scoped.h"
+
+/// The version of the documents that this program writes.
+inline constexpr int kCurrentDocVersion = 463;
+
+/// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
+int QuillonGetDocVer();
+
+/// Makes QuillonGetDocVer answer another version until the end of the scope.
+ScopedValue<int> UseDocVersion(int version);

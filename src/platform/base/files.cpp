@@ -1,0 +1,167 @@
+#include "platform/base/files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/base/cp932.h"
+#include "platform/base/scoped.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(const CString& path, const char* action, int cause = errno) {
+    throw FileError(Format("%s: %s (%s)。", path.c_str(), action, std::strerror(cause)));
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(std::max<ssize_t>(written, 0)));
+    }
+    return true;
+}
+
+/// The permissions of the file that is replaced, or those that a new file gets.
+mode_t PermissionsFor(const CString& path) {
+    struct stat existing {};
+    if (stat(path.c_str(), &existing) == 0) {
+        return existing.st_mode & 0777;
+    }
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+/// The file that a link leads to: renaming over the link itself would leave that file as it was.
+CString FollowLinks(const CString& path) {
+    std::error_code missing;
+    const fs::path target = fs::canonical(path, missing);
+    return missing ? path : target.string();
+}
+
+CString Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const CString& path) {
+    constexpr const char* kAction = "ファイルを読み込めません";
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        Fail(path, kAction);
+    }
+    const ScopeExit closeFile([file] { close(file); });
+
+    std::string bytes;
+    char buffer[65536];
+    while (const ssize_t length = read(file, buffer, sizeof buffer)) {
+        if (length > 0) {
+            bytes.append(buffer, static_cast<size_t>(length));
+        } else if (errno != EINTR) {
+            Fail(path, kAction);
+        }
+    }
+    return bytes;
+}
+
+CString ReadCp932File(const CString& path) {
+    return FromCp932(ReadFileBytes(path));
+}
+
+void ReplaceFile(const CString& path, std::string_view bytes) {
+    constexpr const char* kAction = "ファイルに書き込めません";
+    const CString target = FollowLinks(path);
+    // A rename would succeed on a write-protected file.
+    if (access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
+        Fail(path, kAction);
+    }
+    CString temporary = JoinPath(FolderOf(target), ".quillon-XXXXXX");
+    const int file = mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) {
+        Fail(path, kAction);
+    }
+    const ScopeExit closeFile([file] { close(file); });
+
+    // Some file systems keep no permissions; the contents still count.
+    fchmod(file, PermissionsFor(target));
+    if (!WriteAll(file, bytes) || fsync(file) != 0 || rename(temporary.c_str(), target.c_str()) != 0) {
+        const int cause = errno;
+        unlink(temporary.c_str());
+        Fail(path, kAction, cause);
+    }
+}
+
+void WriteCp932File(const CString& path, std::string_view text) {
+    std::string lines;
+    for (const char c : text) {
+        if (c == '\n' && !lines.ends_with('\r')) {
+            lines += '\r';
+        }
+        lines += c;
+    }
+    ReplaceFile(path, ToCp932(lines));
+}
+
+bool IsFileRead(const CString& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored) && access(path.c_str(), R_OK) == 0;
+}
+
+void MakeFolder(const CString& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) {
+        Fail(path, "フォルダを作成できません", error.value());
+    }
+}
+
+CStringArray FindFiles(const CString& folder, std::string_view ending) {
+    CStringArray names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        CString name = entry->path().filename();
+        if (entry->is_regular_file(ignored) && EndsWithNoCase(name, ending)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+CString JoinPath(const CString& folder, const CString& name) {
+    return fs::path(folder) / name;
+}
+
+CString FolderOf(const CString& path) {
+    return fs::path(path).parent_path();
+}
+
+CString FileNameOf(const CString& path) {
+    return fs::path(path).filename();
+}
+
+CString FileStemOf(const CString& path) {
+    return fs::path(path).stem();
+}
+
+CString GetAppPathFolder() {
+    if (CString folder = Environment("QUILLON_APP_FOLDER"); !folder.empty()) {
+        return folder;
+    }
+    const CString dataHome = Environment("XDG_DATA_HOME");
+    return JoinPath(dataHome.empty() ? JoinPath(Environment("HOME"), ".local/share") : dataHome, "quillon");
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/base/errors.h"
+#include "platform/base/text.h"
+
+// Paths are UTF-8 strings. Every failure is a FileError that names the file and the cause.
+
+std::string ReadFileBytes(const CString& path);
+
+/// The text of a CP932 file, with its line ends as they are.
+CString ReadCp932File(const CString& path);
+
+/// Writes a temporary file beside `path` and renames it, so that a failure leaves the old file whole.
+/// Every write to a user's file goes through here.
+void ReplaceFile(const CString& path, std::string_view bytes);
+
+/// ReplaceFile with the text in CP932 and every line ended by CR LF. Also throws EncodingError.
+void WriteCp932File(const CString& path, std::string_view text);
+
+/// Whether `path` is a file that can be read.
+bool IsFileRead(const CString& path);
+
+/// Makes the folder and those above it, where they are missing.
+void MakeFolder(const CString& path);
+
+/// The sorted names of the folder's files that end with `ending` in either case; none when it cannot be listed.
+CStringArray FindFiles(const CString& folder, std::string_view ending = {});
+
+CString JoinPath(const CString& folder, const CString& name);
+CString FolderOf(const CString& path);
+CString FileNameOf(const CString& path);
+
+/// The file's name without its folder and its last extension.
+CString FileStemOf(const CString& path);
+
+/// The user's own folder for settings and dictionaries: $QUILLON_APP_FOLDER when that is set, else `quillon` in the
+/// XDG data folder. Whoever writes there makes the folder first.
+CString GetAppPathFolder();

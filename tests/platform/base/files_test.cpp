@@ -1,0 +1,44 @@
+#include "platform/base/files.h"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "platform/base/scoped.h"
+#include "support/paths.h"
+
+using testing::ElementsAre;
+
+TEST(Files, TextIsWrittenInCp932WithCrLf) {
+    const test::TempFolder folder;
+    WriteCp932File(folder.Path("水位.TXT"), "土\na\r\n");
+    EXPECT_EQ(ReadFileBytes(folder.Path("水位.TXT")), "\x93\x79\r\na\r\n");
+    EXPECT_THAT(FindFiles(folder.Path(), ".txt"), ElementsAre("水位.TXT"));
+}
+
+TEST(Files, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
+    const test::TempFolder folder;
+    ReplaceFile(folder.Path("a"), "old");
+    {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{1000, usual.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        const ScopeExit restore([&] {
+            setrlimit(RLIMIT_FSIZE, &usual);
+            std::signal(SIGXFSZ, handler);
+        });
+        EXPECT_THROW(ReplaceFile(folder.Path("a"), std::string(2000, 'x')), FileError);
+    }
+    EXPECT_EQ(ReadFileBytes(folder.Path("a")), "old");
+    EXPECT_THAT(FindFiles(folder.Path()), ElementsAre("a"));
+}
+
+TEST(Files, MissingPlacesAreReported) {
+    const test::TempFolder folder;
+    EXPECT_THROW(ReadFileBytes(folder.Path("none")), FileError);
+    EXPECT_THROW(ReadFileBytes(folder.Path()), FileError);
+    EXPECT_THROW(ReplaceFile(folder.Path("none/a"), "x"), FileError);
+}
