@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "common/countermeasure_kind.h"
+#include "common/hub_link.h"
+#include "hub/hub_request.h"
+#include "hub/kind_row.h"
+#include "platform/calc/calc_res_array.h"
+
+class CDPoint;
+
+/// The host's one entry to the module, one per document: it keeps the data of every countermeasure, opens their
+/// dialogs, draws the one being worked on, and stores them all. built_kinds.cpp says how a kind is added.
+///
+///     hub.currentKind = CountermeasureKind::SoilRemoval;
+///     hub.currentCase = &shownCase;
+///     hub.ShowDlg({view, list, results, geology, viewInfo});
+class CTaisakukou : public HubLink {
+public:
+    struct MenuEntry {
+        CountermeasureKind kind;
+        CString caption;
+    };
+
+    explicit CTaisakukou(std::vector<KindRow> rows = BuiltKinds());
+    ~CTaisakukou() override;
+
+    CTaisakukou(const CTaisakukou&) = delete;
+    CTaisakukou& operator=(const CTaisakukou&) = delete;
+
+    /// The kinds that a user can ask for, in menu order.
+    std::vector<MenuEntry> GetMenuEntries() const;
+
+    /// Lets the user pick a stored result of the current case and opens the dialog of the current kind on it. Returns
+    /// when a modal dialog has closed, or as soon as a modeless one is up. Opens nothing without a current case.
+    void ShowDlg(const HubRequest& request);
+
+    /// The printable content of the open dialog; null when none is open or it has none.
+    const ReportSource* GetReportSource() const;
+
+    /// Draws the working copy of the current kind over the section.
+    void Draw(CDC& dc, const ViewInf& viewInfo);
+
+    /// Stores or loads the data of every kind that a document of the current version holds.
+    void Serialize(CArchive& ar);
+
+    void CopyAll(const CTaisakukou& other);
+
+    /// As CopyAll, for a host that copies while a dialog registers a case: what the user has typed into it counts.
+    void CopyAllFromAddCase(const CTaisakukou& other);
+
+    /// Whether a modeless dialog is open, so that no other countermeasure may start.
+    bool IsUseTaisaku() const;
+    bool IsNewmark() const;
+    bool IsTakuchi() const { return currentKind == CountermeasureKind::ResidentialLand; }
+
+    /// A click in the view, in section coordinates. One modeless dialog at most receives it.
+    void SetShapeMousePoint(const CDPoint& point);
+    void SetMouseMove(CDC& dc, const ViewInf& viewInfo, const CDPoint& point);
+
+    void DestroyModelessDialog(CountermeasureKind kind) override;
+
+    /// Closes the three anchor dialogs. The other modeless dialogs stay open.
+    void CloseAllModelessDialog();
+
+    /// The data of a kind that is built, and its working copy.
+    template <class Data>
+    KindData<Data>& StateOf(CountermeasureKind kind) {
+        return dynamic_cast<KindData<Data>&>(*m_kinds.at(kind).state);
+    }
+
+    // The modal dialogs of the kinds, without the picker. They are defined in built_kinds.cpp.
+
+    CountermeasureKind currentKind = CountermeasureKind::None;
+    CCase* currentCase = nullptr;
+    /// Whether a countermeasure dialog, modal or modeless, is open.
+    bool dialogInUse = false;
+    /// Whether the last dialog's last registration made a case.
+    bool caseRegistered = false;
+    /// The cases that a dialog registered, on their way to the stored results. Empty between requests.
+    CCalcResArray registeredCases;
+
+private:
+    struct Kind {
+        KindRow row;
+        std::unique_ptr<KindState> state;
+    };
+    struct OpenModeless;
+
+    KindState* FindState(CountermeasureKind kind) const;
+    void CopyKinds(const CTaisakukou& other, bool fromWorkingCopies);
+    void RunModalRequest(const KindRow& row, HubRequest request);
+    void StartModelessRequest(const KindRow& row, HubRequest request);
+    void ShowModeless(const KindRow& row, const HubRequest& request, const CCase* picked);
+
+    std::vector<CountermeasureKind> m_menuOrder;
+    std::map<CountermeasureKind, Kind> m_kinds;
+    std::map<CountermeasureKind, std::unique_ptr<OpenModeless>> m_modeless;
+};
