@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/ui/control.h"
+
+class CDC;
+
+namespace ui {
+
+/// Draws a picture into `area`, which is in pixels and starts at (0, 0).
+using Painter = std::function<void(CDC& dc, const CRect& area)>;
+
+struct CanvasOptions {
+    int width = 200;  ///< Pixels; the least size of a growing canvas.
+    int height = 150;
+    bool grows = false;  ///< Takes the spare room of the layout.
+    bool framed = true;
+};
+
+/// A white area that the program paints: an explanatory figure, a graph, a colour sample. `Invalidate` repaints it.
+class Canvas : public Control {
+public:
+    using MouseHandler = std::function<void(CPoint pixel)>;
+
+    explicit Canvas(CanvasOptions options = {}, Painter painter = {});
+
+    void OnPaint(Painter painter);
+    void OnLButtonDown(MouseHandler handler);
+    void OnRButtonDown(MouseHandler handler);
+    void OnMouseMove(MouseHandler handler);
+
+    /// Paints the picture on any target, for instance on an image for the clipboard.
+    void Draw(CDC& dc, const CRect& area) const;
+
+private:
+    friend class CanvasWidget;
+
+    Painter m_painter;
+    MouseHandler m_onLButtonDown;
+    MouseHandler m_onRButtonDown;
+    MouseHandler m_onMouseMove;
+};
+
+}  // namespace ui

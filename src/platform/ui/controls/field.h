@@ -1,0 +1,106 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/control.h"
+
+namespace ui {
+
+/// A line into which the user types: the base of the text and the numeric field.
+class Field : public Control {
+public:
+    /// A read-only field shows a result: it can be selected and copied, and Tab passes it by.
+    void SetReadOnly(bool readOnly = true);
+
+    /// Called after each keystroke that changes the text.
+    void OnChange(Handler handler);
+    /// Called when the focus moves to another control of the open dialog, before that control reacts. A click on a
+    /// button is dropped when the handler takes the focus back, as a failing `Check` does.
+    void OnKillFocus(Handler handler);
+
+    void SetWindowText(std::string_view text) override;
+    std::string GetWindowText() const override;
+
+protected:
+    Field();
+
+    /// Sizes the field to show this many digits.
+    void SetWidth(int digits);
+    /// Tidies the entry when the focus leaves, before the handler runs.
+    virtual void Tidy() {}
+
+private:
+    friend class FieldWidget;
+
+    Handler m_onChange;
+    Handler m_onKillFocus;
+};
+
+struct TextOptions {
+    int width = 24;     ///< In digits; a Japanese character takes about two.
+    int maxLength = 0;  ///< In characters; 0 for any length.
+    bool readOnly = false;
+};
+
+/// A line of text. Its check refuses characters that a document cannot store (those outside CP932).
+class TextField : public Field {
+public:
+    explicit TextField(TextOptions options = {});
+
+    std::string GetValue() const { return GetWindowText(); }
+    void SetValue(std::string_view text) { SetWindowText(text); }
+    bool Check() override;
+};
+
+struct NumberFormat {
+    int decimals = 3;
+    double min = -99999.999;
+    double max = 99999.999;
+    bool readOnly = false;
+};
+
+/// A number with fixed decimals and an accepted range, which also gives the field its width. Empty means not set.
+class NumberField : public Field {
+public:
+    explicit NumberField(NumberFormat format = {});
+
+    /// The number as shown, that is rounded to the decimals; not set when the field is empty or holds no number.
+    /// Only `Check` tests the range.
+    double GetValue() const;
+    /// The not-set value empties the field.
+    void SetValue(double value);
+    /// Accepts an empty field and a number within the range.
+    bool Check() override;
+
+    void SetDecimals(int decimals);
+    void SetRange(double min, double max);
+    const NumberFormat& GetFormat() const { return m_format; }
+
+private:
+    void Tidy() override;
+    void FitWidth();
+
+    NumberFormat m_format;
+};
+
+struct TextBoxOptions {
+    int width = 40;  ///< In digits.
+    int lines = 4;
+    bool readOnly = true;
+};
+
+/// Several lines of plain text that scroll when they do not fit.
+class TextBox : public Control {
+public:
+    explicit TextBox(TextBoxOptions options = {});
+
+    /// Lines end with "\n", also where "\r\n" was set.
+    std::string GetValue() const { return GetWindowText(); }
+    void SetValue(std::string_view text) { SetWindowText(text); }
+
+    void SetWindowText(std::string_view text) override;
+    std::string GetWindowText() const override;
+};
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/panel.h"
+
+namespace ui {
+
+/// Pages behind tabs, as large as the largest page. The user can leave a page only when its `CanLeave` agrees;
+/// otherwise the focus goes to the tabs.
+class Tabs : public Control {
+public:
+    Tabs();
+
+    /// The page is borrowed. The first one is shown.
+    void AddPage(std::string_view caption, Page& page);
+    void SetCaption(int index, std::string_view caption);
+    int GetCount() const;
+
+    int GetCurSel() const;
+    /// Shows a page without asking the present one and without calling the handler.
+    void SetCurSel(int index);
+    /// Called when the user has changed to another tab.
+    void OnChange(Handler handler);
+
+private:
+    void ChangeByUser(int index);
+
+    std::vector<Page*> m_pages;
+    Handler m_onChange;
+};
+
+/// Pages in one place, of which the program shows one at a time; as large as the largest.
+class Stack : public Control {
+public:
+    Stack();
+
+    /// The page is borrowed. The first one is shown.
+    void AddPage(Page& page);
+    int GetCurSel() const;
+    void SetCurSel(int index);
+};
+
+}  // namespace ui

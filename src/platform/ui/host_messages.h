@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/wnd.h"
+
+// What the module asks of the host. Each request is a numbered message that is handled before the call returns.
+// The module calls the functions; the host derives its windows from `HostMainWindow` and `HostView`.
+
+class CCase;
+class CTeikouData;
+
+namespace ui {
+
+enum class ReportOutput {
+    PrintByDate = 0,  ///< The print button of the groundwater-by-date dialog.
+    Print = 1,
+    Word = 2,
+};
+
+/// Whose detail information is asked for.
+enum class DetailSource { Reservoir = 0, Seepage = 1, ResidentialLand = 2 };
+
+/// Which anchor or geotextile check a result comes from.
+enum class CheckMode { AfterInstallation = 0, InstallationOrder = 1, TopDown = 2, FixedSlipSurface = 3 };
+
+// Requests to the main window. Without one they do nothing, and answer with null or an empty list.
+
+std::vector<std::string> GetCaseNames();
+/// A new, empty case that the document owns; null when the host made none.
+CCase* CreateCase(const std::string& name);
+/// The same for the slip surface that was just added to the condition list at this index.
+CCase* CreateCaseForSlipSurface(const std::string& name, int slipSurfaceIndex);
+/// Follows `CreateCaseForSlipSurface` in the repeated-circle anchor check.
+void NotifySlipSurfaceCaseCreated();
+/// Follows every new case once its shapes are in place: `OnCaseAdded`, then `OnRefreshViews`.
+void NotifyCaseAdded();
+void NotifyAnchorCaseRegistered();
+/// The view that shows a case.
+CWnd* FindCaseView(const std::string& caseName);
+/// The document has unsaved changes.
+void NotifyDataChanged();
+void NotifyMeshPointSet();
+
+// Requests to the view. `sender` is the dialog or page that asks. After the output the main window is enabled or
+// disabled as before, and the sender's dialog is enabled and has the focus.
+
+void RequestReport(CWnd& sender, CWnd& view, CCase& workingCase, ReportOutput output);
+/// CAD output of the view, or of the effective-resistance figures when their data are given.
+void RequestCadOutput(CWnd& sender, CWnd& view, CTeikouData* resistance = nullptr);
+
+void RequestStandardSelection(CWnd& view);
+void RequestDetails(CWnd& view, DetailSource source);
+void RequestDetailsPrint(CWnd& view);
+void RequestCheckDetails(CWnd& view, CheckMode mode);
+void RequestCheckDetailsPrint(CWnd& view, CheckMode mode, bool fromStepDialog);
+void RequestResidualRatios(CWnd& view);
+/// These two panels stay open until the host has the hub destroy them.
+void RequestAnchorPanelClose(CWnd& view);
+void RequestGeotextilePanelClose(CWnd& view);
+
+/// The receiver of the requests to the main window; register it with `SetMainWindow`. What is not overridden is
+/// ignored.
+class HostMainWindow : public CWnd {
+protected:
+    virtual std::vector<std::string> OnGetCaseNames() { return {}; }
+    virtual CCase* OnCreateCase(const std::string& /*name*/) { return nullptr; }
+    virtual CCase* OnCreateCaseForSlipSurface(const std::string& /*name*/, int /*slipSurfaceIndex*/) { return nullptr; }
+    virtual void OnSlipSurfaceCaseCreated() {}
+    virtual void OnCaseAdded() {}
+    virtual void OnRefreshViews() {}
+    virtual void OnAnchorCaseRegistered() {}
+    virtual CWnd* OnFindCaseView(const std::string& /*caseName*/) { return nullptr; }
+    virtual void OnDataChanged() {}
+    virtual void OnMeshPointSet() {}
+
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+};
+
+/// The receiver of the requests to a view. What is not overridden is ignored.
+class HostView : public CWnd {
+protected:
+    virtual void OnReport(CCase& /*workingCase*/, ReportOutput /*output*/) {}
+    virtual void OnCadOutput(CTeikouData* /*resistance*/) {}
+    virtual void OnStandardSelection() {}
+    virtual void OnDetails(DetailSource /*source*/) {}
+    virtual void OnDetailsPrint() {}
+    virtual void OnCheckDetails(CheckMode /*mode*/) {}
+    virtual void OnCheckDetailsPrint(CheckMode /*mode*/, bool /*fromStepDialog*/) {}
+    virtual void OnResidualRatios() {}
+    virtual void OnAnchorPanelClose() {}
+    virtual void OnGeotextilePanelClose() {}
+
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+};
+
+}  // namespace ui
