@@ -11,6 +11,10 @@ CString ExamplePath(const CString& name) {
     return JoinPath(QUILLON_SOURCE_DIR "/examples", name);
 }
 
+CString SupportPath(const CString& name) {
+    return JoinPath(QUILLON_SOURCE_DIR "/tests/support", name);
+}
+
 TempFolder::TempFolder() : m_path(JoinPath(std::filesystem::temp_directory_path(), "quillon-test-XXXXXX")) {
     if (!mkdtemp(m_path.data())) {
         throw FileError("cannot make " + m_path);

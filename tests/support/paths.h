@@ -7,6 +7,9 @@ namespace test {
 /// The path of a file or folder in `examples/`.
 CString ExamplePath(const CString& name);
 
+/// The path of a file in `tests/support/`.
+CString SupportPath(const CString& name);
+
 /// An empty folder that is removed, with all that a test put there, at the end of the scope.
 class TempFolder {
 public:

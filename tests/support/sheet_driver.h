@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/sheet/spread_sheet.h"
+#include "support/driver.h"
 
 namespace test {
 
@@ -29,9 +30,10 @@ public:
     };
 
     /// The shown sheet of the window that has a column or a row with this heading; `index` chooses among several.
-    SheetDriver(const CWnd& window, std::string_view heading, int index = 0);
+    SheetDriver(const Window& window, std::string_view heading, int index = 0);
+    explicit SheetDriver(CSpreadSheet7& sheet) : m_sheet(&sheet) {}
     /// Whether the window shows such a sheet.
-    static bool IsShown(const CWnd& window, std::string_view heading);
+    static bool IsShown(const Window& window, std::string_view heading);
 
     int RowCount() const;
     /// The headings of the columns that are not hidden, as they are written.
@@ -53,7 +55,7 @@ public:
     /// Clicks the middle of a cell, which ticks a check cell, or of a heading, which selects its row or column.
     void Click(const Col& col, int row);
     void DoubleClick(const Col& col, int row);
-    /// Script the choice from the menu beforehand, as for any popup menu.
+    /// Say beforehand, with `ExpectMenu`, what to choose from the menu.
     void RightClick(const Col& col, int row);
     /// Clicks the first visible cell of a row.
     void SelectRow(int row);
@@ -73,7 +75,7 @@ public:
 private:
     int Resolve(const Col& col) const;
 
-    ui::SheetView* m_view;
+    CSpreadSheet7* m_sheet;
 };
 
 }  // namespace test

@@ -28,6 +28,7 @@ private:
 
     bool WriteVertices(std::span<const cad::Point> points, bool closed);
     void BeginEntity(const char* type);
+    bool BeginRoundEntity(const char* type, cad::Point center, double radius);
     void AddPoint(int code, cad::Point point);
     void Include(cad::Point point);
 

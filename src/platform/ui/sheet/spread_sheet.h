@@ -52,6 +52,9 @@ public:
     explicit CSpreadSheet7(const ui::SheetSetup& setup = {});
     ~CSpreadSheet7() override;
 
+    /// Accepts an edit that is still open; false when its entry is refused.
+    bool Check() override;
+
     // Columns and rows.
     /// Replaces all columns with empty ones.
     void SetColumns(const std::vector<ui::SheetColumn>& columns);
