@@ -1,0 +1,102 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/base/not_set.h"
+#include "platform/input/geometry/point.h"
+
+class CShape;
+
+/// The stability method of a case.
+enum class Formula {
+    Fellenius = 0,
+    Reservoir = 1,  ///< The method is the case's ReservoirMethod.
+    FelleniusRevise = 2,
+    FelleniusRa = 3,  ///< Moments about the arc's centre.
+    Bishop = 4,
+    Janbu = 5,
+    ShinJanbu = 6,
+    Tschebotarioff = 7,     ///< A name only; nothing calculates it.
+    FelleniusReviseUB = 8,  ///< The road-earthworks form.
+    FelleniusNorin = 9,     ///< The land-improvement form.
+    Takuchi = 10,           ///< The residential-land method.
+    TakuchiReviseUB = 11,
+};
+
+enum class JanbuVariant { Standard = 0, FreeGroundwater = 1 };
+enum class ShinJanbuVariant { Beginning = 0, Irregular = 1, Single = 2, Together = 3 };
+
+/// Which conditions are calculated.
+enum class QuakeMode { NormalOnly = 0, NormalAndSeismic = 1, SeismicOnly = 2 };
+
+/// How the required restraining force enters the safety factor.
+enum class PrForm {
+    AddToResistance = 0,  ///< p.Fs = (ΣS + Pr) / ΣT
+    TakeFromDriving = 1,  ///< p.Fs = ΣS / (ΣT - Pr)
+};
+
+/// Even codes use the standard water surface, odd ones the fill-dam method.
+enum class ReservoirMethod {
+    None = -1,
+    FelleniusStandard = 0,
+    FelleniusFilldam = 1,
+    ReviseStandard = 2,
+    ReviseFilldam = 3,
+    ReviseUBStandard = 4,
+    ReviseUBFilldam = 5,
+};
+
+/// The reservoir in front of the slope, for Formula::Reservoir.
+struct ReservoirSetting {
+    ReservoirMethod method = ReservoirMethod::FelleniusStandard;
+    double level = kNotSet;  ///< The elevation of its surface, m.
+
+    void Serialize(CArchive& ar);
+    bool operator==(const ReservoirSetting&) const = default;
+};
+
+/// Where a crack runs in a section.
+struct CrackLine {
+    CDPoint top;     ///< On the ground.
+    CDPoint bottom;  ///< On the slip surface.
+};
+
+/// A straight tension crack from the ground down to the slip surface. The mass behind it does not slide.
+struct Crack {
+    double x = kNotSet;       ///< Where it opens on the ground. Not set: there is no crack.
+    double dip = 90.0;        ///< Degrees below the horizontal; under 90 its bottom lies nearer the toe than its top.
+    double waterDepth = 0.0;  ///< How high water stands above its bottom, m. It cannot stand above the top.
+
+    /// Empty when there is no crack, the slip surface is not underground at `x` or the crack does not reach it.
+    std::optional<CrackLine> Locate(const CShape& ground, const CShape& slipSurface) const;
+
+    void Serialize(CArchive& ar);
+    bool operator==(const Crack&) const = default;
+};
+
+/// The values first, first + pitch, ... that do not pass `last`.
+struct SearchAxis {
+    double first = 0.0;
+    double last = 0.0;
+    double pitch = 1.0;
+
+    /// 0 for an axis that runs backwards, has no positive pitch or has more than a million values.
+    int GetCount() const;
+    double GetAt(int index) const { return first + index * pitch; }
+    bool operator==(const SearchAxis&) const = default;
+};
+
+/// The circles that a case tries in place of a given slip surface: every radius about every centre of a mesh.
+struct CircleSearchSetting {
+    /// More circles than this would take minutes, so neither a section file nor a document may ask for them.
+    static constexpr double kMaxCircles = 2e7;
+
+    SearchAxis centreX;
+    SearchAxis centreY;
+    SearchAxis radius;
+
+    /// Whether there are 1 to kMaxCircles circles, all with a positive radius.
+    bool IsValid() const;
+    void Serialize(CArchive& ar);
+    bool operator==(const CircleSearchSetting&) const = default;
+};
