@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/base/text.h"
+#include "platform/calc/methods/calc_base.h"
+#include "platform/input/geometry/point.h"
+#include "platform/input/model/fs_pr.h"
+
+class CCase;
+class CConditionList;
+class CSliceList;
+
+/// Calculates divided slip surfaces by the method of a case. CalculateStability runs the whole sequence.
+///
+/// Each calculation reads the case's seismic switch, Kh, pore-pressure switch and Pr form as they are then, and leaves
+/// the forces in the slice list. What cannot be calculated is not set; so is everything before CreateCalc and
+/// SetDataPtr have been called.
+class CCalcDriver {
+public:
+    /// The name of the case's method, as tables and reports show it.
+    static CString CalcNameFromCase(const CCase& analysisCase);
+
+    /// The name of a formula, without its variant.
+    static CString CalcNameFromID(Formula formula);
+
+    /// Whether simplified Janbu stands in for the case's method, which must then be said wherever results are shown.
+    static bool IsSubstituted(const CCase& analysisCase);
+
+    /// Builds the method of the case's formula; false when it has none.
+    bool CreateCalc(const CCase& analysisCase);
+
+    /// The case is borrowed and must outlive the calculations. The slices already hold all that the section gives.
+    void SetDataPtr(const CCase& analysisCase) { m_case = &analysisCase; }
+
+    /// Fs of the case's current condition: the seismic one whenever its seismic switch is on.
+    double KeisanFs(CSliceList& slices);
+
+    /// Pr (kN/m) of the case's current condition; negative when the slope is safer than planned.
+    double KeisanPr(double plannedFs, CSliceList& slices);
+
+    /// Fs and Pr of the normal condition and, when the seismic switch is on, of the seismic one.
+    FsPr KeisanFsPr(const ConditionPair& plannedFs, CSliceList& slices);
+    ConditionPair KeisanFsBoth(CSliceList& slices);
+    ConditionPair KeisanPr(const ConditionPair& plannedFs, CSliceList& slices);
+
+    /// The effective resistance Ru (kN/m) at every slice boundary, from left to right: the sum of S/Fs - T over the
+    /// slices between the toe and that x. Empty when `fs` is not set or not positive. The seismic switch is not read.
+    Point2DArray GetFullRu(const CSliceList& slices, bool quake, double fs);
+
+private:
+    bool Load(const CSliceList& slices, bool quake);
+
+    std::unique_ptr<CCalcBase> m_method;
+    const CCase* m_case = nullptr;
+};

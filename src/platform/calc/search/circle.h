@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/base/not_set.h"
+
+/// A circular slip surface: the lower arc of a circle between the two places where it meets the ground.
+struct SlipCircle {
+    double centreX = kNotSet;
+    double centreY = kNotSet;
+    double radius = kNotSet;
+    double leftX = kNotSet;
+    double rightX = kNotSet;
+};

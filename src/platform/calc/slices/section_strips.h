@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/input/geometry/point.h"
+#include "platform/input/geometry/profile.h"
+
+class CShapeArray;
+struct CStratumProp;
+
+/// A quantity that is linear in x.
+struct Linear {
+    double originX = 0.0;
+    double value = 0.0;  ///< At originX.
+    double slope = 0.0;
+
+    static Linear Through(double x1, double value1, double x2, double value2) {
+        return {x1, value1, (value2 - value1) / (x2 - x1)};
+    }
+    double At(double x) const { return value + slope * (x - originX); }
+};
+
+/// The part of one stratum within a strip that lies wholly above or wholly below the water line.
+struct Band {
+    Linear top;
+    Linear bottom;
+    int stratum = 0;
+    const CStratumProp* soil = nullptr;  ///< Null for new ground that has not been given one.
+    double unitWeight = kNotSet;
+    double tanPhi = kNotSet;
+    bool belowWater = false;
+};
+
+/// A vertical strip of the section in which every line is straight and no two lines cross.
+struct Strip {
+    double leftX = 0.0;
+    double rightX = 0.0;
+    std::span<const Band> bands;  ///< From the ground down; never empty.
+    std::optional<Linear> water;
+
+    const Linear& Ground() const { return bands.front().top; }
+};
+
+/// A section prepared for slicing. It is built once for any number of slip surfaces, at a cost in proportion to its
+/// vertices, and borrows the soils of the strata.
+class SectionStrips {
+public:
+    /// Prepares the part of the section that reaches into `range`. Strips also end at each of the `loadBreaks`.
+    SectionStrips(const CShapeArray& strata, const Profile& water, double waterUnitWeight,
+                  std::span<const double> loadBreaks, ValueRange range);
+
+    // The strips point into the bands.
+    SectionStrips(const SectionStrips&) = delete;
+    SectionStrips& operator=(const SectionStrips&) = delete;
+
+    /// From left to right. Where there is no stratum there is no strip.
+    const std::vector<Strip>& All() const { return m_strips; }
+
+    /// The strips that reach into the x range.
+    std::span<const Strip> Over(double leftX, double rightX) const;
+
+    double WaterUnitWeight() const { return m_waterUnitWeight; }
+
+private:
+    void AddStrips(Strip whole, std::span<const Band> layers, std::vector<std::size_t>& bandEnds);
+    void AddBands(const Strip& strip, std::span<const Band> layers);
+
+    std::vector<Strip> m_strips;
+    std::vector<Band> m_bands;
+    double m_waterUnitWeight;
+};

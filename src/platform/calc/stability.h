@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/calc/results.h"
+#include "platform/calc/search/circle.h"
+
+class CCase;
+class CConditionList;
+class CShapeArray;
+class CSpSlideFace;
+class CSpWaterLevel;
+
+/// Shapes that stand in for the case's own during one calculation; null means the case's own.
+struct TrialShapes {
+    const CShapeArray* strata = nullptr;
+    const CSpWaterLevel* water = nullptr;  ///< a line without points means a dry slope
+    const CSpSlideFace* slipSurface = nullptr;
+};
+
+/// The outcome of one stability calculation.
+struct Stability {
+    FsPr result;
+    SliceTotals totals;
+    CalcFault fault = CalcFault::None;
+};
+
+/// Divides the slip surface into slices and calculates it with the case's formula, seismic switch and planned safety
+/// factors:
+///
+///     const double fs = CalculateStability(list, workingCase, {.water = &loweredLine}).result.fs;
+Stability CalculateStability(const CConditionList& list, const CCase& analysisCase, const TrialShapes& shapes = {});
+
+/// The outcome of a case as a whole.
+struct CaseResult {
+    FsPr result;                               ///< of a search, the least Fs and the greatest Pr of each condition
+    std::optional<SlipCircle> criticalCircle;  ///< of a search, the circle of the least normal Fs
+    std::optional<SlipCircle> criticalCircleSeismic;  ///< of a search, the circle of the least seismic Fs
+    CalcFault fault = CalcFault::None;
+};
+
+/// Calculates the case's slip surface, or runs its circle search when it is set up for one.
+CaseResult CalculateCase(const CConditionList& list, const CCase& analysisCase);
