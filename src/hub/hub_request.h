@@ -3,7 +3,7 @@
 class CArcCase;
 class CCalcResArray;
 class CConditionList;
-class CGeologyArray;
+struct CGeologyArray;
 class CRepeatList;
 class CWnd;
 class ViewInf;
@@ -20,4 +20,7 @@ struct HubRequest {
     /// The repeated-circle search, for the kinds that work on one.
     CArcCase* arcCase = nullptr;
     CRepeatList* repeatList = nullptr;
+
+    /// Has the view, if there is one, repainted.
+    void InvalidateView() const;
 };

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "common/countermeasure_kind.h"
+#include "common/dialogs/modeless_dlg.h"
 #include "hub/hub_request.h"
 #include "hub/kind_state.h"
 #include "platform/base/text.h"
 
-class CModelessDlg;
 class CTaisakukou;
 
 /// A modeless dialog that is ready to be shown.

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/countermeasure_kind.h"
@@ -10,7 +11,7 @@
 #include "hub/kind_row.h"
 #include "platform/calc/calc_res_array.h"
 
-class CDPoint;
+struct CDPoint;
 
 /// The host's one entry to the module, one per document: it keeps the data of every countermeasure, opens their
 /// dialogs, draws the one being worked on, and stores them all. built_kinds.cpp says how a kind is added.
@@ -36,7 +37,7 @@ public:
 
     /// Lets the user pick a stored result of the current case and opens the dialog of the current kind on it. Returns
     /// when a modal dialog has closed, or as soon as a modeless one is up. Opens nothing without a current case.
-    void ShowDlg(const HubRequest& request);
+    void ShowDlg(const HubRequest& request) { Open(currentKind, request); }
 
     /// The printable content of the open dialog; null when none is open or it has none.
     const ReportSource* GetReportSource() const;
@@ -61,6 +62,11 @@ public:
     void SetShapeMousePoint(const CDPoint& point);
     void SetMouseMove(CDC& dc, const ViewInf& viewInfo, const CDPoint& point);
 
+    /// Start the anchor check and the geotextile check on the current case. Both set the current kind themselves.
+    void CreateAncOptionDialogFlow(const HubRequest& request) { Open(CountermeasureKind::AnchorWorkflow, request); }
+    void CreateGeotextDialogFlow(const HubRequest& request) { Open(CountermeasureKind::Geotextile, request); }
+
+    /// Also when that dialog is not open, there is no current kind afterwards and no dialog counts as in use.
     void DestroyModelessDialog(CountermeasureKind kind) override;
 
     /// Closes the three anchor dialogs. The other modeless dialogs stay open.
@@ -88,15 +94,28 @@ private:
         KindRow row;
         std::unique_ptr<KindState> state;
     };
-    struct OpenModeless;
+
+    /// A modeless dialog that is up, and what must be undone when it closes.
+    struct OpenModeless {
+        ModelessStart start;
+        HubRequest request;
+        CCase* workingCase;
+        /// The host's own case, while a picked result stands in for it.
+        std::optional<CCase> replacedCase;
+    };
 
     KindState* FindState(CountermeasureKind kind) const;
     void CopyKinds(const CTaisakukou& other, bool fromWorkingCopies);
+
+    void Open(CountermeasureKind kind, const HubRequest& request);
     void RunModalRequest(const KindRow& row, HubRequest request);
     void StartModelessRequest(const KindRow& row, HubRequest request);
     void ShowModeless(const KindRow& row, const HubRequest& request, const CCase* picked);
+    void CloseModeless(CountermeasureKind kind, OpenModeless& open);
+    void HandOnRegisteredCases(CCalcResArray& results);
 
     std::vector<CountermeasureKind> m_menuOrder;
     std::map<CountermeasureKind, Kind> m_kinds;
-    std::map<CountermeasureKind, std::unique_ptr<OpenModeless>> m_modeless;
+    /// In the order of the kinds' codes, which is also the order in which they claim the mouse.
+    std::map<CountermeasureKind, OpenModeless> m_modeless;
 };

@@ -3,7 +3,7 @@
 #include "platform/ui/dialog.h"
 
 class CDC;
-class CDPoint;
+struct CDPoint;
 class ViewInf;
 
 /// A countermeasure dialog that stays open beside the section view and takes mouse input from it. The hub owns it: to

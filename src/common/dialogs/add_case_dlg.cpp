@@ -1,0 +1,112 @@
+#include "common/dialogs/add_case_dlg.h"
+
+#include <algorithm>
+
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+constexpr const char* kNoWaterName = "(水位なし)";
+
+bool Contains(const CStringArray& names, const CString& name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+CString ActiveShapeName(ShapeKind kind, const CConditionList& list, const CCase& baseCase, const CString& fallback) {
+    const CShape* shape = baseCase.GetActiveShape(kind, list);
+    return shape ? shape->GetName() : fallback;
+}
+
+CString ActiveLoadNames(const CConditionList& list, const CCase& baseCase) {
+    CString lines;
+    for (const CShape* load : baseCase.GetShapeActiveList(ShapeKind::OverLoad, list)) {
+        lines += load->GetName() + "\r\n";
+    }
+    return lines;
+}
+
+}  // namespace
+
+CAddCaseDlg::CAddCaseDlg(CWnd* parent) : CDialog(parent, "ケースの登録") {
+    SetLayout(ui::Column{
+        ui::Grid{
+            {"ケース名", m_case.field},
+            {"地形名", m_topography.field},
+            {"すべり面名", m_slipSurface.field},
+            {"水位名", m_waterLevel.field},
+            {"荷重", m_loads},
+        },
+        ui::Row{ui::Stretch{}, OkButton(), CancelButton()},
+    });
+    for (NameEntry* entry : Entries()) {
+        Bind(entry->field, entry->name);
+    }
+}
+
+void CAddCaseDlg::SetData(const CConditionList& list, const CCase& baseCase, const CStringArray& caseNames,
+                          const AddedShapes& added) {
+    m_case.editable = true;
+    m_case.usedNames = caseNames;
+    m_case.name = GetCorrectCaseName(baseCase.GetCaseName());
+
+    m_topography.name = ActiveShapeName(ShapeKind::Topograph, list, baseCase, "");
+    if (added.topography) {
+        m_topography.ProposeFreeShapeName(ShapeKind::Topograph, list, baseCase);
+    }
+
+    m_slipSurface.name = ActiveShapeName(ShapeKind::SlideFace, list, baseCase, "");
+    if (added.slipSurface && added.presetSlipSurfaceName.empty()) {
+        m_slipSurface.ProposeFreeShapeName(ShapeKind::SlideFace, list, baseCase);
+    } else if (added.slipSurface) {
+        m_slipSurface.editable = true;
+        m_slipSurface.name = added.presetSlipSurfaceName;
+    }
+
+    m_waterLevel.name =
+        ActiveShapeName(ShapeKind::WaterLevel, list, baseCase, added.waterLevel ? "水位" : kNoWaterName);
+    if (added.noWater) {
+        m_waterLevel.name = kNoWaterName;
+    } else if (added.waterLevel) {
+        m_waterLevel.ProposeFreeShapeName(ShapeKind::WaterLevel, list, baseCase);
+    }
+
+    m_loads.SetValue(ActiveLoadNames(list, baseCase));
+}
+
+CString CAddCaseDlg::GetCorrectCaseName(const CString& base) const {
+    CString candidate = base;
+    for (int number = 2; Contains(m_case.usedNames, candidate); ++number) {
+        candidate = base + Format("(%d)", number);
+    }
+    return candidate;
+}
+
+void CAddCaseDlg::OnInitDialog() {
+    for (NameEntry* entry : Entries()) {
+        entry->field.EnableWindow(entry->editable);
+    }
+}
+
+bool CAddCaseDlg::UpdateGetData() {
+    return CheckControls() && std::ranges::all_of(Entries(), &NameEntry::Check) && CDialog::UpdateGetData();
+}
+
+void CAddCaseDlg::NameEntry::ProposeFreeShapeName(ShapeKind kind, const CConditionList& list, const CCase& baseCase) {
+    editable = true;
+    name = list.GetCorrectShapeName(kind, name);
+    for (const CShape* shape : baseCase.GetShapeList(kind, list)) {
+        usedNames.push_back(shape->GetName());
+    }
+}
+
+bool CAddCaseDlg::NameEntry::Check() {
+    const CString entered = field.GetValue();
+    if (!editable || (!entered.empty() && !Contains(usedNames, entered))) {
+        return true;
+    }
+    ui::MessageBox(entered.empty() ? missingMessage : usedMessage);
+    field.SetFocus();
+    return false;
+}

@@ -1,0 +1,37 @@
+#include "common/dialogs/explanation_dlgs.h"
+
+namespace {
+
+constexpr ui::KeyRules kEitherKeyCloses{ui::EnterKey::Accepts, ui::EscapeKey::Cancels};
+
+}  // namespace
+
+CRefPrDlg::CRefPrDlg(CWnd* parent) : CDialog(parent, "必要抑止力の解説") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        "必要抑止力 Pr は、安全率を計画安全率 p.Fs まで高めるのに必要な、単位幅あたりの力です。\n"
+        "ΣS はすべり面に沿う抵抗力の合計、ΣT は滑動力の合計です。",
+        ui::Group{"抑止力を抵抗力に加える式", "p.Fs = (ΣS + Pr) / ΣT　より　Pr = p.Fs × ΣT - ΣS"},
+        ui::Group{"抑止力を滑動力から差し引く式", "p.Fs = ΣS / (ΣT - Pr)　より　Pr = ΣT - ΣS / p.Fs"},
+        "上の式の Pr は、下の式の Pr の p.Fs 倍になります。\n"
+        "例: ΣS = 1000、ΣT = 1000、p.Fs = 1.25 のとき、上の式では Pr = 250、下の式では Pr = 200 です。\n"
+        "どちらの式を使うかは、適用する設計基準に従ってください。",
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}
+
+CRefTakuchiCalc2Dlg::CRefTakuchiCalc2Dlg(CWnd* parent) : CDialog(parent, "宅地基準について") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        "宅地の盛土の安定計算（二次元の分割法）では、抵抗モーメント M{_R} と滑動モーメント M{_D} の比を\n"
+        "安全率とします。すべり面が単一の円弧であれば、これは次の計算式と同じ考え方になります。",
+        ui::Group{"対応する計算式",
+                  ui::Grid{
+                      {"フェレニウス式", "→", "Fellenius法", "垂直力は W cosα - u l"},
+                      {"修正フェレニウス式", "→", "修正Fellenius法（道路土工）", "垂直力は (W - u b) cosα"},
+                  }},
+        "W はスライスの重量、α は底面の傾き、u は間隙水圧、l は底面の長さ、b はスライスの幅です。\n"
+        "計画安全率と設計水平震度は計算式を選んでも変わりません。適用する基準の値を入力してください。",
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/countermeasure_kind.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/sheet/spread_sheet.h"
+#include "platform/ui/timer.h"
+
+class CCalcResArray;
+class CCase;
+class CConditionList;
+struct PickRules;
+
+/// Lists the stored results that a countermeasure can start from, calculated afresh, and lets the user pick one.
+class CCalcResSelectDlg : public ui::CDialog {
+public:
+    explicit CCalcResSelectDlg(CWnd* parent = nullptr);
+
+    /// On opening, the dialog drops the results that cannot be calculated and renews the Fs and Pr of the others.
+    void SetData(CCalcResArray& results, const CConditionList& list, CountermeasureKind kind);
+
+    /// Null when no result is selected.
+    const CCase* GetSelectedCase() const;
+
+    /// The view in which the host shows the listed case; null when it named none or the list is empty.
+    CWnd* GetView() const { return m_view; }
+
+private:
+    void OnInitDialog() override;
+    void OnDestroy() override { m_blinkTimer.Stop(); }
+    void DropAndRecompute();
+    void FillSheet();
+    void ApplyMethodRule();
+    void ShowBlinkState();
+
+    CSpreadSheet7 m_sheet;
+    ui::Label m_prompt{"自動計算を行う計算結果を選択してOKボタンを押してください。"};
+    ui::Label m_emptyHint{"計算済みｹｰｽがありません。[計算]ﾒﾆｭｰを実行して作成してください。"};
+    ui::Label m_note;
+    ui::Timer m_blinkTimer;
+    bool m_blinked = false;
+
+    CCalcResArray* m_results = nullptr;
+    const CConditionList* m_list = nullptr;
+    const PickRules* m_rules = nullptr;
+    CWnd* m_view = nullptr;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+
+#include "common/countermeasure_kind.h"
+#include "hub/hub_request.h"
+#include "platform/input/model/case.h"
+
+struct PickedResult {
+    /// A copy of the stored result, calculated afresh.
+    CCase analysisCase;
+    /// The view in which the host shows that case; the request's own when the host names none.
+    CWnd* view;
+};
+
+/// Lets the user pick one of the current case's stored results that suit the kind. Nothing after Cancel.
+std::optional<PickedResult> PickResult(CountermeasureKind kind, const CCase& currentCase, const HubRequest& request);
