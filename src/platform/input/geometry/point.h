@@ -15,8 +15,11 @@ struct CPoint;
 /// Points closer than this (m) are the same point.
 inline constexpr double kSamePointDistance = 0.0001;
 
-/// The allowance (m) for the rounding of floating-point arithmetic in section coordinates.
-inline constexpr double kRoundOff = 1e-9;
+/// The allowance (m) for what arithmetic and the cutting of polygons do to a coordinate.
+inline constexpr double kRoundOff = 1e-7;
+
+/// No coordinate of a section is larger than this (m).
+inline constexpr double kMaxCoordinate = 1e9;
 
 /// A point of the section in metres, x to the right and y up. A new point is not set.
 struct CDPoint {
@@ -33,7 +36,8 @@ struct CDPoint {
         return *this = CDPoint(point.x, point.y);
     }
 
-    bool IsValidPoint() const { return x != kNotSet && y != kNotSet; }
+    /// Whether both coordinates are set. A number that was computed from the not-set value is not set either.
+    bool IsValidPoint() const { return std::abs(x) <= kMaxCoordinate && std::abs(y) <= kMaxCoordinate; }
     void ResetPoint() { *this = CDPoint(); }
 
     /// Sets both coordinates and keeps the flag.
@@ -61,9 +65,6 @@ struct CDPoint {
     /// Loading throws for a coordinate that is neither the not-set value nor within kMaxCoordinate.
     void Serialize(CArchive& ar);
 };
-
-/// No coordinate of a section is larger than this (m).
-inline constexpr double kMaxCoordinate = 1e9;
 
 /// A closed interval of numbers.
 struct ValueRange {

@@ -9,7 +9,8 @@
 /// are a vertical step.
 using Profile = std::vector<CDPoint>;
 
-/// What is seen of straight segments from above. Empty when they cover no stretch of x or leave a gap in it.
+/// What is seen from above of straight segments whose ends are set. Empty when they cover no stretch of x or leave a
+/// gap in it.
 Profile UpperOutline(std::span<const Segment> segments);
 
 /// `line` lowered to `limit` wherever that is lower. Outside the x range of `limit` it stays as it is.
@@ -17,3 +18,6 @@ Profile LowerTo(const Profile& line, const Profile& limit);
 
 /// `line` raised to `limit` wherever that is higher. Outside the x range of `limit` it stays as it is.
 Profile RaiseTo(const Profile& line, const Profile& limit);
+
+/// Whether the x ranges of two profiles have more than a point in common.
+bool ShareStretchOfX(const Profile& a, const Profile& b);

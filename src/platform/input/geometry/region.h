@@ -5,8 +5,8 @@
 
 #include "platform/input/geometry/point.h"
 
-/// The corners of a polygon in either sense of rotation; the last is joined to the first. A polygon with a hole
-/// reaches it along a seam that it travels twice.
+/// The corners of a polygon, all set, in either sense of rotation; the last is joined to the first. A polygon with a
+/// hole reaches it along a seam that it travels twice.
 using Ring = std::vector<CDPoint>;
 
 /// The area (m2) inside the corners, positive when they run counter-clockwise.

@@ -35,6 +35,9 @@ struct Segment {
     ValueRange GetRangeX() const { return from.x < to.x ? ValueRange{from.x, to.x} : ValueRange{to.x, from.x}; }
     double GetLength() const { return arc ? arc->GetLength() : Hypot(from, to); }
 
+    /// The lowest point, which on an arc may lie between the ends.
+    CDPoint Bottom() const;
+
     /// The elevation at an x within GetRangeX; that of `from` on a vertical segment.
     double GetY(double x) const;
 

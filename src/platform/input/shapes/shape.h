@@ -61,6 +61,9 @@ public:
     const CDPoint& GetAt(int index) const { return m_points.at(static_cast<std::size_t>(index)); }
     const std::vector<CDPoint>& GetPoints() const { return m_points; }
 
+    /// The points without those that are not set.
+    std::vector<CDPoint> GetValidPoints() const;
+
     /// Segment i runs from point i to the next one, on a polygon also from the last to the first.
     int GetSegmentCount() const;
     Segment GetSegment(int index) const;
@@ -72,7 +75,7 @@ public:
     void Add(double x, double y) { Add(CDPoint(x, y)); }
     virtual void InsertAt(int index, const CDPoint& point);
     virtual void RemoveAt(int index);
-    void SetAt(int index, const CDPoint& point);
+    virtual void SetAt(int index, const CDPoint& point);
     void RemoveAll() { SetPoints({}); }
 
     /// Replaces the points, joined by straight segments. The name stays.
@@ -135,7 +138,8 @@ public:
     double GetMinimumHeight(double leftX = kNotSet, double rightX = kNotSet) const;
     double GetMaximumHeight(double leftX = kNotSet, double rightX = kNotSet) const;
 
-    /// The part between two abscissae, given in either order, as straight segments in this line's point order.
+    /// The part between two abscissae, given in either order, as straight segments in this line's point order. With x1
+    /// not set it reaches to the left end, with x2 not set to the right end.
     CShape GetShapePointRange(double x1, double x2) const;
 
     /// The line seen from above, from left to right; empty when it covers no stretch of x. Arcs count as chords.
@@ -152,6 +156,9 @@ public:
 
     /// Every point at which the segment from-to meets the line, each once, ordered from `from`.
     std::vector<CDPoint> GetCrossPointList(const CDPoint& from, const CDPoint& to, double tolerance = 0.0) const;
+
+    /// The same for a segment that may be an arc. Against an arc, this line's own arcs count as chords.
+    std::vector<CDPoint> GetCrossPointList(const Segment& segment, double tolerance = 0.0) const;
 
     /// The meeting with the segment from-to that is nearest to `from`, which may be `from` itself.
     std::optional<CDPoint> CheckCross(const CDPoint& from, const CDPoint& to) const;
@@ -192,16 +199,12 @@ protected:
     virtual bool IsClosed() const { return false; }
 
 private:
-    /// The segments first <= i < last.
-    struct IndexRange {
-        int first = 0;
-        int last = 0;
-    };
+    /// Calls visit(segment, index), in point order, for the segments that reach into the x range and have both ends
+    /// set. A single point counts as a segment without length.
+    template <class Visit>
+    void VisitSegments(ValueRange range, Visit visit) const;
 
-    /// The segments that may reach into the x range; all of them unless the line is ordered by x.
-    IndexRange SegmentsOver(double leftX, double rightX) const;
     std::optional<ValueRange> GetRangeYAt(double x) const;
-    std::optional<ValueRange> GetRangeYOver(double leftX, double rightX) const;
 
     /// The abscissae at elevation y in point order, from point `start` on.
     std::vector<double> FindAllX(double y, int start) const;

@@ -71,8 +71,12 @@ public:
     /// Appends a point, reached along the lower half of a circle on which it and the last point lie.
     void AddArcPoint(const CDPoint& point, const CDPoint& centre, double radius, StrengthType strength);
 
+    /// Appends the part of another line's segment that runs from `from` to `to`. `from` is only added to an empty line.
+    void AddPart(const CSlideLine& source, int segment, const CDPoint& from, const CDPoint& to);
+
     void InsertAt(int index, const CDPoint& point) override;
     void RemoveAt(int index) override;
+    void SetAt(int index, const CDPoint& point) override;
     void SetPoints(std::vector<CDPoint> points) override;
     void Reverse() override;
 
@@ -101,6 +105,9 @@ private:
         std::optional<CArc> arc;
         StrengthType strength = StrengthType::Stratum;
     };
+
+    /// Stores or loads the course of one segment; loading checks it against the segment's points.
+    void SerializeCourse(CArchive& ar, int segment);
 
     std::vector<Course> m_courses;
 };

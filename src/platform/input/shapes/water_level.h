@@ -25,4 +25,5 @@ public:
     static void LineWaterLev(CDC& dc, const ViewInf& view, bool withMark, const CDPoint& from, const CDPoint& to);
 
     void Draw(CDC& dc, const ViewInf& view) const override;
+    bool DXFSave(CDxfSave& dxf, const ViewInf& view) const override;
 };
