@@ -32,6 +32,11 @@ struct CellRange {
     static constexpr CellRange Columns(int first, int last) { return {first, kAll, last, kAll}; }
     static constexpr CellRange Rows(int first, int last) { return {kAll, first, kAll, last}; }
 
+    /// For a range without `kAll` that has its least corner first.
+    constexpr bool Contains(CellPos cell) const {
+        return col1 <= cell.col && cell.col <= col2 && row1 <= cell.row && cell.row <= row2;
+    }
+
     bool operator==(const CellRange&) const = default;
 };
 
@@ -68,6 +73,8 @@ struct CellSides {
     bool bottom = false;
 
     static constexpr CellSides All() { return {true, true, true, true}; }
+
+    bool operator==(const CellSides&) const = default;
 };
 
 /// Declares one column of a sheet.

@@ -1,0 +1,46 @@
+#include "platform/ui/sheet/cell_entry.h"
+
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "platform/ui/qt/widgets.h"
+
+namespace ui {
+namespace {
+
+/// Full-width digits and signs, which a Japanese input method gives, as their ASCII forms.
+std::string ToHalfWidth(std::string_view text) {
+    return ToQString(text).normalized(QString::NormalizationForm_KC).replace(u'−', u'-').trimmed().toStdString();
+}
+
+std::optional<std::string> AcceptNumber(const CellType& type, const std::string& entry) {
+    if (entry.empty()) return entry;
+    const auto typed = ParseDouble(entry);
+    if (!typed) return std::nullopt;
+    const std::string text = FormatFixed(*typed, type.decimals);
+    const auto rounded = ParseDouble(text);
+    return rounded && type.min <= *rounded && *rounded <= type.max ? std::optional(text) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> AcceptEntry(const CellType& type, std::string_view entry) {
+    switch (type.kind) {
+        case CellKind::Number: return AcceptNumber(type, ToHalfWidth(entry));
+        case CellKind::Check: return AcceptNumber(CellType::Number(0, 0, 1), ToHalfWidth(entry));
+        case CellKind::List:
+            if (std::ranges::find(type.items, entry) == type.items.end()) return std::nullopt;
+            break;
+        case CellKind::Text: break;
+    }
+    return std::string(entry);
+}
+
+std::string DescribeAcceptedEntries(const CellType& type) {
+    if (type.kind != CellKind::Number) return "一覧から選択してください。";
+    if (type == CellType::Number(type.decimals)) return "数値を入力してください。";
+    return FormatFixed(type.min, type.decimals) + " から " + FormatFixed(type.max, type.decimals) +
+           " までの数値を入力してください。";
+}
+
+}  // namespace ui
