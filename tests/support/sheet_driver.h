@@ -73,7 +73,10 @@ public:
     void Paste(const Col& col, int row, std::string_view text);
 
 private:
+    ui::SheetView& View() const;
     int Resolve(const Col& col) const;
+    /// A cell or heading that exists.
+    ui::CellPos Locate(const Col& col, int row) const;
 
     CSpreadSheet7* m_sheet;
 };

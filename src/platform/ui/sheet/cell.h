@@ -21,6 +21,7 @@ struct CellPos {
 };
 
 /// A block of cells, corners included. `kAll` as `col1` or `row1` takes in every column or row.
+/// One that ends before it starts is empty.
 struct CellRange {
     int col1 = kAll;
     int row1 = kAll;
@@ -32,7 +33,7 @@ struct CellRange {
     static constexpr CellRange Columns(int first, int last) { return {first, kAll, last, kAll}; }
     static constexpr CellRange Rows(int first, int last) { return {kAll, first, kAll, last}; }
 
-    /// For a range without `kAll` that has its least corner first.
+    /// For a range without `kAll`.
     constexpr bool Contains(CellPos cell) const {
         return col1 <= cell.col && cell.col <= col2 && row1 <= cell.row && cell.row <= row2;
     }

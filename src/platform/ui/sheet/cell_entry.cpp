@@ -14,9 +14,11 @@ std::string ToHalfWidth(std::string_view text) {
 }
 
 std::optional<std::string> AcceptNumber(const CellType& type, const std::string& entry) {
-    if (entry.empty()) return entry;
+    if (entry.empty())
+        return entry;
     const auto typed = ParseDouble(entry);
-    if (!typed) return std::nullopt;
+    if (!typed)
+        return std::nullopt;
     const std::string text = FormatFixed(*typed, type.decimals);
     const auto rounded = ParseDouble(text);
     return rounded && type.min <= *rounded && *rounded <= type.max ? std::optional(text) : std::nullopt;
@@ -29,7 +31,8 @@ std::optional<std::string> AcceptEntry(const CellType& type, std::string_view en
         case CellKind::Number: return AcceptNumber(type, ToHalfWidth(entry));
         case CellKind::Check: return AcceptNumber(CellType::Number(0, 0, 1), ToHalfWidth(entry));
         case CellKind::List:
-            if (std::ranges::find(type.items, entry) == type.items.end()) return std::nullopt;
+            if (std::ranges::find(type.items, entry) == type.items.end())
+                return std::nullopt;
             break;
         case CellKind::Text: break;
     }
@@ -37,8 +40,10 @@ std::optional<std::string> AcceptEntry(const CellType& type, std::string_view en
 }
 
 std::string DescribeAcceptedEntries(const CellType& type) {
-    if (type.kind != CellKind::Number) return "一覧から選択してください。";
-    if (type == CellType::Number(type.decimals)) return "数値を入力してください。";
+    if (type.kind != CellKind::Number)
+        return "一覧から選択してください。";
+    if (type == CellType::Number(type.decimals))
+        return "数値を入力してください。";
     return FormatFixed(type.min, type.decimals) + " から " + FormatFixed(type.max, type.decimals) +
            " までの数値を入力してください。";
 }

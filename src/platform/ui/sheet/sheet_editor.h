@@ -12,7 +12,8 @@ namespace ui {
 /// Calls a handler if there is one.
 template <class... Parameters>
 void Notify(const std::function<void(Parameters...)>& handler, auto... arguments) {
-    if (handler) handler(arguments...);
+    if (handler)
+        handler(arguments...);
 }
 
 /// The handlers of a sheet; `CSpreadSheet7` says when each is called.

@@ -23,7 +23,8 @@ int TypingRoom(const CellType& type) {
 }  // namespace
 
 SheetLayout::SheetLayout(const QFont& font) : m_metrics(font) {
-    for (char16_t c = ' '; c < m_asciiWidths.size(); ++c) m_asciiWidths[c] = m_metrics.horizontalAdvance(QChar(c));
+    for (char16_t c = ' '; c < m_asciiWidths.size(); ++c)
+        m_asciiWidths[c] = m_metrics.horizontalAdvance(QChar(c));
     m_rowHeight = TextHeight("");
 }
 
@@ -49,8 +50,10 @@ void SheetLayout::Stretch(int viewportWidth) {
     std::partial_sum(m_widths.begin(), m_widths.end(), m_edges.begin());
     const int left = m_edges.front();
     const int natural = m_edges.back() - left;
-    if (natural == 0 || left + natural >= viewportWidth) return;
-    for (int& edge : m_edges) edge = left + (edge - left) * (viewportWidth - left) / natural;
+    if (natural == 0 || left + natural >= viewportWidth)
+        return;
+    for (int& edge : m_edges)
+        edge = left + (edge - left) * (viewportWidth - left) / natural;
 }
 
 void SheetLayout::ScrollTo(int pixelsRight, int topRow) {
@@ -58,13 +61,17 @@ void SheetLayout::ScrollTo(int pixelsRight, int topRow) {
     m_topRow = topRow;
 }
 
-int SheetLayout::NaturalWidth() const { return std::reduce(m_widths.begin(), m_widths.end()); }
+int SheetLayout::NaturalWidth() const {
+    return std::reduce(m_widths.begin(), m_widths.end());
+}
 
 QRect SheetLayout::CellRect(CellPos cell) const {
-    if (cell.col < 0 || cell.col > ColumnCount()) return {};
+    if (cell.col < 0 || cell.col > ColumnCount())
+        return {};
     const int left = cell.col == 0 ? 0 : m_edges[cell.col - 1] - m_scrolledRight;
     const int width = m_edges[cell.col] - (cell.col == 0 ? 0 : m_edges[cell.col - 1]);
-    if (cell.row > 0) return {left, HeadingHeight() + (cell.row - m_topRow) * m_rowHeight, width, m_rowHeight};
+    if (cell.row > 0)
+        return {left, HeadingHeight() + (cell.row - m_topRow) * m_rowHeight, width, m_rowHeight};
     const bool grouped = std::ranges::any_of(
         m_groups, [&](const Group& group) { return group.firstCol <= cell.col && cell.col <= group.lastCol; });
     return grouped ? QRect(left, m_groupHeight, width, m_headingHeight) : QRect(left, 0, width, HeadingHeight());
@@ -98,13 +105,15 @@ int SheetLayout::TextWidth(std::string_view text) const {
     double widest = 0.0;
     double line = 0.0;
     const auto add = [&](char16_t c) {
-        line = c == '\n' ? 0.0 : line + (c < m_asciiWidths.size() ? m_asciiWidths[c] : m_metrics.horizontalAdvance(QChar(c)));
+        line = c == '\n' ? 0.0
+                         : line + (c < m_asciiWidths.size() ? m_asciiWidths[c] : m_metrics.horizontalAdvance(QChar(c)));
         widest = std::max(widest, line);
     };
     if (std::ranges::all_of(text, [this](unsigned char c) { return c < m_asciiWidths.size(); })) {
         std::ranges::for_each(text, add);
     } else {
-        for (const QChar c : ToQString(text)) add(c.unicode());
+        for (const QChar c : ToQString(text))
+            add(c.unicode());
     }
     return static_cast<int>(std::ceil(widest)) + 2 * kTextMargin + 1;
 }
@@ -123,19 +132,24 @@ void SheetLayout::MeasureContents(SheetModel& model) {
     m_contentWidths.resize(model.ColumnCount() + 1);
     const auto include = [this](int col, std::string_view text) {
         m_contentWidths[col] = std::max(m_contentWidths[col], TextWidth(text));
-        if (text.find('\n') != std::string_view::npos) m_rowHeight = std::max(m_rowHeight, TextHeight(text));
+        if (text.find('\n') != std::string_view::npos)
+            m_rowHeight = std::max(m_rowHeight, TextHeight(text));
     };
-    for (int row = changes.firstRow; row <= changes.lastRow; ++row) include(0, model.Text({0, row}));
+    for (int row = changes.firstRow; row <= changes.lastRow; ++row)
+        include(0, model.Text({0, row}));
     for (int col = 1; col <= model.ColumnCount(); ++col) {
-        for (int row = changes.firstRow; row <= changes.lastRow; ++row) include(col, model.CellText({col, row}));
+        for (int row = changes.firstRow; row <= changes.lastRow; ++row)
+            include(col, model.CellText({col, row}));
     }
 }
 
 int SheetLayout::ColumnWidth(const SheetModel& model, int col, bool readOnly) const {
     const CellStyle& style = model.Style({col, 0});
     const int digits = std::max(model.Info(col).minChars, readOnly || style.locked ? 0 : TypingRoom(style.type));
-    int width = std::max({m_contentWidths[col], TextWidth(model.Info(col).heading), TextWidth(std::string(digits, '0'))});
-    for (const std::string& item : style.type.items) width = std::max(width, TextWidth(item) + kListArrowWidth);
+    int width =
+        std::max({m_contentWidths[col], TextWidth(model.Info(col).heading), TextWidth(std::string(digits, '0'))});
+    for (const std::string& item : style.type.items)
+        width = std::max(width, TextWidth(item) + kListArrowWidth);
     return style.type.kind == CellKind::Check ? std::max(width, 3 * kCheckBoxSize) : width;
 }
 
@@ -157,7 +171,8 @@ void SheetLayout::MeasureGroups(const SheetModel& model) {
         m_groupHeight = std::max(m_groupHeight, TextHeight(heading));
         const std::span widths(&m_widths[firstCol], lastCol - firstCol + 1);
         const double shortage = static_cast<double>(TextWidth(heading)) / std::reduce(widths.begin(), widths.end());
-        for (int& width : widths) width = static_cast<int>(std::ceil(width * std::max(shortage, 1.0)));
+        for (int& width : widths)
+            width = static_cast<int>(std::ceil(width * std::max(shortage, 1.0)));
     }
 }
 

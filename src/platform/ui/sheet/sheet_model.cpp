@@ -9,15 +9,16 @@
 namespace ui {
 namespace {
 
-/// The part of `a` to `b` that lies in 1 to `count`.
-std::pair<int, int> ClipSpan(int a, int b, int count) {
-    if (a == kAll || b == kAll) return {a == kAll ? 1 : std::max(a, 1), count};
-    return {std::max(std::min(a, b), 1), std::min(std::max(a, b), count)};
+/// The part of `first` to `last` that lies in 1 to `count`.
+std::pair<int, int> ClipSpan(int first, int last, int count) {
+    return {std::max(first, 1), first == kAll || last == kAll ? count : std::min(last, count)};
 }
 
 }  // namespace
 
-bool SheetModel::Has(CellPos cell) const { return HasColumn(cell.col) && 1 <= cell.row && cell.row <= m_rowCount; }
+bool SheetModel::Has(CellPos cell) const {
+    return HasColumn(cell.col) && 1 <= cell.row && cell.row <= m_rowCount;
+}
 
 CellRange SheetModel::Clip(const CellRange& range) const {
     const auto [col1, col2] = ClipSpan(range.col1, range.col2, ColumnCount());
@@ -27,7 +28,8 @@ CellRange SheetModel::Clip(const CellRange& range) const {
 
 int SheetModel::LastDataRow() const {
     int row = m_rowCount;
-    while (row > 0 && std::ranges::all_of(m_columns, [row](const Column& c) { return c.cells[row - 1].text.empty(); })) {
+    while (row > 0 &&
+           std::ranges::all_of(m_columns, [row](const Column& c) { return c.cells[row - 1].text.empty(); })) {
         --row;
     }
     return row;
@@ -36,7 +38,8 @@ int SheetModel::LastDataRow() const {
 std::vector<int> SheetModel::VisibleColumns() const {
     std::vector<int> visible;
     for (int col = 1; col <= ColumnCount(); ++col) {
-        if (!Info(col).hidden) visible.push_back(col);
+        if (!Info(col).hidden)
+            visible.push_back(col);
     }
     return visible;
 }
@@ -44,8 +47,8 @@ std::vector<int> SheetModel::VisibleColumns() const {
 void SheetModel::SetColumns(const std::vector<SheetColumn>& columns) {
     m_columns.clear();
     for (const SheetColumn& column : columns) {
-        const StyleId style =
-            Intern({.type = column.type, .locked = column.locked, .align = column.align, .backColor = column.backColor});
+        const StyleId style = Intern(
+            {.type = column.type, .locked = column.locked, .align = column.align, .backColor = column.backColor});
         m_columns.push_back(MakeColumn({column.heading, column.group, column.minChars}, style));
     }
     m_changes.emptied = true;
@@ -58,13 +61,17 @@ void SheetModel::SetColumnCount(int count) {
 }
 
 void SheetModel::SetRowCount(int count) {
+    if (count > m_rowCount)
+        MarkWritten(m_rowCount + 1, count);
     m_rowCount = std::max(count, 0);
-    for (Column& column : m_columns) column.cells.resize(m_rowCount, {.style = column.style});
+    for (Column& column : m_columns)
+        column.cells.resize(m_rowCount, {.style = column.style});
     m_changes.emptied |= m_rowCount == 0;
 }
 
 void SheetModel::InsertRows(int row, int count) {
-    if (row < 1 || row > m_rowCount + 1 || count < 1) return;
+    if (row < 1 || row > m_rowCount + 1 || count < 1)
+        return;
     for (Column& column : m_columns) {
         column.cells.insert(column.cells.begin() + row - 1, count, {.style = column.style});
     }
@@ -74,7 +81,8 @@ void SheetModel::InsertRows(int row, int count) {
 
 void SheetModel::DeleteRows(int row, int count) {
     count = std::min(count, m_rowCount - row + 1);
-    if (row < 1 || count < 1) return;
+    if (row < 1 || count < 1)
+        return;
     for (Column& column : m_columns) {
         const auto first = column.cells.begin() + row - 1;
         column.cells.erase(first, first + count);
@@ -84,15 +92,20 @@ void SheetModel::DeleteRows(int row, int count) {
 }
 
 std::string SheetModel::Text(CellPos cell) const {
-    if (Has(cell)) return At(cell).text;
-    if (cell.row == 0 && HasColumn(cell.col)) return Info(cell.col).heading;
-    if (cell.col != 0 || cell.row < 0 || cell.row > m_rowCount) return {};
-    if (cell.row < std::ssize(m_rowHeadings) && m_rowHeadings[cell.row]) return *m_rowHeadings[cell.row];
+    if (Has(cell))
+        return At(cell).text;
+    if (cell.row == 0 && HasColumn(cell.col))
+        return Info(cell.col).heading;
+    if (cell.col != 0 || cell.row < 0 || cell.row > m_rowCount)
+        return {};
+    if (cell.row < std::ssize(m_rowHeadings) && m_rowHeadings[cell.row])
+        return *m_rowHeadings[cell.row];
     return cell.row > 0 ? std::to_string(cell.row) : "";
 }
 
 std::optional<double> SheetModel::Number(CellPos cell) const {
-    if (!Has(cell)) return std::nullopt;
+    if (!Has(cell))
+        return std::nullopt;
     return isvalids(At(cell).exact) ? At(cell).exact : ParseDouble(At(cell).text);
 }
 
@@ -126,7 +139,8 @@ void SheetModel::ClearContents(const CellRange& range) {
 }
 
 void SheetModel::Clear() {
-    for (Column& column : m_columns) std::ranges::fill(column.cells, Cell{.style = column.style});
+    for (Column& column : m_columns)
+        std::ranges::fill(column.cells, Cell{.style = column.style});
     m_changes.emptied = true;
     MarkWritten(1, m_rowCount);
 }
@@ -147,15 +161,19 @@ void SheetModel::Restyle(const CellRange& range, const std::function<void(CellSt
         id = entry->second;
     };
     ForEach(range, [&](CellPos cell) { apply(At(cell).style); });
-    if (range.row1 != kAll) return;
+    if (range.row1 != kAll)
+        return;
     const CellRange block = Clip(range);
-    for (int col = block.col1; col <= block.col2; ++col) apply(m_columns[col - 1].style);
-    if (range.col1 == kAll) apply(m_newColumnStyle);
+    for (int col = block.col1; col <= block.col2; ++col)
+        apply(m_columns[col - 1].style);
+    if (range.col1 == kAll)
+        apply(m_newColumnStyle);
 }
 
 void SheetModel::SetType(const CellRange& range, const CellType& type) {
     Restyle(range, [&type](CellStyle& style) { style.type = type; });
-    if (type.kind != CellKind::Number) return;
+    if (type.kind != CellKind::Number)
+        return;
     ForEach(range, [&](CellPos cell) {
         if (const auto number = Number(cell)) {
             SetText(cell, FormatFixed(*number, type.decimals));
@@ -171,19 +189,24 @@ COLORREF SheetModel::BackColor(CellPos cell) const {
 
 HAlign SheetModel::Align(CellPos cell) const {
     const CellStyle& style = Style(cell);
-    if (style.type.kind == CellKind::Check) return HAlign::Center;
-    if (style.align) return *style.align;
+    if (style.type.kind == CellKind::Check)
+        return HAlign::Center;
+    if (style.align)
+        return *style.align;
     return style.type.kind == CellKind::Number || Number(cell) ? HAlign::Right : HAlign::Left;
 }
 
 SheetTable SheetModel::ToTable(bool withRowHeadings) const {
     SheetTable table;
     const std::vector<int> visible = VisibleColumns();
-    if (withRowHeadings) table.columns.push_back({Text({0, 0})});
-    for (const int col : visible) table.columns.push_back({Info(col).heading, Info(col).group});
+    if (withRowHeadings)
+        table.columns.push_back({Text({0, 0})});
+    for (const int col : visible)
+        table.columns.push_back({Info(col).heading, Info(col).group});
     for (int row = 1; row <= m_rowCount; ++row) {
         auto& cells = table.rows.emplace_back();
-        if (withRowHeadings) cells.push_back({Text({0, row}), HAlign::Center});
+        if (withRowHeadings)
+            cells.push_back({Text({0, row}), HAlign::Center});
         for (const int col : visible) {
             const CellPos cell{col, row};
             const CellStyle& style = Style(cell);
@@ -203,7 +226,8 @@ SheetModel::Changes SheetModel::TakeChanges() {
 void SheetModel::ForEach(const CellRange& range, const std::function<void(CellPos)>& visit) const {
     const CellRange block = Clip(range);
     for (int col = block.col1; col <= block.col2; ++col) {
-        for (int row = block.row1; row <= block.row2; ++row) visit({col, row});
+        for (int row = block.row1; row <= block.row2; ++row)
+            visit({col, row});
     }
 }
 
@@ -213,14 +237,17 @@ SheetModel::Column SheetModel::MakeColumn(ColumnInfo info, StyleId style) const 
 
 SheetModel::StyleId SheetModel::Intern(const CellStyle& style) {
     const auto id = static_cast<StyleId>(std::ranges::find(m_styles, style) - m_styles.begin());
-    if (id == m_styles.size()) m_styles.push_back(style);
+    if (id == m_styles.size())
+        m_styles.push_back(style);
     return id;
 }
 
 void SheetModel::SetRowHeading(int row, std::string_view text) {
-    if (row >= std::ssize(m_rowHeadings)) m_rowHeadings.resize(row + 1);
+    if (row >= std::ssize(m_rowHeadings))
+        m_rowHeadings.resize(row + 1);
     m_rowHeadings[row] = text;
-    if (row > 0) MarkWritten(row, row);
+    if (row > 0)
+        MarkWritten(row, row);
 }
 
 void SheetModel::MarkWritten(int firstRow, int lastRow) {

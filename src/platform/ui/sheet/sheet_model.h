@@ -47,7 +47,7 @@ public:
     int ColumnCount() const { return static_cast<int>(m_columns.size()); }
     int RowCount() const { return m_rowCount; }
     bool Has(CellPos cell) const;
-    /// The part of a range that lies in the sheet, least corner first; inverted when there is none.
+    /// The part of a range that lies in the sheet, without `kAll`.
     CellRange Clip(const CellRange& range) const;
     int LastDataRow() const;
     std::vector<int> VisibleColumns() const;
