@@ -114,5 +114,9 @@ public:
     void DrawOn(CDC& dc, const ViewInf& view, const CShape& ground) const;
     bool DXFSaveOn(CDxfSave& dxf, const ViewInf& view, const CShape& ground) const;
 
+    /// Where the load was last laid is not stored.
     void Serialize(CArchive& ar) override;
+
+private:
+    double m_arrowLength = 1.0;  ///< Metres; in proportion to the ground that the load lies on.
 };

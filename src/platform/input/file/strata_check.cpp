@@ -1,0 +1,106 @@
+#include "platform/input/file/strata_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/shapes/shape_array.h"
+
+namespace {
+
+constexpr double kTolerance = 0.01;
+
+/// An edge of a stratum across a vertical strip that has no corner inside it, by its elevations at the two sides.
+struct Edge {
+    double left = 0.0;
+    double right = 0.0;
+
+    double Middle() const { return (left + right) / 2; }
+};
+
+/// The soil between two edges in such a strip.
+struct Band {
+    int stratum = 0;
+    Edge bottom;
+    Edge top;
+};
+
+std::vector<double> CornerAbscissae(const CShapeArray& strata) {
+    std::vector<double> xs;
+    for (const CSpStratum& stratum : strata) {
+        for (const CDPoint& corner : stratum.GetPoints()) {
+            xs.push_back(corner.x);
+        }
+    }
+    std::ranges::sort(xs);
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    return xs;
+}
+
+std::vector<Edge> EdgesAcross(const std::vector<CDPoint>& corners, const ValueRange& strip) {
+    std::vector<Edge> edges;
+    const CDPoint* from = &corners.back();
+    for (const CDPoint& to : corners) {
+        if ((from->x <= strip.low) != (to.x <= strip.low)) {
+            const Segment segment{*from, to};
+            edges.push_back({segment.GetY(strip.low), segment.GetY(strip.high)});
+        }
+        from = &to;
+    }
+    std::ranges::sort(edges, {}, &Edge::Middle);
+    return edges;
+}
+
+/// From the lowest up.
+std::vector<Band> BandsIn(const CShapeArray& strata, const ValueRange& strip) {
+    std::vector<Band> bands;
+    for (int index = 0; index < strata.GetSize(); ++index) {
+        const std::vector<Edge> edges = EdgesAcross(strata.GetAt(index).GetPoints(), strip);
+        for (size_t i = 0; i + 1 < edges.size(); i += 2) {
+            bands.push_back({index, edges[i], edges[i + 1]});
+        }
+    }
+    std::ranges::sort(bands, {}, [](const Band& band) { return band.bottom.Middle() + band.top.Middle(); });
+    return bands;
+}
+
+std::optional<StrataMisfit> Compare(const Band& lower, const Band& upper, const ValueRange& strip) {
+    const double leftGap = upper.bottom.left - lower.top.left;
+    const double rightGap = upper.bottom.right - lower.top.right;
+    const bool worseAtLeft = std::abs(leftGap) > std::abs(rightGap);
+    const double gap = worseAtLeft ? leftGap : rightGap;
+
+    // The thickness is measured square to the edges.
+    const double rise =
+        std::min(std::abs(lower.top.right - lower.top.left), std::abs(upper.bottom.right - upper.bottom.left));
+    const double thickness = std::abs(gap) * strip.Length() / std::hypot(strip.Length(), rise);
+    if (thickness <= kTolerance || lower.stratum == upper.stratum) {
+        return std::nullopt;
+    }
+    return StrataMisfit{gap < 0.0, std::min(lower.stratum, upper.stratum), std::max(lower.stratum, upper.stratum),
+                        worseAtLeft ? CDPoint(strip.low, upper.bottom.left) : CDPoint(strip.high, upper.bottom.right)};
+}
+
+}  // namespace
+
+std::optional<StrataMisfit> FindStrataMisfit(const CShapeArray& strata) {
+    const std::vector<double> xs = CornerAbscissae(strata);
+    for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        const ValueRange strip{xs[i], xs[i + 1]};
+        if (strip.Length() <= 2 * kOnLineDistance) {
+            continue;  // Between vertical edges whose abscissae were rounded differently.
+        }
+        const std::vector<Band> bands = BandsIn(strata, strip);
+        std::optional<StrataMisfit> hollow;
+        for (size_t k = 0; k + 1 < bands.size(); ++k) {
+            const std::optional<StrataMisfit> misfit = Compare(bands[k], bands[k + 1], strip);
+            if (misfit && misfit->overlaps) {
+                return misfit;
+            }
+            hollow = hollow ? hollow : misfit;
+        }
+        if (hollow) {
+            return hollow;
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,14 @@
+#include "platform/input/model/geology.h"
+
+#include "platform/input/model/stored_range.h"
+
+void CGeology::Serialize(CArchive& ar) {
+    ar.Exchange(soilName);
+    ExchangeWithin(ar, stored_range::kNotNegative, gammaT, gammaSat);
+    ExchangeWithin(ar, stored_range::kAcuteAngle, phi);
+    ExchangeWithin(ar, stored_range::kNotNegative, cohesion, strengthIncrease);
+}
+
+void CGeologyArray::Serialize(CArchive& ar) {
+    ar.Exchange(soils);
+}

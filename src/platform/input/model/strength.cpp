@@ -1,0 +1,8 @@
+#include "platform/input/model/strength.h"
+
+#include "platform/input/model/stored_range.h"
+
+void Strength::Serialize(CArchive& ar) {
+    ExchangeWithin(ar, stored_range::kNotNegative, cohesion);
+    ExchangeWithin(ar, stored_range::kAcuteAngle, phi);
+}

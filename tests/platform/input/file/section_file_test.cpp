@@ -1,0 +1,152 @@
+#include "platform/input/file/section_file.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/files.h"
+#include "platform/input/model/over_load.h"
+#include "platform/input/shapes/topograph.h"
+#include "support/paths.h"
+#include "support/sections.h"
+
+namespace {
+
+using test::XOn;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+const CString kSlope = R"({
+  "soils": [{"name": "sand", "unit_weight": 18, "cohesion": 5, "friction_angle": 30}],
+  "topographies": [{"name": "ground", "strata": [
+    {"soil": "sand", "polygon": [[0, 0], [30, 0], [30, 4], [0, 3]]},
+    {"soil": "sand", "polygon": [[10, 3.333], [30, 4], [30, 13], [20, 13], [10, 3.333]]}]}],
+  "slip_surfaces": [{"name": "slip", "points": [[25, 13], [18, 5], [12, 5]]}],
+  "loads": [{"name": "road", "distributed": {"x": [21, 24], "pressure": [10, 20]}}],
+  "cases": [{"name": "A", "topography": "ground", "slip_surface": "slip", "formula": 5}]
+})";
+
+CString FaultOf(const CString& json) {
+    try {
+        ParseSection(json);
+    } catch (const SectionFileError& error) {
+        return error.what();
+    }
+    return "accepted";
+}
+
+TEST(SectionFile, EveryExampleIsRead) {
+    const CStringArray names = FindFiles(test::ExamplePath(""), ".json");
+    EXPECT_GE(names.size(), 4u);
+    for (const CString& name : names) {
+        EXPECT_NO_THROW(ReadSectionFile(test::ExamplePath(name))) << name;
+    }
+}
+
+TEST(SectionFile, BuildsGroundCircleAndConditions) {
+    for (const test::Side side : test::kBothSides) {
+        const test::Section section = test::LoadExample("fredlund_krahn", side);
+        const CCase& wet = section.Case("wet-bishop");
+        EXPECT_EQ(wet.GetSikiSelect(), Formula::Bishop);
+        EXPECT_EQ(wet.GetQuake(), QuakeMode::NormalAndSeismic);
+        EXPECT_EQ(wet.plannedFs, (ConditionPair{2.0, 1.5}));
+        EXPECT_EQ(wet.GetGanmaW(), 9.802);
+        EXPECT_EQ(wet.IsRightUpper(section.conditions), side == test::Side::Mirrored);
+        EXPECT_EQ(section.Case("dry-bishop").GetActiveWaterLevel(section.conditions), nullptr);
+        EXPECT_DOUBLE_EQ(wet.GetActiveTopograph(section.conditions)->GetY(XOn(side, 30.48)), 12.192);
+
+        // The circle meets the crest at 36.576 - sqrt(24.384² - 9.144²).
+        const CSpSlideFace& circle = *wet.GetActiveSlideFace(section.conditions);
+        EXPECT_TRUE(circle.IsSingleArc());
+        EXPECT_EQ(circle.Top(), CDPoint(XOn(side, 13.97143), 18.288));
+    }
+    const CircleSearchSetting search = test::LoadExample("acads_1a").cases.GetAt(0).search.value();
+    EXPECT_EQ(search.centreX.GetCount(), 41);
+    EXPECT_EQ(search.radius.GetCount(), 97);
+}
+
+TEST(SectionFile, StrengthsAndPressuresStayAtTheirPlacesWhicheverWayALineRuns) {
+    const CString json = ReplaceAll(kSlope, "[12, 5]]", R"([12, 5]], "strength": ["stratum_no_cohesion", "stratum"])");
+    for (const test::Side side : test::kBothSides) {
+        const test::Section section = test::LoadSection(json, side);
+        const CSpSlideFace& slip = *section.Case("A").GetActiveSlideFace(section.conditions);
+        EXPECT_EQ(slip.GetStrengthType(side == test::Side::Mirrored ? 0 : 1), StrengthType::StratumNoCohesion);
+        const auto& load = static_cast<const CSpOverLoad&>(*section.conditions.GetShape(ShapeKind::OverLoad, 0));
+        EXPECT_EQ(std::get<DistributedLoad>(load.setting).GetPressureAt(XOn(side, 24)), 20.0);
+    }
+}
+
+TEST(SectionFile, ACircleIsTrimmedToTheGroundOfEachCase) {
+    const test::Section section = test::LoadSection(R"({
+      "soils": [{"name": "s", "unit_weight": 18, "cohesion": null, "friction_angle": 30}],
+      "topographies": [
+        {"name": "low", "strata": [{"soil": "s", "polygon": [[-9, -9], [9, -9], [9, -4], [-9, -4]]}]},
+        {"name": "high", "strata": [{"soil": "s", "polygon": [[-9, -9], [9, -9], [9, -3], [-9, -3]]}]}],
+      "slip_surfaces": [{"name": "c", "circle": {"centre": [0, 0], "radius": 5}}],
+      "cases": [{"name": "A", "topography": "high", "slip_surface": "c", "formula": 0},
+                {"name": "B", "topography": "low", "slip_surface": "c", "formula": 0},
+                {"name": "C", "topography": "high", "slip_surface": "c", "formula": 4}]})");
+    EXPECT_EQ(section.Case("A").GetActiveSlideFace(section.conditions)->Right(), CDPoint(4, -3));
+    EXPECT_EQ(section.Case("B").GetActiveSlideFace(section.conditions)->Right(), CDPoint(3, -4));
+    EXPECT_EQ(section.conditions.GetShapeCount(ShapeKind::SlideFace), 2);
+}
+
+TEST(SectionFile, EachFaultIsRefusedAtItsPlace) {
+    const char* const formula = R"("formula": 5)";
+    const char* const points = R"("points": [[25, 13], [18, 5], [12, 5]])";
+    const struct {
+        const char *from, *to, *place, *fault;
+    } cases[] = {
+        {R"("cohesion")", R"("cohesion\n")", "soils[0].cohesion?", "不明なキー"},
+        {R"("cohesion": 5,)", "", "soils[0].cohesion", "必要なキー"},
+        {R"("cohesion": 5)", R"("cohesion": "5")", "soils[0].cohesion", "数値"},
+        {R"("cohesion": 5)", R"("cohesion": -5)", "soils[0].cohesion", "範囲外"},
+        {R"("cohesion": 5)", R"("cohesion": 5, "strength_increase": 1)", "soils[0].reference_elevation", "必要"},
+        {R"("cohesion": 5)", R"("cohesion": 5, "colour": "#12345G")", "soils[0].colour", "RRGGBB"},
+        {R"("cohesion": 5)", R"("cohesion": 5 5)", "2 行 63 桁", "JSON"},
+        {"[18, 5]", "[18, 1e999]", "slip_surfaces[0].points[1][1]", "大きすぎ"},
+        {"[18, 5]", "[18, 5, 0]", "slip_surfaces[0].points[1]", "2 個"},
+        {"[18, 5]", "[26, 5]", "slip_surfaces[0].points[1]", "逆戻り"},
+        {"[12, 5]]", R"([12, 5]], "strength": ["stratum"])", "slip_surfaces[0].strength", "2 個"},
+        {"[12, 5]]", R"([12, 5]], "strength": "back_calculated")", "cases[0].slip_surface", "strength_set"},
+        {"[12, 5]]", R"([12, 5]], "strength": "specified_2")", "cases[0].slip_surface", "specified_strengths"},
+        {points, R"("circle": {"centre": [15, 30], "radius": 5})", "slip_surfaces[0].circle", "交わりません"},
+        {"[30, 13], [20, 13]", "[20, 13], [30, 13]", "topographies[0].strata[1].polygon", "自己交差"},
+        {"[30, 4], [30, 13]", "[30, 3.9], [30, 13]", "topographies[0].strata[1]", "strata[0] と重なって"},
+        {"[30, 4], [30, 13]", "[30, 4.1], [30, 13]", "topographies[0].strata[1]", "隙間"},
+        {"[0, 0], [30, 0], [30, 4], [0, 3]", "[0, 0], [5, 0], [5, 3]", "topographies[0].strata", "つながって"},
+        {"[0, 0], [30, 0], [30, 4], [0, 3]", "[0, 0], [5, 0], [9, 0]", "topographies[0].strata[0].polygon", "面積"},
+        {"[21, 24]", "[24, 21]", "loads[0].distributed.x", "小さい値"},
+        {R"("name": "A")", R"("name": "Böschung")", "cases[0].name", "\"ö\""},
+        {R"("name": "A")", R"("name": "A\tB")", "cases[0].name", "制御文字"},
+        {R"("topography": "ground")", R"("topography": "Ground")", "cases[0].topography", "\"Ground\""},
+        {formula, R"("formula": 5}, {"name": "A")", "cases[1].name", "重複"},
+        {formula, R"("formula": 5, "formula": 4)", "cases[0].formula", "重複"},
+        {formula, R"("formula": 7)", "cases[0].formula", "使えません"},
+        {formula, R"("formula": 4.5)", "cases[0].formula", "整数"},
+        {formula, R"("formula": 5, "variant": 2)", "cases[0].variant", "範囲外"},
+        {formula, R"("formula": 5, "seismic_only": true)", "cases[0].kh", "必要"},
+        {formula, R"("formula": 5, "loads": ["road", "road"])", "cases[0].loads[1]", "重複"},
+        {formula, R"("formula": 0, "crack": {"x": 23})", "cases[0].crack", "5 と 6"},
+        {formula, R"("formula": 5, "crack": {"x": 28})", "cases[0].crack", "届きません"},
+        {R"("slip_surface": "slip")",
+         R"("search": {"centre_x": [0, 30], "centre_y": [9, 40], "centre_pitch": 0.01, "radius": [5, 30], "radius_pitch": 1})",
+         "cases[0].search", "多すぎ"},
+    };
+    ASSERT_EQ(FaultOf(kSlope), "accepted");
+    for (const auto& each : cases) {
+        EXPECT_THAT(FaultOf(ReplaceAll(kSlope, each.from, each.to)),
+                    testing::AllOf(StartsWith(CString(each.place) + ": "), HasSubstr(each.fault)));
+    }
+    EXPECT_THAT(FaultOf(""), StartsWith("1 行 1 桁"));
+    EXPECT_THAT(FaultOf("[]"), HasSubstr("オブジェクト"));
+    EXPECT_THAT(FaultOf(CString(100'000, '[')), HasSubstr("深すぎ"));
+}
+
+TEST(SectionFile, AFaultInAFileNamesTheFile) {
+    const test::TempFolder folder;
+    ReplaceFile(folder.Path("slope.json"), ReplaceAll(kSlope, "loads", "load"));
+    EXPECT_THAT([&] { ReadSectionFile(folder.Path("slope.json")); },
+                testing::ThrowsMessage<SectionFileError>(StartsWith(folder.Path("slope.json") + ": load: ")));
+    EXPECT_THROW(ReadSectionFile(folder.Path("missing.json")), FileError);
+}
+
+}  // namespace

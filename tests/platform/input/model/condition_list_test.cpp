@@ -1,0 +1,116 @@
+#include "platform/input/model/condition_list.h"
+
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "platform/cad/dxf_save.h"
+#include "platform/input/model/over_load.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/input/shapes/water_level.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
+#include "support/dxf_audit.h"
+#include "support/round_trip.h"
+#include "support/sections.h"
+
+namespace {
+
+using testing::IsSupersetOf;
+
+/// The three parts of a section as a document stores them.
+struct StoredSection : test::Section {
+    void Serialize(CArchive& ar) { ar.Exchange(conditions, cases, geology); }
+};
+
+const CStratumProp* FirstSoilOf(const test::Section& section) {
+    return section.Case("載荷").GetActiveTopograph(section.conditions)->GetPolyArray().GetAt(0).GetPropPtr();
+}
+
+TEST(ConditionList, ACopyHasItsOwnSoilsAndStrataSeeChangesToTheirs) {
+    const test::Section original = test::LoadExample("loaded_slope");
+    test::Section copy = original;
+    copy.conditions.GetStratumProp(0).phi = 40;
+    EXPECT_EQ(FirstSoilOf(copy)->phi, 40);
+    EXPECT_EQ(FirstSoilOf(original)->phi, 26);
+}
+
+TEST(ConditionList, ProposesTheFirstFreeName) {
+    CConditionList list;
+    CSpWaterLevel level;
+    for (const char* name : {"水位", "水位(1)", "水位(高)"}) {
+        level.SetName(name);
+        list.Add(level);
+    }
+    EXPECT_EQ(list.GetCorrectShapeName(ShapeKind::WaterLevel, "水位"), "水位(2)");
+    EXPECT_EQ(list.GetCorrectShapeName(ShapeKind::WaterLevel, "水位(1)"), "水位(2)");
+    EXPECT_EQ(list.GetCorrectShapeName(ShapeKind::WaterLevel, "水位(高)"), "水位(高)(1)");
+    EXPECT_EQ(list.GetCorrectShapeName(ShapeKind::SlideFace, "水位"), "水位");
+}
+
+TEST(ConditionList, EachStrengthTypeHasItsSource) {
+    const test::Section section = test::LoadExample("landslide");
+    const CStratumProp clay{
+        .phi = 5, .cohesion = 30, .strengthIncrease = 1.5, .referenceElevation = 10, .useStrengthIncrease = true};
+    const struct {
+        StrengthType type;
+        const CStratumProp* soil;
+        double elevation;
+        Strength expected;
+    } cases[] = {
+        {StrengthType::BackCalculated, &clay, 6, {15, 20.9}},
+        {StrengthType::BackCalculatedNoCohesion, &clay, 6, {0, 20.9}},
+        {StrengthType::Stratum, &clay, 6, {36, 5}},
+        {StrengthType::Stratum, &clay, 12, {30, 5}},
+        {StrengthType::Stratum, nullptr, 6, {}},
+        {StrengthType::StratumNoCohesion, &clay, 6, {0, 5}},
+        {StrengthType::Specified1, &clay, 6, {10, 25}},
+        {StrengthType::Specified2, &clay, 6, {0, 30}},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(section.conditions.GetSlipStrength(each.type, section.Case("現況"), each.soil, each.elevation),
+                  each.expected);
+    }
+}
+
+TEST(SectionRecord, ComesBackWhole) {
+    StoredSection section{test::LoadExample("loaded_slope")};
+    CCase& loaded = section.Case("載荷");
+    loaded.results = {1.1, 0.9, 250.0, kNotSet};
+    loaded.search = test::LoadExample("acads_1a").cases.GetAt(0).search;
+    loaded.SetRepSlideFace(*loaded.GetActiveSlideFace(section.conditions));
+    loaded.SetCFID(section.conditions.AddCF({12, 22}));
+
+    StoredSection back{test::LoadExample("landslide")};
+    test::LoadBytes(back, test::StoredBytes(section));
+    EXPECT_EQ(test::StoredBytes(back), test::StoredBytes(section));
+
+    const CCase& loadedBack = back.Case("載荷");
+    EXPECT_EQ(FirstSoilOf(back), &back.conditions.GetStratumProp(0));
+    EXPECT_EQ(back.conditions.GetStratumProp(1), section.conditions.GetStratumProp(1));
+    EXPECT_EQ(back.conditions.GetCF(loadedBack.GetCFID(back.conditions)), (Strength{12, 22}));
+    EXPECT_EQ(back.conditions.specifiedStrengths, section.conditions.specifiedStrengths);
+    EXPECT_EQ(back.geology, section.geology);
+    EXPECT_EQ(loadedBack.results, loaded.results);
+    EXPECT_EQ(loadedBack.search, loaded.search);
+    EXPECT_TRUE(loadedBack.GetRepSlideFace()->IsSingleArc());
+    EXPECT_FALSE(loadedBack.GetActiveKaju(back.conditions).at(0)->actsInSeismic);
+    EXPECT_EQ(back.Case("亀裂").GetActiveKaju(back.conditions).at(2)->setting,
+              CSpOverLoad::Setting(CArbitST{27, 13, 60, 60}));
+    EXPECT_EQ(back.Case("亀裂").generalCrack, (Crack{46, 90, 1.5}));
+}
+
+TEST(SectionDrawing, TheCadFileHasTheSameParts) {
+    const test::Section section = test::LoadExample("loaded_slope");
+    CDxfSave dxf;
+    ASSERT_TRUE(section.conditions.DXFSave(dxf, ViewInf(), section.Case("亀裂")));
+
+    const test::DxfDrawing drawing = test::AuditDxf(dxf);
+    EXPECT_EQ(drawing.OnLayer(cad::Layer::Strata).size(), 3u);
+    EXPECT_FALSE(drawing.OnLayer(cad::Layer::WaterLevel).empty());
+    EXPECT_THAT(drawing.Texts(), IsSupersetOf({"q=10.00 kN/m2", "Q=30.0 kN/m", "B-1"}));
+    const cad::Point crackBottom = drawing.OnLayer(cad::Layer::SlipSurface).back().points.at(1);
+    EXPECT_EQ(CDPoint(crackBottom.x, crackBottom.y), CDPoint(46, 17.5));
+}
+
+}  // namespace
