@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "common/study/plan_base.h"
+#include "platform/calc/calc_res_array.h"
+
+/// The data of one countermeasure: a study for each tab of its dialog, and what those studies share. The hub keeps one
+/// for the document, and the dialog works on a copy. A derived class names its studies and stores its record:
+///
+///     class CHaneageData : public CStudyData {
+///     public:
+///         CHaneageHyoukou& hyoukou = AddStudy<CHaneageHyoukou>();
+///         CHaneageSuihei& suihei = AddStudy<CHaneageSuihei>();
+///
+///         void Serialize(CArchive& ar) { ar.Exchange(hyoukou, suihei, plannedFs.normal, plannedFs.seismic); }
+///     };
+class CStudyData {
+public:
+    /// The index of the study that is shown, calculated, drawn and registered.
+    int selectedKind = 0;
+    ConditionPair plannedFs;
+    SlipFaceChoice slipFaceChoice = SlipFaceChoice::MinimumFs;
+
+    CStudyData() = default;
+    CStudyData(const CStudyData&) = delete;
+    CStudyData& operator=(const CStudyData&) = delete;
+    virtual ~CStudyData() = default;
+
+    /// Hands the context to every study.
+    void SetData(CWnd* view, CConditionList& list, CCase& workingCase);
+    const StudyContext& Context() const { return m_context; }
+
+    /// Takes the conditions and the case-registered flag of data of the same class: no trials, context or registered
+    /// cases. A class with conditions outside its studies overrides this to copy them too.
+    virtual void DataCopy(const CStudyData& source);
+    /// As DataCopy, and takes the context as well.
+    void Copy(const CStudyData& source);
+
+    CPlanBase& GetSelected() { return *m_studies.at(static_cast<size_t>(selectedKind)); }
+    const CPlanBase& GetSelected() const { return *m_studies.at(static_cast<size_t>(selectedKind)); }
+
+    /// Calculates a trial of the selected study against the planned safety factors of these data, which stay in the
+    /// working case.
+    void Keisan(int index);
+    /// Drops the trials of all studies.
+    void DeleteTrials();
+
+    /// Draws the selected study, the reservoir and the crack.
+    void Draw(CDC& dc, const ViewInf& view) const;
+
+    /// Registers the active trial of the selected study.
+    virtual void AddCase();
+    /// Whether the last AddCase made a case.
+    bool GetAddCaseFlag() const { return m_caseRegistered; }
+    /// Every case registered through these data, for the hub to hand to the host.
+    CCalcResArray& GetArrayCase() { return m_registeredCases; }
+
+protected:
+    /// Appends a study; its place is its kind and its tab.
+    template <class SubKind>
+    SubKind& AddStudy() {
+        return static_cast<SubKind&>(*m_studies.emplace_back(std::make_unique<SubKind>()));
+    }
+
+    /// The soil that the studies add, if they add any.
+    virtual const FillProperties* GetFill() const { return nullptr; }
+    void SetAddCaseFlag(bool registered) { m_caseRegistered = registered; }
+
+    /// An unknown stored choice loads as the least Fs.
+    void SerializeSlipFaceChoice(CArchive& ar);
+
+private:
+    void SetContext(const StudyContext& context);
+
+    std::vector<std::unique_ptr<CPlanBase>> m_studies;
+    StudyContext m_context;
+    bool m_caseRegistered = false;
+    CCalcResArray m_registeredCases;
+};

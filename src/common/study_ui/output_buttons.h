@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/base/text.h"
+#include "platform/ui/controls/button.h"
+
+struct StudyContext;
+
+/// The buttons that take results out of a dialog. The host asks the dialog's ReportSource for what it prints.
+struct OutputButtons {
+    /// `owner` is the dialog or page that shows them. The context is read at each click, so it must stay where it is.
+    OutputButtons(CWnd& owner, const StudyContext& context, std::function<CString()> clipboardText,
+                  std::string_view wordCaption = "Word出力");
+
+    ui::IconButton copy;
+    ui::Button print;
+    ui::Button word;
+};
