@@ -17,6 +17,9 @@ using Handler = std::function<void()>;
 /// size policy. An Enter or Escape key event that the widget ignores goes to the key rules of the page or dialog.
 class Control : public CWnd {
 public:
+    /// These two take along the labels that the layout gave the control.
+    void EnableWindow(bool enable = true) override;
+    void ShowWindow(bool show = true) override;
     void SetToolTip(std::string_view text);
 
     /// The control's own validity check. On a bad entry it tells the user why, takes the focus and returns false.
@@ -25,5 +28,13 @@ public:
 protected:
     explicit Control(std::unique_ptr<QWidget> widget);
 };
+
+/// Calls a handler if there is one. It may replace itself meanwhile.
+template <class... Arguments>
+void Call(std::function<void(Arguments...)> handler, Arguments... arguments) {
+    if (handler) {
+        handler(arguments...);
+    }
+}
 
 }  // namespace ui

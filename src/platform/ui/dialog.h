@@ -31,6 +31,7 @@ public:
     /// From the start of `OnInitDialog` until the dialog has closed, shown or not.
     bool IsOpen() const;
 
+    void EnableWindow(bool enable = true) override;
     /// A dialog that is shown again comes back in its place and in front.
     void ShowWindow(bool show = true) override;
     /// Activates the dialog; the focus goes to the control that had it last.
@@ -61,7 +62,7 @@ protected:
 private:
     friend class DialogWidget;
 
-    void Open();
+    void Open(bool modal);
     void Close();
 
     Button m_ok{"OK"};

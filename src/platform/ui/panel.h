@@ -73,6 +73,8 @@ private:
         std::function<void()> write;
     };
 
+    void Initialize();
+
     KeyRules m_keyRules;
     std::vector<Binding> m_bindings;
     bool m_awaitsFirstDisplay = false;
@@ -82,7 +84,8 @@ private:
 class Page : public Panel {
 public:
     Page();
-    /// A page that is no more than a layout, for instance to enable or hide several controls as one.
+    /// A page that is no more than a layout, for instance to enable or hide several controls as one. Its controls are
+    /// checked with those of the panel around it.
     explicit Page(const Item& layout);
 
     /// Asked before the user changes to another tab; false keeps this page. By default, `UpdateGetData`.

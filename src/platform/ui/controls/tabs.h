@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "platform/ui/panel.h"
 
@@ -27,7 +26,6 @@ public:
 private:
     void ChangeByUser(int index);
 
-    std::vector<Page*> m_pages;
     Handler m_onChange;
 };
 

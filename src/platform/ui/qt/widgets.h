@@ -5,12 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/color.h"
 #include "platform/ui/wnd.h"
 
 namespace ui {
 
 inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline COLORREF ToColorRef(const QColor& color) {
+    return RGB(color.red(), color.green(), color.blue());
 }
 
 /// The window that stands for exactly this widget; null when none does.

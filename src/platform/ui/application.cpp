@@ -1,0 +1,220 @@
+#include "platform/ui/application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QStyle>
+#include <QTimer>
+#include <QTranslator>
+
+#include "platform/base/errors.h"
+#include "platform/ui/qt/dialog_widget.h"
+#include "platform/ui/qt/runtime.h"
+#include "platform/ui/qt/widget_info.h"
+
+namespace ui {
+namespace {
+
+constexpr int kFontPixels = 13;
+
+CWnd* g_mainWindow = nullptr;
+Automation* g_automation = nullptr;
+int g_busyDepth = 0;
+std::vector<std::unique_ptr<CDialog>> g_pendingDeletions;
+
+bool IsUserInput(const QEvent& event) {
+    switch (event.type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::Close: return true;
+        default: return false;
+    }
+}
+
+bool IsInDisabledWindow(const QObject& receiver) {
+    const WidgetInfo* info = receiver.isWidgetType() ? InfoOf(static_cast<const QWidget&>(receiver).window()) : nullptr;
+    return info != nullptr && info->inputBlocked;
+}
+
+/// Keeps input from disabled windows, and reports a fault in the user's data that no handler has caught.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        if (receiver->thread() != thread()) {
+            return QApplication::notify(receiver, event);
+        }
+        if (IsUserInput(*event) && IsInDisabledWindow(*receiver)) {
+            // Accepting keeps a key from the menu shortcuts; a close request is refused by not accepting it.
+            event->setAccepted(event->type() != QEvent::Close);
+            return true;
+        }
+        if (receiver == &m_deletionTimer) {
+            return QApplication::notify(receiver, event);
+        }
+        const BusyScope busy;
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const DataError& error) {
+            MessageBox(error.what(), {.icon = MessageIcon::Stop});
+            return true;
+        }
+    }
+
+    void ScheduleDeletions() { m_deletionTimer.start(); }
+
+    void StartServices() {
+        m_deletionTimer.setSingleShot(true);
+        m_deletionTimer.callOnTimeout(&DeletePendingDialogs);
+        if (m_japanese.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            installTranslator(&m_japanese);
+        }
+    }
+
+private:
+    QTimer m_deletionTimer;
+    QTranslator m_japanese;
+};
+
+GuardedApplication* g_application = nullptr;
+
+void ScheduleDeletionsIfIdle() {
+    if (g_busyDepth == 0 && !g_pendingDeletions.empty() && g_application != nullptr) {
+        g_application->ScheduleDeletions();
+    }
+}
+
+/// The same light look on every desktop: the sheets and figures have fixed colours.
+void ApplyLook() {
+    QApplication::setStyle("Fusion");
+    QPalette palette = QApplication::style()->standardPalette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Disabled, role, QColor(150, 150, 150));
+    }
+    QApplication::setPalette(palette);
+    QFont font("IPAexGothic");
+    font.setPixelSize(kFontPixels);
+    QApplication::setFont(font);
+}
+
+}  // namespace
+
+struct Application::Native : GuardedApplication {
+    using GuardedApplication::GuardedApplication;
+};
+
+Application::Application(int& argc, char** argv, const std::string& name)
+    : m_native(std::make_unique<Native>(argc, argv)) {
+    g_application = m_native.get();
+    m_native->StartServices();
+    QApplication::setApplicationName(ToQString(name));
+    ApplyLook();
+}
+
+Application::~Application() {
+    DeletePendingDialogs();
+    g_application = nullptr;
+}
+
+int Application::Run() {
+    return m_native->exec();
+}
+
+void SetMainWindow(CWnd* window) {
+    g_mainWindow = window;
+}
+
+Automation* GetAutomation() {
+    return g_automation;
+}
+
+void SetAutomation(Automation* automation) {
+    g_automation = automation;
+}
+
+void DeleteLater(std::unique_ptr<CDialog> dialog) {
+    if (dialog != nullptr) {
+        dialog->DestroyWindow();
+        g_pendingDeletions.push_back(std::move(dialog));
+        ScheduleDeletionsIfIdle();
+    }
+}
+
+void DeletePendingDialogs() {
+    while (g_busyDepth == 0 && !g_pendingDeletions.empty()) {
+        std::exchange(g_pendingDeletions, {}).clear();
+    }
+}
+
+BusyScope::BusyScope() {
+    ++g_busyDepth;
+}
+
+BusyScope::~BusyScope() {
+    --g_busyDepth;
+    ScheduleDeletionsIfIdle();
+}
+
+ModalScope::ModalScope() : m_front(FrontWidget()), m_liftsCursor(QApplication::overrideCursor() != nullptr) {
+    std::vector<CWnd*> windows{g_mainWindow};
+    for (const DialogWidget* dialog : DialogWidget::OpenOnes()) {
+        windows.push_back(WindowOf(dialog));
+    }
+    for (CWnd* window : windows) {
+        if (window != nullptr && window->IsWindowEnabled()) {
+            window->EnableWindow(false);
+            m_disabled.emplace_back(&window->Widget());
+        }
+    }
+    if (m_liftsCursor) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+}
+
+ModalScope::~ModalScope() {
+    if (m_liftsCursor) {
+        QApplication::restoreOverrideCursor();
+    }
+    for (const QWidget* widget : m_disabled) {
+        if (CWnd* window = WindowOf(widget)) {
+            window->EnableWindow(true);
+        }
+    }
+    if (m_front != nullptr && m_front->isVisible()) {
+        m_front->activateWindow();
+    }
+}
+
+}  // namespace ui
+
+void DoEventsVC() {
+    if (ui::g_application == nullptr) {
+        return;
+    }
+    const ui::BusyScope busy;
+    QCoreApplication::processEvents();
+    if (ui::g_automation != nullptr) {
+        ui::g_automation->OnPump();
+    }
+}
+
+CWnd* AfxGetMainWnd() {
+    return ui::g_mainWindow;
+}
+
+CWaitCursor::CWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CWaitCursor::~CWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}

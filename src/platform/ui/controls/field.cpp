@@ -1,0 +1,226 @@
+#include "platform/ui/controls/field.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+#include "platform/base/cp932.h"
+#include "platform/base/not_set.h"
+#include "platform/base/text.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/qt/focus.h"
+#include "platform/ui/qt/widgets.h"
+
+namespace ui {
+namespace {
+
+/// The frame and the room beside the text, in pixels.
+constexpr int kFieldPadding = 14;
+constexpr int kFewestDigits = 6;
+constexpr int kMostDigits = 14;
+
+/// Also reads what a Japanese input method makes of a number: full-width digits and its several dashes.
+std::optional<double> ParseEntry(const std::string& text) {
+    QString plain = ToQString(text).normalized(QString::NormalizationForm_KC);
+    plain.replace(u'−', u'-').replace(u'ー', u'-').replace(u'。', u'.');
+    return ParseDouble(plain.toStdString());
+}
+
+bool IsBlank(const std::string& text) {
+    return ToQString(text).trimmed().isEmpty();
+}
+
+void ShadeIfReadOnly(QWidget& widget, bool readOnly) {
+    QPalette palette;
+    if (readOnly) {
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    }
+    widget.setPalette(palette);
+    widget.setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
+}
+
+/// Tells the user why an entry is refused and offers it for correction.
+bool Refuse(Field& field, const std::string& reason) {
+    {
+        const QuietFocus quiet;
+        field.SetFocus();
+    }
+    MessageBox(reason);
+    As<QLineEdit>(field).selectAll();
+    return false;
+}
+
+class TextBoxWidget : public QPlainTextEdit {
+public:
+    explicit TextBoxWidget(TextBoxOptions options) : m_options(options) {
+        setReadOnly(options.readOnly);
+        ShadeIfReadOnly(*this, options.readOnly);
+        setTabChangesFocus(true);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+
+    QSize sizeHint() const override {
+        return {DigitsWidth(*this, m_options.width) + kFieldPadding,
+                m_options.lines * fontMetrics().lineSpacing() + kFieldPadding};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    TextBoxOptions m_options;
+};
+
+}  // namespace
+
+class FieldWidget : public QLineEdit {
+public:
+    FieldWidget() { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
+
+    void SetDigits(int digits) {
+        m_digits = digits;
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override {
+        return {DigitsWidth(*this, m_digits) + kFieldPadding, QLineEdit::sizeHint().height()};
+    }
+
+private:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        Field* field = Enclosing<Field>(this);
+        if (field != nullptr && UserMovesOn(event->reason())) {
+            const QuietFocus quiet;
+            field->Tidy();
+            Call(field->m_onKillFocus);
+        }
+    }
+
+    /// Neither a look at another window or a menu nor a click on Cancel ends the entry.
+    bool UserMovesOn(Qt::FocusReason reason) const {
+        const CDialog* dialog = Enclosing<CDialog>(this);
+        const QWidget* next = window()->focusWidget();
+        if (QuietFocus::IsActive() || dialog == nullptr || !dialog->IsOpen() || next == nullptr || next == this) {
+            return false;
+        }
+        return reason != Qt::MouseFocusReason || next->objectName() != kCancelButtonName;
+    }
+
+    int m_digits = kFewestDigits;
+};
+
+Field::Field() : Control(std::make_unique<FieldWidget>()) {
+    QObject::connect(&As<QLineEdit>(*this), &QLineEdit::textEdited, [this] { Call(m_onChange); });
+}
+
+void Field::SetReadOnly(bool readOnly) {
+    As<QLineEdit>(*this).setReadOnly(readOnly);
+    ShadeIfReadOnly(Widget(), readOnly);
+}
+
+void Field::OnChange(Handler handler) {
+    m_onChange = std::move(handler);
+}
+
+void Field::OnKillFocus(Handler handler) {
+    m_onKillFocus = std::move(handler);
+}
+
+/// A field that has just been entered stays selected, so that typing replaces its value although a focus-lost handler
+/// has rewritten it.
+void Field::SetWindowText(std::string_view text) {
+    auto& edit = As<QLineEdit>(*this);
+    const bool wasSelected = edit.hasSelectedText();
+    edit.setText(ToQString(text));
+    edit.setCursorPosition(0);
+    if (wasSelected) {
+        edit.selectAll();
+    }
+}
+
+std::string Field::GetWindowText() const {
+    return As<QLineEdit>(*this).text().toStdString();
+}
+
+void Field::SetWidth(int digits) {
+    As<FieldWidget>(*this).SetDigits(digits);
+}
+
+TextField::TextField(TextOptions options) {
+    SetWidth(options.width);
+    SetReadOnly(options.readOnly);
+    if (options.maxLength > 0) {
+        As<QLineEdit>(*this).setMaxLength(options.maxLength);
+    }
+}
+
+bool TextField::Check() {
+    const std::optional<CString> character = FindUnencodable(GetValue());
+    if (!character || As<QLineEdit>(*this).isReadOnly()) {
+        return true;
+    }
+    return Refuse(*this, "文字「" + *character + "」は使用できません。");
+}
+
+NumberField::NumberField(NumberFormat format) : m_format(format) {
+    As<QLineEdit>(*this).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Widget().setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    SetReadOnly(format.readOnly);
+    FitWidth();
+}
+
+double NumberField::GetValue() const {
+    const std::optional<double> typed = ParseEntry(GetWindowText());
+    return typed ? ParseDouble(FormatFixed(*typed, m_format.decimals)).value_or(kNotSet) : kNotSet;
+}
+
+void NumberField::SetValue(double value) {
+    SetWindowText(FormatFixed(value, m_format.decimals));
+}
+
+bool NumberField::Check() {
+    const double value = GetValue();
+    const bool inRange = isvalids(value) && m_format.min <= value && value <= m_format.max;
+    if (inRange || IsBlank(GetWindowText()) || As<QLineEdit>(*this).isReadOnly()) {
+        return true;
+    }
+    return Refuse(*this, FormatFixed(m_format.min, m_format.decimals) + " から " +
+                             FormatFixed(m_format.max, m_format.decimals) + " までの数値を入力してください。");
+}
+
+void NumberField::SetDecimals(int decimals) {
+    m_format.decimals = decimals;
+    Tidy();
+    FitWidth();
+}
+
+void NumberField::SetRange(double min, double max) {
+    m_format.min = min;
+    m_format.max = max;
+    FitWidth();
+}
+
+void NumberField::Tidy() {
+    if (const double value = GetValue(); isvalids(value)) {
+        SetValue(value);
+    }
+}
+
+void NumberField::FitWidth() {
+    const size_t longest = std::max(FormatFixed(m_format.min, m_format.decimals).size(),
+                                    FormatFixed(m_format.max, m_format.decimals).size());
+    SetWidth(std::clamp(static_cast<int>(longest), kFewestDigits, kMostDigits));
+}
+
+TextBox::TextBox(TextBoxOptions options) : Control(std::make_unique<TextBoxWidget>(options)) {}
+
+void TextBox::SetWindowText(std::string_view text) {
+    As<QPlainTextEdit>(*this).setPlainText(ToQString(text));
+}
+
+std::string TextBox::GetWindowText() const {
+    return As<QPlainTextEdit>(*this).toPlainText().toStdString();
+}
+
+}  // namespace ui

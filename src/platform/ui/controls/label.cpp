@@ -1,0 +1,121 @@
+#include "platform/ui/controls/label.h"
+
+#include <QRegularExpression>
+
+#include "platform/ui/qt/label_widget.h"
+#include "platform/ui/qt/painter_dc.h"
+#include "platform/ui/qt/widgets.h"
+
+namespace ui {
+namespace {
+
+bool HasMarkup(const QString& text) {
+    return text.contains("{_") || text.contains("{^");
+}
+
+QString MarkupToHtml(const QString& text) {
+    QString html = text.toHtmlEscaped();
+    html.replace(QRegularExpression(R"(\{_([^}]*)\})"), R"(<sub>\1</sub>)");
+    html.replace(QRegularExpression(R"(\{\^([^}]*)\})"), R"(<sup>\1</sup>)");
+    return "<span style='white-space: pre'>" + html + "</span>";
+}
+
+Qt::Alignment ToQtAlignment(HAlign align) {
+    switch (align) {
+        case HAlign::Right: return Qt::AlignRight;
+        case HAlign::Center: return Qt::AlignHCenter;
+        case HAlign::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+/// Leaves the disabled colour alone, so that a coloured label still greys.
+void SetEnabledColor(QWidget& widget, QPalette::ColorRole role, COLORREF color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Active, role, ToQColor(color));
+    palette.setColor(QPalette::Inactive, role, ToQColor(color));
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+LabelWidget::LabelWidget(std::string_view text, LabelOptions options) : m_digits(options.width) {
+    setAlignment(ToQtAlignment(options.align) | Qt::AlignVCenter);
+    if (m_digits > 0) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    if (options.framed) {
+        setFrameStyle(QFrame::StyledPanel);
+        setMargin(3);
+        setIndent(2);
+    }
+    if (options.bold) {
+        QFont bold = font();
+        bold.setBold(true);
+        setFont(bold);
+    }
+    SetSource(text);
+}
+
+void LabelWidget::SetSource(std::string_view text) {
+    m_source = text;
+    const QString shown = ToQString(text);
+    const bool rich = m_digits == 0 && HasMarkup(shown);
+    setTextFormat(rich ? Qt::RichText : Qt::PlainText);
+    if (m_digits > 0) {
+        ShowShortened();
+    } else {
+        setText(rich ? MarkupToHtml(shown) : shown);
+    }
+}
+
+QSize LabelWidget::sizeHint() const {
+    QSize size = QLabel::sizeHint();
+    if (m_digits > 0) {
+        size.setWidth(DigitsWidth(*this, m_digits) + 2 * (margin() + frameWidth()));
+    }
+    return size;
+}
+
+void LabelWidget::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    if (m_digits > 0) {
+        ShowShortened();
+    }
+}
+
+void LabelWidget::ShowShortened() {
+    const QString whole = ToQString(m_source);
+    const int room = contentsRect().width() - 2 * margin() - std::max(indent(), 0);
+    QStringList lines = whole.split('\n');
+    for (QString& line : lines) {
+        line = fontMetrics().elidedText(line, Qt::ElideMiddle, room);
+    }
+    setText(lines.join('\n'));
+    setToolTip(text() == whole ? QString() : "<p>" + whole.toHtmlEscaped() + "</p>");
+}
+
+Label::Label(std::string_view text, LabelOptions options) : Control(std::make_unique<LabelWidget>(text, options)) {}
+
+void Label::SetWindowText(std::string_view text) {
+    As<LabelWidget>(*this).SetSource(text);
+}
+
+std::string Label::GetWindowText() const {
+    return As<LabelWidget>(*this).Source();
+}
+
+void Label::SetForeColor(COLORREF color) {
+    SetEnabledColor(Widget(), QPalette::WindowText, color);
+}
+
+COLORREF Label::GetForeColor() const {
+    return ToColorRef(Widget().palette().color(QPalette::Active, QPalette::WindowText));
+}
+
+void Label::SetBackColor(COLORREF color) {
+    SetEnabledColor(Widget(), QPalette::Window, color);
+    Widget().setAutoFillBackground(true);
+}
+
+}  // namespace ui

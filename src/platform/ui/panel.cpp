@@ -1,0 +1,101 @@
+#include "platform/ui/panel.h"
+
+#include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
+#include <typeinfo>
+
+#include "platform/ui/qt/dialog_widget.h"
+#include "platform/ui/qt/focus.h"
+#include "platform/ui/qt/layout_builder.h"
+#include "platform/ui/qt/widget_info.h"
+
+namespace ui {
+namespace {
+
+/// The innermost panel around a control that has values of its own, which a page that is only a layout has not.
+const Panel* ValueOwnerOf(const Control& control) {
+    const Panel* panel = Enclosing<Panel>(control.Widget().parentWidget());
+    return panel != nullptr && typeid(*panel) == typeid(Page) ? ValueOwnerOf(*panel) : panel;
+}
+
+}  // namespace
+
+void PanelWidget::keyPressEvent(QKeyEvent* event) {
+    const Panel* panel = Enclosing<Panel>(this);
+    auto* dialog = dynamic_cast<DialogWidget*>(window());
+    if (panel == nullptr || dialog == nullptr) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: dialog->HandleEnter(panel->GetKeyRules().enter); break;
+        case Qt::Key_Escape: dialog->HandleEscape(panel->GetKeyRules().escape); break;
+        default: event->ignore();
+    }
+}
+
+void PanelWidget::showEvent(QShowEvent* /*event*/) {
+    QTimer::singleShot(0, this, [this] { AnnounceFirstDisplay(); });
+}
+
+void PanelWidget::AnnounceFirstDisplay() {
+    Panel* panel = Enclosing<Panel>(this);
+    if (panel != nullptr && isVisible() && std::exchange(panel->m_awaitsFirstDisplay, false)) {
+        panel->OnFirstDisplay();
+    }
+}
+
+Panel::Panel(std::unique_ptr<QWidget> widget) : Control(std::move(widget)) {}
+
+void Panel::SetLayout(const Item& layout) {
+    BuildLayout(Widget(), layout);
+}
+
+void Panel::Initialize() {
+    m_awaitsFirstDisplay = true;
+    Panel::UpdateSetData();
+    OnInitDialog();
+}
+
+bool Panel::UpdateGetData() {
+    if (!CheckControls()) {
+        return false;
+    }
+    for (const Binding& binding : m_bindings) {
+        binding.read();
+    }
+    return true;
+}
+
+void Panel::UpdateSetData() {
+    for (const Binding& binding : m_bindings) {
+        binding.write();
+    }
+}
+
+bool Panel::CheckControls() {
+    const Panel* owner = typeid(*this) == typeid(Page) ? ValueOwnerOf(*this) : this;
+    return std::ranges::all_of(WindowsIn<Control>(Widget()), [&](Control* control) {
+        const QWidget& widget = control->Widget();
+        const bool editable = widget.isEnabled() && widget.isVisibleTo(&Widget());
+        return !editable || ValueOwnerOf(*control) != owner || control->Check();
+    });
+}
+
+void Panel::SetFocus() {
+    FocusFirstIn(Widget());
+}
+
+Page::Page() : Panel(std::make_unique<PanelWidget>()) {}
+
+Page::Page(const Item& layout) : Page() {
+    SetLayout(layout);
+}
+
+bool Page::CanLeave() {
+    return UpdateGetData();
+}
+
+}  // namespace ui

@@ -1,0 +1,235 @@
+#include "platform/ui/qt/dialog_widget.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "platform/base/scoped.h"
+#include "platform/ui/application.h"
+#include "platform/ui/qt/focus.h"
+#include "platform/ui/qt/layout_builder.h"
+#include "platform/ui/qt/widget_info.h"
+
+namespace ui {
+namespace {
+
+/// Room for the title bar's buttons beside the title, in pixels.
+constexpr int kTitleBarExtra = 90;
+
+std::vector<DialogWidget*> g_openDialogs;
+
+QWidget* IfShown(QWidget* widget) {
+    return widget != nullptr && widget->isVisible() ? widget->window() : nullptr;
+}
+
+QWidget* ShownMainWindow() {
+    return AfxGetMainWnd() == nullptr ? nullptr : IfShown(&AfxGetMainWnd()->Widget());
+}
+
+QWidget* FrontModalDialog() {
+    const auto front = std::find_if(g_openDialogs.rbegin(), g_openDialogs.rend(), [](const DialogWidget* dialog) {
+        return dialog->GetState() == DialogWidget::State::Modal && dialog->isVisible();
+    });
+    return front == g_openDialogs.rend() ? nullptr : *front;
+}
+
+}  // namespace
+
+QWidget* FrontWidget() {
+    for (QWidget* candidate : {FrontModalDialog(), IfShown(QApplication::activeWindow())}) {
+        if (candidate != nullptr) {
+            return candidate;
+        }
+    }
+    return ShownMainWindow();
+}
+
+DialogWidget::DialogWidget()
+    : PanelWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setContentsMargins(kPanelMargin, kPanelMargin, kPanelMargin, kPanelMargin);
+}
+
+DialogWidget::~DialogWidget() {
+    std::erase(g_openDialogs, this);
+}
+
+const std::vector<DialogWidget*>& DialogWidget::OpenOnes() {
+    return g_openDialogs;
+}
+
+void DialogWidget::SetState(State state) {
+    m_state = state;
+    std::erase(g_openDialogs, this);
+    if (state != State::Closed) {
+        g_openDialogs.push_back(this);
+        m_result.reset();
+        setWindowModality(state == State::Modal ? Qt::ApplicationModal : Qt::NonModal);
+    }
+}
+
+void DialogWidget::End(DialogResult result) {
+    m_result = result;
+    if (m_loop != nullptr) {
+        m_loop->quit();
+    }
+}
+
+void DialogWidget::RunLoop() {
+    if (!m_result) {
+        QEventLoop loop;
+        const ScopedValue running(m_loop, &loop);
+        loop.exec(QEventLoop::DialogExec);
+    }
+}
+
+void DialogWidget::SetSizeBounds(QSize minimum, QSize maximum) {
+    m_sizeBounds = {minimum, maximum};
+    ApplySizeBounds();
+}
+
+/// A dialog of fixed size still grows when its content does, so that no text is ever cut off.
+void DialogWidget::ApplySizeBounds() {
+    if (m_sizeBounds) {
+        setMinimumSize(m_sizeBounds->minimum.expandedTo(minimumSizeHint()));
+        setMaximumSize(m_sizeBounds->maximum.expandedTo(minimumSize()).boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}));
+    } else if (isVisible()) {
+        setFixedSize(size().expandedTo(minimumSizeHint()));
+    }
+}
+
+void DialogWidget::LayOut() {
+    if (layout() == nullptr) {
+        return;
+    }
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    const std::vector<QWidget*> widgets = Descendants(*this);
+    std::for_each(widgets.rbegin(), widgets.rend(), [](QWidget* widget) {
+        if (widget->layout() != nullptr) {
+            widget->layout()->activate();
+        }
+    });
+    const bool placedByProgram = m_sizeBounds && testAttribute(Qt::WA_Moved);
+    if (!placedByProgram) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize title(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtra, 0);
+        const QSize room = screen()->availableSize() * 0.95;
+        resize(sizeHint().expandedTo(title).boundedTo(room).expandedTo(minimumSizeHint()));
+    }
+    ApplySizeBounds();
+    layout()->invalidate();
+    layout()->activate();
+    for (QWidget* widget : widgets) {
+        QResizeEvent resized(widget->size(), QSize());
+        QCoreApplication::sendEvent(widget, &resized);
+    }
+}
+
+/// The front modal dialog comes first, because it blocks every window that does not descend from it.
+QWidget* DialogWidget::FindShownOwner() const {
+    for (QWidget* candidate : {FrontModalDialog(), IfShown(m_owner)}) {
+        if (candidate != nullptr) {
+            return candidate;
+        }
+    }
+    return m_state == State::Modal ? FrontWidget() : ShownMainWindow();
+}
+
+void DialogWidget::CentreOver(const QWidget* owner) {
+    const QRect room = (owner != nullptr ? owner : this)->screen()->availableGeometry();
+    QRect place = rect();
+    place.moveCenter((owner != nullptr ? owner->geometry() : room).center());
+    place.moveRight(std::min(place.right(), room.right()));
+    place.moveBottom(std::min(place.bottom(), room.bottom()));
+    move(std::max(place.left(), room.left()), std::max(place.top(), room.top()));
+}
+
+void DialogWidget::Appear() {
+    if (!isVisible()) {
+        const QWidget* owner = FindShownOwner();
+        if (m_lastPosition) {
+            move(*m_lastPosition);
+        } else if (!testAttribute(Qt::WA_Moved)) {
+            CentreOver(owner);
+        }
+        if (!m_sizeBounds) {
+            setFixedSize(size().expandedTo(minimumSizeHint()));
+        }
+        createWinId();
+        windowHandle()->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void DialogWidget::Vanish() {
+    if (isVisible()) {
+        m_lastPosition = pos();
+        const QuietFocus quiet;
+        hide();
+    }
+}
+
+void DialogWidget::HandleEnter(EnterKey rule) {
+    CDialog* dialog = OpenDialog();
+    if (dialog == nullptr) {
+        return;
+    }
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    auto& ok = As<QPushButton>(dialog->m_ok);
+    const bool pressesAny = rule == EnterKey::PressesFocusedButton || rule == EnterKey::Accepts;
+    if (focused != nullptr && (pressesAny || (rule == EnterKey::PressesFocusedOk && focused == &ok))) {
+        focused->click();
+    } else if (rule == EnterKey::Accepts && ok.isVisible() && ok.isEnabled()) {
+        ok.setFocus();
+        if (focusWidget() == &ok) {
+            ok.click();
+        }
+    } else {
+        dialog->NextDlgCtrl();
+    }
+}
+
+void DialogWidget::HandleEscape(EscapeKey rule) {
+    if (CDialog* dialog = OpenDialog(); dialog != nullptr && rule == EscapeKey::Cancels) {
+        dialog->OnCancel();
+    }
+}
+
+bool DialogWidget::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool handled = PanelWidget::event(event);
+    if ((type == QEvent::LayoutRequest || type == QEvent::Resize) && isVisible()) {
+        if (type == QEvent::LayoutRequest) {
+            ApplySizeBounds();
+        }
+        if (CDialog* dialog = OpenDialog()) {
+            dialog->OnSize(dialog->GetWindowRect());
+        }
+    }
+    return handled;
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (CDialog* dialog = OpenDialog()) {
+        dialog->OnClose();
+    }
+}
+
+bool DialogWidget::focusNextPrevChild(bool next) {
+    return FocusNextIn(*this, next);
+}
+
+CDialog* DialogWidget::OpenDialog() const {
+    return m_state == State::Closed || m_result ? nullptr : Enclosing<CDialog>(this);
+}
+
+}  // namespace ui
