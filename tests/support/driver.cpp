@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -159,6 +160,7 @@ Qt::Key ToQtKey(Key key) {
         case Key::Tab: return Qt::Key_Tab;
         case Key::BackTab: return Qt::Key_Backtab;
         case Key::Space: return Qt::Key_Space;
+        case Key::Insert: return Qt::Key_Insert;
         case Key::Delete: return Qt::Key_Delete;
         case Key::Up: return Qt::Key_Up;
         case Key::Down: return Qt::Key_Down;

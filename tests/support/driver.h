@@ -9,6 +9,7 @@
 
 #include "platform/base/color.h"
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/key.h"
 #include "platform/ui/wnd.h"
 
 // Works the real dialogs as a user does. Say first what will come up, then do what brings it up:
@@ -27,7 +28,7 @@
 
 namespace test {
 
-enum class Key { Enter, Escape, Tab, BackTab, Space, Delete, Up, Down, Left, Right };
+using ui::Key;
 
 /// Names a control. A button goes by its text or tooltip, a label by its text, a field or combo box by any label or
 /// button before it in its row, and any control by a label right above it. Blanks at the ends do not count, markup is

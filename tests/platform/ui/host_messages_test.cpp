@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/input/model/case.h"
 #include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
 #include "support/driver.h"
@@ -17,7 +16,8 @@ public:
 
     std::vector<unsigned> numbers;  ///< Of the messages received, counted from WM_USER.
     std::vector<std::string> names{"現況"};
-    CCase created;
+    /// The messages only pass a case along, so any address stands for one.
+    CCase& created = *reinterpret_cast<CCase*>(&names);
 
 private:
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
