@@ -1,8 +1,5 @@
 #include "support/driver.h"
 
-#include <algorithm>
-#include <utility>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -11,6 +8,8 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <utility>
 
 #include "platform/base/not_set.h"
 #include "platform/base/text.h"
@@ -93,9 +92,8 @@ Widgets FindAll(const QWidget& root, const std::string& wanted, Filter filter) {
     for (const bool whole : {true, false}) {
         Widgets found = ui::Descendants(root);
         std::erase_if(found, [&](QWidget* w) { return !filter(w) || NamingOf(w, wanted, whole) == Naming::None; });
-        std::ranges::stable_sort(found, {}, [&](QWidget* w) {
-            return std::pair(!IsOnDisplay(w), NamingOf(w, wanted, whole));
-        });
+        std::ranges::stable_sort(found, {},
+                                 [&](QWidget* w) { return std::pair(!IsOnDisplay(w), NamingOf(w, wanted, whole)); });
         if (!found.empty()) {
             return found;
         }
@@ -133,8 +131,8 @@ bool GiveFocus(QWidget& widget) {
 }
 
 void SendClick(const QPointer<QWidget>& widget, QPoint at) {
-    for (const auto& [type, held] : {std::pair(QEvent::MouseButtonPress, Qt::LeftButton),
-                                     std::pair(QEvent::MouseButtonRelease, Qt::NoButton)}) {
+    for (const auto& [type, held] :
+         {std::pair(QEvent::MouseButtonPress, Qt::LeftButton), std::pair(QEvent::MouseButtonRelease, Qt::NoButton)}) {
         if (widget != nullptr) {
             QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
             QCoreApplication::sendEvent(widget, &event);

@@ -1,9 +1,12 @@
+#include <QString>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/base/files.h"
 #include "platform/ui/application.h"
 #include "support/paths.h"
 #include "support/scripted_user.h"
@@ -29,6 +32,20 @@ class TestSurroundings : public testing::EmptyTestEventListener {
     std::optional<test::TempFolder> m_appFolder;
 };
 
+/// Without a desktop the toolkit complains of every window-manager feature that it lacks.
+void PrintRealWarnings(QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text) {
+    if (!text.startsWith("This plugin does not support") && !text.contains("XDG_RUNTIME_DIR")) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(text));
+    }
+}
+
+/// The toolkit's platform argument for an invisible screen of an ordinary desktop's size.
+CString OffscreenPlatform(const test::TempFolder& folder) {
+    const CString path = folder.Path("screen.json");
+    ReplaceFile(path, R"({"screens": [{"name": "test", "width": 1920, "height": 1080}]})");
+    return "offscreen:configfile=" + path;
+}
+
 }  // namespace
 
 /// The font library keeps its configuration until the process ends.
@@ -44,7 +61,9 @@ extern "C" const char* __lsan_default_options() {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     const char* platform = std::getenv("QUILLON_TEST_PLATFORM");
-    setenv("QT_QPA_PLATFORM", platform != nullptr ? platform : "offscreen", 1);
+    const test::TempFolder folder;
+    setenv("QT_QPA_PLATFORM", platform != nullptr ? platform : OffscreenPlatform(folder).c_str(), 1);
+    qInstallMessageHandler(PrintRealWarnings);
     const ui::Application application(argc, argv, "Quillon");
     testing::UnitTest::GetInstance()->listeners().Append(new TestSurroundings);
     return RUN_ALL_TESTS();

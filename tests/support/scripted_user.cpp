@@ -1,16 +1,16 @@
 #include "support/scripted_user.h"
 
-#include <algorithm>
-#include <deque>
-#include <list>
-#include <stdexcept>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
+#include <algorithm>
+#include <deque>
+#include <list>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/qt/dialog_widget.h"

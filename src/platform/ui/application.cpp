@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "platform/base/errors.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "platform/ui/qt/runtime.h"
 #include "platform/ui/qt/widget_info.h"
@@ -44,7 +43,7 @@ bool IsInDisabledWindow(const QObject& receiver) {
     return info != nullptr && info->inputBlocked;
 }
 
-/// Keeps input from disabled windows, and reports a fault in the user's data that no handler has caught.
+/// Keeps input from disabled windows, and holds back deferred deletions while an event is being handled.
 class GuardedApplication : public QApplication {
 public:
     using QApplication::QApplication;
@@ -62,12 +61,7 @@ public:
             return QApplication::notify(receiver, event);
         }
         const BusyScope busy;
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const DataError& error) {
-            MessageBox(error.what(), {.icon = MessageIcon::Stop});
-            return true;
-        }
+        return QApplication::notify(receiver, event);
     }
 
     void ScheduleDeletions() { m_deletionTimer.start(); }

@@ -2,10 +2,20 @@
 
 #include <QGroupBox>
 
+#include "platform/base/errors.h"
+#include "platform/ui/prompts.h"
 #include "platform/ui/qt/layout_builder.h"
 #include "platform/ui/qt/widget_info.h"
 
 namespace ui {
+
+void ReportingErrors(const Handler& action) {
+    try {
+        action();
+    } catch (const DataError& error) {
+        MessageBox(error.what(), {.icon = MessageIcon::Stop});
+    }
+}
 
 Control::Control(std::unique_ptr<QWidget> widget) {
     Adopt(std::move(widget));

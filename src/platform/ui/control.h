@@ -29,11 +29,14 @@ protected:
     explicit Control(std::unique_ptr<QWidget> widget);
 };
 
-/// Calls a handler if there is one. It may replace itself meanwhile.
+/// Runs an action and shows a `DataError` that it lets escape in a message box: no exception may cross the toolkit.
+void ReportingErrors(const Handler& action);
+
+/// Calls a handler, if there is one, in that way. It may replace itself meanwhile.
 template <class... Arguments>
 void Call(std::function<void(Arguments...)> handler, Arguments... arguments) {
     if (handler) {
-        handler(arguments...);
+        ReportingErrors([&] { handler(arguments...); });
     }
 }
 

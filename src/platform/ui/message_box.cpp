@@ -1,6 +1,6 @@
 #include <QApplication>
 #include <QLabel>
-#include <QStyle>
+#include <QPainter>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/prompts.h"
@@ -13,22 +13,44 @@ namespace {
 constexpr int kIconPixels = 32;
 constexpr int kLongestLineDigits = 76;
 
-QStyle::StandardPixmap ToStandardIcon(MessageIcon icon) {
-    switch (icon) {
-        case MessageIcon::Question: return QStyle::SP_MessageBoxQuestion;
-        case MessageIcon::Exclamation: return QStyle::SP_MessageBoxWarning;
-        case MessageIcon::Stop: return QStyle::SP_MessageBoxCritical;
-        default: return QStyle::SP_MessageBoxInformation;
+/// A white sign on a coloured disc.
+class MessageIconWidget : public QWidget {
+public:
+    explicit MessageIconWidget(MessageIcon icon) : m_icon(icon) { setFixedSize(kIconPixels + 8, kIconPixels + 4); }
+
+private:
+    std::pair<QString, QColor> Look() const {
+        const QColor blue(42, 117, 200);
+        switch (m_icon) {
+            case MessageIcon::Question: return {"?", blue};
+            case MessageIcon::Exclamation: return {"!", QColor(232, 150, 20)};
+            case MessageIcon::Stop: return {"×", QColor(205, 50, 45)};
+            default: return {"i", blue};
+        }
     }
-}
+
+    void paintEvent(QPaintEvent* /*event*/) override {
+        const auto [sign, color] = Look();
+        const QRect disc(0, 0, kIconPixels, kIconPixels);
+        QFont large = font();
+        large.setPixelSize(kIconPixels * 2 / 3);
+        large.setBold(true);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color);
+        painter.drawEllipse(disc);
+        painter.setPen(Qt::white);
+        painter.setFont(large);
+        painter.drawText(disc, Qt::AlignCenter, sign);
+    }
+
+    MessageIcon m_icon;
+};
 
 class MessageIconView : public Control {
 public:
-    explicit MessageIconView(MessageIcon icon) : Control(std::make_unique<QLabel>()) {
-        auto& label = As<QLabel>(*this);
-        label.setPixmap(label.style()->standardIcon(ToStandardIcon(icon)).pixmap(kIconPixels));
-        label.setAlignment(Qt::AlignTop);
-        label.setContentsMargins(2, 2, 8, 2);
+    explicit MessageIconView(MessageIcon icon) : Control(std::make_unique<MessageIconWidget>(icon)) {
         ShowWindow(icon != MessageIcon::None);
     }
 };
@@ -70,7 +92,7 @@ public:
             buttons.Add(CancelButton("キャンセル"));
             m_refusal = IDCANCEL;
         }
-        SetLayout(Column{Row{m_icon, m_text}, buttons});
+        SetLayout(Column{Row{Column{m_icon}, m_text}, buttons});
     }
 
 private:

@@ -43,7 +43,7 @@ void PanelWidget::showEvent(QShowEvent* /*event*/) {
 void PanelWidget::AnnounceFirstDisplay() {
     Panel* panel = Enclosing<Panel>(this);
     if (panel != nullptr && isVisible() && std::exchange(panel->m_awaitsFirstDisplay, false)) {
-        panel->OnFirstDisplay();
+        ReportingErrors([panel] { panel->OnFirstDisplay(); });
     }
 }
 

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/tabs.h"
 
-#include <QStackedLayout>
 #include <QEvent>
+#include <QStackedLayout>
 #include <QTabBar>
 #include <QTabWidget>
 

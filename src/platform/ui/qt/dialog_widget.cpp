@@ -199,7 +199,7 @@ void DialogWidget::HandleEnter(EnterKey rule) {
 
 void DialogWidget::HandleEscape(EscapeKey rule) {
     if (CDialog* dialog = OpenDialog(); dialog != nullptr && rule == EscapeKey::Cancels) {
-        dialog->OnCancel();
+        ReportingErrors([dialog] { dialog->OnCancel(); });
     }
 }
 
@@ -220,7 +220,7 @@ bool DialogWidget::event(QEvent* event) {
 void DialogWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (CDialog* dialog = OpenDialog()) {
-        dialog->OnClose();
+        ReportingErrors([dialog] { dialog->OnClose(); });
     }
 }
 
