@@ -49,6 +49,7 @@ public:
     Point2DArray GetFullRu(const CSliceList& slices, bool quake, double fs);
 
 private:
+    bool IsSeismic() const;
     bool Load(const CSliceList& slices, bool quake);
 
     std::unique_ptr<CCalcBase> m_method;

@@ -34,6 +34,12 @@ struct SliceTerms {
     double seismicNormal = 0.0;  ///< Ne
 };
 
+/// The outcome of one condition.
+struct Solution {
+    double fs = kNotSet;
+    double pr = kNotSet;  ///< kN/m
+};
+
 /// A method of slices. The methods differ in the terms that they make of a slice, and share the solution.
 /// An object allocates nothing once it has held a mass of as many slices.
 class CCalcBase {
@@ -49,19 +55,22 @@ public:
     /// Takes a mass and a condition for the questions below. False when it has no slices or Kh is missing.
     bool Load(const SlidingMass& mass, const CCalcInfo& info);
 
-    /// Not set when nothing drives the mass or the method has no sound solution.
-    double SolveFs() const;
-
-    /// The force (kN/m) that brings the mass to the planned Fs; not set unless that is positive.
-    double GetPr(double plannedFs, PrForm form) const;
+    /// Fs, and the force that brings the mass to the planned Fs when that is positive. Neither is set when nothing
+    /// drives the mass or the method has no sound solution.
+    Solution Solve(double plannedFs, PrForm form) const;
 
     /// The forces on a slice at the given Fs. When that is not set, so are those that depend on it.
     SliceForces GetForces(std::size_t slice, double fs) const;
 
 private:
+    /// Whether S depends on Fs.
+    virtual bool IsIterated() const { return false; }
+
     /// Fills one record of `terms` for each slice. `kh` is 0 under the normal condition.
     virtual void MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::span<SliceTerms> terms) const = 0;
 
+    double SolveFs() const;
+    double GetPr(double plannedFs, PrForm form) const;
     double FindRoot(double firstGuess) const;
     bool RestsOnLimitedSlices(double fs) const;
 

@@ -2,6 +2,8 @@
 
 #include "platform/base/not_set.h"
 
+class CSpSlideFace;
+
 /// A circular slip surface: the lower arc of a circle between the two places where it meets the ground.
 struct SlipCircle {
     double centreX = kNotSet;
@@ -9,4 +11,7 @@ struct SlipCircle {
     double radius = kNotSet;
     double leftX = kNotSet;
     double rightX = kNotSet;
+
+    /// The arc as a slip surface in the strength of the strata.
+    CSpSlideFace ToSlideFace() const;
 };

@@ -11,6 +11,12 @@ struct Circle {
     Point2D centre;
     double radius = 0.0;
 
+    /// The elevation of the lower half at x.
+    double LowerY(double x) const {
+        const double square = (radius - (x - centre.x)) * (radius + (x - centre.x));
+        return centre.y - std::sqrt(square > 0.0 ? square : 0.0);
+    }
+
     bool operator==(const Circle& other) const {
         return centre.x == other.centre.x && centre.y == other.centre.y && radius == other.radius;
     }

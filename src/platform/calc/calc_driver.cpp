@@ -1,0 +1,127 @@
+#include "platform/calc/calc_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/calc/methods/janbu.h"
+#include "platform/calc/slices/slice_list.h"
+#include "platform/input/model/case.h"
+
+namespace {
+
+CString ReservoirMethodName(const CCase& analysisCase) {
+    const CString surface = analysisCase.IsTansuiFilldam() ? "フィルダム)" : "基準水面法)";
+    if (analysisCase.IsTansuiBaseFellenius()) {
+        return "Fellenius法(" + surface;
+    }
+    return (analysisCase.IsTansuiBaseFelleniusRevise() ? "修正Fellenius法(" : "修正Fellenius法(道路土工式・") + surface;
+}
+
+std::unique_ptr<CCalcBase> MethodOf(const CCase& analysisCase) {
+    return MakeMethod(analysisCase.GetSikiSelect(), analysisCase.janbuVariant, analysisCase.shinJanbuVariant);
+}
+
+}  // namespace
+
+CString CCalcDriver::CalcNameFromCase(const CCase& analysisCase) {
+    if (analysisCase.IsTansuiKeisanModeNow()) {
+        return ReservoirMethodName(analysisCase);
+    }
+    const std::unique_ptr<CCalcBase> method = MethodOf(analysisCase);
+    return method ? method->WhatName() : CalcNameFromID(analysisCase.GetSikiSelect());
+}
+
+CString CCalcDriver::CalcNameFromID(Formula formula) {
+    switch (formula) {
+        case Formula::Reservoir: return "湛水斜面計算";
+        case Formula::ShinJanbu: return CCalcSHINJanbu().WhatName();
+        case Formula::Tschebotarioff: return "Tschebotarioff法";
+        case Formula::Takuchi: return "二次元の分割法(フェレニウス式)";
+        case Formula::TakuchiReviseUB: return "二次元の分割法(修正フェレニウス式)";
+        default: break;
+    }
+    const std::unique_ptr<CCalcBase> method = MakeMethod(formula);
+    return method ? method->WhatName() : CString();
+}
+
+bool CCalcDriver::IsSubstituted(const CCase& analysisCase) {
+    return analysisCase.GetSikiSelect() == Formula::ShinJanbu;
+}
+
+bool CCalcDriver::CreateCalc(const CCase& analysisCase) {
+    m_method = MethodOf(analysisCase);
+    return m_method != nullptr;
+}
+
+double CCalcDriver::KeisanFs(CSliceList& slices) {
+    const ConditionPair fs = KeisanFsBoth(slices);
+    return IsSeismic() ? fs.seismic : fs.normal;
+}
+
+double CCalcDriver::KeisanPr(double plannedFs, CSliceList& slices) {
+    const ConditionPair pr = KeisanPr(ConditionPair{plannedFs, plannedFs}, slices);
+    return IsSeismic() ? pr.seismic : pr.normal;
+}
+
+ConditionPair CCalcDriver::KeisanFsBoth(CSliceList& slices) {
+    const FsPr result = KeisanFsPr({}, slices);
+    return {result.fs, result.fsSeismic};
+}
+
+ConditionPair CCalcDriver::KeisanPr(const ConditionPair& plannedFs, CSliceList& slices) {
+    const FsPr result = KeisanFsPr(plannedFs, slices);
+    return {result.pr, result.prSeismic};
+}
+
+FsPr CCalcDriver::KeisanFsPr(const ConditionPair& plannedFs, CSliceList& slices) {
+    std::vector<RESULTSLICE> forces(slices.GetSlices().size());
+    const auto solve = [&](bool quake, double planned) {
+        if (!Load(slices, quake)) {
+            return Solution{};
+        }
+        const Solution solution = m_method->Solve(planned, m_case->GetIsBunbo());
+        for (std::size_t i = 0; i < forces.size(); ++i) {
+            (quake ? forces[i].seismic : forces[i].normal) = m_method->GetForces(i, solution.fs);
+        }
+        return solution;
+    };
+    const Solution normal = solve(false, plannedFs.normal);
+    const Solution seismic = IsSeismic() ? solve(true, plannedFs.seismic) : Solution{};
+    slices.SetResults(forces);
+    return {normal.fs, seismic.fs, normal.pr, seismic.pr};
+}
+
+Point2DArray CCalcDriver::GetFullRu(const CSliceList& slices, bool quake, double fs) {
+    if (!(fs > 0.0) || !Load(slices, quake)) {
+        return {};
+    }
+    const bool toeOnLeft = slices.IsRightUpper();
+    const int last = slices.GetSize() - 1;
+    Point2DArray curve{{toeOnLeft ? slices.GetAt(0).GetLeftX() : slices.GetAt(last).GetRightX(), 0.0}};
+    double gross = 0.0;
+    for (int fromToe = 0; fromToe <= last; ++fromToe) {
+        const int index = toeOnLeft ? fromToe : last - fromToe;
+        const CSlice& slice = slices.GetAt(index);
+        const SliceForces forces = m_method->GetForces(static_cast<std::size_t>(index), fs);
+        const double spare = forces.resisting / fs - forces.driving - forces.seismicDriving;
+        curve.push_back({toeOnLeft ? slice.GetRightX() : slice.GetLeftX(), curve.back().y + spare});
+        gross += std::abs(spare);
+    }
+
+    // At the mass's own Fs the curve closes. Figures test for exactly 0, so what rounding leaves there is dropped.
+    if (std::abs(curve.back().y) < 1e-7 * gross) {
+        curve.back().y = 0.0;
+    }
+    if (!toeOnLeft) {
+        std::reverse(curve.begin(), curve.end());
+    }
+    return curve;
+}
+
+bool CCalcDriver::IsSeismic() const {
+    return m_case && m_case->HasSeismicCondition();
+}
+
+bool CCalcDriver::Load(const CSliceList& slices, bool quake) {
+    return m_method && m_case && m_method->Load(slices.GetMass(), {quake, m_case->kh, m_case->IsEnableU()});
+}

@@ -1,0 +1,147 @@
+#include "platform/calc/methods/calc_base.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/calc/methods/bishop.h"
+#include "platform/calc/methods/fellenius.h"
+#include "platform/calc/methods/janbu.h"
+#include "platform/calc/slices/sliding_mass.h"
+
+namespace {
+
+/// Below this m-alpha the normal force of a base that rises against the slide is not to be believed (Whitman and
+/// Bailey 1967), and at 0 it is infinite. It is held here.
+constexpr double kLeastMAlpha = 0.2;
+
+/// An Fs that owes more than this share of the resistance to bases held at the least m-alpha is not given.
+constexpr double kMaxLimitedShare = 0.1;
+
+/// A net driving force under this share of the gross one is what slicing leaves of a balanced mass.
+constexpr double kLeastNetDriving = 5e-4;
+
+constexpr double kLeastFs = 1e-6;
+constexpr int kMaxIterations = 60;
+
+/// Newton's method doubles the correct digits at each step, so one this small leaves an error near 1e-10.
+constexpr double kRelativeStep = 1e-5;
+
+/// On a steep base cos α alone is under the limit, and soundly so: only friction may not take m below it.
+double LeastM(const SliceTerms& terms) {
+    return std::min(kLeastMAlpha, terms.cosine);
+}
+
+double Resistance(const SliceTerms& terms, double fs) {
+    return terms.strength / std::max(terms.cosine + terms.friction / fs, LeastM(terms));
+}
+
+double FiniteOrNotSet(double value) {
+    return std::isfinite(value) ? value : kNotSet;
+}
+
+}  // namespace
+
+bool CCalcBase::Load(const SlidingMass& mass, const CCalcInfo& info) {
+    m_driving = m_grossDriving = m_strength = 0.0;
+    if (mass.slices.empty() || (info.quake && !isvalids(info.kh))) {
+        m_terms.clear();
+        return false;
+    }
+    m_terms.resize(mass.slices.size());
+    MakeTerms(mass, {info.quake, info.quake ? info.kh : 0.0, info.poreWater}, m_terms);
+    for (const SliceTerms& terms : m_terms) {
+        m_driving += terms.driving + terms.seismicDriving;
+        m_grossDriving += std::abs(terms.driving + terms.seismicDriving);
+        m_strength += terms.strength;
+    }
+    return true;
+}
+
+Solution CCalcBase::Solve(double plannedFs, PrForm form) const {
+    const double fs = SolveFs();
+    return {fs, isvalids(fs) && plannedFs > 0.0 ? GetPr(plannedFs, form) : kNotSet};
+}
+
+double CCalcBase::SolveFs() const {
+    if (!(m_driving > std::max(kLeastNetDriving * m_grossDriving, kRoundOff) && m_strength >= 0.0)) {
+        return kNotSet;
+    }
+    if (!IsIterated() || m_strength == 0.0) {
+        return FiniteOrNotSet(m_strength / m_driving);
+    }
+    const double fs = FindRoot(m_strength / m_driving);
+    return isvalids(fs) && !RestsOnLimitedSlices(fs) ? fs : kNotSet;
+}
+
+/// The mobilized shear ΣS/Fs falls steadily as Fs grows, so it meets ΣT once at most. Its reciprocal is nearly linear
+/// in Fs: Newton's method is applied to that, within a bracket that it narrows.
+double CCalcBase::FindRoot(double firstGuess) const {
+    double fs = firstGuess;
+    double low = 0.0;
+    double high = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < kMaxIterations && fs > kLeastFs; ++i) {
+        double mobilized = 0.0;
+        double decline = 0.0;
+        for (const SliceTerms& terms : m_terms) {
+            const double free = terms.cosine * fs + terms.friction;
+            const double least = LeastM(terms);
+            const double inverse = 1 / std::max(free, least * fs);
+            mobilized += terms.strength * inverse;
+            decline += terms.strength * inverse * inverse * (free < least * fs ? least : terms.cosine);
+        }
+        const double step = (mobilized - m_driving) * mobilized / (m_driving * decline);
+        if (std::abs(step) < kRelativeStep * fs) {
+            return FiniteOrNotSet(fs + step);
+        }
+        (mobilized > m_driving ? low : high) = fs;
+        fs = fs + step > low && fs + step < high ? fs + step : (low + high) / 2;
+    }
+    return kNotSet;
+}
+
+bool CCalcBase::RestsOnLimitedSlices(double fs) const {
+    double limited = 0.0;
+    for (const SliceTerms& terms : m_terms) {
+        if (terms.cosine * fs + terms.friction < LeastM(terms) * fs) {
+            limited += Resistance(terms, fs);
+        }
+    }
+    return limited > kMaxLimitedShare * fs * m_driving;
+}
+
+double CCalcBase::GetPr(double plannedFs, PrForm form) const {
+    double resistance = 0.0;
+    for (const SliceTerms& terms : m_terms) {
+        resistance += Resistance(terms, plannedFs);
+    }
+    const double shortfall = plannedFs * m_driving - resistance;
+    return FiniteOrNotSet(form == PrForm::AddToResistance ? shortfall : shortfall / plannedFs);
+}
+
+SliceForces CCalcBase::GetForces(std::size_t slice, double fs) const {
+    const SliceTerms& terms = m_terms.at(slice);
+    SliceForces forces{kNotSet, terms.seismicNormal, terms.driving, terms.seismicDriving, terms.pore, kNotSet};
+    if (fs > 0.0) {
+        forces.resisting = Resistance(terms, fs);
+        forces.normal = terms.normal - terms.normalPerShear * forces.resisting / fs;
+    } else if (!IsIterated()) {
+        forces.resisting = terms.strength;
+        forces.normal = terms.normal;
+    }
+    return forces;
+}
+
+std::unique_ptr<CCalcBase> MakeMethod(Formula formula, JanbuVariant janbu, ShinJanbuVariant shinJanbu) {
+    switch (formula) {
+        case Formula::Fellenius: return std::make_unique<CCalcFellenius>();
+        case Formula::FelleniusRevise: return std::make_unique<CCalcFelleniusRevise>();
+        case Formula::FelleniusReviseUB: return std::make_unique<CCalcFelleniusReviseUB>();
+        case Formula::FelleniusRa: return std::make_unique<CCalcFelleniusRa>();
+        case Formula::FelleniusNorin: return std::make_unique<CCalcFelleniusNorin>();
+        case Formula::Bishop: return std::make_unique<CCalcBishop>();
+        case Formula::Janbu: return MakeJanbu(janbu);
+        case Formula::ShinJanbu: return MakeShinJanbu(shinJanbu);
+        default: return nullptr;
+    }
+}

@@ -1,0 +1,11 @@
+#include "platform/calc/search/circle.h"
+
+#include "platform/calc/slices/sliding_mass.h"
+#include "platform/input/shapes/slide_face.h"
+
+CSpSlideFace SlipCircle::ToSlideFace() const {
+    const Circle circle{{centreX, centreY}, radius};
+    CSpSlideFace face({{leftX, circle.LowerY(leftX)}});
+    face.AddArcPoint({rightX, circle.LowerY(rightX)}, {centreX, centreY}, radius, StrengthType::Stratum);
+    return face;
+}

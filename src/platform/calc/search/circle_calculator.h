@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/calc/methods/calc_base.h"
+#include "platform/calc/search/rep_mesh.h"
+#include "platform/calc/search/repeate_key.h"
+#include "platform/calc/slices/case_section.h"
+
+class CSpTopograph;
+
+/// Calculates one circle after another in a section that it prepares once. Unless the case has a crack, it allocates
+/// nothing for a circle. It borrows the section's shapes and soils.
+class CircleCalculator {
+public:
+    CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
+                     const CRepeateKey& key, std::unique_ptr<CCalcBase> method);
+
+    /// Empty for a circle that is no slip surface, breaks a limit of the key or has no Fs under either condition.
+    std::optional<CRepMeshPoint> Calculate(const Circle& circle);
+
+    /// What a soil lacked that some circle needed; None when nothing was lacking.
+    CalcFault MissingData() const { return m_missingData; }
+
+private:
+    CalcFault Divide(const Circle& circle, ValueRange span);
+    bool KeepsLimits(ValueRange span) const;
+    FsPr Solve();
+
+    const CSpTopograph& m_ground;
+    CRepeateKey m_key;
+    std::unique_ptr<CCalcBase> m_method;
+    std::optional<Crack> m_crack;
+    CaseSection m_section;
+    SlidingMass m_mass;
+    CalcFault m_missingData = CalcFault::None;
+};

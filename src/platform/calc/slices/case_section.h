@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/calc/slices/slicer.h"
+#include "platform/input/model/case_settings.h"
+
+class CCase;
+class CConditionList;
+class CSlideLine;
+class CSpOverLoad;
+class CSpWaterLevel;
+
+/// Strata, water, loads and strengths of one case, prepared once to turn any number of slip surfaces into loaded
+/// sliding masses. It borrows the soils and the loads.
+class CaseSection {
+public:
+    /// Slip surfaces must stay within `range`. Without a water level the slope is dry.
+    CaseSection(const CConditionList& list, const CCase& analysisCase, const CShapeArray& strata,
+                const CSpWaterLevel* water, ValueRange range);
+
+    const SectionStrips& Strips() const { return m_strips; }
+
+    /// Divides a slip surface that runs from left to right with both ends on the ground, as far as the crack.
+    CalcFault Divide(const CSlideLine& surface, const std::optional<CrackLine>& crack, SlidingMass& mass);
+
+    /// Divides the lower arc of a circle between two abscissae, in the stratum's strength, without allocating.
+    CalcFault Divide(const Circle& circle, ValueRange span, SlidingMass& mass);
+
+private:
+    CalcFault TraceBase(const CSlideLine& surface, ValueRange span);
+    void AddCrackWall(const CrackLine& crack, bool risesToRight);
+    void FillCrack(const CrackLine& crack, SlidingMass& mass) const;
+    CalcFault DivideBase(double rise, SlidingMass& mass);
+    void ApplyLoad(const CSpOverLoad& load, SlidingMass& mass) const;
+
+    std::vector<const CSpOverLoad*> m_loads;
+    SectionStrips m_strips;
+    Slicer m_slicer;
+    std::array<BaseStrength, 6> m_strengths;  ///< By strength type.
+    double m_crackWaterDepth;
+    std::vector<BaseSegment> m_base;
+};

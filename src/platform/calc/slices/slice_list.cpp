@@ -1,0 +1,156 @@
+#include "platform/calc/slices/slice_list.h"
+
+#include <algorithm>
+
+#include "platform/calc/methods/calc_base.h"
+#include "platform/calc/slices/case_section.h"
+#include "platform/input/model/case.h"
+#include "platform/input/shapes/topograph.h"
+
+namespace {
+
+std::vector<DEVY> DivisionsOf(const SliceBody& slice, const Strip& strip) {
+    const auto [x, baseY] = slice.baseMiddle;
+    std::vector<DEVY> divisions;
+    divisions.reserve(strip.bands.size() + 1);
+    const Band* above = nullptr;
+    for (const Band& band : strip.bands) {
+        if (above && band.top.At(x) <= baseY + kRoundOff) {
+            break;
+        }
+        if (above && above->bottom.At(x) > band.top.At(x) + kSamePointDistance) {
+            divisions.push_back({above->bottom.At(slice.leftX), above->bottom.At(slice.rightX)});
+        }
+        divisions.push_back(
+            {band.top.At(slice.leftX), band.top.At(slice.rightX), band.stratum, band.unitWeight, band.belowWater});
+        above = &band;
+    }
+    divisions.push_back({slice.leftBaseY, slice.rightBaseY});
+    return divisions;
+}
+
+SideLevels WaterOf(const SliceBody& slice, const Strip& strip) {
+    if (!strip.water || strip.water->At(slice.baseMiddle.x) <= slice.baseMiddle.y) {
+        return {};
+    }
+    return {strip.water->At(slice.leftX), strip.water->At(slice.rightX)};
+}
+
+/// The sum of a quantity over the slices; not set when there are none.
+template <class Quantity>
+double Sum(const SlidingMass& mass, Quantity quantity) {
+    double sum = 0.0;
+    for (const SliceBody& slice : mass.slices) {
+        sum += quantity(slice);
+    }
+    return mass.slices.empty() ? kNotSet : sum;
+}
+
+/// Adds forces to a sum. One that is not set leaves its sum not set.
+void Accumulate(SliceForces& sum, const SliceForces& forces) {
+    for (const auto force : {&SliceForces::normal, &SliceForces::seismicNormal, &SliceForces::driving,
+                             &SliceForces::seismicDriving, &SliceForces::pore, &SliceForces::resisting}) {
+        sum.*force = AllSet(sum.*force, forces.*force) ? sum.*force + forces.*force : kNotSet;
+    }
+}
+
+}  // namespace
+
+CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& analysisCase, const CShapeArray* strata,
+                                    const CSpWaterLevel* water, const CSpSlideFace* slipSurface) {
+    *this = {};
+    const std::optional<CSpTopograph> trialGround = strata ? strata->CreateTopoFromStratum() : std::nullopt;
+    const CSpTopograph* ground = strata ? (trialGround ? &*trialGround : nullptr) : analysisCase.GetActiveTopograph(list);
+    if (!ground || ground->GetPolyArray().IsEmpty()) {
+        return CalcFault::NoStrata;
+    }
+    slipSurface = slipSurface ? slipSurface : analysisCase.GetActiveSlideFace(list);
+    if (!slipSurface || slipSurface->GetSize() < 2) {
+        return CalcFault::NoSlipSurface;
+    }
+    std::vector<CSlideDrawObj> pieces = slipSurface->CorrectSlideObj(*ground);
+    if (pieces.empty()) {
+        return CalcFault::OutsideSection;
+    }
+
+    CSlideDrawObj& fitted = pieces.front();
+    const std::optional<CrackLine> crack =
+        analysisCase.IsCalcJanbu() ? analysisCase.GetCrack().Locate(*ground, fitted) : std::nullopt;
+    CaseSection section(list, analysisCase, ground->GetPolyArray(), water ? water : analysisCase.GetActiveWaterLevel(list),
+                        *fitted.GetShapeRange());
+    if (const CalcFault fault = section.Divide(fitted, crack, m_mass); fault != CalcFault::None) {
+        return fault;
+    }
+
+    m_slipSurface = std::move(fitted);
+    m_crack = crack;
+    m_slices.reserve(m_mass.slices.size());
+    for (const SliceBody& body : m_mass.slices) {
+        const Strip& strip = section.Strips().All()[body.strip];
+        m_slices.emplace_back(body, DivisionsOf(body, strip), WaterOf(body, strip));
+    }
+    return CalcFault::None;
+}
+
+CalcFault CSliceList::CheckFsCalculatable(const CConditionList& list, const CCase& analysisCase) {
+    const CalcFault fault = SetSliceArray(list, analysisCase);
+    return MakeMethod(analysisCase.GetSikiSelect()) ? fault : CalcFault::NoMethod;
+}
+
+SliceRect CSliceList::GetRect() const {
+    if (m_slices.empty()) {
+        return {};
+    }
+    const CSlice& first = m_slices.front();
+    SliceRect rect{first.GetLeftX(), first.GetTopY().left, m_slices.back().GetRightX(), first.GetBottomY().left};
+    for (const CSlice& slice : m_slices) {
+        rect.top = std::max({rect.top, slice.GetTopY().left, slice.GetTopY().right});
+        rect.bottom = std::min({rect.bottom, slice.GetBottomY().right, slice.GetBody().baseMiddle.y});
+    }
+    return rect;
+}
+
+std::optional<SliceRange> CSliceList::GetCrackSlices() const {
+    std::optional<SliceRange> range;
+    for (int i = 0; i < GetSize(); ++i) {
+        if (GetAt(i).GetBody().onCrack) {
+            range = SliceRange{range ? range->first : i, i};
+        }
+    }
+    return range;
+}
+
+std::optional<StrengthType> CSliceList::GetInfoSameSlideStrength() const {
+    const auto differ = [](const CSlice& a, const CSlice& b) { return a.GetStrengthType() != b.GetStrengthType(); };
+    if (m_slices.empty() || std::adjacent_find(m_slices.begin(), m_slices.end(), differ) != m_slices.end()) {
+        return std::nullopt;
+    }
+    return m_slices.front().GetStrengthType();
+}
+
+double CSliceList::GetTotalL() const {
+    return Sum(m_mass, [](const SliceBody& slice) { return slice.onCrack ? 0.0 : slice.length; });
+}
+
+double CSliceList::GetTotalA() const {
+    return Sum(m_mass, [](const SliceBody& slice) { return slice.area; });
+}
+
+double CSliceList::GetTotalP() const {
+    return Sum(m_mass, [](const SliceBody& slice) { return slice.normalLoad.down; });
+}
+
+SliceTotals CSliceList::GetTotals() const {
+    return {GetTotalL(), GetTotalA(), GetTotalU(), GetTotalS(), GetTotalT(), GetTotalSe(), GetTotalTTe()};
+}
+
+void CSliceList::SetResults(std::span<const RESULTSLICE> results) {
+    m_total = results.empty() ? RESULTSLICE{} : results.front();
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        m_slices.at(i).SetResult(results[i]);
+        if (i > 0) {
+            Accumulate(m_total.normal, results[i].normal);
+            Accumulate(m_total.seismic, results[i].seismic);
+        }
+    }
+}

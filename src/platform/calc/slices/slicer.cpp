@@ -1,0 +1,311 @@
+#include "platform/calc/slices/slicer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/angle.h"
+#include "platform/input/model/stratum_prop.h"
+
+namespace {
+
+/// A slip surface has at least this many slices, and the breaks of the section add to them.
+constexpr double kEvenSlices = 48;
+
+/// The most that an arc turns within one slice. Equal angles keep the steep ends as exact as the middle.
+constexpr double kMaxTurn = ToRadians(2.0);
+
+/// A base this near (m) to a stratum touches it. Just under the millimetre to which coordinates are entered, so that
+/// a surface drawn one millimetre inside a stratum is inside it.
+constexpr double kContact = 0.0009;
+
+/// A base with less cover than this (m) runs through the air or along the ground.
+constexpr double kMinCover = 1e-6;
+
+/// Cuts that are closer than this (m) are one cut.
+constexpr double kMinWidth = 1e-7;
+
+double BaseY(const BaseSegment& segment, double x) {
+    if (segment.circle) {
+        return segment.circle->LowerY(x);
+    }
+    return Linear::Through(segment.left.x, segment.left.y, segment.right.x, segment.right.y).At(x);
+}
+
+/// The stretch of a segment within one strip.
+class BaseStretch {
+public:
+    BaseStretch(const BaseSegment& segment, Point2D left, Point2D right)
+        : m_segment(segment), m_left(left), m_right(right) {}
+
+    /// Adds to `cuts` each x at which the line crosses the stretch.
+    void CrossWith(const Linear& line, std::vector<double>& cuts) const {
+        const double leftGap = line.At(m_left.x) - m_left.y;
+        const double rightGap = line.At(m_right.x) - m_right.y;
+        if (std::min(leftGap, rightGap) > -kRoundOff) {
+            return;  // An arc only sags, away from a line that lies above both its ends.
+        }
+        if (m_segment.circle) {
+            if (const auto meeting = MeetCircle(*m_segment.circle, line)) {
+                Keep(meeting->low, cuts);
+                Keep(meeting->high, cuts);
+            }
+        } else if (std::max(leftGap, rightGap) > kRoundOff) {
+            Keep(m_left.x + (m_right.x - m_left.x) * leftGap / (leftGap - rightGap), cuts);
+        }
+    }
+
+private:
+    void Keep(double x, std::vector<double>& cuts) const {
+        if (x > m_left.x && x < m_right.x) {
+            cuts.push_back(x);
+        }
+    }
+
+    const BaseSegment& m_segment;
+    Point2D m_left;
+    Point2D m_right;
+};
+
+/// The circular segment between the chord of a slice's base and its arc.
+struct Sag {
+    double depth = 0.0;
+    double area = 0.0;
+};
+
+/// Sets the base of the slice, with α positive where it rises to the right.
+Sag ShapeBase(const BaseSegment& segment, Point2D left, Point2D right, SliceBody& slice) {
+    const double width = right.x - left.x;
+    const double rise = right.y - left.y;
+    const double chord = std::sqrt(width * width + rise * rise);
+    const double perChord = 1 / chord;
+    slice.leftX = left.x;
+    slice.rightX = right.x;
+    slice.leftBaseY = left.y;
+    slice.rightBaseY = right.y;
+    slice.sinAlpha = rise * perChord;
+    slice.cosAlpha = width * perChord;
+    slice.length = chord;
+
+    Sag sag;
+    if (segment.circle) {
+        // Series in the sine of half the turn, which is so small that they are exact.
+        slice.arcRadius = segment.circle->radius;
+        const double sine = chord / (2 * slice.arcRadius);
+        const double square = sine * sine;
+        slice.length = chord * (1 + square * (1.0 / 6 + square * (3.0 / 40)));
+        sag.depth = chord * sine * (1.0 / 4 + square / 16);
+        sag.area = chord * chord * sine * (1.0 / 6 + square * (1.0 / 20));
+    }
+    slice.baseMiddle = {(left.x + right.x) / 2 + sag.depth * slice.sinAlpha,
+                        (left.y + right.y) / 2 - sag.depth * slice.cosAlpha};
+    return sag;
+}
+
+/// Sums the area, the weight and its moment over the bands above the base. False when a unit weight is missing.
+bool Weigh(const Strip& strip, const Sag& sag, SliceBody& slice) {
+    const auto [middleX, middleY] = slice.baseMiddle;
+    const double width = slice.Width();
+    const auto meanSquare = [](double a, double b) { return (a * a + a * b + b * b) * (1.0 / 3); };
+    for (const Band& band : strip.bands) {
+        if (band.top.At(middleX) < middleY + kMinCover) {
+            break;
+        }
+        if (!isvalids(band.unitWeight)) {
+            return false;
+        }
+        const bool holdsBase = band.bottom.At(middleX) < middleY;
+        const double topLeft = band.top.At(slice.leftX) - middleY;
+        const double topRight = band.top.At(slice.rightX) - middleY;
+        const double bottomLeft = (holdsBase ? slice.leftBaseY : band.bottom.At(slice.leftX)) - middleY;
+        const double bottomRight = (holdsBase ? slice.rightBaseY : band.bottom.At(slice.rightX)) - middleY;
+        const double area = width * (topLeft + topRight - bottomLeft - bottomRight) / 2 + (holdsBase ? sag.area : 0.0);
+        slice.area += area;
+        slice.weight += band.unitWeight * area;
+        slice.weightMoment +=
+            band.unitWeight * width * (meanSquare(topLeft, topRight) - meanSquare(bottomLeft, bottomRight)) / 2;
+        if (holdsBase) {
+            break;
+        }
+    }
+    return true;
+}
+
+/// The strength of a base of the given type in a band; values that are missing stay not set.
+BaseStrength StrengthIn(const Band& band, BaseStrength strength, double elevation) {
+    if (strength.type == StrengthType::Stratum || strength.type == StrengthType::StratumNoCohesion) {
+        strength.tanPhi = band.tanPhi;
+        strength.cohesion = band.soil ? band.soil->GetStrengthAt(elevation).cohesion : kNotSet;
+    }
+    if (strength.type == StrengthType::StratumNoCohesion) {
+        strength.cohesion = 0.0;
+    }
+    return strength;
+}
+
+/// Gives the slice the strength of its base. On the boundary between two strata the weaker one shears.
+CalcFault SetStrength(const Strip& strip, const BaseStrength& given, SliceBody& slice) {
+    const auto [x, y] = slice.baseMiddle;
+    const auto shearStrength = [&slice](double cohesion, double tanPhi) {
+        const double normal = slice.weight * slice.cosAlpha - slice.porePressure * slice.length;
+        return cohesion * slice.length + std::max(normal, 0.0) * tanPhi;
+    };
+    CalcFault fault = CalcFault::OutsideSection;
+    for (const Band& band : strip.bands) {
+        if (band.bottom.At(x) > y + kContact) {
+            continue;
+        }
+        if (band.top.At(x) < y - kContact) {
+            break;
+        }
+        const BaseStrength strength = StrengthIn(band, given, y);
+        if (!AllSet(strength.cohesion, strength.tanPhi)) {
+            fault = fault == CalcFault::None ? fault : CalcFault::MissingStrength;
+        } else if (fault != CalcFault::None ||
+                   shearStrength(strength.cohesion, strength.tanPhi) < shearStrength(slice.cohesion, slice.tanPhi)) {
+            slice.cohesion = strength.cohesion;
+            slice.tanPhi = strength.tanPhi;
+            fault = CalcFault::None;
+        }
+    }
+    return fault;
+}
+
+/// The circle that spans the greatest width, all its arcs taken together.
+std::optional<Circle> MainCircle(std::span<const BaseSegment> base) {
+    std::optional<Circle> main;
+    double widest = 0.0;
+    for (const BaseSegment& candidate : base) {
+        if (!candidate.circle) {
+            continue;
+        }
+        double width = 0.0;
+        for (const BaseSegment& segment : base) {
+            if (segment.circle == candidate.circle) {
+                width += segment.right.x - segment.left.x;
+            }
+        }
+        if (width > widest) {
+            widest = width;
+            main = candidate.circle;
+        }
+    }
+    return main;
+}
+
+}  // namespace
+
+std::optional<ValueRange> MeetCircle(const Circle& circle, const Linear& line) {
+    const double height = line.At(circle.centre.x) - circle.centre.y;
+    const double secantSquared = 1 + line.slope * line.slope;
+    const double discriminant = circle.radius * circle.radius * secantSquared - height * height;
+    if (discriminant <= 0.0) {
+        return std::nullopt;
+    }
+    const double middle = circle.centre.x - line.slope * height / secantSquared;
+    const double half = std::sqrt(discriminant) / secantSquared;
+    return ValueRange{middle - half, middle + half};
+}
+
+CalcFault Slicer::Divide(std::span<const BaseSegment> base, SlidingMass& mass) {
+    mass.slices.clear();
+    mass.risesToRight = true;
+    mass.crackThrust = 0.0;
+    mass.crackUplift = 0.0;
+    mass.mainCircle = MainCircle(base);
+    for (const BaseSegment& segment : base) {
+        PlaceEvenCuts(segment, (segment.right.x - segment.left.x) / (base.back().right.x - base.front().left.x));
+        if (const CalcFault fault = DivideSegment(segment, mass); fault != CalcFault::None) {
+            mass.slices.clear();
+            return fault;
+        }
+    }
+    return mass.slices.empty() ? CalcFault::OutsideSection : CalcFault::None;
+}
+
+/// Divides a straight segment into equal widths and an arc into equal angles. `share` is its part of the whole width.
+void Slicer::PlaceEvenCuts(const BaseSegment& segment, double share) {
+    // The allowance keeps rounding from giving a mirrored section one slice more.
+    const auto partsFor = [](double exact) { return static_cast<int>(std::ceil(exact - 1e-6)); };
+    m_evenCuts.clear();
+    if (!segment.circle) {
+        const int parts = partsFor(kEvenSlices * share);
+        for (int i = 1; i < parts; ++i) {
+            m_evenCuts.push_back(segment.left.x + (segment.right.x - segment.left.x) * i / parts);
+        }
+        return;
+    }
+
+    const auto& [centre, radius] = *segment.circle;
+    const auto sineAt = [&](double x) { return std::clamp((x - centre.x) / radius, -1.0, 1.0); };
+    double sine = sineAt(segment.left.x);
+    double cosine = std::sqrt(1 - sine * sine);
+    const double turn = std::asin(sineAt(segment.right.x)) - std::asin(sine);
+    const int parts = std::max(partsFor(std::max(kEvenSlices * share, turn / kMaxTurn)), 1);
+    const double stepSine = std::sin(turn / parts);
+    const double stepCosine = std::cos(turn / parts);
+    for (int i = 1; i < parts; ++i) {
+        const double nextSine = sine * stepCosine + cosine * stepSine;
+        cosine = cosine * stepCosine - sine * stepSine;
+        sine = nextSine;
+        m_evenCuts.push_back(centre.x + radius * sine);
+    }
+}
+
+CalcFault Slicer::DivideSegment(const BaseSegment& segment, SlidingMass& mass) {
+    const auto pointAt = [&segment](double x) { return Point2D{x, BaseY(segment, x)}; };
+    auto evenCut = m_evenCuts.cbegin();
+    for (const Strip& strip : m_section.Over(segment.left.x, segment.right.x)) {
+        Point2D left = pointAt(std::max(strip.leftX, segment.left.x));
+        const Point2D end = pointAt(std::min(strip.rightX, segment.right.x));
+
+        m_cuts.clear();
+        const BaseStretch stretch(segment, left, end);
+        for (const Band& band : strip.bands) {
+            stretch.CrossWith(band.top, m_cuts);
+            stretch.CrossWith(band.bottom, m_cuts);
+        }
+        const bool crossed = !m_cuts.empty();
+        for (; evenCut != m_evenCuts.cend() && *evenCut < end.x; ++evenCut) {
+            m_cuts.push_back(*evenCut);
+        }
+        m_cuts.push_back(end.x);
+        if (crossed) {
+            std::sort(m_cuts.begin(), m_cuts.end());
+        }
+
+        for (const double x : m_cuts) {
+            if (x - left.x < kMinWidth) {
+                continue;
+            }
+            const Point2D right = pointAt(x);
+            if (const CalcFault fault = AddSlice(segment, strip, left, right, mass); fault != CalcFault::None) {
+                return fault;
+            }
+            left = right;
+        }
+    }
+    return CalcFault::None;
+}
+
+CalcFault Slicer::AddSlice(const BaseSegment& segment, const Strip& strip, Point2D left, Point2D right,
+                           SlidingMass& mass) const {
+    SliceBody& slice = mass.slices.emplace_back();
+    const Sag sag = ShapeBase(segment, left, right, slice);
+    if (strip.Ground().At(slice.baseMiddle.x) < slice.baseMiddle.y + kMinCover) {
+        mass.slices.pop_back();
+        return CalcFault::None;
+    }
+    if (!Weigh(strip, sag, slice)) {
+        return CalcFault::MissingUnitWeight;
+    }
+
+    const double centreX = (left.x + right.x) / 2;
+    if (strip.water && !segment.onCrack) {
+        const double head = strip.water->At(centreX) - (left.y + right.y) / 2 + sag.area / slice.Width();
+        slice.porePressure = m_section.WaterUnitWeight() * std::max(head, 0.0);
+    }
+    slice.strip = static_cast<std::size_t>(&strip - m_section.All().data());
+    slice.strengthType = segment.strength.type;
+    slice.onCrack = segment.onCrack;
+    return segment.onCrack ? CalcFault::None : SetStrength(strip, segment.strength, slice);
+}
