@@ -10,7 +10,7 @@
 namespace {
 
 CString ReservoirMethodName(const CCase& analysisCase) {
-    const CString surface = analysisCase.IsTansuiFilldam() ? "フィルダム)" : "基準水面法)";
+    const CString surface = analysisCase.IsTansuiFilldam() ? "フィルダム法)" : "基準水面法)";
     if (analysisCase.IsTansuiBaseFellenius()) {
         return "Fellenius法(" + surface;
     }
@@ -35,7 +35,6 @@ CString CCalcDriver::CalcNameFromID(Formula formula) {
     switch (formula) {
         case Formula::Reservoir: return "湛水斜面計算";
         case Formula::ShinJanbu: return CCalcSHINJanbu().WhatName();
-        case Formula::Tschebotarioff: return "Tschebotarioff法";
         case Formula::Takuchi: return "二次元の分割法(フェレニウス式)";
         case Formula::TakuchiReviseUB: return "二次元の分割法(修正フェレニウス式)";
         default: break;

@@ -31,21 +31,32 @@ std::optional<ValueRange> UndergroundIn(const Strip& strip, const Circle& circle
     return covered.Length() > 0.0 ? std::optional(covered) : std::nullopt;
 }
 
-/// The widest stretch over which the circle runs below the ground. Empty when there is none, or when it does not come
-/// out of the ground at both ends: at a side of the section, or at the height of its centre.
+/// The stretch below the ground that CSpSlideFace::FromCircle takes too. Empty when there is none, or when it does not
+/// come out of the ground at both ends: at a side of the section, or at the height of its centre.
 std::optional<ValueRange> FindSpan(const SectionStrips& section, const Circle& circle) {
     const std::span<const Strip> strips =
         section.Over(circle.centre.x - circle.radius, circle.centre.x + circle.radius);
-    ValueRange widest;
+    const auto prominence = [&circle](ValueRange span) {
+        return ArcProminence(span.Length(), circle.LowerY(span.high) - circle.LowerY(span.low));
+    };
+    ValueRange main;
     std::optional<ValueRange> current;
+    const auto endStretch = [&] {
+        if (current && (main.Length() == 0.0 || prominence(*current) > prominence(main))) {
+            main = *current;
+        }
+    };
     for (const Strip& strip : strips) {
-        if (const std::optional<ValueRange> covered = UndergroundIn(strip, circle)) {
-            const bool continues = current && covered->low <= current->high + kRoundOff;
-            current = ValueRange{continues ? current->low : covered->low, covered->high};
-            widest = current->Length() > widest.Length() ? *current : widest;
+        const std::optional<ValueRange> covered = UndergroundIn(strip, circle);
+        if (covered && current && covered->low <= current->high + kRoundOff) {
+            current->high = covered->high;
+        } else if (covered) {
+            endStretch();
+            current = covered;
         }
     }
-    if (widest.Length() < kOnLineDistance) {
+    endStretch();
+    if (main.Length() < kOnLineDistance) {
         return std::nullopt;
     }
 
@@ -54,11 +65,11 @@ std::optional<ValueRange> FindSpan(const SectionStrips& section, const Circle& c
     };
     const double leftmost = std::max(strips.front().leftX, circle.centre.x - circle.radius);
     const double rightmost = std::min(strips.back().rightX, circle.centre.x + circle.radius);
-    if ((widest.low == leftmost && isBuried(strips.front(), leftmost)) ||
-        (widest.high == rightmost && isBuried(strips.back(), rightmost))) {
+    if ((main.low == leftmost && isBuried(strips.front(), leftmost)) ||
+        (main.high == rightmost && isBuried(strips.back(), rightmost))) {
         return std::nullopt;
     }
-    return widest;
+    return main;
 }
 
 std::optional<Crack> CrackOf(const CCase& analysisCase, Formula formula) {

@@ -112,6 +112,12 @@ private:
     std::vector<Course> m_courses;
 };
 
+/// Ranks the pieces of a circle that dips into the ground more than once: by the height between their ends, and level
+/// ones by their width. A toe circle of a steep slope dips in again before the toe, widely and to no effect.
+inline double ArcProminence(double width, double rise) {
+    return std::abs(rise) + 0.001 * width;
+}
+
 /// A slip surface as the section holds it. It may end above or below the ground; CorrectSlideObj fits it.
 class CSpSlideFace : public CSlideLine {
 public:
@@ -119,7 +125,7 @@ public:
     explicit CSpSlideFace(std::vector<CDPoint> points, StrengthType strength = StrengthType::Stratum);
     explicit CSpSlideFace(const CSlideLine& line) : CSlideLine(line) {}
 
-    /// The lower half of a circle, trimmed to the ground; the widest piece when it dips in more than once. An end
+    /// The lower half of a circle, trimmed to the ground; of several pieces, the most prominent (ArcProminence). An end
     /// that is still underground at the height of the centre rises vertically. Empty when the circle misses the
     /// ground or leaves the section at a side.
     static std::optional<CSpSlideFace> FromCircle(const CDPoint& centre, double radius, const CShape& ground,

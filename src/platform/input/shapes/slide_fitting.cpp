@@ -252,7 +252,10 @@ std::optional<CSpSlideFace> CSpSlideFace::FromCircle(const CDPoint& centre, doub
     if (pieces.empty()) {
         return std::nullopt;
     }
-    return std::ranges::max_element(pieces, {}, Width)->TransSpSlide();
+    const auto prominence = [](const CSlideDrawObj& piece) {
+        return ArcProminence(Width(piece), piece.Right().y - piece.Left().y);
+    };
+    return std::ranges::max_element(pieces, {}, prominence)->TransSpSlide();
 }
 
 StretchParam CSpSlideFace::GetStretchParam() {

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "platform/calc/search/arc_set.h"
+
+namespace test {
+namespace {
+
+constexpr CircleSearchSetting kCircles{{-4, 12, 4}, {8, 28, 5}, {6.3, 36.3, 2.5}};
+
+/// A wet, loaded slope of two layers with a step in its face.
+Slope LayeredSlope(Side side) {
+    Slope slope({{{{6, 4}, {6, 6}, {14, 10}, {40, 10}, {40, 3}}, 18, 8, 32},
+                 {{{-20, 0}, {0, 0}, {6, 4}, {40, 3}, {40, -6}, {-20, -6}}, 17, 18, 12}},
+                side);
+    slope.SetWater({{-20, 0}, {0, 0}, {20, 6}, {40, 7}});
+    slope.AddLoad(DistributedLoad{15, 22, 10, 20});
+    slope.SetKh(0.15);
+    slope.analysisCase.plannedFs = {1.5, 1.1};
+    slope.SetSearch(kCircles);
+    return slope;
+}
+
+CRepMesh Search(const Slope& slope, const CRepeateKey& key) {
+    return CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, key);
+}
+
+/// The results of all circles of the search, calculated one by one as given slip surfaces.
+std::vector<FsPr> OneByOne(const Slope& slope) {
+    const CircleSearchSetting& circles = *slope.analysisCase.search;
+    const CShape& ground = *slope.analysisCase.GetActiveShape(ShapeKind::Topograph, slope.list);
+    std::vector<FsPr> results;
+    for (int i = 0; i < circles.centreX.GetCount() * circles.centreY.GetCount(); ++i) {
+        const CDPoint centre(circles.centreX.GetAt(i % circles.centreX.GetCount()),
+                             circles.centreY.GetAt(i / circles.centreX.GetCount()));
+        for (int k = 0; k < circles.radius.GetCount(); ++k) {
+            const auto face = CSpSlideFace::FromCircle(centre, circles.radius.GetAt(k), ground);
+            if (face && face->IsSingleArc()) {
+                results.push_back(CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &*face}).result);
+            }
+        }
+    }
+    return results;
+}
+
+TEST(Search, GivesTheExtremesOfItsCirclesCalculatedOneByOne) {
+    for (const Side side : kBothSides) {
+        for (const Formula formula : {Formula::FelleniusRevise, Formula::Bishop, Formula::Janbu}) {
+            Slope slope = LayeredSlope(side);
+            slope.SetCrack({.x = 15, .waterDepth = 1});
+            const FsPr found = slope.Calculate(formula);
+
+            FsPr expected{1e9, 1e9, kNotSet, kNotSet};
+            for (const FsPr& one : OneByOne(slope)) {
+                expected.fs = isvalids(one.fs) ? std::min(expected.fs, one.fs) : expected.fs;
+                expected.fsSeismic =
+                    isvalids(one.fsSeismic) ? std::min(expected.fsSeismic, one.fsSeismic) : expected.fsSeismic;
+                expected.pr = std::max(expected.pr, one.pr);
+                expected.prSeismic = std::max(expected.prSeismic, one.prSeismic);
+            }
+            EXPECT_NEAR(found.fs, expected.fs, 1e-8);
+            EXPECT_NEAR(found.fsSeismic, expected.fsSeismic, 1e-8);
+            EXPECT_NEAR(found.pr, expected.pr, 1e-5);
+            EXPECT_NEAR(found.prSeismic, expected.prSeismic, 1e-5);
+        }
+    }
+}
+
+TEST(Search, EveryMeshPointGivesItsFsAgainAsASlipSurface) {
+    Slope slope = LayeredSlope(Side::AsWritten);
+    slope.analysisCase.SetSikiSelect(Formula::Bishop);
+    const CRepMesh mesh = Search(slope, CRepeateKey::FromCase(slope.analysisCase));
+    EXPECT_EQ(mesh.points.size(), 25U);
+    for (const CRepMeshPoint& point : mesh.points) {
+        const CSpSlideFace face = point.circle.ToSlideFace();
+        EXPECT_NEAR(CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &face}).result.fs,
+                    point.result.fs, 1e-8);
+    }
+}
+
+TEST(Search, LimitsBindTheToeAndTheHead) {
+    for (const Side side : kBothSides) {
+        const Slope slope = LayeredSlope(side);
+        CRepeateKey key = CRepeateKey::FromCase(slope.analysisCase);
+        key.limits[0] = side == Side::AsWritten ? ArcLimit{true, kNotSet, -3} : ArcLimit{true, 3, kNotSet};
+        key.limits[1] = side == Side::AsWritten ? ArcLimit{true, 20, 26} : ArcLimit{true, -26, -20};
+        const CRepMesh mesh = Search(slope, key);
+        ASSERT_TRUE(mesh.IsParfect());
+        for (const CRepMeshPoint& point : mesh.points) {
+            const auto [toe, head] = std::minmax({XOn(side, point.circle.leftX), XOn(side, point.circle.rightX)});
+            EXPECT_LE(toe, -3);
+            EXPECT_TRUE(head >= 20 && head <= 26) << head;
+        }
+    }
+}
+
+TEST(Search, SaysWhyItHasNoResult) {
+    Slope slope = LayeredSlope(Side::AsWritten);
+    const auto expectFault = [&slope](CalcFault fault) {
+        const CaseResult found = CalculateCase(slope.list, slope.analysisCase);
+        EXPECT_EQ(found.fault, fault);
+        EXPECT_EQ(found.result, FsPr{});
+        EXPECT_FALSE(found.criticalCircle);
+    };
+    slope.SetSearch({{0, 10, 5}, {50, 60, 5}, {5, 10, 5}});
+    expectFault(CalcFault::OutsideSection);
+
+    // The circles that stay in the upper layer have an Fs, but it need not be the least.
+    slope.SetSearch(kCircles);
+    slope.list.GetStratumProp(1).cohesion = kNotSet;
+    expectFault(CalcFault::MissingStrength);
+}
+
+}  // namespace
+}  // namespace test
