@@ -16,11 +16,17 @@ CaseResult Search(const CConditionList& list, const CCase& analysisCase) {
         CArcSetRadius(*analysisCase.search).CalcRepeate(list, analysisCase, CRepeateKey::FromCase(analysisCase));
     const sMeshDataMinMaxInfo extremes = mesh.GetMinMaxInfo();
     return {
-        .result = {extremes.minFs.value, extremes.minFsSeismic.value, extremes.maxPr.value, extremes.maxPrSeismic.value},
+        .result = {extremes.minFs.value, extremes.minFsSeismic.value, extremes.maxPr.value,
+                   extremes.maxPrSeismic.value},
         .criticalCircle = CircleOf(extremes.minFs),
         .criticalCircleSeismic = CircleOf(extremes.minFsSeismic),
         .fault = mesh.fault,
     };
+}
+
+CaseResult CalculateGivenSurface(const CConditionList& list, const CCase& analysisCase) {
+    const Stability stability = CalculateStability(list, analysisCase);
+    return {.result = stability.result, .fault = stability.fault};
 }
 
 }  // namespace
@@ -38,9 +44,11 @@ Stability CalculateStability(const CConditionList& list, const CCase& analysisCa
 }
 
 CaseResult CalculateCase(const CConditionList& list, const CCase& analysisCase) {
-    if (analysisCase.IsRepeatCaseSetting()) {
-        return Search(list, analysisCase);
+    CaseResult outcome =
+        analysisCase.IsRepeatCaseSetting() ? Search(list, analysisCase) : CalculateGivenSurface(list, analysisCase);
+    if (!analysisCase.HasNormalCondition()) {
+        outcome.result.fs = outcome.result.pr = kNotSet;
+        outcome.criticalCircle.reset();
     }
-    const Stability stability = CalculateStability(list, analysisCase);
-    return {.result = stability.result, .fault = stability.fault};
+    return outcome;
 }

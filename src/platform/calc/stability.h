@@ -39,5 +39,6 @@ struct CaseResult {
     CalcFault fault = CalcFault::None;
 };
 
-/// Calculates the case's slip surface, or runs its circle search when it is set up for one.
+/// Calculates the case's slip surface, or runs its circle search when it is set up for one. Unlike
+/// CalculateStability, it gives no normal values for a case of the seismic condition alone.
 CaseResult CalculateCase(const CConditionList& list, const CCase& analysisCase);

@@ -207,12 +207,19 @@ TEST_P(Wedge, ToeThatRisesAgainstTheSlideHoldsItBack) {
     EXPECT_NEAR((toeTerm + headTerm) / (head * 0.5 - 40), fs, kExact);
 }
 
-TEST_P(Wedge, WallLikeToeGivesNoIteratedFs) {
-    // At 84 degrees m-alpha is negative for every Fs under 5.8, and the equation's root only hugs that pole.
+// At 84 degrees m-alpha is negative for every Fs under 5.8, and the root of the plain equation only hugs that pole.
+TEST_P(Wedge, WallLikeToeIsHeldAtTheLeastMAlphaOrRefused) {
     slope.SetSlip({{-2.3, 0}, {-2, -3}, {24, 10}});
+
+    // In Bishop's sum the toe, of 9 kN/m, is then a small part; the rest weighs 1980 kN/m.
+    const double toeLength = std::hypot(0.3, 3.0);
+    const double fs = slope.Fs(Formula::Bishop);
+    const double toeTerm = (10 * 0.3 + 9 * kTan30) / (0.3 / toeLength);
+    const double headTerm = (10 * 26 + 1980 * kTan30) / (kCos + kSin * kTan30 / fs);
+    EXPECT_NEAR((toeTerm + headTerm) / (1980 * kSin - 9 * 3 / toeLength), fs, kExact);
+
+    // In Janbu's it would be a large one.
     EXPECT_EQ(slope.Fs(Formula::Janbu), kNotSet);
-    EXPECT_EQ(slope.Fs(Formula::Bishop), kNotSet);
-    EXPECT_GT(slope.Fs(Formula::Fellenius), 1.0);
 }
 
 TEST_P(Wedge, PrHasTwoFormsAndVanishesAtTheOwnFs) {

@@ -33,8 +33,13 @@ TEST(StoredResults, HoldCopiesAndSurviveTheArchive) {
 }
 
 TEST(SearchKey, SurvivesTheArchive) {
-    CRepeateKey key{false, Formula::FelleniusNorin, PrForm::TakeFromDriving, {{{true, 2, 5}, {false, kNotSet, 7}}},
-                    QuakeMode::SeismicOnly, 0.2, {1.2, 1.0}};
+    CRepeateKey key{false,
+                    Formula::FelleniusNorin,
+                    PrForm::TakeFromDriving,
+                    {{{true, 2, 5}, {false, kNotSet, 7}}},
+                    QuakeMode::SeismicOnly,
+                    0.2,
+                    {1.2, 1.0}};
     CRepeateKey loaded;
     LoadBytes(loaded, StoredBytes(key));
     EXPECT_EQ(loaded, key);

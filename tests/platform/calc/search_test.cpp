@@ -70,7 +70,7 @@ TEST(Search, EveryMeshPointGivesItsFsAgainAsASlipSurface) {
     Slope slope = LayeredSlope(Side::AsWritten);
     slope.analysisCase.SetSikiSelect(Formula::Bishop);
     const CRepMesh mesh = Search(slope, CRepeateKey::FromCase(slope.analysisCase));
-    EXPECT_EQ(mesh.points.size(), 25U);
+    ASSERT_TRUE(mesh.IsParfect());
     for (const CRepMeshPoint& point : mesh.points) {
         const CSpSlideFace face = point.circle.ToSlideFace();
         EXPECT_NEAR(CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &face}).result.fs,

@@ -19,7 +19,8 @@ public:
     /// Calculates the circles in the strata, water and loads of the case, under the conditions of the key.
     ///
     /// A circle that misses the ground, leaves the strata or ends above its centre is skipped; of one that dips in
-    /// more than once, the piece that rises most counts. A soil that lacks a value which a circle needs stops the search.
+    /// more than once, the piece that rises most counts. A soil that lacks a value which a circle needs stops the
+    /// search.
     virtual CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase,
                                  const CRepeateKey& key) const = 0;
 

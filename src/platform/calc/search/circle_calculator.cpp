@@ -111,7 +111,8 @@ CalcFault CircleCalculator::Divide(const Circle& circle, ValueRange span) {
     if (!m_crack || !span.Contains(m_crack->x)) {
         return m_section.Divide(circle, span, m_mass);
     }
-    const CSpSlideFace arc = SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace();
+    const CSpSlideFace arc =
+        SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace();
     return m_section.Divide(arc, m_crack->Locate(m_ground, arc), m_mass);
 }
 

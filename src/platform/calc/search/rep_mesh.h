@@ -23,7 +23,9 @@ struct sPointValue {
     double value = kNotSet;
 
     void Init() { *this = {}; }
-    void SetData(const CRepMeshPoint* owner, double ownerValue, int meshIndex) { *this = {meshIndex, owner, ownerValue}; }
+    void SetData(const CRepMeshPoint* owner, double ownerValue, int meshIndex) {
+        *this = {meshIndex, owner, ownerValue};
+    }
 };
 
 /// The extremes among the circles that a mesh keeps. On a tie the first holds.

@@ -55,7 +55,8 @@ bool IsVertical(const Segment& segment) {
     return width <= kOnLineDistance + kRoundOff && std::abs(segment.to.y - segment.from.y) >= 10 * width;
 }
 
-/// Whether weight and loads push a mass to the left more than to the right. Its slices are those of a slide to the left.
+/// Whether weight and loads push a mass to the left more than to the right. Its slices are those of a slide to the
+/// left.
 bool LeansLeft(const SlidingMass& mass) {
     double push = 0.0;
     for (const SliceBody& slice : mass.slices) {

@@ -154,8 +154,7 @@ SectionStrips::SectionStrips(const CShapeArray& strata, const Profile& water, do
             continue;
         }
         if (const std::span<const Band> layers = sweep.At(middle); !layers.empty()) {
-            AddStrips({breaks[i - 1], breaks[i], {}, WaterAt(water, middle)}, layers,
-                      bandEnds);
+            AddStrips({breaks[i - 1], breaks[i], {}, WaterAt(water, middle)}, layers, bandEnds);
         }
     }
 

@@ -60,7 +60,8 @@ CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& ana
                                     const CSpWaterLevel* water, const CSpSlideFace* slipSurface) {
     *this = {};
     const std::optional<CSpTopograph> trialGround = strata ? strata->CreateTopoFromStratum() : std::nullopt;
-    const CSpTopograph* ground = strata ? (trialGround ? &*trialGround : nullptr) : analysisCase.GetActiveTopograph(list);
+    const CSpTopograph* ground =
+        strata ? (trialGround ? &*trialGround : nullptr) : analysisCase.GetActiveTopograph(list);
     if (!ground || ground->GetPolyArray().IsEmpty()) {
         return CalcFault::NoStrata;
     }
@@ -76,8 +77,8 @@ CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& ana
     CSlideDrawObj& fitted = pieces.front();
     const std::optional<CrackLine> crack =
         analysisCase.IsCalcJanbu() ? analysisCase.GetCrack().Locate(*ground, fitted) : std::nullopt;
-    CaseSection section(list, analysisCase, ground->GetPolyArray(), water ? water : analysisCase.GetActiveWaterLevel(list),
-                        *fitted.GetShapeRange());
+    CaseSection section(list, analysisCase, ground->GetPolyArray(),
+                        water ? water : analysisCase.GetActiveWaterLevel(list), *fitted.GetShapeRange());
     if (const CalcFault fault = section.Divide(fitted, crack, m_mass); fault != CalcFault::None) {
         return fault;
     }
