@@ -33,8 +33,6 @@ public:
     bool IsTyping() const { return m_typingIn.has_value(); }
     /// Accepts what is being typed. A refused entry is dropped, with a hint, and the result is false.
     bool FinishTyping();
-    /// Stops typing and raises no event.
-    void CloseEntry();
 
     void Copy();
     void Cut();
@@ -82,6 +80,8 @@ private:
     /// Starts typing in the active cell with all its text selected; false when it takes no typing.
     bool BeginTyping();
     void AbandonTyping();
+    /// Stops typing and raises no event.
+    void CloseEntry();
     void ShowListMenu(CellPos cell);
     void ShowRowMenu();
 

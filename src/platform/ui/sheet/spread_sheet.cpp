@@ -12,11 +12,6 @@ using ui::SheetModel;
 
 CSpreadSheet7::CSpreadSheet7(const ui::SheetSetup& setup) : Control(std::make_unique<ui::SheetView>(setup)) {}
 
-// Otherwise the loss of the focus would call the handlers of a dialog that is half destroyed.
-CSpreadSheet7::~CSpreadSheet7() {
-    View().CloseEntry();
-}
-
 bool CSpreadSheet7::Check() {
     if (View().FinishTyping())
         return true;

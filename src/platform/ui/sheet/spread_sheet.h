@@ -50,7 +50,6 @@ public:
     using CellHandler = std::function<void(int col, int row)>;
 
     explicit CSpreadSheet7(const ui::SheetSetup& setup = {});
-    ~CSpreadSheet7() override;
 
     /// Accepts an edit that is still open; false when its entry is refused.
     bool Check() override;
