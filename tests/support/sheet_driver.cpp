@@ -76,9 +76,13 @@ void SelectCell(CSpreadSheet7& sheet, ui::CellPos cell, Qt::KeyboardModifiers mo
     ClickAt(sheet, Reach(sheet, cell).topLeft() + QPoint(2, 2), modifiers);
 }
 
-void SendKey(CSpreadSheet7& sheet, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+void TakeKeys(CSpreadSheet7& sheet) {
     if (!sheet.HasFocus())
         Reach(sheet, sheet.GetActiveLocation());
+}
+
+void SendKey(CSpreadSheet7& sheet, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
+    TakeKeys(sheet);
     QTest::sendKeyEvent(QTest::Click, sheet.Widget().window()->focusWidget(), key, text, modifiers);
     Settle();
 }
@@ -203,11 +207,8 @@ void SheetDriver::TypeText(std::string_view text) {
 }
 
 void SheetDriver::Press(ui::Key key) {
-    // In the order of ui::Key.
-    constexpr Qt::Key kKeys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,    Qt::Key_Backtab,
-                                 Qt::Key_Space,  Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Up,
-                                 Qt::Key_Down,   Qt::Key_Left,   Qt::Key_Right};
-    SendKey(*m_sheet, kKeys[static_cast<int>(key)], {}, key == ui::Key::Space ? " " : "");
+    TakeKeys(*m_sheet);
+    Window(*CWnd::GetSafeOwner(m_sheet)).Press(key);
 }
 
 std::string SheetDriver::Copy() {

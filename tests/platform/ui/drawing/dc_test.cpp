@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/dc.h"
 
 #include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/base/files.h"

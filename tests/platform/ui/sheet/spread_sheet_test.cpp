@@ -1,6 +1,7 @@
 #include "platform/ui/sheet/spread_sheet.h"
 
 #include <QScrollBar>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/text.h"
@@ -98,8 +99,8 @@ TEST(Sheet, AColumnStyleReachesLaterRowsAndTheLastStyleWins) {
 
 TEST(Sheet, ATypedValueAndAPastedOneAreCheckedAlike) {
     const std::pair<const char*, const char*> cases[] = {
-        {"1.5", "1.50"}, {"２．３４６", "2.35"}, {"9.994", "9.99"}, {"", ""},        {"9.996", "5.00"},
-        {"0", "5.00"},   {"1.2x", "5.00"},     {"nan", "5.00"},   {"-9e32", "5.00"},
+        {"1.5", "1.50"}, {"２．３４６", "2.35"}, {"9.994", "9.99"}, {"", ""},          {"9.996", "5.00"},
+        {"0", "5.00"},   {"1.2x", "5.00"},       {"nan", "5.00"},   {"-9e32", "5.00"},
     };
     SheetDialog dialog(Soils());
     for (const auto& [entry, shown] : cases) {
@@ -213,7 +214,8 @@ TEST(Sheet, OnlyTheUsersMovesRaiseLeaveEventsAndKeysSkipHiddenColumns) {
     dialog.sheet.OnKeyDown([](Key key) { return key == Key::Up; });
     dialog.sheet.SetColumnHidden(2, true);
     dialog.sheet.SetActiveLocation(1, 3);
-    for (const Key key : {Key::Right, Key::Down, Key::Down, Key::Up, Key::Tab}) dialog.user.Press(key);
+    for (const Key key : {Key::Right, Key::Down, Key::Down, Key::Up, Key::Tab})
+        dialog.user.Press(key);
     EXPECT_THAT(dialog.events, ElementsAre("3,3", "3,4", "row 3>4", "5,4"));
     dialog.user.Press(Key::Tab);
     EXPECT_TRUE(dialog.button.HasFocus());
@@ -257,7 +259,8 @@ TEST(Sheet, ScrollsToTheActiveCellAndPaintsItsColour) {
     SheetDialog dialog(Soils());
     dialog.sheet.SetRowCount(5000);
     dialog.sheet.SetColumnCount(60);
-    for (int col = 6; col <= 60; ++col) dialog.sheet.SetText(col, 0, col);
+    for (int col = 6; col <= 60; ++col)
+        dialog.sheet.SetText(col, 0, col);
     dialog.sheet.SetBackColor(50, 4321, kRed);
     dialog.sheet.SetActiveLocation(50, 4321);
     test::Settle();
@@ -283,9 +286,10 @@ TEST(Sheet, TheTableForAReportIsWhatIsShown) {
                                            FieldsAre("粘着力\n(kN/㎡)", "強度"), FieldsAre("Fs", "強度")));
     ASSERT_EQ(table.rows.size(), 4u);
     using enum ui::HAlign;
-    EXPECT_THAT(table.rows[0], ElementsAre(FieldsAre("1", Center, kBlack, kWhite), FieldsAre("○", Center, kBlack, kWhite),
-                                           FieldsAre("崩積土", Left, kBlack, kWhite), FieldsAre("8.50", Right, kBlack, kWhite),
-                                           FieldsAre("0.98", Right, kRed, kCream)));
+    EXPECT_THAT(table.rows[0],
+                ElementsAre(FieldsAre("1", Center, kBlack, kWhite), FieldsAre("○", Center, kBlack, kWhite),
+                            FieldsAre("崩積土", Left, kBlack, kWhite), FieldsAre("8.50", Right, kBlack, kWhite),
+                            FieldsAre("0.98", Right, kRed, kCream)));
     EXPECT_EQ(test::SheetDriver(test::Window(dialog), "粘着力 (kN/㎡)").Number("強度 Fs", 1), 0.98);
 }
 
