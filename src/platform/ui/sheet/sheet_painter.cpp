@@ -113,7 +113,7 @@ private:
     void PaintText(const QRect& rect, std::string_view text, HAlign align, const QColor& color) {
         constexpr int kMargin = SheetLayout::kTextMargin;
         m_painter.setPen(color);
-        m_painter.drawText(rect.adjusted(kMargin, 0, -kMargin - 1, -1), ToAlignment(align) | Qt::TextDontClip,
+        m_painter.drawText(rect.adjusted(kMargin, 0, -kMargin - 1, 0), ToAlignment(align) | Qt::TextDontClip,
                            ToQString(text));
     }
 
