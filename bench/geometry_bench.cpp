@@ -38,7 +38,8 @@ void TrialGeometry(benchmark::State& state, bool fills) {
     const CShape profile({{60, 20}, {66, 26}, {100, 26}, {105, 31}, {107, 31}, {116, 40}});
     for (auto _ : state) {
         const CShapeArray& strata = ground.GetPolyArray();
-        const auto after = (fills ? strata.CreatePlanPolygon(profile) : strata.CutPolyWithLine(profile)).CreateTopoFromStratum();
+        const auto after =
+            (fills ? strata.CreatePlanPolygon(profile) : strata.CutPolyWithLine(profile)).CreateTopoFromStratum();
         benchmark::DoNotOptimize(CSpWaterLevel().CreateFitSuii(profile, water));
         benchmark::DoNotOptimize(face.CorrectSlideObj(ground).at(0).CorrectSlideObj(after.value()));
         for (const CDPoint& point : ground.GetPoints()) {

@@ -65,6 +65,5 @@ bool CShape::IsShapeInclusiveRelation(const CShape& before, TerrainChange change
     }
     // The outer of the two lines must be the earlier one everywhere.
     const Profile outer = change == TerrainChange::Cut ? RaiseTo(earlier, later) : LowerTo(earlier, later);
-    const auto leaves = [&before](const CDPoint& from, const CDPoint& to) { return !RunsAlong(from, to, before); };
-    return std::ranges::adjacent_find(outer, leaves) == outer.end();
+    return !CShape(outer).GetShapeNotOverlapRange(before).left.IsValidPoint();
 }

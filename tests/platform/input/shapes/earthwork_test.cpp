@@ -22,7 +22,8 @@ CShapeArray MakeStrata(const std::vector<Points>& polygons) {
 
 /// Level at 10 up to x = 10, a 1:2 slope, level at 20 from x = 30. Stratum 0 lies above elevation 14. 600 m2.
 CShapeArray Slope() {
-    return MakeStrata({{{18, 14}, {40, 14}, {40, 20}, {30, 20}}, {{0, 0}, {0, 10}, {10, 10}, {18, 14}, {40, 14}, {40, 0}}});
+    return MakeStrata(
+        {{{18, 14}, {40, 14}, {40, 20}, {30, 20}}, {{0, 0}, {0, 10}, {10, 10}, {18, 14}, {40, 14}, {40, 0}}});
 }
 
 Points GroundOf(const CShapeArray& strata) {
@@ -86,7 +87,8 @@ TEST(Earthwork, RoadKeepsTheVertexBetweenFillAndCutAndAPureCutAddsNothing) {
 }
 
 TEST(Earthwork, DegenerateLinesAndSectionsChangeNothing) {
-    for (const CShape& line : {CShape(), CShape({CDPoint(5, 5)}), CShape({{5, 5}, {5, 30}}), CShape({{50, 5}, {60, 5}})}) {
+    for (const CShape& line :
+         {CShape(), CShape({CDPoint(5, 5)}), CShape({{5, 5}, {5, 30}}), CShape({{50, 5}, {60, 5}})}) {
         EXPECT_EQ(GroundOf(Slope().CutPolyWithLine(line)), GroundOf(Slope()));
         EXPECT_EQ(GroundOf(Slope().CreatePlanPolygon(line)), GroundOf(Slope()));
     }
@@ -106,7 +108,7 @@ TEST(Earthwork, LevelLineGivesTheStagesOfACutAndOfAFill) {
     const CSpTopograph existing = Slope().CreateTopoFromStratum().value();
     const CShape planned({{0, 10}, {10, 10}, {14, 12}, {24, 12}, {32, 20}, {40, 20}});
     const CSpTopograph cut = existing.CreateLevelLine(planned, 16).value();
-    EXPECT_EQ(cut.GetPoints(), (Points{{0, 10}, {10, 10}, {14, 12}, {18, 14}, {22, 16}, {28, 16}, {32, 20}, {40, 20}}));
+    EXPECT_EQ(cut.GetPoints(), (Points{{0, 10}, {10, 10}, {18, 14}, {22, 16}, {28, 16}, {32, 20}, {40, 20}}));
     EXPECT_NEAR(cut.GetPolyArray().GetArea(), 600 - 0.5 * (6 + 2) * 4, 1e-6);
 
     const auto filled = Slope().CreatePlanPolygon(CShape({{4, 10}, {7, 13}, {16, 13}})).CreateTopoFromStratum();
@@ -227,7 +229,8 @@ void ExpectSoilsInPlace(RandomSection& section, bool fills, const CSpTopograph& 
         ASSERT_NEAR(after.GetY(point.x), ground, 1e-4) << point.x;
         std::vector<int> expected;
         if (point.y < ground) {
-            expected.push_back(before.Activate(point) ? before.Activate(point)->GetPropIndex() : CSpStratum::kNewGround);
+            expected.push_back(before.Activate(point) ? before.Activate(point)->GetPropIndex()
+                                                      : CSpStratum::kNewGround);
         }
         std::vector<int> found;
         for (const CSpStratum& stratum : after.GetPolyArray()) {
@@ -246,7 +249,8 @@ void ExpectSameInTheMirror(const RandomSection& section, bool fills, const CShap
     for (int soil = CSpStratum::kNewGround; soil < 3; ++soil) {
         EXPECT_NEAR(AreaOf(mirrored, soil), AreaOf(after, soil), 1e-5) << soil;
     }
-    EXPECT_FALSE(CShape(Mirrored(GroundOf(mirrored))).GetShapeNotOverlapRange(CShape(GroundOf(after))).left.IsValidPoint());
+    EXPECT_FALSE(
+        CShape(Mirrored(GroundOf(mirrored))).GetShapeNotOverlapRange(CShape(GroundOf(after))).left.IsValidPoint());
 }
 
 TEST(Earthwork, RandomWorksConserveAreaAndSoilsAndAreMirrorSymmetric) {
@@ -259,6 +263,27 @@ TEST(Earthwork, RandomWorksConserveAreaAndSoilsAndAreMirrorSymmetric) {
             ExpectSoilsInPlace(section, fills, after.CreateTopoFromStratum().value());
             ExpectSameInTheMirror(section, fills, after);
         }
+    }
+}
+
+/// A stage cuts along the very edges of the strata, where rounding could leave slivers or gaps.
+TEST(Earthwork, RandomStagesLieBetweenTheTwoTerrains) {
+    for (unsigned seed = 0; seed < 200 && !HasFailure(); ++seed) {
+        RandomSection section(seed);
+        const CSpTopograph upper = Works(section.polygons, section.plan, true).CreateTopoFromStratum().value();
+        const CShape lower(GroundOf(Works(section.polygons, section.plan, false)));
+        const double level = std::round(section.Real(10, 24));
+        const CSpTopograph stage = upper.CreateLevelLine(lower, level).value();
+        for (int i = 0; i < 30; ++i) {
+            const double x = section.Real(0, 60);
+            const double expected =
+                std::max(GroundAfter(section, false, x), std::min(GroundAfter(section, true, x), level));
+            EXPECT_NEAR(stage.GetY(x), expected, 1e-4) << "seed " << seed;
+        }
+        EXPECT_TRUE(stage.IsShapeInclusiveRelation(upper, TerrainChange::Cut)) << "seed " << seed;
+        EXPECT_TRUE(stage.IsShapeInclusiveRelation(lower, TerrainChange::Fill)) << "seed " << seed;
+        EXPECT_EQ(AreaOf(upper.CreateLevelLine(lower, 0)->GetPolyArray(), CSpStratum::kNewGround), 0)
+            << "seed " << seed;
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include <ostream>
 #include <vector>
+
+#include <gmock/gmock.h>
 
 #include "platform/input/shapes/shape.h"
 

@@ -26,7 +26,8 @@ protected:
         face.AddNewPoint({31, 28}, StrengthType::Specified2);
     }
 
-    std::vector<std::shared_ptr<CStratumProp>> props{std::make_shared<CStratumProp>(), std::make_shared<CStratumProp>()};
+    std::vector<std::shared_ptr<CStratumProp>> props{std::make_shared<CStratumProp>(),
+                                                     std::make_shared<CStratumProp>()};
     CSpTopograph ground{{{0, 20}, {40, 20}}};
     CSpSlideFace face{{CDPoint(12, 24)}};
     const CSpWaterLevel water{{{0, 35}, {40, 35}}};

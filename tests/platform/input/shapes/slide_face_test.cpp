@@ -132,7 +132,8 @@ TEST(SlideFitting, EndsAreExtendedByTheStretchSettingsOnEitherSide) {
         EXPECT_EQ(piece.GetPoints(), c.points);
         EXPECT_EQ(StrengthsOf(piece), c.strengths);
 
-        CSlideDrawObj mirrored = CSpSlideFace(Mirrored(buried), Specified1).CorrectSlideObj(CShape(Mirrored(kGround))).at(0);
+        CSlideDrawObj mirrored =
+            CSpSlideFace(Mirrored(buried), Specified1).CorrectSlideObj(CShape(Mirrored(kGround))).at(0);
         mirrored.Reverse();
         EXPECT_EQ(mirrored.GetPoints(), Mirrored(c.points));
         EXPECT_EQ(StrengthsOf(mirrored), c.strengths);
