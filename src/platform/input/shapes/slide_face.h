@@ -88,7 +88,7 @@ public:
     ///
     /// Each piece runs from left to right and has both ends on the ground. The pieces are ordered from the head to the
     /// toe, so that the first is the same one in a mirrored section. A piece that cannot be brought to the ground is
-    /// left out, and when that is the widest one there are no pieces at all.
+    /// left out, and when that is the most prominent one (ArcProminence) there are no pieces at all.
     std::vector<CSlideDrawObj> CorrectSlideObj(const CShape& ground) const;
 
     void Draw(CDC& dc, const ViewInf& view) const override;

@@ -201,8 +201,12 @@ bool IsHeadOnRight(const CSlideLine& line, const std::vector<CSlideDrawObj>& pie
     return ground.GetY(pieces.back().Right().x) > ground.GetY(pieces.front().Left().x);
 }
 
-double Width(const CSlideDrawObj& piece) {
-    return piece.Right().x - piece.Left().x;
+/// The piece that is the slide proper; there must be at least one.
+const CSlideDrawObj& MainPiece(const std::vector<CSlideDrawObj>& pieces) {
+    return *std::ranges::max_element(pieces, {}, [](const CSlideDrawObj& piece) {
+        const CDPoint across = piece.Right() - piece.Left();
+        return ArcProminence(across.x, across.y);
+    });
 }
 
 std::vector<CSlideDrawObj> FitToGround(CSlideDrawObj line, const CShape& ground, const StretchParam& param) {
@@ -221,13 +225,13 @@ std::vector<CSlideDrawObj> FitToGround(CSlideDrawObj line, const CShape& ground,
     if (headOnRight) {
         std::ranges::reverse(pieces);
     }
-    const CSlideDrawObj* widest = &*std::ranges::max_element(pieces, {}, Width);
+    const CSlideDrawObj* mainPiece = &MainPiece(pieces);
     std::vector<CSlideDrawObj> closed;
     for (CSlideDrawObj& piece : pieces) {
         if (CloseEnds(piece, line, ground, headOnRight ? param.toe : param.head,
                       headOnRight ? param.head : param.toe)) {
             closed.push_back(std::move(piece));
-        } else if (&piece == widest) {
+        } else if (&piece == mainPiece) {
             return {};
         }
     }
@@ -252,10 +256,7 @@ std::optional<CSpSlideFace> CSpSlideFace::FromCircle(const CDPoint& centre, doub
     if (pieces.empty()) {
         return std::nullopt;
     }
-    const auto prominence = [](const CSlideDrawObj& piece) {
-        return ArcProminence(Width(piece), piece.Right().y - piece.Left().y);
-    };
-    return std::ranges::max_element(pieces, {}, prominence)->TransSpSlide();
+    return MainPiece(pieces).TransSpSlide();
 }
 
 StretchParam CSpSlideFace::GetStretchParam() {

@@ -89,6 +89,14 @@ TEST(SlideFitting, CircleIsTrimmedToTheGround) {
     EXPECT_FALSE(CSpSlideFace::FromCircle({35, 24}, 25, ground)) << "it leaves the section";
 }
 
+TEST(SlideFitting, LensBeforeTheToeIsNotTheSlideEvenWhenItLeavesTheSection) {
+    // The circle comes out of a vertical face at (0, 0.5) and dips under the level ground again from x = -1.3.
+    for (const double leftSide : {-30.0, -13.0}) {
+        const CShape cliff({{leftSide, 0}, {0, 0}, {0, 5}, {30, 5}});
+        EXPECT_EQ(CSpSlideFace::FromCircle({-10, 24.5}, 26, cliff).value().Left(), CDPoint(0, 0.5));
+    }
+}
+
 TEST(SlideFitting, TrenchSplitsTheSurfaceIntoPiecesFromHeadToToe) {
     const Points trench{{-30, 0}, {0, 0}, {10, 5}, {10, -5}, {16, -5}, {16, 8}, {20, 10}, {50, 10}};
     const auto pieces = Composite().CorrectSlideObj(CShape(trench));
