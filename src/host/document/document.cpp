@@ -1,0 +1,90 @@
+#include "host/document/document.h"
+
+#include "platform/base/archive.h"
+#include "platform/calc/stability.h"
+#include "platform/input/shapes/topograph.h"
+
+namespace {
+
+/// The circle of the least Fs as a slip surface, for the drawing of a search.
+std::optional<CSpSlideFace> CriticalSurface(const CaseResult& search, const CSpTopograph* ground) {
+    const std::optional<SlipCircle>& circle = search.criticalCircle ? search.criticalCircle : search.criticalCircleSeismic;
+    if (!circle || !ground) {
+        return std::nullopt;
+    }
+    return CSpSlideFace::FromCircle({circle->centreX, circle->centreY}, circle->radius, *ground);
+}
+
+}  // namespace
+
+Document::Document(SectionData section) : m_section(std::move(section)) {
+    for (CCase& analysisCase : Cases()) {
+        Calculate(analysisCase);
+    }
+    m_modified = false;
+}
+
+CalcFault Document::Calculate(CCase& analysisCase) {
+    const CalcFault fault = UpdateResults(analysisCase);
+    DropStoredResults(analysisCase);
+    if (fault == CalcFault::None) {
+        m_results.Add(analysisCase);
+    }
+    m_modified = true;
+    return fault;
+}
+
+void Document::ChooseSlipSurface(CCase& analysisCase, int index) {
+    analysisCase.SelectOnly(ShapeKind::SlideFace, index);
+    analysisCase.results = {};
+    DropStoredResults(analysisCase);
+    m_modified = true;
+}
+
+CCase* Document::CreateCase(const CString& name) {
+    if (name.empty() || Cases().Find(name)) {
+        return nullptr;
+    }
+    CCase& created = Cases().Add({});
+    created.SetCaseName(name);
+    m_modified = true;
+    return &created;
+}
+
+void Document::CompleteNewCase() {
+    UpdateResults(Cases().GetAt(Cases().GetSize() - 1));
+}
+
+void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, CWnd& view, ViewInf& viewInfo) {
+    if (m_hub.IsUseTaisaku()) {
+        return;
+    }
+    const int slipSurfaces = Conditions().GetShapeCount(ShapeKind::SlideFace);
+    m_hub.currentKind = kind;
+    m_hub.currentCase = &analysisCase;
+    m_hub.ShowDlg({&view, Conditions(), m_results, m_section.geology, viewInfo});
+
+    // Slip surfaces that the pile range adds stay after Cancel, and no message announces them.
+    if (Conditions().GetShapeCount(ShapeKind::SlideFace) != slipSurfaces) {
+        m_modified = true;
+    }
+}
+
+void Document::Serialize(CArchive& ar) {
+    ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_hub);
+}
+
+CalcFault Document::UpdateResults(CCase& analysisCase) {
+    const CaseResult outcome = CalculateCase(Conditions(), analysisCase);
+    analysisCase.results = outcome.result;
+    analysisCase.SetRepSlideFace(CriticalSurface(outcome, analysisCase.GetActiveTopograph(Conditions())));
+    return outcome.fault;
+}
+
+void Document::DropStoredResults(const CCase& analysisCase) {
+    for (int i = m_results.GetSize() - 1; i >= 0; --i) {
+        if (m_results.GetAt(i).GetCaseName() == analysisCase.GetCaseName()) {
+            m_results.DeleteAt(i);
+        }
+    }
+}

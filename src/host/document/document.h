@@ -1,0 +1,55 @@
+#pragma once
+
+#include "hub/taisakukou.h"
+#include "platform/calc/calc_res_array.h"
+#include "platform/calc/results.h"
+#include "platform/input/file/section_file.h"
+
+/// An open cross-section with its cases, their stored results and the countermeasure data.
+class Document {
+public:
+    /// An empty document, to be loaded.
+    Document() = default;
+
+    /// The document of a section file. Its cases are calculated, so that the result picker has something to offer.
+    explicit Document(SectionData section);
+
+    CConditionList& Conditions() { return m_section.conditions; }
+    const CConditionList& Conditions() const { return m_section.conditions; }
+    CCaseArray& Cases() { return m_section.cases; }
+    const CCaseArray& Cases() const { return m_section.cases; }
+    CCalcResArray& Results() { return m_results; }
+    CTaisakukou& Hub() { return m_hub; }
+    const CTaisakukou& Hub() const { return m_hub; }
+
+    /// Whether there is work that has not been saved.
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified = true) { m_modified = modified; }
+
+    /// Calculates one of the cases and stores its result in place of any earlier one. A failure stores none.
+    CalcFault Calculate(CCase& analysisCase);
+
+    /// Gives a case another slip surface of the section. The case then has no result until it is calculated.
+    void ChooseSlipSurface(CCase& analysisCase, int index);
+
+    /// Adds an empty case for a countermeasure to fill in; null when the name is empty or taken.
+    CCase* CreateCase(const CString& name);
+
+    /// The countermeasure has filled in the newest case. It replaces the results that were copied from its base case.
+    void CompleteNewCase();
+
+    /// Runs a countermeasure on one of the cases. Its dialogs draw into the view.
+    void OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, CWnd& view, ViewInf& viewInfo);
+
+    void Serialize(CArchive& ar);
+
+private:
+    CalcFault UpdateResults(CCase& analysisCase);
+    void DropStoredResults(const CCase& analysisCase);
+
+    SectionData m_section;
+    CCalcResArray m_results;
+    /// Declared after all that its dialogs borrow, since it closes them when it goes.
+    CTaisakukou m_hub;
+    bool m_modified = false;
+};

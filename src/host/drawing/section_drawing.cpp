@@ -1,0 +1,134 @@
+#include "host/drawing/section_drawing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "host/document/document.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/ui/drawing/dc.h"
+
+namespace {
+
+// Pixels around the plot.
+constexpr double kLeftMargin = 52;
+constexpr double kRightMargin = 16;
+constexpr double kTopMargin = 34;
+constexpr double kBottomMargin = 38;
+
+constexpr COLORREF kGridColor = RGB(232, 232, 232);
+
+/// The round values along an axis that lie at least 50 pixels apart.
+struct Ticks {
+    Ticks(double low, double high, double pixelsPerMetre) {
+        constexpr double kLeastGap = 50;
+        constexpr size_t kMostTicks = 200;
+        const double leastStep = kLeastGap / pixelsPerMetre;
+        const double decade = std::pow(10.0, std::floor(std::log10(leastStep)));
+        const double step = decade * (leastStep <= 2 * decade ? 2 : leastStep <= 5 * decade ? 5 : 10);
+        decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 3;
+        for (double n = std::ceil(low / step); n * step <= high && values.size() < kMostTicks; ++n) {
+            values.push_back(n * step);
+        }
+    }
+
+    std::vector<double> values;
+    int decimals;
+};
+
+void DrawAxes(CDC& dc, const ViewInf& view) {
+    using enum ui::HAlign;
+    using enum ui::VAlign;
+    const CRect& plot = view.GetArea();
+    const SectionExtent range = view.GetVisibleRange();
+    const auto tools = dc.Select(CPen::Solid(kGridColor), CFont{.height = 11});
+    dc.SetTextColor(kDarkGrey);
+
+    const Ticks alongX(range.left, range.right, view.GetScale());
+    for (const double value : alongX.values) {
+        const double x = view.ToDevice({value, range.bottom}).x;
+        dc.Line({x, plot.top}, {x, plot.bottom});
+        dc.TextOut({x, plot.bottom + 4}, FormatFixed(value, alongX.decimals), {Center, Top});
+    }
+    const Ticks alongY(range.bottom, range.top, view.GetScale());
+    for (const double value : alongY.values) {
+        const double y = view.ToDevice({range.left, value}).y;
+        dc.Line({plot.left, y}, {plot.right, y});
+        dc.TextOut({plot.left - 5, y}, FormatFixed(value, alongY.decimals), {Right, Middle});
+    }
+    dc.TextOut({plot.right, plot.bottom + 20}, "X (m)", {Right, Top});
+    dc.TextOut({plot.left - 5, plot.top - 10}, "Y (m)", {Right, Bottom});
+}
+
+/// The soils of the case's strata; all of the section's while a trial, which may add one, is drawn.
+std::set<int> ShownSoils(const Document& document, const CCase& analysisCase) {
+    const CConditionList& list = document.Conditions();
+    std::set<int> soils;
+    if (document.Hub().dialogInUse) {
+        for (int index = 0; index < list.GetStratumPropCount(); ++index) {
+            soils.insert(index);
+        }
+    } else if (const CSpTopograph* ground = analysisCase.GetActiveTopograph(list)) {
+        for (const CSpStratum& stratum : ground->GetPolyArray()) {
+            if (stratum.GetPropPtr()) {
+                soils.insert(stratum.GetPropIndex());
+            }
+        }
+    }
+    return soils;
+}
+
+/// A row of swatches above the plot, which goes on inside the plot when it is too long.
+void DrawLegend(CDC& dc, const CRect& plot, const CConditionList& list, const std::set<int>& soils) {
+    constexpr CSize kSwatch{20, 12};
+    constexpr double kGap = 5;
+    constexpr double kRowHeight = 26;
+    CPoint at{plot.left + kGap, plot.top - kRowHeight + kGap};
+    for (const int index : soils) {
+        const CStratumProp& soil = list.GetStratumProp(index);
+        const double width = kSwatch.cx + kGap + dc.GetTextExtent(soil.layerName).cx;
+        if (at.x + width > plot.right) {
+            at = {plot.left + kGap, at.y + kRowHeight};
+        }
+        const auto tools = dc.Select(CPen::Solid(kDarkGrey), CBrush{soil.color});
+        dc.Rectangle({at, kSwatch});
+        dc.TextOut(at + CSize{kSwatch.cx + kGap, kSwatch.cy / 2}, soil.layerName, {ui::HAlign::Left, ui::VAlign::Middle});
+        at.x += width + 3 * kGap;
+    }
+}
+
+void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase& analysisCase) {
+    const auto clipped = dc.Select();
+    dc.IntersectClipRect(view.GetArea());
+    const CConditionList& list = document.Conditions();
+    if (!document.Hub().dialogInUse) {
+        list.Draw(dc, view, analysisCase);
+        return;
+    }
+    // The outline of the present ground shows what a trial takes away.
+    if (const CSpTopograph* ground = analysisCase.GetActiveTopograph(list)) {
+        const auto tools = dc.Select(CPen{ui::PenStyle::Dash, 1, RGB(128, 128, 128)});
+        view.Polyline(dc, ground->GetPoints());
+    }
+    document.Hub().Draw(dc, view);
+}
+
+}  // namespace
+
+ViewInf FitSection(const CConditionList& list, CSize picture) {
+    SectionExtent range = list.GetExtent();
+    const double margin = std::max(0.03 * std::max(range.Width(), range.Height()), 0.1);
+    // Loads and labels stand above the ground.
+    range = {range.left - margin, range.right + margin, range.bottom - margin, range.top + 3 * margin};
+    const CRect plot{kLeftMargin, kTopMargin, std::max(picture.cx - kRightMargin, kLeftMargin + 1),
+                     std::max(picture.cy - kBottomMargin, kTopMargin + 1)};
+    return {range, plot};
+}
+
+void DrawSection(CDC& dc, const ViewInf& view, Document& document, const CCase& analysisCase) {
+    DrawAxes(dc, view);
+    DrawContents(dc, view, document, analysisCase);
+    DrawLegend(dc, view.GetArea(), document.Conditions(), ShownSoils(document, analysisCase));
+    const auto tools = dc.Select(CPen::Solid(kDarkGrey), CBrush::Null());
+    dc.Rectangle(view.GetArea());
+}

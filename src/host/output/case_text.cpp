@@ -1,0 +1,104 @@
+#include "host/output/case_text.h"
+
+#include "host/document/document.h"
+#include "platform/calc/calc_driver.h"
+#include "platform/input/units/unit_filter.h"
+
+namespace {
+
+ReportCell ValueCell(double value, UnitKind kind) {
+    return {CUnitFilter::ValidValStr(value, kind)};
+}
+
+ReportCell SafetyFactorCell(double fs, double plannedFs) {
+    ReportCell cell = ValueCell(fs, UnitKind::SafetyFactor);
+    if (isvalids(plannedFs)) {
+        cell.color = fs >= plannedFs ? kBlue : kRed;
+    }
+    return cell;
+}
+
+ReportCell ActiveShapesCell(const CConditionList& list, const CCase& analysisCase, ShapeKind kind) {
+    CStringArray names;
+    for (const CShape* shape : analysisCase.GetShapeActiveList(kind, list)) {
+        names.push_back(shape->GetName());
+    }
+    return {names.empty() ? "(なし)" : Join(names, "、")};
+}
+
+}  // namespace
+
+CString MethodText(const CCase& analysisCase) {
+    const CString name = CCalcDriver::CalcNameFromCase(analysisCase);
+    return analysisCase.GetSikiSelect() == Formula::ShinJanbu ? name + " ※簡易Janbu法で計算" : name;
+}
+
+CString FaultText(CalcFault fault) {
+    switch (fault) {
+        case CalcFault::None: break;
+        case CalcFault::NoMethod: return "この計算式には対応していません。";
+        case CalcFault::NoStrata: return "地形に地層がありません。";
+        case CalcFault::NoSlipSurface: return "すべり面がありません。";
+        case CalcFault::Overhang: return "すべり面がオーバーハングしています。";
+        case CalcFault::OutsideSection: return "すべり面が地層の範囲にありません。";
+        case CalcFault::MissingUnitWeight: return "単位体積重量のない地層があります。";
+        case CalcFault::MissingStrength: return "すべり面の強度 (c, φ) が設定されていません。";
+    }
+    return "滑動力がないか、計算が収束しません。";
+}
+
+ReportTable CaseListTable(const Document& document) {
+    const CString forceUnit = " (" + CUnitFilter::UnitText(UnitKind::RestrainingForce) + ")";
+    ReportTable table{.headings = {"ケース名", "計算式", "常時 Fs", "常時 p.Fs", "常時 Pr" + forceUnit, "地震時 Fs",
+                                   "地震時 p.Fs", "地震時 Pr" + forceUnit}};
+    for (const CCase& analysisCase : document.Cases()) {
+        const FsPr& result = analysisCase.results;
+        const ConditionPair& planned = analysisCase.plannedFs;
+        table.rows.push_back({
+            {analysisCase.GetCaseName()},
+            {MethodText(analysisCase)},
+            SafetyFactorCell(result.fs, planned.normal),
+            ValueCell(planned.normal, UnitKind::PlannedSafetyFactor),
+            ValueCell(result.pr, UnitKind::RestrainingForce),
+            SafetyFactorCell(result.fsSeismic, planned.seismic),
+            ValueCell(planned.seismic, UnitKind::PlannedSafetyFactor),
+            ValueCell(result.prSeismic, UnitKind::RestrainingForce),
+        });
+    }
+    return table;
+}
+
+std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase) {
+    const auto shapes = [&](ShapeKind kind) { return ActiveShapesCell(list, analysisCase, kind); };
+    const double kh = analysisCase.HasSeismicCondition() ? analysisCase.kh : kNotSet;
+    return {
+        {"対象ケース",
+         {"ケース名", "地形", "すべり面", "水位", "荷重"},
+         {{{analysisCase.GetCaseName()},
+           shapes(ShapeKind::Topograph),
+           shapes(ShapeKind::SlideFace),
+           shapes(ShapeKind::WaterLevel),
+           shapes(ShapeKind::OverLoad)}}},
+        {"計算条件",
+         {"計算式", "計算モード", "Kh", "常時 p.Fs", "地震時 p.Fs"},
+         {{{MethodText(analysisCase)},
+           {analysisCase.GetQuakeSourceText(false)},
+           ValueCell(kh, UnitKind::SeismicCoefficient),
+           ValueCell(analysisCase.plannedFs.normal, UnitKind::PlannedSafetyFactor),
+           ValueCell(analysisCase.plannedFs.seismic, UnitKind::PlannedSafetyFactor)}}},
+    };
+}
+
+CString TextReport(const Document& document) {
+    constexpr int kDecimals = 4;
+    CString text = "case\tmethod\tfs\tfs_seismic\tpr\tpr_seismic\n";
+    for (const CCase& analysisCase : document.Cases()) {
+        const FsPr& result = analysisCase.results;
+        text += analysisCase.GetCaseName() + '\t' + MethodText(analysisCase);
+        for (const double value : {result.fs, result.fsSeismic, result.pr, result.prSeismic}) {
+            text += '\t' + FormatFixed(value, kDecimals);
+        }
+        text += '\n';
+    }
+    return text;
+}

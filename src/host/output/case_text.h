@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/report_content.h"
+#include "platform/calc/results.h"
+
+class CCase;
+class CConditionList;
+class Document;
+
+/// The name of the case's method; a SHIN-Janbu case also says which method stands in for it.
+CString MethodText(const CCase& analysisCase);
+
+/// Why a case has no safety factor.
+CString FaultText(CalcFault fault);
+
+/// The cases with their methods and results, in the user's units.
+ReportTable CaseListTable(const Document& document);
+
+/// What a case is calculated with: one row of names and one of conditions.
+std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase);
+
+/// The text of `quillon --report`: a heading and a line per case, tab-separated, in kN and with four decimals.
+CString TextReport(const Document& document);

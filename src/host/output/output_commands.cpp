@@ -1,0 +1,57 @@
+#include "host/output/output_commands.h"
+
+#include "host/document/document.h"
+#include "platform/base/files.h"
+#include "platform/cad/dxf_save.h"
+#include "platform/ui/application.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+struct FileType {
+    const char* name;
+    const char* extension;
+};
+
+/// Proposes a file named after the case, and writes what `contents` makes into the one that the user chooses.
+void Export(const FileType& type, const CCase& analysisCase, const std::function<std::string()>& contents) {
+    const std::optional<CString> path = ui::ChooseFileToSave({
+        .filter = Format("%s (*%s)|*%s||", type.name, type.extension, type.extension),
+        .defaultExtension = type.extension,
+        .initialPath = ReplaceAll(analysisCase.GetCaseName(), "/", "_") + type.extension,
+        .title = Format("%sの保存", type.name),
+    });
+    if (path) {
+        RunReportingFaults([&] {
+            const CWaitCursor wait;
+            ReplaceFile(*path, contents());
+        });
+    }
+}
+
+}  // namespace
+
+bool RunReportingFaults(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const DataError& error) {
+        ui::MessageBox(error.what(), {.icon = ui::MessageIcon::Stop});
+        return false;
+    }
+}
+
+void ExportReport(Document& document, const CCase& workingCase, ReportFormat format) {
+    const FileType type = format == ReportFormat::Pdf ? FileType{"PDF 文書", ".pdf"} : FileType{"OpenDocument 文書", ".odt"};
+    Export(type, workingCase, [&] { return RenderReport(ComposeReport(document, workingCase), format); });
+}
+
+void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view) {
+    Export({"DXF 図面", ".dxf"}, analysisCase, [&] {
+        CDxfSave dxf;
+        if (!document.Conditions().DXFSave(dxf, view, analysisCase)) {
+            throw DataError("図面に DXF へ出力できない要素があります。");
+        }
+        return dxf.GetContents();
+    });
+}

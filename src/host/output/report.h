@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/report_content.h"
+#include "platform/ui/drawing/coordinates.h"
+
+class CCase;
+class CDC;
+class Document;
+
+enum class ReportFormat { Pdf, OpenDocument };
+
+/// A drawing of a report.
+struct ReportFigure {
+    CString caption;
+    CSize size;  ///< Pixels of 1/96 inch; no wider than Report::kPageWidth.
+    std::function<void(CDC&)> draw;
+};
+
+/// What is printed for any dialog, in the order of the members.
+struct Report {
+    /// The width between the margins of an A4 page, in pixels of 1/96 inch.
+    static constexpr double kPageWidth = 640;
+
+    CString title;
+    std::vector<ReportTable> conditions;
+    std::vector<ReportFigure> figures;
+    std::vector<ReportTable> results;
+};
+
+/// The report of the open dialog on its working case. Its figures draw from both, so it must be rendered at once.
+Report ComposeReport(Document& document, const CCase& workingCase);
+
+/// The bytes of the report's file.
+std::string RenderReport(const Report& report, ReportFormat format);

@@ -1,0 +1,262 @@
+#include "host/windows/main_window.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "host/document/document_file.h"
+#include "host/output/case_text.h"
+#include "host/output/output_commands.h"
+#include "host/windows/case_list.h"
+#include "host/windows/section_view.h"
+#include "platform/base/files.h"
+#include "platform/input/units/unit_filter.h"
+#include "platform/ui/application.h"
+#include "platform/ui/prompts.h"
+
+MainWindow::MainWindow() : m_view(new SectionView), m_cases(new CaseList), m_slipSurfaces(new QComboBox) {
+    auto* panes = new QSplitter(Qt::Vertical);
+    panes->addWidget(m_view);
+    panes->addWidget(m_cases);
+    panes->setChildrenCollapsible(false);
+    panes->setStretchFactor(0, 1);
+    panes->setSizes({560, 170});
+    setCentralWidget(panes);
+    resize(1200, 800);
+
+    AddFileMenu();
+    AddViewMenu();
+    AddCalculationMenus();
+    AddToolBar();
+
+    auto* position = new QLabel;
+    statusBar()->addPermanentWidget(position);
+    m_view->onPointerMoved = [position](const CDPoint& point) {
+        position->setText(ui::ToQString(Format("X = %.3f m   Y = %.3f m", point.x, point.y)));
+    };
+    connect(m_cases, &CaseList::currentItemChanged, this, &MainWindow::ShowCurrentCase);
+
+    ui::SetMainWindow(this);
+    Refresh();
+}
+
+MainWindow::~MainWindow() {
+    m_cases->disconnect(this);
+    m_view->Show(nullptr, nullptr);
+}
+
+void MainWindow::AddFileMenu() {
+    QMenu* menu = menuBar()->addMenu("ファイル(&F)");
+    menu->addAction("開く(&O)...", QKeySequence::Open, this, &MainWindow::OnFileOpen);
+    m_documentCommands = {
+        menu->addAction("上書き保存(&S)", QKeySequence::Save, this, &MainWindow::Save),
+        menu->addAction("名前を付けて保存(&A)...", QKeySequence::SaveAs, this, &MainWindow::SaveAs),
+    };
+    menu->addSeparator();
+    menu->addAction("終了(&X)", QKeySequence::Quit, this, &MainWindow::close);
+}
+
+void MainWindow::AddViewMenu() {
+    constexpr double kZoomStep = 1.5;
+    QMenu* menu = menuBar()->addMenu("表示(&V)");
+    m_fit = menu->addAction("全体表示(&F)", QKeySequence("Ctrl+0"), m_view, &SectionView::Fit);
+    m_fit->setIconText("全体表示");
+    menu->addAction("拡大(&I)", QKeySequence::ZoomIn, this, [this] { m_view->Zoom(kZoomStep); });
+    menu->addAction("縮小(&O)", QKeySequence::ZoomOut, this, [this] { m_view->Zoom(1 / kZoomStep); });
+    menu->addSeparator();
+
+    auto* units = new QActionGroup(this);
+    for (const bool si : {true, false}) {
+        QAction* choice = menu->addAction(si ? "SI単位系 (kN)" : "重力単位系 (tf)", this, [this, si] { OnChooseUnits(si); });
+        choice->setCheckable(true);
+        choice->setChecked(si == CUnitFilter::IsEnableSIUnit());
+        units->addAction(choice);
+    }
+}
+
+void MainWindow::AddCalculationMenus() {
+    m_calculate = menuBar()->addMenu("計算(&C)")->addAction("ケースを計算(&C)", Qt::Key_F5, this, &MainWindow::OnCalculate);
+    m_calculate->setIconText("ケースを計算");
+    m_caseCommands.push_back(m_calculate);
+
+    QMenu* menu = menuBar()->addMenu("対策工(&T)");
+    for (const auto& entry : CTaisakukou().GetMenuEntries()) {
+        const auto open = [this, kind = entry.kind] { OnCountermeasure(kind); };
+        m_caseCommands.push_back(menu->addAction(ui::ToQString(entry.caption), this, open));
+    }
+}
+
+void MainWindow::AddToolBar() {
+    QToolBar* bar = addToolBar("ツールバー");
+    bar->setMovable(false);
+    bar->toggleViewAction()->setVisible(false);
+    bar->addAction(m_calculate);
+    bar->addAction(m_fit);
+    bar->addSeparator();
+    bar->addWidget(new QLabel(" すべり面 "));
+    bar->addWidget(m_slipSurfaces);
+    m_slipSurfaces->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(m_slipSurfaces, &QComboBox::activated, this, &MainWindow::OnChooseSlipSurface);
+}
+
+void MainWindow::Open(const CString& path) {
+    RunReportingFaults([&] {
+        const CWaitCursor wait;
+        // The view shows the old document until the refresh.
+        const auto previous = std::exchange(m_document, OpenDocument(path));
+        m_path = path;
+        m_cases->Fill({});
+        Refresh();
+    });
+}
+
+void MainWindow::OnFileOpen() {
+    if (!ConfirmDiscard()) {
+        return;
+    }
+    const ui::FileOptions options{.filter = "断面ファイル・文書 (*.json *.qln)|*.json;*.qln|すべてのファイル (*)|*.*||",
+                                  .initialPath = FolderOf(m_path)};
+    if (const auto path = ui::ChooseFileToOpen(options)) {
+        Open(*path);
+    }
+}
+
+bool MainWindow::Save() {
+    // A section file is never written over.
+    return EndsWithNoCase(m_path, kDocumentExtension) ? SaveTo(m_path) : SaveAs();
+}
+
+bool MainWindow::SaveAs() {
+    const auto path = ui::ChooseFileToSave({
+        .filter = "Quillon 文書 (*.qln)|*.qln||",
+        .defaultExtension = kDocumentExtension,
+        .initialPath = JoinPath(FolderOf(m_path), FileStemOf(m_path) + kDocumentExtension),
+    });
+    return path && SaveTo(*path);
+}
+
+bool MainWindow::SaveTo(const CString& path) {
+    return RunReportingFaults([&] {
+        SaveDocument(*m_document, path);
+        m_path = path;
+        UpdateCommands();
+    });
+}
+
+bool MainWindow::ConfirmDiscard() {
+    if (!m_document || !m_document->IsModified()) {
+        return true;
+    }
+    const DialogResult answer = ui::MessageBox(FileNameOf(m_path) + " への変更を保存しますか？",
+                                               {.buttons = ui::Buttons::YesNoCancel, .icon = ui::MessageIcon::Question});
+    return answer == IDNO || (answer == IDYES && Save());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool underModalDialog = m_document && m_document->Hub().dialogInUse && !m_document->Hub().IsUseTaisaku();
+    event->setAccepted(!underModalDialog && ConfirmDiscard());
+}
+
+void MainWindow::OnCalculate() {
+    CCase& analysisCase = *CurrentCase();
+    const CalcFault fault = [&] {
+        const CWaitCursor wait;
+        return m_document->Calculate(analysisCase);
+    }();
+    Refresh();
+    if (!isvalids(analysisCase.results.fs) && !isvalids(analysisCase.results.fsSeismic)) {
+        ui::MessageBox("安全率を計算できません。\n" + FaultText(fault));
+    }
+}
+
+void MainWindow::OnChooseSlipSurface(int index) {
+    if (index != CurrentCase()->GetActive(ShapeKind::SlideFace)) {
+        m_document->ChooseSlipSurface(*CurrentCase(), index);
+        Refresh();
+    }
+}
+
+void MainWindow::OnCountermeasure(CountermeasureKind kind) {
+    m_document->OpenCountermeasure(kind, *CurrentCase(), *m_view, m_view->ViewInfo());
+    Refresh();
+}
+
+void MainWindow::OnChooseUnits(bool si) {
+    CUnitFilter::EnableSIUnit(si);
+    Refresh();
+}
+
+CCase* MainWindow::CurrentCase() const {
+    const int row = m_cases->CurrentRow();
+    return row < 0 ? nullptr : &m_document->Cases().GetAt(row);
+}
+
+void MainWindow::Refresh() {
+    m_cases->Fill(m_document ? CaseListTable(*m_document) : ReportTable{});
+    ShowCurrentCase();
+}
+
+void MainWindow::ShowCurrentCase() {
+    const CCase* current = CurrentCase();
+    m_view->Show(m_document.get(), current);
+
+    m_slipSurfaces->clear();
+    m_slipSurfaces->setEnabled(current && !current->IsRepeatCaseSetting());
+    if (m_slipSurfaces->isEnabled()) {
+        const CConditionList& list = m_document->Conditions();
+        for (int i = 0; i < list.GetShapeCount(ShapeKind::SlideFace); ++i) {
+            m_slipSurfaces->addItem(ui::ToQString(list.GetShape(ShapeKind::SlideFace, i)->GetName()));
+        }
+        m_slipSurfaces->setCurrentIndex(current->GetActive(ShapeKind::SlideFace));
+    }
+    UpdateCommands();
+}
+
+void MainWindow::UpdateCommands() {
+    for (QAction* command : m_documentCommands) {
+        command->setEnabled(m_document != nullptr);
+    }
+    for (QAction* command : m_caseCommands) {
+        command->setEnabled(CurrentCase() != nullptr);
+    }
+    setWindowTitle(ui::ToQString(m_document ? FileNameOf(m_path) + "[*] - Quillon" : "Quillon"));
+    setWindowModified(m_document && m_document->IsModified());
+}
+
+std::vector<std::string> MainWindow::OnGetCaseNames() {
+    return m_document->Cases().GetNames();
+}
+
+CCase* MainWindow::OnCreateCase(const std::string& name) {
+    return m_document->CreateCase(name);
+}
+
+CCase* MainWindow::OnCreateCaseForSlipSurface(const std::string& name, int slipSurfaceIndex) {
+    CCase* created = m_document->CreateCase(name);
+    if (created) {
+        created->SelectOnly(ShapeKind::SlideFace, slipSurfaceIndex);
+    }
+    return created;
+}
+
+void MainWindow::OnCaseAdded() {
+    m_document->CompleteNewCase();
+}
+
+void MainWindow::OnRefreshViews() {
+    Refresh();
+}
+
+CWnd* MainWindow::OnFindCaseView(const std::string&) {
+    return m_view;
+}
+
+void MainWindow::OnDataChanged() {
+    m_document->SetModified();
+    UpdateCommands();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+
+#include <QMainWindow>
+
+#include "host/document/document.h"
+#include "platform/ui/host_messages.h"
+#include "platform/ui/qt/widgets.h"
+
+class CaseList;
+class QComboBox;
+class SectionView;
+
+/// The program's window: one document, with its section above and its cases below. It answers the module's requests.
+class MainWindow : public ui::WidgetWindow<QMainWindow, ui::HostMainWindow> {
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    /// Replaces the document without asking. A file that cannot be opened is reported and changes nothing.
+    void Open(const CString& path);
+
+    /// Null until a file has been opened.
+    Document* GetDocument() { return m_document.get(); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    std::vector<std::string> OnGetCaseNames() override;
+    CCase* OnCreateCase(const std::string& name) override;
+    CCase* OnCreateCaseForSlipSurface(const std::string& name, int slipSurfaceIndex) override;
+    void OnCaseAdded() override;
+    void OnRefreshViews() override;
+    CWnd* OnFindCaseView(const std::string& caseName) override;
+    void OnDataChanged() override;
+
+private:
+    void AddFileMenu();
+    void AddViewMenu();
+    void AddCalculationMenus();
+    void AddToolBar();
+
+    void OnFileOpen();
+    bool Save();
+    bool SaveAs();
+    bool SaveTo(const CString& path);
+    /// Whether the document may go: it is unchanged, has been saved now, or the user gives the changes up.
+    bool ConfirmDiscard();
+
+    void OnCalculate();
+    void OnChooseSlipSurface(int index);
+    void OnCountermeasure(CountermeasureKind kind);
+    void OnChooseUnits(bool si);
+
+    /// Null when the document has no case.
+    CCase* CurrentCase() const;
+    void Refresh();
+    void ShowCurrentCase();
+    void UpdateCommands();
+
+    std::unique_ptr<Document> m_document;
+    CString m_path;  ///< The file that the document came from or was saved to.
+
+    // Owned by the window's widget tree.
+    SectionView* m_view;
+    CaseList* m_cases;
+    QComboBox* m_slipSurfaces;
+    QAction* m_calculate = nullptr;
+    QAction* m_fit = nullptr;
+    std::vector<QAction*> m_documentCommands;
+    std::vector<QAction*> m_caseCommands;
+};

@@ -1,0 +1,132 @@
+#include "host/windows/section_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "host/document/document.h"
+#include "host/drawing/section_drawing.h"
+#include "host/output/output_commands.h"
+#include "platform/ui/qt/painter_dc.h"
+
+namespace {
+
+CPoint PositionOf(const QSinglePointEvent& event) {
+    return {event.position().x(), event.position().y()};
+}
+
+}  // namespace
+
+SectionView::SectionView() {
+    setMinimumSize(320, 200);
+    setMouseTracking(true);
+}
+
+void SectionView::Show(Document* document, const CCase* analysisCase) {
+    const bool otherDocument = document != m_document;
+    m_document = document;
+    m_case = analysisCase;
+    if (otherDocument) {
+        Fit();
+    }
+    update();
+}
+
+void SectionView::Fit() {
+    if (m_document) {
+        m_view = FitSection(m_document->Conditions(), {width(), height()});
+    }
+    update();
+}
+
+void SectionView::Zoom(double factor) {
+    ZoomAt(factor, m_view.GetArea().CenterPoint());
+}
+
+void SectionView::ZoomAt(double factor, CPoint center) {
+    // Pixels to the metre: from a whole mountain down to a millimetre.
+    constexpr double kLeastScale = 0.01;
+    constexpr double kGreatestScale = 20000;
+    const double scale = m_view.GetScale();
+    m_view.Zoom(std::clamp(scale * factor, kLeastScale, kGreatestScale) / scale, center);
+    update();
+}
+
+void SectionView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    CDC dc = ui::MakeDC(painter, rect());
+    if (!m_case) {
+        dc.DrawText("[ファイル] - [開く] で断面ファイルまたは文書を開いてください。", dc.GetBounds());
+        return;
+    }
+    DrawSection(dc, m_view, *m_document, *m_case);
+    if (DialogTakesMouse()) {
+        // A dialog draws its rubber band when told of the pointer, and a window can be drawn on only while it paints.
+        m_document->Hub().SetMouseMove(dc, m_view, m_view.ToWorld(m_pointer));
+    }
+}
+
+void SectionView::resizeEvent(QResizeEvent*) {
+    Fit();
+}
+
+void SectionView::wheelEvent(QWheelEvent* event) {
+    constexpr double kZoomPerNotch = 1.2;
+    const double notches = event->angleDelta().y() / static_cast<double>(QWheelEvent::DefaultDeltasPerStep);
+    ZoomAt(std::pow(kZoomPerNotch, notches), PositionOf(*event));
+}
+
+void SectionView::mousePressEvent(QMouseEvent* event) {
+    m_pointer = PositionOf(*event);
+    if (event->button() == Qt::LeftButton && DialogTakesMouse()) {
+        m_document->Hub().SetShapeMousePoint(m_view.ToWorld(m_pointer));
+    } else {
+        m_panning = true;
+    }
+}
+
+void SectionView::mouseMoveEvent(QMouseEvent* event) {
+    const CPoint previous = std::exchange(m_pointer, PositionOf(*event));
+    if (m_panning) {
+        m_view.Pan(m_pointer - previous);
+    }
+    if (m_panning || DialogTakesMouse()) {
+        update();
+    }
+    if (m_case) {
+        onPointerMoved(m_view.ToWorld(m_pointer));
+    }
+}
+
+void SectionView::mouseReleaseEvent(QMouseEvent*) {
+    m_panning = false;
+}
+
+void SectionView::mouseDoubleClickEvent(QMouseEvent*) {
+    if (!DialogTakesMouse()) {
+        Fit();
+    }
+}
+
+void SectionView::OnReport(CCase& workingCase, ui::ReportOutput output) {
+    ExportReport(*m_document, workingCase, output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf);
+}
+
+void SectionView::OnCadOutput(CTeikouData*) {
+    ExportDrawing(*m_document, *m_case, m_view);
+}
+
+void SectionView::OnAnchorPanelClose() {
+    m_document->Hub().DestroyModelessDialog(CountermeasureKind::AnchorWorkflow);
+}
+
+void SectionView::OnGeotextilePanelClose() {
+    m_document->Hub().DestroyModelessDialog(CountermeasureKind::Geotextile);
+}
+
+bool SectionView::DialogTakesMouse() const {
+    return m_document && CTaisakukou::IsMouseEnable();
+}

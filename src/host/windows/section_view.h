@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/host_messages.h"
+#include "platform/ui/qt/widgets.h"
+
+class Document;
+
+/// Shows a case, or the trial of an open countermeasure. The wheel zooms, dragging pans and a double click fits.
+class SectionView : public ui::WidgetWindow<QWidget, ui::HostView> {
+public:
+    SectionView();
+
+    /// Both may be null; they must stay alive until others are shown.
+    void Show(Document* document, const CCase* analysisCase);
+
+    void Fit();
+    /// Enlarges about the middle of the view.
+    void Zoom(double factor);
+
+    ViewInf& ViewInfo() { return m_view; }
+
+    /// Told where in the section the mouse is.
+    std::function<void(const CDPoint&)> onPointerMoved = [](const CDPoint&) {};
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+    void OnReport(CCase& workingCase, ui::ReportOutput output) override;
+    void OnCadOutput(CTeikouData* resistance) override;
+    void OnAnchorPanelClose() override;
+    void OnGeotextilePanelClose() override;
+
+private:
+    bool DialogTakesMouse() const;
+    void ZoomAt(double factor, CPoint center);
+
+    Document* m_document = nullptr;
+    const CCase* m_case = nullptr;
+    ViewInf m_view;
+    CPoint m_pointer;
+    bool m_panning = false;
+};
