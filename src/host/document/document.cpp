@@ -8,7 +8,8 @@ namespace {
 
 /// The circle of the least Fs as a slip surface, for the drawing of a search.
 std::optional<CSpSlideFace> CriticalSurface(const CaseResult& search, const CSpTopograph* ground) {
-    const std::optional<SlipCircle>& circle = search.criticalCircle ? search.criticalCircle : search.criticalCircleSeismic;
+    const std::optional<SlipCircle>& circle =
+        search.criticalCircle ? search.criticalCircle : search.criticalCircleSeismic;
     if (!circle || !ground) {
         return std::nullopt;
     }

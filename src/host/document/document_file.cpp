@@ -55,7 +55,8 @@ std::unique_ptr<Document> LoadDocument(std::string_view bytes) {
     CArchive ar = CArchive::ForLoading(std::string(CheckedContents(bytes)));
     const int version = ar.Load<int>();
     if (version < kOldestDocVersion || version > kCurrentDocVersion) {
-        throw ArchiveError(Format("文書の版 %d は、このプログラム (版 %d) では開けません。", version, kCurrentDocVersion));
+        throw ArchiveError(
+            Format("文書の版 %d は、このプログラム (版 %d) では開けません。", version, kCurrentDocVersion));
     }
     const auto gates = UseDocVersion(version);
     auto document = std::make_unique<Document>();

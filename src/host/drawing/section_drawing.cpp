@@ -92,7 +92,8 @@ void DrawLegend(CDC& dc, const CRect& plot, const CConditionList& list, const st
         }
         const auto tools = dc.Select(CPen::Solid(kDarkGrey), CBrush{soil.color});
         dc.Rectangle({at, kSwatch});
-        dc.TextOut(at + CSize{kSwatch.cx + kGap, kSwatch.cy / 2}, soil.layerName, {ui::HAlign::Left, ui::VAlign::Middle});
+        dc.TextOut(at + CSize{kSwatch.cx + kGap, kSwatch.cy / 2}, soil.layerName,
+                   {ui::HAlign::Left, ui::VAlign::Middle});
         at.x += width + 3 * kGap;
     }
 }

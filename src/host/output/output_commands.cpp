@@ -42,7 +42,8 @@ bool RunReportingFaults(const std::function<void()>& command) {
 }
 
 void ExportReport(Document& document, const CCase& workingCase, ReportFormat format) {
-    const FileType type = format == ReportFormat::Pdf ? FileType{"PDF 文書", ".pdf"} : FileType{"OpenDocument 文書", ".odt"};
+    const FileType type =
+        format == ReportFormat::Pdf ? FileType{"PDF 文書", ".pdf"} : FileType{"OpenDocument 文書", ".odt"};
     Export(type, workingCase, [&] { return RenderReport(ComposeReport(document, workingCase), format); });
 }
 

@@ -1,8 +1,7 @@
 #include "host/windows/case_list.h"
 
-#include <algorithm>
-
 #include <QHeaderView>
+#include <algorithm>
 
 #include "common/report_content.h"
 #include "platform/ui/qt/painter_dc.h"

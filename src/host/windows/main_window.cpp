@@ -72,7 +72,8 @@ void MainWindow::AddViewMenu() {
 
     auto* units = new QActionGroup(this);
     for (const bool si : {true, false}) {
-        QAction* choice = menu->addAction(si ? "SI単位系 (kN)" : "重力単位系 (tf)", this, [this, si] { OnChooseUnits(si); });
+        QAction* choice =
+            menu->addAction(si ? "SI単位系 (kN)" : "重力単位系 (tf)", this, [this, si] { OnChooseUnits(si); });
         choice->setCheckable(true);
         choice->setChecked(si == CUnitFilter::IsEnableSIUnit());
         units->addAction(choice);
@@ -80,7 +81,8 @@ void MainWindow::AddViewMenu() {
 }
 
 void MainWindow::AddCalculationMenus() {
-    m_calculate = menuBar()->addMenu("計算(&C)")->addAction("ケースを計算(&C)", Qt::Key_F5, this, &MainWindow::OnCalculate);
+    m_calculate =
+        menuBar()->addMenu("計算(&C)")->addAction("ケースを計算(&C)", Qt::Key_F5, this, &MainWindow::OnCalculate);
     m_calculate->setIconText("ケースを計算");
     m_caseCommands.push_back(m_calculate);
 
@@ -152,8 +154,9 @@ bool MainWindow::ConfirmDiscard() {
     if (!m_document || !m_document->IsModified()) {
         return true;
     }
-    const DialogResult answer = ui::MessageBox(FileNameOf(m_path) + " への変更を保存しますか？",
-                                               {.buttons = ui::Buttons::YesNoCancel, .icon = ui::MessageIcon::Question});
+    const DialogResult answer =
+        ui::MessageBox(FileNameOf(m_path) + " への変更を保存しますか？",
+                       {.buttons = ui::Buttons::YesNoCancel, .icon = ui::MessageIcon::Question});
     return answer == IDNO || (answer == IDYES && Save());
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include <QMainWindow>
+#include <memory>
 
 #include "host/document/document.h"
 #include "platform/ui/host_messages.h"

@@ -1,10 +1,9 @@
 #include "host/windows/section_view.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "host/document/document.h"
 #include "host/drawing/section_drawing.h"
@@ -112,7 +111,8 @@ void SectionView::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void SectionView::OnReport(CCase& workingCase, ui::ReportOutput output) {
-    ExportReport(*m_document, workingCase, output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf);
+    ExportReport(*m_document, workingCase,
+                 output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf);
 }
 
 void SectionView::OnCadOutput(CTeikouData*) {

@@ -1,0 +1,88 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include "host_window.h"
+#include "platform/base/files.h"
+
+namespace {
+
+TEST_F(HostWindow, ShowsTheCasesCalculatedInEitherUnit) {
+    test::SavePicture(window, "main");
+    EXPECT_EQ(CaseText(0, "ケース名"), "現況");
+    EXPECT_EQ(CaseText(0, "常時 Fs"), "1.020");
+    EXPECT_EQ(CaseText(1, "地震時 Fs"), "");
+    EXPECT_NEAR(*ParseDouble(CaseText(0, "常時 Pr (kN/m)")), 997.5, 5);
+
+    Command("重力単位系");
+    EXPECT_NEAR(*ParseDouble(CaseText(0, "常時 Pr (tf/m)")), 997.5 / 9.80665, 0.5);
+}
+
+TEST_F(HostWindow, AnotherSlipSurfaceLeavesTheCaseWithoutResultUntilItIsCalculated) {
+    // The third case is the revised Fellenius method on the circle; on the straight surface it must differ.
+    Cases().setCurrentItem(Cases().topLevelItem(2));
+    auto& surfaces = *window.findChild<QComboBox*>();
+    EXPECT_EQ(surfaces.currentText(), "深い円弧");
+
+    QTest::keyClick(&surfaces, Qt::Key_Up);
+    EXPECT_EQ(CaseText(2, "常時 Fs"), "");
+    Command("ケースを計算");
+    EXPECT_GT(ParseDouble(CaseText(2, "常時 Fs")), ParseDouble(CaseText(0, "常時 Fs")));
+
+    QTest::keyClick(&surfaces, Qt::Key_Down);
+    Command("ケースを計算");
+    EXPECT_EQ(CaseText(2, "常時 Fs"), "0.986");
+}
+
+TEST_F(HostWindow, AsksBeforeWorkIsLostAndGoesOnOnlyAfterASuccessfulSave) {
+    Command("ケースを計算");
+
+    test::ExpectMessage("変更を保存しますか", IDCANCEL);
+    EXPECT_FALSE(window.close());
+
+    test::ExpectMessage("変更を保存しますか", IDYES);
+    test::ExpectFileDialog(folder.Path("missing/a.qln"));
+    test::ExpectMessage("ファイルに書き込めません");
+    EXPECT_FALSE(window.close());
+
+    test::ExpectMessage("変更を保存しますか", IDYES);
+    test::ExpectFileDialog(folder.Path("a.qln"));
+    test::ExpectFileDialog(folder.Path("a.qln"));
+    Command("開く");
+    EXPECT_EQ(window.windowTitle(), "a.qln[*] - Quillon");
+    EXPECT_EQ(CaseText(0, "常時 Fs"), "1.020");
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(HostWindow, ADamagedFileIsNamedAndLeavesTheOpenDocument) {
+    test::ExpectFileDialog(folder.Path("a.qln"));
+    Command("上書き保存");
+    ReplaceFile(folder.Path("cut.qln"), ReadFileBytes(folder.Path("a.qln")).substr(0, 500));
+
+    const Document* open = window.GetDocument();
+    test::ExpectFileDialog(folder.Path("cut.qln"));
+    test::ExpectMessage("cut.qln: 文書が途中で終わっている");
+    Command("開く");
+    EXPECT_EQ(window.GetDocument(), open);
+    EXPECT_EQ(window.windowTitle(), "a.qln[*] - Quillon");
+}
+
+TEST_F(HostWindow, ZoomsAboutThePointerPansAndFitsAgain) {
+    const ViewInf fitted = View().ViewInfo();
+    const CDPoint underPointer = fitted.ToWorld({300, 200});
+
+    QWheelEvent wheel({300, 200}, {}, {}, {0, 240}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&View(), &wheel);
+    EXPECT_GT(View().ViewInfo().GetScale(), fitted.GetScale());
+    EXPECT_EQ(View().ViewInfo().ToWorld({300, 200}), underPointer);
+
+    QTest::mousePress(&View(), Qt::LeftButton, {}, {300, 200});
+    QTest::mouseMove(&View(), {340, 230});
+    QTest::mouseRelease(&View(), Qt::LeftButton, {}, {340, 230});
+    EXPECT_EQ(View().ViewInfo().ToWorld({340, 230}), underPointer);
+
+    Command("全体表示");
+    EXPECT_EQ(View().ViewInfo().GetVisibleRange(), fitted.GetVisibleRange());
+}
+
+}  // namespace
