@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "hub/sample_kinds.h"
+#include "platform/base/document_version.h"
+#include "support/round_trip.h"
+
+namespace test {
+namespace {
+
+using enum CountermeasureKind;
+
+std::vector<CountermeasureKind> AllKinds() {
+    std::vector<CountermeasureKind> kinds;
+    for (int code = 24; code >= 0; --code) {
+        if (code != 6 && code != 9) {
+            kinds.push_back(static_cast<CountermeasureKind>(code));
+        }
+    }
+    return kinds;
+}
+
+std::vector<KindRow> AllRows() {
+    std::vector<KindRow> rows;
+    for (const CountermeasureKind kind : AllKinds()) {
+        rows.push_back({kind, "", MakeState<SampleData>()});
+    }
+    return rows;
+}
+
+/// Gives the data of each kind its code as their value.
+void NumberTheKinds(CTaisakukou& hub) {
+    for (const CountermeasureKind kind : AllKinds()) {
+        hub.StateOf<SampleData>(kind).data.value = static_cast<int>(kind);
+    }
+}
+
+TEST(HubStorage, EachVersionHoldsExactlyItsKindsInTheFixedOrder) {
+    const std::vector<double> order{0, 1, 2, 3, 4, 5, 7, 8, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 23, 24};
+    const std::pair<int, int> countOfVersion[] = {{299, 8},  {300, 12}, {389, 12}, {390, 13}, {397, 13}, {398, 14},
+                                                  {406, 14}, {407, 15}, {409, 15}, {410, 16}, {423, 16}, {424, 19},
+                                                  {450, 19}, {451, 20}, {459, 20}, {460, 21}};
+    CTaisakukou hub(AllRows());
+    NumberTheKinds(hub);
+    for (const auto& [version, count] : countOfVersion) {
+        const auto scope = UseDocVersion(version);
+        CArchive ar = CArchive::ForLoading(StoredBytes(hub));
+        std::vector<double> stored;
+        while (ar.BytesLeft() > 0) {
+            stored.push_back(ar.Load<double>());
+        }
+        EXPECT_THAT(stored, testing::ElementsAreArray(order.data(), static_cast<size_t>(count))) << version;
+
+        CTaisakukou loaded(AllRows());
+        LoadBytes(loaded, StoredBytes(hub));
+        EXPECT_EQ(StoredBytes(loaded), StoredBytes(hub));
+    }
+}
+
+TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {
+    constexpr double kTyped = 99.0;
+    CTaisakukou source(AllRows());
+    NumberTheKinds(source);
+    SampleData workingCopy;
+    workingCopy.value = kTyped;
+    for (const CountermeasureKind kind : AllKinds()) {
+        source.StateOf<SampleData>(kind).workingCopy = &workingCopy;
+    }
+
+    CTaisakukou plain(AllRows());
+    CTaisakukou registering(AllRows());
+    plain.CopyAll(source);
+    registering.CopyAllFromAddCase(source);
+
+    std::vector<int> tookWorkingCopy;
+    for (const CountermeasureKind kind : AllKinds()) {
+        const bool hasData = kind != GroundwaterByDate && kind != AnchorWorkflow;
+        EXPECT_EQ(plain.StateOf<SampleData>(kind).data.value, hasData ? static_cast<int>(kind) : 0);
+        if (registering.StateOf<SampleData>(kind).data.value == kTyped) {
+            tookWorkingCopy.push_back(static_cast<int>(kind));
+        }
+    }
+    EXPECT_THAT(tookWorkingCopy, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 10, 11, 13));
+}
+
+TEST(HubStorage, AKindIsCopiedWholeOrByItsConditions) {
+    const std::vector<KindRow> rows{ModalRow(SoilRemoval),
+                                    ModalRow<Registration::FlagOfHubData, Keeping::Whole>(PlannedCutLine)};
+    CTaisakukou source(rows);
+    CTaisakukou copy(rows);
+    source.StateOf<SampleData>(SoilRemoval).data.caseRegistered = true;
+    source.StateOf<SampleData>(PlannedCutLine).data.caseRegistered = true;
+    copy.CopyAll(source);
+    EXPECT_FALSE(copy.StateOf<SampleData>(SoilRemoval).data.caseRegistered);
+    EXPECT_TRUE(copy.StateOf<SampleData>(PlannedCutLine).data.caseRegistered);
+}
+
+}  // namespace
+}  // namespace test
