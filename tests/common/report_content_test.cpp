@@ -7,9 +7,8 @@
 namespace {
 
 TEST(ReportTable, HoldsTheVisibleColumnsAndFilledRowsOfASheetWithTheirColours) {
-    CSpreadSheet7 sheet({.columns = {{"法高"}, {"基面幅"}, {.heading = "Fs", .group = "常時"}},
-                         .rows = 5,
-                         .showRowHeadings = false});
+    CSpreadSheet7 sheet(
+        {.columns = {{"法高"}, {"基面幅"}, {.heading = "Fs", .group = "常時"}}, .rows = 5, .showRowHeadings = false});
     sheet.SetColumnHidden(2, true);
     sheet.SetText(1, 1, "5.0");
     sheet.SetText(3, 2, 0.9876, 3);

@@ -40,15 +40,17 @@ TEST_F(ResultPicker, WithoutAResultOfTheCaseTheHintBlinksAndOnlyCancelWorks) {
         EXPECT_EQ(sheet.RowCount(), 0);
         EXPECT_FALSE(picker.IsEnabled("OK"));
         EXPECT_FALSE(picker.Shows("OKボタンを押してください"));
-        const std::vector colors{NextColor(picker, "計算済みｹｰｽがありません"), NextColor(picker, "計算済みｹｰｽがありません")};
+        const std::vector colors{NextColor(picker, "計算済みｹｰｽがありません"),
+                                 NextColor(picker, "計算済みｹｰｽがありません")};
         EXPECT_THAT(colors, testing::UnorderedElementsAre(kYellow, kBlack));
     });
     EXPECT_THAT(mainWindow.viewsAskedFor, testing::IsEmpty());
 }
 
-// An independent calculation of this case gives Fs = 1.020, seismic Fs = 0.774 and Pr = 997.5 kN/m, with ΣT near 5,500.
+// An independent calculation of this case gives Fs = 1.020, seismic Fs = 0.774 and Pr = 997.5 kN/m.
 TEST_F(ResultPicker, ShowsResultsCalculatedAfreshInEitherUnitSystem) {
     results.GetAt(0).results = {.fs = 5.0, .fsSeismic = 5.0, .pr = 5.0, .prSeismic = 5.0};
+    results.GetAt(0).SetCFID(-1);
     Look(SoilRemoval, [](Window& picker, SheetDriver& sheet) {
         EXPECT_TRUE(picker.Shows("OKボタンを押してください") && picker.IsEnabled("OK"));
         EXPECT_FALSE(picker.Shows("計算済みｹｰｽがありません"));
@@ -62,10 +64,11 @@ TEST_F(ResultPicker, ShowsResultsCalculatedAfreshInEitherUnitSystem) {
 
     CUnitFilter::EnableSIUnit(false);
     const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
-    results.GetAt(0).SetCFID(section.conditions.AddCF({.cohesion = 19.6133, .phi = 25.0}));
-    Look(SoilRemoval, [](Window&, SheetDriver& sheet) {
+    const int strengthSet = section.conditions.AddCF({.cohesion = 19.6133, .phi = 25.0});
+    results.GetAt(0).SetCFID(strengthSet);
+    Look(SoilRemoval, [&](Window&, SheetDriver& sheet) {
         EXPECT_NEAR(sheet.Number("常時 Pr (tf/m)", 1), 997.5 / 9.80665, 2.5);
-        EXPECT_EQ(sheet.Text("C,φ 番号", 1), "1");
+        EXPECT_EQ(sheet.Number("C,φ 番号", 1), strengthSet);
         EXPECT_EQ(sheet.Number("粘着力 C(tf/㎡)", 1), 2.0);
         EXPECT_EQ(sheet.Number("内部摩擦角 φ(°)", 1), 25.0);
     });

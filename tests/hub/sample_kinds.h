@@ -17,7 +17,8 @@
 #include "support/driver.h"
 #include "support/sections.h"
 
-// The smallest components that the hub can run, so that its rules are tested for every kind and apart from any real one.
+// The smallest components that the hub can run, so that its rules are tested for every kind and apart from any real
+// one.
 namespace test {
 
 /// One number as the conditions, drawn as a red area.

@@ -94,6 +94,7 @@ void CDialog::Open(bool modal) {
         FocusFirstIn(widget);
     }
     widget.Appear();
+    OnSize(GetWindowRect());
     if (Automation* automation = GetAutomation()) {
         automation->OnDialogShown(*this, modal);
     }

@@ -58,7 +58,8 @@ TEST_F(AddCase, AUsedOrEmptyNameGivesItsMessageAndTakesTheFocus) {
         for (const auto& [field, used] : usedNames) {
             for (const CString& name : {used, CString()}) {
                 window.Type(field, name);
-                ExpectMessage(name.empty() ? field + "を入力してください。" : "その" + field + "はすでに使われています。");
+                ExpectMessage(name.empty() ? field + "を入力してください。"
+                                           : "その" + field + "はすでに使われています。");
                 window.Click("OK");
                 EXPECT_TRUE(window.HasFocus(field)) << field;
             }

@@ -77,8 +77,10 @@ TEST(FormulaSelect, EachChoiceIsAChangeOnlyTheFirstTime) {
             EXPECT_EQ(conditions, expected) << radio;
         }
     };
-    const std::pair<const char*, int> codes[] = {
-        {"Fellenius法（土地改良基準）", 9}, {"修正Fellenius法", 2}, {"修正Fellenius法（道路土工）", 8}, {"Fellenius法", 0}};
+    const std::pair<const char*, int> codes[] = {{"Fellenius法（土地改良基準）", 9},
+                                                 {"修正Fellenius法", 2},
+                                                 {"修正Fellenius法（道路土工）", 8},
+                                                 {"Fellenius法", 0}};
     for (const auto& [radio, code] : codes) {
         expected.formula = static_cast<Formula>(code);
         choose(radio);
