@@ -5,8 +5,12 @@
 namespace {
 
 constexpr std::array<std::string_view, FillCheckChoiceLists::kCount> kHeaders = {
-    "[item1:安定計算式]",       "[item2:荷重の組合せ]",             "[item3:変形計算式]",
-    "[item4:間隙水圧の推定法]", "[item5:地震時計算式（レベル１）]", "[item6:地震時計算式（レベル２）]",
+    "[item1:安定計算式]",
+    "[item2:荷重の組合せ]",
+    "[item3:変形計算式]",
+    "[item4:間隙水圧の推定法]",
+    "[item5:地震時計算式（レベル１）]",
+    "[item6:地震時計算式（レベル２）]",
 };
 
 }  // namespace

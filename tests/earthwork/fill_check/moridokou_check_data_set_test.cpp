@@ -155,10 +155,11 @@ TEST(FillCheck, ReadsAForeignRecordToItsEnd) {
     EXPECT_EQ(check.GetAt(2)->selection, 2);
     EXPECT_TRUE(check.GetNinnihanteiCheck(FillCheckStep::Stability));
     EXPECT_EQ(check.GetPerformanceTexts()[0], "性能１");
-    EXPECT_EQ(check.pages, (FillCheckPages{.deformation = {CheckNeed::Needed},
-                                           .situation = {4, CheckNeed::CanBeOmitted, {}, 3},
-                                           .studies = {{{StudyNeed::Needed, 5, 7, {"", "b"}},
-                                                        {StudyNeed::NotJudged, 6, 8, {"a"}}}}}));
+    EXPECT_EQ(
+        check.pages,
+        (FillCheckPages{.deformation = {CheckNeed::Needed},
+                        .situation = {4, CheckNeed::CanBeOmitted, {}, 3},
+                        .studies = {{{StudyNeed::Needed, 5, 7, {"", "b"}}, {StudyNeed::NotJudged, 6, 8, {"a"}}}}}));
 
     EXPECT_THROW(test::LoadBytes(check, record(Ints({-1}))), ArchiveError);
     EXPECT_THROW(test::LoadBytes(check, record(thirtyAnswers).substr(0, 200)), ArchiveError);
@@ -189,7 +190,8 @@ TEST(FillCheckLists, RoundTripThroughTheFileAndFallBackWithoutIt) {
 TEST(FillCheckLists, AnEditedFileIsTakenAsItIs) {
     CMoridokouCheckDataSet check;
     MakeFolder(FolderOf(ListFilePath()));
-    WriteCp932File(ListFilePath(), "a\n[item3:変形計算式]\nb\n[item3:別名]\nlost\n[item1:安定計算式]\n[Item]\n[item3:変形計算式]\nc");
+    WriteCp932File(ListFilePath(),
+                   "a\n[item3:変形計算式]\nb\n[item3:別名]\nlost\n[item1:安定計算式]\n[Item]\n[item3:変形計算式]\nc");
     check.LoadComboboxItemConfig();
     EXPECT_EQ(check.choiceLists, (FillCheckChoiceLists{{CStringArray{"a", "[Item]"}, {}, CStringArray{"b", "c"}}}));
 
