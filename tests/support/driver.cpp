@@ -14,6 +14,7 @@
 #include "platform/base/not_set.h"
 #include "platform/base/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/qt/keys.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "platform/ui/qt/label_widget.h"
 #include "platform/ui/qt/widget_info.h"
@@ -149,23 +150,6 @@ void SendKey(const QPointer<QWidget>& widget, int key, const QString& text = {})
         }
     }
     Settle();
-}
-
-Qt::Key ToQtKey(Key key) {
-    switch (key) {
-        case Key::Enter: return Qt::Key_Return;
-        case Key::Escape: return Qt::Key_Escape;
-        case Key::Tab: return Qt::Key_Tab;
-        case Key::BackTab: return Qt::Key_Backtab;
-        case Key::Space: return Qt::Key_Space;
-        case Key::Insert: return Qt::Key_Insert;
-        case Key::Delete: return Qt::Key_Delete;
-        case Key::Up: return Qt::Key_Up;
-        case Key::Down: return Qt::Key_Down;
-        case Key::Left: return Qt::Key_Left;
-        case Key::Right: break;
-    }
-    return Qt::Key_Right;
 }
 
 }  // namespace

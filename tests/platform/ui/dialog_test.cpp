@@ -220,6 +220,15 @@ TEST_F(Dialog, APageWithABadEntryCannotBeLeft) {
     EXPECT_EQ(dialog.slope.height, kNotSet);
 }
 
+TEST_F(Dialog, DoesNotKeepTheApplicationFromQuitting) {
+    Open();
+    EXPECT_TRUE(dialog.Widget().close());
+    EXPECT_THAT(dialog.log, ElementsAre("destroy", "page destroy"));
+    EXPECT_TRUE(Open().IsShown());
+    dialog.DestroyWindow();
+    EXPECT_TRUE(dialog.Widget().close());
+}
+
 TEST_F(Dialog, ADataErrorInAHandlerIsReportedAndTheDialogGoesOn) {
     dialog.calculate.OnClick([] { throw FileError("書き込めません"); });
     Window window = Open();

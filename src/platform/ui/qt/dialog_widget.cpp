@@ -217,11 +217,12 @@ bool DialogWidget::event(QEvent* event) {
     return handled;
 }
 
+/// A closed dialog has to agree: the toolkit asks every window, hidden ones too, before the application quits.
 void DialogWidget::closeEvent(QCloseEvent* event) {
-    event->ignore();
     if (CDialog* dialog = OpenDialog()) {
         ReportingErrors([dialog] { dialog->OnClose(); });
     }
+    event->setAccepted(m_state == State::Closed);
 }
 
 bool DialogWidget::focusNextPrevChild(bool next) {

@@ -1,3 +1,4 @@
+#include "platform/ui/qt/keys.h"
 #include "platform/ui/qt/sheet_view.h"
 
 #include <QCoreApplication>
@@ -20,24 +21,6 @@ namespace {
 // Beyond these a sheet scrolls and does not ask its dialog for more room.
 constexpr int kWidestHint = 960;
 constexpr int kMostFixedRows = 24;
-
-std::optional<Key> ToKey(int key) {
-    switch (key) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return Key::Enter;
-        case Qt::Key_Escape: return Key::Escape;
-        case Qt::Key_Tab: return Key::Tab;
-        case Qt::Key_Backtab: return Key::BackTab;
-        case Qt::Key_Space: return Key::Space;
-        case Qt::Key_Insert: return Key::Insert;
-        case Qt::Key_Delete: return Key::Delete;
-        case Qt::Key_Up: return Key::Up;
-        case Qt::Key_Down: return Key::Down;
-        case Qt::Key_Left: return Key::Left;
-        case Qt::Key_Right: return Key::Right;
-        default: return std::nullopt;
-    }
-}
 
 bool IsCharacter(const QKeyEvent& key) {
     return !key.text().isEmpty() && key.text().front().isPrint() &&
