@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTimer>
 #include <algorithm>
@@ -137,7 +136,7 @@ private:
     }
 
     void AnswerMessage(ui::CDialog& box) {
-        const std::string text = box.Widget().findChild<QLabel*>(ui::kMessageTextName)->text().toStdString();
+        const std::string text = box.Widget().accessibleDescription().toStdString();
         shownMessages.push_back({text, box.GetWindowText()});
         const auto expected = Take(messages, [&](const ExpectedMessage& m) { return Contains(text, m.text); });
         if (expected) {

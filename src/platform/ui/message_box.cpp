@@ -4,6 +4,7 @@
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/qt/label_widget.h"
 #include "platform/ui/qt/runtime.h"
 #include "platform/ui/qt/widgets.h"
 
@@ -60,12 +61,13 @@ class MessageText : public Control {
 public:
     explicit MessageText(std::string_view text) : Control(std::make_unique<QLabel>()) {
         auto& label = As<QLabel>(*this);
-        label.setObjectName(kMessageTextName);
-        label.setTextFormat(Qt::PlainText);
-        label.setText(ToQString(text));
+        const QString html = ToQString(text).toHtmlEscaped();
+        label.setTextFormat(Qt::RichText);
+        label.setText(ToParagraph(html, false));
         label.setContentsMargins(0, 4, 8, 8);
         const int widest = DigitsWidth(label, kLongestLineDigits);
         if (label.sizeHint().width() > widest) {
+            label.setText(ToParagraph(html, true));
             label.setWordWrap(true);
             label.setFixedSize(widest, label.heightForWidth(widest));
         }
@@ -79,6 +81,7 @@ public:
           m_icon(options.icon),
           m_text(text) {
         Widget().setObjectName(kMessageBoxName);
+        Widget().setAccessibleDescription(ToQString(text));
         SetKeyRules({.escape = EscapeKey::Cancels});
         Row buttons{Stretch{}};
         if (options.buttons == Buttons::Ok || options.buttons == Buttons::OkCancel) {

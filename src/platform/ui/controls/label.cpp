@@ -17,7 +17,7 @@ QString MarkupToHtml(const QString& text) {
     QString html = text.toHtmlEscaped();
     html.replace(QRegularExpression(R"(\{_([^}]*)\})"), R"(<sub>\1</sub>)");
     html.replace(QRegularExpression(R"(\{\^([^}]*)\})"), R"(<sup>\1</sup>)");
-    return "<span style='white-space: pre'>" + html + "</span>";
+    return html;
 }
 
 Qt::Alignment ToQtAlignment(HAlign align) {
@@ -39,10 +39,18 @@ void SetEnabledColor(QWidget& widget, QPalette::ColorRole role, COLORREF color) 
 
 }  // namespace
 
+QString ToParagraph(const QString& html, bool wraps) {
+    // The font leaves no gap between lines, which makes Japanese hard to read.
+    return QString("<div style='white-space: %1; line-height: %2%'>%3</div>")
+        .arg(wraps ? "pre-wrap" : "pre", wraps || html.contains('\n') ? "130" : "100", html);
+}
+
 LabelWidget::LabelWidget(std::string_view text, LabelOptions options) : m_digits(options.width) {
     setAlignment(ToQtAlignment(options.align) | Qt::AlignVCenter);
     if (m_digits > 0) {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // What is set to the right is a number, which has no use for more room.
+        setSizePolicy(options.align == HAlign::Right ? QSizePolicy::Minimum : QSizePolicy::Expanding,
+                      QSizePolicy::Fixed);
     }
     if (options.framed) {
         setFrameStyle(QFrame::StyledPanel);
@@ -60,12 +68,12 @@ LabelWidget::LabelWidget(std::string_view text, LabelOptions options) : m_digits
 void LabelWidget::SetSource(std::string_view text) {
     m_source = text;
     const QString shown = ToQString(text);
-    const bool rich = m_digits == 0 && HasMarkup(shown);
+    const bool rich = m_digits == 0 && (HasMarkup(shown) || shown.contains('\n'));
     setTextFormat(rich ? Qt::RichText : Qt::PlainText);
     if (m_digits > 0) {
         ShowShortened();
     } else {
-        setText(rich ? MarkupToHtml(shown) : shown);
+        setText(rich ? ToParagraph(MarkupToHtml(shown), false) : shown);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/focus.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
 
@@ -41,6 +42,10 @@ bool FocusFirstOf(const std::vector<QWidget*>& widgets, Qt::FocusReason reason) 
     const auto stop = std::ranges::find_if(widgets, [](const QWidget* widget) { return IsTabStop(*widget); });
     if (stop == widgets.end()) {
         return false;
+    }
+    // The toolkit selects a field's text only in the active window, which a dialog that is opening is not yet.
+    if (auto* field = qobject_cast<QLineEdit*>(*stop); field != nullptr && !field->isActiveWindow()) {
+        field->selectAll();
     }
     (*stop)->setFocus(reason);
     return true;

@@ -8,6 +8,9 @@
 
 namespace ui {
 
+/// Rich text that keeps its blanks and line breaks, with room between the lines.
+QString ToParagraph(const QString& html, bool wraps);
+
 /// Shows a `Label`, or a plain string of a layout.
 class LabelWidget : public QLabel {
 public:

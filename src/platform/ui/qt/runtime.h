@@ -32,9 +32,8 @@ public:
 Automation* GetAutomation();
 void SetAutomation(Automation* automation);
 
-/// The object names by which automation knows a message box and its text.
+/// The object name by which automation knows a message box. Its text is its accessible description.
 inline constexpr const char* kMessageBoxName = "messageBox";
-inline constexpr const char* kMessageTextName = "messageText";
 
 /// Holds back deferred deletions while it lives: whatever is running further up may still use those windows.
 class BusyScope {
