@@ -35,7 +35,7 @@ CRoundColorButton& CRoundColorButton::SetGrey(bool grey) {
 void CRoundColorButton::DrawItem(CDC& dc, const CRect& area) {
     const Colors& colors = m_grey ? greyColors : m_highlight ? highlightColors : normalColors;
     const auto tools = dc.Select(CBrush{colors.background});
-    dc.RoundRect(area, kCorner);
+    dc.RoundRect(area.Deflated(1, 1), kCorner);
 
     const CString caption = GetWindowText();
     CRect captionArea = area;

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <Qt>
 #include <optional>
 #include <utility>
-
-#include <Qt>
 
 #include "platform/ui/key.h"
 

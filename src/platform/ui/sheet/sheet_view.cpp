@@ -1,4 +1,3 @@
-#include "platform/ui/qt/keys.h"
 #include "platform/ui/qt/sheet_view.h"
 
 #include <QCoreApplication>
@@ -11,6 +10,7 @@
 #include "platform/base/text.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/qt/keys.h"
 #include "platform/ui/qt/sheet_painter.h"
 #include "platform/ui/qt/widgets.h"
 #include "platform/ui/sheet/cell_entry.h"
