@@ -63,9 +63,12 @@ CString FormatFixed(double value, int decimals) {
     if (!isvalids(value)) {
         return {};
     }
-    CString text = Format("%.*f", decimals, value);
+    // The same digits as printf gives, several times faster, which a table of a million cells notices.
+    char digits[32];
+    const auto [end, error] = std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, decimals);
+    const CString text = error == std::errc() ? CString(digits, end) : Format("%.*f", decimals, value);
     const bool negativeZero = text.starts_with('-') && text.find_first_not_of("-0.") == CString::npos;
-    return negativeZero ? text.substr(1) : text;
+    return text.substr(negativeZero ? 1 : 0);
 }
 
 std::optional<double> ParseDouble(std::string_view text) {
