@@ -38,6 +38,10 @@ std::string CheckBox::GetWindowText() const {
 RadioButton::RadioButton(std::string_view caption)
     : Control(std::make_unique<QRadioButton>(ToLiteralCaption(caption))) {}
 
+bool RadioButton::IsChecked() const {
+    return As<QRadioButton>(*this).isChecked();
+}
+
 void RadioButton::SetWindowText(std::string_view caption) {
     As<QRadioButton>(*this).setText(ToLiteralCaption(caption));
 }

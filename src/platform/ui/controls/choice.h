@@ -29,6 +29,8 @@ private:
 /// One button of a `RadioGroup`.
 class RadioButton : public Control {
 public:
+    bool IsChecked() const;
+
     void SetWindowText(std::string_view caption) override;
     std::string GetWindowText() const override;
 

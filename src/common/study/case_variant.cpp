@@ -1,0 +1,114 @@
+#include "common/study/case_variant.h"
+
+#include "common/dialogs/add_case_dlg.h"
+#include "platform/calc/calc_res_array.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/model/over_load.h"
+#include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+/// The variant's own shape if it has one, otherwise the case's.
+template <class Shape>
+const Shape* OwnOr(const std::optional<Shape>& own, const Shape* ofCase = nullptr) {
+    return own ? &*own : ofCase;
+}
+
+AddedShapes AddedShapesOf(const CaseVariant& variant) {
+    return {.topography = variant.topography.has_value(),
+            .slipSurface = variant.slipSurface.has_value(),
+            .waterLevel = variant.waterLevel.has_value(),
+            .noWater = variant.waterLevel && variant.waterLevel->IsEmpty()};
+}
+
+/// Adds the shape to the section as the case's only one of its kind. An empty shape leaves the case without one.
+void AddAsActive(CShape& shape, const CString& name, CConditionList& list, CCase& newCase) {
+    shape.SetName(name);
+    newCase.SelectOnly(shape.WhatKind(), shape.IsEmpty() ? CCase::kNoIndex : list.Add(shape.Copy()));
+}
+
+void ApplyVariant(CaseVariant variant, const CAddCaseDlg& names, CConditionList& list, CCase& newCase) {
+    if (variant.topography) {
+        variant.topography->DelSamePoint();
+        AddAsActive(*variant.topography, names.GetTikeiName(), list, newCase);
+    }
+    if (variant.slipSurface) {
+        AddAsActive(*variant.slipSurface, names.GetSuberiName(), list, newCase);
+    }
+    if (variant.waterLevel) {
+        AddAsActive(*variant.waterLevel, names.GetSuiiName(), list, newCase);
+    }
+    if (isvalids(variant.crackX)) {
+        newCase.GetCrack().x = variant.crackX;
+    }
+}
+
+}  // namespace
+
+TrialShapes CaseVariant::Shapes() const {
+    return {topography ? &topography->GetPolyArray() : nullptr, OwnOr(waterLevel), OwnOr(slipSurface)};
+}
+
+Stability EvaluateVariant(const StudyContext& context, const CaseVariant& variant) {
+    if (!isvalids(variant.crackX)) {
+        return CalculateStability(*context.list, *context.workingCase, variant.Shapes());
+    }
+    CCase withMovedCrack = *context.workingCase;
+    withMovedCrack.GetCrack().x = variant.crackX;
+    return CalculateStability(*context.list, withMovedCrack, variant.Shapes());
+}
+
+double FindMovedCrackX(const StudyContext& context, const CShape& newGround) {
+    const std::optional<CrackLine> crack = context.workingCase->GetCrackCoordinates(*context.list);
+    const std::optional<CDPoint> crossing = crack ? newGround.CheckCross(crack->top, crack->bottom) : std::nullopt;
+    return crossing ? crossing->x : kNotSet;
+}
+
+std::optional<CSpWaterLevel> FitWaterLevel(const CSpWaterLevel* waterLevel, const CShape& newGround) {
+    CSpWaterLevel fitted;
+    if (waterLevel && CConditionList::GetFitWtoG() && fitted.CreateFitSuii(newGround, *waterLevel)) {
+        return fitted;
+    }
+    return std::nullopt;
+}
+
+void DrawVariant(CDC& dc, const ViewInf& view, const StudyContext& context, const CaseVariant& variant) {
+    const CSpTopograph* ground = OwnOr(variant.topography, context.Ground());
+    if (!ground) {
+        return;
+    }
+    ground->Draw(dc, view);
+    if (const CSpSlideFace* slipSurface = OwnOr(variant.slipSurface, context.SlipSurface())) {
+        slipSurface->Draw(dc, view);
+    }
+    if (const CSpWaterLevel* waterLevel = OwnOr(variant.waterLevel, context.WaterLevel())) {
+        waterLevel->Draw(dc, view);
+    }
+    for (const CSpOverLoad* load : context.workingCase->GetActiveKaju(*context.list)) {
+        load->DrawOn(dc, view, *ground);
+    }
+}
+
+bool RegisterVariant(const StudyContext& context, CaseVariant variant, CCalcResArray& registered) {
+    CAddCaseDlg names;
+    names.SetData(*context.list, *context.workingCase, ui::GetCaseNames(), AddedShapesOf(variant));
+    if (names.DoModal() != IDOK) {
+        return false;
+    }
+    CCase* newCase = ui::CreateCase(names.GetCaseName());
+    if (!newCase) {
+        ui::MessageBox("ケースの登録に失敗しました。");
+        return false;
+    }
+    newCase->Copy(*context.workingCase);
+    newCase->SetCaseName(names.GetCaseName());
+    ApplyVariant(std::move(variant), names, *context.list, *newCase);
+    // The copied results are those of the base case, and must not pass for the variant's.
+    newCase->results = CalculateStability(*context.list, *newCase).result;
+
+    ui::NotifyCaseAdded();
+    registered.Add(*newCase);
+    return true;
+}

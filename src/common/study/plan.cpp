@@ -1,0 +1,8 @@
+#include "common/study/plan.h"
+
+void CPlan::Evaluate(const StudyContext& context) {
+    const Stability stability = EvaluateVariant(context, *this);
+    result = stability.result;
+    totals = stability.totals;
+    state = TrialState::Calculated;
+}

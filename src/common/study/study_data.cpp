@@ -1,0 +1,56 @@
+#include "common/study/study_data.h"
+
+#include "platform/base/archive.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+
+void CStudyData::SetData(CWnd* view, CConditionList& list, CCase& workingCase) {
+    SetContext({view, &list, &workingCase});
+}
+
+void CStudyData::SetContext(const StudyContext& context) {
+    m_context = context;
+    for (const auto& study : m_studies) {
+        study->SetData(context, GetFill());
+    }
+}
+
+void CStudyData::DataCopy(const CStudyData& source) {
+    selectedKind = source.selectedKind;
+    plannedFs = source.plannedFs;
+    slipFaceChoice = source.slipFaceChoice;
+    m_caseRegistered = source.m_caseRegistered;
+    for (size_t kind = 0; kind < m_studies.size(); ++kind) {
+        m_studies[kind]->Copy(*source.m_studies.at(kind));
+    }
+}
+
+void CStudyData::Copy(const CStudyData& source) {
+    DataCopy(source);
+    SetContext(source.m_context);
+}
+
+void CStudyData::Keisan(int index) {
+    m_context.workingCase->plannedFs = plannedFs;
+    GetSelected().SetSlipFaceChoice(slipFaceChoice);
+    GetSelected().Keisan(index);
+}
+
+void CStudyData::DeleteTrials() {
+    for (const auto& study : m_studies) {
+        study->Delete();
+    }
+}
+
+void CStudyData::Draw(CDC& dc, const ViewInf& view) const {
+    GetSelected().Draw(dc, view);
+    m_context.list->DrawReservoirAndCrack(dc, view, *m_context.workingCase);
+}
+
+void CStudyData::AddCase() {
+    m_caseRegistered = GetSelected().AddCase(m_registeredCases);
+}
+
+void CStudyData::SerializeSlipFaceChoice(CArchive& ar) {
+    ar.ExchangeCode(slipFaceChoice, SlipFaceChoice::MinimumFs, SlipFaceChoice::Lowest, SlipFaceChoice::MinimumFs);
+}

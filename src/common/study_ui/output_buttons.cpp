@@ -1,0 +1,24 @@
+#include "common/study_ui/output_buttons.h"
+
+#include "common/study/study_context.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/host_messages.h"
+
+namespace {
+
+ui::Handler ReportRequest(CWnd& owner, const StudyContext& context, ui::ReportOutput output) {
+    return [&owner, &context, output] {
+        if (context.view) {
+            ui::RequestReport(owner, *context.view, *context.workingCase, output);
+        }
+    };
+}
+
+}  // namespace
+
+OutputButtons::OutputButtons(CWnd& owner, const StudyContext& context, std::function<CString()> clipboardText,
+                             std::string_view wordCaption)
+    : copy(ui::Icon::Clipboard, "データをクリップボードにコピー",
+           [text = std::move(clipboardText)] { SetClipboardText(text()); }),
+      print("印刷", ReportRequest(owner, context, ui::ReportOutput::Print)),
+      word(wordCaption, ReportRequest(owner, context, ui::ReportOutput::Word)) {}

@@ -1,0 +1,225 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "earthwork/soil_removal/haido_data.h"
+#include "platform/base/angle.h"
+#include "platform/base/document_version.h"
+#include "support/round_trip.h"
+#include "support/sections.h"
+
+namespace {
+
+using Points = std::vector<CDPoint>;
+using test::Side;
+
+Points On(Side side, Points points) {
+    for (CDPoint& point : points) {
+        point.x = test::XOn(side, point.x);
+    }
+    return points;
+}
+
+/// A 1:1 slope, 20 m high, between two plains.
+const Points kBank = {{0, 0}, {10, 0}, {30, 20}, {100, 20}};
+
+/// Slopes of 1:1 and 5 m, and level berms of 2 m, from a base at 8 m to a shoulder at (60, 20).
+constexpr SteppedSlope kSteps{
+    .gradient = 1, .height = 5, .bermWidth = 2, .bermGradient = 0, .flatElevation = 8, .daylight = {60, 20}};
+
+struct Construction {
+    const char* name;
+    void (*change)(SteppedSlope&);
+    Points profile;  ///< Empty for a cut that cannot be built.
+    Points ground = kBank;
+};
+
+void ExpectConstruction(const Construction& construction, SteppedSlope slope, Side side) {
+    SCOPED_TRACE(construction.name);
+    construction.change(slope);
+    slope.daylight.x = test::XOn(side, slope.daylight.x);
+    slope.flatX = isvalids(slope.flatX) ? test::XOn(side, slope.flatX) : kNotSet;
+    CHaido cut;
+    cut.slope = slope;
+
+    const bool built = cut.Create(CShape(On(side, construction.ground)), CSpSlideFace(On(side, {{10, 0}, {50, 20}})));
+
+    const Points expected = On(side, construction.profile);
+    ASSERT_EQ(built, !expected.empty());
+    if (!built) {
+        return;
+    }
+    ASSERT_EQ(cut.profile.GetSize(), std::ssize(expected));
+    for (int i = 0; i < cut.profile.GetSize(); ++i) {
+        const bool overshoots = i == 0 || i == cut.profile.GetSize() - 1;
+        EXPECT_NEAR(Hypot(cut.profile.GetAt(i), expected[i]), overshoots ? 0.001 : 0.0, 1e-6) << "point " << i;
+    }
+    EXPECT_EQ(cut.slope.daylight, expected.back());
+    if (slope.designation == Designation::Daylight) {
+        EXPECT_NEAR(cut.slope.flatWidth, construction.profile[1].x - construction.profile[0].x, 1e-6);
+    }
+}
+
+TEST(HaidoProfile, FromTheShoulder) {
+    const Construction constructions[] = {
+        {"partial last slope",
+         [](SteppedSlope&) {},
+         {{18, 8}, {44, 8}, {49, 13}, {51, 13}, {56, 18}, {58, 18}, {60, 20}}},
+        {"whole slopes, but for a rounding error",
+         [](SteppedSlope& s) { s.flatElevation = 10 - 1e-13; },
+         {{20, 10}, {48, 10}, {53, 15}, {55, 15}, {60, 20}}},
+        {"a partial berm is shortened by the slope gradient",
+         [](SteppedSlope& s) { s.flatElevation = 14.5, s.bermGradient = 50; },
+         {{24.5, 14.5}, {53.5, 14.5}, {58.5, 19.5}, {60, 20}}},
+        {"vertical slopes reach the shoulder",
+         [](SteppedSlope& s) { s.flatElevation = 12, s.gradient = 0; },
+         {{22, 12}, {58, 12}, {58, 17}, {60, 17}, {60, 20}}},
+        {"negative base width",
+         [](SteppedSlope& s) {
+             s.flatElevation = 16, s.gradient = 2, s.daylight = {32, 20};
+         },
+         {{26, 16}, {24, 16}, {32, 20}}},
+        {"the nearest of several crossings",
+         [](SteppedSlope& s) { s.flatElevation = 16; },
+         {{26, 16}, {56, 16}, {60, 20}},
+         {{0, 18}, {10, 0}, {30, 20}, {70, 20}, {100, 0}}},
+        {"base at the shoulder", [](SteppedSlope& s) { s.flatElevation = 20; }, {}},
+        {"base below the ground", [](SteppedSlope& s) { s.flatElevation = -1; }, {}},
+        {"level steps", [](SteppedSlope& s) { s.height = 0; }, {}},
+        {"berms that lose what the slopes gain", [](SteppedSlope& s) { s.height = 1, s.bermGradient = -50; }, {}},
+        {"steps that leave the section", [](SteppedSlope& s) { s.bermWidth = 40; }, {}},
+    };
+    for (const Side side : test::kBothSides) {
+        for (const Construction& construction : constructions) {
+            ExpectConstruction(construction, kSteps, side);
+        }
+    }
+}
+
+TEST(HaidoProfile, FromTheBaseWidth) {
+    const Construction constructions[] = {
+        {"up to the ground",
+         [](SteppedSlope&) {},
+         {{18, 8}, {28, 8}, {33, 13}, {35, 13}, {40, 18}, {42, 18}, {44, 20}}},
+        {"no base, from a given x",
+         [](SteppedSlope& s) { s.flatX = 26, s.flatElevation = 16, s.flatWidth = 0, s.gradient = 2; },
+         {{26, 16}, {34, 20}}},
+        {"the base alone takes off a hill",
+         [](SteppedSlope& s) { s.flatWidth = 50; },
+         {{18, 8}, {42, 8}},
+         {{0, 0}, {10, 0}, {30, 20}, {50, 0}, {100, 0}}},
+        {"base above the ground", [](SteppedSlope& s) { s.flatElevation = 21; }, {}},
+        {"level steps", [](SteppedSlope& s) { s.height = 0; }, {}},
+        {"steps that descend", [](SteppedSlope& s) { s.height = 0.5, s.bermGradient = -50; }, {}},
+        {"steps that hardly move", [](SteppedSlope& s) { s.height = 1e-9, s.bermWidth = 0; }, {}},
+    };
+    SteppedSlope slope = kSteps;
+    slope.designation = Designation::FlatWidth;
+    slope.flatWidth = 10;
+    for (const Side side : test::kBothSides) {
+        for (const Construction& construction : constructions) {
+            ExpectConstruction(construction, slope, side);
+        }
+    }
+}
+
+/// A dry 1:1 slope of 10 m with a plane slip surface of 1:2 from its toe.
+constexpr char kWedge[] = R"({
+    "soils": [{"name": "土", "unit_weight": 20, "saturated_unit_weight": 20, "cohesion": 5, "friction_angle": 30}],
+    "topographies": [{"name": "地形", "strata": [
+        {"soil": "土", "polygon": [[0, 0], [0, -5], [50, -5], [50, 10], [20, 10], [10, 0]]}]}],
+    "slip_surfaces": [{"name": "平面", "points": [[10, 0], [30, 10]]}],
+    "cases": [{"name": "くさび", "topography": "地形", "slip_surface": "平面", "formula": 0}]
+})";
+
+TEST(HaidoStudy, AgreesWithTheHandCalculationOfAWedge) {
+    for (const Side side : test::kBothSides) {
+        test::Section section = test::LoadSection(kWedge, side);
+        CHaidoData data;
+        data.SetData(nullptr, section.conditions, section.Case("くさび"));
+        data.plannedFs.normal = 2.0;
+        SteppedSlopeConditions& conditions = data.kimenTaka.conditions;
+        conditions.slope = kSteps;
+        conditions.slope.designation = Designation::FlatWidth;
+        conditions.slope.flatWidth = 20;
+        conditions.sweep = {0, 6, 0};
+        ASSERT_EQ(data.kimenTaka.SetDataArray(), 2);
+        data.Keisan(0);
+        data.Keisan(1);
+
+        // A base at the level of the toe leaves no slide.
+        EXPECT_EQ(data.kimenTaka.GetAt(0).state, TrialState::Invalid);
+
+        // A base at 6 m removes a parallelogram of 20 m by 4 m and leaves the triangle (10, 0), (16, 6), (22, 6).
+        const CHaido& trial = data.kimenTaka.GetAt(1);
+        const double weight = 20 * 18.0;
+        const double length = std::hypot(12, 6);
+        const double resisting = 5 * length + weight * 12 / length * std::tan(ToRadians(30));
+        const double driving = weight * 6 / length;
+        EXPECT_NEAR(trial.result.fs, resisting / driving, 1e-6);
+        EXPECT_NEAR(trial.result.pr, 2.0 * driving - resisting, 1e-4);
+        EXPECT_NEAR(trial.volumes.cut, 80.0, 1e-6);
+        EXPECT_EQ(trial.volumes.fill, kNotSet);
+        EXPECT_NEAR(trial.topography->GetPolyArray().GetArea(), 250 + 350 - 80.0, 1e-3);
+        EXPECT_FALSE(trial.waterLevel);
+    }
+}
+
+/// A stored record whose doubles count from 1, with this value for each of its codes.
+std::string CountingRecord(int code) {
+    CArchive ar = CArchive::ForStoring();
+    double next = 1;
+    for (const char field : std::string_view("ddiidd"
+                                             "dddddd"
+                                             "ddiidd"
+                                             "ddiddddd"
+                                             "ddiidd"
+                                             "dddddd"
+                                             "ddiidd"
+                                             "dddddd"
+                                             "idd")) {
+        field == 'd' ? ar.Store(next++) : ar.Store(code);
+    }
+    return ar.Bytes();
+}
+
+std::vector<double> Dimensions(const CHaidoBase& study) {
+    const SteppedSlope& s = study.conditions.slope;
+    return {s.bermGradient, s.bermWidth, s.daylight.x,    s.daylight.y, s.gradient,
+            s.height,       s.flatX,     s.flatElevation, s.flatWidth};
+}
+
+TEST(HaidoData, StoresItsConditionsInTheEstablishedOrder) {
+    CHaidoData data;
+    test::LoadBytes(data, CountingRecord(1));
+
+    constexpr double no = kNotSet;
+    EXPECT_EQ(Dimensions(data.kimenTaka), (std::vector<double>{1, 2, 3, 4, 5, 6, no, no, 7}));
+    EXPECT_EQ(data.kimenTaka.conditions.sweep, (Sweep{8, 9, 10}));
+    EXPECT_EQ(Dimensions(data.kimenHaba), (std::vector<double>{11, 12, 13, 14, 15, 16, 17, 18, no}));
+    EXPECT_EQ(data.kimenHaba.conditions.sweep, (Sweep{19, 20, 21}));
+    EXPECT_EQ(Dimensions(data.noriTaka), (std::vector<double>{22, 23, 24, 25, 26, no, no, 31, 30}));
+    EXPECT_EQ(data.noriTaka.conditions.sweep, (Sweep{27, 28, 29}));
+    EXPECT_EQ(Dimensions(data.noriKoubai), (std::vector<double>{32, 33, 34, 35, no, 39, no, 41, 40}));
+    EXPECT_EQ(data.noriKoubai.conditions.sweep, (Sweep{36, 37, 38}));
+    EXPECT_EQ(data.plannedFs, (ConditionPair{42, 43}));
+
+    CHaidoData copy;
+    copy.DataCopy(data);
+    EXPECT_EQ(test::StoredBytes(copy), CountingRecord(1));
+}
+
+TEST(HaidoData, LoadsUnknownCodesAndOldBermGradientsAsInitial) {
+    const auto version = UseDocVersion(102);
+    CHaidoData data;
+    test::LoadBytes(data, CountingRecord(7));
+
+    EXPECT_EQ(data.slipFaceChoice, SlipFaceChoice::MinimumFs);
+    EXPECT_EQ(data.kimenHaba.conditions.flatInput, FlatInput::Elevation);
+    EXPECT_EQ(data.noriTaka.conditions.daylightInput, DaylightInput::X);
+    EXPECT_EQ(data.noriTaka.conditions.slope.designation, Designation::Daylight);
+    EXPECT_EQ(data.noriTaka.conditions.slope.bermGradient, kNotSet);
+    EXPECT_EQ(data.noriTaka.conditions.slope.bermWidth, 23);
+}
+
+}  // namespace
