@@ -44,7 +44,7 @@ CTaisakukou::CTaisakukou(std::vector<KindRow> rows) {
 // The host closes the seepage and residential-land dialogs itself, while the case they work on still exists.
 CTaisakukou::~CTaisakukou() {
     CloseAllModelessDialog();
-    CTaisakukou::DestroyModelessDialog(Geotextile);
+    DestroyGeotextDialog();
 }
 
 std::vector<CTaisakukou::MenuEntry> CTaisakukou::GetMenuEntries() const {

@@ -19,7 +19,7 @@ struct CDPoint;
 ///     hub.currentKind = CountermeasureKind::SoilRemoval;
 ///     hub.currentCase = &shownCase;
 ///     hub.ShowDlg({view, list, results, geology, viewInfo});
-class CTaisakukou : public HubLink {
+class CTaisakukou final : public HubLink {
 public:
     struct MenuEntry {
         CountermeasureKind kind;
@@ -68,6 +68,13 @@ public:
 
     /// Also when that dialog is not open, there is no current kind afterwards and no dialog counts as in use.
     void DestroyModelessDialog(CountermeasureKind kind) override;
+    void DestroyAnchorDialog() { DestroyModelessDialog(CountermeasureKind::SimpleAnchorCheck); }
+    void DestroyCutAncDialog() { DestroyModelessDialog(CountermeasureKind::StagedCutWithAnchors); }
+    void DestroyZepDialog() { DestroyModelessDialog(CountermeasureKind::Seepage); }
+    void DestroyZepKaniSetteiDialog() { DestroyModelessDialog(CountermeasureKind::SimpleSeepage); }
+    void DestroyAncOptionDialog() { DestroyModelessDialog(CountermeasureKind::AnchorWorkflow); }
+    void DestroyTakuchiDialog() { DestroyModelessDialog(CountermeasureKind::ResidentialLand); }
+    void DestroyGeotextDialog() { DestroyModelessDialog(CountermeasureKind::Geotextile); }
 
     /// Closes the three anchor dialogs. The other modeless dialogs stay open.
     void CloseAllModelessDialog();

@@ -145,9 +145,9 @@ void CTaisakukou::CloseModeless(CountermeasureKind kind, OpenModeless& open) {
 }
 
 void CTaisakukou::CloseAllModelessDialog() {
-    for (const CountermeasureKind kind : {SimpleAnchorCheck, StagedCutWithAnchors, AnchorWorkflow}) {
-        CTaisakukou::DestroyModelessDialog(kind);
-    }
+    DestroyAnchorDialog();
+    DestroyCutAncDialog();
+    DestroyAncOptionDialog();
 }
 
 // The last open dialog decides, so one that is registering a case lifts the claim of those before it too.

@@ -128,7 +128,7 @@ TEST_F(Modeless, ClosingTheAnchorDialogsLeavesTheOthersAndTheCaseSavedForSeepage
     hub.currentCase = &other;
     hub.CloseAllModelessDialog();
     EXPECT_EQ(hub.currentCase, &other) << "a workflow that is closed already has no claim on the current case";
-    hub.DestroyModelessDialog(Seepage);
+    hub.DestroyZepDialog();
     EXPECT_EQ(current.GetSikiSelect(), Formula::Fellenius);
     EXPECT_EQ(other.GetCaseName(), "現況(Janbu)");
 }

@@ -146,6 +146,22 @@ TEST_F(ResultPicker, TheReservoirGreysAndRefusesOtherMethods) {
     });
 }
 
+TEST_F(ResultPicker, SaysWhenAnotherMethodStandsInForAListedOne) {
+    StoreResult(Formula::ShinJanbu);
+    Look(SoilRemoval, [](Window& picker, SheetDriver&) { EXPECT_TRUE(picker.Shows("簡易Janbu法で計算")); });
+    Look(SimpleAnchorCheck, [](Window& picker, SheetDriver&) { EXPECT_FALSE(picker.Shows("簡易Janbu法で計算")); });
+}
+
+TEST_F(ResultPicker, EnterLeavesTheListOnItsRowAndThenPressesOk) {
+    StoreResult(Formula::Janbu);
+    ExpectDialog("計算結果の選択", [](Window& picker) {
+        picker.Press(Key::Enter);
+        ASSERT_TRUE(picker.IsOpen() && picker.HasFocus("OK"));
+        picker.Press(Key::Enter);
+    });
+    EXPECT_EQ(PickResult(SoilRemoval, current, Request()).value().analysisCase.GetSikiSelect(), Formula::Fellenius);
+}
+
 TEST_F(ResultPicker, NewmarkNeedsOneStrengthAlongTheSlipSurface) {
     CSpSlideFace mixed = *current.GetActiveSlideFace(section.conditions);
     mixed.SetStrengthType(1, StrengthType::Specified1);

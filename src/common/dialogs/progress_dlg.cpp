@@ -25,8 +25,8 @@ int Percent(std::int64_t position, std::int64_t lower, std::int64_t upper) {
 CProgressDlg::CProgressDlg(std::string_view caption) : CDialog(nullptr, caption) {
     SetKeyRules({ui::EnterKey::MovesOn, ui::EscapeKey::Cancels});
     SetLayout(ui::Column{
-        m_status,
-        ui::Row{m_bar, m_percent},
+        ui::Row{m_status, m_percent},
+        m_bar,
         ui::Row{ui::Stretch{}, CancelButton(), ui::Stretch{}},
     });
 }

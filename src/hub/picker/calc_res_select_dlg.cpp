@@ -93,6 +93,7 @@ CCalcResSelectDlg::CCalcResSelectDlg(CWnd* parent) : CDialog(parent), m_sheet(Re
     SetLayout(ui::Column{
         "計算結果の一覧",
         m_sheet,
+        m_substitutionNote,
         m_prompt,
         m_emptyHint,
         m_note,
@@ -142,6 +143,7 @@ void CCalcResSelectDlg::DropAndRecompute() {
 }
 
 void CCalcResSelectDlg::FillSheet() {
+    m_substitutionNote.ShowWindow(false);
     m_sheet.SetRowCount(m_results->GetSize());
     for (int row = 1; row <= m_results->GetSize(); ++row) {
         const CCase& result = m_results->GetAt(row - 1);
@@ -154,6 +156,9 @@ void CCalcResSelectDlg::FillSheet() {
                        {result.HasNormalCondition(), values.fs, result.plannedFs.normal, values.pr});
         WriteCondition(m_sheet, row, kSeismicFs,
                        {result.HasSeismicCondition(), values.fsSeismic, result.plannedFs.seismic, values.prSeismic});
+        if (CCalcDriver::IsSubstituted(result)) {
+            m_substitutionNote.ShowWindow();
+        }
         if (m_rules->isGreyed(method)) {
             m_sheet.SetForeColor(ui::CellRange::Rows(row, row), kGreyedText);
         }

@@ -37,6 +37,7 @@ private:
     ui::Label m_prompt{"自動計算を行う計算結果を選択してOKボタンを押してください。"};
     ui::Label m_emptyHint{"計算済みｹｰｽがありません。[計算]ﾒﾆｭｰを実行して作成してください。"};
     ui::Label m_note;
+    ui::Label m_substitutionNote{"※SHIN-Janbu法の値は簡易Janbu法で計算したものです。"};
     ui::Timer m_blinkTimer;
     bool m_blinked = false;
 
