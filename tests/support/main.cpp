@@ -48,9 +48,9 @@ CString OffscreenPlatform(const test::TempFolder& folder) {
 
 }  // namespace
 
-/// The font library keeps its configuration until the process ends.
+/// The font library, and on a real display the message bus, keep some memory until the process ends.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libdbus-1\n";
 }
 
 extern "C" const char* __lsan_default_options() {
