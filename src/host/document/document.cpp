@@ -7,13 +7,10 @@
 namespace {
 
 /// The circle of the least Fs as a slip surface, for the drawing of a search.
-std::optional<CSpSlideFace> CriticalSurface(const CaseResult& search, const CSpTopograph* ground) {
+std::optional<CSpSlideFace> CriticalSurface(const CaseResult& search) {
     const std::optional<SlipCircle>& circle =
         search.criticalCircle ? search.criticalCircle : search.criticalCircleSeismic;
-    if (!circle || !ground) {
-        return std::nullopt;
-    }
-    return CSpSlideFace::FromCircle({circle->centreX, circle->centreY}, circle->radius, *ground);
+    return circle ? std::optional(circle->ToSlideFace()) : std::nullopt;
 }
 
 }  // namespace
@@ -78,7 +75,7 @@ void Document::Serialize(CArchive& ar) {
 CalcFault Document::UpdateResults(CCase& analysisCase) {
     const CaseResult outcome = CalculateCase(Conditions(), analysisCase);
     analysisCase.results = outcome.result;
-    analysisCase.SetRepSlideFace(CriticalSurface(outcome, analysisCase.GetActiveTopograph(Conditions())));
+    analysisCase.SetRepSlideFace(CriticalSurface(outcome));
     return outcome.fault;
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 /// A slip surface has at least this many slices, and the breaks of the section add to them.
-constexpr double kEvenSlices = 48;
+constexpr int kEvenSlices = 48;
 
 /// The most that an arc turns within one slice. Equal angles keep the steep ends as exact as the middle.
 constexpr double kMaxTurn = ToRadians(2.0);
@@ -208,6 +208,7 @@ std::optional<ValueRange> MeetCircle(const Circle& circle, const Linear& line) {
 
 CalcFault Slicer::Divide(std::span<const BaseSegment> base, SlidingMass& mass) {
     mass.slices.clear();
+    mass.slices.reserve(m_section.All().size() + base.size() + 2 * kEvenSlices);
     mass.risesToRight = true;
     mass.crackThrust = 0.0;
     mass.crackUplift = 0.0;
