@@ -1,5 +1,7 @@
 #include "common/study/case_variant.h"
 
+#include <map>
+
 #include "common/dialogs/add_case_dlg.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/model/case.h"
@@ -29,9 +31,24 @@ void AddAsActive(CShape& shape, const CString& name, CConditionList& list, CCase
     newCase.SelectOnly(shape.WhatKind(), shape.IsEmpty() ? CCase::kNoIndex : list.Add(shape.Copy()));
 }
 
+/// A fill whose soil the user has changed since the calculation gets an entry with the soil that was calculated.
+void KeepCalculatedSoils(CShapeArray& strata, CConditionList& list) {
+    std::map<const CStratumProp*, int> added;
+    for (CSpStratum& stratum : strata) {
+        const CStratumProp* soil = stratum.GetPropPtr();
+        if (soil && *soil != list.GetStratumProp(stratum.GetPropIndex())) {
+            if (!added.contains(soil)) {
+                added[soil] = list.AddStratumProp(*soil);
+            }
+            stratum.SetPropPtr(added[soil], std::make_shared<CStratumProp>(*soil));
+        }
+    }
+}
+
 void ApplyVariant(CaseVariant variant, const CAddCaseDlg& names, CConditionList& list, CCase& newCase) {
     if (variant.topography) {
         variant.topography->DelSamePoint();
+        KeepCalculatedSoils(variant.topography->GetPolyArray(), list);
         AddAsActive(*variant.topography, names.GetTikeiName(), list, newCase);
     }
     if (variant.slipSurface) {

@@ -125,6 +125,13 @@ int CConditionList::AddStratumProp(CStratumProp prop) {
     return GetStratumPropCount() - 1;
 }
 
+bool CConditionList::IsStratumPropUsed(int index) const {
+    return std::ranges::any_of(ShapesOf(ShapeKind::Topograph), [index](const std::unique_ptr<CShape>& shape) {
+        return std::ranges::any_of(dynamic_cast<const CSpTopograph&>(*shape).GetPolyArray(),
+                                   [index](const CSpStratum& stratum) { return stratum.GetPropIndex() == index; });
+    });
+}
+
 void CConditionList::AssignNewGround(CShapeArray& strata, int propIndex) const {
     for (CSpStratum& stratum : strata) {
         if (stratum.IsNewGround()) {

@@ -75,6 +75,9 @@ public:
     /// Appends a soil and returns its index.
     int AddStratumProp(CStratumProp prop);
 
+    /// Whether a stratum of any topography is of the soil at `index`.
+    bool IsStratumPropUsed(int index) const;
+
     /// Gives the soil at `propIndex` to every polygon that is new ground.
     void AssignNewGround(CShapeArray& strata, int propIndex) const;
 
