@@ -41,10 +41,12 @@ TEST(Document, ComesBackUnchangedAndCalculatesTheSame) {
     for (const char* example : {"landslide", "fredlund_krahn", "loaded_slope"}) {
         Document original(test::LoadExample(example));
         EXPECT_FALSE(original.IsModified());
+        original.FillCheck().SetNinnihanteiCheck(FillCheckStep::Importance, true);
         const std::string bytes = StoreDocument(original);
 
         const auto loaded = LoadDocument(bytes);
         EXPECT_EQ(StoreDocument(*loaded), bytes) << example;
+        EXPECT_TRUE(loaded->FillCheck().GetNinnihanteiCheck(FillCheckStep::Importance));
         EXPECT_EQ(loaded->Results().GetSize(), original.Cases().GetSize());
         for (CCase& analysisCase : loaded->Cases()) {
             loaded->Calculate(analysisCase);

@@ -69,7 +69,7 @@ void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, 
 }
 
 void Document::Serialize(CArchive& ar) {
-    ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_hub);
+    ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_fillCheck, m_hub);
 }
 
 CalcFault Document::UpdateResults(CCase& analysisCase) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "earthwork/fill_check/moridokou_check_data_set.h"
 #include "hub/taisakukou.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/calc/results.h"
@@ -19,6 +20,7 @@ public:
     CCaseArray& Cases() { return m_section.cases; }
     const CCaseArray& Cases() const { return m_section.cases; }
     CCalcResArray& Results() { return m_results; }
+    CMoridokouCheckDataSet& FillCheck() { return m_fillCheck; }
     CTaisakukou& Hub() { return m_hub; }
     const CTaisakukou& Hub() const { return m_hub; }
 
@@ -49,6 +51,7 @@ private:
 
     SectionData m_section;
     CCalcResArray m_results;
+    CMoridokouCheckDataSet m_fillCheck;
     /// Declared after all that its dialogs borrow, since it closes them when it goes.
     CTaisakukou m_hub;
     bool m_modified = false;

@@ -4,6 +4,7 @@
 #include "platform/base/files.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -22,7 +23,7 @@ void Export(const FileType& type, const CCase& analysisCase, const std::function
         .title = Format("%sの保存", type.name),
     });
     if (path) {
-        RunReportingFaults([&] {
+        ui::ReportingErrors([&] {
             const CWaitCursor wait;
             ReplaceFile(*path, contents());
         });
@@ -30,16 +31,6 @@ void Export(const FileType& type, const CCase& analysisCase, const std::function
 }
 
 }  // namespace
-
-bool RunReportingFaults(const std::function<void()>& command) {
-    try {
-        command();
-        return true;
-    } catch (const DataError& error) {
-        ui::MessageBox(error.what(), {.icon = ui::MessageIcon::Stop});
-        return false;
-    }
-}
 
 void ExportReport(Document& document, const CCase& workingCase, ReportFormat format) {
     const FileType type =

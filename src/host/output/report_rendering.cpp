@@ -77,7 +77,6 @@ private:
         m_cursor.insertText(ui::ToQString(caption), Letters(10.5));
     }
 
-    /// The caption and the picture share a paragraph, whose lines a page break may part.
     void WriteFigure(const ReportFigure& figure) {
         WriteCaption(figure.caption);
         const QString name = QString("figure%1.png").arg(++m_figures);
@@ -97,32 +96,33 @@ private:
         WriteCaption(source.caption);
         const int columns = static_cast<int>(source.headings.size());
         const double points = columns > 10 ? 7 : 8.5;
-        m_cursor.insertTable(static_cast<int>(source.rows.size()) + 1, columns, TableFormat());
-        for (const CString& heading : source.headings) {
-            WriteCell({heading}, points, true);
+        const int rows = static_cast<int>(source.rows.size());
+        QTextTable* table = m_cursor.insertTable(rows + 1, columns, TableFormat());
+        for (int column = 0; column < columns; ++column) {
+            WriteCell(table->cellAt(0, column), {source.headings[column]}, points);
         }
-        for (const std::vector<ReportCell>& row : source.rows) {
-            for (const ReportCell& cell : row) {
-                WriteCell(cell, points, false);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                WriteCell(table->cellAt(row + 1, column), source.rows[row].at(column), points);
             }
         }
         m_cursor.movePosition(QTextCursor::End);
     }
 
-    void WriteCell(const ReportCell& cell, double points, bool isHeading) {
+    static void WriteCell(QTextTableCell place, const ReportCell& cell, double points) {
         QTextTableCellFormat format;
         format.setBorder(0.5);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         format.setBorderBrush(Qt::gray);
         format.setPadding(3);
         format.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-        if (isHeading) {
+        if (place.row() == 0) {
             format.setBackground(QColor(235, 235, 235));
         }
-        m_cursor.currentTable()->cellAt(m_cursor).setFormat(format);
-        m_cursor.setBlockFormat(Paragraph(ParseDouble(cell.text) ? Qt::AlignRight : Qt::AlignHCenter));
-        m_cursor.insertText(ui::ToQString(cell.text).replace('\n', QChar::LineSeparator), Letters(points, cell.color));
-        m_cursor.movePosition(QTextCursor::NextCell);
+        place.setFormat(format);
+        QTextCursor cursor = place.firstCursorPosition();
+        cursor.setBlockFormat(Paragraph(ParseDouble(cell.text) ? Qt::AlignRight : Qt::AlignHCenter));
+        cursor.insertText(ui::ToQString(cell.text).replace('\n', QChar::LineSeparator), Letters(points, cell.color));
     }
 
     static QTextTableFormat TableFormat() {
@@ -132,6 +132,7 @@ private:
         format.setBorder(0.5);
         format.setBorderCollapse(true);
         format.setCellSpacing(0);
+        format.setBottomMargin(12);
         return format;
     }
 

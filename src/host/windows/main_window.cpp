@@ -11,12 +11,12 @@
 
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
-#include "host/output/output_commands.h"
 #include "host/windows/case_list.h"
 #include "host/windows/section_view.h"
 #include "platform/base/files.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
+#include "platform/ui/control.h"
 #include "platform/ui/prompts.h"
 
 MainWindow::MainWindow() : m_view(new SectionView), m_cases(new CaseList), m_slipSurfaces(new QComboBox) {
@@ -107,7 +107,7 @@ void MainWindow::AddToolBar() {
 }
 
 void MainWindow::Open(const CString& path) {
-    RunReportingFaults([&] {
+    ui::ReportingErrors([&] {
         const CWaitCursor wait;
         // The view shows the old document until the refresh.
         const auto previous = std::exchange(m_document, OpenDocument(path));
@@ -128,22 +128,28 @@ void MainWindow::OnFileOpen() {
     }
 }
 
-bool MainWindow::Save() {
+void MainWindow::Save() {
     // A section file is never written over.
-    return EndsWithNoCase(m_path, kDocumentExtension) ? SaveTo(m_path) : SaveAs();
+    if (EndsWithNoCase(m_path, kDocumentExtension)) {
+        SaveTo(m_path);
+    } else {
+        SaveAs();
+    }
 }
 
-bool MainWindow::SaveAs() {
+void MainWindow::SaveAs() {
     const auto path = ui::ChooseFileToSave({
         .filter = "Quillon 文書 (*.qln)|*.qln||",
         .defaultExtension = kDocumentExtension,
         .initialPath = JoinPath(FolderOf(m_path), FileStemOf(m_path) + kDocumentExtension),
     });
-    return path && SaveTo(*path);
+    if (path) {
+        SaveTo(*path);
+    }
 }
 
-bool MainWindow::SaveTo(const CString& path) {
-    return RunReportingFaults([&] {
+void MainWindow::SaveTo(const CString& path) {
+    ui::ReportingErrors([&] {
         SaveDocument(*m_document, path);
         m_path = path;
         UpdateCommands();
@@ -157,7 +163,10 @@ bool MainWindow::ConfirmDiscard() {
     const DialogResult answer =
         ui::MessageBox(FileNameOf(m_path) + " への変更を保存しますか？",
                        {.buttons = ui::Buttons::YesNoCancel, .icon = ui::MessageIcon::Question});
-    return answer == IDNO || (answer == IDYES && Save());
+    if (answer == IDYES) {
+        Save();
+    }
+    return answer == IDNO || !m_document->IsModified();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -41,9 +41,9 @@ private:
     void AddToolBar();
 
     void OnFileOpen();
-    bool Save();
-    bool SaveAs();
-    bool SaveTo(const CString& path);
+    void Save();
+    void SaveAs();
+    void SaveTo(const CString& path);
     /// Whether the document may go: it is unchanged, has been saved now, or the user gives the changes up.
     bool ConfirmDiscard();
 
