@@ -6,6 +6,7 @@
 // modeless rules and the stored order already cover every kind.
 
 #include "earthwork/soil_removal/haido_dlg.h"
+#include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
 
@@ -15,8 +16,19 @@ void CTaisakukou::ShowHaido(const HubRequest& request, CCase& baseCase) {
     RunModal<CHaidoData, CHaidoDlg>(*this, SoilRemoval, request, baseCase);
 }
 
+void CTaisakukou::ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase) {
+    const auto takeBack = [this](CPerDateGroundWaterDlg& dialog, DialogResult result) {
+        dialog.HandOverCases(registeredCases);
+        return result == IDOK ? &dialog.CurrentCopy() : nullptr;
+    };
+    RunModal<CPerDateGroundWaterData, CPerDateGroundWaterDlg>(*this, GroundwaterByDate, request, baseCase,
+                                                              {.accepted = takeBack});
+}
+
 std::vector<KindRow> BuiltKinds() {
     return {
         {SoilRemoval, "排土工", MakeState<CHaidoData>(), &CTaisakukou::ShowHaido},
+        {GroundwaterByDate, "地下水位計算（PLOTIX連動）", MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
+         &CTaisakukou::ShowPerDateGroundWater},
     };
 }

@@ -87,6 +87,7 @@ public:
 
     // The modal dialogs of the kinds, without the picker. They are defined in built_kinds.cpp.
     void ShowHaido(const HubRequest& request, CCase& baseCase);
+    void ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
     CCase* currentCase = nullptr;

@@ -1,0 +1,261 @@
+#include "groundwater_dates/dialogs/per_date_dlg.h"
+
+#include "common/study_ui/progress_run.h"
+#include "groundwater_dates/dialogs/edit_dlg.h"
+#include "groundwater_dates/dialogs/same_pos_dlg.h"
+#include "groundwater_dates/files/result_list.h"
+#include "platform/base/scoped.h"
+#include "platform/input/model/case.h"
+#include "platform/ui/application.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+enum ObservationPage { kNoObservationsPage, kObservationsPage };
+
+ResultTable MakeResultTable(const CPerDateGroundWaterData& data, int rowCount) {
+    const auto timeOf = [&data](int date) {
+        return ResultCell{.text = data.GetSurveyTimeText(date), .align = ui::HAlign::Center};
+    };
+    const auto resultOf = [&data](int index) {
+        const CPerDateGroundWater& date = data.Dates()[index];
+        return date.line.IsEmpty() ? nullptr : &date.result.fsPr;
+    };
+    ResultTable table{rowCount, {{"観測日時", timeOf}}};
+    table.Add(StabilityColumns(*data.Context().workingCase, data.plannedFs, resultOf));
+    return table;
+}
+
+ReportTable MakeGaugeTable(const CPerDateGroundWaterData& data) {
+    const auto metres = [](double value) { return ReportCell{FormatFixed(value, 3)}; };
+    ReportTable table{"孔内水位計", {"計器名称", "X 位置(m)", "削孔深度(m)", "孔口標高(m)", "観測期間"}};
+    for (int index = 0; const CPerDateGroundWaterGauge& gauge : data.Gauges()) {
+        table.rows.push_back({{gauge.GetGaugeName()},
+                              metres(gauge.GetPositionX()),
+                              metres(gauge.GetPipeLength()),
+                              metres(gauge.GetHeadHigh()),
+                              {SurveyTermText(data.GetSurveyTerm(index++))}});
+    }
+    return table;
+}
+
+}  // namespace
+
+CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
+    : CDialog(parent, "自動計算 - 地下水位計算（PLOTIX連動）"),
+      m_observations(m_edit, {.onEdited = [this] { m_edited = true; },
+                              .onStatus = [this](const CString& text) { SetStatus(text); },
+                              .onProgress = [this](const CString& text) { ShowProgress(text); }}),
+      m_observationsPage(ui::Column{m_observations}) {
+    m_observationArea.AddPage(m_noObservationsPage);
+    m_observationArea.AddPage(m_observationsPage);
+    SetLayout(ui::Column{
+        ui::Row{m_caseSheet, m_plannedFsSheet, ui::Stretch{}},
+        ui::Row{ui::Group{"データ処理", ui::Row{m_chooseFolder, m_folder},
+                          ui::Row{m_read, m_complete, ui::Stretch{}, m_clear}},
+                ui::Group{"作業ファイル", ui::Row{"ﾌｧｲﾙ名 ：", m_workFile}, ui::Row{m_save, m_load}}},
+        ui::Row{"－地下水位値－", ui::Stretch{}, m_hideElevations},
+        m_observationArea,
+        m_status,
+        "－計算結果－",
+        ui::Row{m_results, ui::Column{ui::Group{"計算", ui::Row{m_calculate, m_addCase, m_print}},
+                                      ui::Group{"ファイル出力", m_safetyFactorText, ui::Row{m_resultList, m_copy}},
+                                      ui::Stretch{},
+                                      ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()}}},
+    });
+    SetResizable();
+
+    m_hideElevations.OnChange([this] { m_observations.HideElevations(m_hideElevations.GetValue()); });
+    m_results.OnSelectRow([this](std::optional<int> date) { ShowResultOf(date); });
+    m_copy.OnClick([this] { SetClipboardText(MakeClipboardTable(m_edit)); });
+}
+
+void CPerDateGroundWaterDlg::SetData(const CPerDateGroundWaterData& source) {
+    m_edit.CopyOnlyParameters(source);
+    m_edit.dataFolder = source.dataFolder;
+    for (double ConditionPair::*condition : {&ConditionPair::normal, &ConditionPair::seismic}) {
+        if (!isvalids(m_edit.plannedFs.*condition)) {
+            m_edit.plannedFs.*condition = m_edit.Context().workingCase->plannedFs.*condition;
+        }
+    }
+    m_result.Copy(m_edit);
+}
+
+void CPerDateGroundWaterDlg::GetData(CPerDateGroundWaterData& target) const {
+    const ConditionPair entered = m_plannedFsSheet.GetValues();
+    CCase& workingCase = *target.Context().workingCase;
+    target.plannedFs.normal = workingCase.plannedFs.normal = entered.normal;
+    if (target.IsSeismic()) {
+        target.plannedFs.seismic = workingCase.plannedFs.seismic = entered.seismic;
+    }
+    target.dataFolder = m_edit.dataFolder;
+}
+
+void CPerDateGroundWaterDlg::HandOverCases(CCalcResArray& cases) {
+    for (CPerDateGroundWaterData* copy : {&m_result, &m_edit}) {
+        cases.Add(copy->GetArrayCase());
+        copy->GetArrayCase().DeleteAll();
+    }
+}
+
+ReportContent CPerDateGroundWaterDlg::GetReportContent() const {
+    return {"地下水位計算（PLOTIX連動）",
+            {MakeReportTable("計画安全率", m_plannedFsSheet),
+             MakeGaugeTable(m_result.IsExistCalcResult() ? m_result : m_edit), MakeReportTable("計算結果", m_results)}};
+}
+
+void CPerDateGroundWaterDlg::OnInitDialog() {
+    m_caseSheet.Show(m_edit.Context());
+    m_plannedFsSheet.Show(m_edit.plannedFs, *m_edit.Context().workingCase);
+    m_edit.SetDrawEnable(true);
+    Refresh();
+}
+
+void CPerDateGroundWaterDlg::OnOK() {
+    if (MayDiscardEdits()) {
+        GetData(CurrentCopy());
+        ui::NotifyDataChanged();
+        EndDialog(IDOK);
+    }
+}
+
+void CPerDateGroundWaterDlg::OnCancel() {
+    if (MayDiscardEdits()) {
+        EndDialog(IDCANCEL);
+    }
+}
+
+void CPerDateGroundWaterDlg::Refresh() {
+    SetFolder(m_edit.dataFolder);
+    ShowResultSheet(0);
+    m_edit.RefreshTheBoringArray();
+
+    m_observationArea.SetCurSel(kNoObservationsPage);
+    m_observations.Rebuild();
+    m_observations.HideElevations(m_hideElevations.GetValue());
+    m_hideElevations.EnableWindow(!m_edit.Gauges().empty());
+    if (!m_edit.Gauges().empty() || !m_edit.Dates().empty()) {
+        m_observationArea.SetCurSel(kObservationsPage);
+    }
+}
+
+void CPerDateGroundWaterDlg::ShowResultSheet(int rowCount) {
+    m_results.ShowBlank(MakeResultTable(m_edit, rowCount));
+    ShowResultOf(std::nullopt);
+}
+
+void CPerDateGroundWaterDlg::ShowResultOf(std::optional<int> date) {
+    m_edit.SetActiveNum(date);
+    m_result.SetActiveNum(date);
+    m_edit.SetDrawSwitch(DrawSwitch::CalculatedLine);
+    m_edit.Context().InvalidateView();
+}
+
+void CPerDateGroundWaterDlg::SetFolder(const CString& folder) {
+    m_chosenFolder = folder;
+    m_folder.SetWindowText(folder);
+}
+
+void CPerDateGroundWaterDlg::ShowProgress(const CString& text) {
+    SetStatus(text);
+    // A button pressed now would change the data under the loop that reports its progress.
+    EnableWindow(false);
+    const ScopeExit enable([this] { EnableWindow(true); });
+    DoEventsVC();
+}
+
+void CPerDateGroundWaterDlg::OnButtonComplete() {
+    GaugeFault fault = CheckGaugesAloud();
+    bool gaugesChanged = false;
+    if (fault == GaugeFault::SamePosition) {
+        CPerDateGroundWaterSamePosDlg samePosition(this, m_edit);
+        if (samePosition.DoModal() == IDOK) {
+            fault = CheckGaugesAloud();
+        }
+        gaugesChanged = samePosition.IsChanged();
+    }
+    std::optional<CompletionSettings> settings;
+    if (fault == GaugeFault::None) {
+        CPerDateGroundWaterEditDlg dialog(this, m_edit.completion);
+        if (dialog.DoModal() == IDOK) {
+            settings = dialog.GetSettings();
+        }
+    }
+    if (settings || gaugesChanged) {
+        CompleteLines(settings);
+    }
+}
+
+void CPerDateGroundWaterDlg::OnButtonClear() {
+    if (ui::MessageBox("観測データおよび計算結果がクリアされます。よろしいですか？", {ui::Buttons::OkCancel}) == IDOK) {
+        m_edit.DeletePerDateGroundWaterData();
+        m_result.DeletePerDateGroundWaterData();
+        Refresh();
+    }
+}
+
+void CPerDateGroundWaterDlg::OnButtonCalculate() {
+    if (CheckGaugesAloud() != GaugeFault::None) {
+        return;
+    }
+    if (!m_edit.IsSortXpos()) {
+        CompleteLines();
+    }
+    GetData(m_edit);
+    const int count = m_edit.SetDataArray();
+    ShowResultSheet(count);
+    if (count == 0) {
+        return;
+    }
+    RunUnderProgress(*this, "観測日時別の地下水位により図形を作成中...", count, [this](int date) {
+        m_edit.Keisan(date);
+        m_results.ShowRow(date);
+        m_edit.SetActiveNum(date);
+        m_edit.Context().RedrawView();
+    });
+    m_result.Copy(m_edit);
+    m_result.CopyGeologicalProperty(m_edit);
+
+    m_results.SelectRow(0);
+    ShowResultOf(0);
+    m_results.SetFocus();
+    const bool fallsShort = m_edit.GetCalculator().HasShortLine();
+    SetStatus(fallsShort ? "▲ 水位線がすべり面の端に届かない観測日があります（届かない範囲は間隙水圧なしで計算）" : "");
+}
+
+void CPerDateGroundWaterDlg::OnButtonAddCase() {
+    m_edit.SetDrawSwitch(DrawSwitch::CalculatedLine);
+    m_edit.Context().InvalidateView();
+    CurrentCopy().AddCase();
+}
+
+void CPerDateGroundWaterDlg::OnButtonPrint() {
+    const StudyContext& context = CurrentCopy().Context();
+    if (context.view) {
+        ui::RequestReport(*this, *context.view, *context.workingCase, ui::ReportOutput::PrintByDate);
+    }
+}
+
+GaugeFault CPerDateGroundWaterDlg::CheckGaugesAloud() const {
+    const GaugeFault fault = CheckGauges(m_edit);
+    switch (fault) {
+        case GaugeFault::NoGauge: ui::MessageBox("孔内水位計がありません"); break;
+        case GaugeFault::Unplaced: ui::MessageBox("X 位置・孔口標高が指定されていない孔内水位計があります"); break;
+        case GaugeFault::SamePosition: ui::MessageBox("同じ位置に２つ以上の孔内水位計が配置されています"); break;
+        case GaugeFault::None: break;
+    }
+    return fault;
+}
+
+void CPerDateGroundWaterDlg::CompleteLines(const std::optional<CompletionSettings>& settings) {
+    SortGaugesByX(m_edit);
+    if (settings) {
+        m_edit.completion = *settings;
+        CompleteWaterLines(m_edit);
+    }
+    RoundLineEnds(m_edit);
+    Refresh();
+    m_edited = true;
+}
