@@ -100,7 +100,7 @@ bool IsMark(COLORREF color) {
 class GroundwaterByDate : public testing::Test {
 protected:
     void Run(const Script& script, std::string_view caseName = "現況") {
-        ExpectDialog("地下水位計算（PLOTIX連動）", script);
+        ExpectDialog("自動計算 - 地下水位計算（PLOTIX連動）", script);
         m_host.Open(CountermeasureKind::GroundwaterByDate, caseName);
     }
 
