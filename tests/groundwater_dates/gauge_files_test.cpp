@@ -174,6 +174,12 @@ TEST_F(GaugeFolder, TakesEachListedGaugeOnceAndNothingFromOutside) {
     EXPECT_THAT(ElevationsOn(data, 0), ElementsAre(119.0, 118.0));
 }
 
+TEST_F(GaugeFolder, FileNamesBecomeNamesThatCanBeStored) {
+    Write(ToCp932("上部孔.twa"), "WAT\r\n");
+    Write("孔😀.twa", "WAT\r\n");
+    EXPECT_THAT(GaugeNames(Read(ReadMode::EveryReading)), ElementsAre("上部孔", "孔?"));
+}
+
 TEST_F(GaugeFolder, CombinesTheReadingsOfADateByMode) {
     Write("foreign.gen", "not a site file");
     Write("A.twa", "WAT\r\n2005/4/2 9:00 7.0\r\n2005/4/1 9:00 5.0\r\n");

@@ -44,6 +44,8 @@ CPerDateGroundWaterEditDlg::CPerDateGroundWaterEditDlg(CWnd* parent, const Compl
                           m_interpolationFigure}},
         ui::Row{ui::Stretch{}, OkButton("データ作成"), CancelButton()},
     });
+    m_left.SetLockBackColor(kLightGrey);
+    m_right.SetLockBackColor(kLightGrey);
     m_method.OnChange([this] { OnChangeMethod(); });
     m_methodFigure.OnPaint([this](CDC& dc, const CRect& area) { DrawExtensionSketch(dc, area, Method()); });
     m_interpolationFigure.OnPaint(DrawInterpolationSketch);

@@ -45,7 +45,7 @@ CPerDateGroundWaterReadInfoDlg::CPerDateGroundWaterReadInfoDlg(CWnd* parent, con
         "必要に応じて安定計算の対象になる観測期間と孔内水位計を選択してください",
         ui::Grid{
             {"データ取得時の観測期間", m_wholeTerm},
-            {"⇒　安定計算対象期間　（ 入力例 ： 2003/01/01 ）", ui::Row{m_firstDay, "～", m_lastDay}},
+            {"⇒　安定計算対象期間　（ 入力例 ： 2003/01/01 ）", ui::Row{m_firstDay, "～", m_lastDay, ui::Stretch{}}},
         },
         ui::Row{"◆ 読み込んだ孔内水位計の一覧 ◆", ui::Stretch{}, m_byYear},
         m_sheet,

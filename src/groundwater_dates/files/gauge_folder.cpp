@@ -4,6 +4,7 @@
 
 #include "groundwater_dates/files/gauge_files.h"
 #include "groundwater_dates/model/thousandths.h"
+#include "platform/base/cp932.h"
 #include "platform/base/files.h"
 
 namespace {
@@ -21,6 +22,17 @@ std::string BytesOf(const CString& path) {
     }
 }
 
+/// The name of a file without its ending, as a name that the work file can store. A folder that was unpacked from a
+/// Windows archive may still have its names in CP932.
+CString GaugeNameOf(const CString& file) {
+    const CString title = TrimString(FileStemOf(file));
+    if (!FindUnencodable(title)) {
+        return title;
+    }
+    const CString decoded = FromCp932(title);
+    return ToCp932(decoded) == title ? decoded : ReplaceUnencodable(title);
+}
+
 bool IsNewName(const GaugeArray& gauges, const CString& name) {
     return !name.empty() && std::ranges::count(gauges, name, &CPerDateGroundWaterGauge::GetGaugeName) == 0;
 }
@@ -28,10 +40,9 @@ bool IsNewName(const GaugeArray& gauges, const CString& name) {
 /// The gauge's file among those of the folder, whatever the case of its letters. A name from a site file is only ever
 /// compared with the folder's own entries, so it cannot lead out of the folder.
 std::optional<CString> FindWaterFile(const CStringArray& files, const CString& gaugeName) {
-    const CString wanted = gaugeName + CString(kBinaryEnding);
-    auto file = std::ranges::find(files, wanted);
+    auto file = std::ranges::find(files, gaugeName, GaugeNameOf);
     if (file == files.end()) {
-        file = std::ranges::find_if(files, [&](const CString& name) { return EqualsNoCase(name, wanted); });
+        file = std::ranges::find_if(files, [&](const CString& name) { return EqualsNoCase(GaugeNameOf(name), gaugeName); });
     }
     return file == files.end() ? std::nullopt : std::optional(*file);
 }
@@ -63,7 +74,7 @@ GaugeArray FindListedGauges(const CString& folder, const CStringArray& names) {
 GaugeArray FindTextGauges(const CString& folder) {
     GaugeArray gauges;
     for (const CString& file : FindFiles(folder, kTextEnding)) {
-        const CString name = TrimString(FileStemOf(file));
+        const CString name = GaugeNameOf(file);
         if (IsNewName(gauges, name) && IsTextWaterFile(BytesOf(JoinPath(folder, file)))) {
             gauges.emplace_back(name, JoinPath(folder, file));
         }

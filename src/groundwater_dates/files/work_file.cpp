@@ -23,13 +23,9 @@ void ExchangePoints(CArchive& ar, LineEnd& points) {
 void ExchangeFolder(CArchive& ar, CString& folder) {
     if (ar.IsLoading()) {
         ar.Exchange(folder);
-        return;
+    } else {
+        ar.Store(FindUnencodable(folder) ? ReplaceUnencodable(folder) : folder);
     }
-    CString storable = folder;
-    while (const std::optional<CString> character = FindUnencodable(storable)) {
-        storable = ReplaceAll(std::move(storable), *character, "?");
-    }
-    ar.Exchange(storable);
 }
 
 template <class Record>

@@ -86,6 +86,15 @@ std::optional<CString> FindUnencodable(std::string_view text) {
     return CString(FirstCharacter(text));
 }
 
+CString ReplaceUnencodable(std::string_view text) {
+    std::string bytes = Encode(text);
+    while (!text.empty()) {
+        text.remove_prefix(FirstCharacter(text).size());
+        bytes += '?' + Encode(text);
+    }
+    return FromCp932(bytes);
+}
+
 size_t Cp932Length(std::string_view text) {
     size_t length = Encode(text).size();
     while (!text.empty()) {

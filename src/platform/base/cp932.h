@@ -15,6 +15,9 @@ CString FromCp932(std::string_view bytes);
 /// The first character of the text that CP932 lacks, if there is one.
 std::optional<CString> FindUnencodable(std::string_view text);
 
+/// The text with "?" for each character that CP932 lacks.
+CString ReplaceUnencodable(std::string_view text);
+
 /// The length of the text in CP932 bytes; a character that CP932 lacks counts two.
 size_t Cp932Length(std::string_view text);
 
