@@ -59,6 +59,12 @@ void ReadAndCalculateDates(benchmark::State& state) {
     state.SetComplexityN(dates);
 }
 
-BENCHMARK(ReadAndCalculateDates)->Arg(2500)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(ReadAndCalculateDates)
+    ->Arg(2500)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace

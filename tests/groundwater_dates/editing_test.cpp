@@ -140,9 +140,9 @@ TEST_F(Completion, OneGaugeCannotBeExtrapolatedButTakesGivenEnds) {
 }
 
 TEST(SamePosition, TheGaugeThatStartsLastIsTheTarget) {
-    const CPerDateGroundWaterData data = MakeStudy({{"A", 10}, {"B", 20}, {"C", 10}, {"D", 30}, {"E", 10}, {"F", 20}},
-                                                   {{1, 1, kBlank, 1, kBlank, 1}, {kBlank, 1, kBlank, 1, 1, kBlank},
-                                                    {kBlank, 1, 1, 1, kBlank, kBlank}});
+    const CPerDateGroundWaterData data =
+        MakeStudy({{"A", 10}, {"B", 20}, {"C", 10}, {"D", 30}, {"E", 10}, {"F", 20}},
+                  {{1, 1, kBlank, 1, kBlank, 1}, {kBlank, 1, kBlank, 1, 1, kBlank}, {kBlank, 1, 1, 1, kBlank, kBlank}});
     EXPECT_THAT(FindSharedPositions(data),
                 ElementsAre(FieldsAre(0, 2), FieldsAre(2, 2), FieldsAre(4, 2), FieldsAre(1, 1), FieldsAre(5, 1)));
     EXPECT_EQ(ProposeMergedName(data, {4, 2}), "C(+)E");
@@ -203,8 +203,8 @@ TEST(ReadingAgain, AnotherFolderOrModeSharesNothingWithGaugesOfTheSameName) {
 
 TEST(ReadingAgain, RepeatsTheMerges) {
     // Three gauges have followed one another in one borehole; the study has seen only their first three days.
-    CPerDateGroundWaterData study = MakeStudy({{"A", 5}, {"B", 5}, {"C", 5}},
-                                              {{1, kBlank, kBlank}, {kBlank, 2, kBlank}, {kBlank, kBlank, 3}});
+    CPerDateGroundWaterData study =
+        MakeStudy({{"A", 5}, {"B", 5}, {"C", 5}}, {{1, kBlank, kBlank}, {kBlank, 2, kBlank}, {kBlank, kBlank, 3}});
     MergeIntoTarget(study, {0, 1}, "AB");
     MergeIntoTarget(study, {0, 1}, "A");
     const std::vector<double> blank{kBlank, kBlank, kBlank};

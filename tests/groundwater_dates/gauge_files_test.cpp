@@ -20,7 +20,9 @@ const std::string kSiteLine = "Vekra_Tessamornel_Corp.__Plotix__Genba_______\r\n
 constexpr double kApril1 = 38443.0;
 
 /// "水位A" is three characters in five bytes.
-const std::string kComment = "\x90\x85\x88\xCA" "A";
+const std::string kComment =
+    "\x90\x85\x88\xCA"
+    "A";
 const std::string kString = Word(3) + kComment;
 
 /// A header with head 120.5, length 25 and offset 10. The unused fields hold bytes that would derail a misaligned read.
@@ -68,8 +70,9 @@ TEST(BinaryWaterFile, AddsTheOffsetAndSkipsWhatIsNoReading) {
                               Record(50406.0, 1.0) + Record(std::nan(""), 1.0) +
                               Record(justBefore1020, 2.0, Word(3000) + std::string(3000, 'x')) + Record(at104530, 3.0);
 
-    EXPECT_THAT(ParseBinaryWaterFile(bytes, ReadMode::EveryReading)->readings,
-                ElementsAre(GaugeReading{CTime(2005, 4, 1, 10, 20), 12.0}, GaugeReading{CTime(2005, 4, 1, 10, 45), 13.0}));
+    EXPECT_THAT(
+        ParseBinaryWaterFile(bytes, ReadMode::EveryReading)->readings,
+        ElementsAre(GaugeReading{CTime(2005, 4, 1, 10, 20), 12.0}, GaugeReading{CTime(2005, 4, 1, 10, 45), 13.0}));
     EXPECT_EQ(ParseBinaryWaterFile(bytes, ReadMode::DailyMean)->readings[1].time, CTime(2005, 4, 1));
 }
 
@@ -123,7 +126,8 @@ TEST(TextWaterFile, SkipsLinesWithoutASoundReading) {
 
 TEST(SiteFile, ListsTheGaugesOfItsSection) {
     const auto names = [](const char* text) { return ParseSiteFile(" " + kSiteLine + ToCp932(text)).value(); };
-    EXPECT_THAT(names("[雨量]\r\n1\r\nR-1\r\n[孔内水位]\r\n2\r\n  上部孔\r\nB-2\r\n[歪計]\r\n"), ElementsAre("上部孔", "B-2"));
+    EXPECT_THAT(names("[雨量]\r\n1\r\nR-1\r\n[孔内水位]\r\n2\r\n  上部孔\r\nB-2\r\n[歪計]\r\n"),
+                ElementsAre("上部孔", "B-2"));
     EXPECT_THAT(names("[孔内水位]\r\n2000000000\r\nB-1\r\n"), ElementsAre("B-1"));
     EXPECT_THAT(names("[雨量]\r\n1\r\nR-1\r\n"), IsEmpty());
 }

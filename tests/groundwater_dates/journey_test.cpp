@@ -140,9 +140,9 @@ TEST_F(GroundwaterByDate, FromTheExampleFolderToARegisteredCaseAndBothExports) {
         EXPECT_EQ(observations.Number(4, 3), 104.0);
         EXPECT_EQ(observations.Number(3, 1), 140.0);
         // On the first day the last gauge was not yet there: 104 and 109 at X = 44 and 62 lead on to 115.111 at 84.
-        EXPECT_THAT(observations.RowTexts(5), ElementsAre("2018/03/01", "94.8860", "130.6660", "2.9000", "101.1000",
-                                                          "8.0000", "104.0000", "10.0000", "109.0000", "10.8890",
-                                                          "115.1110"));
+        EXPECT_THAT(observations.RowTexts(5),
+                    ElementsAre("2018/03/01", "94.8860", "130.6660", "2.9000", "101.1000", "8.0000", "104.0000",
+                                "10.0000", "109.0000", "10.8890", "115.1110"));
         EXPECT_EQ(observations.ForeColor(10, 5), kMagenta);
         EXPECT_NE(observations.ForeColor(8, 5), kMagenta);
 
@@ -175,7 +175,8 @@ TEST_F(GroundwaterByDate, FromTheExampleFolderToARegisteredCaseAndBothExports) {
 
     EXPECT_NEAR(m_host.Calculate("現況(2)").fs, wettestFs, 0.0005);
     EXPECT_THAT(FindFiles(m_folder.Path(), ".tot"), ElementsAre("fs.tot", "fs_Q.tot", "fs_Q_pFs.tot", "fs_pFs.tot"));
-    EXPECT_THAT(ReadCp932File(m_folder.Path("fs.tot")), HasSubstr(Format("\r\n2018/07/07, %.3f, 最小安全率\r\n", wettestFs)));
+    EXPECT_THAT(ReadCp932File(m_folder.Path("fs.tot")),
+                HasSubstr(Format("\r\n2018/07/07, %.3f, 最小安全率\r\n", wettestFs)));
     const CString list = ReadCp932File(m_folder.Path("list.csv"));
     EXPECT_THAT(list, HasSubstr(Format("2018 年,07 月分\r\n33, 2018/07/07,%.3f,", wettestFs)));
     EXPECT_THAT(list, HasSubstr(",※10.889\r\n"));

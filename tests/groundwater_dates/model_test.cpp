@@ -18,10 +18,10 @@ TEST(Thousandths, FollowTheRoundTypeButNotTheRepresentationError) {
         double value, up, down, halfUp;
     };
     const ScopeExit restore([] { CUnitFilter::SetRoundType(RoundType::HalfUp); });
-    for (const Case& c : {Case{1.0625, 1.063, 1.062, 1.063}, Case{-1.0625, -1.062, -1.063, -1.062},
-                          Case{1.1, 1.1, 1.1, 1.1}, Case{2.3, 2.3, 2.3, 2.3}, Case{1.005, 1.005, 1.005, 1.005},
-                          Case{2.007, 2.007, 2.007, 2.007}, Case{1.0004, 1.001, 1.0, 1.0},
-                          Case{kNotSet, kNotSet, kNotSet, kNotSet}}) {
+    for (const Case& c :
+         {Case{1.0625, 1.063, 1.062, 1.063}, Case{-1.0625, -1.062, -1.063, -1.062}, Case{1.1, 1.1, 1.1, 1.1},
+          Case{2.3, 2.3, 2.3, 2.3}, Case{1.005, 1.005, 1.005, 1.005}, Case{2.007, 2.007, 2.007, 2.007},
+          Case{1.0004, 1.001, 1.0, 1.0}, Case{kNotSet, kNotSet, kNotSet, kNotSet}}) {
         for (const auto& [type, expected] :
              {std::pair(RoundType::Up, c.up), {RoundType::Down, c.down}, {RoundType::HalfUp, c.halfUp}}) {
             CUnitFilter::SetRoundType(type);
@@ -54,7 +54,8 @@ TEST(DateSearch, APeriodIncludesItsStartAndTheEarliestDateWinsATie) {
     EXPECT_FALSE(data.IsNewSurveyDate(CTime(2005, 4, 3, 0, 0, 1)));
     EXPECT_EQ(data.GetSurveyTermID({CTime(2005, 4, 2), CTime(2005, 4, 4)}), (DateRange{1, 3}));
     EXPECT_TRUE(data.GetSurveyTermID({CTime(2006, 1, 1), CTime(2007, 1, 1)}).IsEmpty());
-    EXPECT_THAT(data.GetMinMaxWaterLevel(0, {CTime(2000, 1, 1), CTime(2005, 4, 6)}), Optional(FieldsAre(1, 0, 1.0, 3.0)));
+    EXPECT_THAT(data.GetMinMaxWaterLevel(0, {CTime(2000, 1, 1), CTime(2005, 4, 6)}),
+                Optional(FieldsAre(1, 0, 1.0, 3.0)));
     EXPECT_FALSE(data.IsExistSurveyData(0, {CTime(2005, 4, 3), CTime(2005, 4, 4)}));
 }
 
@@ -91,7 +92,8 @@ TEST(PerDateData, ANameIsDividedBetweenCharacters) {
 }
 
 TEST(WaterLine, TheCalculatedOneFollowsTheGaugesAndTheEditedOneIsSorted) {
-    CPerDateGroundWaterData data = MakeStudy({{"A", 30, 50}, {"B", 10, 40}, {"C", 30, 51}}, {{1, 2, 3}, {1, kBlank, 3}});
+    CPerDateGroundWaterData data =
+        MakeStudy({{"A", 30, 50}, {"B", 10, 40}, {"C", 30, 51}}, {{1, 2, 3}, {1, kBlank, 3}});
     CPerDateGroundWater& date = data.Dates()[0];
     date.left = {{0, 35}, {5, 36}};
     date.right.end = {60, kNotSet};

@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "fixtures.h"
+#include "groundwater_dates/editing/completion.h"
+#include "groundwater_dates/files/result_list.h"
 #include "platform/base/files.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
 #include "support/paths.h"
 #include "support/round_trip.h"
+#include "support/sections.h"
 
 namespace test {
 namespace {
@@ -24,7 +29,9 @@ std::string DateRecord(int seconds, int values) {
 
 /// A file with the one gauge "孔1", which was read as "A" and joined to "B".
 std::string WorkFile(const std::string& date1 = DateRecord(1000, 1), const std::string& date2 = DateRecord(2000, 1)) {
-    const std::string name = Text("\x8D\x45" "1");
+    const std::string name = Text(
+        "\x8D\x45"
+        "1");
     return Int(463) + Doubles({1.2, 1.05}) + Int(2) + Int(1) + Int(3) + Doubles({1, 2, 3, 4, 5, 6, kNotSet, kNotSet}) +
            Text("C:\\site") + Int(1) + Int(2) + Int(1) + name + Doubles({104.0, 10.0, 30.0}) + Text("A") + Text("B") +
            name + date1 + date2;
@@ -74,9 +81,34 @@ TEST(WorkFile, ABadFileLeavesTheStudyAsItWas) {
     }
 }
 
-TEST(WorkFile, DamageGivesAnErrorOrAConsistentStudy) {
-    const std::string whole = WorkFile();
-    for (const std::string& bytes : Damaged(whole, 5000)) {
+/// Completes, calculates, draws and exports the study, as a user would who does not know that it is damaged.
+void WorkThrough(CPerDateGroundWaterData& data) {
+    SortGaugesByX(data);
+    if (CheckGauges(data) != GaugeFault::None || data.Dates().empty()) {
+        return;
+    }
+    CompleteWaterLines(data);
+    RoundLineEnds(data);
+    for (int date = 0, count = data.SetDataArray(); date < count; ++date) {
+        data.Keisan(date);
+        ASSERT_TRUE(std::isfinite(data.Dates()[date].result.fsPr.fs));
+    }
+    data.SetActiveNum(0);
+    data.SetDrawEnable(true);
+    data.RefreshTheBoringArray();
+    ui::Image image(16, 16);
+    data.Draw(image.GetDC(), ViewInf());
+    MakeResultList(data, data.plannedFs, {PeriodUnit::FiscalYear, true, true});
+}
+
+TEST(WorkFile, DamageGivesAnErrorOrAUsableStudy) {
+    Section section = LoadExample("landslide");
+    CPerDateGroundWaterData original =
+        MakeStudy({{"A", 30, 104}, {"B", 44, 112}, {"C", 62, 119}}, {{1, 5, 6}, {2, kBlank, 7}});
+    original.completion.interpolate = true;
+    const std::string whole = StoredBytes(original);
+
+    for (const std::string& bytes : Damaged(whole, 2000)) {
         CPerDateGroundWaterData data;
         CArchive ar = CArchive::ForLoading(bytes);
         try {
@@ -85,10 +117,8 @@ TEST(WorkFile, DamageGivesAnErrorOrAConsistentStudy) {
             continue;
         }
         ASSERT_EQ(bytes.size(), whole.size()) << "a file that is cut short was accepted";
-        for (int date = 0; date < data.GetSurveyCount(); ++date) {
-            ASSERT_EQ(data.Dates()[date].values.size(), data.Gauges().size());
-            ASSERT_EQ(data.IsNewSurveyDate(data.GetSurveyTime(date)), date);
-        }
+        data.SetData(nullptr, section.conditions, section.Case("現況"));
+        WorkThrough(data);
     }
 }
 

@@ -79,7 +79,8 @@ void DrawDate(const Sketch& sketch, const Gauges& water, const Ends& ends, Role 
 void DrawExtensionSketch(CDC& dc, const CRect& area, LineExtension method) {
     const bool given = UsesGivenEnds(method);
     const bool moves = method == LineExtension::Parallel || method == LineExtension::MovingEnds;
-    const Ends first = given ? Ends{{{17, 13}, {kLeftEdge, 12}}, {{83, 37}, {kRightEdge, 40}}} : StraightEnds(kFirstDate);
+    const Ends first =
+        given ? Ends{{{17, 13}, {kLeftEdge, 12}}, {{83, 37}, {kRightEdge, 40}}} : StraightEnds(kFirstDate);
     const Ends later = moves ? RaisedWithTheGauges(first) : given ? first : StraightEnds(kLaterDate);
 
     const Sketch sketch(dc, area, kExtent);

@@ -39,9 +39,8 @@ CPerDateGroundWaterEditDlg::CPerDateGroundWaterEditDlg(CWnd* parent, const Compl
         ui::Group{"端部の地下水位の設定方法",
                   ui::Row{ui::Column{m_method, ui::Row{m_left, m_right}, "※指定点はそれぞれ２点まで設定できます。"},
                           m_methodFigure}},
-        ui::Group{"欠測データの補間",
-                  ui::Row{ui::Column{m_interpolate, "欠測データは計器位置から補間します。"}, ui::Stretch{},
-                          m_interpolationFigure}},
+        ui::Group{"欠測データの補間", ui::Row{ui::Column{m_interpolate, "欠測データは計器位置から補間します。"},
+                                              ui::Stretch{}, m_interpolationFigure}},
         ui::Row{ui::Stretch{}, OkButton("データ作成"), CancelButton()},
     });
     m_left.SetLockBackColor(kLightGrey);

@@ -19,7 +19,8 @@ constexpr COLORREF kDerived = RGB(0xFF, 0xFF, 0xC0);
 constexpr const char* kBlankHeading = " ";
 
 ui::SheetColumn NumberColumn(CString heading, std::optional<COLORREF> backColor = {}) {
-    return {.heading = std::move(heading), .type = ui::CellType::Number(kDecimals), .backColor = backColor, .minChars = 8};
+    return {
+        .heading = std::move(heading), .type = ui::CellType::Number(kDecimals), .backColor = backColor, .minChars = 8};
 }
 
 }  // namespace
@@ -164,8 +165,8 @@ void CObservationSheet::OnMenu(ObservationCell cell) {
         ClipboardPaste();
         Select(cell);
     };
-    ui::TrackPopupMenu({{"コピー(&C)", [this] { ClipboardCopy(); }},
-                        {"貼り付け(&P)", paste, cell.Class() != CellClass::None}});
+    ui::TrackPopupMenu(
+        {{"コピー(&C)", [this] { ClipboardCopy(); }}, {"貼り付け(&P)", paste, cell.Class() != CellClass::None}});
 }
 
 void CObservationSheet::FinishEdit(ObservationCell cell) {

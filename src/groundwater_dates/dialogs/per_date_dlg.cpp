@@ -62,8 +62,7 @@ CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
         "－計算結果－",
         ui::Row{m_results, ui::Column{ui::Group{"計算", ui::Row{m_calculate, m_addCase, m_print}},
                                       ui::Group{"ファイル出力", m_safetyFactorText, ui::Row{m_resultList, m_copy}},
-                                      ui::Stretch{},
-                                      ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()}}},
+                                      ui::Stretch{}, ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()}}},
     });
     SetResizable();
 

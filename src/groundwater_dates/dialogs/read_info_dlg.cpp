@@ -69,14 +69,16 @@ void CPerDateGroundWaterReadInfoDlg::OnInitDialog() {
 }
 
 void CPerDateGroundWaterReadInfoDlg::OnOK() {
-    const ReadSelection selection{TakenGauges(), ParseDayText(m_firstDay.GetValue()), ParseDayText(m_lastDay.GetValue())};
+    const ReadSelection selection{TakenGauges(), ParseDayText(m_firstDay.GetValue()),
+                                  ParseDayText(m_lastDay.GetValue())};
     if (const char* message = MessageOf(CheckSelection(m_read, selection))) {
         ui::MessageBox(message);
         return;
     }
     KeepSelection(m_read, selection);
     if (m_read.Dates().empty()) {
-        ui::MessageBox("上記設定範囲では観測データがありませんので既存のデータは更新されません\n必要ならば再読込を行ってください");
+        ui::MessageBox(
+            "上記設定範囲では観測データがありませんので既存のデータは更新されません\n必要ならば再読込を行ってください");
     }
     EndDialog(IDOK);
 }

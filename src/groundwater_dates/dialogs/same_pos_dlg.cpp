@@ -90,7 +90,8 @@ CString CPerDateGroundWaterSamePosDlg::MergeRefusal(const SharedPosition& shared
         return "計器名称が重複しています";
     }
     if (const std::optional<CTime> clash = m_study.IsAbleMergeData(shared.gauge, shared.target)) {
-        return PairText(shared) + " は観測日 " + DayText(*clash) + " において観測値が重複しています\n\nデータ統合できません";
+        return PairText(shared) + " は観測日 " + DayText(*clash) +
+               " において観測値が重複しています\n\nデータ統合できません";
     }
     return {};
 }

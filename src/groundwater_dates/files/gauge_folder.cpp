@@ -42,7 +42,8 @@ bool IsNewName(const GaugeArray& gauges, const CString& name) {
 std::optional<CString> FindWaterFile(const CStringArray& files, const CString& gaugeName) {
     auto file = std::ranges::find(files, gaugeName, GaugeNameOf);
     if (file == files.end()) {
-        file = std::ranges::find_if(files, [&](const CString& name) { return EqualsNoCase(GaugeNameOf(name), gaugeName); });
+        file = std::ranges::find_if(files,
+                                    [&](const CString& name) { return EqualsNoCase(GaugeNameOf(name), gaugeName); });
     }
     return file == files.end() ? std::nullopt : std::optional(*file);
 }

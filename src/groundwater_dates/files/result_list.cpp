@@ -51,14 +51,14 @@ struct ListColumn {
 std::vector<ListColumn> ResultColumns(bool seismic) {
     const ListColumn fs{"安全率", "(Fs)", UnitKind::SafetyFactor, [](const DateResult& r) { return r.fsPr.fs; }};
     const ListColumn fsSeismic{"安全率", "(Fs)", UnitKind::SafetyFactor,
-                                 [](const DateResult& r) { return r.fsPr.fsSeismic; }};
+                               [](const DateResult& r) { return r.fsPr.fsSeismic; }};
     const ListColumn poreForce{"間隙水圧", PerMetreUnit(), UnitKind::PoreWaterForce,
-                                 [](const DateResult& r) { return r.poreForce; }};
+                               [](const DateResult& r) { return r.poreForce; }};
     // The users' spreadsheets know T and S by this unit, in both unit systems.
     const ListColumn driving{"滑動力T", "(kN/m2)", UnitKind::DrivingForce,
-                               [](const DateResult& r) { return r.driving; }};
+                             [](const DateResult& r) { return r.driving; }};
     const ListColumn resisting{"抵抗力S", "(kN/m2)", UnitKind::ResistingForce,
-                                 [](const DateResult& r) { return r.resisting; }};
+                               [](const DateResult& r) { return r.resisting; }};
     if (seismic) {
         return {fs, poreForce, fsSeismic, poreForce, driving, resisting};
     }
@@ -177,7 +177,8 @@ private:
         const CPerDateGroundWater& first = m_data.Dates().front();
         writeLine("孔口標高(m),", " - , - ,", &Gauge::GetHeadHigh);
         writeLine("削孔深度(m),", " - , - ,", &Gauge::GetPipeLength);
-        writeLine("  X 位置(m),", Metres(first.left.end.x) + ',' + Metres(first.right.end.x) + ',', &Gauge::GetPositionX);
+        writeLine("  X 位置(m),", Metres(first.left.end.x) + ',' + Metres(first.right.end.x) + ',',
+                  &Gauge::GetPositionX);
         TableRule();
     }
 
@@ -242,12 +243,13 @@ private:
     const CPerDateGroundWaterData& m_data;
     ResultListOptions m_options;
     std::vector<ListColumn> m_results;  ///< none before a calculation
-    std::vector<Period> m_periods;        ///< those that have dates
+    std::vector<Period> m_periods;      ///< those that have dates
     CString m_text;
 };
 
 CString FsAndPrText(double fs, double pr, double plannedFs) {
-    return Shown(fs, UnitKind::SafetyFactor) + '\t' + (isvalids(plannedFs) ? Shown(pr, UnitKind::RestrainingForce) : "-");
+    return Shown(fs, UnitKind::SafetyFactor) + '\t' +
+           (isvalids(plannedFs) ? Shown(pr, UnitKind::RestrainingForce) : "-");
 }
 
 }  // namespace
@@ -258,7 +260,8 @@ CString MakeResultList(const CPerDateGroundWaterData& data, const ConditionPair&
 }
 
 CString MakeClipboardTable(const CPerDateGroundWaterData& data) {
-    CString text = "No. \t 観測日時 \t 常時Fs \t 常時Pr" + PerMetreUnit() + " \t 地震時Fs \t 地震時Pr" + PerMetreUnit() + " \n";
+    CString text =
+        "No. \t 観測日時 \t 常時Fs \t 常時Pr" + PerMetreUnit() + " \t 地震時Fs \t 地震時Pr" + PerMetreUnit() + " \n";
     for (int date = 0; date < data.GetSurveyCount(); ++date) {
         const FsPr& result = data.Dates()[date].result.fsPr;
         text += Format("%d\t%s\t", date + 1, data.GetSurveyTimeText(date).c_str());
