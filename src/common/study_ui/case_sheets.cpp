@@ -12,11 +12,13 @@ constexpr int kNormalColumn = 1;
 constexpr int kSeismicColumn = 2;
 
 ui::SheetColumn NameColumn(const char* heading) {
-    return {.heading = heading, .align = ui::HAlign::Center, .minChars = 14};
+    return {.heading = heading, .align = ui::HAlign::Center, .minChars = 18};
 }
 
 ui::SheetColumn PlannedFsColumn(const char* heading) {
-    return {heading, ui::CellType::Number(CUnitFilter::ValidDigit(UnitKind::SafetyFactor), 0.01, 9.99)};
+    return {.heading = heading,
+            .type = ui::CellType::Number(CUnitFilter::ValidDigit(UnitKind::SafetyFactor), 0.01, 9.99),
+            .align = ui::HAlign::Center};
 }
 
 CString NameOf(const CShape* shape, const char* whenMissing = "") {

@@ -85,6 +85,7 @@ ui::Row CStudyPage::FieldRow(const char* caption, double& value, const FieldStyl
 }
 
 ui::Row CStudyPage::SweepRow(const char* caption, Sweep& sweep, const FieldStyle& style) {
-    const CString upTo = TrimString(CString("～ ") + style.prefix);
-    return {caption, style.prefix, Field(sweep.start, style.format), upTo, Field(sweep.end, style.format), style.unit};
+    ui::NumberField& start = Field(sweep.start, style.format);
+    ui::NumberField& end = Field(sweep.end, style.format);
+    return {caption, style.prefix, start, "～", style.prefix, end, style.unit};
 }

@@ -51,7 +51,12 @@ protected:
     ui::Row SweepRow(const char* caption, Sweep& sweep, const FieldStyle& style);
 
 private:
-    std::deque<ui::NumberField> m_fields;
+    /// Has one width whatever its range, so that the fields of a page line up.
+    struct EvenField : ui::NumberField {
+        explicit EvenField(const ui::NumberFormat& format) : NumberField(format) { SetWidth(8); }
+    };
+
+    std::deque<EvenField> m_fields;
     std::optional<ui::Item> m_layout;
     ui::Handler m_onColumnsChange = [] {};
 };

@@ -1,6 +1,7 @@
 #include "earthwork/soil_removal/haido.h"
 
 #include <algorithm>
+#include <cmath>
 
 bool CHaido::Create(const CShape& ground, const CSpSlideFace& slipSurface) {
     const double direction = slipSurface.IsRightUpper() ? 1.0 : -1.0;

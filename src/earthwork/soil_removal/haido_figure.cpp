@@ -29,6 +29,7 @@ Sketch::Points CutProfile(const SteppedSlope& slope) {
     return cut.profile.GetPoints();
 }
 
+/// A cut that lies inside the pictured one, where it crosses no label.
 SteppedSlope AlternativeCut(const SteppedSlopeConditions& conditions) {
     SteppedSlope slope = kPictured;
     slope.designation = conditions.IsDaylightGiven() ? Designation::Daylight : Designation::FlatWidth;
@@ -36,7 +37,7 @@ SteppedSlope AlternativeCut(const SteppedSlopeConditions& conditions) {
         case SweptDimension::FlatElevation: slope.flatElevation = 28; break;
         case SweptDimension::FlatWidth: slope.flatWidth = 22; break;
         case SweptDimension::SlopeHeight: slope.height = 15; break;
-        case SweptDimension::SlopeGradient: slope.gradient = 0.4; break;
+        case SweptDimension::SlopeGradient: slope.gradient = conditions.IsDaylightGiven() ? 0.95 : 0.45; break;
     }
     return slope;
 }
@@ -78,7 +79,7 @@ void MarkDimensions(const Sketch& sketch, const Sketch::Points& profile, const S
     sketch.Line({foot, {heightX + 2, foot.y}}, Stroke::Guide);
     sketch.Line({bermEnd, {heightX + 2, bermEnd.y}}, Stroke::Guide);
     sketch.Dimension({heightX, foot.y}, {heightX, bermEnd.y}, "法高", Side::Right, roleOf(SweptDimension::SlopeHeight));
-    sketch.Point(shoulder, "法肩 (X, Y)", Side::Above, shoulderGiven ? Role::Given : Role::Computed);
+    sketch.Point(shoulder, "法肩 (X, Y)", Side::AboveLeft, shoulderGiven ? Role::Given : Role::Computed);
 }
 
 }  // namespace

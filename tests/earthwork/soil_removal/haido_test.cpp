@@ -1,4 +1,5 @@
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,57 @@ TEST(HaidoStudy, AgreesWithTheHandCalculationOfAWedge) {
         EXPECT_NEAR(trial.topography->GetPolyArray().GetArea(), 250 + 350 - 80.0, 1e-3);
         EXPECT_FALSE(trial.waterLevel);
     }
+}
+
+/// The one trial of a study with these dimensions, which are given for the section as written.
+CHaido CutOn(test::Section& section, const CCase& baseCase, SteppedSlope slope, Side side) {
+    CCase workingCase = baseCase;
+    CHaidoData data;
+    data.SetData(nullptr, section.conditions, workingCase);
+    slope.daylight.x = test::XOn(side, slope.daylight.x);
+    slope.daylight.y = data.kimenTaka.GetTopoY(slope.daylight.x);
+    data.kimenTaka.conditions.slope = slope;
+    data.kimenTaka.conditions.sweep = {slope.flatElevation, slope.flatElevation, 0};
+    data.kimenTaka.SetDataArray();
+    data.Keisan(0);
+    return data.kimenTaka.GetAt(0);
+}
+
+TEST(HaidoStudy, AnyCutRemovesItsVolumeFromTheStrataAndIsTheSameWhenMirrored) {
+    test::Section written = test::LoadExample("landslide");
+    test::Section mirrored = test::LoadExample("landslide", Side::Mirrored);
+    std::mt19937 random(1);
+    // Round numbers put corners on vertices and give vertical slopes and missing berms.
+    const auto pick = [&](int low, int high, double unit) {
+        return unit * (low + static_cast<int>(random() % (high - low + 1)));
+    };
+    int calculated = 0;
+    for (int i = 0; i < 300; ++i) {
+        const SteppedSlope slope{.gradient = pick(0, 6, 0.5),
+                                 .height = pick(1, 10, 1),
+                                 .bermWidth = pick(0, 4, 1),
+                                 .bermGradient = pick(-2, 2, 5),
+                                 .flatElevation = pick(200, 272, 0.5),
+                                 .flatWidth = pick(0, 40, 1),
+                                 .daylight = {pick(60, 140, 1), kNotSet},
+                                 .designation = i % 2 == 0 ? Designation::Daylight : Designation::FlatWidth};
+        const CCase& baseCase = written.cases.GetAt(i % 3);
+        const CHaido cut = CutOn(written, baseCase, slope, Side::AsWritten);
+        const CHaido image = CutOn(mirrored, mirrored.Case(baseCase.GetCaseName()), slope, Side::Mirrored);
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cut.state, image.state);
+        if (!cut.IsCalculated()) {
+            continue;
+        }
+        ++calculated;
+        const double removed = baseCase.GetActiveTopograph(written.conditions)->GetPolyArray().GetArea() -
+                               cut.topography->GetPolyArray().GetArea();
+        EXPECT_NEAR(isvalids(cut.volumes.cut) ? cut.volumes.cut : 0.0, removed, 0.02);
+        EXPECT_EQ(cut.volumes.fill, kNotSet);
+        EXPECT_NEAR(cut.volumes.cut, image.volumes.cut, 0.002);
+        EXPECT_NEAR(cut.result.fs, image.result.fs, 1e-4 * std::abs(cut.result.fs));
+    }
+    EXPECT_GT(calculated, 150);
 }
 
 /// A stored record whose doubles count from 1, with this value for each of its codes.
