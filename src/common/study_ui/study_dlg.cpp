@@ -49,10 +49,16 @@ void CStudyDlg::SetData(const CStudyData& data) {
 }
 
 ReportContent CStudyDlg::GetReportContent() const {
+    const auto lastRun = m_inputOfLastRun.find(m_data.selectedKind);
+    std::vector<ReportTable> tables = lastRun != m_inputOfLastRun.end() ? lastRun->second : MakeInputTables();
+    tables.push_back(MakeReportTable("計算結果", m_results));
+    return {m_options.title, tables};
+}
+
+std::vector<ReportTable> CStudyDlg::MakeInputTables() const {
     ReportTable conditions = CurrentTab().page.GetConditionTable();
     conditions.caption = "計算条件（" + TrimString(CurrentTab().caption) + "）";
-    return {m_options.title,
-            {conditions, MakeReportTable("計画安全率", m_plannedFsSheet), MakeReportTable("計算結果", m_results)}};
+    return {conditions, MakeReportTable("計画安全率", m_plannedFsSheet)};
 }
 
 CString CStudyDlg::FindInputFault() const {
@@ -77,6 +83,7 @@ void CStudyDlg::OnOK() {
 
 void CStudyDlg::OnDestroy() {
     m_results.Show({});
+    m_inputOfLastRun.clear();
     m_data.DeleteTrials();
     m_data.Context().InvalidateView();
 }
@@ -126,6 +133,7 @@ void CStudyDlg::TakePlannedFs() {
 void CStudyDlg::RunTrials() {
     CPlanBase& study = m_data.GetSelected();
     const int count = study.SetDataArray();
+    m_inputOfLastRun[m_data.selectedKind] = MakeInputTables();
     m_results.ShowBlank(MakeTable());
     if (count == 0) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 #include "common/report_content.h"
@@ -64,6 +65,7 @@ protected:
 
 private:
     ResultTable MakeTable() const;
+    std::vector<ReportTable> MakeInputTables() const;
     const Tab& CurrentTab() const { return m_pages.at(static_cast<size_t>(m_data.selectedKind)); }
     void ShowPage();
     void SelectTrial(std::optional<int> index);
@@ -80,6 +82,8 @@ private:
     CStudyData& m_data;
     StudyDlgOptions m_options;
     std::vector<Tab> m_pages;
+    /// By kind. Results are printed with the input that gave them, whatever has been typed since.
+    std::map<int, std::vector<ReportTable>> m_inputOfLastRun;
 
     CCaseSheet m_caseSheet;
     CPlannedFsSheet m_plannedFsSheet;

@@ -407,6 +407,8 @@ TEST(SoilRemoval, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
                 "\t-\t\t\t138.500\n"
                 "2\t140.000\t\t\n");
 
+        // What is typed after the run is not printed with its results.
+        dialog.Type("法高", 9);
         dialog.Click("印刷");
         dialog.Click("Word出力");
         dialog.Click("ｷｬﾝｾﾙ");
