@@ -101,8 +101,7 @@ void CPerDateGroundWaterDlg::HandOverCases(CCalcResArray& cases) {
 
 ReportContent CPerDateGroundWaterDlg::GetReportContent() const {
     return {"地下水位計算（PLOTIX連動）",
-            {MakeReportTable("計画安全率", m_plannedFsSheet),
-             MakeGaugeTable(m_result.IsExistCalcResult() ? m_result : m_edit), MakeReportTable("計算結果", m_results)}};
+            {MakeGaugeTable(m_result.IsExistCalcResult() ? m_result : m_edit), MakeReportTable("計算結果", m_results)}};
 }
 
 void CPerDateGroundWaterDlg::OnInitDialog() {
