@@ -5,6 +5,7 @@
 // that come first go into a lambda in the row. A modeless kind fills `createModeless` instead. The picker's rules, the
 // modeless rules and the stored order already cover every kind.
 
+#include "earthwork/counterweight_fill/morido_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/modal_pattern.h"
@@ -14,6 +15,16 @@ using enum CountermeasureKind;
 
 void CTaisakukou::ShowHaido(const HubRequest& request, CCase& baseCase) {
     RunModal<CHaidoData, CHaidoDlg>(*this, SoilRemoval, request, baseCase);
+}
+
+DialogResult CTaisakukou::ShowMoridoProp(const HubRequest& request, CCase& baseCase) {
+    CMoridoProp& fill = StateOf<CMoridoData>(CounterweightFill).data.fill;
+    fill.SetData(request.view, request.list, baseCase, request.geology, CounterweightFill);
+    return fill.ShowDlg();
+}
+
+void CTaisakukou::ShowMorido(const HubRequest& request, CCase& baseCase) {
+    RunModal<CMoridoData, CMoridoDlg, Registration::FlagOfWorkingCopy>(*this, CounterweightFill, request, baseCase);
 }
 
 void CTaisakukou::ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase) {
@@ -28,6 +39,12 @@ void CTaisakukou::ShowPerDateGroundWater(const HubRequest& request, CCase& baseC
 std::vector<KindRow> BuiltKinds() {
     return {
         {SoilRemoval, "排土工", MakeState<CHaidoData>(), &CTaisakukou::ShowHaido},
+        {CounterweightFill, "押さえ盛土工", MakeState<CMoridoData>(),
+         [](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
+             if (hub.ShowMoridoProp(request, picked) == IDOK) {
+                 hub.ShowMorido(request, picked);
+             }
+         }},
         {GroundwaterByDate, "地下水位計算（PLOTIX連動）", MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
          &CTaisakukou::ShowPerDateGroundWater},
     };

@@ -10,6 +10,7 @@
 #include "hub/hub_request.h"
 #include "hub/kind_row.h"
 #include "platform/calc/calc_res_array.h"
+#include "platform/ui/dialog_result.h"
 
 struct CDPoint;
 
@@ -87,6 +88,8 @@ public:
 
     // The modal dialogs of the kinds, without the picker. They are defined in built_kinds.cpp.
     void ShowHaido(const HubRequest& request, CCase& baseCase);
+    DialogResult ShowMoridoProp(const HubRequest& request, CCase& baseCase);
+    void ShowMorido(const HubRequest& request, CCase& baseCase);
     void ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;

@@ -17,6 +17,13 @@ constexpr double XOn(Side side, double x) {
     return side == Side::Mirrored ? -x : x;
 }
 
+inline std::vector<CDPoint> PointsOn(Side side, std::vector<CDPoint> points) {
+    for (CDPoint& point : points) {
+        point.x = XOn(side, point.x);
+    }
+    return points;
+}
+
 /// A section with its cases at hand.
 struct Section : SectionData {
     /// Throws std::out_of_range when there is no case of that name.

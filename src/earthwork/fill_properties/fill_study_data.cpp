@@ -7,6 +7,11 @@ void CFillStudyData::DataCopy(const CStudyData& source) {
     fill.Copy(dynamic_cast<const CFillStudyData&>(source).fill);
 }
 
+void CFillStudyData::AddCase() {
+    CStudyData::AddCase();
+    SetAddCaseFlag(false);
+}
+
 void CFillStudyData::EditFill() {
     if (fill.ShowDlg() == IDOK) {
         ui::MessageBox("更新データを有効にするには、再度計算を行ってください。");

@@ -19,6 +19,8 @@ public:
     CMoridoProp fill;
 
     void DataCopy(const CStudyData& source) override;
+    /// The case-registered flag stays clear: the host learns of a case with a fill from the registered cases alone.
+    void AddCase() override;
 
     // How a slip surface goes on through the fill at its toe (Mattan) and at its head (Toubu), for the host.
 

@@ -13,7 +13,7 @@ CMoridoPropPage1Dlg::CMoridoPropPage1Dlg(CStratumProp& soil, const CGeologyArray
     const char* weightUnit = si ? "(kN/m{^3})" : "(tf/m{^3})";
     SetLayout(ui::Column{
         ui::Grid{{"地層名", m_layerName},
-                 {"表示色", ui::Row{m_color, m_chooseColor}},
+                 {"表示色", ui::Row{m_color, m_chooseColor, ui::Stretch{}}},
                  {"土質名", m_soilName, m_searchGeology}},
         ui::Group{"土質定数", m_useStrengthIncrease,
                   ui::Grid{{"湿潤重量", "γ{_t} =", m_gammaT, weightUnit},

@@ -63,7 +63,7 @@ private:
     const StudyContext& m_context;
     ui::NumberField m_angle{{.decimals = 2, .min = 0.0, .max = 90.0}};
     ui::RadioGroup m_strength{"地層値", "逆算値", "指定1", "指定2"};
-    ui::Canvas m_figure{{.width = 260, .height = 220}};
+    ui::Canvas m_figure{{.width = 300, .height = 252}};
 };
 
 /// The page "末端すべり面".

@@ -17,10 +17,4 @@ private:
     bool CreateHaidoNoriKata(const CShape& ground, double direction);
     /// From the given base width, step by step until the ground is met.
     bool CreateHaidoKimenHaba(const CShape& ground, double direction);
-
-    /// The x at which the base elevation meets the ground nearest below the shoulder.
-    double FindBaseX(const CShape& ground, double direction) const;
-    /// Adds a step to the profile, or as much of it as reaches the ground; true in that case, with the shoulder set.
-    bool StepMeetsGround(const CShape& ground, const CDPoint& step);
-    const CDPoint& ProfileEnd() const { return profile.GetPoints().back(); }
 };

@@ -1,6 +1,7 @@
 #include "earthwork/stepped_slope/ground_point_input.h"
 
 #include "common/study/plan_base.h"
+#include "platform/input/units/unit_filter.h"
 
 GroundPointInput::GroundPointInput(const CPlanBase& study, double& x, double& y) : m_study(study), m_x(x), m_y(y) {
     xField.OnChange([this] { OnEntry(Axis::X); });
@@ -30,11 +31,14 @@ void GroundPointInput::OnEntry(Axis given) {
 }
 
 void GroundPointInput::DeriveFrom(Axis given) {
+    const auto kept = [this](double value, UnitKind kind) {
+        return roundsDerived ? CUnitFilter::RoundUnit2(value, kind) : value;
+    };
     if (given == Axis::X) {
-        m_y = m_study.GetTopoY(m_x);
+        m_y = kept(m_study.GetTopoY(m_x), UnitKind::Elevation);
         yField.SetValue(m_y);
     } else {
-        m_x = m_study.GetTopoX(m_y);
+        m_x = kept(m_study.GetTopoX(m_y), UnitKind::X);
         xField.SetValue(m_x);
     }
 }

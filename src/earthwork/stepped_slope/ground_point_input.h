@@ -22,6 +22,9 @@ public:
     /// Enables the field of that coordinate only, or neither.
     void Enable(std::optional<Axis> given);
 
+    /// Rounds the derived coordinate half up to its shown decimals, whatever the program's rounding settings are.
+    bool roundsDerived = false;
+
     ui::NumberField xField{kCoordinateField.format};
     ui::NumberField yField{kCoordinateField.format};
 

@@ -39,6 +39,10 @@ struct SteppedSlope {
     /// The offsets of one slope and of one berm, when they climb towards `direction` (+1 right, -1 left).
     CDPoint SlopeStep(double direction) const { return {direction * gradient * height, height}; }
     CDPoint BermStep(double direction) const { return {direction * bermWidth, bermWidth * bermGradient / 100.0}; }
+    /// Slopes and berms alternate, and step 0 is a slope.
+    CDPoint Step(int index, double direction) const {
+        return index % 2 == 0 ? SlopeStep(direction) : BermStep(direction);
+    }
     bool IsLevel() const { return height == 0.0 && BermStep(1.0).y == 0.0; }
 
     /// Empty when the steps never climb that high.

@@ -42,6 +42,8 @@ protected:
                      const FieldStyle& widthStyle = kWidthField)
         : CDesignationPage(study, study.conditions, terms, widthStyle) {}
 
+    void RoundDerivedCoordinate() { m_daylight.roundsDerived = true; }
+
 private:
     CDesignationPage(const CPlanBase& study, SteppedSlopeConditions& conditions, const SteppedSlopeTerms& terms,
                      const FieldStyle& widthStyle);

@@ -34,12 +34,18 @@ SteppedSlope SteppedSlopeConditions::SlopeFor(double value) const {
     return trial;
 }
 
-bool SteppedSlopeConditions::IsComplete() const {
+bool SteppedSlopeConditions::HasDimensions() const {
     const SteppedSlope trial = SlopeFor(sweep.start);
     const bool hasSteps = AllSet(trial.gradient, trial.height, trial.bermWidth, trial.bermGradient);
-    const bool hasFlat = isvalids(trial.flatElevation) && (!SweepsWidth() || isvalids(slope.flatX));
-    const bool hasEnd = IsDaylightGiven() ? trial.daylight.IsValidPoint() : isvalids(trial.flatWidth);
-    return sweep.IsUsable() && hasSteps && hasFlat && hasEnd;
+    const bool hasFlat = isvalids(SweepsWidth() && flatInput == FlatInput::X ? trial.flatX : trial.flatElevation);
+    return sweep.IsUsable() && hasSteps && hasFlat && (IsDaylightGiven() || isvalids(trial.flatWidth));
+}
+
+bool SteppedSlopeConditions::IsComplete() const {
+    if (SweepsWidth()) {
+        return HasDimensions() && AllSet(slope.flatX, slope.flatElevation);
+    }
+    return HasDimensions() && (!IsDaylightGiven() || slope.daylight.IsValidPoint());
 }
 
 void SteppedSlopeConditions::SerializeDaylight(CArchive& ar) {
@@ -58,4 +64,56 @@ void SteppedSlopeConditions::SerializeBermGradient(CArchive& ar) {
     if (ar.IsLoading() && QuillonGetDocVer() < kFirstVersionWithBermGradient) {
         slope.bermGradient = kNotSet;
     }
+}
+
+double SteppedSlopeTrial::FindFlatStartX(const CShape& ground, double side) const {
+    const std::vector<double> crossings = ground.GetAllX(slope.flatElevation);
+    if (crossings.size() == 1) {
+        return crossings.front();
+    }
+    double nearest = kNotSet;
+    for (const double x : crossings) {
+        const bool onThatSide = side * (x - slope.daylight.x) > 0;
+        if (onThatSide && (!isvalids(nearest) || side * (nearest - x) > 0)) {
+            nearest = x;
+        }
+    }
+    return nearest;
+}
+
+bool SteppedSlopeTrial::StepFromFlat(const CShape& ground, const CDPoint& start, double direction, Sense sense) {
+    if (!start.IsValidPoint()) {
+        return false;
+    }
+    const double sign = static_cast<int>(sense);
+    profile.Add(start);
+    if (slope.flatWidth != 0.0 && StepMeetsGround(ground, {sign * direction * slope.flatWidth, 0.0})) {
+        return true;
+    }
+    const double farthestY = (sense == Sense::Up ? ground.Top() : ground.Bottom()).y;
+    while (sign * (farthestY - ProfileEnd().y) > 0 && IsOverGround(ground, ProfileEnd().x)) {
+        if (slope.IsLevel() || profile.GetSize() > SteppedSlope::kMaxSteps) {
+            return false;
+        }
+        if (StepMeetsGround(ground, slope.SlopeStep(direction) * sign) ||
+            StepMeetsGround(ground, slope.BermStep(direction) * sign)) {
+            return true;
+        }
+    }
+    const std::optional<CDPoint> daylight = FindDaylightAtCorner(ground, profile, sign * direction);
+    if (daylight) {
+        slope.daylight = *daylight;
+        profile.SetPoints({start, *daylight});
+    }
+    return daylight.has_value();
+}
+
+bool SteppedSlopeTrial::StepMeetsGround(const CShape& ground, const CDPoint& step) {
+    const CDPoint from = ProfileEnd();
+    const std::optional<CDPoint> daylight = FindDaylight(ground, from, from + step);
+    profile.Add(daylight.value_or(from + step));
+    if (daylight) {
+        slope.daylight = *daylight;
+    }
+    return daylight.has_value();
 }

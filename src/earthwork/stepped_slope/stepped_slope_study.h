@@ -33,7 +33,9 @@ struct SteppedSlopeConditions {
 
     /// The dimensions of the trial for one value of the sweep.
     SteppedSlope SlopeFor(double value) const;
-    /// Whether the sweep can end and every dimension that a trial needs is set.
+    /// Whether the sweep can end and the user has entered every dimension that a trial needs.
+    bool HasDimensions() const;
+    /// Whether, besides, the point that places the earthwork has both its coordinates.
     bool IsComplete() const;
 
     // Parts of the stored records. An unknown code loads as its initial value.
@@ -48,6 +50,24 @@ struct SteppedSlopeConditions {
 /// One trial of such a study. Its construction fills in the dimension that was not given.
 struct SteppedSlopeTrial : CPlan {
     SteppedSlope slope;
+
+protected:
+    /// Which way the steps go from the flat: up in a cut, down in a fill.
+    enum class Sense { Up = 1, Down = -1 };
+
+    const CDPoint& ProfileEnd() const { return profile.GetPoints().back(); }
+
+    /// The x at which the flat's elevation meets the ground: the only one, or else the nearest that lies towards
+    /// `side` (+1 right, -1 left) of the daylight point. Not set when there is none.
+    double FindFlatStartX(const CShape& ground, double side) const;
+
+    /// Lays out the flat from `start` and then step after step until the ground is met, which gives the daylight point.
+    /// The ground rises towards `direction`. False without a start, and when the steps never arrive.
+    bool StepFromFlat(const CShape& ground, const CDPoint& start, double direction, Sense sense);
+
+private:
+    /// Adds a step to the profile, or as much of it as reaches the ground; true in that case, with the daylight set.
+    bool StepMeetsGround(const CShape& ground, const CDPoint& step);
 };
 
 /// Such a study, up to the construction and calculation of its trials and its stored record.

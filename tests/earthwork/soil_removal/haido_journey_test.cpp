@@ -5,15 +5,18 @@
 #include "earthwork/soil_removal/haido_data.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
-#include "platform/ui/controls/canvas.h"
 #include "support/journey.h"
 #include "support/round_trip.h"
-#include "support/sheet_driver.h"
+#include "support/study_driver.h"
 
 namespace {
 
+using test::Register;
+using test::Results;
 using test::SheetDriver;
 using test::Side;
+using test::TypeAll;
+using test::TypeSweep;
 using test::Window;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,29 +28,10 @@ void Design(test::Journey& host, const char* caseName, test::Script script) {
     host.Open(kSoilRemoval, caseName);
 }
 
-SheetDriver Results(const Window& dialog) {
-    return {dialog, "常時 Fs"};
-}
-
-void TypeAll(Window& dialog, std::initializer_list<std::pair<test::Caption, double>> entries) {
-    for (const auto& [caption, value] : entries) {
-        dialog.Type(caption, value);
-    }
-}
-
-void TypeSweep(Window& dialog, const char* caption, const Sweep& sweep) {
-    TypeAll(dialog, {{caption, sweep.start}, {"～", sweep.end}, {"ピッチ", sweep.pitch}});
-}
-
 /// Bases at 126, 128 and 130 m below the shoulder (118, 139), with slopes of 1:1 and 5 m and level berms of 2 m.
 void TypeBaseElevations(Window& dialog, Side side = Side::AsWritten) {
     TypeAll(dialog, {{"法勾配", 1}, {"法高", 5}, {"小段幅", 2}, {"小段勾配", 0}, {"X =", test::XOn(side, 118)}});
     TypeSweep(dialog, "基面高変化", {126, 130, 2});
-}
-
-void Register(Window& dialog) {
-    test::ExpectDialog("ケースの登録", [](Window& names) { names.Click("OK"); });
-    dialog.Click("ケース登録");
 }
 
 const CHaidoData& OpenData(test::Journey& host) {
@@ -183,17 +167,12 @@ TEST(SoilRemoval, ABaseFromAGivenXStartsOnTheGroundDespiteTheRoundedField) {
 TEST(SoilRemoval, TheDesignationSwitchesFieldsFigureAndColumnsAtOnce) {
     test::Journey host;
     Design(host, "現況", [](Window& dialog) {
-        const auto figure = [&] {
-            ui::Image image(330, 210);
-            dialog.Find<ui::Canvas>().Draw(image.GetDC(), {0, 0, 330, 210});
-            return image.ToPng();
-        };
         const auto dimensions = [&] {
             std::vector<std::string> headings = Results(dialog).Headings();
             headings.resize(headings.size() - 5);
             return headings;
         };
-        const std::string designated = figure();
+        const std::string designated = test::FigureOf(dialog);
         EXPECT_THAT(dimensions(), ElementsAre("基面高\n(m)", "基面幅\n(m)"));
         EXPECT_TRUE(dialog.Field("X =").IsWindowEnabled());
         EXPECT_FALSE(dialog.Field("Y =").IsWindowEnabled());
@@ -203,7 +182,7 @@ TEST(SoilRemoval, TheDesignationSwitchesFieldsFigureAndColumnsAtOnce) {
         EXPECT_THAT(dimensions(), ElementsAre("基面高\n(m)", "法肩 X\n(m)", "法肩 Y\n(m)"));
         EXPECT_FALSE(dialog.Field("X =").IsWindowEnabled());
         EXPECT_TRUE(dialog.Field("基面幅").IsWindowEnabled());
-        EXPECT_FALSE(figure() == designated);
+        EXPECT_FALSE(test::FigureOf(dialog) == designated);
 
         dialog.SelectTab("基面幅変化");
         EXPECT_THAT(dimensions(), ElementsAre("基面幅\n(m)", "法肩 X\n(m)", "法肩 Y\n(m)"));

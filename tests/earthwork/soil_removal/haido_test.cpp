@@ -14,13 +14,6 @@ namespace {
 using Points = std::vector<CDPoint>;
 using test::Side;
 
-Points On(Side side, Points points) {
-    for (CDPoint& point : points) {
-        point.x = test::XOn(side, point.x);
-    }
-    return points;
-}
-
 /// A 1:1 slope, 20 m high, between two plains.
 const Points kBank = {{0, 0}, {10, 0}, {30, 20}, {100, 20}};
 
@@ -43,9 +36,10 @@ void ExpectConstruction(const Construction& construction, SteppedSlope slope, Si
     CHaido cut;
     cut.slope = slope;
 
-    const bool built = cut.Create(CShape(On(side, construction.ground)), CSpSlideFace(On(side, {{10, 0}, {50, 20}})));
+    const bool built = cut.Create(CShape(test::PointsOn(side, construction.ground)),
+                                  CSpSlideFace(test::PointsOn(side, {{10, 0}, {50, 20}})));
 
-    const Points expected = On(side, construction.profile);
+    const Points expected = test::PointsOn(side, construction.profile);
     ASSERT_EQ(built, !expected.empty());
     if (!built) {
         return;

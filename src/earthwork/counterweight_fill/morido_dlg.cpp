@@ -1,0 +1,34 @@
+#include "earthwork/counterweight_fill/morido_dlg.h"
+
+#include "earthwork/stepped_slope/stepped_slope_columns.h"
+
+CMoridoDlg::CMoridoDlg(CWnd* parent)
+    : StudyDialog(parent, {.title = "自動計算－押さえ盛土工計算",
+                           .progressStatus = "盛土工計算により図形を作成中...",
+                           .opensWithStoredPlannedFs = true,
+                           .takesEditedPlannedFsAtOnce = true,
+                           .keepsUnusedSeismicFs = true}) {
+    SetStudyLayout({{" 天端高変化 ", m_tenbaTaka},
+                    {" 天端幅変化 ", m_tenbaHaba},
+                    {"  法高変化  ", m_noriTaka},
+                    {" 法勾配変化 ", m_noriKoubai}},
+                   {m_editFill});
+}
+
+void CMoridoDlg::AddColumns(ResultTable& table) const {
+    const CMoridoBase& study = WorkingCopy().GetSelectedStudy();
+    table.Add(SteppedSlopeColumns(study, kMoridoTerms));
+    table.Add(StabilityColumns(WorkingCopy(), {.blankBeforeFsHeading = true}));
+    table.Add(FillVolumeColumn(study));
+}
+
+CString CMoridoDlg::FindInputFault() const {
+    const SteppedSlopeConditions& conditions = WorkingCopy().GetSelectedStudy().conditions;
+    if (!conditions.HasDimensions()) {
+        return kMissingConditions;
+    }
+    if (conditions.IsDaylightGiven() && !conditions.slope.daylight.IsValidPoint()) {
+        return CString(kMissingConditions) + "\n\n(法尻座標が正しくありません)";
+    }
+    return "";
+}
