@@ -12,10 +12,11 @@ public:
 private:
     void AddColumns(ResultTable& table) const override;
     CString FindInputFault() const override;
+    void OnButtonTiso() { WorkingCopy().EditFill(); }
 
     CMoridoTenbaTakaDlg m_tenbaTaka{WorkingCopy().tenbaTaka};
     CMoridoTenbaHabaDlg m_tenbaHaba{WorkingCopy().tenbaHaba};
     CMoridoNoriTakaDlg m_noriTaka{WorkingCopy().noriTaka};
     CMoridoNoriKoubaiDlg m_noriKoubai{WorkingCopy().noriKoubai};
-    ui::Button m_editFill{"盛土層設定", [this] { WorkingCopy().EditFill(); }};
+    ui::Button m_editFill{"盛土層設定", [this] { OnButtonTiso(); }};
 };

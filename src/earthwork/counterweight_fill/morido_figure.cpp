@@ -35,7 +35,7 @@ SteppedSlope AlternativeFill(const SteppedSlopeConditions& conditions) {
     SteppedSlope slope = kPictured;
     slope.designation = toeGiven ? Designation::Daylight : Designation::FlatWidth;
     switch (conditions.swept) {
-        case SweptDimension::FlatElevation: slope.flatElevation = 50; break;
+        case SweptDimension::FlatElevation: slope.flatElevation = toeGiven ? 50 : 60; break;
         case SweptDimension::FlatWidth: slope.flatWidth = 39; break;
         case SweptDimension::SlopeHeight: slope.height = toeGiven ? 22 : 11.5; break;
         case SweptDimension::SlopeGradient: slope.gradient = toeGiven ? 0.5 : 1.2; break;

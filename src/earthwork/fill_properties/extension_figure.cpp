@@ -68,7 +68,7 @@ void DrawExtension(const Sketch& sketch, const Scene& scene, double direction) {
 /// Draws the extension at an angle to a guide line, and marks that angle.
 void DrawTurnedExtension(const Sketch& sketch, const Scene& scene, double guide, double turn, std::string_view label) {
     DrawExtension(sketch, scene, guide + turn);
-    sketch.Line({scene.End(), scene.FromEnd(guide, 40)}, Stroke::Alternative);
+    sketch.Line({scene.End(), scene.FromEnd(guide, 27)}, Stroke::Alternative);
     sketch.Angle(scene.End(), 22, guide, guide + turn, label, Role::Varied);
 }
 

@@ -49,7 +49,7 @@ public:
     void Confirm(const FillSettings& confirmed);
     bool HasOwnEntry() const;
 
-    /// The settings only: loaded properties have no entry until they are confirmed.
+    /// The settings only: in a document that has just been opened, the fill has no entry until it is confirmed.
     void Serialize(CArchive& ar);
 
     /// Only for properties that have been confirmed.

@@ -69,6 +69,7 @@ TEST(CounterweightFill, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
     Design(host, "現況", [&](Window& dialog) {
         TypeCrestElevations(dialog);
         EXPECT_EQ(dialog.Text("Y ="), "100.000");
+        EXPECT_EQ(OpenData(host).GetMattanKyoudo().strength, (Strength{5, 30}));
         dialog.Click("計算");
 
         SheetDriver results = Results(dialog);
