@@ -6,6 +6,8 @@
 // modeless rules and the stored order already cover every kind.
 
 #include "earthwork/counterweight_fill/morido_dlg.h"
+#include "earthwork/road/kiri_mori_dlg.h"
+#include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/modal_pattern.h"
@@ -27,6 +29,20 @@ void CTaisakukou::ShowMorido(const HubRequest& request, CCase& baseCase) {
     RunModal<CMoridoData, CMoridoDlg, Registration::FlagOfWorkingCopy>(*this, CounterweightFill, request, baseCase);
 }
 
+DialogResult CTaisakukou::ShowKiriMoriSettei() {
+    return CKiriMoriNoriKeijouDlg(nullptr, StateOf<CKiriMoriData>(RoadCutAndFill).data.slopeShape).DoModal();
+}
+
+DialogResult CTaisakukou::ShowKiriMoriProp(const HubRequest& request, CCase& baseCase) {
+    CMoridoProp& fill = StateOf<CKiriMoriData>(RoadCutAndFill).data.fill;
+    fill.SetData(request.view, request.list, baseCase, request.geology, RoadCutAndFill);
+    return fill.ShowDlg();
+}
+
+void CTaisakukou::ShowKiriMori(const HubRequest& request, CCase& baseCase) {
+    RunModal<CKiriMoriData, CKiriMoriDlg, Registration::FlagOfWorkingCopy>(*this, RoadCutAndFill, request, baseCase);
+}
+
 void CTaisakukou::ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase) {
     const auto takeBack = [this](CPerDateGroundWaterDlg& dialog, DialogResult result) {
         dialog.HandOverCases(registeredCases);
@@ -43,6 +59,12 @@ std::vector<KindRow> BuiltKinds() {
          [](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
              if (hub.ShowMoridoProp(request, picked) == IDOK) {
                  hub.ShowMorido(request, picked);
+             }
+         }},
+        {RoadCutAndFill, "道路切盛土工", MakeState<CKiriMoriData>(),
+         [](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
+             if (hub.ShowKiriMoriSettei() == IDOK && hub.ShowKiriMoriProp(request, picked) == IDOK) {
+                 hub.ShowKiriMori(request, picked);
              }
          }},
         {GroundwaterByDate, "地下水位計算（PLOTIX連動）", MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),

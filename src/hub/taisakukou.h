@@ -90,6 +90,9 @@ public:
     void ShowHaido(const HubRequest& request, CCase& baseCase);
     DialogResult ShowMoridoProp(const HubRequest& request, CCase& baseCase);
     void ShowMorido(const HubRequest& request, CCase& baseCase);
+    DialogResult ShowKiriMoriSettei();
+    DialogResult ShowKiriMoriProp(const HubRequest& request, CCase& baseCase);
+    void ShowKiriMori(const HubRequest& request, CCase& baseCase);
     void ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;

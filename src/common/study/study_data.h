@@ -58,10 +58,10 @@ public:
     CCalcResArray& GetArrayCase() { return m_registeredCases; }
 
 protected:
-    /// Appends a study; its place is its kind and its tab.
-    template <class SubKind>
-    SubKind& AddStudy() {
-        return static_cast<SubKind&>(*m_studies.emplace_back(std::make_unique<SubKind>()));
+    /// Appends a study, made with whatever it shares with the others. Its place is its kind and its tab.
+    template <class SubKind, class... Shared>
+    SubKind& AddStudy(Shared&... shared) {
+        return static_cast<SubKind&>(*m_studies.emplace_back(std::make_unique<SubKind>(shared...)));
     }
 
     /// The soil that the studies add, if they add any.

@@ -51,6 +51,8 @@ protected:
     virtual void AddColumns(ResultTable& table) const = 0;
     /// Why the selected study cannot be calculated, for a message box; empty when it can.
     virtual CString FindInputFault() const;
+    /// The input of the selected study as it now is, for a printout.
+    virtual std::vector<ReportTable> MakeInputTables() const;
 
     /// Fills the table anew, for instance when a choice on a page has changed its columns.
     void SetSpreadData();
@@ -65,7 +67,6 @@ protected:
 
 private:
     ResultTable MakeTable() const;
-    std::vector<ReportTable> MakeInputTables() const;
     const Tab& CurrentTab() const { return m_pages.at(static_cast<size_t>(m_data.selectedKind)); }
     void ShowPage();
     void SelectTrial(std::optional<int> index);

@@ -31,7 +31,7 @@ bool CMoridoBase::CoversCrack(const CShape& fillSurface) const {
 void CMoridoBase::Serialize(CArchive& ar) {
     SteppedSlope& slope = conditions.slope;
     ar.Exchange(slope.bermWidth);
-    conditions.SerializeBermGradient(ar);
+    ExchangeBermGradient(ar, slope.bermGradient);
     ar.Exchange(slope.flatElevation);
     conditions.SerializeDaylight(ar);
     ar.Exchange(slope.flatWidth);

@@ -43,7 +43,7 @@ bool CHaidoBase::TrimSlipSurface(CHaido& trial) const {
 }
 
 void CHaidoBase::Serialize(CArchive& ar) {
-    conditions.SerializeBermGradient(ar);
+    ExchangeBermGradient(ar, conditions.slope.bermGradient);
     ar.Exchange(conditions.slope.bermWidth);
     conditions.SerializeDaylight(ar);
 }

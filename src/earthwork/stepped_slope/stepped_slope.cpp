@@ -1,5 +1,7 @@
 #include "earthwork/stepped_slope/stepped_slope.h"
 
+#include "platform/base/archive.h"
+#include "platform/base/document_version.h"
 #include "platform/input/shapes/shape.h"
 
 std::optional<StepCount> SteppedSlope::CountSteps(double climb) const {
@@ -65,4 +67,12 @@ std::optional<CDPoint> FindDaylightAtCorner(const CShape& ground, const CShape& 
     const CDPoint& start = profile.GetAt(0);
     const CDPoint& found = meetings.GetAt(meetings.GetAt(0) == start ? 1 : 0);
     return found.x != start.x ? std::optional(found) : std::nullopt;
+}
+
+void ExchangeBermGradient(CArchive& ar, double& gradient) {
+    constexpr int kFirstVersionWithBermGradient = 103;
+    ar.Exchange(gradient);
+    if (ar.IsLoading() && QuillonGetDocVer() < kFirstVersionWithBermGradient) {
+        gradient = kNotSet;
+    }
 }

@@ -64,3 +64,6 @@ std::optional<CDPoint> FindDaylight(const CShape& ground, const CDPoint& from, c
 /// `profile` meets the ground, the one that lies farthest back from `direction`. Empty unless there are two meetings
 /// and that one has another x than the start.
 std::optional<CDPoint> FindDaylightAtCorner(const CShape& ground, const CShape& profile, double direction);
+
+/// Stores or loads the gradient of a berm. Documents before version 103 hold no valid one, so it loads as not set.
+void ExchangeBermGradient(CArchive& ar, double& gradient);

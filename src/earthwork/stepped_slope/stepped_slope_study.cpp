@@ -1,13 +1,6 @@
 #include "earthwork/stepped_slope/stepped_slope_study.h"
 
 #include "platform/base/archive.h"
-#include "platform/base/document_version.h"
-
-namespace {
-
-constexpr int kFirstVersionWithBermGradient = 103;
-
-}  // namespace
 
 SteppedSlopeConditions::SteppedSlopeConditions(SweptDimension dimension) : swept(dimension) {
     if (SweepsWidth()) {
@@ -57,13 +50,6 @@ void SteppedSlopeConditions::SerializeDaylight(CArchive& ar) {
 
 void SteppedSlopeConditions::SerializeFlatInput(CArchive& ar) {
     ar.ExchangeCode(flatInput, FlatInput::Elevation, FlatInput::X, FlatInput::Elevation);
-}
-
-void SteppedSlopeConditions::SerializeBermGradient(CArchive& ar) {
-    ar.Exchange(slope.bermGradient);
-    if (ar.IsLoading() && QuillonGetDocVer() < kFirstVersionWithBermGradient) {
-        slope.bermGradient = kNotSet;
-    }
 }
 
 double SteppedSlopeTrial::FindFlatStartX(const CShape& ground, double side) const {

@@ -43,8 +43,6 @@ struct SteppedSlopeConditions {
     /// The designation, the daylight input and the daylight point.
     void SerializeDaylight(CArchive& ar);
     void SerializeFlatInput(CArchive& ar);
-    /// Documents before version 103 hold no valid berm gradient, so it loads as not set.
-    void SerializeBermGradient(CArchive& ar);
 };
 
 /// One trial of such a study. Its construction fills in the dimension that was not given.

@@ -19,7 +19,7 @@ namespace ui {
 namespace {
 
 // Beyond these a sheet scrolls and does not ask its dialog for more room.
-constexpr int kWidestHint = 960;
+constexpr int kWidestHint = 1100;
 constexpr int kMostFixedRows = 24;
 
 bool IsCharacter(const QKeyEvent& key) {

@@ -1,0 +1,14 @@
+#include "earthwork/road/kiri_mori_data.h"
+
+#include "platform/base/archive.h"
+
+void CKiriMoriData::DataCopy(const CStudyData& source) {
+    CFillStudyData::DataCopy(source);
+    slopeShape = dynamic_cast<const CKiriMoriData&>(source).slopeShape;
+}
+
+void CKiriMoriData::Serialize(CArchive& ar) {
+    ar.Exchange(fill, suihei, hyoukou, slopeShape);
+    SerializeSlipFaceChoice(ar);
+    ar.Exchange(plannedFs.normal, plannedFs.seismic);
+}

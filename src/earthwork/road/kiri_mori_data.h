@@ -1,0 +1,18 @@
+#pragma once
+
+#include "earthwork/fill_properties/fill_study_data.h"
+#include "earthwork/road/kiri_mori_base.h"
+
+/// The data of the road cut-and-fill: its two studies, in the order of their tabs, and the slopes that they share.
+class CKiriMoriData : public CFillStudyData {
+public:
+    SlopeShape slopeShape;
+    CKiriMoriSuihei& suihei = AddStudy<CKiriMoriSuihei>(slopeShape);
+    CKiriMoriHyoukou& hyoukou = AddStudy<CKiriMoriHyoukou>(slopeShape);
+
+    const CKiriMoriBase& GetSelectedRoad() const { return static_cast<const CKiriMoriBase&>(GetSelected()); }
+
+    void DataCopy(const CStudyData& source) override;
+
+    void Serialize(CArchive& ar);
+};
