@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/cp932.h"
 #include "platform/base/text.h"
 #include "platform/ui/qt/widgets.h"
 
@@ -34,12 +35,18 @@ std::optional<std::string> AcceptEntry(const CellType& type, std::string_view en
             if (std::ranges::find(type.items, entry) == type.items.end())
                 return std::nullopt;
             break;
-        case CellKind::Text: break;
+        case CellKind::Text:
+            // Names end up in files that hold CP932.
+            if (FindUnencodable(entry))
+                return std::nullopt;
+            break;
     }
     return std::string(entry);
 }
 
 std::string DescribeAcceptedEntries(const CellType& type) {
+    if (type.kind == CellKind::Text)
+        return "使用できない文字が含まれています。";
     if (type.kind != CellKind::Number)
         return "一覧から選択してください。";
     if (type == CellType::Number(type.decimals))

@@ -112,6 +112,12 @@ TEST(Sheet, ATypedValueAndAPastedOneAreCheckedAlike) {
     }
 }
 
+TEST(Sheet, ATextThatCouldNotBeSavedIsRefused) {
+    SheetDialog dialog(Soils());
+    dialog.user.Paste("土質名", 1, "崩積土\nrené");
+    EXPECT_THAT(dialog.user.ColumnTexts("土質名"), ElementsAre("崩積土"));
+}
+
 TEST(Sheet, EnterAcceptsAndMovesDownAndEscapeAbandons) {
     SheetDialog dialog(Soils());
     dialog.user.Type("土質名", 1, "崩積土");
