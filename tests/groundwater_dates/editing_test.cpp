@@ -57,6 +57,15 @@ TEST_F(ObservationTable, LevelAndElevationAddUpToTheHead) {
     EXPECT_THAT(*m_data.GetValuePointer(1, 0), FieldsAre(3.0, kNotSet, 1, true));
 }
 
+TEST_F(ObservationTable, AnEndElevationStandsAtTheXThatIsShown) {
+    Make({{"A", 30, 104}, {"B", 44, 112}}, {{2.0, kBlank}, {2.0, 3.0}});
+    CompleteWaterLines(m_data);
+    ASSERT_EQ(GetCellValue(m_data, {3, 1}), 140.0);
+
+    EnterCellValue(m_data, {3, 5}, 135.0, Entry::Typed);
+    EXPECT_EQ(m_data.Dates()[0].right.end, CDPoint(140, 135));
+}
+
 TEST_F(ObservationTable, TheStatusLineDescribesTheCell) {
     Make({{"A", 30, 104}, {"B"}}, {{2.0, 3.0}});
     EnterCellValue(m_data, {3, 1}, 140.0, Entry::Typed);

@@ -120,6 +120,9 @@ TEST_F(Exports, TheClipboardTableFollowsTheConditionsAndTheUnits) {
     CUnitFilter::EnableSIUnit(false);
     const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
     EXPECT_THAT(MakeClipboardTable(m_data), EndsWith("地震時Pr(tf/m) \n1\t2005/03/31\t1.250\t-\t0.900\t2.04\n"));
+
+    m_data.SetActiveNum(std::nullopt);
+    EXPECT_THAT(MakeClipboardTable(m_data), EndsWith("2005/03/31\t\t-\t\t\n")) << "the results were withdrawn";
 }
 
 }  // namespace

@@ -413,11 +413,18 @@ TEST_F(GroundwaterByDate, GivenEndsAreAskedForAndMoveWithTheGauges) {
             ExpectMessage("左右の端点を入力してください。");
             settings.Click("データ作成");
             right.Type(2, 1, "136");
+            left.Paste(1, 2, "10\t99.2");
             settings.Click("データ作成");
         });
         dialog.Click("水位データの補間方法");
         EXPECT_THAT(Observations(dialog).ColumnTexts(3),
                     ElementsAre("140.0000", "", "", "標高(m)", "136.0000", "132.0000"));
+
+        dialog.Click("計算");
+        EXPECT_FALSE(dialog.Shows("延長点なしで計算"));
+        Read(dialog);
+        dialog.Click("計算");
+        EXPECT_TRUE(dialog.Shows("延長点なしで計算")) << "reading again drops the extension points";
         CloseUnsaved(dialog);
     });
 }
@@ -501,6 +508,31 @@ TEST_F(GroundwaterByDate, TheWorkFileBringsTheSheetsBack) {
         dialog.Click("計算");
         EXPECT_NEAR(Results(dialog).Number("常時 Fs", 1), 1.020, 0.005);
         dialog.Click("閉じる");
+    });
+}
+
+TEST_F(GroundwaterByDate, FilesThatTheFileDialogDidNotAskAboutAreReplacedOnlyWithConsent) {
+    const CStringArray earlier{"fs.2005.tot", "fs.2005_Q_pFs.tot"};
+    for (const CString& name : earlier) {
+        ReplaceFile(m_folder.Path(name), "earlier");
+    }
+    Run([&](Window& dialog) {
+        ReadHighWaterGauges(dialog);
+        dialog.Click("計算");
+
+        ExpectFileDialog(m_folder.Path("fs.2005"));
+        ExpectMessage("上書きしますか？\n\nfs.2005.tot\nfs.2005_Q_pFs.tot", IDNO);
+        dialog.Click("PLOTIX Text 形式で安全率出力");
+        EXPECT_EQ(FindFiles(m_folder.Path(), ".tot"), earlier);
+        EXPECT_EQ(ReadFileBytes(m_folder.Path(earlier[1])), "earlier");
+        EXPECT_FALSE(dialog.Shows("書き込み完了"));
+
+        ExpectFileDialog(m_folder.Path("fs.2005.tot"));
+        ExpectMessage("上書きしますか？\n\nfs.2005_Q_pFs.tot", IDYES);
+        ExpectMessage("地震時のファイルは");
+        dialog.Click("PLOTIX Text 形式で安全率出力");
+        EXPECT_THAT(ReadFileBytes(m_folder.Path(earlier[1])), StartsWith("OTH\r\n"));
+        CloseUnsaved(dialog);
     });
 }
 

@@ -41,6 +41,17 @@ ReportTable MakeGaugeTable(const CPerDateGroundWaterData& data) {
     return table;
 }
 
+/// Says where the calculated lines are probably not what the user meant; empty when they are whole.
+const char* WarningAboutLines(const CPerDateGroundWaterData& data) {
+    if (data.GetCalculator().HasShortLine()) {
+        return "▲ 水位線がすべり面の端に届かない観測日があります（届かない範囲は間隙水圧なしで計算）";
+    }
+    if (LacksExtensionPoints(data)) {
+        return "▲ 延長点なしで計算した観測日があります（延長点を使うには「データ作成」をやり直してください）";
+    }
+    return "";
+}
+
 }  // namespace
 
 CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
@@ -219,8 +230,7 @@ void CPerDateGroundWaterDlg::OnButtonCalculate() {
     m_results.SelectRow(0);
     ShowResultOf(0);
     m_results.SetFocus();
-    const bool fallsShort = m_edit.GetCalculator().HasShortLine();
-    SetStatus(fallsShort ? "▲ 水位線がすべり面の端に届かない観測日があります（届かない範囲は間隙水圧なしで計算）" : "");
+    SetStatus(WarningAboutLines(m_edit));
 }
 
 void CPerDateGroundWaterDlg::OnButtonAddCase() {

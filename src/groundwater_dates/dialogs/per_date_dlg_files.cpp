@@ -14,6 +14,22 @@ ui::FileOptions WorkFileOptions() {
     return {"GroundWater DataFile for Quillon (*.vgw)|*.vgw||", "*.vgw"};
 }
 
+/// The names of the files that exist, each on a new line. The file dialog has already asked about `chosenPath`.
+CString ListExisting(const std::vector<TextFile>& files, const CString& chosenPath) {
+    CString names;
+    for (const TextFile& file : files) {
+        if (file.path != chosenPath && IsFileRead(file.path)) {
+            names += '\n' + FileNameOf(file.path);
+        }
+    }
+    return names;
+}
+
+bool MayReplace(const CString& existingNames) {
+    return existingNames.empty() || ui::MessageBox("次のファイルは既に存在します。上書きしますか？\n" + existingNames,
+                                                   {ui::Buttons::YesNo, ui::MessageIcon::Question}) == IDYES;
+}
+
 }  // namespace
 
 void CPerDateGroundWaterDlg::OnButtonFolder() {
@@ -119,11 +135,18 @@ void CPerDateGroundWaterDlg::OnButtonSafetyFactorText() {
     if (!path) {
         return;
     }
-    bool allWritten = WriteFiles(MakeSafetyFactorFiles(m_result, FsCondition::Normal, *path));
+    SetStatus("");
+    const std::vector<TextFile> normal = MakeSafetyFactorFiles(m_result, FsCondition::Normal, *path);
+    const std::vector<TextFile> seismic =
+        m_result.IsSeismic() ? MakeSafetyFactorFiles(m_result, FsCondition::Seismic, *path) : std::vector<TextFile>();
+    if (!MayReplace(ListExisting(normal, *path) + ListExisting(seismic, *path))) {
+        return;
+    }
+    bool allWritten = WriteFiles(normal);
     if (m_result.IsSeismic()) {
         ui::MessageBox("地震時のファイルは、設定したファイル名に \"_Q\" がついたものになります",
                        {.icon = ui::MessageIcon::Information});
-        allWritten &= WriteFiles(MakeSafetyFactorFiles(m_result, FsCondition::Seismic, *path));
+        allWritten &= WriteFiles(seismic);
     }
     if (allWritten) {
         SetStatus("計算結果テキスト書き込み完了");

@@ -151,6 +151,16 @@ void CompleteWaterLines(CPerDateGroundWaterData& data) {
     }
 }
 
+bool LacksExtensionPoints(const CPerDateGroundWaterData& data) {
+    const CompletionSettings& settings = data.completion;
+    const auto lacks = [](const LineEnd& own, const LineEnd& given) {
+        return given.extension.IsValidPoint() && !own.extension.IsValidPoint();
+    };
+    return UsesGivenEnds(settings.extension) && std::ranges::any_of(data.Dates(), [&](const CPerDateGroundWater& date) {
+               return !date.line.IsEmpty() && (lacks(date.left, settings.left) || lacks(date.right, settings.right));
+           });
+}
+
 void RoundLineEnds(CPerDateGroundWaterData& data) {
     for (CPerDateGroundWater& date : data.Dates()) {
         for (CDPoint* end : {&date.left.end, &date.right.end}) {

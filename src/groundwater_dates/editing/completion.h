@@ -21,5 +21,9 @@ void SortGaugesByX(CPerDateGroundWaterData& data);
 /// The gauges must be in order and have no fault.
 void CompleteWaterLines(CPerDateGroundWaterData& data);
 
+/// Whether some date has a line that lacks an extension point of the settings. The dates lose those points in the
+/// work file and when the folder is read again, and only another completion brings them back.
+bool LacksExtensionPoints(const CPerDateGroundWaterData& data);
+
 /// Rounds the end points of every date to the millimetre.
 void RoundLineEnds(CPerDateGroundWaterData& data);

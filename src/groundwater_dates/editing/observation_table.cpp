@@ -79,6 +79,12 @@ void EnterReading(CPerDateGroundWaterData& data, Cell cell, double value) {
     date.SetAdjustedValueFlag(gauge);
 }
 
+/// The table has one X for the end of all dates, so a date that was left without an end takes the X that is shown.
+void EnterEndElevation(CPerDateGroundWaterData& data, Cell cell, double value) {
+    CDPoint& end = EndOf(data.Dates()[*cell.Date()], cell);
+    end.SetPoint(isvalids(end.x) ? end.x : GetEndX(data, cell), value);
+}
+
 EditPoint PointOf(Cell cell) {
     if (cell.Gauge()) {
         return {EditPoint::Kind::Gauge, *cell.Gauge()};
@@ -161,7 +167,7 @@ void EnterCellValue(CPerDateGroundWaterData& data, ObservationCell cell, double 
     switch (IsInside(data, cell) ? cell.Class() : CellClass::None) {
         case CellClass::EndX: data.SetWaterLineendXpos(*cell.Side(), value); break;
         case CellClass::GaugeAttribute: EnterAttribute(data, cell, value, entry); break;
-        case CellClass::EndElevation: EndOf(data.Dates()[*cell.Date()], cell).y = value; break;
+        case CellClass::EndElevation: EnterEndElevation(data, cell, value); break;
         case CellClass::Level:
         case CellClass::Elevation: EnterReading(data, cell, value); break;
         case CellClass::None: break;

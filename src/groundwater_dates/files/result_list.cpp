@@ -262,8 +262,10 @@ CString MakeResultList(const CPerDateGroundWaterData& data, const ConditionPair&
 CString MakeClipboardTable(const CPerDateGroundWaterData& data) {
     CString text =
         "No. \t 観測日時 \t 常時Fs \t 常時Pr" + PerMetreUnit() + " \t 地震時Fs \t 地震時Pr" + PerMetreUnit() + " \n";
+    // A completion or an import withdraws the results, but the dates hold theirs until the next calculation.
+    const bool hasResults = data.IsExistCalcResult();
     for (int date = 0; date < data.GetSurveyCount(); ++date) {
-        const FsPr& result = data.Dates()[date].result.fsPr;
+        const FsPr result = hasResults ? data.Dates()[date].result.fsPr : FsPr();
         text += Format("%d\t%s\t", date + 1, data.GetSurveyTimeText(date).c_str());
         text += FsAndPrText(result.fs, result.pr, data.plannedFs.normal) + '\t';
         if (data.IsSeismic()) {
