@@ -8,12 +8,28 @@
 #include "earthwork/counterweight_fill/morido_dlg.h"
 #include "earthwork/road/kiri_mori_dlg.h"
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
+#include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
 
 using enum CountermeasureKind;
+
+namespace {
+
+template <class Dialog>
+void RunProjectLine(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& request, const CCase& baseCase) {
+    const auto setUp = [&request](Dialog& dialog, CProjectLineData& data) { dialog.SetData(data, request.results); };
+    RunModal<CProjectLineData, Dialog, Registration::FlagOfWorkingCopy>(hub, kind, request, baseCase, {.setUp = setUp});
+}
+
+template <ProjectLineMode mode>
+auto MakeProjectLineState() {
+    return MakeState<CProjectLineData, Keeping::Whole>([](CProjectLineData& data) { data.SetMode(mode); });
+}
+
+}  // namespace
 
 void CTaisakukou::ShowHaido(const HubRequest& request, CCase& baseCase) {
     RunModal<CHaidoData, CHaidoDlg>(*this, SoilRemoval, request, baseCase);
@@ -43,6 +59,20 @@ void CTaisakukou::ShowKiriMori(const HubRequest& request, CCase& baseCase) {
     RunModal<CKiriMoriData, CKiriMoriDlg, Registration::FlagOfWorkingCopy>(*this, RoadCutAndFill, request, baseCase);
 }
 
+void CTaisakukou::ShowProjectKirido(const HubRequest& request, CCase& baseCase) {
+    RunProjectLine<CProjectKiridoDlg>(*this, PlannedCutLine, request, baseCase);
+}
+
+void CTaisakukou::ShowProjectMorido(const HubRequest& request, CCase& baseCase) {
+    RunProjectLine<CProjectMoridoDlg>(*this, PlannedFillLine, request, baseCase);
+}
+
+DialogResult CTaisakukou::ShowProjectMoridoProp(const HubRequest& request, CCase& baseCase) {
+    CMoridoProp& fill = StateOf<CProjectLineData>(PlannedFillLine).data.fill;
+    fill.SetData(request.view, request.list, baseCase, request.geology, PlannedFillLine);
+    return fill.ShowDlg();
+}
+
 void CTaisakukou::ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase) {
     const auto takeBack = [this](CPerDateGroundWaterDlg& dialog, DialogResult result) {
         dialog.HandOverCases(registeredCases);
@@ -67,6 +97,10 @@ std::vector<KindRow> BuiltKinds() {
                  hub.ShowKiriMori(request, picked);
              }
          }},
+        {PlannedCutLine, "切土施工中の安定度照査", MakeProjectLineState<ProjectLineMode::Cut>(),
+         &CTaisakukou::ShowProjectKirido},
+        {PlannedFillLine, "盛土施工中の安定度照査", MakeProjectLineState<ProjectLineMode::Fill>(),
+         &CTaisakukou::ShowProjectMorido},
         {GroundwaterByDate, "地下水位計算（PLOTIX連動）", MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
          &CTaisakukou::ShowPerDateGroundWater},
     };

@@ -12,6 +12,7 @@
 #include "platform/calc/calc_res_array.h"
 #include "platform/ui/dialog_result.h"
 
+class CProjectLineDlg;
 struct CDPoint;
 
 /// The host's one entry to the module, one per document: it keeps the data of every countermeasure, opens their
@@ -80,6 +81,12 @@ public:
     /// Closes the three anchor dialogs. The other modeless dialogs stay open.
     void CloseAllModelessDialog();
 
+    /// Takes over the dialog of a planned line that the host shows beside the view, and draws and prints it.
+    void AdoptProjectDialog(CountermeasureKind kind, std::unique_ptr<CProjectLineDlg> dialog);
+    /// These two end such a dialog: its conditions are kept if it was confirmed, its cases in any event.
+    void DeleteProjectKirido(const HubRequest& request);
+    void DeleteProjectMorido(const HubRequest& request);
+
     /// The data of a kind that is built, and its working copy.
     template <class Data>
     KindData<Data>& StateOf(CountermeasureKind kind) {
@@ -93,6 +100,9 @@ public:
     DialogResult ShowKiriMoriSettei();
     DialogResult ShowKiriMoriProp(const HubRequest& request, CCase& baseCase);
     void ShowKiriMori(const HubRequest& request, CCase& baseCase);
+    void ShowProjectKirido(const HubRequest& request, CCase& baseCase);
+    void ShowProjectMorido(const HubRequest& request, CCase& baseCase);
+    DialogResult ShowProjectMoridoProp(const HubRequest& request, CCase& baseCase);
     void ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
@@ -127,10 +137,12 @@ private:
     void StartModelessRequest(const KindRow& row, HubRequest request);
     void ShowModeless(const KindRow& row, const HubRequest& request, const CCase* picked);
     void CloseModeless(CountermeasureKind kind, OpenModeless& open);
+    void DeleteProjectDialog(CountermeasureKind kind, const HubRequest& request);
     void HandOnRegisteredCases(CCalcResArray& results);
 
     std::vector<CountermeasureKind> m_menuOrder;
     std::map<CountermeasureKind, Kind> m_kinds;
     /// In the order of the kinds' codes, which is also the order in which they claim the mouse.
     std::map<CountermeasureKind, OpenModeless> m_modeless;
+    std::map<CountermeasureKind, std::unique_ptr<ui::CDialog>> m_projectDialogs;
 };

@@ -43,12 +43,12 @@ public:
 
     /// Calculates a trial of the selected study against the planned safety factors of these data, which stay in the
     /// working case.
-    void Keisan(int index);
+    virtual void Keisan(int index);
     /// Drops the trials of all studies.
     void DeleteTrials();
 
     /// Draws the selected study, the reservoir and the crack.
-    void Draw(CDC& dc, const ViewInf& view) const;
+    virtual void Draw(CDC& dc, const ViewInf& view) const;
 
     /// Registers the active trial of the selected study.
     virtual void AddCase();

@@ -50,6 +50,7 @@ private:
     void OnCalculate();
     void OnChooseSlipSurface(int index);
     void OnCountermeasure(CountermeasureKind kind);
+    void OnChangeFillSoil();
     void OnChooseUnits(bool si);
 
     /// Null when the document has no case.

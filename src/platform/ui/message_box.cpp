@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include "platform/ui/controls/message_icon_view.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/qt/label_widget.h"
@@ -47,13 +48,6 @@ private:
     }
 
     MessageIcon m_icon;
-};
-
-class MessageIconView : public Control {
-public:
-    explicit MessageIconView(MessageIcon icon) : Control(std::make_unique<MessageIconWidget>(icon)) {
-        ShowWindow(icon != MessageIcon::None);
-    }
 };
 
 /// The text as it stands, broken only where a line is too long to read.
@@ -109,6 +103,10 @@ private:
 };
 
 }  // namespace
+
+MessageIconView::MessageIconView(MessageIcon icon) : Control(std::make_unique<MessageIconWidget>(icon)) {
+    ShowWindow(icon != MessageIcon::None);
+}
 
 DialogResult MessageBox(std::string_view text, const MessageOptions& options) {
     return MessageDialog(text, options).DoModal();

@@ -1,0 +1,37 @@
+#include "earthwork/planned_line/dialogs/project_line_base_case_dlg.h"
+
+#include "common/study/study_context.h"
+#include "earthwork/planned_line/study/case_relation.h"
+#include "platform/input/model/case.h"
+
+CProjectLineBaseCaseDlg::CProjectLineBaseCaseDlg(CWnd* parent, ProjectLineMode mode, const StudyContext& context,
+                                                 const CCalcResArray& results)
+    : CDialog(parent, TermsOf(mode).caseChoiceTitle),
+      m_cases(FindExistingCases(results, *context.workingCase, *context.list, ChangeOf(mode))) {
+    SetKeyRules({ui::EnterKey::Accepts, ui::EscapeKey::Cancels});
+    SetLayout(ui::Column{TermsOf(mode).caseChoicePrompt, m_sheet, ui::Row{ui::Stretch{}, OkButton(), CancelButton()}});
+    SetCaseList(*context.list);
+}
+
+void CProjectLineBaseCaseDlg::SetCaseList(const CConditionList& list) {
+    m_sheet.SetRowCount(std::max(static_cast<int>(m_cases.size()), 1));
+    for (int row = 1; const CCase* candidate : m_cases) {
+        m_sheet.SetText(1, row, candidate->GetCaseName());
+        m_sheet.SetText(2, row++, GroundOf(*candidate, list).GetName());
+    }
+    if (m_cases.empty()) {
+        m_sheet.SetText(1, 1, "(該当するケースはありません)");
+        OkButton().EnableWindow(false);
+    }
+}
+
+const CCase* CProjectLineBaseCaseDlg::GetChosenCase() const {
+    const int row = m_sheet.GetActiveRow();
+    return row >= 1 && row <= std::ssize(m_cases) ? m_cases[static_cast<size_t>(row - 1)] : nullptr;
+}
+
+const CCase* ChooseExistingCase(CWnd* parent, ProjectLineMode mode, const StudyContext& context,
+                                const CCalcResArray& results) {
+    CProjectLineBaseCaseDlg dialog(parent, mode, context, results);
+    return dialog.DoModal() == IDOK ? dialog.GetChosenCase() : nullptr;
+}

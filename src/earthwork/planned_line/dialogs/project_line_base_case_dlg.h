@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "earthwork/planned_line/study/project_line_mode.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/sheet/spread_sheet.h"
+
+class CCalcResArray;
+class CCase;
+class CConditionList;
+struct StudyContext;
+
+/// Asks for the case before the works, among those stored results that can be it.
+class CProjectLineBaseCaseDlg : public ui::CDialog {
+public:
+    /// The working case of the context is the planned one.
+    CProjectLineBaseCaseDlg(CWnd* parent, ProjectLineMode mode, const StudyContext& context,
+                            const CCalcResArray& results);
+
+    /// The stored result of the row that the user is on; null when there is none.
+    const CCase* GetChosenCase() const;
+
+private:
+    void SetCaseList(const CConditionList& list);
+
+    std::vector<const CCase*> m_cases;
+    CSpreadSheet7 m_sheet{{.columns = {{.heading = "ケース名", .align = ui::HAlign::Left, .minChars = 28},
+                                       {.heading = "地形名", .align = ui::HAlign::Left, .minChars = 22}},
+                           .visibleRows = 8,
+                           .readOnly = true,
+                           .highlightRow = true}};
+};
+
+/// Runs that dialog. Null when the user has chosen none.
+const CCase* ChooseExistingCase(CWnd* parent, ProjectLineMode mode, const StudyContext& context,
+                                const CCalcResArray& results);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "common/report_content.h"
+#include "common/study_ui/case_sheets.h"
+#include "earthwork/planned_line/dialogs/project_line_main_dlg.h"
+#include "platform/ui/dialog.h"
+
+/// The dialog that checks the stages of works against their planned line, on a working copy of the data.
+class CProjectLineDlg : public ui::CDialog, public ReportSource {
+public:
+    /// Makes the working copy a copy of `data`, and borrows the document's stored results. Call it before opening.
+    void SetData(const CProjectLineData& data, const CCalcResArray& results);
+
+    /// Its stages last only while the dialog is open; its conditions and registered cases stay.
+    CProjectLineData& WorkingCopy() { return m_data; }
+    /// Whether the user has closed the dialog with "閉じる", so that its conditions are to be kept.
+    bool IsConfirmed() const { return m_confirmed; }
+
+    ReportContent GetReportContent() const override;
+
+protected:
+    CProjectLineDlg(CWnd* parent, ProjectLineMode mode);
+
+private:
+    void TakePlannedFs();
+    void RunStages();
+
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnDestroy() override;
+    void OnButtonKeisan();
+
+    const ProjectLineTerms& m_terms;
+    CProjectLineData m_data;
+    bool m_confirmed = false;
+
+    CCaseSheet m_caseSheet;
+    CProjectLineMainDlg m_conditions{m_data, [this] { OnButtonKeisan(); }};
+};
+
+/// The check of a cut, from the top down.
+class CProjectKiridoDlg : public CProjectLineDlg {
+public:
+    explicit CProjectKiridoDlg(CWnd* parent = nullptr) : CProjectLineDlg(parent, ProjectLineMode::Cut) {}
+};
+
+/// The check of a fill, from the bottom up.
+class CProjectMoridoDlg : public CProjectLineDlg {
+public:
+    explicit CProjectMoridoDlg(CWnd* parent = nullptr) : CProjectLineDlg(parent, ProjectLineMode::Fill) {}
+};

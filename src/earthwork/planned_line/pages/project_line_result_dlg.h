@@ -1,0 +1,47 @@
+#pragma once
+
+#include "common/report_content.h"
+#include "common/study_ui/output_buttons.h"
+#include "common/study_ui/result_sheet.h"
+#include "earthwork/planned_line/pages/project_line_base_dlg.h"
+#include "platform/ui/controls/field.h"
+
+/// The page on which the stages are calculated, read, chosen for the view, registered and put out.
+class CProjectLineResultDlg : public CProjectLineBaseDlg {
+public:
+    struct Handlers {
+        ui::Handler back;
+        ui::Handler calculate;
+    };
+
+    CProjectLineResultDlg(CProjectLineData& data, const Handlers& handlers);
+
+    void ControlInitialize() override;
+
+    /// The safety factor planned during construction, as it stands in the field.
+    double GetPlannedFs() const { return m_plannedFs.GetValue(); }
+
+    /// Gives the table a blank row for each stage, for a run that fills them with SetSpreadDataNum.
+    void ShowBlankRows() { m_results.ShowBlank(MakeTable()); }
+    void SetSpreadDataNum(int stage) { m_results.ShowRow(stage); }
+    /// Puts the user on the first row, after a run.
+    void SelectFirstStage();
+    /// Has the view show the stage of the row that the user is on, if there is one.
+    void SelectActiveRow();
+
+    ReportTable GetResultTable() const { return MakeReportTable("計算結果", m_results); }
+
+private:
+    ResultTable MakeTable() const;
+    void SelectStage(std::optional<int> stage);
+    void OnDestroy() override { m_results.Show({}); }
+    void OnButtonSFC();
+
+    ui::NumberField m_plannedFs;
+    ui::Button m_calculate;
+    ui::Button m_slipCondition{"すべり面条件", [this] { OnButtonSFC(); }};
+    CResultSheet m_results{8};
+    ui::Button m_register{"ケース登録", [this] { Data().AddCase(); }};
+    OutputButtons m_output;
+    ui::Button m_back;
+};

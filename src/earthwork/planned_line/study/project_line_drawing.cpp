@@ -1,0 +1,205 @@
+// The picture of a check against a planned line, in the view and in a CAD file.
+
+#include "earthwork/planned_line/study/project_line_base.h"
+#include "platform/cad/dxf_save.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/model/over_load.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/dc.h"
+
+namespace {
+
+constexpr COLORREF kMarkColor = RGB(192, 112, 112);
+constexpr COLORREF kHighlightColor = RGB(0, 0, 192);
+
+/// The shapes that the picture shows: those of the active stage as far as it has them, otherwise those of the cases.
+struct ShownSection {
+    const CSpTopograph* ground;
+    const CSpSlideFace* slipSurface;
+    const CSpWaterLevel* waterLevel;
+    std::vector<const CSpOverLoad*> loads;
+};
+
+ShownSection SectionOf(const CProjectLineBase& study, const CaseSources& sources) {
+    const CConditionList& list = *study.Context().list;
+    ShownSection section{&study.ExistingGround(), study.CaseOf(sources.slipSurface).GetActiveSlideFace(list),
+                         study.CaseOf(sources.waterLevel).GetActiveWaterLevel(list),
+                         study.CaseOf(sources.calculation).GetActiveKaju(list)};
+    const CPlan* stage = study.GetActive();
+    if (stage && stage->IsCalculated()) {
+        section.ground = &*stage->topography;
+        section.slipSurface = &*stage->slipSurface;
+    }
+    if (stage && section.waterLevel && stage->waterLevel && !stage->waterLevel->IsEmpty()) {
+        section.waterLevel = &*stage->waterLevel;
+    }
+    return section;
+}
+
+/// What labels and marks are sized and turned by.
+struct Proportions {
+    explicit Proportions(const CProjectLineBase& study)
+        : width(study.Context().list->GetWidth() / 100),
+          height(study.Context().list->GetHight() / 100),
+          outward(study.CaseOf(CaseSource::Existing).IsRightUpper(*study.Context().list) ? -1.0 : 1.0) {}
+
+    double width;  ///< A hundredth of the section's, in metres.
+    double height;
+    double outward;  ///< The sign of x away from the slope, where the air is.
+};
+
+struct LabelledEnd {
+    CDPoint point;
+    const char* label;
+
+    CString Elevation() const { return Format("%.3fm", point.y); }
+};
+
+std::vector<LabelledEnd> LabelledEnds(const ProjectLineConditions& conditions) {
+    const ProjectLineTerms& terms = TermsOf(conditions.mode);
+    std::vector<LabelledEnd> ends = {{conditions.StartEnd(), terms.startLabel},
+                                     {conditions.FinishEnd(), terms.finishLabel}};
+    std::erase_if(ends, [](const LabelledEnd& end) { return !end.point.IsValidPoint(); });
+    return ends;
+}
+
+void DrawSection(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
+    const ShownSection section = SectionOf(study, study.conditions.sources);
+    const CPlan* stage = study.GetActive();
+    if (stage) {
+        study.ExistingGround().CShape::Draw(dc, view);
+    }
+    section.ground->Draw(dc, view);
+    const bool calculated = stage && stage->IsCalculated();
+    if (stage && !calculated && stage->topography) {
+        stage->topography->Draw(dc, view);
+    }
+
+    if (section.slipSurface && (calculated || !study.conditions.existingCase)) {
+        section.slipSurface->Draw(dc, view);
+    } else if (section.slipSurface) {
+        if (const auto fitted = study.GetExpandSlideFace(*study.conditions.existingCase, *section.slipSurface)) {
+            fitted->Draw(dc, view);
+        }
+    }
+    if (section.waterLevel) {
+        section.waterLevel->Draw(dc, view);
+    }
+    for (const CSpOverLoad* load : section.loads) {
+        load->DrawOn(dc, view, *section.ground);
+    }
+}
+
+/// A leader that ends in a shelf, with the label on it and the elevation under it.
+void DrawEnd(CDC& dc, const ViewInf& view, const LabelledEnd& end, const Proportions& size) {
+    constexpr double kLeaderPixels = 20;
+    constexpr double kPrintedLeader = 2.5;
+    constexpr int kShelfCharacters = 7;
+    const double multiple = view.GetFontMultiple();
+    const CFont font{.height = 12 * multiple};
+    const auto tools = dc.Select(CPen::Solid(kBlack), font);
+
+    const CPoint at = view.ToDevice(end.point);
+    const CPoint bend = view.IsPrinting()
+                            ? view.ToDevice(end.point + CDPoint(size.outward, 1.0) * (kPrintedLeader * size.width))
+                            : at + CSize{size.outward * kLeaderPixels, -kLeaderPixels};
+    const CPoint shelfEnd = bend + CSize{size.outward * kShelfCharacters * font.height, 0};
+    dc.Polyline({at, bend, shelfEnd});
+
+    const CPoint text = size.outward < 0 ? shelfEnd : bend;
+    dc.SetTextColor(kRed);
+    dc.SetTextAlign({ui::HAlign::Left, ui::VAlign::Bottom});
+    dc.TextOut(text - CSize{0, 2 * multiple}, end.label);
+    dc.TextOut(text + CSize{0, 14 * multiple}, end.Elevation());
+}
+
+/// Where an elevation meets the terrain that the works start from or end at, between their ends if possible.
+double FindMarkX(const CProjectLineBase& study, double height) {
+    const ProjectLineConditions& conditions = study.conditions;
+    const CShape& outer = conditions.IsFill() ? study.PlannedGround() : study.ExistingGround();
+    const CShape& inner = conditions.IsFill() ? study.ExistingGround() : study.PlannedGround();
+    for (const double x : {outer.GetX(height, conditions.ends.LeftX(), conditions.ends.RightX()), outer.GetX(height),
+                           inner.GetX(height)}) {
+        if (isvalids(x)) {
+            return x;
+        }
+    }
+    return kNotSet;
+}
+
+void DrawHeightMarks(CDC& dc, const ViewInf& view, const CProjectLineBase& study, const Proportions& size) {
+    const CDPoint halfLine(7 * size.width, 0.0);
+    for (int index = 0; const double height : study.conditions.heights) {
+        const bool highlighted = index++ == study.highlightedHeight && !view.IsPrinting();
+        if (const CDPoint at(FindMarkX(study, height), height); at.IsValidPoint()) {
+            const COLORREF color = highlighted ? kHighlightColor : kMarkColor;
+            const auto tools = dc.Select(CPen::Solid(color), CBrush{color});
+            view.Line(dc, at - halfLine, at + halfLine);
+            dc.Circle(view.ToDevice(at), highlighted ? 4 : 2);
+        }
+    }
+}
+
+/// A CAD file has the slip surface and the loads of the mode's own case, whatever the user has chosen, and for a fill
+/// its water level too.
+CaseSources CadSources(const ProjectLineConditions& conditions) {
+    CaseSources sources = CaseSources::DefaultFor(conditions.mode);
+    if (conditions.sources.waterLevel == CaseSource::Planned) {
+        sources.waterLevel = CaseSource::Planned;
+    }
+    return sources;
+}
+
+bool WriteShape(CDxfSave& dxf, const ViewInf& view, const CShape* shape, cad::Layer layer,
+                cad::LineStyle style = cad::LineStyle::Solid) {
+    dxf.SetLayer(layer);
+    dxf.SetLineStyle(style);
+    return !shape || shape->DXFSave(dxf, view);
+}
+
+bool WriteEnd(CDxfSave& dxf, const ViewInf& view, const LabelledEnd& end, const Proportions& size) {
+    const CDPoint bend = end.point + CDPoint(size.outward, 1.0) * (5 * size.width);
+    const CDPoint shelfEnd = bend + CDPoint(size.outward * 20 * size.width, 0.0);
+    const CShape leader({end.point, bend, shelfEnd});
+    bool written = WriteShape(dxf, view, &leader, cad::Layer::General);
+
+    const double textX = std::min(bend.x, shelfEnd.x);
+    const double gap = 1.5 * size.height;
+    written &= dxf.WriteText({.at = {textX, bend.y + gap}, .text = end.label});
+    written &= dxf.WriteText(
+        {.at = {textX, bend.y - gap}, .text = end.Elevation(), .align = {ui::HAlign::Left, ui::VAlign::Top}});
+    return written;
+}
+
+}  // namespace
+
+void CProjectLineBase::Draw(CDC& dc, const ViewInf& view) const {
+    // The two terrains, as plain lines, are all that has no pen of its own.
+    const auto tools = dc.Select(CPen::Dotted(kBlack));
+    DrawSection(dc, view, *this);
+    PlannedGround().CShape::Draw(dc, view);
+    for (const CDPoint& vertex : PlannedGround().GetPoints()) {
+        vertex.Draw(dc, view);
+    }
+    const Proportions size(*this);
+    for (const LabelledEnd& end : LabelledEnds(conditions)) {
+        DrawEnd(dc, view, end, size);
+    }
+    DrawHeightMarks(dc, view, *this, size);
+}
+
+bool CProjectLineBase::DXFSave(CDxfSave& dxf, const ViewInf& view) const {
+    const ShownSection section = SectionOf(*this, CadSources(conditions));
+    bool written = section.ground->DXFSaveTopograph(dxf, view);
+    written &= WriteShape(dxf, view, section.slipSurface, cad::Layer::SlipSurface);
+    written &= WriteShape(dxf, view, section.waterLevel, cad::Layer::WaterLevel);
+    dxf.SetLayer(cad::Layer::General);
+    for (const CSpOverLoad* load : section.loads) {
+        written &= load->DXFSaveOn(dxf, view, *section.ground);
+    }
+    written &= WriteShape(dxf, view, &PlannedGround(), cad::Layer::General, cad::LineStyle::Dot);
+    for (const LabelledEnd& end : LabelledEnds(conditions)) {
+        written &= WriteEnd(dxf, view, end, Proportions(*this));
+    }
+    return written;
+}
