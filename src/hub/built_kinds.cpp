@@ -6,9 +6,9 @@
 // modeless rules and the stored order already cover every kind.
 
 #include "earthwork/counterweight_fill/morido_dlg.h"
+#include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/road/kiri_mori_dlg.h"
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
-#include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/modal_pattern.h"
@@ -17,6 +17,13 @@
 using enum CountermeasureKind;
 
 namespace {
+
+template <class Data>
+DialogResult EditFill(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& request, CCase& baseCase) {
+    CMoridoProp& fill = hub.StateOf<Data>(kind).data.fill;
+    fill.SetData(request.view, request.list, baseCase, request.geology, kind);
+    return fill.ShowDlg();
+}
 
 template <class Dialog>
 void RunProjectLine(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& request, const CCase& baseCase) {
@@ -36,9 +43,7 @@ void CTaisakukou::ShowHaido(const HubRequest& request, CCase& baseCase) {
 }
 
 DialogResult CTaisakukou::ShowMoridoProp(const HubRequest& request, CCase& baseCase) {
-    CMoridoProp& fill = StateOf<CMoridoData>(CounterweightFill).data.fill;
-    fill.SetData(request.view, request.list, baseCase, request.geology, CounterweightFill);
-    return fill.ShowDlg();
+    return EditFill<CMoridoData>(*this, CounterweightFill, request, baseCase);
 }
 
 void CTaisakukou::ShowMorido(const HubRequest& request, CCase& baseCase) {
@@ -50,9 +55,7 @@ DialogResult CTaisakukou::ShowKiriMoriSettei() {
 }
 
 DialogResult CTaisakukou::ShowKiriMoriProp(const HubRequest& request, CCase& baseCase) {
-    CMoridoProp& fill = StateOf<CKiriMoriData>(RoadCutAndFill).data.fill;
-    fill.SetData(request.view, request.list, baseCase, request.geology, RoadCutAndFill);
-    return fill.ShowDlg();
+    return EditFill<CKiriMoriData>(*this, RoadCutAndFill, request, baseCase);
 }
 
 void CTaisakukou::ShowKiriMori(const HubRequest& request, CCase& baseCase) {
@@ -68,9 +71,7 @@ void CTaisakukou::ShowProjectMorido(const HubRequest& request, CCase& baseCase) 
 }
 
 DialogResult CTaisakukou::ShowProjectMoridoProp(const HubRequest& request, CCase& baseCase) {
-    CMoridoProp& fill = StateOf<CProjectLineData>(PlannedFillLine).data.fill;
-    fill.SetData(request.view, request.list, baseCase, request.geology, PlannedFillLine);
-    return fill.ShowDlg();
+    return EditFill<CProjectLineData>(*this, PlannedFillLine, request, baseCase);
 }
 
 void CTaisakukou::ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase) {

@@ -152,7 +152,8 @@ void CTaisakukou::CloseAllModelessDialog() {
 
 // The last open dialog decides, so one that is registering a case lifts the claim of those before it too.
 bool CTaisakukou::IsUseTaisaku() const {
-    return m_modeless.empty() ? !m_projectDialogs.empty() : !m_modeless.rbegin()->second.start.dialog->IsRegisteringCase();
+    return m_modeless.empty() ? !m_projectDialogs.empty()
+                              : !m_modeless.rbegin()->second.start.dialog->IsRegisteringCase();
 }
 
 void CTaisakukou::SetShapeMousePoint(const CDPoint& point) {

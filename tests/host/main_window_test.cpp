@@ -4,6 +4,7 @@
 
 #include "host_window.h"
 #include "platform/base/files.h"
+#include "support/sheet_driver.h"
 
 namespace {
 
@@ -32,6 +33,32 @@ TEST_F(HostWindow, AnotherSlipSurfaceLeavesTheCaseWithoutResultUntilItIsCalculat
     QTest::keyClick(&surfaces, Qt::Key_Down);
     Command("ケースを計算");
     EXPECT_EQ(CaseText(2, "常時 Fs"), "0.986");
+}
+
+TEST_F(HostWindow, TheMenuLeadsToTheChecksDuringConstruction) {
+    window.Open(test::ExamplePath("staged_works.json"));
+    for (const auto& [row, check] : {std::pair{1, "切土施工中の安定度照査"}, std::pair{2, "盛土施工中の安定度照査"}}) {
+        Cases().setCurrentItem(Cases().topLevelItem(row));
+        test::ExpectDialog("計算結果の選択", [](test::Window& picker) { picker.Click("OK"); });
+        test::ExpectDialog(check, [&](test::Window& dialog) {
+            test::ExpectDialog("前地形ケースの選択", [](test::Window& choice) { choice.Click("OK"); });
+            dialog.Click("前のケース選択");
+            dialog.Click("次へ >>");
+            dialog.Click("土地形の座標を代入");
+            dialog.Click("次へ >>");
+            dialog.Type("施工時の計画安全率", 1.05);
+            dialog.Click("計算開始");
+            EXPECT_EQ(test::SheetDriver(dialog, "施工時安全率Fs").ColumnTexts(4).back(),
+                      row == 1 ? "80.000" : "72.000");
+            test::SavePicture(window, "stage");
+            dialog.Click("ｷｬﾝｾﾙ");
+        });
+        Command(check);
+    }
+    test::ExpectDialog("盛土前地形ケースの選択", [](test::Window& choice) { choice.Click("OK"); });
+    test::ExpectDialog("盛土地層の新規作成", [](test::Window& soil) { soil.Click("ｷｬﾝｾﾙ"); });
+    Command("盛土計画の盛土層設定");
+    EXPECT_EQ(Cases().topLevelItemCount(), 3);
 }
 
 TEST_F(HostWindow, AsksBeforeWorkIsLostAndGoesOnOnlyAfterASuccessfulSave) {

@@ -328,6 +328,7 @@ TEST_F(PlannedLine, ResultsGoToTheClipboardAndThePrinter) {
                   "1\t31.000\t - \t - \t - \n"
                   "2\t30.000\t" +
                       fsAndPr(2) + "\t-\n3\t20.000\t" + fsAndPr(3) + "\t80.000\n");
+        WorkingCopy().conditions.sources.waterLevel = CaseSource::Planned;
         dialog.Click("印刷");
         dialog.Click("Word 出力");
         dialog.Click("閉じる");
@@ -337,7 +338,7 @@ TEST_F(PlannedLine, ResultsGoToTheClipboardAndThePrinter) {
     EXPECT_EQ(host.printouts[0].output, ui::ReportOutput::Print);
     EXPECT_EQ(host.printouts[1].output, ui::ReportOutput::Word);
     const std::vector<ReportTable>& tables = host.printouts[0].content.tables;
-    EXPECT_EQ(tables.at(0).rows.at(0).at(1).text, "施工前");
+    EXPECT_EQ(tables.at(0).rows.at(3).at(1).text, "現況水位") << "the water level that gave the results";
     EXPECT_EQ(tables.at(1).rows.size(), 3u);
 }
 
@@ -477,7 +478,8 @@ TEST_F(PlannedLinePage, TheCombinedPageEditsElevationsByKeysAndMenu) {
 
     ExpectCaseChoice();
     window.Click("現地形のケース選択");
-    EXPECT_THAT(information.ColumnTexts(1), ElementsAre("施工前", "現況地形", "想定すべり面", "現況水位", "30.000 m   "));
+    EXPECT_THAT(information.ColumnTexts(1),
+                ElementsAre("施工前", "現況地形", "想定すべり面", "現況水位", "30.000 m   "));
     EXPECT_EQ(information.Text(0, 5), "切土開始位置");
     window.Click("計画地形の水位線");
     EXPECT_EQ(data.conditions.sources.waterLevel, CaseSource::Planned);

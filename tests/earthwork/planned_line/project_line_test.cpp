@@ -159,9 +159,9 @@ TEST(ProjectLine, SnapsElevationsAndRefusesThoseOutOfRange) {
         double entered;
         double calculatedAt;
     } heights[] = {
-        {Cut, 30.0005, 30},        {Cut, 30.0006, kNotSet}, {Cut, 20.0005, 20},       {Cut, 25.00009, 25},
-        {Cut, 25.0002, 25.0002},   {Cut, 12, 12},           {Fill, 9.9995, 10},       {Fill, 9.9994, kNotSet},
-        {Fill, 15.9995, 16},
+        {Cut, 30.0005, 30},  {Cut, 30.0006, kNotSet}, {Cut, 20.0005, 20},
+        {Cut, 25.00009, 25}, {Cut, 25.0002, 25.0002}, {Cut, 12, 12},
+        {Fill, 9.9995, 10},  {Fill, 9.9994, kNotSet}, {Fill, 15.9995, 16},
     };
     for (const auto& [mode, entered, calculatedAt] : heights) {
         const CProjectLine stage = ExampleCheck(mode).Stage(entered);
@@ -199,8 +199,9 @@ TEST(ProjectLine, ALeaningCrackFollowsTheCutAndThePlannedCaseKeepsItsOwn) {
     CCase moved = planned;
     moved.GetCrack().x = 34;
     EXPECT_NEAR(stage.result.fs, CalculateStability(check.section.conditions, moved, stage.Shapes()).result.fs, 1e-9);
-    EXPECT_GT(std::abs(stage.result.fs - CalculateStability(check.section.conditions, planned, stage.Shapes()).result.fs),
-              0.01);
+    EXPECT_GT(
+        std::abs(stage.result.fs - CalculateStability(check.section.conditions, planned, stage.Shapes()).result.fs),
+        0.01);
 }
 
 TEST(CheckHeights, RunAtThePitchToTheEndOfTheWorks) {

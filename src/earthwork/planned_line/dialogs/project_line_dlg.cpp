@@ -12,18 +12,19 @@ ReportTable ConditionTable(const CProjectLineData& data) {
     const ProjectLineTerms& terms = TermsOf(conditions.mode);
     const auto namesOf = [&](CaseSource source) { return ShapeNamesOf(study.CaseOf(source), *data.Context().list); };
     const auto elevation = [](const CDPoint& end) { return end.IsValidPoint() ? Format("%.3f m", end.y) : ""; };
-    return {"計算条件",
-            {"項目", "設定値"},
-            {
-                {{terms.beforeHeading}, {conditions.existingCase ? conditions.existingCase->GetCaseName() : ""}},
-                {{terms.afterHeading}, {study.CaseOf(CaseSource::Planned).GetCaseName()}},
-                {{"すべり面"}, {namesOf(conditions.sources.slipSurface).slipSurface}},
-                {{"水位"}, {namesOf(conditions.sources.waterLevel).waterLevel}},
-                {{"荷重・計算条件"}, {study.CaseOf(conditions.sources.calculation).GetCaseName()}},
-                {{terms.startLabel}, {elevation(conditions.StartEnd())}},
-                {{terms.finishLabel}, {elevation(conditions.FinishEnd())}},
-                {{"施工時の計画安全率 p.Fs"}, {CUnitFilter::ValidValStr(data.plannedFs.normal, UnitKind::SafetyFactor)}},
-            }};
+    return {
+        "計算条件",
+        {"項目", "設定値"},
+        {
+            {{terms.beforeHeading}, {conditions.existingCase ? conditions.existingCase->GetCaseName() : ""}},
+            {{terms.afterHeading}, {study.CaseOf(CaseSource::Planned).GetCaseName()}},
+            {{"すべり面"}, {namesOf(conditions.sources.slipSurface).slipSurface}},
+            {{"水位"}, {namesOf(conditions.sources.waterLevel).waterLevel}},
+            {{"荷重・計算条件"}, {study.CaseOf(conditions.sources.calculation).GetCaseName()}},
+            {{terms.startLabel}, {elevation(conditions.StartEnd())}},
+            {{terms.finishLabel}, {elevation(conditions.FinishEnd())}},
+            {{"施工時の計画安全率 p.Fs"}, {CUnitFilter::ValidValStr(data.plannedFs.normal, UnitKind::SafetyFactor)}},
+        }};
 }
 
 }  // namespace
@@ -43,7 +44,9 @@ void CProjectLineDlg::SetData(const CProjectLineData& data, const CCalcResArray&
 }
 
 ReportContent CProjectLineDlg::GetReportContent() const {
-    return {m_terms.title, {ConditionTable(m_data), m_conditions.ResultPage().GetResultTable()}};
+    return {
+        m_terms.title,
+        {m_calculatedWith ? *m_calculatedWith : ConditionTable(m_data), m_conditions.ResultPage().GetResultTable()}};
 }
 
 void CProjectLineDlg::TakePlannedFs() {
@@ -53,6 +56,7 @@ void CProjectLineDlg::TakePlannedFs() {
 void CProjectLineDlg::RunStages() {
     CProjectLineResultDlg& results = m_conditions.ResultPage();
     const int count = m_data.SetArrayData();
+    m_calculatedWith = ConditionTable(m_data);
     results.ShowBlankRows();
     RunUnderProgress(*this, m_terms.progressStatus, count, [&](int index) {
         m_data.Keisan(index);
@@ -82,6 +86,7 @@ void CProjectLineDlg::OnOK() {
 
 void CProjectLineDlg::OnDestroy() {
     m_data.DeleteTrials();
+    m_calculatedWith.reset();
     m_data.Context().InvalidateView();
 }
 

@@ -13,7 +13,6 @@ public:
         ui::Handler endsChanged = {};
     };
 
-
     CProjectLineBaseShapeDlg(CProjectLineData& data, Handlers handlers);
     /// Lends the document's stored results, among which the case is chosen. Call it before the dialog opens.
     void SetResults(const CCalcResArray& results) { m_results = &results; }

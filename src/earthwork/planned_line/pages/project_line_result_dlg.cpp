@@ -10,7 +10,9 @@ const Placeholder kNoValue{.sheet = "---  "};
 /// Dashes for a stage that cannot be built, whatever the column would show.
 ResultColumn DashedWhereInvalid(const CProjectLineBase& study, ResultColumn column) {
     column.cell = [&study, cell = std::move(column.cell)](int row) {
-        return study.GetAt(row).IsCalculated() ? cell(row) : ResultCell{kNoValue.sheet, " - "};
+        return study.GetAt(row).IsCalculated()
+                   ? cell(row)
+                   : ResultCell{.text = kNoValue.sheet, .clipboard = " - ", .align = ui::HAlign::Center};
     };
     return column;
 }

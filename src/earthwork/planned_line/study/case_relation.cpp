@@ -47,7 +47,8 @@ bool WorksEnds::EncloseStretch() const {
 WorksEnds FindWorksEnds(const CShape& planned, const CShape& existing) {
     const LineStretch ofPlanned = planned.GetShapeNotOverlapRange(existing);
     const LineStretch ofExisting = existing.GetShapeNotOverlapRange(planned);
-    const CShape partings(CShape({ofPlanned.left, ofExisting.left, ofPlanned.right, ofExisting.right}).GetValidPoints());
+    const CShape partings(
+        CShape({ofPlanned.left, ofExisting.left, ofPlanned.right, ofExisting.right}).GetValidPoints());
     return {partings.Top(), partings.Bottom()};
 }
 

@@ -14,8 +14,8 @@ inline bool IsReachedBefore(double a, double b, TerrainChange change) {
 /// The set elevations in that order, each once.
 std::vector<double> SortedHeights(std::vector<double> heights, TerrainChange change);
 
-/// From `start` at a positive pitch, to the millimetre, and always ending at the bottom of `range` (a fill: at its top).
-/// Empty when these would be more than Sweep::kMaxTrials.
+/// From `start` at a positive pitch, to the millimetre, and always ending at the bottom of `range` (a fill: at its
+/// top). Empty when these would be more than Sweep::kMaxTrials.
 std::vector<double> HeightsAtPitch(double start, double pitch, const ValueRange& range, TerrainChange change);
 
 /// The elevations of the line's vertices within `range`, and the bounds of the range.

@@ -9,8 +9,8 @@
 struct CProjectLine : CPlan {
     double height = kNotSet;
 
-    /// Gives the stage a water level of its own where `water` has to be lowered to its ground and, with `always`, in any
-    /// case: an empty one for no water, so that the water of the calculated case is not taken instead.
+    /// Gives the stage a water level of its own where `water` has to be lowered to its ground and, with `always`, in
+    /// any case: an empty one for no water, so that the water of the calculated case is not taken instead.
     void CreateSuii(const CSpWaterLevel* water, bool always);
 };
 

@@ -5,7 +5,8 @@
 
 /// The data of one check against a planned line. `plannedFs.normal` is the safety factor planned during construction.
 ///
-/// The conditions exist once, in the study, so what is calculated, drawn and registered is always what was last entered.
+/// The conditions exist once, in the study, so what is calculated, drawn and registered is always what was last
+/// entered.
 class CProjectLineData : public CFillStudyData {
 public:
     CProjectLineBase& study = AddStudy<CProjectLineBase>();
