@@ -16,8 +16,6 @@ struct ResizeRule {
 
 inline constexpr ResizeRule kGrows{.growX = true, .growY = true};
 inline constexpr ResizeRule kGrowsWider{.growX = true};
-inline constexpr ResizeRule kGrowsTaller{.growY = true};
-inline constexpr ResizeRule kFollowsRight{.shiftX = true};
 inline constexpr ResizeRule kFollowsBottom{.shiftY = true};
 inline constexpr ResizeRule kFollowsCorner{.shiftX = true, .shiftY = true};
 

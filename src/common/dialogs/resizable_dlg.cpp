@@ -8,6 +8,12 @@ constexpr double kLargestExtent = 9999;
 
 }  // namespace
 
+void CResizableDlg::SetResizableLayout(const ui::Item& above, ui::Control& middle, const ui::Item& below,
+                                       Resizing resizing) {
+    SetLayout(ui::Column{m_above.emplace(above), middle, m_below.emplace(below)});
+    FollowEdges(resizing, {{*m_above, kGrowsWider}, {middle, kGrows}, {*m_below, {.shiftY = true, .growX = true}}});
+}
+
 void CResizableDlg::FollowEdges(Resizing resizing, std::vector<Follower> followers) {
     m_resizing = resizing;
     m_followers = std::move(followers);

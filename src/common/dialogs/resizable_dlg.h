@@ -7,9 +7,9 @@
 #include "platform/ui/dialog.h"
 
 /// A dialog that the user can enlarge. Its controls take their first rectangles from the declared layout and from then
-/// on follow the edges, as one line after SetLayout says:
+/// on follow the edges. Most such dialogs have one table that takes the room:
 ///
-///     FollowEdges(Resizing::Free, {{m_sheet, kGrows}, {m_print, kFollowsBottom}, {OkButton(), kFollowsCorner}});
+///     SetResizableLayout("一覧", m_sheet, ui::Row{m_print, ui::Stretch{}, OkButton()});
 class CResizableDlg : public ui::CDialog {
 public:
     using CDialog::CDialog;
@@ -22,8 +22,12 @@ protected:
         ResizeRule rule;
     };
 
-    /// The dialog cannot become smaller than it first appears. Controls that are not named stay with the declared
-    /// layout.
+    /// In place of SetLayout: `above` stays at the top, `middle` grows both ways and `below` follows the bottom edge.
+    void SetResizableLayout(const ui::Item& above, ui::Control& middle, const ui::Item& below,
+                            Resizing resizing = Resizing::Free);
+
+    /// After SetLayout, for any other arrangement. The dialog cannot become smaller than it first appears. Controls
+    /// that are not named stay with the declared layout.
     void FollowEdges(Resizing resizing, std::vector<Follower> followers);
 
     void OnSize(const CRect& window) override;
@@ -31,6 +35,8 @@ protected:
 private:
     void TakeInitialLayout(const CRect& window);
 
+    std::optional<ui::Page> m_above;
+    std::optional<ui::Page> m_below;
     Resizing m_resizing = Resizing::Free;
     std::vector<Follower> m_followers;
     /// Empty until the dialog has had its first size.

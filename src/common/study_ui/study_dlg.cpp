@@ -7,14 +7,14 @@
 #include "platform/ui/prompts.h"
 
 CStudyDlg::CStudyDlg(CWnd* parent, CStudyData& workingCopy, const StudyDlgOptions& options)
-    : CDialog(parent, options.title),
+    : CResizableDlg(parent, options.title),
       m_data(workingCopy),
       m_options(options),
       m_output(
           *this, workingCopy.Context(), [this] { return MakeTable().GetClipboardText(); }, options.wordCaption) {
-    m_tabs.OnChange([this] { OnSelchangeTab(); });
-    m_plannedFsSheet.OnValueChange([this](double ConditionPair::*condition) { OnEditPlannedFs(condition); });
-    m_results.OnSelectRow([this](std::optional<int> row) { SelectTrial(row); });
+    m_tabs.OnChange([this] { OnSelchangeTab1(); });
+    m_plannedFsSheet.OnValueChange([this](double ConditionPair::*condition) { OnEditModeSpreadPfs(condition); });
+    m_results.OnSelectRow([this](std::optional<int> row) { OnLeaveRowSpreadResult(row); });
 }
 
 void CStudyDlg::SetStudyLayout(std::initializer_list<Tab> tabs, std::initializer_list<ui::Item> buttons) {
@@ -30,13 +30,12 @@ void CStudyDlg::SetStudyLayout(std::initializer_list<Tab> tabs, std::initializer
     commands.Add(m_register).Add(ui::Stretch{}).Add(m_output.print).Add(m_output.word);
     commands.Add(OkButton("閉じる")).Add(CancelButton());
 
-    SetLayout(ui::Column{
+    const ui::Column input{
         ui::Row{m_caseSheet, m_plannedFsSheet},
         m_tabs,
         ui::Row{"－計算結果－", ui::Stretch{}, m_output.copy},
-        m_results,
-        commands,
-    });
+    };
+    SetResizableLayout(input, m_results, commands);
 }
 
 void CStudyDlg::SetData(const CStudyData& data) {
@@ -50,7 +49,12 @@ void CStudyDlg::SetData(const CStudyData& data) {
 
 ReportContent CStudyDlg::GetReportContent() const {
     const auto lastRun = m_inputOfLastRun.find(m_data.selectedKind);
-    std::vector<ReportTable> tables = lastRun != m_inputOfLastRun.end() ? lastRun->second : MakeInputTables();
+    const RunInput input = lastRun != m_inputOfLastRun.end() ? lastRun->second : GetPresentInput();
+    std::vector<ReportTable> tables = input.tables;
+    // The host prints the planned Fs of the working case, which a run on another tab may have changed since.
+    if (input.plannedFs != m_data.Context().workingCase->plannedFs) {
+        tables.push_back(input.plannedFsTable);
+    }
     tables.push_back(MakeReportTable("計算結果", m_results));
     return {m_options.title, tables};
 }
@@ -58,7 +62,12 @@ ReportContent CStudyDlg::GetReportContent() const {
 std::vector<ReportTable> CStudyDlg::MakeInputTables() const {
     ReportTable conditions = CurrentTab().page.GetConditionTable();
     conditions.caption = "計算条件（" + TrimString(CurrentTab().caption) + "）";
-    return {conditions, MakeReportTable("計画安全率", m_plannedFsSheet)};
+    return {conditions};
+}
+
+CStudyDlg::RunInput CStudyDlg::GetPresentInput() const {
+    return {MakeInputTables(), m_data.Context().workingCase->plannedFs,
+            MakeReportTable("この計算結果の計画安全率", m_plannedFsSheet)};
 }
 
 CString CStudyDlg::FindInputFault() const {
@@ -107,11 +116,6 @@ void CStudyDlg::ShowPage() {
     SetSpreadData();
 }
 
-void CStudyDlg::SelectTrial(std::optional<int> index) {
-    m_data.GetSelected().SetActiveNum(index);
-    m_data.Context().InvalidateView();
-}
-
 bool CStudyDlg::TakeInput() {
     // The other pages were checked and read when the user left them.
     if (!CurrentTab().page.UpdateGetData() || !UpdateGetData()) {
@@ -133,28 +137,33 @@ void CStudyDlg::TakePlannedFs() {
 void CStudyDlg::RunTrials() {
     CPlanBase& study = m_data.GetSelected();
     const int count = study.SetDataArray();
-    m_inputOfLastRun[m_data.selectedKind] = MakeInputTables();
+    m_inputOfLastRun[m_data.selectedKind] = GetPresentInput();
     m_results.ShowBlank(MakeTable());
     if (count == 0) {
         return;
     }
     RunUnderProgress(*this, m_options.progressStatus, count, [&](int index) {
         m_data.Keisan(index);
-        m_results.ShowRow(index);
+        SetSpreadDataNum(index);
         study.SetActiveNum(index);
         m_data.Context().RedrawView();
     });
     m_results.SelectRow(0);
-    SelectTrial(0);
+    OnLeaveRowSpreadResult(0);
     m_results.SetFocus();
 }
 
-void CStudyDlg::OnSelchangeTab() {
+void CStudyDlg::OnSelchangeTab1() {
     m_data.selectedKind = m_tabs.GetCurSel();
     ShowPage();
 }
 
-void CStudyDlg::OnEditPlannedFs(double ConditionPair::*condition) {
+void CStudyDlg::OnLeaveRowSpreadResult(std::optional<int> index) {
+    m_data.GetSelected().SetActiveNum(index);
+    m_data.Context().InvalidateView();
+}
+
+void CStudyDlg::OnEditModeSpreadPfs(double ConditionPair::*condition) {
     if (m_options.takesEditedPlannedFsAtOnce) {
         const double value = m_plannedFsSheet.GetValues().*condition;
         m_data.plannedFs.*condition = isvalids(value) ? value : 0.0;

@@ -4,13 +4,13 @@
 #include <map>
 #include <vector>
 
+#include "common/dialogs/resizable_dlg.h"
 #include "common/report_content.h"
 #include "common/study/study_data.h"
 #include "common/study_ui/case_sheets.h"
 #include "common/study_ui/output_buttons.h"
 #include "common/study_ui/result_sheet.h"
 #include "common/study_ui/study_page.h"
-#include "platform/ui/dialog.h"
 
 /// What tells the study dialogs apart, besides their pages and columns.
 struct StudyDlgOptions {
@@ -28,7 +28,7 @@ struct StudyDlgOptions {
 
 /// The tabbed dialog of a countermeasure with one or more parameter studies: the case and its planned Fs, a page for
 /// each study, the result table, and the buttons that calculate, register, copy and print. Derive from `StudyDialog`.
-class CStudyDlg : public ui::CDialog, public ReportSource {
+class CStudyDlg : public CResizableDlg, public ReportSource {
 public:
     /// Makes the working copy a copy of `data`. Call it before DoModal.
     void SetData(const CStudyData& data);
@@ -66,17 +66,26 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// What a run was calculated with.
+    struct RunInput {
+        std::vector<ReportTable> tables;
+        ConditionPair plannedFs;
+        ReportTable plannedFsTable;
+    };
+
     ResultTable MakeTable() const;
+    RunInput GetPresentInput() const;
     const Tab& CurrentTab() const { return m_pages.at(static_cast<size_t>(m_data.selectedKind)); }
     void ShowPage();
-    void SelectTrial(std::optional<int> index);
+    void SetSpreadDataNum(int index) { m_results.ShowRow(index); }
     /// Checks what the user has entered and reads it into the working copy.
     bool TakeInput();
     void TakePlannedFs();
     void RunTrials();
 
-    void OnSelchangeTab();
-    void OnEditPlannedFs(double ConditionPair::*condition);
+    void OnSelchangeTab1();
+    void OnLeaveRowSpreadResult(std::optional<int> index);
+    void OnEditModeSpreadPfs(double ConditionPair::*condition);
     void OnButtonKeisan();
     void OnButtonSFC();
 
@@ -84,7 +93,7 @@ private:
     StudyDlgOptions m_options;
     std::vector<Tab> m_pages;
     /// By kind. Results are printed with the input that gave them, whatever has been typed since.
-    std::map<int, std::vector<ReportTable>> m_inputOfLastRun;
+    std::map<int, RunInput> m_inputOfLastRun;
 
     CCaseSheet m_caseSheet;
     CPlannedFsSheet m_plannedFsSheet;

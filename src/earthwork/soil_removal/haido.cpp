@@ -15,6 +15,10 @@ bool CHaido::Create(const CShape& ground, const CSpSlideFace& slipSurface) {
     return built;
 }
 
+bool CHaido::GetHaidoPointValidity(const CShape& ground, const CDPoint& point) {
+    return IsOverGround(ground, point.x);
+}
+
 bool CHaido::CreateHaidoNoriKata(const CShape& ground, double direction) {
     const CDPoint shoulder = slope.daylight;
     const double baseX = FindFlatStartX(ground, -direction);
@@ -34,8 +38,8 @@ bool CHaido::CreateHaidoNoriKata(const CShape& ground, double direction) {
     for (int i = 0; i < steps->slopes + steps->berms; ++i) {
         profile.Add(ProfileEnd() + slope.Step(i, direction));
     }
-    const bool withinSection =
-        std::ranges::all_of(profile.GetPoints(), [&](const CDPoint& point) { return IsOverGround(ground, point.x); });
+    const bool withinSection = std::ranges::all_of(
+        profile.GetPoints(), [&](const CDPoint& point) { return GetHaidoPointValidity(ground, point); });
     if (steps->tail) {
         profile.Add(shoulder);
     }

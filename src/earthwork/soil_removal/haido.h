@@ -11,6 +11,9 @@ struct CHaido : SteppedSlopeTrial {
     bool Create(const CShape& ground, const CSpSlideFace& slipSurface);
 
 private:
+    /// A corner of the cut may lie at any height, but not beyond the ends of the section.
+    static bool GetHaidoPointValidity(const CShape& ground, const CDPoint& point);
+
     // `ground` runs uphill, which is towards `direction`: +1 to the right, -1 to the left.
 
     /// From the given shoulder. A shoulder too near for the steps gives a negative base width, which is laid out too.

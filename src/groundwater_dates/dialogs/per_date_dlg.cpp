@@ -55,27 +55,28 @@ const char* WarningAboutLines(const CPerDateGroundWaterData& data) {
 }  // namespace
 
 CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
-    : CDialog(parent, "自動計算 - 地下水位計算（PLOTIX連動）"),
+    : CResizableDlg(parent, "自動計算 - 地下水位計算（PLOTIX連動）"),
       m_observations(m_edit, {.onEdited = [this] { m_edited = true; },
                               .onStatus = [this](const CString& text) { SetStatus(text); },
                               .onProgress = [this](const CString& text) { ShowProgress(text); }}),
       m_observationsPage(ui::Column{m_observations}) {
     m_observationArea.AddPage(m_noObservationsPage);
     m_observationArea.AddPage(m_observationsPage);
-    SetLayout(ui::Column{
+    const ui::Column input{
         ui::Row{m_caseSheet, m_plannedFsSheet, ui::Stretch{}},
         ui::Row{ui::Group{"データ処理", ui::Row{m_chooseFolder, m_folder},
                           ui::Row{m_read, m_complete, ui::Stretch{}, m_clear}},
                 ui::Group{"作業ファイル", ui::Row{"ﾌｧｲﾙ名 ：", m_workFile}, ui::Row{m_save, m_load}}},
         ui::Row{"－地下水位値－", ui::Stretch{}, m_hideElevations},
-        m_observationArea,
+    };
+    const ui::Column output{
         m_status,
         "－計算結果－",
         ui::Row{m_results, ui::Column{ui::Group{"計算", ui::Row{m_calculate, m_addCase, m_print}},
                                       ui::Group{"ファイル出力", m_safetyFactorText, ui::Row{m_resultList, m_copy}},
                                       ui::Stretch{}, ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()}}},
-    });
-    SetResizable();
+    };
+    SetResizableLayout(input, m_observationArea, output);
 
     m_hideElevations.OnChange([this] { m_observations.HideElevations(m_hideElevations.GetValue()); });
     m_results.OnSelectRow([this](std::optional<int> date) { ShowResultOf(date); });

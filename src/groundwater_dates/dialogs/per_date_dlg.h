@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/dialogs/resizable_dlg.h"
 #include "common/report_content.h"
 #include "common/study_ui/case_sheets.h"
 #include "common/study_ui/result_sheet.h"
@@ -9,14 +10,13 @@
 #include "groundwater_dates/editing/completion.h"
 #include "groundwater_dates/files/safety_factor_files.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/dialog.h"
 
 /// The dialog in which the user reads gauges, completes the water line of every date, calculates the dates, and
 /// registers or exports the results.
 ///
 /// All editing goes into the edit copy. Each calculation ends by taking a result copy of it, from which cases are
 /// registered and results exported, so that later edits cannot mix with results that they did not produce.
-class CPerDateGroundWaterDlg : public ui::CDialog, public ReportSource {
+class CPerDateGroundWaterDlg : public CResizableDlg, public ReportSource {
 public:
     explicit CPerDateGroundWaterDlg(CWnd* parent = nullptr);
 

@@ -39,8 +39,8 @@ const char* MessageOf(SelectionFault fault) {
 
 CPerDateGroundWaterReadInfoDlg::CPerDateGroundWaterReadInfoDlg(CWnd* parent, const CPerDateGroundWaterData& study,
                                                                CPerDateGroundWaterData& read)
-    : CDialog(parent, "計器読込情報"), m_study(study), m_read(read) {
-    SetLayout(ui::Column{
+    : CResizableDlg(parent, "計器読込情報"), m_study(study), m_read(read) {
+    const ui::Column period{
         "このフォルダからは以下の孔内水位計を読み込んでいます",
         "必要に応じて安定計算の対象になる観測期間と孔内水位計を選択してください",
         ui::Grid{
@@ -48,10 +48,8 @@ CPerDateGroundWaterReadInfoDlg::CPerDateGroundWaterReadInfoDlg(CWnd* parent, con
             {"⇒　安定計算対象期間　（ 入力例 ： 2003/01/01 ）", ui::Row{m_firstDay, "～", m_lastDay, ui::Stretch{}}},
         },
         ui::Row{"◆ 読み込んだ孔内水位計の一覧 ◆", ui::Stretch{}, m_byYear},
-        m_sheet,
-        ui::Row{ui::Stretch{}, OkButton(), CancelButton()},
-    });
-    SetResizable();
+    };
+    SetResizableLayout(period, m_sheet, ui::Row{ui::Stretch{}, OkButton(), CancelButton()});
     m_byYear.OnChange([this] { FillSheet(TakenGauges()); });
 }
 

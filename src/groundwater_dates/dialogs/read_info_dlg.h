@@ -1,13 +1,13 @@
 #pragma once
 
+#include "common/dialogs/resizable_dlg.h"
 #include "groundwater_dates/editing/read_data.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/dialog.h"
 #include "platform/ui/sheet/spread_sheet.h"
 
 /// Shows the gauges that were read with the periods of their readings, and on OK cuts the read data down to the
 /// gauges and the days that the user chose. That may leave no date at all.
-class CPerDateGroundWaterReadInfoDlg : public ui::CDialog {
+class CPerDateGroundWaterReadInfoDlg : public CResizableDlg {
 public:
     /// `study` is what the main dialog holds already.
     CPerDateGroundWaterReadInfoDlg(CWnd* parent, const CPerDateGroundWaterData& study, CPerDateGroundWaterData& read);

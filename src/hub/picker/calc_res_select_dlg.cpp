@@ -89,16 +89,11 @@ bool Recompute(CCase& result, const CConditionList& list) {
 
 }  // namespace
 
-CCalcResSelectDlg::CCalcResSelectDlg(CWnd* parent) : CDialog(parent), m_sheet(ResultSheet()) {
-    SetLayout(ui::Column{
-        "計算結果の一覧",
-        m_sheet,
-        m_substitutionNote,
-        m_prompt,
-        m_emptyHint,
-        m_note,
-        ui::Row{ui::Stretch{}, OkButton(), CancelButton()},
-    });
+CCalcResSelectDlg::CCalcResSelectDlg(CWnd* parent) : CResizableDlg(parent), m_sheet(ResultSheet()) {
+    const ui::Column notesAndButtons{
+        m_substitutionNote, m_prompt, m_emptyHint, m_note, ui::Row{ui::Stretch{}, OkButton(), CancelButton()},
+    };
+    SetResizableLayout("計算結果の一覧", m_sheet, notesAndButtons);
     m_sheet.OnLeaveRow([this](int, int) { ApplyMethodRule(); });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/countermeasure_kind.h"
+#include "common/dialogs/resizable_dlg.h"
 #include "platform/ui/controls/label.h"
-#include "platform/ui/dialog.h"
 #include "platform/ui/sheet/spread_sheet.h"
 #include "platform/ui/timer.h"
 
@@ -12,7 +12,7 @@ class CConditionList;
 struct PickRules;
 
 /// Lists the stored results that a countermeasure can start from, calculated afresh, and lets the user pick one.
-class CCalcResSelectDlg : public ui::CDialog {
+class CCalcResSelectDlg : public CResizableDlg {
 public:
     explicit CCalcResSelectDlg(CWnd* parent = nullptr);
 

@@ -19,10 +19,15 @@ const Panel* ValueOwnerOf(const Control& control) {
     return panel != nullptr && typeid(*panel) == typeid(Page) ? ValueOwnerOf(*panel) : panel;
 }
 
+/// The panel itself, or the one around a page that is only a layout.
+const Panel* WithOwnRules(const Panel* panel) {
+    return panel != nullptr && typeid(*panel) == typeid(Page) ? ValueOwnerOf(*panel) : panel;
+}
+
 }  // namespace
 
 void PanelWidget::keyPressEvent(QKeyEvent* event) {
-    const Panel* panel = Enclosing<Panel>(this);
+    const Panel* panel = WithOwnRules(Enclosing<Panel>(this));
     auto* dialog = dynamic_cast<DialogWidget*>(window());
     if (panel == nullptr || dialog == nullptr) {
         event->ignore();
@@ -76,7 +81,7 @@ void Panel::UpdateSetData() {
 }
 
 bool Panel::CheckControls() {
-    const Panel* owner = typeid(*this) == typeid(Page) ? ValueOwnerOf(*this) : this;
+    const Panel* owner = WithOwnRules(this);
     return std::ranges::all_of(WindowsIn<Control>(Widget()), [&](Control* control) {
         const QWidget& widget = control->Widget();
         const bool editable = widget.isEnabled() && widget.isVisibleTo(&Widget());

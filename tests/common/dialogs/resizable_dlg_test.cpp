@@ -49,6 +49,21 @@ TEST(ResizableDialog, MayBeBoundToItsFirstWidth) {
     EXPECT_EQ(dialog.GetWindowRect().Size(), (CSize{first.cx, first.cy + 50}));
 }
 
+TEST(ResizableDialog, KeepsItsKeyRulesAboveAndBelowWhatGrows) {
+    struct ListDlg : CResizableDlg {
+        ListDlg() : CResizableDlg(nullptr, "一覧") {
+            SetKeyRules({.escape = ui::EscapeKey::Cancels});
+            SetResizableLayout(ui::Row{"名前", name}, figure, OkButton());
+        }
+
+        ui::TextField name;
+        ui::Canvas figure{{.grows = true}};
+    } dialog;
+    dialog.Create();
+    Window(dialog).Press(Key::Escape);
+    EXPECT_FALSE(dialog.IsOpen());
+}
+
 TEST(ResizeLayout, SkipsAnItemWithoutAControl) {
     CResizeLayout layout;
     layout.Add(nullptr, kGrows);

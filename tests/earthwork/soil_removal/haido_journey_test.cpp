@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/study_ui/result_sheet.h"
 #include "earthwork/soil_removal/haido_data.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
@@ -342,6 +343,86 @@ TEST(SoilRemoval, TheViewShowsTheSelectedCutWithTheLoadsLaidOnIt) {
         host.PaintView("removal-loads");
         dialog.Click("ｷｬﾝｾﾙ");
     });
+}
+
+TEST(SoilRemoval, TheViewShowsTheReservoirOfACaseInThatMode) {
+    test::Journey host;
+    const auto widthDrawnOverThePlainAt110 = [&] {
+        ui::Image image(100, 20);
+        host.Hub().Draw(image.GetDC(), ViewInf({2, 12, 109, 111}, {0, 0, 100, 20}));
+        return image.GetInkBounds().Width();
+    };
+    Design(host, "現況", [&](Window& dialog) {
+        CCase& workingCase = *OpenData(host).Context().workingCase;
+        workingCase.reservoir.level = 110;
+        EXPECT_EQ(widthDrawnOverThePlainAt110(), 0);
+        // No method calculates such a case yet, so the picker would not have offered it.
+        workingCase.SetSikiSelect(Formula::Reservoir);
+        EXPECT_EQ(widthDrawnOverThePlainAt110(), 100);
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
+TEST(SoilRemoval, OnOtherGroundTheDesignationDecidesWhichShoulderCoordinateIsKept) {
+    test::Journey host;
+    Design(host, "現況", [](Window& dialog) {
+        TypeBaseElevations(dialog);
+        dialog.Click("計算");
+        Register(dialog);
+        // Both pages get the shoulder (100, 134), each by the coordinate that it will not keep.
+        dialog.Click("Y =");
+        dialog.Type("Y =", 134);
+        dialog.SelectTab("法高変化");
+        dialog.Type("X =", 100);
+        dialog.Click("指定しない");
+        dialog.Click("閉じる");
+    });
+    // The cut has its base at 126 m up to x = 101, a berm at 131 m up to x = 108, and climbs on at 1:1.
+    Design(host, "現況(2)", [](Window& dialog) {
+        EXPECT_EQ(dialog.Number("X ="), 111);
+        EXPECT_EQ(dialog.Number("Y ="), 134);
+        dialog.SelectTab("基面高変化");
+        EXPECT_EQ(dialog.Number("X ="), 100);
+        EXPECT_EQ(dialog.Number("Y ="), 126);
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
+TEST(SoilRemoval, TheTableTakesTheRoomOfAnEnlargedDialogAndKeepsItThroughARun) {
+    test::Journey host;
+    Design(host, "現況", [](Window& dialog) {
+        const auto rects = [&] {
+            return std::pair(dialog.Find<CResultSheet>().GetWindowRect(),
+                             dialog.Find<ui::IconButton>().GetWindowRect());
+        };
+        const auto [table, copy] = rects();
+        dialog.ResizeBy(60, 150);
+        TypeBaseElevations(dialog);
+        dialog.Click("計算");
+        EXPECT_EQ(rects(),
+                  std::pair(CRect{table.TopLeft(), table.BottomRight() + CSize{60, 150}}, copy + CSize{60, 0}));
+        dialog.ResizeBy(-500, -500);
+        EXPECT_EQ(rects(), std::pair(table, copy));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
+TEST(SoilRemoval, APrintoutNamesThePlannedFsOfItsResultsWhenTheCaseHasAnotherByNow) {
+    test::Journey host;
+    Design(host, "現況", [](Window& dialog) {
+        TypeBaseElevations(dialog);
+        dialog.Click("計算");
+        dialog.Click("印刷");
+        SheetDriver(dialog, "常時 p.Fs").Type("常時 p.Fs", 1, "1.5");
+        dialog.SelectTab("法高変化");
+        test::ExpectMessage("条件が不足しています。");
+        dialog.Click("計算");
+        dialog.SelectTab("基面高変化");
+        dialog.Click("印刷");
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    EXPECT_EQ(host.printouts.at(0).content.tables.size(), 2u);
+    EXPECT_EQ(host.printouts.at(1).content.tables.at(1).rows.at(0).at(0).text, "1.200");
 }
 
 TEST(SoilRemoval, AnEditedPlannedFsColoursTheTableButTheNextOpeningShowsTheCases) {
