@@ -1,10 +1,12 @@
 #include "platform/input/file/section_file.h"
 
 #include <map>
+#include <variant>
 
 #include "platform/base/files.h"
 #include "platform/input/file/section_items.h"
 #include "platform/input/file/strata_check.h"
+#include "platform/input/shapes/slide_fitting.h"
 #include "platform/input/shapes/topograph.h"
 
 using namespace section_items;
@@ -42,6 +44,21 @@ void CheckStrataFit(const CShapeArray& strata, const std::vector<JsonNode>& node
             Format("%s 付近で strata[%d] %s", PointText(misfit->near).c_str(), misfit->first,
                    misfit->overlaps ? "と重なっています" : "との間に隙間があります"));
     }
+}
+
+/// A slip surface as the file gives it.
+using GivenSurface = std::variant<CSpSlideFace, Circle>;
+
+/// The slip surface that a given one makes under a ground: of a circle, and of a line that dips in more than once, the
+/// main piece. One that cannot be fitted stays as it is given, and its cases have no result.
+CSpSlideFace SurfaceUnder(const CShape& ground, const GivenSurface& given) {
+    if (const Circle* circle = std::get_if<Circle>(&given)) {
+        return CSpSlideFace::FromCircle(circle->centre, circle->radius, ground, circle->strength)
+            .value_or(LowerHalfCircle(circle->centre, circle->radius, circle->strength));
+    }
+    const CSpSlideFace& line = std::get<CSpSlideFace>(given);
+    const std::vector<CSlideDrawObj> pieces = line.CorrectSlideObj(ground);
+    return pieces.size() > 1 ? MainPiece(pieces).TransSpSlide() : line;
 }
 
 void ReadMethod(const JsonNode& node, CCase& target) {
@@ -158,51 +175,36 @@ private:
             strata.Add(std::move(stratum));
             m_list.AssignNewGround(strata, soil);
         }
+        strata = JoinUprightEdges(strata);
         CheckStrataFit(strata, nodes);
         std::optional<CSpTopograph> topography = strata.CreateTopoFromStratum();
         node["strata"].Require(topography.has_value(), "地層が左右につながっていません");
         return std::move(*topography);
     }
 
-    /// A circle is trimmed to the first topography that it meets.
+    /// The surface under the first topography.
     CSpSlideFace ReadSlipSurface(const JsonNode& node) {
         node.AllowKeys({"name", "points", "circle", "strength"});
         node.Require(node.Find("points").has_value() != node.Find("circle").has_value(),
                      "points と circle のどちらか一つが必要です");
-        if (node.Find("points")) {
-            return ReadSlipPolyline(node);
-        }
-        const Circle& circle = m_circles[m_list.GetShapeCount(ShapeKind::SlideFace)] = ReadSlipCircle(node);
-        for (int index = 0; index < m_list.GetShapeCount(ShapeKind::Topograph); ++index) {
-            if (std::optional<CSpSlideFace> face = Trim(circle, index)) {
-                return std::move(*face);
-            }
-        }
-        node["circle"].Fail("円が地表面と 2 点で交わりません");
+        m_givenSurfaces.push_back(node.Find("points") ? GivenSurface(ReadSlipPolyline(node)) : ReadSlipCircle(node));
+        return SurfaceUnder(*m_list.GetShape(ShapeKind::Topograph, 0), m_givenSurfaces.back());
     }
 
-    std::optional<CSpSlideFace> Trim(const Circle& circle, int topography) const {
-        return CSpSlideFace::FromCircle(circle.centre, circle.radius,
-                                        *m_list.GetShape(ShapeKind::Topograph, topography), circle.strength);
-    }
-
-    /// The index of the named slip surface. A circle that meets this topography at other places than the first one
+    /// The index of the named slip surface. One that comes out otherwise under this topography than under the first
     /// becomes a further surface of the same name.
     int FindSlipSurface(const JsonNode& reference, int topography) {
         const int index = m_slipSurfaces.Find(reference);
-        if (!m_circles.contains(index)) {
-            return index;
-        }
-        std::optional<CSpSlideFace> face = Trim(m_circles[index], topography);
-        reference.Require(face.has_value(), "円がこのケースの地表面と 2 点で交わりません");
-        face->SetName(reference.Name());
+        CSpSlideFace face = SurfaceUnder(*m_list.GetShape(ShapeKind::Topograph, topography),
+                                         m_givenSurfaces[static_cast<size_t>(index)]);
+        face.SetName(reference.Name());
         for (int other = index; other < m_list.GetShapeCount(ShapeKind::SlideFace); ++other) {
             const CShape& known = *m_list.GetShape(ShapeKind::SlideFace, other);
-            if (known.GetName() == face->GetName() && known.CompareCoord(*face)) {
+            if (known.GetName() == face.GetName() && known.CompareCoord(face)) {
                 return other;
             }
         }
-        return m_list.Add(*face);
+        return m_list.Add(face);
     }
 
     CCase ReadCase(const JsonNode& node) {
@@ -268,7 +270,7 @@ private:
     SectionData m_data;
     CConditionList& m_list = m_data.conditions;
     double m_waterUnitWeight = 0.0;
-    std::map<int, Circle> m_circles;  ///< By the index of the slip surface.
+    std::vector<GivenSurface> m_givenSurfaces;  ///< By the index of the slip surface.
     NameTable m_soils{"土質"};
     NameTable m_strengthSets{"逆算強度"};
     NameTable m_topographies{"地形"};

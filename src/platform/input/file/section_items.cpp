@@ -11,8 +11,8 @@ constexpr ValueRange kCoordinate{-1e6, 1e6};
 constexpr ValueRange kLength{0.001, 1e6};
 constexpr ValueRange kDepth{0.0, 1e6};
 constexpr ValueRange kUnitWeight{0.01, 99.999};
-constexpr ValueRange kCohesion{0.0, 9999.0};
-constexpr ValueRange kFrictionAngle{0.0, 80.0};
+constexpr ValueRange kCohesion{0.0, 1e9};  // Bedrock that is not to shear is often given a huge one.
+constexpr ValueRange kFrictionAngle{0.0, 89.0};
 constexpr ValueRange kStrengthIncrease{0.0, 99.99};
 constexpr ValueRange kLoad{0.0, 1e6};
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kTolerance = 0.01;
+constexpr double kTolerance = kMisfitDistance + kRoundOff;
 
 /// An edge of a stratum across a vertical strip that has no corner inside it, by its elevations at the two sides.
 struct Edge {
@@ -80,14 +80,53 @@ std::optional<StrataMisfit> Compare(const Band& lower, const Band& upper, const 
                         worseAtLeft ? CDPoint(strip.low, upper.bottom.left) : CDPoint(strip.high, upper.bottom.right)};
 }
 
+/// The ranges of x, ascending and apart, that each hold the ends of upright edges within the tolerance of each other.
+std::vector<ValueRange> UprightGroups(const CShapeArray& strata) {
+    std::vector<double> xs;
+    for (const CSpStratum& stratum : strata) {
+        for (int i = 0; i < stratum.GetSegmentCount(); ++i) {
+            const Segment edge = stratum.GetSegment(i);
+            if (edge.GetRangeX().Length() <= kTolerance && std::abs(edge.to.y - edge.from.y) > 10 * kTolerance) {
+                xs.insert(xs.end(), {edge.from.x, edge.to.x});
+            }
+        }
+    }
+    std::ranges::sort(xs);
+    std::vector<ValueRange> groups;
+    for (const double x : xs) {
+        if (groups.empty() || x > groups.back().low + kTolerance) {
+            groups.push_back({x, x});
+        }
+        groups.back().high = x;
+    }
+    return groups;
+}
+
 }  // namespace
+
+CShapeArray JoinUprightEdges(const CShapeArray& strata) {
+    const std::vector<ValueRange> groups = UprightGroups(strata);
+    CShapeArray joined;
+    for (CSpStratum stratum : strata) {
+        std::vector<CDPoint> corners = stratum.GetPoints();
+        for (CDPoint& corner : corners) {
+            const auto group = std::ranges::lower_bound(groups, corner.x, {}, &ValueRange::high);
+            if (group != groups.end() && group->Contains(corner.x)) {
+                corner.x = (group->low + group->high) / 2;
+            }
+        }
+        stratum.SetPoints(std::move(corners));
+        joined.Add(std::move(stratum));
+    }
+    return joined;
+}
 
 std::optional<StrataMisfit> FindStrataMisfit(const CShapeArray& strata) {
     const std::vector<double> xs = CornerAbscissae(strata);
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
         const ValueRange strip{xs[i], xs[i + 1]};
         if (strip.Length() <= 2 * kOnLineDistance) {
-            continue;  // Between vertical edges whose abscissae were rounded differently.
+            continue;  // Between corners whose abscissae were rounded differently.
         }
         const std::vector<Band> bands = BandsIn(strata, strip);
         std::optional<StrataMisfit> hollow;

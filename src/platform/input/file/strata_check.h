@@ -6,6 +6,13 @@
 
 class CShapeArray;
 
+/// Strata that overlap or part by no more than this (m) are taken to meet: their coordinates were rounded.
+inline constexpr double kMisfitDistance = 0.01;
+
+/// Moves upright edges that lie within kMisfitDistance of each other onto one abscissa. A slot between two strata,
+/// however narrow, would otherwise be part of the ground line and cut every slip surface in two.
+CShapeArray JoinUprightEdges(const CShapeArray& strata);
+
 /// A place where two strata do not meet as they should.
 struct StrataMisfit {
     bool overlaps = false;  ///< Otherwise there is a void between them.
@@ -14,6 +21,6 @@ struct StrataMisfit {
     CDPoint near;
 };
 
-/// The leftmost overlap of two strata, or void between one and the next above it, that is thicker than a centimetre.
-/// Thinner ones come from rounded coordinates. No stratum may cross itself.
+/// The leftmost overlap of two strata, or void between one and the next above it, that is thicker than kMisfitDistance.
+/// No stratum may cross itself.
 std::optional<StrataMisfit> FindStrataMisfit(const CShapeArray& strata);

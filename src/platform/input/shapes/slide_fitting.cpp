@@ -1,7 +1,8 @@
+#include "platform/input/shapes/slide_fitting.h"
+
 #include <algorithm>
 
 #include "platform/base/angle.h"
-#include "platform/input/shapes/slide_face.h"
 
 namespace {
 
@@ -9,6 +10,11 @@ StretchParam g_stretchParam;
 
 /// A slip surface that is less deep than this (m) runs along the ground, not under it.
 constexpr double kLeastDepth = 1e-6;
+
+/// An end that is no deeper than this (m) was meant to lie on the ground. It is not drawn out by more than the second
+/// length, which a flat end segment would need, but closed vertically.
+constexpr double kNearMiss = 0.05;
+constexpr double kMaxNearMissExtension = 0.5;
 
 /// How far a point lies below the ground; 0 beside the section.
 double DepthAt(const CDPoint& point, const CShape& ground) {
@@ -147,6 +153,10 @@ private:
 
     bool GoStraightOn() {
         const auto exit = GroundPointAt(EndInclination());
+        const double depth = DepthAt(End(), m_ground);
+        if (depth <= kNearMiss + kRoundOff && (!exit || Hypot(End(), *exit) > kMaxNearMissExtension)) {
+            return TurnTo(90.0);
+        }
         if (exit) {
             DropNeedlessVertex();
             m_piece.AddNewPoint(*exit, m_strength);
@@ -201,14 +211,6 @@ bool IsHeadOnRight(const CSlideLine& line, const std::vector<CSlideDrawObj>& pie
     return ground.GetY(pieces.back().Right().x) > ground.GetY(pieces.front().Left().x);
 }
 
-/// The piece that is the slide proper; there must be at least one.
-const CSlideDrawObj& MainPiece(const std::vector<CSlideDrawObj>& pieces) {
-    return *std::ranges::max_element(pieces, {}, [](const CSlideDrawObj& piece) {
-        const CDPoint across = piece.Right() - piece.Left();
-        return ArcProminence(across.x, across.y);
-    });
-}
-
 std::vector<CSlideDrawObj> FitToGround(CSlideDrawObj line, const CShape& ground, const StretchParam& param) {
     const auto section = ground.GetShapeRange();
     if (!section || !std::ranges::all_of(line.GetPoints(), &CDPoint::IsValidPoint)) {
@@ -240,6 +242,19 @@ std::vector<CSlideDrawObj> FitToGround(CSlideDrawObj line, const CShape& ground,
 
 }  // namespace
 
+CSpSlideFace LowerHalfCircle(const CDPoint& centre, double radius, StrengthType strength) {
+    CSpSlideFace lowerHalf({{centre.x - radius, centre.y}});
+    lowerHalf.AddArcPoint({centre.x + radius, centre.y}, centre, radius, strength);
+    return lowerHalf;
+}
+
+const CSlideDrawObj& MainPiece(const std::vector<CSlideDrawObj>& pieces) {
+    return *std::ranges::max_element(pieces, {}, [](const CSlideDrawObj& piece) {
+        const CDPoint across = piece.Right() - piece.Left();
+        return ArcProminence(across.x, across.y);
+    });
+}
+
 std::vector<CSlideDrawObj> CSlideLine::CorrectSlideObj(const CShape& ground) const {
     return FitToGround(CSlideDrawObj(*this), ground, g_stretchParam);
 }
@@ -249,10 +264,8 @@ std::optional<CSpSlideFace> CSpSlideFace::FromCircle(const CDPoint& centre, doub
     if (!(radius > 0.0)) {
         return std::nullopt;
     }
-    CSlideDrawObj lowerHalf;
-    lowerHalf.Add(centre.x - radius, centre.y);
-    lowerHalf.AddArcPoint({centre.x + radius, centre.y}, centre, radius, strength);
-    const std::vector<CSlideDrawObj> pieces = FitToGround(std::move(lowerHalf), ground, StretchParam{});
+    const std::vector<CSlideDrawObj> pieces =
+        FitToGround(LowerHalfCircle(centre, radius, strength).CreateDrawObj(), ground, StretchParam{});
     if (pieces.empty()) {
         return std::nullopt;
     }

@@ -89,6 +89,22 @@ TEST(SectionFile, ACircleIsTrimmedToTheGroundOfEachCase) {
     EXPECT_EQ(section.conditions.GetShapeCount(ShapeKind::SlideFace), 2);
 }
 
+TEST(SectionFile, OfALineThatDipsInTwiceTheMainPieceIsTheSlipSurface) {
+    // It clips the edge of the crest, comes out of the face and goes in again at (18, 11.0666).
+    const CString json = ReplaceAll(kSlope, "[[25, 13], [18, 5], [12, 5]]", "[[21, 13], [19.5, 12.9], [18, 12], [18, 5], [11, 5]]");
+    for (const test::Side side : test::kBothSides) {
+        const test::Section section = test::LoadSection(json, side);
+        EXPECT_EQ(section.Case("A").GetActiveSlideFace(section.conditions)->Top(), CDPoint(XOn(side, 18), 11.0666));
+    }
+}
+
+TEST(SectionFile, ASlotBetweenUprightEdgesIsNoPartOfTheGround) {
+    const test::Section section = test::LoadSection(ReplaceAll(
+        kSlope, "[[0, 0], [30, 0], [30, 4], [0, 3]]}",
+        R"([[0, 0], [30, 0], [30, 4], [0, 3]]}, {"soil": "sand", "polygon": [[30.01, 0], [40, 0], [40, 13], [30.01, 13]]})"));
+    EXPECT_EQ(section.Case("A").GetActiveTopograph(section.conditions)->GetMinimumHeight(25, 35), 13.0);
+}
+
 TEST(SectionFile, EachFaultIsRefusedAtItsPlace) {
     const char* const formula = R"("formula": 5)";
     const char* const points = R"("points": [[25, 13], [18, 5], [12, 5]])";
@@ -108,7 +124,7 @@ TEST(SectionFile, EachFaultIsRefusedAtItsPlace) {
         {"[12, 5]]", R"([12, 5]], "strength": ["stratum"])", "slip_surfaces[0].strength", "2 個"},
         {"[12, 5]]", R"([12, 5]], "strength": "back_calculated")", "cases[0].slip_surface", "strength_set"},
         {"[12, 5]]", R"([12, 5]], "strength": "specified_2")", "cases[0].slip_surface", "specified_strengths"},
-        {points, R"("circle": {"centre": [15, 30], "radius": 5})", "slip_surfaces[0].circle", "交わりません"},
+        {points, R"("circle": {"centre": [15, 30], "radius": 0})", "slip_surfaces[0].circle.radius", "範囲外"},
         {"[30, 13], [20, 13]", "[20, 13], [30, 13]", "topographies[0].strata[1].polygon", "自己交差"},
         {"[30, 4], [30, 13]", "[30, 3.9], [30, 13]", "topographies[0].strata[1]", "strata[0] と重なって"},
         {"[30, 4], [30, 13]", "[30, 4.1], [30, 13]", "topographies[0].strata[1]", "隙間"},
