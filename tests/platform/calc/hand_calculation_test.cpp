@@ -191,6 +191,22 @@ TEST_P(Wedge, OnABoundaryTheWeakerStratumShears) {
     }
 }
 
+// The corner at x = 12 lies 4 mm over the edge beneath it, as a corner rounded to the centimetre does.
+TEST_P(Wedge, BaseCrossesTheCreviceThatARoundedCornerLeaves) {
+    slope = Slope({{{{6, 6}, {10, 10}, {40, 10}, {40, 6}, {12, 6.004}}},
+                   {{{-10, 0}, {0, 0}, {6, 6}, {40, 6}, {40, -10}, {-10, -10}}}},
+                  GetParam());
+    slope.SetSlip(kPlane);
+    EXPECT_NEAR(slope.Fs(Formula::Fellenius), Block{}.Fs(), 5e-4);
+}
+
+TEST_P(Wedge, FlatEndThatStopsJustShortOfTheGroundIsNotDrawnOut) {
+    slope.SetSlip({{-4, -0.02}, {-0.04, -0.02}, {20, 10}});
+    CSliceList slices;
+    ASSERT_EQ(slices.SetSliceArray(slope.list, slope.analysisCase), CalcFault::None);
+    EXPECT_NEAR(slices.GetTotalL(), 3.96 + 20.04 / kCos, kExact);
+}
+
 TEST_P(Wedge, ToeThatRisesAgainstTheSlideHoldsItBack) {
     // Down at 45 degrees under 2 m2, then up at 1 in 2 under 74 m2.
     slope.SetSlip({{-4, 0}, {-2, -2}, {22, 10}});
@@ -207,6 +223,16 @@ TEST_P(Wedge, ToeThatRisesAgainstTheSlideHoldsItBack) {
     EXPECT_NEAR((toeTerm + headTerm) / (head * 0.5 - 40), fs, kExact);
 }
 
+// A toe that falls at 2 in 1 under 20 kN/m has an m-alpha of 0.13. The rest weighs 1480 kN/m.
+TEST_P(Wedge, SmallMAlphaOfAMinorSliceIsTakenAsItIs) {
+    slope.SetSlip({{-3, 0}, {-2, -2}, {22, 10}});
+    const double fs = slope.Fs(Formula::Bishop);
+    const double toeM = kSin - kCos * kTan30 / fs;
+    ASSERT_LT(toeM, 0.2);
+    const double headTerm = (10 * 24 + 1480 * kTan30) / (kCos + kSin * kTan30 / fs);
+    EXPECT_NEAR(((10 + 20 * kTan30) / toeM + headTerm) / (1480 * kSin - 20 * kCos), fs, kExact);
+}
+
 // At 84 degrees m-alpha is negative for every Fs under 5.8, and the root of the plain equation only hugs that pole.
 TEST_P(Wedge, WallLikeToeIsHeldAtTheLeastMAlphaOrRefused) {
     slope.SetSlip({{-2.3, 0}, {-2, -3}, {24, 10}});
@@ -214,7 +240,7 @@ TEST_P(Wedge, WallLikeToeIsHeldAtTheLeastMAlphaOrRefused) {
     // In Bishop's sum the toe, of 9 kN/m, is then a small part; the rest weighs 1980 kN/m.
     const double toeLength = std::hypot(0.3, 3.0);
     const double fs = slope.Fs(Formula::Bishop);
-    const double toeTerm = (10 * 0.3 + 9 * kTan30) / (0.3 / toeLength);
+    const double toeTerm = (10 * 0.3 + 9 * kTan30) / 0.05;
     const double headTerm = (10 * 26 + 1980 * kTan30) / (kCos + kSin * kTan30 / fs);
     EXPECT_NEAR((toeTerm + headTerm) / (1980 * kSin - 9 * 3 / toeLength), fs, kExact);
 
@@ -356,6 +382,20 @@ TEST_P(Wedge, CircleInClayBalancesItsMoments) {
     // The land-improvement form lets the inertia act at the base: ∫ γ·h·cosα dx = 20·(2000/3 - 250π + 1000/3) / 10.
     const double atBase = 20 * (1000 - 250 * std::numbers::pi);
     EXPECT_NEAR(slope.Calculate(Formula::FelleniusNorin).fsSeismic, resisting / (soil + 0.2 * atBase + 400), 5e-4);
+}
+
+// In clay Janbu's ΣS is c·r·∫ dα / cos α. The circle about (0, cy) through the toe leaves the crest at cos α = 1 - 10 / cy.
+TEST_P(Wedge, JanbuFollowsASteepArcInClayAndHasNoFsForAVerticalOne) {
+    slope = Slope({{kOutline, 20, 30, 0}}, GetParam());
+    slope.SetCircle({0, 10.3}, 10.3);
+    slope.analysisCase.SetSikiSelect(Formula::Janbu);
+    const double angle = std::acos(0.3 / 10.3);
+    const double ratio = std::tan(angle / 4) / 2;
+    const double resisting = (1 + 0.69 * (ratio - 1.4 * ratio * ratio)) * 30 * 10.3 * std::atanh(std::sin(angle));
+    EXPECT_NEAR(CalculateStability(slope.list, slope.analysisCase).totals.resisting, resisting, 1e-3 * resisting);
+
+    slope.SetCircle({0, 9}, 9);
+    EXPECT_EQ(slope.Fs(Formula::Janbu), kNotSet);
 }
 
 // A level stretch from x = -6 to 6, 8 m below the centre, takes the place of the bottom of a circle of radius 10.

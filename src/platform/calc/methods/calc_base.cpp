@@ -11,12 +11,14 @@
 
 namespace {
 
-/// Below this m-alpha the normal force of a base that rises against the slide is not to be believed (Whitman and
-/// Bailey 1967), and at 0 it is infinite. It is held here.
-constexpr double kLeastMAlpha = 0.2;
+/// Below this m-alpha the normal force of a base that rises against the slide is doubtful (Whitman and Bailey 1967).
+constexpr double kSoundMAlpha = 0.2;
 
-/// An Fs that owes more than this share of the resistance to bases held at the least m-alpha is not given.
-constexpr double kMaxLimitedShare = 0.1;
+/// An Fs that owes more than this share of the resistance to m-alpha being under the sound value is not given.
+constexpr double kMaxDoubtfulShare = 0.1;
+
+/// At 0 that force is infinite, and near 0 the result depends on the slicing, so m-alpha is held here.
+constexpr double kLeastMAlpha = 0.05;
 
 /// A net driving force under this share of the gross one is what slicing leaves of a balanced mass.
 constexpr double kLeastNetDriving = 5e-4;
@@ -27,13 +29,13 @@ constexpr int kMaxIterations = 60;
 /// Newton's method doubles the correct digits at each step, so one this small leaves an error near 1e-10.
 constexpr double kRelativeStep = 1e-5;
 
-/// On a steep base cos α alone is under the limit, and soundly so: only friction may not take m below it.
-double LeastM(const SliceTerms& terms) {
-    return std::min(kLeastMAlpha, terms.cosine);
+/// On a steep base cos α alone is under a limit, and soundly so: only friction may not take m below it.
+double LeastM(const SliceTerms& terms, double limit = kLeastMAlpha) {
+    return std::min(limit, terms.cosine);
 }
 
-double Resistance(const SliceTerms& terms, double fs) {
-    return terms.strength / std::max(terms.cosine + terms.friction / fs, LeastM(terms));
+double Resistance(const SliceTerms& terms, double fs, double limit = kLeastMAlpha) {
+    return terms.strength / std::max(terms.cosine + terms.friction / fs, LeastM(terms, limit));
 }
 
 double FiniteOrNotSet(double value) {
@@ -67,7 +69,7 @@ double CCalcBase::SolveFs() const {
     if (!(m_driving > std::max(kLeastNetDriving * m_grossDriving, kRoundOff) && m_strength >= 0.0)) {
         return kNotSet;
     }
-    if (!IsIterated() || m_strength == 0.0) {
+    if (!IsIterated() || m_strength == 0.0 || std::isinf(m_strength)) {
         return FiniteOrNotSet(m_strength / m_driving);
     }
     const double fs = FindRoot(m_strength / m_driving);
@@ -101,13 +103,13 @@ double CCalcBase::FindRoot(double firstGuess) const {
 }
 
 bool CCalcBase::RestsOnLimitedSlices(double fs) const {
-    double limited = 0.0;
+    double doubtful = 0.0;
     for (const SliceTerms& terms : m_terms) {
-        if (terms.cosine * fs + terms.friction < LeastM(terms) * fs) {
-            limited += Resistance(terms, fs);
+        if (terms.cosine * fs + terms.friction < kSoundMAlpha * fs) {
+            doubtful += Resistance(terms, fs) - Resistance(terms, fs, kSoundMAlpha);
         }
     }
-    return limited > kMaxLimitedShare * fs * m_driving;
+    return doubtful > kMaxDoubtfulShare * fs * m_driving;
 }
 
 double CCalcBase::GetPr(double plannedFs, PrForm form) const {

@@ -35,6 +35,14 @@ double CorrectionFactor(std::span<const SliceBody> slices) {
     return std::max(1 + b1 * (ratio - 1.4 * ratio * ratio), 1.0);
 }
 
+/// Whether Janbu's sum has no limit on this base: without friction it is ∫ c·dl / cos α, and an arc takes cos α to 0 at
+/// the height of its centre.
+bool HasUnboundedStrength(const SliceBody& slice) {
+    constexpr double kLeastCosine = 1e-5;
+    return slice.IsOnArc() && slice.tanPhi == 0.0 && slice.cohesion > 0.0 &&
+           slice.cosAlpha - slice.length / (2 * slice.arcRadius) < kLeastCosine;
+}
+
 /// What hangs over an inclined crack, less the lift of the water in it. The open crack bears none of it.
 double Overhang(const SlidingMass& mass, bool quake) {
     double overhang = -mass.crackUplift;
@@ -63,7 +71,7 @@ void CCalcJanbu::MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::
         const double porePressure = info.poreWater ? slice.porePressure : 0.0;
         const double secant = 1 / slice.cosAlpha;
         terms[i] = {
-            .strength = f0 * StrengthUnder(slice, vertical, porePressure) * secant,
+            .strength = HasUnboundedStrength(slice) ? HUGE_VAL : f0 * StrengthUnder(slice, vertical, porePressure) * secant,
             .cosine = slice.cosAlpha,
             .friction = f0 * slice.sinAlpha * slice.tanPhi,  // m-alpha goes by the uncorrected Fs, which is Fs / f0.
             .driving = vertical * slice.sinAlpha * secant + load.horizontal + (atCrack ? mass.crackThrust : 0.0),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/angle.h"
+#include "platform/input/file/strata_check.h"
 #include "platform/input/model/stratum_prop.h"
 
 namespace {
@@ -11,8 +12,13 @@ namespace {
 /// A slip surface has at least this many slices, and the breaks of the section add to them.
 constexpr int kEvenSlices = 48;
 
-/// The most that an arc turns within one slice. Equal angles keep the steep ends as exact as the middle.
+/// The most that an arc turns within one slice.
 constexpr double kMaxTurn = ToRadians(2.0);
+
+/// Janbu's terms grow as 1 / cos α, so where an arc is steep a slice is divided until cos α changes by no more than this
+/// share within it, but into no more than so many parts.
+constexpr double kMaxCosineChange = 0.1;
+constexpr double kMaxSteepParts = 8;
 
 /// A base this near (m) to a stratum touches it. Just under the millimetre to which coordinates are entered, so that
 /// a surface drawn one millimetre inside a stratum is inside it.
@@ -142,6 +148,23 @@ BaseStrength StrengthIn(const Band& band, BaseStrength strength, double elevatio
     return strength;
 }
 
+/// The elevations at x at which a base lies in a band or touches it. A crevice that rounded coordinates have left
+/// between two bands belongs to both.
+ValueRange ReachOf(std::span<const Band> bands, std::size_t index, double x) {
+    const auto acrossCrevice = [x](const Linear& own, const Linear& facing, double side) {
+        const double gap = side * (facing.At(x) - own.At(x));
+        const bool isCrevice = gap > kRoundOff && gap <= (kMisfitDistance + kSamePointDistance) * std::hypot(1.0, own.slope);
+        return isCrevice ? facing.At(x) : own.At(x);
+    };
+    const Band& band = bands[index];
+    const double low = index + 1 < bands.size() ? acrossCrevice(band.bottom, bands[index + 1].top, -1.0) : band.bottom.At(x);
+    const double high = index > 0 ? acrossCrevice(band.top, bands[index - 1].bottom, 1.0) : band.top.At(x);
+
+    // On a steep boundary the rounding of x counts too.
+    const auto contact = [](const Linear& edge) { return kContact * std::max(std::abs(edge.slope), 1.0); };
+    return {low - contact(band.bottom), high + contact(band.top)};
+}
+
 /// Gives the slice the strength of its base. On the boundary between two strata the weaker one shears.
 CalcFault SetStrength(const Strip& strip, const BaseStrength& given, SliceBody& slice) {
     const auto [x, y] = slice.baseMiddle;
@@ -150,14 +173,15 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, SliceBody& 
         return cohesion * slice.length + std::max(normal, 0.0) * tanPhi;
     };
     CalcFault fault = CalcFault::OutsideSection;
-    for (const Band& band : strip.bands) {
-        if (band.bottom.At(x) > y + kContact) {
+    for (std::size_t i = 0; i < strip.bands.size(); ++i) {
+        const ValueRange reach = ReachOf(strip.bands, i, x);
+        if (y < reach.low) {
             continue;
         }
-        if (band.top.At(x) < y - kContact) {
+        if (y > reach.high) {
             break;
         }
-        const BaseStrength strength = StrengthIn(band, given, y);
+        const BaseStrength strength = StrengthIn(strip.bands[i], given, y);
         if (!AllSet(strength.cohesion, strength.tanPhi)) {
             fault = fault == CalcFault::None ? fault : CalcFault::MissingStrength;
         } else if (fault != CalcFault::None ||
@@ -223,7 +247,8 @@ CalcFault Slicer::Divide(std::span<const BaseSegment> base, SlidingMass& mass) {
     return mass.slices.empty() ? CalcFault::OutsideSection : CalcFault::None;
 }
 
-/// Divides a straight segment into equal widths and an arc into equal angles. `share` is its part of the whole width.
+/// Divides a straight segment into equal widths and an arc into equal angles, finer where it is steep. `share` is its
+/// part of the whole width.
 void Slicer::PlaceEvenCuts(const BaseSegment& segment, double share) {
     // The allowance keeps rounding from giving a mirrored section one slice more.
     const auto partsFor = [](double exact) { return static_cast<int>(std::ceil(exact - 1e-6)); };
@@ -240,15 +265,25 @@ void Slicer::PlaceEvenCuts(const BaseSegment& segment, double share) {
     const auto sineAt = [&](double x) { return std::clamp((x - centre.x) / radius, -1.0, 1.0); };
     double sine = sineAt(segment.left.x);
     double cosine = std::sqrt(1 - sine * sine);
-    const double turn = std::asin(sineAt(segment.right.x)) - std::asin(sine);
+    const double start = std::asin(sine);
+    const double turn = std::asin(sineAt(segment.right.x)) - start;
     const int parts = std::max(partsFor(std::max(kEvenSlices * share, turn / kMaxTurn)), 1);
-    const double stepSine = std::sin(turn / parts);
-    const double stepCosine = std::cos(turn / parts);
-    for (int i = 1; i < parts; ++i) {
-        const double nextSine = sine * stepCosine + cosine * stepSine;
-        cosine = cosine * stepCosine - sine * stepSine;
-        sine = nextSine;
-        m_evenCuts.push_back(centre.x + radius * sine);
+    const double step = turn / parts;
+    const double stepSine = std::sin(step);
+    const double stepCosine = std::cos(step);
+    for (int i = 0; i < parts; ++i) {
+        if (i > 0) {
+            m_evenCuts.push_back(centre.x + radius * sine);
+        }
+        const double nextCosine = cosine * stepCosine - sine * stepSine;
+        if (const double allowed = kMaxCosineChange * std::min(cosine, nextCosine); step > allowed) {
+            const int steepParts = partsFor(step / std::max(allowed, step / kMaxSteepParts));
+            for (int k = 1; k < steepParts; ++k) {
+                m_evenCuts.push_back(centre.x + radius * std::sin(start + step * i + step * k / steepParts));
+            }
+        }
+        sine = sine * stepCosine + cosine * stepSine;
+        cosine = nextCosine;
     }
 }
 
