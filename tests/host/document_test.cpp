@@ -5,7 +5,9 @@
 #include "host/document/document_file.h"
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
+#include "platform/base/files.h"
 #include "platform/ui/drawing/image.h"
+#include "support/paths.h"
 #include "support/sections.h"
 
 using testing::HasSubstr;
@@ -38,7 +40,7 @@ void Use(Document& document) {
 }
 
 TEST(Document, ComesBackUnchangedAndCalculatesTheSame) {
-    for (const char* example : {"landslide", "fredlund_krahn", "loaded_slope"}) {
+    for (const char* example : {"landslide", "fredlund_krahn", "loaded_slope", "acads_1a"}) {
         Document original(test::LoadExample(example));
         EXPECT_FALSE(original.IsModified());
         original.FillCheck().SetNinnihanteiCheck(FillCheckStep::Importance, true);
@@ -68,6 +70,14 @@ TEST(Document, KeepsOneStoredResultPerCaseAndNoneThatIsStale) {
     EXPECT_EQ(document.Results().GetSize(), stored - 1);
 
     EXPECT_EQ(document.CreateCase("現況"), nullptr);
+}
+
+TEST(Document, ACircleThatMissesTheGroundLeavesOnlyItsOwnCaseWithoutResult) {
+    Document document(
+        test::LoadSection(ReplaceAll(ReadFileBytes(test::ExamplePath("landslide.json")), "[35, 190]", "[35, 290]")));
+    EXPECT_EQ(document.Calculate(*document.Cases().Find("深い円弧")), CalcFault::OutsideSection);
+    EXPECT_EQ(document.Cases().Find("深い円弧")->results, FsPr{});
+    EXPECT_NEAR(document.Cases().Find("現況")->results.fs, 1.020, 0.001);
 }
 
 TEST(Document, TheChecksumIsTheStandardCrc32) {

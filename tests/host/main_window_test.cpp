@@ -112,4 +112,31 @@ TEST_F(HostWindow, ZoomsAboutThePointerPansAndFitsAgain) {
     EXPECT_EQ(View().ViewInfo().GetVisibleRange(), fitted.GetVisibleRange());
 }
 
+TEST_F(HostWindow, ASearchIsSavedAndShowsTheCircleOfTheCentreThatIsClicked) {
+    window.Open(test::ExamplePath("acads_1a.json"));
+    test::ExpectFileDialog(folder.Path("a.qln"));
+    Command("上書き保存");
+    window.Open(folder.Path("a.qln"));
+    test::SavePicture(window, "search");
+    const CCase& searched = window.GetDocument()->Cases().GetAt(0);
+    const auto selected = [&] {
+        return *window.GetDocument()->Searches().FindShown(searched)->GetCurrentSelectPoint();
+    };
+    const auto click = [this](CDPoint place) {
+        const CPoint at = View().ViewInfo().ToDevice(place);
+        QTest::mouseClick(&View(), Qt::LeftButton, {}, QPointF(at.x, at.y).toPoint());
+    };
+    EXPECT_NEAR(selected().result.fs, 0.985, 0.001);
+
+    click({40, 45});
+    EXPECT_EQ(CDPoint(selected().circle.centreX, selected().circle.centreY), CDPoint(40, 45));
+    EXPECT_GT(selected().result.fs, 1.0);
+    click({60, 30});
+    EXPECT_EQ(selected().circle.centreX, 40);
+
+    EXPECT_GT(View().ViewInfo().GetVisibleRange().top, 60);
+    Command("円弧の探索結果");
+    EXPECT_LT(View().ViewInfo().GetVisibleRange().top, 50);
+}
+
 }  // namespace

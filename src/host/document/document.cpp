@@ -86,11 +86,11 @@ void Document::ChangeFillSoil(CCase& plannedCase, CWnd& view, ViewInf& viewInfo)
 }
 
 void Document::Serialize(CArchive& ar) {
-    ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_fillCheck, m_hub);
+    ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_searches, m_fillCheck, m_hub);
 }
 
 CalcFault Document::UpdateResults(CCase& analysisCase) {
-    const CaseResult outcome = CalculateCase(Conditions(), analysisCase);
+    const CaseResult outcome = m_searches.Calculate(Conditions(), analysisCase);
     analysisCase.results = outcome.result;
     analysisCase.SetRepSlideFace(CriticalSurface(outcome));
     return outcome.fault;

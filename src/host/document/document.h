@@ -4,6 +4,7 @@
 #include "hub/taisakukou.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/calc/results.h"
+#include "platform/calc/search/repeat_list.h"
 #include "platform/input/file/section_file.h"
 
 /// An open cross-section with its cases, their stored results and the countermeasure data.
@@ -20,6 +21,7 @@ public:
     CCaseArray& Cases() { return m_section.cases; }
     const CCaseArray& Cases() const { return m_section.cases; }
     CCalcResArray& Results() { return m_results; }
+    CRepeatList& Searches() { return m_searches; }
     CMoridokouCheckDataSet& FillCheck() { return m_fillCheck; }
     CTaisakukou& Hub() { return m_hub; }
     const CTaisakukou& Hub() const { return m_hub; }
@@ -54,6 +56,7 @@ private:
 
     SectionData m_section;
     CCalcResArray m_results;
+    CRepeatList m_searches;
     CMoridokouCheckDataSet m_fillCheck;
     /// Declared after all that its dialogs borrow, since it closes them when it goes.
     CTaisakukou m_hub;

@@ -104,6 +104,9 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
     const CConditionList& list = document.Conditions();
     if (!document.Hub().dialogInUse) {
         list.Draw(dc, view, analysisCase);
+        if (const CArcCase* search = document.Searches().FindShown(analysisCase)) {
+            search->Draw(dc, view);
+        }
         return;
     }
     // The outline of the present ground shows what a trial takes away.
@@ -116,8 +119,13 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
 
 }  // namespace
 
-ViewInf FitSection(const CConditionList& list, CSize picture) {
+ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search) {
     SectionExtent range = list.GetExtent();
+    if (search && search->IsArcCalcExist()) {
+        const SectionExtent centres = search->GetResultMesh()->centres.GetExtent();
+        range = {std::min(range.left, centres.left), std::max(range.right, centres.right),
+                 std::min(range.bottom, centres.bottom), std::max(range.top, centres.top)};
+    }
     const double margin = std::max(0.03 * std::max(range.Width(), range.Height()), 0.1);
     // Loads and labels stand above the ground.
     range = {range.left - margin, range.right + margin, range.bottom - margin, range.top + 3 * margin};

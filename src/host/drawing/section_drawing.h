@@ -2,13 +2,15 @@
 
 #include "platform/input/view/view_inf.h"
 
+class CArcCase;
 class CCase;
 class CConditionList;
 class CDC;
 class Document;
 
-/// The view that shows the whole section in a picture of this size, with room for the axes and the legend.
-ViewInf FitSection(const CConditionList& list, CSize picture);
+/// The view that shows the whole section in a picture of this size, with room for the axes and the legend. With a
+/// search it takes in its centres too.
+ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search = nullptr);
 
 /// Draws a case with its axes and legend. While a countermeasure's dialog is open, the hub's drawing of the trial takes
 /// the place of the case's.

@@ -68,6 +68,8 @@ void MainWindow::AddViewMenu() {
     m_fit->setIconText("全体表示");
     menu->addAction("拡大(&I)", QKeySequence::ZoomIn, this, [this] { m_view->Zoom(kZoomStep); });
     menu->addAction("縮小(&O)", QKeySequence::ZoomOut, this, [this] { m_view->Zoom(1 / kZoomStep); });
+    m_showSearch = menu->addAction("円弧の探索結果(&R)", this, &MainWindow::OnShowSearch);
+    m_showSearch->setCheckable(true);
     menu->addSeparator();
 
     auto* units = new QActionGroup(this);
@@ -210,6 +212,11 @@ void MainWindow::OnChooseUnits(bool si) {
     Refresh();
 }
 
+void MainWindow::OnShowSearch(bool show) {
+    m_document->Searches().SetShowResult(show);
+    ShowCurrentCase();
+}
+
 CCase* MainWindow::CurrentCase() const {
     const int row = m_cases->CurrentRow();
     return row < 0 ? nullptr : &m_document->Cases().GetAt(row);
@@ -243,6 +250,8 @@ void MainWindow::UpdateCommands() {
     for (QAction* command : m_caseCommands) {
         command->setEnabled(CurrentCase() != nullptr);
     }
+    m_showSearch->setEnabled(CurrentCase() && CurrentCase()->IsRepeatCaseSetting());
+    m_showSearch->setChecked(m_document && m_document->Searches().IsShowResult());
     setWindowTitle(ui::ToQString(m_document ? FileNameOf(m_path) + "[*] - Quillon" : "Quillon"));
     setWindowModified(m_document && m_document->IsModified());
 }

@@ -52,6 +52,7 @@ private:
     void OnCountermeasure(CountermeasureKind kind);
     void OnChangeFillSoil();
     void OnChooseUnits(bool si);
+    void OnShowSearch(bool show);
 
     /// Null when the document has no case.
     CCase* CurrentCase() const;
@@ -68,6 +69,7 @@ private:
     QComboBox* m_slipSurfaces;
     QAction* m_calculate = nullptr;
     QAction* m_fit = nullptr;
+    QAction* m_showSearch = nullptr;
     std::vector<QAction*> m_documentCommands;
     std::vector<QAction*> m_caseCommands;
 };

@@ -27,7 +27,7 @@ void SectionView::Show(Document* document, const CCase* analysisCase) {
     const bool otherDocument = document != m_document;
     m_document = document;
     m_case = analysisCase;
-    if (otherDocument) {
+    if (otherDocument || (ShownSearch() ? m_case : nullptr) != m_fittedSearch) {
         Fit();
     }
     update();
@@ -35,8 +35,9 @@ void SectionView::Show(Document* document, const CCase* analysisCase) {
 
 void SectionView::Fit() {
     if (m_document) {
-        m_view = FitSection(m_document->Conditions(), {width(), height()});
+        m_view = FitSection(m_document->Conditions(), {width(), height()}, ShownSearch());
     }
+    m_fittedSearch = ShownSearch() ? m_case : nullptr;
     update();
 }
 
@@ -82,8 +83,13 @@ void SectionView::mousePressEvent(QMouseEvent* event) {
     m_pointer = PositionOf(*event);
     if (event->button() == Qt::LeftButton && DialogTakesMouse()) {
         m_document->Hub().SetShapeMousePoint(m_view.ToWorld(m_pointer));
-    } else {
-        m_panning = true;
+        return;
+    }
+    m_panning = true;
+    constexpr double kReachPixels = 8;
+    CArcCase* search = event->button() == Qt::LeftButton ? ShownSearch() : nullptr;
+    if (search && search->SetCurrentSelectPoint(m_view.ToWorld(m_pointer), kReachPixels / m_view.GetScale())) {
+        update();
     }
 }
 
@@ -129,4 +135,8 @@ void SectionView::OnGeotextilePanelClose() {
 
 bool SectionView::DialogTakesMouse() const {
     return m_document && CTaisakukou::IsMouseEnable();
+}
+
+CArcCase* SectionView::ShownSearch() const {
+    return m_case && !m_document->Hub().dialogInUse ? m_document->Searches().FindShown(*m_case) : nullptr;
 }

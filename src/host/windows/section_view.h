@@ -7,9 +7,11 @@
 #include "platform/ui/host_messages.h"
 #include "platform/ui/qt/widgets.h"
 
+class CArcCase;
 class Document;
 
 /// Shows a case, or the trial of an open countermeasure. The wheel zooms, dragging pans and a double click fits.
+/// A click on a centre of a search shows its circle.
 class SectionView : public ui::WidgetWindow<QWidget, ui::HostView> {
 public:
     SectionView();
@@ -42,6 +44,8 @@ protected:
 
 private:
     bool DialogTakesMouse() const;
+    /// Null when no search is drawn.
+    CArcCase* ShownSearch() const;
     void ZoomAt(double factor, CPoint center);
 
     Document* m_document = nullptr;
@@ -49,4 +53,5 @@ private:
     ViewInf m_view;
     CPoint m_pointer;
     bool m_panning = false;
+    const CCase* m_fittedSearch = nullptr;  ///< The case whose centres the view was last fitted to; only compared.
 };

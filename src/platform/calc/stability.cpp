@@ -1,35 +1,9 @@
 #include "platform/calc/stability.h"
 
 #include "platform/calc/calc_driver.h"
-#include "platform/calc/search/arc_set.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
-
-namespace {
-
-std::optional<SlipCircle> CircleOf(const sPointValue& value) {
-    return value.point ? std::optional(value.point->circle) : std::nullopt;
-}
-
-CaseResult Search(const CConditionList& list, const CCase& analysisCase) {
-    const CRepMesh mesh =
-        CArcSetRadius(*analysisCase.search).CalcRepeate(list, analysisCase, CRepeateKey::FromCase(analysisCase));
-    const sMeshDataMinMaxInfo extremes = mesh.GetMinMaxInfo();
-    return {
-        .result = {extremes.minFs.value, extremes.minFsSeismic.value, extremes.maxPr.value,
-                   extremes.maxPrSeismic.value},
-        .criticalCircle = CircleOf(extremes.minFs),
-        .criticalCircleSeismic = CircleOf(extremes.minFsSeismic),
-        .fault = mesh.fault,
-    };
-}
-
-CaseResult CalculateGivenSurface(const CConditionList& list, const CCase& analysisCase) {
-    const Stability stability = CalculateStability(list, analysisCase);
-    return {.result = stability.result, .fault = stability.fault};
-}
-
-}  // namespace
 
 Stability CalculateStability(const CConditionList& list, const CCase& analysisCase, const TrialShapes& shapes) {
     CCalcDriver driver;
@@ -44,11 +18,13 @@ Stability CalculateStability(const CConditionList& list, const CCase& analysisCa
 }
 
 CaseResult CalculateCase(const CConditionList& list, const CCase& analysisCase) {
-    CaseResult outcome =
-        analysisCase.IsRepeatCaseSetting() ? Search(list, analysisCase) : CalculateGivenSurface(list, analysisCase);
+    if (analysisCase.IsRepeatCaseSetting()) {
+        return CArcCase().Search(list, analysisCase);
+    }
+    const Stability stability = CalculateStability(list, analysisCase);
+    CaseResult outcome{.result = stability.result, .fault = stability.fault};
     if (!analysisCase.HasNormalCondition()) {
         outcome.result.fs = outcome.result.pr = kNotSet;
-        outcome.criticalCircle.reset();
     }
     return outcome;
 }

@@ -384,7 +384,8 @@ TEST_P(Wedge, CircleInClayBalancesItsMoments) {
     EXPECT_NEAR(slope.Calculate(Formula::FelleniusNorin).fsSeismic, resisting / (soil + 0.2 * atBase + 400), 5e-4);
 }
 
-// In clay Janbu's ΣS is c·r·∫ dα / cos α. The circle about (0, cy) through the toe leaves the crest at cos α = 1 - 10 / cy.
+// In clay Janbu's ΣS is c·r·∫ dα / cos α. The circle about (0, cy) through the toe leaves the crest at cos α = 1 - 10 /
+// cy.
 TEST_P(Wedge, JanbuFollowsASteepArcInClayAndHasNoFsForAVerticalOne) {
     slope = Slope({{kOutline, 20, 30, 0}}, GetParam());
     slope.SetCircle({0, 10.3}, 10.3);

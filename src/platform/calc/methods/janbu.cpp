@@ -71,7 +71,8 @@ void CCalcJanbu::MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::
         const double porePressure = info.poreWater ? slice.porePressure : 0.0;
         const double secant = 1 / slice.cosAlpha;
         terms[i] = {
-            .strength = HasUnboundedStrength(slice) ? HUGE_VAL : f0 * StrengthUnder(slice, vertical, porePressure) * secant,
+            .strength =
+                HasUnboundedStrength(slice) ? HUGE_VAL : f0 * StrengthUnder(slice, vertical, porePressure) * secant,
             .cosine = slice.cosAlpha,
             .friction = f0 * slice.sinAlpha * slice.tanPhi,  // m-alpha goes by the uncorrected Fs, which is Fs / f0.
             .driving = vertical * slice.sinAlpha * secant + load.horizontal + (atCrack ? mass.crackThrust : 0.0),

@@ -69,27 +69,26 @@ void SearchCentre(CircleCalculator& calculator, Point2D centre, const SearchAxis
 
 CRepMesh CArcSetRadius::CalcRepeate(const CConditionList& list, const CCase& analysisCase,
                                     const CRepeateKey& key) const {
+    const CCenterMesh centres{m_circles.centreX, m_circles.centreY};
+    const auto failed = [&centres](CalcFault fault) { return CRepMesh{.centres = centres, .fault = fault}; };
     std::unique_ptr<CCalcBase> method = MakeMethod(key.formula);
     if (!method) {
-        return {.fault = CalcFault::NoMethod};
+        return failed(CalcFault::NoMethod);
     }
     const CSpTopograph* ground = analysisCase.GetActiveTopograph(list);
     if (!ground || ground->GetPolyArray().IsEmpty()) {
-        return {.fault = CalcFault::NoStrata};
+        return failed(CalcFault::NoStrata);
     }
     if (!m_circles.IsValid()) {
-        return {.fault = CalcFault::NoSlipSurface};
+        return failed(CalcFault::NoSlipSurface);
     }
 
     CircleCalculator calculator(list, analysisCase, *ground, key, std::move(method));
-    CRepMesh mesh;
-    for (int column = 0; column < m_circles.centreX.GetCount(); ++column) {
-        for (int row = 0; row < m_circles.centreY.GetCount(); ++row) {
-            const Point2D centre{m_circles.centreX.GetAt(column), m_circles.centreY.GetAt(row)};
-            SearchCentre(calculator, centre, m_circles.radius, mesh);
-            if (calculator.MissingData() != CalcFault::None) {
-                return {.fault = calculator.MissingData()};
-            }
+    CRepMesh mesh{.centres = centres};
+    for (int i = 0, count = centres.GetSize(); i < count; ++i) {
+        SearchCentre(calculator, centres.GetAt(i), m_circles.radius, mesh);
+        if (calculator.MissingData() != CalcFault::None) {
+            return failed(calculator.MissingData());
         }
     }
     mesh.fault = mesh.points.empty() ? CalcFault::OutsideSection : CalcFault::None;

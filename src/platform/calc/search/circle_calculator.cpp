@@ -127,7 +127,7 @@ FsPr CircleCalculator::Solve() {
         m_method->Load(m_mass, {quake, m_key.kh, m_key.poreWater});
         return m_method->Solve(plannedFs, m_key.prForm);
     };
-    const Solution normal = solve(false, m_key.plannedFs.normal);
+    const Solution normal = m_key.quake == QuakeMode::SeismicOnly ? Solution{} : solve(false, m_key.plannedFs.normal);
     const Solution seismic = m_key.quake == QuakeMode::NormalOnly ? Solution{} : solve(true, m_key.plannedFs.seismic);
     return {normal.fs, seismic.fs, normal.pr, seismic.pr};
 }

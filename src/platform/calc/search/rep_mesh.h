@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/calc/results.h"
+#include "platform/calc/search/center_mesh.h"
 #include "platform/calc/search/circle.h"
 
 /// A calculated circle. As a point of a mesh it is the one of the least Fs about its centre, and its children are the
@@ -14,6 +15,11 @@ struct CRepMeshPoint {
 
     int GetChildSize() const { return static_cast<int>(children.size()); }
     const CRepMeshPoint& GetChild(int index) const { return children.at(static_cast<std::size_t>(index)); }
+
+    /// The Fs by which it was chosen as a point of a mesh: the normal one, or the seismic one when that is not set.
+    double GetRankingFs() const { return isvalids(result.fs) ? result.fs : result.fsSeismic; }
+
+    void Serialize(CArchive& ar);
 };
 
 /// One value of a mesh, with the circle that has it.
@@ -44,6 +50,7 @@ struct sMeshDataMinMaxInfo {
 
 /// The result of a circle search.
 struct CRepMesh {
+    CCenterMesh centres;
     std::vector<CRepMeshPoint> points;  ///< One for each centre that has a circle with an Fs, column by column.
     int circleCount = 0;                ///< How many circles had an Fs.
     CalcFault fault = CalcFault::None;  ///< Why there are no points.
@@ -52,4 +59,9 @@ struct CRepMesh {
     bool IsParfect() const { return fault == CalcFault::None; }
 
     sMeshDataMinMaxInfo GetMinMaxInfo() const;
+
+    /// Draws the frame of the centres, and on each that has an Fs a dot, from red at the least Fs to blue at 1.5 times
+    /// that.
+    void Draw(CDC& dc, const ViewInf& view) const;
+    void Serialize(CArchive& ar);
 };

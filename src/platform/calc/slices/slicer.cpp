@@ -15,8 +15,8 @@ constexpr int kEvenSlices = 48;
 /// The most that an arc turns within one slice.
 constexpr double kMaxTurn = ToRadians(2.0);
 
-/// Janbu's terms grow as 1 / cos α, so where an arc is steep a slice is divided until cos α changes by no more than this
-/// share within it, but into no more than so many parts.
+/// Janbu's terms grow as 1 / cos α, so where an arc is steep a slice is divided until cos α changes by no more than
+/// this share within it, but into no more than so many parts.
 constexpr double kMaxCosineChange = 0.1;
 constexpr double kMaxSteepParts = 8;
 
@@ -153,11 +153,13 @@ BaseStrength StrengthIn(const Band& band, BaseStrength strength, double elevatio
 ValueRange ReachOf(std::span<const Band> bands, std::size_t index, double x) {
     const auto acrossCrevice = [x](const Linear& own, const Linear& facing, double side) {
         const double gap = side * (facing.At(x) - own.At(x));
-        const bool isCrevice = gap > kRoundOff && gap <= (kMisfitDistance + kSamePointDistance) * std::hypot(1.0, own.slope);
+        const bool isCrevice =
+            gap > kRoundOff && gap <= (kMisfitDistance + kSamePointDistance) * std::hypot(1.0, own.slope);
         return isCrevice ? facing.At(x) : own.At(x);
     };
     const Band& band = bands[index];
-    const double low = index + 1 < bands.size() ? acrossCrevice(band.bottom, bands[index + 1].top, -1.0) : band.bottom.At(x);
+    const double low =
+        index + 1 < bands.size() ? acrossCrevice(band.bottom, bands[index + 1].top, -1.0) : band.bottom.At(x);
     const double high = index > 0 ? acrossCrevice(band.top, bands[index - 1].bottom, 1.0) : band.top.At(x);
 
     // On a steep boundary the rounding of x counts too.

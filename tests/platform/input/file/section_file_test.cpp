@@ -91,7 +91,8 @@ TEST(SectionFile, ACircleIsTrimmedToTheGroundOfEachCase) {
 
 TEST(SectionFile, OfALineThatDipsInTwiceTheMainPieceIsTheSlipSurface) {
     // It clips the edge of the crest, comes out of the face and goes in again at (18, 11.0666).
-    const CString json = ReplaceAll(kSlope, "[[25, 13], [18, 5], [12, 5]]", "[[21, 13], [19.5, 12.9], [18, 12], [18, 5], [11, 5]]");
+    const CString json =
+        ReplaceAll(kSlope, "[[25, 13], [18, 5], [12, 5]]", "[[21, 13], [19.5, 12.9], [18, 12], [18, 5], [11, 5]]");
     for (const test::Side side : test::kBothSides) {
         const test::Section section = test::LoadSection(json, side);
         EXPECT_EQ(section.Case("A").GetActiveSlideFace(section.conditions)->Top(), CDPoint(XOn(side, 18), 11.0666));
