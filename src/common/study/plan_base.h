@@ -77,7 +77,7 @@ public:
 
     void Copy(const CPlanBase& source) final { conditions = dynamic_cast<const Study&>(source).conditions; }
 
-    int SetDataArray() final {
+    int SetDataArray() override {
         Delete();
         m_trials = MakeTrials();
         return GetSize();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/study/study_data.h"
+#include "piles/kick_up/haneage_base.h"
+
+/// The data of the pile kick-up check: its three studies, in the order of their tabs.
+class CHaneageData : public CStudyData {
+public:
+    CHaneageHyoukou& hyoukou = AddStudy<CHaneageHyoukou>();
+    CHaneageSuihei& suihei = AddStudy<CHaneageSuihei>();
+    CHaneageKakudo& kakudo = AddStudy<CHaneageKakudo>();
+
+    const CHaneageBase& GetSelectHaneageData() const { return static_cast<const CHaneageBase&>(GetSelected()); }
+    ChosenStrength<KickUpStrength> GetHaneageKyoudo() const { return GetSelectHaneageData().GetHaneageKyoudo(); }
+
+    void Serialize(CArchive& ar);
+};

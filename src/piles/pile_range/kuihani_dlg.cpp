@@ -1,0 +1,113 @@
+#include "piles/pile_range/kuihani_dlg.h"
+
+#include "common/study_ui/progress_run.h"
+#include "common/study_ui/study_dlg.h"
+#include "piles/pile_range/kuihani_result_table.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+constexpr char kTitle[] = "杭はね上げ、杭下方すべりによる杭範囲特定";
+
+}  // namespace
+
+CKuihaniDlg::CKuihaniDlg(CWnd* parent)
+    : CDialog(parent, kTitle),
+      m_output(*this, m_data.Context(), [this] { return GetKuihaniClipboardText(m_data); }, "Word 出力") {
+    m_pages.AddPage(m_conditions);
+    m_pages.AddPage(m_results);
+    SetLayout(ui::Column{
+        m_caseSheet,
+        m_pages,
+        ui::Row{m_editConditions, m_calculate, ui::Stretch{}, m_output.print, m_output.word, OkButton("閉じる"),
+                CancelButton()},
+    });
+}
+
+void CKuihaniDlg::SetData(const CKuihaniData& data) {
+    m_data.Copy(data);
+    PileChecks& checks = m_data.checks;
+    for (ConditionPair* plannedFs : {&checks.kickUpPlannedFs, &checks.lowerPlannedFs, &checks.soilAbovePlannedFs}) {
+        for (const auto condition : {&ConditionPair::normal, &ConditionPair::seismic}) {
+            if (!isvalids(plannedFs->*condition)) {
+                plannedFs->*condition = m_data.Context().workingCase->plannedFs.*condition;
+            }
+        }
+    }
+}
+
+ReportContent CKuihaniDlg::GetReportContent() const {
+    ReportContent content{kTitle, m_results.GetReportTables()};
+    content.tables.insert(content.tables.begin(), m_conditions.GetReportTable());
+    return content;
+}
+
+void CKuihaniDlg::ShowPage(Shown page) {
+    const bool results = page == Shown::Results;
+    m_pages.SetCurSel(static_cast<int>(page));
+    if (results) {
+        m_results.SetFocus();
+    } else {
+        m_conditions.SetFocus();
+    }
+    m_calculate.EnableWindow(!results);
+    for (ui::Button* button : {&m_editConditions, &m_output.print, &m_output.word}) {
+        button->EnableWindow(results);
+    }
+}
+
+/// Keeps the section's record of the cohesionless lower segment. No slip surface reads it, so a face that was added
+/// earlier keeps its Fs.
+void CKuihaniDlg::NoteLowerStrength() {
+    const LowerSlideRule& lower = m_data.checks.lower;
+    if (lower.strength == LowerStrength::StratumNoCohesion) {
+        m_data.Context().list->specifiedStrengths[2] = {0.0, lower.angle != 0.0 ? lower.frictionAngle : 0.0};
+    }
+}
+
+void CKuihaniDlg::RunTrials() {
+    const int count = m_data.SetDataArray();
+    m_results.BeginRun();
+    RunUnderProgress(*this, "杭はね上げ、杭下方すべり計算により図形を作成中...", count, [this](int index) {
+        m_data.Keisan(index);
+        m_results.SetSpreadDataNum(index);
+        m_data.GetSelected().SetActiveNum(index);
+        m_data.Context().RedrawView();
+    });
+    m_results.SelectFirstTrial();
+    ShowPage(Shown::Results);
+}
+
+void CKuihaniDlg::OnInitDialog() {
+    m_caseSheet.Show(m_data.Context());
+    ShowPage(Shown::Conditions);
+}
+
+void CKuihaniDlg::OnOK() {
+    if (m_conditions.UpdateGetData()) {
+        ui::NotifyDataChanged();
+        EndDialog(IDOK);
+    }
+}
+
+void CKuihaniDlg::OnDestroy() {
+    m_data.DeleteKuihani();
+    m_data.Context().InvalidateView();
+}
+
+void CKuihaniDlg::OnButtonKeisan() {
+    if (!m_conditions.UpdateGetData()) {
+        return;
+    }
+    if (!m_data.CheckInputData()) {
+        ui::MessageBox(kMissingConditions);
+    } else if (!m_data.checks.kickUp.HasFrictionAngles(m_data.Context())) {
+        ui::MessageBox(kMissingFrictionAngle);
+    } else {
+        NoteLowerStrength();
+        RunTrials();
+    }
+}
