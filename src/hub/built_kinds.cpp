@@ -13,6 +13,8 @@
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
+#include "piles/kick_up/haneage_dlg.h"
+#include "piles/pile_range/kuihani_dlg.h"
 
 using enum CountermeasureKind;
 
@@ -83,6 +85,14 @@ void CTaisakukou::ShowPerDateGroundWater(const HubRequest& request, CCase& baseC
                                                               {.accepted = takeBack});
 }
 
+void CTaisakukou::ShowHaneageSuberi(const HubRequest& request, CCase& baseCase) {
+    RunModal<CHaneageData, CHaneageDlg>(*this, PileKickUp, request, baseCase);
+}
+
+void CTaisakukou::ShowKuihani(const HubRequest& request, CCase& baseCase) {
+    RunModal<CKuihaniData, CKuihaniDlg, Registration::None>(*this, PileRange, request, baseCase);
+}
+
 std::vector<KindRow> BuiltKinds() {
     return {
         {SoilRemoval, "排土工", MakeState<CHaidoData>(), &CTaisakukou::ShowHaido},
@@ -104,5 +114,7 @@ std::vector<KindRow> BuiltKinds() {
          &CTaisakukou::ShowProjectMorido},
         {GroundwaterByDate, "地下水位計算（PLOTIX連動）", MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
          &CTaisakukou::ShowPerDateGroundWater},
+        {PileKickUp, "はね上げすべり", MakeState<CHaneageData>(), &CTaisakukou::ShowHaneageSuberi},
+        {PileRange, "杭範囲特定（はね上げ・杭下方すべり）", MakeState<CKuihaniData>(), &CTaisakukou::ShowKuihani},
     };
 }

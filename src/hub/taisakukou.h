@@ -104,6 +104,8 @@ public:
     void ShowProjectMorido(const HubRequest& request, CCase& baseCase);
     DialogResult ShowProjectMoridoProp(const HubRequest& request, CCase& baseCase);
     void ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase);
+    void ShowHaneageSuberi(const HubRequest& request, CCase& baseCase);
+    void ShowKuihani(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
     CCase* currentCase = nullptr;

@@ -16,14 +16,27 @@ void CKuihani::CreateKuihani(const PileSite& site) {
     if (!pileHead.IsValidPoint()) {
         return;
     }
-    const CDPoint radius(site.Upslope() * diameter / 2.0 / kMillimetresPerMetre, 0.0);
-    const CDPoint upslopeSide = site.OnGround(pileHead + radius, PileAxis::X);
-    const CDPoint downslopeSide = site.OnGround(pileHead - radius, PileAxis::X);
+    kickUp.face = CreateHaneage(site);
+    lower.face = CreateKahou(site);
+    soilAbove.face = CreateYokusi(site);
+}
 
-    kickUp.face = site.KickUpTo(upslopeSide, site.GetKickUpAngle(kickUpRule, upslopeSide),
-                                ChangeHaneageKyoudo(kickUpRule.strength), 0.0);
-    lower.face = site.SlideBelow(downslopeSide, lowerRule.angle, ChangeKahouKyoudo(lowerRule.strength));
-    soilAbove.face = site.MassAbove(upslopeSide);
+std::optional<PileFace> CKuihani::CreateHaneage(const PileSite& site) const {
+    const CDPoint exit = SidePoint(site, site.Upslope());
+    return site.KickUpTo(exit, site.GetKickUpAngle(kickUpRule, exit), ChangeHaneageKyoudo(kickUpRule.strength), 0.0);
+}
+
+std::optional<PileFace> CKuihani::CreateKahou(const PileSite& site) const {
+    return site.SlideBelow(SidePoint(site, -site.Upslope()), lowerRule.angle, ChangeKahouKyoudo(lowerRule.strength));
+}
+
+std::optional<PileFace> CKuihani::CreateYokusi(const PileSite& site) const {
+    return site.MassAbove(SidePoint(site, site.Upslope()));
+}
+
+CDPoint CKuihani::SidePoint(const PileSite& site, double direction) const {
+    const double radius = diameter / 2.0 / kMillimetresPerMetre;
+    return site.OnGround({pileHead.x + direction * radius, kNotSet}, PileAxis::X);
 }
 
 void CKuihani::RespectCrack(const CrackLine& crack, bool risesToRight) {

@@ -25,4 +25,11 @@ struct CKuihani {
     void CreateKuihani(const PileSite& site);
     /// Drops the faces that cut through the crack, and those that do not reach as far downslope as it does.
     void RespectCrack(const CrackLine& crack, bool risesToRight);
+
+private:
+    std::optional<PileFace> CreateHaneage(const PileSite& site) const;
+    std::optional<PileFace> CreateKahou(const PileSite& site) const;
+    std::optional<PileFace> CreateYokusi(const PileSite& site) const;
+    /// The ground half a diameter from the pile's axis, towards `direction` (+1 right, -1 left).
+    CDPoint SidePoint(const PileSite& site, double direction) const;
 };

@@ -2,6 +2,7 @@
 
 #include "common/study/case_variant.h"
 #include "piles/pile_range/kui_slide_add_dlg.h"
+#include "platform/base/archive.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/prompts.h"
@@ -15,6 +16,10 @@ void AddToSection(const PileCheck& check, const char* name, CConditionList& list
 }
 
 }  // namespace
+
+void CKuihaniBase::Serialize(CArchive& ar) {
+    ar.Exchange(conditions.sweep, conditions.considersDiameter, conditions.diameter);
+}
 
 int CKuihaniBase::SetDataArray(const PileChecks& checks) {
     DeleteKuihani();

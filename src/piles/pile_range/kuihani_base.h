@@ -12,6 +12,8 @@ public:
 
     void SetData(const StudyContext& context) { m_context = context; }
     PileAxis GetAxis() const { return m_axis; }
+    /// Trials are never stored.
+    void Serialize(CArchive& ar);
 
     /// Replaces the trials by new ones without faces or results, and returns their number.
     int SetDataArray(const PileChecks& checks);

@@ -28,7 +28,3 @@ void PileChecks::Serialize(CArchive& ar) {
     ar.Exchange(lowerPlannedFs.normal, lowerPlannedFs.seismic);
     ar.Exchange(showsSoilAbove, soilAbovePlannedFs.normal, soilAbovePlannedFs.seismic);
 }
-
-void PileSweep::Serialize(CArchive& ar) {
-    ar.Exchange(sweep, considersDiameter, diameter);
-}

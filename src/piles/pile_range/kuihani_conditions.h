@@ -46,5 +46,4 @@ struct PileSweep {
     double diameter = kNotSet;  ///< mm. It is kept while it is not considered.
 
     bool IsComplete() const { return sweep.IsUsable() && (!considersDiameter || isvalids(diameter)); }
-    void Serialize(CArchive& ar);
 };

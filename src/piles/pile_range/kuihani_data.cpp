@@ -30,7 +30,7 @@ void CKuihaniData::Copy(const CKuihaniData& source) {
 }
 
 void CKuihaniData::Serialize(CArchive& ar) {
-    ar.Exchange(byPosition.conditions, byElevation.conditions);
+    ar.Exchange(byPosition, byElevation);
     ar.ExchangeCode(selectedSweep, PileAxis::X, PileAxis::Elevation, PileAxis::X);
     ar.Exchange(checks, prBeforePiles.normal, prBeforePiles.seismic);
 }

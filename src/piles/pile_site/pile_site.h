@@ -4,6 +4,7 @@
 
 #include "piles/pile_site/kick_up_rule.h"
 
+class CShapeArray;
 struct CrackLine;
 
 /// The coordinate by which a pile head is placed on the ground.
