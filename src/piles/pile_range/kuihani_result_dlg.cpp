@@ -36,7 +36,7 @@ CKuihaniResultDlg::CKuihaniResultDlg(CKuihaniData& data, ui::Button& copy) : m_d
 
 void CKuihaniResultDlg::BeginRun() {
     const CCase& workingCase = *m_data.Context().workingCase;
-    m_summary.Clear();
+    m_summary.SetColumns(SummarySetup().columns);
     ShowSummaryRow(1, &ConditionPair::normal, workingCase.HasNormalCondition());
     ShowSummaryRow(2, &ConditionPair::seismic, workingCase.HasSeismicCondition());
     if (!m_data.checks.showsSoilAbove) {
@@ -68,13 +68,7 @@ void CKuihaniResultDlg::SelectFirstTrial() {
 }
 
 std::vector<ReportTable> CKuihaniResultDlg::GetReportTables() const {
-    ReportTable summary = MakeReportTable("計画安全率", m_summary);
-    summary.headings.insert(summary.headings.begin(), "");
-    int row = 1;
-    for (std::vector<ReportCell>& cells : summary.rows) {
-        cells.insert(cells.begin(), {m_summary.GetTextStr(0, row++)});
-    }
-    return {summary, MakeReportTable("計算結果", m_results)};
+    return {MakeReportTable("計画安全率", m_summary), MakeReportTable("計算結果", m_results)};
 }
 
 void CKuihaniResultDlg::SelectTrial(std::optional<int> index) {

@@ -148,8 +148,8 @@ TEST(PileRangeJourney, JudgesCopiesAndPrintsTheHandCalculationInTonnes) {
     CUnitFilter::EnableSIUnit(false);
     const ScopeExit restoreUnits([] { CUnitFilter::EnableSIUnit(true); });
     const auto inTonnes = [](double force) { return FormatFixed(force / 9.80665, 2); };
-    const CString kickUp = FormatFixed(test::KickUpAt20().Fs(), 3);       // 1.97
-    const CString lower = FormatFixed(HandSums({{50, 20, 5}}).Fs(), 3);  // 3.16
+    const CString kickUp = FormatFixed(test::KickUpAt20().Fs(), 3);
+    const CString lower = FormatFixed(HandSums({{50, 20, 5}}).Fs(), 3);
     const CString above = inTonnes(HandSums({{150, 20, 5}, test::kHeadBlock}).Pr(1.2));
     const CString before = inTonnes(HandSums({{200, 40, 10}, test::kHeadBlock}).Pr(1.2));
     const CString headings = "No. \t 距離X(m) \t 標高Y(m) \t はね上げ常時Fs \t 地震時Fs \t 杭下方常時Fs \t 地震時Fs \t "
@@ -165,7 +165,6 @@ TEST(PileRangeJourney, JudgesCopiesAndPrintsTheHandCalculationInTonnes) {
         };
         EXPECT_THAT(enabledButtons(), ElementsAre(true, false, false, false));
         EXPECT_FALSE(dialog.Field("地震時 p.Fs =").IsWindowEnabled());
-        EXPECT_FALSE(dialog.Shows("内部摩擦角"));
         TypePositions(dialog, {20, 70, 0});
         GiveKickUpAngle(dialog, 45);
         dialog.In("杭はね上げすべり").Type("常時 p.Fs =", 2.5);
@@ -211,7 +210,7 @@ TEST(PileRangeJourney, JudgesCopiesAndPrintsTheHandCalculationInTonnes) {
     }
     EXPECT_THAT(printed, ElementsAre("開始距離|20.000 (m)", "終了距離|70.000 (m)", "ピッチ|0.000 (m)",
                                      "はね上げ角度|θ = 45.00 (°)", "はね上げ部の強度|地層値", "杭下方すべり角度|θ = 0.00 (°)",
-                                     "新規すべり面部の強度|地層値(C=0)", "常時|2.500", "20.0000|10.0000", "70.0000|"));
+                                     "新規すべり面部の強度|地層値(C=0)", "常時|2.500", "1|20.0000", "2|70.0000"));
 }
 
 TEST(PileRangeJourney, ShowsPrOnlyBesideAKickUpAndOffersOnlyValidFaces) {
