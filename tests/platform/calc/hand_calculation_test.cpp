@@ -120,6 +120,13 @@ TEST_P(Wedge, CrackCutsOffTheHeadForJanbuOnly) {
     ExpectBlock({});
 }
 
+TEST_P(Wedge, BetweenLevelEndsTheCrackCutsOffTheSideWhereTheGroundIsHigh) {
+    // Both ends are on the crest. From the free face at x = 10 to the crack lie 21 m2.
+    slope.SetSlip({{10, 10}, {10, 5}, {20, 10}});
+    slope.SetCrack({.x = 16});
+    EXPECT_NEAR(slope.Fs(Formula::Janbu), (Block{.down = 420, .width = 6}.Fs()), kExact);
+}
+
 TEST_P(Wedge, VerticalEndsAreFreeFaces) {
     slope.SetSlip({{0, 0}, {16, 8}, {16, 10}});
     ExpectBlock({.down = 920, .width = 16});

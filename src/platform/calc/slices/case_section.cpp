@@ -102,7 +102,7 @@ CalcFault CaseSection::Divide(const CSlideLine& surface, const std::optional<Cra
         return fault != CalcFault::None ? fault : DivideBase(right.y - left.y, mass);
     }
 
-    const bool risesToRight = surface.IsRightUpper();
+    const bool risesToRight = crack->risesToRight;
     const ValueRange span = risesToRight ? ValueRange{left.x, crack->bottom.x} : ValueRange{crack->bottom.x, right.x};
     if (const CalcFault fault = TraceBase(surface, span); fault != CalcFault::None) {
         return fault;

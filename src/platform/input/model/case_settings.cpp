@@ -19,12 +19,14 @@ std::optional<CrackLine> Crack::Locate(const CShape& ground, const CShape& slipS
     if (!top.IsValidPoint() || !below.IsValidPoint() || top.y - below.y < kSamePointDistance) {
         return std::nullopt;
     }
+    const bool levelEnds = std::abs(slipSurface.Right().y - slipSurface.Left().y) < kOnLineDistance;
+    const bool risesToRight = (levelEnds ? ground : slipSurface).IsRightUpper();
     if (dip >= 90.0) {
-        return CrackLine{top, below};
+        return CrackLine{top, below, risesToRight};
     }
-    const double direction = slipSurface.IsRightUpper() ? 180.0 + dip : 360.0 - dip;
+    const double direction = risesToRight ? 180.0 + dip : 360.0 - dip;
     const std::optional<CDPoint> bottom = slipSurface.GetCrossPoint(top, direction, kRoundOff);
-    return bottom ? std::optional(CrackLine{top, *bottom}) : std::nullopt;
+    return bottom ? std::optional(CrackLine{top, *bottom, risesToRight}) : std::nullopt;
 }
 
 void Crack::Serialize(CArchive& ar) {

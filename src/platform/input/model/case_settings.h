@@ -59,6 +59,8 @@ struct ReservoirSetting {
 struct CrackLine {
     CDPoint top;     ///< On the ground.
     CDPoint bottom;  ///< On the slip surface.
+    /// Whether the mass that slides lies left of it. Where the slip surface has level ends, the ground tells.
+    bool risesToRight = true;
 };
 
 /// A straight tension crack from the ground down to the slip surface. The mass behind it does not slide.
