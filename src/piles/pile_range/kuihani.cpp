@@ -39,7 +39,7 @@ CDPoint CKuihani::SidePoint(const PileSite& site, double direction) const {
     return site.OnGround({pileHead.x + direction * radius, kNotSet}, PileAxis::X);
 }
 
-void CKuihani::RespectCrack(const CrackLine& crack, bool risesToRight) {
+void CKuihani::RespectCrack(const CrackLine& crack) {
     const auto [minX, maxX] = std::minmax(crack.top.x, crack.bottom.x);
     for (PileCheck* check : {&kickUp, &lower}) {
         if (check->face && check->face->CutsThrough(crack)) {
@@ -54,7 +54,7 @@ void CKuihani::RespectCrack(const CrackLine& crack, bool risesToRight) {
             continue;
         }
         const CSpSlideFace& surface = check->face->surface;
-        if ((risesToRight ? surface.Left().x - minX : maxX - surface.Right().x) > kCrackAllowance) {
+        if ((crack.risesToRight ? surface.Left().x - minX : maxX - surface.Right().x) > kCrackAllowance) {
             check->face.reset();
         }
     }

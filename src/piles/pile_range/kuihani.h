@@ -24,7 +24,7 @@ struct CKuihani {
     /// Completes the pile head and builds the faces, each from the side of the pile on which its mass lies.
     void CreateKuihani(const PileSite& site);
     /// Drops the faces that cut through the crack, and those that do not reach as far downslope as it does.
-    void RespectCrack(const CrackLine& crack, bool risesToRight);
+    void RespectCrack(const CrackLine& crack);
 
 private:
     std::optional<PileFace> CreateHaneage(const PileSite& site) const;

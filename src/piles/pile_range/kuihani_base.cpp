@@ -45,7 +45,7 @@ void CKuihaniBase::Keisan(int index) {
     const CConditionList& list = *m_context.list;
     const CCase& workingCase = *m_context.workingCase;
     if (const std::optional<CrackLine> crack = workingCase.GetCrackCoordinates(list)) {
-        trial.RespectCrack(*crack, workingCase.IsRightUpper(list));
+        trial.RespectCrack(*crack);
     }
     for (PileCheck* check : {&trial.kickUp, &trial.lower, &trial.soilAbove}) {
         if (check->face) {

@@ -16,7 +16,8 @@ constexpr char kTitle[] = "杭はね上げ、杭下方すべりによる杭範�
 
 CKuihaniDlg::CKuihaniDlg(CWnd* parent)
     : CDialog(parent, kTitle),
-      m_output(*this, m_data.Context(), [this] { return GetKuihaniClipboardText(m_data); }, "Word 出力") {
+      m_output(
+          *this, m_data.Context(), [this] { return GetKuihaniClipboardText(m_data); }, "Word 出力") {
     m_pages.AddPage(m_conditions);
     m_pages.AddPage(m_results);
     SetLayout(ui::Column{

@@ -14,7 +14,8 @@ class CKuihaniDlg : public ui::CDialog, public ReportSource {
 public:
     explicit CKuihaniDlg(CWnd* parent);
 
-    /// Makes the working copy a copy of `data`, with the case's planned Fs wherever it has none. Call it before DoModal.
+    /// Makes the working copy a copy of `data`, with the case's planned Fs wherever it has none. Call it before
+    /// DoModal.
     void SetData(const CKuihaniData& data);
     /// The hub draws this while the dialog is open, and copies it back after "閉じる".
     CKuihaniData& WorkingCopy() { return m_data; }

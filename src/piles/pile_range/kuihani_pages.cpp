@@ -84,7 +84,8 @@ CKuihaniCondDlg::CKuihaniCondDlg(CKuihaniData& data)
     m_angleMode.OnChange([this] { UpdateEnable(); });
     m_showsSoilAbove.OnChange([this] { UpdateEnable(); });
     m_kickUpStrength.OnChange([this] {
-        RefuseIfMissing(m_kickUpStrength, ChangeHaneageKyoudo(static_cast<KickUpStrength>(m_kickUpStrength.GetValue())));
+        RefuseIfMissing(m_kickUpStrength,
+                        ChangeHaneageKyoudo(static_cast<KickUpStrength>(m_kickUpStrength.GetValue())));
     });
     m_lowerStrength.OnChange([this] {
         RefuseIfMissing(m_lowerStrength, ChangeKahouKyoudo(static_cast<LowerStrength>(m_lowerStrength.GetValue())));
@@ -105,7 +106,8 @@ ReportTable CKuihaniCondDlg::GetReportTable() const {
     table.rows.insert(
         table.rows.end(),
         {row("はね上げ角度", m_data.checks.kickUp.IsAngleGiven() ? inDegrees(m_kickUpAngle) : "θ = 45°-φ/2"),
-         row(kKickUpStrengthCaption, m_kickUpStrength.GetWindowText()), row(kLowerAngleCaption, inDegrees(m_lowerAngle)),
+         row(kKickUpStrengthCaption, m_kickUpStrength.GetWindowText()),
+         row(kLowerAngleCaption, inDegrees(m_lowerAngle)),
          row(kLowerStrengthCaption, m_lowerStrength.GetWindowText())});
     return table;
 }

@@ -19,7 +19,8 @@ struct Condition {
     double FsPr::*pr;
 
     ResultHeading Heading(const CString& check, const CString& quantity) const {
-        return {onSheet + " " + quantity, (namesCheckOnClipboard ? check : "") + onClipboard + ReplaceAll(quantity, "\n", "")};
+        return {onSheet + " " + quantity,
+                (namesCheckOnClipboard ? check : "") + onClipboard + ReplaceAll(quantity, "\n", "")};
     }
 };
 

@@ -83,7 +83,8 @@ std::optional<PileFace> PileSite::KickUpTo(const CDPoint& exit, double angle, St
 
 std::optional<PileFace> PileSite::KickUpFrom(const CDPoint& start, double angle, StrengthType strength,
                                              double tolerance) const {
-    const std::optional<CDPoint> exit = isvalids(angle) ? Cast(start, 180.0 + angle, m_ground, tolerance) : std::nullopt;
+    const std::optional<CDPoint> exit =
+        isvalids(angle) ? Cast(start, 180.0 + angle, m_ground, tolerance) : std::nullopt;
     return exit ? Join(Part::Upslope, start, Rounded(*exit), strength) : std::nullopt;
 }
 

@@ -45,7 +45,8 @@ public:
     CDPoint OnGround(CDPoint point, PileAxis given) const;
     CDPoint OnSlipSurface(double x) const;
 
-    /// The θ of a kick-up segment that ends at `point`; not set when the stratum that it asks for is missing or has no φ.
+    /// The θ of a kick-up segment that ends at `point`; not set when the stratum that it asks for is missing or has no
+    /// φ.
     double GetKickUpAngle(const KickUpRule& rule, const CDPoint& point) const;
 
     // The upslope mass rides over the piles, at `angle` above the horizontal. `tolerance` is that of the crossing.

@@ -197,10 +197,11 @@ TEST(KickUpJourney, CopiesAndPrintsTheTableOfEitherSingleCondition) {
             EXPECT_EQ(Results(dialog).BackColor(normal ? "地震時 Fs" : "常時 Fs", 1), kLightGrey);
 
             dialog.Click("データをクリップボードにコピー");
-            EXPECT_EQ(GetClipboardText(),
-                      "No. \t 標高(m) \t 水平距離(m) \t 角度θ(°) \t 常時Fs \t 常時Pr(kN/m) \t 地震時Fs \t 地震時Pr(kN/m) \n"
-                      "1\t10.000\t20.000\t45.000\t" +
-                          (normal ? fs + "\t" + pr + "\t" : "\t\t" + fs + "\t" + pr) + "\n2\t25.000\t\t45.000\t\n");
+            EXPECT_EQ(
+                GetClipboardText(),
+                "No. \t 標高(m) \t 水平距離(m) \t 角度θ(°) \t 常時Fs \t 常時Pr(kN/m) \t 地震時Fs \t 地震時Pr(kN/m) \n"
+                "1\t10.000\t20.000\t45.000\t" +
+                    (normal ? fs + "\t" + pr + "\t" : "\t\t" + fs + "\t" + pr) + "\n2\t25.000\t\t45.000\t\n");
             dialog.Click(normal ? "印刷" : "Word出力");
             dialog.Click("ｷｬﾝｾﾙ");
         });

@@ -20,7 +20,8 @@ struct KickUp {
     CCase& Case() { return section.Case("斜面"); }
 
     /// The only trial of a study whose sweep is this one value.
-    const CHaneage& Run(KickUpConstruction construction, double value, const KickUpRule& rule, double startX = kNotSet) {
+    const CHaneage& Run(KickUpConstruction construction, double value, const KickUpRule& rule,
+                        double startX = kNotSet) {
         data.selectedKind = static_cast<int>(construction);
         auto& study = static_cast<CHaneageBase&>(data.GetSelected());
         study.conditions = {{value, value, 0}, rule, {startX, kNotSet}};

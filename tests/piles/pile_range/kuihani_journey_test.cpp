@@ -152,8 +152,9 @@ TEST(PileRangeJourney, JudgesCopiesAndPrintsTheHandCalculationInTonnes) {
     const CString lower = FormatFixed(HandSums({{50, 20, 5}}).Fs(), 3);
     const CString above = inTonnes(HandSums({{150, 20, 5}, test::kHeadBlock}).Pr(1.2));
     const CString before = inTonnes(HandSums({{200, 40, 10}, test::kHeadBlock}).Pr(1.2));
-    const CString headings = "No. \t 距離X(m) \t 標高Y(m) \t はね上げ常時Fs \t 地震時Fs \t 杭下方常時Fs \t 地震時Fs \t "
-                             "杭上方常時Pr(tf/m) \t 地震時Pr(tf/m) \n";
+    const CString headings =
+        "No. \t 距離X(m) \t 標高Y(m) \t はね上げ常時Fs \t 地震時Fs \t 杭下方常時Fs \t 地震時Fs \t "
+        "杭上方常時Pr(tf/m) \t 地震時Pr(tf/m) \n";
     const CString safetyFactors = "1\t20.000\t10.000\t" + kickUp + "\t\t" + lower + "\t\t";
     const CString offTheGround = "2\t70.000\t\t\t\t\t\t\n";
 
@@ -208,9 +209,10 @@ TEST(PileRangeJourney, JudgesCopiesAndPrintsTheHandCalculationInTonnes) {
             printed.push_back(cells[0].text + "|" + cells[1].text);
         }
     }
-    EXPECT_THAT(printed, ElementsAre("開始距離|20.000 (m)", "終了距離|70.000 (m)", "ピッチ|0.000 (m)",
-                                     "はね上げ角度|θ = 45.00 (°)", "はね上げ部の強度|地層値", "杭下方すべり角度|θ = 0.00 (°)",
-                                     "新規すべり面部の強度|地層値(C=0)", "常時|2.500", "1|20.0000", "2|70.0000"));
+    EXPECT_THAT(printed,
+                ElementsAre("開始距離|20.000 (m)", "終了距離|70.000 (m)", "ピッチ|0.000 (m)",
+                            "はね上げ角度|θ = 45.00 (°)", "はね上げ部の強度|地層値", "杭下方すべり角度|θ = 0.00 (°)",
+                            "新規すべり面部の強度|地層値(C=0)", "常時|2.500", "1|20.0000", "2|70.0000"));
 }
 
 TEST(PileRangeJourney, ShowsPrOnlyBesideAKickUpAndOffersOnlyValidFaces) {
@@ -274,7 +276,8 @@ TEST(PileRangeJourney, RefusesStrengthsThatTheCaseLacks) {
             {"逆算値", "このｹｰｽには逆算値が登録されていないため選択できません。"},
             {"指定１", "指定値１が設定されていないため選択できません。"},
             {"指定２", "指定値２が設定されていないため選択できません。"}};
-        for (const auto& [box, first] : {std::pair{"はね上げ部の強度", "地層値"}, {"新規すべり面部の強度", "地層値(C=0)"}}) {
+        for (const auto& [box, first] :
+             {std::pair{"はね上げ部の強度", "地層値"}, {"新規すべり面部の強度", "地層値(C=0)"}}) {
             EXPECT_EQ(dialog.Text(box), first);
             for (const auto& [entry, message] : refusals) {
                 test::ExpectMessage(message);

@@ -34,7 +34,8 @@ struct PileRange {
     /// The initials of the faces that a pile at this x of the slope as written has.
     CString FacesAt(double x) {
         const CKuihani& trial = Run(XOn(side, x));
-        return CString(trial.kickUp.face ? "K" : "") + (trial.lower.face ? "L" : "") + (trial.soilAbove.face ? "S" : "");
+        return CString(trial.kickUp.face ? "K" : "") + (trial.lower.face ? "L" : "") +
+               (trial.soilAbove.face ? "S" : "");
     }
 
     Side side;
