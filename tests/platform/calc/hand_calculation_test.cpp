@@ -196,6 +196,13 @@ TEST_P(Wedge, OnABoundaryTheWeakerStratumShears) {
         slope.SetSlip(kPlane);
         ExpectBlock({});
     }
+
+    // A vertex that rounding has put 4 mm into the rock is still on the boundary; one 2 cm in it is not.
+    slope = Slope({{wedge}, {rest, 20, 90, 40}}, GetParam());
+    slope.SetSlip({{0, 0}, {10, 4.996}, {20, 10}});
+    EXPECT_NEAR(slope.Fs(Formula::Fellenius), Block{}.Fs(), 1e-3);
+    slope.SetSlip({{0, 0}, {10, 4.98}, {20, 10}});
+    EXPECT_GT(slope.Fs(Formula::Fellenius), 2 * Block{}.Fs());
 }
 
 // The corner at x = 12 lies 4 mm over the edge beneath it, as a corner rounded to the centimetre does.

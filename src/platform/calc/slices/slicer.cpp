@@ -20,9 +20,10 @@ constexpr double kMaxTurn = ToRadians(2.0);
 constexpr double kMaxCosineChange = 0.1;
 constexpr double kMaxSteepParts = 8;
 
-/// A base this near (m) to a stratum touches it. Just under the millimetre to which coordinates are entered, so that
-/// a surface drawn one millimetre inside a stratum is inside it.
-constexpr double kContact = 0.0009;
+/// A base this near (m) to a stratum touches it. A straight base may have been drawn along the boundary, with its
+/// vertices rounded to the centimetre; an arc only crosses it.
+constexpr double kStraightContact = 0.0055;
+constexpr double kArcContact = 0.0009;
 
 /// A base with less cover than this (m) runs through the air or along the ground.
 constexpr double kMinCover = 1e-6;
@@ -150,7 +151,7 @@ BaseStrength StrengthIn(const Band& band, BaseStrength strength, double elevatio
 
 /// The elevations at x at which a base lies in a band or touches it. A crevice that rounded coordinates have left
 /// between two bands belongs to both.
-ValueRange ReachOf(std::span<const Band> bands, std::size_t index, double x) {
+ValueRange ReachOf(std::span<const Band> bands, std::size_t index, double x, double contact) {
     const auto acrossCrevice = [x](const Linear& own, const Linear& facing, double side) {
         const double gap = side * (facing.At(x) - own.At(x));
         const bool isCrevice =
@@ -163,8 +164,8 @@ ValueRange ReachOf(std::span<const Band> bands, std::size_t index, double x) {
     const double high = index > 0 ? acrossCrevice(band.top, bands[index - 1].bottom, 1.0) : band.top.At(x);
 
     // On a steep boundary the rounding of x counts too.
-    const auto contact = [](const Linear& edge) { return kContact * std::max(std::abs(edge.slope), 1.0); };
-    return {low - contact(band.bottom), high + contact(band.top)};
+    const auto margin = [contact](const Linear& edge) { return contact * std::max(std::abs(edge.slope), 1.0); };
+    return {low - margin(band.bottom), high + margin(band.top)};
 }
 
 /// Gives the slice the strength of its base. On the boundary between two strata the weaker one shears.
@@ -176,7 +177,7 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, SliceBody& 
     };
     CalcFault fault = CalcFault::OutsideSection;
     for (std::size_t i = 0; i < strip.bands.size(); ++i) {
-        const ValueRange reach = ReachOf(strip.bands, i, x);
+        const ValueRange reach = ReachOf(strip.bands, i, x, slice.IsOnArc() ? kArcContact : kStraightContact);
         if (y < reach.low) {
             continue;
         }
