@@ -1,14 +1,5 @@
 #include "earthwork/counterweight_fill/morido.h"
 
-namespace {
-
-/// Whether the point lies on or above the ground and within its extent, give or take a millimetre.
-bool GetMoridoPointValidity(const CShape& ground, const CDPoint& point) {
-    return IsOverGround(ground, point.x) && point.y - ground.GetY(point.x) >= -kOnLineDistance;
-}
-
-}  // namespace
-
 bool CMorido::Create(const CShape& ground, const CSpSlideFace& slipSurface) {
     const double direction = slipSurface.IsRightUpper() ? 1.0 : -1.0;
     const CShape uphill = OrientUphill(ground, direction);
@@ -22,6 +13,7 @@ bool CMorido::Create(const CShape& ground, const CSpSlideFace& slipSurface) {
 }
 
 bool CMorido::CreateMoridoNoriJiri(const CShape& ground, double direction) {
+    slope.flatWidth = kNotSet;
     const CDPoint toe = slope.daylight;
     const double crestEndX = FindFlatStartX(ground, direction);
     if (!isvalids(crestEndX) || slope.flatElevation < toe.y) {
@@ -62,12 +54,17 @@ bool CMorido::ClimbMeetsGround(const CShape& ground, double direction, int steps
 }
 
 bool CMorido::CreateMoridoTenbaHaba(const CShape& ground, double direction) {
+    slope.daylight = {};
     const double elevation = slope.flatElevation;
     const double outermostX = direction > 0 ? ground.GetMinX(elevation) : ground.GetMaxX(elevation);
     const CDPoint start(isvalids(slope.flatX) ? slope.flatX : outermostX, elevation);
     const int firstStepCorner = slope.flatWidth != 0.0 ? 2 : 1;
     return StepFromFlat(ground, start, direction, Sense::Down) &&
            CornersStandOn(ground, firstStepCorner, profile.GetSize() - 1);
+}
+
+bool CMorido::GetMoridoPointValidity(const CShape& ground, const CDPoint& point) {
+    return IsOverGround(ground, point.x) && point.y - ground.GetY(point.x) >= -kOnLineDistance;
 }
 
 bool CMorido::CornersStandOn(const CShape& ground, int first, int end) const {

@@ -2,6 +2,21 @@
 
 #include "earthwork/stepped_slope/stepped_slope_columns.h"
 
+namespace {
+
+/// The message about what a page lacks, which names the toe when nothing else is missing; empty when it lacks nothing.
+CString CheckCalcData(const SteppedSlopeConditions& conditions) {
+    if (!conditions.HasDimensions()) {
+        return kMissingConditions;
+    }
+    if (conditions.IsDaylightGiven() && !conditions.slope.daylight.IsValidPoint()) {
+        return CString(kMissingConditions) + "\n\n(法尻座標が正しくありません)";
+    }
+    return "";
+}
+
+}  // namespace
+
 CMoridoDlg::CMoridoDlg(CWnd* parent)
     : StudyDialog(parent, {.title = "自動計算－押さえ盛土工計算",
                            .progressStatus = "盛土工計算により図形を作成中...",
@@ -23,12 +38,5 @@ void CMoridoDlg::AddColumns(ResultTable& table) const {
 }
 
 CString CMoridoDlg::FindInputFault() const {
-    const SteppedSlopeConditions& conditions = WorkingCopy().GetSelectedStudy().conditions;
-    if (!conditions.HasDimensions()) {
-        return kMissingConditions;
-    }
-    if (conditions.IsDaylightGiven() && !conditions.slope.daylight.IsValidPoint()) {
-        return CString(kMissingConditions) + "\n\n(法尻座標が正しくありません)";
-    }
-    return "";
+    return CheckCalcData(WorkingCopy().GetSelectedStudy().conditions);
 }

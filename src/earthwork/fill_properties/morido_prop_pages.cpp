@@ -32,8 +32,8 @@ CMoridoPropPage1Dlg::CMoridoPropPage1Dlg(CStratumProp& soil, const CGeologyArray
     Bind(m_phi, soil.phi);
     Bind(m_strengthIncrease, soil.strengthIncrease);
     Bind(m_referenceElevation, soil.referenceElevation);
-    m_useStrengthIncrease.OnChange([this] { SetEnableCtr(); });
-    m_color.OnPaint([this](CDC& dc, const CRect& area) { dc.FillSolidRect(area, m_soil.color); });
+    m_useStrengthIncrease.OnChange([this] { OnCheck1JiKeisuu(); });
+    m_color.OnPaint([this](CDC& dc, const CRect& area) { SetColor(dc, area); });
 }
 
 void CMoridoPropPage1Dlg::SetEnableCtr() {
@@ -42,6 +42,10 @@ void CMoridoPropPage1Dlg::SetEnableCtr() {
     m_referenceElevation.EnableWindow(increases);
     m_cohesionCaption.SetWindowText(increases ? "粘着力基準値" : "粘着力");
     m_cohesionSymbol.SetWindowText(increases ? "C{_0} =" : "C =");
+}
+
+void CMoridoPropPage1Dlg::SetColor(CDC& dc, const CRect& area) const {
+    dc.FillSolidRect(area, m_soil.color);
 }
 
 void CMoridoPropPage1Dlg::OnColorSet() {

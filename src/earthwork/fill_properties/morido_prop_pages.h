@@ -16,6 +16,9 @@ private:
     void OnInitDialog() override { SetEnableCtr(); }
     /// Follows the check box of the strength increase.
     void SetEnableCtr();
+    /// Paints the sample of the soil's colour.
+    void SetColor(CDC& dc, const CRect& area) const;
+    void OnCheck1JiKeisuu() { SetEnableCtr(); }
     void OnColorSet();
     void OnSearchGeology();
 

@@ -30,7 +30,8 @@ bool CKiriMori::CreateSide(const CSpTopograph& ground, RoadSide side) {
     if (!isvalids(groundY)) {
         return false;
     }
-    if (std::abs(flank.edge.y - groundY) <= kRoundOff) {
+    // A slope from so near the ground would not stop there: a cut would run on through the air, a fill into the soil.
+    if (ground.IsOnLine(flank.edge, kDaylightTolerance)) {
         return true;
     }
     flank.kind = flank.edge.y < groundY ? SideKind::Cut : SideKind::Fill;

@@ -13,9 +13,10 @@ private:
     void AddColumns(ResultTable& table) const override;
     std::vector<ReportTable> MakeInputTables() const override;
     void OnButtonNorikeijou();
+    void OnButtonTiso2() { WorkingCopy().EditFill(); }
 
     CKiriMoriSuiheiDlg m_suihei{WorkingCopy().suihei};
     CKiriMoriHyoukouDlg m_hyoukou{WorkingCopy().hyoukou};
     ui::Button m_slopeShape{"法形状変更", [this] { OnButtonNorikeijou(); }};
-    ui::Button m_fill{"盛土層設定", [this] { WorkingCopy().EditFill(); }};
+    ui::Button m_fill{"盛土層設定", [this] { OnButtonTiso2(); }};
 };

@@ -44,9 +44,8 @@ bool IsOverGround(const CShape& ground, double x) {
 }
 
 std::optional<CDPoint> FindDaylight(const CShape& ground, const CDPoint& from, const CDPoint& to) {
-    constexpr double kTolerance = 0.0005;
-    const std::optional<CDPoint> crossing = ground.GetCrossPoint(from, to, kTolerance);
-    return crossing && Hypot(from, *crossing) > kTolerance ? crossing : std::nullopt;
+    const std::optional<CDPoint> crossing = ground.GetCrossPoint(from, to, kDaylightTolerance);
+    return crossing && Hypot(from, *crossing) > kDaylightTolerance ? crossing : std::nullopt;
 }
 
 std::optional<CDPoint> FindDaylightAtCorner(const CShape& ground, const CShape& profile, double direction) {

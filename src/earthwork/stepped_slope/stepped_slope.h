@@ -57,6 +57,9 @@ CShape OrientUphill(const CShape& ground, double direction);
 /// Whether x lies over the ground, give or take a millimetre.
 bool IsOverGround(const CShape& ground, double x);
 
+/// A step that comes this near (m) to the ground meets it, and one that starts this near starts on it.
+inline constexpr double kDaylightTolerance = 0.0005;
+
 /// Where a step from `from` to `to` meets the ground; empty when it does not, or only at its start.
 std::optional<CDPoint> FindDaylight(const CShape& ground, const CDPoint& from, const CDPoint& to);
 

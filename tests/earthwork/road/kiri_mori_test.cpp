@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include <gtest/gtest.h>
 
 #include "earthwork/road/kiri_mori_data.h"
+#include "platform/base/angle.h"
 #include "platform/base/document_version.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
@@ -102,10 +104,22 @@ TEST(RoadProfile, RunsFromDaylightToDaylight) {
          [](Road& r) { r.slopes.fill.left[0].gradient = r.slopes.cut.right[0].gradient = 0; },
          {{46, 13}, {46, 16}, {50, 16}, {54, 16}, {54, 17}},
          {{46, 0}, {52, 0}}},
-        {"an edge on the ground, but for a rounding error, has no slope",
-         {50, 13 + 1e-13},
+        {"an edge on the ground has no slope",
+         {50, 13},
          asItIs,
          {{46, 13}, {50, 13}, {54, 13}, {61, 20}, {62.5, 20}, {65, 22.5}}},
+        {"an edge a hair under the ground starts no cut slope through the air to the hillside",
+         {14, -1.0003},
+         [](Road& r) {
+             r.formation.right = {4, 25, FallSense::RisesToRight};
+             r.slopes.cut.right[0].gradient = 3;
+         },
+         {{8.9997, 0}, {10, -1.0003}, {14, -1.0003}, {18, -0.0003}}},
+        {"the fill ends at the other edge when neither half quite meets the ground",
+         {50, 17.0003},
+         [](Road& r) { r.slopes.fill.left[0].gradient = 0; },
+         {{46, 13}, {46, 17.0003}, {50, 17.0003}, {54, 17.0003}},
+         {{46, 0}, {54, 0}}},
         {"a half without width on the ground",
          {50, 15},
          [](Road& r) { r.formation.left.width = 0; },
@@ -139,10 +153,12 @@ TEST(RoadProfile, RunsFromDaylightToDaylight) {
     }
 }
 
-/// The road data on the example slide, without a dialog.
+/// The road data on the example slide or another section, without a dialog.
 struct RoadStudy {
-    RoadStudy(Side onSide, const char* caseName)
-        : side(onSide), section(test::LoadExample("landslide", side)), baseCase(section.Case(caseName)) {
+    RoadStudy(Side onSide, const char* caseName) : RoadStudy(onSide, test::LoadExample("landslide", onSide), caseName) {}
+
+    RoadStudy(Side onSide, test::Section other, const char* caseName)
+        : side(onSide), section(std::move(other)), baseCase(section.Case(caseName)) {
         data.SetData(nullptr, section.conditions, baseCase);
         data.fill.SetData(nullptr, section.conditions, baseCase, section.geology, CountermeasureKind::RoadCutAndFill);
         data.fill.Confirm({.soil = {"盛土1", "砂質土", kWhite, 20, 19, 30, 5}, .toe = {}, .head = {}});
@@ -213,6 +229,46 @@ TEST(RoadStudy, AnyRoadConservesAreaAndGivesTheSameOnTheMirroredSection) {
     }
 }
 
+/// A dry 1:1 slope of 10 m with a plane slip surface of 1:2 from its toe to (30, 10).
+constexpr char kWedge[] = R"({
+    "soils": [{"name": "土", "unit_weight": 20, "saturated_unit_weight": 20, "cohesion": 8, "friction_angle": 25}],
+    "specified_strengths": [{"cohesion": 2, "friction_angle": 15}],
+    "topographies": [{"name": "地形", "strata": [
+        {"soil": "土", "polygon": [[-10, 0], [-10, -5], [50, -5], [50, 10], [20, 10], [10, 0]]}]}],
+    "slip_surfaces": [{"name": "平面", "points": [[10, 0], [30, 10]]}],
+    "cases": [{"name": "くさび", "topography": "地形", "slip_surface": "平面", "formula": 0}]
+})";
+
+TEST(RoadStudy, AnEmbankmentOverTheHeadAgreesWithTheHandCalculationOfTwoWedges) {
+    const double dip = std::atan(0.5);
+    const struct {
+        FillExtension head;
+        double rise;  ///< Of the extension, above the horizontal.
+        Strength strength;
+    } extensions[] = {
+        {{{ExtensionShape::OwnDirection, ExtensionStrength::Stratum}}, dip, {5, 30}},
+        {{{ExtensionShape::GivenAngle, ExtensionStrength::Specified1}, 60}, ToRadians(60), {2, 15}},
+    };
+    for (const auto& [head, rise, strength] : extensions) {
+        // On the plane lie the wedge of 50 m2 and 9 m2 of fill; on the extension, a triangle of fill 2 m high.
+        const double weight = 20 * 50 + 19 * 9.0;
+        const double headWeight = 19 * 2 * 2 / std::tan(rise) / 2;
+        const double resisting = 8 * std::hypot(20, 10) + weight * std::cos(dip) * std::tan(ToRadians(25)) +
+                                 strength.cohesion * 2 / std::sin(rise) +
+                                 headWeight * std::cos(rise) * std::tan(ToRadians(strength.phi));
+        const double driving = weight * std::sin(dip) + headWeight * std::sin(rise);
+        for (const Side side : test::kBothSides) {
+            RoadStudy study(side, test::LoadSection(kWedge, side), "くさび");
+            study.data.fill.settings.head = head;
+
+            const CKiriMori& trial = study.Calculate({{31, 12}});
+
+            EXPECT_NEAR(trial.result.fs, resisting / driving, 1e-5);
+            EXPECT_NEAR(trial.volumes.fill, (8 + 14) / 2.0 * 2, 1e-6);
+        }
+    }
+}
+
 TEST(RoadStudy, AHollowBetweenTwoCutSidesGetsTheFillsSoil) {
     // Both edges of this road lie under the ground, and its centre 0.5 m above the corner at (20, 100).
     RoadStudy study(Side::AsWritten, "現況");
@@ -239,6 +295,20 @@ TEST(RoadStudy, ACrackInTheFillRefusesTheTrialAndOneInTheCutMovesDown) {
         EXPECT_TRUE(trial.IsCalculated());
         EXPECT_NEAR(trial.crackX, test::XOn(side, 93.5), 1e-6);
         EXPECT_EQ(crack.x, test::XOn(side, 95));
+    }
+}
+
+TEST(RoadStudy, KeepsThePieceAtTheHeadWhenNoPieceOfADividedSlideCanBeCalculated) {
+    for (const Side side : test::kBothSides) {
+        RoadStudy study(side, "現況");
+        study.baseCase.SetSikiSelect(Formula::Tschebotarioff);
+
+        // The lower piece ends in the carriageway, the upper one on the third berm of the cut.
+        const CKiriMori& trial = study.Calculate({{78, 111}});
+
+        ASSERT_TRUE(trial.slipSurface);
+        EXPECT_NEAR(trial.slipSurface->Top().y, 111 + 3 * 7, 1e-6);
+        EXPECT_EQ(trial.result.fs, kNotSet);
     }
 }
 
