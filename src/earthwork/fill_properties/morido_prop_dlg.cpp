@@ -7,8 +7,6 @@
 
 namespace {
 
-enum Tab { kSoilTab, kToeTab, kHeadTab };
-
 const char* TitleFor(CountermeasureKind caller) {
     switch (caller) {
         case CountermeasureKind::CounterweightFill: return "自動計算－押さえ盛土工（盛土地層の新規作成）";
@@ -41,6 +39,7 @@ CMoridoPropDlg::CMoridoPropDlg(CWnd* parent, CMoridoProp& properties)
     m_tabs.AddPage(" 盛土層の性質 ", m_soilPage);
     m_tabs.AddPage(" 末端すべり面 ", m_toePage);
     m_tabs.AddPage(" 頭部すべり面 ", m_headPage);
+    m_tabs.OnChange([this] { OnSelchangeTabProp(); });
     SetLayout(ui::Column{m_tabs, ui::Row{ui::Stretch{}, OkButton(), CancelButton()}});
     SetKeyRules({.escape = ui::EscapeKey::Cancels});
 }
@@ -57,6 +56,12 @@ void CMoridoPropDlg::OnOK() {
         m_properties.Confirm(m_edited);
         EndDialog(IDOK);
     }
+}
+
+void CMoridoPropDlg::ShowPage(int tab) {
+    ui::Page* const pages[] = {&m_soilPage, &m_toePage, &m_headPage};
+    m_tabs.SetCurSel(tab);
+    pages[tab]->SetFocus();
 }
 
 bool CMoridoPropDlg::CheckData() {
@@ -79,7 +84,7 @@ bool CMoridoPropDlg::CheckData() {
     for (const auto& [value, needed, message, tab] : requirements) {
         if (needed && !isvalids(value)) {
             ui::MessageBox(message);
-            m_tabs.SetCurSel(tab);
+            ShowPage(tab);
             return false;
         }
     }

@@ -10,7 +10,13 @@ public:
     CMoridoPropDlg(CWnd* parent, CMoridoProp& properties);
 
 private:
+    enum Tab { kSoilTab, kToeTab, kHeadTab };
+
+    void OnInitDialog() override { ShowPage(kSoilTab); }
     void OnOK() override;
+    void OnSelchangeTabProp() { ShowPage(m_tabs.GetCurSel()); }
+    /// Selects the tab and gives its page the focus.
+    void ShowPage(int tab);
     /// Reports the first value that is missing and shows its page.
     bool CheckData();
 

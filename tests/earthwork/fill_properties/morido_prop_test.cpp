@@ -96,6 +96,22 @@ TEST_F(FillPropertiesDialog, EachMissingValueIsNamedAndItsTabShown) {
     EXPECT_EQ(fill.settings.soil, CStratumProp{});
 }
 
+TEST_F(FillPropertiesDialog, TheShownPageHasTheFocusAndOnlyEscapeOutsideItCancels) {
+    const DialogResult result = Edit([](Window& dialog) {
+        EXPECT_TRUE(dialog.HasFocus("地層名"));
+        dialog.Press(test::Key::Escape);
+        dialog.SelectTab("頭部すべり面");
+        EXPECT_TRUE(dialog.HasFocus("頭部すべり面を延長"));
+
+        test::ExpectMessage("湿潤重量が未入力です。");
+        dialog.Click("OK");
+        EXPECT_TRUE(dialog.HasFocus("地層名"));
+        dialog.Focus("OK");
+        dialog.Press(test::Key::Escape);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+}
+
 TEST_F(FillPropertiesDialog, ASecondConfirmationChangesItsOwnEntryAndNotTheLast) {
     fill.Confirm(kSand);
     list.AddStratumProp({.layerName = "道路盛土"});

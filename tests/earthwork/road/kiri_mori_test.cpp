@@ -155,7 +155,8 @@ TEST(RoadProfile, RunsFromDaylightToDaylight) {
 
 /// The road data on the example slide or another section, without a dialog.
 struct RoadStudy {
-    RoadStudy(Side onSide, const char* caseName) : RoadStudy(onSide, test::LoadExample("landslide", onSide), caseName) {}
+    RoadStudy(Side onSide, const char* caseName)
+        : RoadStudy(onSide, test::LoadExample("landslide", onSide), caseName) {}
 
     RoadStudy(Side onSide, test::Section other, const char* caseName)
         : side(onSide), section(std::move(other)), baseCase(section.Case(caseName)) {
