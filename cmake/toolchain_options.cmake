@@ -3,6 +3,9 @@ option(QUILLON_CHECKED "Build with sanitizers and treat warnings as errors" OFF)
 # Designated initializers leave members at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wno-missing-field-initializers)
 
+# The optimizer of GCC 12 sees an overlap that is not there in "text" + std::string (GCC bug 105329).
+add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+
 # Sweeps compare accumulated sums exactly, so the arithmetic must not depend on fused instructions.
 add_compile_options(-ffp-contract=off)
 

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "host/output/report.h"
 #include "host_window.h"
+#include "platform/base/files.h"
 #include "support/dxf_audit.h"
 #include "support/sheet_driver.h"
 
@@ -33,6 +35,8 @@ CString OpenDocumentContent(const CString& path) {
         "import sys, zipfile, xml.dom.minidom as xml\n"
         "package = zipfile.ZipFile(sys.argv[1])\n"
         "assert package.read('mimetype') == b'application/vnd.oasis.opendocument.text'\n"
+        "xml.parseString(package.read('styles.xml'))\n"
+        "xml.parseString(package.read('META-INF/manifest.xml'))\n"
         "sys.stdout.buffer.write(xml.parseString(package.read('content.xml')).toxml('utf-8'))";
     return Output("/usr/bin/python3", {"-c", kScript, path});
 }
@@ -74,6 +78,55 @@ TEST_F(HostCountermeasure, ListsARegisteredCaseWithItsOwnFsEvenAfterCancel) {
     EXPECT_TRUE(window.isWindowModified());
 }
 
+TEST_F(HostCountermeasure, TheSectionStaysInSightWhereverTheDialogStands) {
+    const auto plot = [&] {
+        const CRect area = View().ViewInfo().GetArea();
+        return QRectF(area.left, area.top, area.Width(), area.Height())
+            .toRect()
+            .translated(View().mapToGlobal(QPoint()));
+    };
+    window.setGeometry(0, 0, 1800, 800);
+    test::Settle();
+    const QRect wholePlot = plot();
+    DesignCut([&](test::Window& dialog) {
+        QWidget& widget = dialog.Wnd().Widget();
+        EXPECT_FALSE(plot().intersects(widget.frameGeometry()));
+        widget.move(800, 50);
+        test::Settle();
+        EXPECT_LT(plot().right(), 800);
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    EXPECT_EQ(plot(), wholePlot);
+}
+
+TEST(Report, ALongAndWideTableLosesNoCellAndRepeatsItsHeadings) {
+    ReportTable table{.caption = "A<B & C", .rows = std::vector<std::vector<ReportCell>>(70)};
+    for (int column = 0; column < 20; ++column) {
+        table.headings.push_back(Format("H%02d\n(m)", column));
+        for (int row = 0; row < 70; ++row) {
+            table.rows[row].push_back({Format("%d.%02d5", 100 + row, column)});
+        }
+    }
+    const test::TempFolder folder;
+    const Report report{.title = "title", .results = {table}};
+    ReplaceFile(folder.Path("a.pdf"), RenderReport(report, ReportFormat::Pdf));
+    ReplaceFile(folder.Path("a.odt"), RenderReport(report, ReportFormat::OpenDocument));
+
+    const CString pdf = PdfText(folder.Path("a.pdf"));
+    const CString odt = OpenDocumentContent(folder.Path("a.odt"));
+    for (const std::vector<ReportCell>& row : table.rows) {
+        for (const ReportCell& cell : row) {
+            ASSERT_THAT(pdf, HasSubstr(cell.text));
+            ASSERT_THAT(odt, HasSubstr(">" + cell.text + "<"));
+        }
+    }
+    CStringArray pages = Split(pdf, '\f');
+    pages.pop_back();
+    EXPECT_GE(pages.size(), 3u);
+    EXPECT_THAT(pages, testing::Each(HasSubstr("H00")));
+    EXPECT_THAT(odt, AllOf(HasSubstr("A&lt;B &amp; C（続き）"), HasSubstr("H19<text:line-break/>(m)")));
+}
+
 TEST_F(HostCountermeasure, PrintsTheCaseTheSectionAndTheTableAsPdfAndOpenDocument) {
     DesignCut([&](test::Window& dialog) {
         test::ExpectFileDialog(folder.Path("a.pdf"));
@@ -88,7 +141,7 @@ TEST_F(HostCountermeasure, PrintsTheCaseTheSectionAndTheTableAsPdfAndOpenDocumen
     const auto holdsTheReport =
         AllOf(HasSubstr("排土工計算"), HasSubstr("主すべり面"), HasSubstr("138.500"), HasSubstr(rowFs));
     EXPECT_THAT(PdfText(folder.Path("a.pdf")), holdsTheReport);
-    EXPECT_THAT(Output("pdfimages", {"-list", folder.Path("a.pdf")}), HasSubstr("rgb"));
+    EXPECT_THAT(PdfText(folder.Path("a.pdf")), HasSubstr("崩積土")) << "the legend of the section";
     EXPECT_THAT(OpenDocumentContent(folder.Path("a.odt")), AllOf(holdsTheReport, HasSubstr("<draw:image")));
 }
 

@@ -2,13 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include "earthwork/counterweight_fill/morido_data.h"
+#include "earthwork/soil_removal/haido_data.h"
 #include "host/document/document_file.h"
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
+#include "platform/base/archive.h"
 #include "platform/base/files.h"
+#include "platform/input/model/geology.h"
 #include "platform/ui/drawing/image.h"
+#include "support/journey.h"
 #include "support/paths.h"
 #include "support/sections.h"
+#include "support/study_driver.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -16,10 +22,37 @@ using testing::ThrowsMessage;
 namespace {
 
 constexpr size_t kVersionOffset = 8;
+constexpr size_t kRecordsOffset = 12;
 
 std::string SavedExample(const CString& name) {
     Document document(test::LoadExample(name));
     return StoreDocument(document);
+}
+
+/// The landslide with the conditions of a cut and of a fill, and a case registered from each.
+std::string SavedDesign() {
+    const auto design = [](const char* title, const char* sweptValue, double x, Sweep sweep) {
+        test::ExpectDialog(title, [=](test::Window& dialog) {
+            test::TypeAll(dialog, {{"法勾配", 1.5}, {"法高", 4}, {"小段幅", 2}, {"小段勾配", 0}, {"X =", x}});
+            test::TypeSweep(dialog, sweptValue, sweep);
+            dialog.Click("計算");
+            test::Register(dialog);
+            dialog.Click("閉じる");
+        });
+    };
+    test::Journey host;
+    design("排土工計算", "基面高変化", 118, {126, 130, 2});
+    host.Open(CountermeasureKind::SoilRemoval, "現況");
+
+    test::ExpectDialog("盛土地層の新規作成", [](test::Window& dialog) {
+        test::TypeAll(dialog, {{"γ{_t} =", 19}, {"γ{_sat} =", 22}, {"C =", 5}, {"φ =", 30}});
+        dialog.Click("OK");
+    });
+    design("押さえ盛土工計算", "天端高変化", 10, {104, 108, 2});
+    host.Open(CountermeasureKind::CounterweightFill, "現況");
+
+    EXPECT_EQ(host.Doc().Cases().GetSize(), 5);
+    return StoreDocument(host.Doc());
 }
 
 /// The changed bytes with a checksum that fits them, so that the readers of the records meet the damage.
@@ -27,13 +60,33 @@ std::string Resealed(const std::string& bytes) {
     return WithChecksum(std::string_view(bytes).substr(0, bytes.size() - 4));
 }
 
-/// Does with a document all that the window does without being asked, and calculates it.
+/// Calculates and draws the first trial of the stored cut and of the stored fill, where their conditions give one.
+void TryStudies(Document& document, CCase workingCase, CDC& dc, const ViewInf& view) {
+    CHaidoData& cut = document.Hub().StateOf<CHaidoData>(CountermeasureKind::SoilRemoval).data;
+    CMoridoData& fill = document.Hub().StateOf<CMoridoData>(CountermeasureKind::CounterweightFill).data;
+    static const CGeologyArray noGeology;
+    fill.fill.SetData(nullptr, document.Conditions(), workingCase, noGeology, CountermeasureKind::CounterweightFill);
+    fill.fill.Confirm(fill.fill.settings);
+    for (CStudyData* data : std::initializer_list<CStudyData*>{&cut, &fill}) {
+        data->SetData(nullptr, document.Conditions(), workingCase);
+        if (data->GetSelected().CheckInputData() && data->GetSelected().SetDataArray() > 0) {
+            data->Keisan(0);
+            data->GetSelected().SetActiveNum(0);
+            data->Draw(dc, view);
+        }
+    }
+}
+
+/// Does with a document all that the window does without being asked, and calculates its cases and its studies.
 void Use(Document& document) {
     ui::Image picture(120, 100);
     const ViewInf view = FitSection(document.Conditions(), {120, 100});
     for (CCase& analysisCase : document.Cases()) {
         DrawSection(picture.GetDC(), view, document, analysisCase);
         document.Calculate(analysisCase);
+    }
+    if (document.Cases().GetSize() > 0) {
+        TryStudies(document, document.Cases().GetAt(0), picture.GetDC(), view);
     }
     CaseListTable(document);
     StoreDocument(document);
@@ -92,19 +145,23 @@ TEST(Document, RefusesAChangedByteAndALaterVersion) {
 }
 
 TEST(Document, EveryTruncationIsAnError) {
-    const std::string bytes = SavedExample("landslide");
-    for (size_t length = 0; length < bytes.size() - 4; ++length) {
-        EXPECT_THROW(LoadDocument(WithChecksum(bytes.substr(0, length))), DataError) << length;
+    const std::string bytes = SavedDesign();
+    for (const size_t length : {size_t{0}, kVersionOffset, kRecordsOffset, bytes.size() - 1}) {
+        EXPECT_THROW(LoadDocument(bytes.substr(0, length)), DataError) << length;
     }
-    EXPECT_THROW(LoadDocument(bytes.substr(0, bytes.size() - 1)), DataError);
+    // The checksum catches them all, but the readers of the records must not rely on it.
+    const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
+    for (size_t length = 0; length < records.size(); ++length) {
+        CArchive ar = CArchive::ForLoading(records.substr(0, length));
+        EXPECT_THROW(Document().Serialize(ar), DataError) << length;
+    }
 }
 
 TEST(Document, RandomDamageGivesAnErrorOrAUsableDocument) {
     std::mt19937 random(463);
     int refused = 0;
     int used = 0;
-    for (const char* example : {"landslide", "loaded_slope"}) {
-        const std::string original = SavedExample(example);
+    for (const std::string& original : {SavedDesign(), SavedExample("loaded_slope")}) {
         for (int round = 0; round < 1000; ++round) {
             std::string bytes = original;
             for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {

@@ -81,6 +81,20 @@ TEST_F(HostWindow, AsksBeforeWorkIsLostAndGoesOnOnlyAfterASuccessfulSave) {
     EXPECT_TRUE(window.close());
 }
 
+TEST_F(HostWindow, NeverSavesOverASectionFile) {
+    ReplaceFile(folder.Path("a.json"), "{}");
+    test::ExpectFileDialog(folder.Path("a.json"));
+    Command("名前を付けて保存");
+    EXPECT_EQ(ReadFileBytes(folder.Path("a.json")), "{}");
+    EXPECT_EQ(window.windowTitle(), "a.json.qln[*] - Quillon");
+
+    ReplaceFile(folder.Path("b.1.qln"), "earlier work");
+    test::ExpectFileDialog(folder.Path("b.1"));
+    test::ExpectMessage("置き換えますか", IDNO);
+    Command("名前を付けて保存");
+    EXPECT_EQ(ReadFileBytes(folder.Path("b.1.qln")), "earlier work");
+}
+
 TEST_F(HostWindow, ADamagedFileIsNamedAndLeavesTheOpenDocument) {
     test::ExpectFileDialog(folder.Path("a.qln"));
     Command("上書き保存");
@@ -107,6 +121,12 @@ TEST_F(HostWindow, ZoomsAboutThePointerPansAndFitsAgain) {
     QTest::mouseMove(&View(), {340, 230});
     QTest::mouseRelease(&View(), Qt::LeftButton, {}, {340, 230});
     EXPECT_EQ(View().ViewInfo().ToWorld({340, 230}), underPointer);
+
+    const QSize size = window.size();
+    window.resize(size + QSize(100, 0));
+    test::Settle();
+    EXPECT_GT(View().ViewInfo().GetScale(), 1.4 * fitted.GetScale()) << "the zoom outlasts a new size";
+    window.resize(size);
 
     Command("全体表示");
     EXPECT_EQ(View().ViewInfo().GetVisibleRange(), fitted.GetVisibleRange());

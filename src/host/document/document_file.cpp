@@ -1,6 +1,7 @@
 #include "host/document/document_file.h"
 
 #include "platform/base/archive.h"
+#include "platform/base/checksum.h"
 #include "platform/base/document_version.h"
 #include "platform/base/files.h"
 
@@ -9,18 +10,6 @@ namespace {
 constexpr std::string_view kSignature = "QUILLON\x1A";
 constexpr size_t kChecksumBytes = 4;
 constexpr int kOldestDocVersion = 463;
-
-std::uint32_t Crc32(std::string_view bytes) {
-    constexpr std::uint32_t kPolynomial = 0xEDB88320;
-    std::uint32_t crc = ~0u;
-    for (const unsigned char byte : bytes) {
-        crc ^= byte;
-        for (int bit = 0; bit < 8; ++bit) {
-            crc = crc & 1 ? (crc >> 1) ^ kPolynomial : crc >> 1;
-        }
-    }
-    return ~crc;
-}
 
 /// The bytes between the signature and the checksum.
 std::string_view CheckedContents(std::string_view bytes) {

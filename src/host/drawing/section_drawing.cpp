@@ -119,7 +119,7 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
 
 }  // namespace
 
-ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search) {
+SectionExtent WholeSection(const CConditionList& list, const CArcCase* search) {
     SectionExtent range = list.GetExtent();
     if (search && search->IsArcCalcExist()) {
         const SectionExtent centres = search->GetResultMesh()->centres.GetExtent();
@@ -128,10 +128,17 @@ ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* se
     }
     const double margin = std::max(0.03 * std::max(range.Width(), range.Height()), 0.1);
     // Loads and labels stand above the ground.
-    range = {range.left - margin, range.right + margin, range.bottom - margin, range.top + 3 * margin};
-    const CRect plot{kLeftMargin, kTopMargin, std::max(picture.cx - kRightMargin, kLeftMargin + 1),
-                     std::max(picture.cy - kBottomMargin, kTopMargin + 1)};
-    return {range, plot};
+    return {range.left - margin, range.right + margin, range.bottom - margin, range.top + 3 * margin};
+}
+
+CRect PlotAreaOf(const CRect& picture) {
+    const CPoint corner = picture.TopLeft() + CSize{kLeftMargin, kTopMargin};
+    return {corner, CPoint{std::max(picture.right - kRightMargin, corner.x + 1),
+                           std::max(picture.bottom - kBottomMargin, corner.y + 1)}};
+}
+
+ViewInf FitSection(const CConditionList& list, CSize picture) {
+    return {WholeSection(list), PlotAreaOf({CPoint{}, picture})};
 }
 
 void DrawSection(CDC& dc, const ViewInf& view, Document& document, const CCase& analysisCase) {

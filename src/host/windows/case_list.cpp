@@ -1,6 +1,7 @@
 #include "host/windows/case_list.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 #include "common/report_content.h"
@@ -16,9 +17,25 @@ Qt::Alignment AlignmentOf(int column) {
     return (column < kTextColumns ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
 }
 
+/// Tints the current row and keeps its text colours, which tell whether a safety factor is met.
+class TintedSelection : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+private:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->state & QStyle::State_Selected) {
+            option->backgroundBrush = QColor(200, 222, 245);
+        }
+        option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+};
+
 }  // namespace
 
 CaseList::CaseList() {
+    setItemDelegate(new TintedSelection(this));
     setRootIsDecorated(false);
     setAlternatingRowColors(true);
     setUniformRowHeights(true);

@@ -13,6 +13,7 @@
 #include "host/output/case_text.h"
 #include "host/windows/case_list.h"
 #include "host/windows/section_view.h"
+#include "host/windows/study_placement.h"
 #include "platform/base/files.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
@@ -147,8 +148,19 @@ void MainWindow::SaveAs() {
         .defaultExtension = kDocumentExtension,
         .initialPath = JoinPath(FolderOf(m_path), FileStemOf(m_path) + kDocumentExtension),
     });
-    if (path) {
+    if (!path) {
+        return;
+    }
+    if (EndsWithNoCase(*path, kDocumentExtension)) {
         SaveTo(*path);
+        return;
+    }
+    // The chooser adds no extension to a name with a dot in it, such as a section file's or "案1.5".
+    const CString completed = *path + kDocumentExtension;
+    if (!IsFileRead(completed) ||
+        ui::MessageBox(FileNameOf(completed) + " はすでに存在します。置き換えますか？",
+                       {.buttons = ui::Buttons::YesNo, .icon = ui::MessageIcon::Question}) == IDYES) {
+        SaveTo(completed);
     }
 }
 
@@ -198,6 +210,7 @@ void MainWindow::OnChooseSlipSurface(int index) {
 }
 
 void MainWindow::OnCountermeasure(CountermeasureKind kind) {
+    const StudyPlacement placement(*m_view, m_document->Hub());
     m_document->OpenCountermeasure(kind, *CurrentCase(), *m_view, m_view->ViewInfo());
     Refresh();
 }

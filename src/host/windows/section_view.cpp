@@ -34,11 +34,38 @@ void SectionView::Show(Document* document, const CCase* analysisCase) {
 }
 
 void SectionView::Fit() {
-    if (m_document) {
-        m_view = FitSection(m_document->Conditions(), {width(), height()}, ShownSearch());
-    }
+    m_chosenRange.reset();
     m_fittedSearch = ShownSearch() ? m_case : nullptr;
+    Arrange();
+}
+
+void SectionView::KeepClearOf(const QRect& cover) {
+    m_cover = cover;
+    Arrange();
+}
+
+void SectionView::Arrange() {
+    if (m_document) {
+        const SectionExtent range = m_chosenRange.value_or(WholeSection(m_document->Conditions(), ShownSearch()));
+        std::vector<ViewInf> views;
+        for (const QRect& room : FreeRooms()) {
+            views.emplace_back(range, PlotAreaOf({CPoint{room.x(), room.y()}, CSize{room.width(), room.height()}}));
+        }
+        m_view = std::ranges::max(views, {}, &ViewInf::GetScale);
+    }
     update();
+}
+
+std::vector<QRect> SectionView::FreeRooms() const {
+    std::vector<QRect> sides;
+    if (const QRect cover = m_cover.translated(mapFromGlobal(QPoint())) & rect(); !cover.isEmpty()) {
+        sides = {{0, 0, cover.left(), height()},
+                 {0, 0, width(), cover.top()},
+                 {QPoint(cover.right() + 1, 0), rect().bottomRight()},
+                 {QPoint(0, cover.bottom() + 1), rect().bottomRight()}};
+    }
+    std::erase_if(sides, [this](const QRect& side) { return side.size().expandedTo(minimumSize()) != side.size(); });
+    return sides.empty() ? std::vector{rect()} : sides;
 }
 
 void SectionView::Zoom(double factor) {
@@ -51,6 +78,7 @@ void SectionView::ZoomAt(double factor, CPoint center) {
     constexpr double kGreatestScale = 20000;
     const double scale = m_view.GetScale();
     m_view.Zoom(std::clamp(scale * factor, kLeastScale, kGreatestScale) / scale, center);
+    m_chosenRange = m_view.GetVisibleRange();
     update();
 }
 
@@ -70,7 +98,7 @@ void SectionView::paintEvent(QPaintEvent*) {
 }
 
 void SectionView::resizeEvent(QResizeEvent*) {
-    Fit();
+    Arrange();
 }
 
 void SectionView::wheelEvent(QWheelEvent* event) {
@@ -97,6 +125,7 @@ void SectionView::mouseMoveEvent(QMouseEvent* event) {
     const CPoint previous = std::exchange(m_pointer, PositionOf(*event));
     if (m_panning) {
         m_view.Pan(m_pointer - previous);
+        m_chosenRange = m_view.GetVisibleRange();
     }
     if (m_panning || DialogTakesMouse()) {
         update();

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/host_messages.h"
@@ -22,6 +23,9 @@ public:
     void Fit();
     /// Enlarges about the middle of the view.
     void Zoom(double factor);
+
+    /// Draws beside this rectangle of the screen, where there is room. An empty one gives the whole view back.
+    void KeepClearOf(const QRect& cover);
 
     ViewInf& ViewInfo() { return m_view; }
 
@@ -47,10 +51,16 @@ private:
     /// Null when no search is drawn.
     CArcCase* ShownSearch() const;
     void ZoomAt(double factor, CPoint center);
+    /// Shows the chosen part of the section as large as the free room allows.
+    void Arrange();
+    /// The sides that the cover leaves and that are large enough to read; without any, the whole view.
+    std::vector<QRect> FreeRooms() const;
 
     Document* m_document = nullptr;
     const CCase* m_case = nullptr;
     ViewInf m_view;
+    std::optional<SectionExtent> m_chosenRange;  ///< What the user has zoomed or panned to; none for the whole section.
+    QRect m_cover;
     CPoint m_pointer;
     bool m_panning = false;
     const CCase* m_fittedSearch = nullptr;  ///< The case whose centres the view was last fitted to; only compared.

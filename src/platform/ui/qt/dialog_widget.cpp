@@ -156,7 +156,9 @@ void DialogWidget::Appear() {
         if (m_lastPosition) {
             move(*m_lastPosition);
         } else if (!testAttribute(Qt::WA_Moved)) {
-            CentreOver(owner);
+            // A progress window takes the place of the dialog that hides for it, and so covers no more than that did.
+            const bool ownerHides = std::ranges::count(g_openDialogs, m_owner.data()) > 0 && !m_owner->isVisible();
+            CentreOver(ownerHides ? m_owner.data() : owner);
         }
         if (!m_sizeBounds) {
             setFixedSize(size().expandedTo(minimumSizeHint()));
@@ -164,6 +166,8 @@ void DialogWidget::Appear() {
         createWinId();
         windowHandle()->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
         show();
+        // Enter presses the focused button, so the focus is marked from the start and not only after the first Tab.
+        setAttribute(Qt::WA_KeyboardFocusChange);
     }
     raise();
     activateWindow();

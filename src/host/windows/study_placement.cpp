@@ -1,0 +1,44 @@
+#include "host/windows/study_placement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "host/windows/section_view.h"
+#include "hub/taisakukou.h"
+#include "platform/ui/qt/dialog_widget.h"
+
+StudyPlacement::StudyPlacement(SectionView& view, const CTaisakukou& hub) : m_view(view), m_hub(hub) {
+    qApp->installEventFilter(this);
+}
+
+StudyPlacement::~StudyPlacement() {
+    m_view.KeepClearOf({});
+}
+
+bool StudyPlacement::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    // The result picker and the settings come before the hub is in use. A message may come before the dialog itself.
+    if (type == QEvent::Show && !m_dialog && m_hub.dialogInUse) {
+        const std::vector<ui::DialogWidget*>& open = ui::DialogWidget::OpenOnes();
+        if (!open.empty() && open.front() == watched) {
+            m_dialog = open.front();
+            MoveAside(*m_dialog);
+        }
+    }
+    if (watched == m_dialog && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        m_view.KeepClearOf(m_dialog->frameGeometry());
+    }
+    return false;
+}
+
+/// To the right of the main window as far as the screen allows, and down to its bottom.
+void StudyPlacement::MoveAside(QWidget& dialog) const {
+    const QWidget& main = *m_view.window();
+    const QRect room = main.screen()->availableGeometry();
+    // The dialog has no frame before it is shown; it will get one like the main window's.
+    const QSize size = dialog.size() + (main.frameSize() - main.size());
+    const int left = std::min(main.frameGeometry().right() + 1, room.right() + 1 - size.width());
+    const int top = std::min(main.frameGeometry().bottom(), room.bottom()) + 1 - size.height();
+    dialog.move(std::max(left, room.left()), std::max(top, room.top()));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+class CTaisakukou;
+class SectionView;
+
+/// While it lives, the dialog of a countermeasure opens at the side of the main window, and the view keeps its drawing
+/// clear of that dialog wherever the user moves it. The user reads the trial in the view while working in the dialog.
+class StudyPlacement : public QObject {
+public:
+    StudyPlacement(SectionView& view, const CTaisakukou& hub);
+    ~StudyPlacement() override;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void MoveAside(QWidget& dialog) const;
+
+    SectionView& m_view;
+    const CTaisakukou& m_hub;
+    QPointer<QWidget> m_dialog;
+};
