@@ -15,6 +15,10 @@
 #include "hub/taisakukou.h"
 #include "piles/kick_up/haneage_dlg.h"
 #include "piles/pile_range/kuihani_dlg.h"
+#include "piles/effective_resistance/teikou_dlg.h"
+#include "piles/effective_resistance/teikou_figures.h"
+#include "piles/groundwater_lowering/tika_suii_dlg.h"
+#include "platform/ui/prompts.h"
 
 using enum CountermeasureKind;
 
@@ -76,6 +80,14 @@ DialogResult CTaisakukou::ShowProjectMoridoProp(const HubRequest& request, CCase
     return EditFill<CProjectLineData>(*this, PlannedFillLine, request, baseCase);
 }
 
+void CTaisakukou::ShowTikaSuii(const HubRequest& request, CCase& baseCase) {
+    if (!baseCase.GetActiveWaterLevel(request.list)) {
+        ui::MessageBox("水位を１つアクティブに選択してください。");
+        return;
+    }
+    RunModal<CTikaSuiiData, CTikaSuiiDlg>(*this, GroundwaterLowering, request, baseCase);
+}
+
 void CTaisakukou::ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase) {
     const auto takeBack = [this](CPerDateGroundWaterDlg& dialog, DialogResult result) {
         dialog.HandOverCases(registeredCases);
@@ -91,6 +103,18 @@ void CTaisakukou::ShowHaneageSuberi(const HubRequest& request, CCase& baseCase) 
 
 void CTaisakukou::ShowKuihani(const HubRequest& request, CCase& baseCase) {
     RunModal<CKuihaniData, CKuihaniDlg, Registration::None>(*this, PileRange, request, baseCase);
+}
+
+void CTaisakukou::ShowTeikou(const HubRequest& request, CCase& baseCase) {
+    RunModal<CTeikouData, CTeikouDlg, Registration::None>(*this, EffectiveResistance, request, baseCase);
+}
+
+void CTaisakukou::DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect,
+                                  CDC& legendDc, const CRect& legendRect, FigureMode mode) {
+    if (const CTeikouData* open = StateOf<CTeikouData>(EffectiveResistance).workingCopy) {
+        open->DrawGraph(sliceDc, sliceRect, rangeDc, rangeRect, mode);
+        DrawHanrei(legendDc, legendRect, mode);
+    }
 }
 
 std::vector<KindRow> BuiltKinds() {
@@ -112,9 +136,11 @@ std::vector<KindRow> BuiltKinds() {
          &CTaisakukou::ShowProjectKirido},
         {PlannedFillLine, "盛土施工中の安定度照査", MakeProjectLineState<ProjectLineMode::Fill>(),
          &CTaisakukou::ShowProjectMorido},
+        {GroundwaterLowering, "地下水位変化", MakeState<CTikaSuiiData>(), &CTaisakukou::ShowTikaSuii},
         {GroundwaterByDate, "地下水位計算（PLOTIX連動）", MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
          &CTaisakukou::ShowPerDateGroundWater},
         {PileKickUp, "はね上げすべり", MakeState<CHaneageData>(), &CTaisakukou::ShowHaneageSuberi},
         {PileRange, "杭範囲特定（はね上げ・杭下方すべり）", MakeState<CKuihaniData>(), &CTaisakukou::ShowKuihani},
+        {EffectiveResistance, "有効抵抗力による杭範囲特定", MakeState<CTeikouData>(), &CTaisakukou::ShowTeikou},
     };
 }

@@ -14,6 +14,8 @@
 
 class CProjectLineDlg;
 struct CDPoint;
+struct CRect;
+enum class FigureMode;
 
 /// The host's one entry to the module, one per document: it keeps the data of every countermeasure, opens their
 /// dialogs, draws the one being worked on, and stores them all. built_kinds.cpp says how a kind is added.
@@ -46,6 +48,10 @@ public:
 
     /// Draws the working copy of the current kind over the section.
     void Draw(CDC& dc, const ViewInf& viewInfo);
+
+    /// Draws the two figures and the legend of the open effective-resistance dialog; nothing while it is closed.
+    void DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect, CDC& legendDc,
+                         const CRect& legendRect, FigureMode mode);
 
     /// Stores or loads the data of every kind that a document of the current version holds.
     void Serialize(CArchive& ar);
@@ -103,9 +109,11 @@ public:
     void ShowProjectKirido(const HubRequest& request, CCase& baseCase);
     void ShowProjectMorido(const HubRequest& request, CCase& baseCase);
     DialogResult ShowProjectMoridoProp(const HubRequest& request, CCase& baseCase);
+    void ShowTikaSuii(const HubRequest& request, CCase& baseCase);
     void ShowPerDateGroundWater(const HubRequest& request, CCase& baseCase);
     void ShowHaneageSuberi(const HubRequest& request, CCase& baseCase);
     void ShowKuihani(const HubRequest& request, CCase& baseCase);
+    void ShowTeikou(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
     CCase* currentCase = nullptr;

@@ -153,4 +153,69 @@ TEST_F(HostCountermeasure, AnswersACadRequestWithTheDrawingOfTheCase) {
     EXPECT_FALSE(drawing.OnLayer(cad::Layer::SlipSurface).empty());
 }
 
+/// The real window with the effective-resistance dialog over it.
+class HostResistance : public HostWindow {
+protected:
+    void Examine(const test::Script& script) {
+        test::ExpectDialog("計算結果の選択", [](test::Window& picker) { picker.Click("OK"); });
+        test::ExpectDialog("杭範囲特定", [&](test::Window& dialog) {
+            script(dialog);
+            dialog.Click("閉じる");
+        });
+        Command("有効抵抗力");
+    }
+};
+
+TEST_F(HostResistance, PrintsItsFiguresAfterTheSection) {
+    CString pr;
+    Examine([&](test::Window& dialog) {
+        dialog.Type("計画安全率 p.Fs", 1.25);
+        dialog.Click("計算");
+        pr = dialog.Text("必要抑止力 Pr");
+        test::ExpectFileDialog(folder.Path("a.pdf"));
+        dialog.Click("印刷");
+        test::ExpectFileDialog(folder.Path("a.odt"));
+        dialog.Click("Word出力");
+    });
+    const auto holdsTheReport = AllOf(HasSubstr("有効抵抗力図"), HasSubstr(pr), testing::Not(HasSubstr("1.200")));
+    EXPECT_THAT(PdfText(folder.Path("a.pdf")), AllOf(holdsTheReport, HasSubstr("Ru(kN/m)"), HasSubstr("凡例")));
+    EXPECT_THAT(OpenDocumentContent(folder.Path("a.odt")), AllOf(holdsTheReport, HasSubstr("figure2.png")));
+}
+
+TEST_F(HostResistance, WritesItsCurveBelowTheSectionWithTheCrossingsOnThePrLine) {
+    CString pr;
+    double firstCrossing = 0;
+    Examine([&](test::Window& dialog) {
+        pr = dialog.Text("必要抑止力 Pr");
+        firstCrossing = dialog.Number("Prとなる X座標");
+        test::ExpectFileDialog(folder.Path("a.dxf"));
+        dialog.Click("CAD出力");
+    });
+    const test::DxfDrawing drawing = test::AuditDxf(folder.Path("a.dxf"));
+    EXPECT_EQ(drawing.OnLayer(cad::Layer::Strata).size(), 3u);
+    EXPECT_THAT(drawing.Texts(), testing::IsSupersetOf({CString("Ru(kN/m)"), "Pr=" + pr}));
+
+    constexpr double kSectionBottom = 80;
+    CShape curve;
+    std::vector<CDPoint> crossings;
+    std::vector<double> levels;
+    for (const test::DxfEntity& entity : drawing.entities) {
+        if (entity.type == "POLYLINE" && entity.points[0].y < kSectionBottom) {
+            std::ranges::for_each(entity.points, [&](cad::Point point) { curve.Add(point.x, point.y); });
+        } else if (entity.type == "CIRCLE") {
+            crossings.emplace_back(entity.points[0].x, entity.points[0].y);
+        } else if (entity.lineType == "DASHED") {
+            levels.push_back(entity.points[0].y);
+        }
+    }
+    ASSERT_EQ(crossings.size(), 6u);
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_LT(curve.Top().y, kSectionBottom);
+    EXPECT_TRUE(std::ranges::all_of(crossings, [&](const CDPoint& point) { return curve.IsOnLine(point); }));
+    EXPECT_NEAR(crossings[3].x, firstCrossing, 0.0005);
+    EXPECT_NEAR(crossings[3].y, levels[0], 1e-5);
+    const double zero = curve.Left().y;
+    EXPECT_NEAR((levels[1] - zero) / (levels[0] - zero), 0.7, 1e-5);
+}
+
 }  // namespace

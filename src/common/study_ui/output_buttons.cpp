@@ -2,9 +2,6 @@
 
 #include "common/study/study_context.h"
 #include "platform/ui/clipboard.h"
-#include "platform/ui/host_messages.h"
-
-namespace {
 
 ui::Handler ReportRequest(CWnd& owner, const StudyContext& context, ui::ReportOutput output) {
     return [&owner, &context, output] {
@@ -13,8 +10,6 @@ ui::Handler ReportRequest(CWnd& owner, const StudyContext& context, ui::ReportOu
         }
     };
 }
-
-}  // namespace
 
 OutputButtons::OutputButtons(CWnd& owner, const StudyContext& context, std::function<CString()> clipboardText,
                              std::string_view wordCaption)

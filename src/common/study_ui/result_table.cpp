@@ -94,7 +94,7 @@ std::vector<ResultColumn> StabilityColumns(const CCase& analysisCase, const Cond
         QuantityColumn(PrHeading("地震時"), UnitKind::RestrainingForce, valueOf(&FsPr::prSeismic, showsSeismicPr),
                        {.clipboard = style.missingSeismicPr}),
     };
-    columns[0].applicable = columns[1].applicable = analysisCase.HasNormalCondition();
+    columns[0].applicable = columns[1].applicable = style.alwaysShowsNormal || analysisCase.HasNormalCondition();
     columns[2].applicable = columns[3].applicable = analysisCase.HasSeismicCondition();
     return columns;
 }

@@ -78,6 +78,7 @@ struct StabilityColumnStyle {
     bool blankBeforeFsHeading = false;    ///< The clipboard heads the first column " 常時Fs".
     CString missingSeismicPr = "-";       ///< The clipboard field of a seismic Pr that is not shown.
     bool seismicPrNeedsNormalFs = false;  ///< The seismic Pr is shown by the planned Fs of the normal condition.
+    bool alwaysShowsNormal = false;       ///< Also for a case of the seismic condition alone.
 };
 
 /// Fs and Pr of the normal and then of the seismic condition, grey where the case lacks the condition. Pr is shown only

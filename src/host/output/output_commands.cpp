@@ -1,6 +1,7 @@
 #include "host/output/output_commands.h"
 
 #include "host/document/document.h"
+#include "host/output/resistance_output.h"
 #include "platform/base/files.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/ui/application.h"
@@ -35,13 +36,15 @@ void Export(const FileType& type, const CCase& analysisCase, const std::function
 void ExportReport(Document& document, const CCase& workingCase, ReportFormat format) {
     const FileType type =
         format == ReportFormat::Pdf ? FileType{"PDF 文書", ".pdf"} : FileType{"OpenDocument 文書", ".odt"};
-    Export(type, workingCase, [&] { return RenderReport(ComposeReport(document, workingCase), format); });
+    Export(type, workingCase, [&] { return RenderReport(ComposeReport(document, workingCase, format), format); });
 }
 
-void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view) {
+void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view, const CTeikouData* resistance) {
     Export({"DXF 図面", ".dxf"}, analysisCase, [&] {
         CDxfSave dxf;
-        if (!document.Conditions().DXFSave(dxf, view, analysisCase)) {
+        const CConditionList& list = document.Conditions();
+        if (!list.DXFSave(dxf, view, analysisCase) ||
+            (resistance && !WriteResistanceGraph(dxf, *resistance, list.GetExtent()))) {
             throw DataError("図面に DXF へ出力できない要素があります。");
         }
         return dxf.GetContents();

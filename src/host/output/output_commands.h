@@ -2,9 +2,12 @@
 
 #include "host/output/report.h"
 
+class CTeikouData;
 class ViewInf;
 
 // Each of these asks for a file, writes it and reports any failure.
 
 void ExportReport(Document& document, const CCase& workingCase, ReportFormat format);
-void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view);
+/// With `resistance`, its graph is written below the section.
+void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view,
+                   const CTeikouData* resistance = nullptr);

@@ -3,6 +3,7 @@
 #include "host/document/document.h"
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
+#include "host/output/resistance_output.h"
 
 namespace {
 
@@ -17,13 +18,18 @@ ReportFigure SectionFigure(Document& document, const CCase& workingCase) {
 
 }  // namespace
 
-Report ComposeReport(Document& document, const CCase& workingCase) {
-    const ReportSource* source = document.Hub().GetReportSource();
+Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat format) {
+    CTaisakukou& hub = document.Hub();
+    const ReportSource* source = hub.GetReportSource();
     ReportContent content = source ? source->GetReportContent() : ReportContent{.title = workingCase.GetCaseName()};
-    return {
+    Report report{
         .title = std::move(content.title),
         .conditions = CaseConditionTables(document.Conditions(), workingCase),
         .figures = {SectionFigure(document, workingCase)},
         .results = std::move(content.tables),
     };
+    if (source && hub.currentKind == CountermeasureKind::EffectiveResistance) {
+        report.figures.push_back(ResistanceFigure(hub, format));
+    }
+    return report;
 }

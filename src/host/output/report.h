@@ -32,7 +32,7 @@ struct Report {
 };
 
 /// The report of the open dialog on its working case. Its figures draw from both, so it must be rendered at once.
-Report ComposeReport(Document& document, const CCase& workingCase);
+Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat format);
 
 /// The bytes of the report's file.
 std::string RenderReport(const Report& report, ReportFormat format);

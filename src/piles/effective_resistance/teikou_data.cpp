@@ -1,0 +1,70 @@
+#include "piles/effective_resistance/teikou_data.h"
+
+#include "piles/effective_resistance/teikou_figures.h"
+#include "platform/base/archive.h"
+#include "platform/calc/calc_driver.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/topograph.h"
+
+void CTeikouData::SetData(CWnd* view, CConditionList& list, CCase& workingCase) {
+    SetContext({view, &list, &workingCase});
+}
+
+void CTeikouData::SetContext(const StudyContext& context) {
+    m_context = context;
+    seismic = context.workingCase && !context.workingCase->HasNormalCondition();
+}
+
+void CTeikouData::Copy(const CTeikouData& source) {
+    DataCopy(source);
+    SetContext(source.m_context);
+}
+
+void CTeikouData::Serialize(CArchive& ar) {
+    ar.Exchange(plannedFs);
+}
+
+double& CTeikouData::PlannedFsOfCase() const {
+    ConditionPair& planned = m_context.workingCase->plannedFs;
+    return seismic ? planned.seismic : planned.normal;
+}
+
+void CTeikouData::Keisan() {
+    DeleteTeikou();
+    PlannedFsOfCase() = plannedFs;
+    CCase oneCondition = *m_context.workingCase;
+    oneCondition.SetQuake(seismic ? QuakeMode::SeismicOnly : QuakeMode::NormalOnly);
+
+    CSliceList slices;
+    if (slices.SetSliceArray(*m_context.list, oneCondition) != CalcFault::None) {
+        return;
+    }
+    m_outline = MassOutline(slices, *m_context.Ground(), !oneCondition.UsesShinJanbuCrack());
+
+    CCalcDriver driver;
+    driver.CreateCalc(oneCondition);
+    driver.SetDataPtr(oneCondition);
+    const double fs = driver.KeisanFs(slices);
+    const double pr = driver.KeisanPr(plannedFs, slices);
+    m_result = ResistanceResult(fs, pr, RuCurve(driver.GetFullRu(slices, seismic, fs), slices.IsRightUpper()));
+}
+
+void CTeikouData::DeleteTeikou() {
+    m_result = {};
+    m_outline = {};
+}
+
+CDPoint CTeikouData::GetCrossPoint(int index) const {
+    return index >= 0 && index < GetCrossSize() ? m_result.crossPoints[static_cast<size_t>(index)] : CDPoint();
+}
+
+void CTeikouData::Draw(CDC& dc, const ViewInf& view) const {
+    m_context.list->Draw(dc, view, *m_context.workingCase);
+}
+
+void CTeikouData::DrawGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect,
+                            FigureMode mode) const {
+    DrawSlice(sliceDc, sliceRect, m_outline, mode);
+    DrawKuihanni(rangeDc, sliceRect, rangeRect, m_outline, m_result, mode);
+}

@@ -1,0 +1,105 @@
+#include "piles/effective_resistance/teikou_dlg.h"
+
+#include "piles/effective_resistance/teikou_figures.h"
+#include "platform/input/model/case.h"
+#include "platform/ui/drawing/dc.h"
+
+namespace {
+
+constexpr char kTitle[] = "有効抵抗力による杭範囲特定";
+
+// In pixels.
+constexpr int kFigureWidth = 560;
+constexpr int kGraphHeight = 220;
+constexpr int kPileRowsHeight = 72;
+constexpr int kLegendHeight = 28;
+
+constexpr int kSeismicChoice = 1;
+
+/// Has a painter work in twips, for which the figures are made.
+ui::Painter InTwips(ui::Painter painter) {
+    return [painter = std::move(painter)](CDC& dc, const CRect& pixels) {
+        const auto mapping = dc.Select();
+        dc.SetMapMode(ui::MapMode::Twips);
+        painter(dc, {dc.DPtoLP(pixels.TopLeft()), dc.DPtoLP(pixels.BottomRight())});
+    };
+}
+
+}  // namespace
+
+CTeikouDlg::CTeikouDlg(CWnd* parent)
+    : CDialog(parent, kTitle),
+      m_sliceFigure({.width = kFigureWidth, .height = kGraphHeight}),
+      m_rangeFigure({.width = kFigureWidth, .height = kGraphHeight + kPileRowsHeight}),
+      m_legend({.width = kFigureWidth, .height = kLegendHeight}) {
+    SetLayout(ui::Column{
+        m_caseSheet,
+        ui::Row{
+            ui::Column{"スライス分割図", m_sliceFigure, "有効抵抗力図", m_rangeFigure, m_legend},
+            ui::Column{ui::Row{m_condition, m_mode, ui::Stretch{}}, m_page, ui::Stretch{}},
+        },
+        ui::Row{m_print, m_word, m_cad, ui::Stretch{}, OkButton("閉じる"), CancelButton()},
+    });
+    m_sliceFigure.OnPaint(
+        InTwips([this](CDC& dc, const CRect& area) { DrawSlice(dc, area, m_data.GetOutline(), FigureMode::Screen); }));
+    m_rangeFigure.OnPaint(InTwips([this](CDC& dc, const CRect& area) {
+        const CRect graph(area.TopLeft(), area.BottomRight() - (dc.DPtoLP({0, kPileRowsHeight}) - dc.DPtoLP({0, 0})));
+        DrawKuihanni(dc, graph, area, m_data.GetOutline(), m_data.GetResult(), FigureMode::Screen);
+    }));
+    m_legend.OnPaint(InTwips([](CDC& dc, const CRect& area) { DrawHanrei(dc, area, FigureMode::Screen); }));
+    m_condition.OnChange([this] { OnConditionChange(); });
+}
+
+void CTeikouDlg::SetData(const CTeikouData& data) {
+    m_data.Copy(data);
+    if (!isvalids(m_data.plannedFs)) {
+        m_data.plannedFs = m_data.PlannedFsOfCase();
+    }
+}
+
+ReportContent CTeikouDlg::GetReportContent() const {
+    return {kTitle, {m_page.GetResultTable()}};
+}
+
+void CTeikouDlg::OnInitDialog() {
+    m_caseSheet.Show(m_data.Context());
+    ShowCalculationMode();
+    m_page.SetFocus();
+}
+
+void CTeikouDlg::ShowCalculationMode() {
+    const CCase& workingCase = *m_data.Context().workingCase;
+    const bool hasMode = !workingCase.IsCalcBishopJanbu() && !workingCase.IsTansuiKeisanModeNow();
+    const bool hasChoice = workingCase.GetQuake() == QuakeMode::NormalAndSeismic;
+    m_condition.ShowWindow(hasMode && hasChoice);
+    m_mode.SetWindowText("計算モード ： " + workingCase.GetQuakeSourceText(false));
+    m_mode.ShowWindow(hasMode && !hasChoice);
+}
+
+void CTeikouDlg::InvalidateFigures() {
+    m_sliceFigure.Invalidate();
+    m_rangeFigure.Invalidate();
+}
+
+void CTeikouDlg::OnConditionChange() {
+    // The results of one condition must never stand under the name of the other.
+    if (!m_page.Calculate(m_condition.GetValue() == kSeismicChoice)) {
+        m_condition.SetValue(m_data.seismic ? kSeismicChoice : 0);
+    }
+}
+
+void CTeikouDlg::OnButtonCad() {
+    if (CWnd* view = m_data.Context().view) {
+        ui::RequestCadOutput(*this, *view, &m_data);
+    }
+}
+
+void CTeikouDlg::OnOK() {
+    ui::NotifyDataChanged();
+    EndDialog(IDOK);
+}
+
+void CTeikouDlg::OnDestroy() {
+    m_data.DeleteTeikou();
+    m_data.Context().InvalidateView();
+}
