@@ -13,11 +13,11 @@
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
-#include "piles/kick_up/haneage_dlg.h"
-#include "piles/pile_range/kuihani_dlg.h"
 #include "piles/effective_resistance/teikou_dlg.h"
 #include "piles/effective_resistance/teikou_figures.h"
 #include "piles/groundwater_lowering/tika_suii_dlg.h"
+#include "piles/kick_up/haneage_dlg.h"
+#include "piles/pile_range/kuihani_dlg.h"
 #include "platform/ui/prompts.h"
 
 using enum CountermeasureKind;

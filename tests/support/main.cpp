@@ -57,6 +57,12 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// GCC 12's sanitizer guesses the size of a library's thread-local block from its address. When it guesses wrong, the
+/// leak check crashes after all tests have passed.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 /// The tests need no display. QUILLON_TEST_PLATFORM=xcb shows their windows on one.
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

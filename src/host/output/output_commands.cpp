@@ -39,7 +39,8 @@ void ExportReport(Document& document, const CCase& workingCase, ReportFormat for
     Export(type, workingCase, [&] { return RenderReport(ComposeReport(document, workingCase, format), format); });
 }
 
-void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view, const CTeikouData* resistance) {
+void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view,
+                   const CTeikouData* resistance) {
     Export({"DXF 図面", ".dxf"}, analysisCase, [&] {
         CDxfSave dxf;
         const CConditionList& list = document.Conditions();

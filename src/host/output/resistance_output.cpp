@@ -93,7 +93,8 @@ private:
             Line({m_x.low - tick, Y(value)}, {m_x.low, Y(value)});
             Text({m_x.low - 2 * tick, Y(value)}, m_ru.ticks.Label(value), {HAlign::Right, VAlign::Middle});
         }
-        Text({m_x.low - tick, m_bottom + m_height + 2 * tick}, "Ru" + ForceUnitCaption(), {HAlign::Right, VAlign::Bottom});
+        Text({m_x.low - tick, m_bottom + m_height + 2 * tick}, "Ru" + ForceUnitCaption(),
+             {HAlign::Right, VAlign::Bottom});
     }
 
     void WriteCurve() {

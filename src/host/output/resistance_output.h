@@ -7,8 +7,8 @@ class CTaisakukou;
 class CTeikouData;
 struct SectionExtent;
 
-/// The two figures of the open effective-resistance dialog and their legend. They are one picture, so that no page break
-/// can part the graphs, which share their x axis.
+/// The two figures of the open effective-resistance dialog and their legend. They are one picture, so that no page
+/// break can part the graphs, which share their x axis.
 ReportFigure ResistanceFigure(CTaisakukou& hub, ReportFormat format);
 
 /// Writes the Ru curve, the lines of Pr and 0.7 Pr and their crossings below the section, at the section's own x.

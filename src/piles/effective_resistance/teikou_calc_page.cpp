@@ -35,14 +35,15 @@ CTeikouCalcPage::CTeikouCalcPage(CTeikouData& data, ui::Handler onCalculated)
       m_reducedPrX2(ResultFormat(UnitKind::X)) {
     SetLayout(ui::Column{
         ui::Group{"計算条件", ui::Row{kPlannedFsCaption, m_plannedFs, ui::Stretch{}, m_calculate}},
-        ui::Group{"計算結果", ui::Grid{
-                                  {kFsCaption, m_fs},
-                                  {kPrCaption, m_pr, ForceUnitCaption()},
-                                  {kPrCrossingCaption, m_prX1, "(m)"},
-                                  {"", m_prX2, "(m)"},
-                                  {kReducedPrCrossingCaption, m_reducedPrX1, "(m)"},
-                                  {"", m_reducedPrX2, "(m)"},
-                              }},
+        ui::Group{"計算結果",
+                  ui::Grid{
+                      {kFsCaption, m_fs},
+                      {kPrCaption, m_pr, ForceUnitCaption()},
+                      {kPrCrossingCaption, m_prX1, "(m)"},
+                      {"", m_prX2, "(m)"},
+                      {kReducedPrCrossingCaption, m_reducedPrX1, "(m)"},
+                      {"", m_reducedPrX2, "(m)"},
+                  }},
     });
     Bind(m_plannedFs, data.plannedFs);
     m_calculate.OnClick([this] { Calculate(m_data.seismic); });

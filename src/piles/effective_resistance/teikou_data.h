@@ -40,8 +40,8 @@ public:
 
     /// Draws the case in the view.
     void Draw(CDC& dc, const ViewInf& view) const;
-    /// Draws the slices, and the Ru curve with the pile ranges. The second rectangle is as wide as the first, and higher
-    /// by the room for the ranges.
+    /// Draws the slices, and the Ru curve with the pile ranges. The second rectangle is as wide as the first, and
+    /// higher by the room for the ranges.
     void DrawGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect, FigureMode mode) const;
 
 private:

@@ -42,12 +42,17 @@ FigureStyle StyleOf(FigureMode mode, const CRect& sliceRect) {
     switch (mode) {
         case FigureMode::Print: return {kThinPen, kBoldPen, kBoldPen, kBoldPen, kBlack, 30, kPrintFont};
         case FigureMode::Word:
-            return {kGreyPen, kThinPen, CPen::Solid(kRed), CPen::Solid(kMagenta), kBlack, 3,
+            return {kGreyPen,
+                    kThinPen,
+                    CPen::Solid(kRed),
+                    CPen::Solid(kMagenta),
+                    kBlack,
+                    3,
                     {.height = 0.055 * height, .face = ui::FontFace::Mincho}};
         case FigureMode::Screen: break;
     }
-    return {kGreyPen, kBoldPen, CPen::Solid(kRed, kBold), CPen::Solid(kMagenta, kBold), kGrey, 30,
-            {.height = 0.06 * height}};
+    return {kGreyPen, kBoldPen, CPen::Solid(kRed, kBold), CPen::Solid(kMagenta, kBold),
+            kGrey,    30,       {.height = 0.06 * height}};
 }
 
 CSize PlotSize(const CRect& sliceRect) {
@@ -66,9 +71,7 @@ public:
     }
 
     /// The position of a pair of values.
-    CPoint Plot(const CDPoint& values) const {
-        return At(GraphX(values.x), GraphY(values.y));
-    }
+    CPoint Plot(const CDPoint& values) const { return At(GraphX(values.x), GraphY(values.y)); }
 
     void Polyline(const std::vector<CDPoint>& line, const CPen& pen) const {
         std::vector<CPoint> points;
@@ -141,7 +144,9 @@ public:
 
 private:
     /// The level so far down a row: 0 at its top, 1 at its bottom.
-    double Y(PileRow row, double depth) const { return m_area.top + m_area.Height() * (static_cast<int>(row) + depth) / 3; }
+    double Y(PileRow row, double depth) const {
+        return m_area.top + m_area.Height() * (static_cast<int>(row) + depth) / 3;
+    }
 
     void DrawArea(double from, double to, PileRow row, const CBrush& brush) const {
         const auto tools = m_dc.Select(kThinPen, brush);
@@ -184,9 +189,15 @@ struct LegendLayout {
 LegendLayout LayOutLegend(CDC& dc, const CRect& rect, FigureMode mode) {
     switch (mode) {
         case FigureMode::Print:
-            return {kPrintFont, {400, -200}, {{1000, -500, 1400, -700}, {1500, -500}}, {{1000, -800, 1400, -1000}, {1500, -800}}};
+            return {kPrintFont,
+                    {400, -200},
+                    {{1000, -500, 1400, -700}, {1500, -500}},
+                    {{1000, -800, 1400, -1000}, {1500, -800}}};
         case FigureMode::Word:
-            return {{.height = 0.15 * rect.Height(), .face = ui::FontFace::Mincho}, {40, 20}, {{100, 50, 140, 70}, {150, 50}}, {{100, 80, 140, 100}, {150, 80}}};
+            return {{.height = 0.15 * rect.Height(), .face = ui::FontFace::Mincho},
+                    {40, 20},
+                    {{100, 50, 140, 70}, {150, 50}},
+                    {{100, 80, 140, 100}, {150, 80}}};
         case FigureMode::Screen: break;
     }
     const double h = rect.Height() / 4;

@@ -9,7 +9,8 @@ struct WaterLevelRange {
     double down = kNotSet;
     double pitch = kNotSet;
 
-    /// -down, ..., -pitch, 0, pitch, ..., up: a sweep each way from the current line. Empty when one of them cannot end.
+    /// -down, ..., -pitch, 0, pitch, ..., up: a sweep each way from the current line. Empty when one of them cannot
+    /// end.
     std::vector<double> Changes() const;
 
     void Serialize(CArchive& ar);

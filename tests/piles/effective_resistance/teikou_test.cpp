@@ -87,8 +87,8 @@ TEST(TeikouData, GivesTheHandCalculatedCurveCrossingsAndZonesOfTwoBlocks) {
             zones.push_back(result.GetAreaCode(blocks.data.GetCrossPoint(i).x, blocks.data.GetCrossPoint(i + 1).x));
         }
         using enum PileZone;
-        EXPECT_THAT(zones,
-                    ElementsAre(Restraining, ConditionalWedge, WedgeOrShear, ConditionalWedge, Restraining, Restraining));
+        EXPECT_THAT(zones, ElementsAre(Restraining, ConditionalWedge, WedgeOrShear, ConditionalWedge, Restraining,
+                                       Restraining));
     }
 }
 
@@ -209,7 +209,8 @@ ui::Image Figures(const CTeikouData& data, FigureMode mode) {
     if (mode != FigureMode::Word) {
         dc.SetMapMode(ui::MapMode::Twips);
     }
-    data.DrawGraph(dc, {dc.DPtoLP({0, 0}), dc.DPtoLP({600, 300})}, dc, {dc.DPtoLP({0, 300}), dc.DPtoLP({600, 690})}, mode);
+    data.DrawGraph(dc, {dc.DPtoLP({0, 0}), dc.DPtoLP({600, 300})}, dc, {dc.DPtoLP({0, 300}), dc.DPtoLP({600, 690})},
+                   mode);
     return image;
 }
 
@@ -235,11 +236,17 @@ TEST(TeikouFigures, PutTheBandsUnderTheirPartOfTheSlideInEveryMode) {
     const Analysis blocks = TwoBlocks();
     for (const FigureMode mode : {FigureMode::Screen, FigureMode::Print, FigureMode::Word}) {
         const ui::Image image = Figures(blocks.data, mode);
-        for (const auto& [x, bands] : {std::pair{16.5, "  #"}, {18.5, "/  "}, {24.0, "/  "}, {26.0, "## "}, {31.0, "## "},
-                                       {33.5, "/  "}, {41.0, "  #"}}) {
+        for (const auto& [x, bands] : {std::pair{16.5, "  #"},
+                                       {18.5, "/  "},
+                                       {24.0, "/  "},
+                                       {26.0, "## "},
+                                       {31.0, "## "},
+                                       {33.5, "/  "},
+                                       {41.0, "  #"}}) {
             EXPECT_EQ(BandsAt(image, x), bands) << x;
         }
-        EXPECT_THAT(image.GetTexts(), IsSupersetOf({"Y (m)", "Ru(kN/m)", "500", "Pr", "0.7Pr", "くさび杭", "抑 え 杭"}));
+        EXPECT_THAT(image.GetTexts(),
+                    IsSupersetOf({"Y (m)", "Ru(kN/m)", "500", "Pr", "0.7Pr", "くさび杭", "抑 え 杭"}));
 
         // The head of the slip line, (42, 9), on a y axis that starts at -0.7 m.
         const CRect head = CRect::Around({Column(42), 255 - 9.7 * 480 / 46.2}, 3);

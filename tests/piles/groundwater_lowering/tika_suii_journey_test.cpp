@@ -47,7 +47,8 @@ TEST(GroundwaterLowering, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
         TypeRange(dialog, {.up = 1, .down = 6, .pitch = 2});
         dialog.Click("計算");
         SheetDriver results = Results(dialog);
-        EXPECT_THAT(results.ColumnTexts("変化量Δh(m)"), ElementsAre("-6.0000", "-4.0000", "-2.0000", "0.0000", "1.0000"));
+        EXPECT_THAT(results.ColumnTexts("変化量Δh(m)"),
+                    ElementsAre("-6.0000", "-4.0000", "-2.0000", "0.0000", "1.0000"));
         EXPECT_EQ(results.Text("常時 Fs", 4), "1.020");
         for (int i = 1; i < 5; ++i) {
             EXPECT_GT(results.Number("常時 Fs", i), results.Number("常時 Fs", i + 1));
