@@ -55,10 +55,6 @@ TEST_F(HostWindow, TheMenuLeadsToTheChecksDuringConstruction) {
         });
         Command(check);
     }
-    test::ExpectDialog("盛土前地形ケースの選択", [](test::Window& choice) { choice.Click("OK"); });
-    test::ExpectDialog("盛土地層の新規作成", [](test::Window& soil) { soil.Click("ｷｬﾝｾﾙ"); });
-    Command("盛土計画の盛土層設定");
-    EXPECT_EQ(Cases().topLevelItemCount(), 3);
 }
 
 TEST_F(HostWindow, AsksBeforeWorkIsLostAndGoesOnOnlyAfterASuccessfulSave) {

@@ -1,8 +1,5 @@
 #include "host/document/document.h"
 
-#include "earthwork/planned_line/dialogs/project_line_base_case_dlg.h"
-#include "earthwork/planned_line/study/planned_fill_case.h"
-#include "earthwork/planned_line/study/project_line_data.h"
 #include "platform/base/archive.h"
 #include "platform/calc/stability.h"
 #include "platform/input/shapes/topograph.h"
@@ -68,20 +65,6 @@ void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, 
     // Slip surfaces that the pile range adds stay after Cancel, and no message announces them.
     if (Conditions().GetShapeCount(ShapeKind::SlideFace) != slipSurfaces) {
         m_modified = true;
-    }
-}
-
-void Document::ChangeFillSoil(CCase& plannedCase, CWnd& view, ViewInf& viewInfo) {
-    if (m_hub.IsUseTaisaku()) {
-        return;
-    }
-    const StudyContext context{&view, &Conditions(), &plannedCase};
-    const CCase* existing = ChooseExistingCase(nullptr, ProjectLineMode::Fill, context, m_results);
-    const HubRequest request{&view, Conditions(), m_results, m_section.geology, viewInfo};
-    if (existing && m_hub.ShowProjectMoridoProp(request, plannedCase) == IDOK) {
-        m_modified = true;
-        const CMoridoProp& fill = m_hub.StateOf<CProjectLineData>(CountermeasureKind::PlannedFillLine).data.fill;
-        RegisterPlannedFill(context, *existing, fill, m_results);
     }
 }
 

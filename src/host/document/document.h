@@ -45,9 +45,6 @@ public:
     /// Runs a countermeasure on one of the cases. Its dialogs draw into the view.
     void OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, CWnd& view, ViewInf& viewInfo);
 
-    /// Asks for the case before a planned fill and for the fill's soil, and makes a case of the fill with that soil.
-    void ChangeFillSoil(CCase& plannedCase, CWnd& view, ViewInf& viewInfo);
-
     void Serialize(CArchive& ar);
 
 private:

@@ -94,8 +94,6 @@ void MainWindow::AddCalculationMenus() {
         const auto open = [this, kind = entry.kind] { OnCountermeasure(kind); };
         m_caseCommands.push_back(menu->addAction(ui::ToQString(entry.caption), this, open));
     }
-    menu->addSeparator();
-    m_caseCommands.push_back(menu->addAction("盛土計画の盛土層設定...", this, &MainWindow::OnChangeFillSoil));
 }
 
 void MainWindow::AddToolBar() {
@@ -212,11 +210,6 @@ void MainWindow::OnChooseSlipSurface(int index) {
 void MainWindow::OnCountermeasure(CountermeasureKind kind) {
     const StudyPlacement placement(*m_view, m_document->Hub());
     m_document->OpenCountermeasure(kind, *CurrentCase(), *m_view, m_view->ViewInfo());
-    Refresh();
-}
-
-void MainWindow::OnChangeFillSoil() {
-    m_document->ChangeFillSoil(*CurrentCase(), *m_view, m_view->ViewInfo());
     Refresh();
 }
 

@@ -50,7 +50,6 @@ private:
     void OnCalculate();
     void OnChooseSlipSurface(int index);
     void OnCountermeasure(CountermeasureKind kind);
-    void OnChangeFillSoil();
     void OnChooseUnits(bool si);
     void OnShowSearch(bool show);
 

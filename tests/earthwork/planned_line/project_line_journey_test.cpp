@@ -358,28 +358,24 @@ TEST_F(PlannedLine, ACaseWithoutSlipSurfaceGivesDashesAndIsStillDrawn) {
     });
 }
 
-TEST_F(PlannedLine, TheFillGetsAnotherSoilInANewCase) {
-    const double plannedFs = host.Case("盛土後").results.fs;
-    const auto changeSoil = [&](double unitWeight) {
-        CMoridoProp& fill = State(PlannedFillLine).data.fill;
-        fill.settings.soil = host.Conditions().GetStratumProp(2);
-        fill.settings.soil.gammaT = unitWeight;
-        ExpectCaseChoice();
-        ExpectDialog("自動計算－盛土計画（盛土地層の新規作成）", [](Window& soil) { soil.Click("OK"); });
-        ExpectDialog("ケースの登録", [](Window& names) { names.Click("OK"); });
-        ViewInf view;
-        host.Doc().ChangeFillSoil(host.Case("盛土後"), host.View(), view);
-    };
-    changeSoil(19);
-    changeSoil(12);
+TEST_F(PlannedLine, TheFillPropertiesAreKeptForTheHostAndNoStageReadsThem) {
+    CGeologyArray geology;
+    ViewInf view;
+    CStratumProp& soil = State(PlannedFillLine).data.fill.settings.soil;
+    soil = host.Conditions().GetStratumProp(2);
+    ExpectDialog("自動計算－盛土計画（盛土地層の新規作成）", [](Window& dialog) {
+        dialog.Type("湿潤重量", 12);
+        dialog.Click("OK");
+    });
+    const HubRequest request{&host.View(), host.Conditions(), host.Doc().Results(), geology, view};
+    EXPECT_EQ(host.Hub().ShowProjectMoridoProp(request, host.Case("盛土後")), IDOK);
 
-    // The same soil gives the same Fs, and a lighter one holds the toe down less.
-    EXPECT_NEAR(host.Calculate("盛土後(2)").fs, plannedFs, 1e-6);
-    EXPECT_LT(host.Calculate("盛土後(3)").fs, plannedFs - 0.02);
-    EXPECT_EQ(host.Calculate("盛土後").fs, plannedFs);
-    OpenCheck(host, PlannedFillLine, "盛土後(3)", [&](Window& dialog) {
+    host.SaveAndReopen();
+    const double plannedFs = host.Case("盛土後").results.fs;
+    OpenFill([&](Window& dialog) {
+        EXPECT_EQ(WorkingCopy(PlannedFillLine).fill.settings.soil.gammaT, 12);
         EnterConditions(dialog, 6);
-        EXPECT_NEAR(Calculate(dialog, 1.1).Number(2, 2), host.Case("盛土後(3)").results.fs, 0.0005);
+        EXPECT_NEAR(Calculate(dialog, 1.1).Number(2, 2), plannedFs, 0.0005);
         dialog.Click("ｷｬﾝｾﾙ");
     });
 }
