@@ -6,6 +6,7 @@
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/planned_line/pages/project_line_height_dlg.h"
 #include "platform/base/files.h"
+#include "platform/base/scoped.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
@@ -16,8 +17,10 @@
 namespace {
 
 using namespace test;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using enum CountermeasureKind;
 
@@ -147,6 +150,72 @@ TEST_F(PlannedLine, AFillIsCheckedFromTheBottomUpAndItsCaseOutlivesCancel) {
     EXPECT_FALSE(State(PlannedFillLine).data.conditions.existingCase);
     EXPECT_EQ(host.Doc().Results().GetSize(), 4);
     EXPECT_NEAR(host.Calculate("盛土後(2)").fs, stageFs, 0.0005);
+}
+
+TEST_F(PlannedLine, ARegisteredStageGivesItsFsWithACrackAndAfterTheSourceHasChanged) {
+    for (const char* name : {"施工前", "切土後"}) {
+        host.Case(name).SetSikiSelect(Formula::ShinJanbu);
+        host.Case(name).shinJanbuVariant = ShinJanbuVariant::Single;
+        host.Case(name).GetCrack() = {.x = 64, .dip = 70, .waterDepth = 2};
+        host.Calculate(name);
+    }
+    constexpr int kLoadRow = 5;
+    for (const auto& [marks, otherMarks, registered] : {std::tuple{1, 3, "施工前(2)"}, std::tuple{3, 1, "切土後(2)"}}) {
+        double stageFs = kNotSet;
+        OpenCut([&](Window& dialog) {
+            WorkingCopy().SetBaseCase(host.Case("施工前"));
+            WorkingCopy().conditions.heights = {23};
+            SheetDriver(dialog, "切土前").Click(marks, kLoadRow);
+            dialog.SelectTab("計算");
+            stageFs = Calculate(dialog, 1.1).Number(2, 1);
+            dialog.SelectTab("条件1(切土前地形の設定)");
+            SheetDriver(dialog, "切土前").Click(otherMarks, kLoadRow);
+            dialog.SelectTab("計算");
+            Register(dialog);
+            dialog.Click("ｷｬﾝｾﾙ");
+        });
+        EXPECT_NEAR(host.Calculate(registered).fs, stageFs, 0.0005);
+    }
+}
+
+TEST_F(PlannedLine, PrIsInTheUnitOfItsHeading) {
+    OpenCut([&](Window& dialog) {
+        EnterConditions(dialog, 10);
+        const double kilonewtons = Calculate(dialog, 1.5).Number(3, 1);
+        CUnitFilter::EnableSIUnit(false);
+        const ScopeExit backToSi([] { CUnitFilter::EnableSIUnit(true); });
+        const SheetDriver results = Calculate(dialog, 1.5);
+
+        EXPECT_EQ(results.Text(3, 0), "抑止力 Pr\n(tf/m)");
+        EXPECT_NEAR(results.Number(3, 1), kilonewtons / 9.80665, 0.1);
+        dialog.Click("データをクリップボードにコピー");
+        EXPECT_THAT(GetClipboardText(),
+                    AllOf(HasSubstr(" 抑止力Pr(tf/m) "), HasSubstr("\t" + results.Text(3, 1) + "\t")));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
+TEST_F(PlannedLine, APrintoutHasLeadersInMetresAndNoHighlight) {
+    OpenCut([&](Window& dialog) {
+        EnterConditions(dialog, 2);
+        Calculate(dialog, 1.1).SelectRow(4);
+        const CRect paper{0, 0, 3000, 1500};
+        ViewInf view = host.ViewInfo();
+        view.CalcScale(view.GetVisibleRange(), paper);
+        view.SetMode(ViewMode::Print);
+        view.SetFontMultiple(3);
+        ui::Image image(3000, 1500);
+        WorkingCopy().Draw(image.GetDC(), view);
+
+        // The leader rises 2.5 % of the section's width from the upper end at (74, 30), and then runs level.
+        const auto isDrawn = [&](CDPoint point) {
+            return image.CountPixels(kBlack, CRect::Around(view.ToDevice(point), 2)) > 0;
+        };
+        EXPECT_TRUE(isDrawn({72, 32}) && isDrawn({71, 32.5}));
+        EXPECT_FALSE(isDrawn({71, 33}));
+        EXPECT_EQ(image.CountPixels(kHighlight, CRect::Around(view.ToDevice({58, 24}), 6)), 0);
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
 }
 
 TEST_F(PlannedLine, ClicksChooseTheSources) {
@@ -445,7 +514,7 @@ TEST(PlannedLineDrawing, TheDxfOfAStageHoldsWhatTheViewShows) {
         EXPECT_EQ(linesThrough(cad::Layer::SlipSurface, "CONTINUOUS", {70, 26}), 1) << "the head, on the cut face";
         EXPECT_EQ(linesThrough(cad::Layer::WaterLevel, "CONTINUOUS", {70, 21}), 1);
         EXPECT_THAT(drawing.Texts(), IsSupersetOf({"切土開始位置", "30.000m", "切土終了位置", "20.000m"}));
-        EXPECT_THAT(drawing.Texts(), Contains(testing::HasSubstr("kN")));
+        EXPECT_THAT(drawing.Texts(), Contains(HasSubstr("kN")));
     }
 }
 

@@ -181,27 +181,43 @@ TEST(ProjectLine, AStageNeedsAnExistingCaseAndASlipSurface) {
     EXPECT_FALSE(isvalids(check.data.study.GetBaseMaximumHeight()));
 }
 
-TEST(ProjectLine, ALeaningCrackFollowsTheCutAndThePlannedCaseKeepsItsOwn) {
-    Check check = WedgeCheck(Cut);
-    CCase& planned = check.section.Case("cut");
-    for (CCase* analysisCase : {&planned, &*check.data.conditions.existingCase}) {
-        analysisCase->SetSikiSelect(Formula::Janbu);
+TEST(ProjectLine, OnlyACrackThatThePlannedCaseHasFollowsTheCut) {
+    // The existing case's crack runs from (36, 20) to the slip surface at (22, 6), so it meets the stage at (34, 18).
+    const struct {
+        CaseSource calculation;
+        double plannedX;
+        double calculatedX;
+    } cracks[] = {{Planned, 25, 34}, {Planned, kNotSet, kNotSet}, {Existing, 25, 36}};
+    const std::pair<Formula, ShinJanbuVariant> methods[] = {{Formula::Janbu, ShinJanbuVariant::Single},
+                                                            {Formula::ShinJanbu, ShinJanbuVariant::Irregular},
+                                                            {Formula::ShinJanbu, ShinJanbuVariant::Single}};
+    for (const auto& [formula, variant] : methods) {
+        for (const auto& [calculation, plannedX, calculatedX] : cracks) {
+            SCOPED_TRACE(
+                Format("formula %d/%d at %g", static_cast<int>(formula), static_cast<int>(variant), calculatedX));
+            Check check = WedgeCheck(Cut);
+            CCase& planned = check.section.Case("cut");
+            for (const auto& [analysisCase, x] :
+                 {std::pair{&planned, plannedX}, {&*check.data.conditions.existingCase, 36}}) {
+                analysisCase->SetSikiSelect(formula);
+                analysisCase->shinJanbuVariant = variant;
+                analysisCase->GetCrack() = {.x = x, .dip = 45};
+            }
+            check.data.conditions.sources.calculation = calculation;
+
+            const CProjectLine stage = check.Stage(18);
+
+            const auto fsWithCrackAt = [&](double x) {
+                CCase cracked = planned;
+                cracked.GetCrack().x = x;
+                return CalculateStability(check.section.conditions, cracked, stage.Shapes()).result.fs;
+            };
+            for (const double x : {25.0, 34.0, 36.0, kNotSet}) {
+                EXPECT_EQ(std::abs(stage.result.fs - fsWithCrackAt(x)) < 1e-9, x == calculatedX) << x;
+            }
+            EXPECT_EQ(planned.GetCrack().x, plannedX);
+        }
     }
-    check.data.conditions.existingCase->GetCrack() = {.x = 36, .dip = 45};
-    planned.GetCrack() = {.x = 25, .dip = 45};
-    check.data.conditions.sources.calculation = Planned;
-
-    const CProjectLine stage = check.Stage(18);
-
-    // The crack now opens at (34, 18) and meets the slip surface at (22, 6).
-    EXPECT_NEAR(stage.crackX, 34, 1e-9);
-    EXPECT_EQ(planned.GetCrack().x, 25);
-    CCase moved = planned;
-    moved.GetCrack().x = 34;
-    EXPECT_NEAR(stage.result.fs, CalculateStability(check.section.conditions, moved, stage.Shapes()).result.fs, 1e-9);
-    EXPECT_GT(
-        std::abs(stage.result.fs - CalculateStability(check.section.conditions, planned, stage.Shapes()).result.fs),
-        0.01);
 }
 
 TEST(CheckHeights, RunAtThePitchToTheEndOfTheWorks) {

@@ -31,10 +31,12 @@ private:
     void OnButtonPitch();
     void OnButtonPlanShape();
     void OnButtonBaseShape();
+    void OnButtonInsert() { m_heights.InsertSelectedRows(); }
+    void OnButtonDelete() { m_heights.DeleteSelectedRows(); }
 
     CHeightSheet m_heights;
-    ui::Button m_insert{"<< 挿入", [this] { m_heights.InsertSelectedRows(); }};
-    ui::Button m_delete{">> 削除", [this] { m_heights.DeleteSelectedRows(); }};
+    ui::Button m_insert{"<< 挿入", [this] { OnButtonInsert(); }};
+    ui::Button m_delete{">> 削除", [this] { OnButtonDelete(); }};
     ui::Label m_startLabel;
     ui::NumberField m_start;
     ui::NumberField m_pitch;

@@ -36,12 +36,13 @@ private:
     void SelectStage(std::optional<int> stage);
     void OnDestroy() override { m_results.Show({}); }
     void OnButtonSFC();
+    void OnButtonCase() { Data().AddCase(); }
 
     ui::NumberField m_plannedFs;
     ui::Button m_calculate;
     ui::Button m_slipCondition{"すべり面条件", [this] { OnButtonSFC(); }};
     CResultSheet m_results{8};
-    ui::Button m_register{"ケース登録", [this] { Data().AddCase(); }};
+    ui::Button m_register{"ケース登録", [this] { OnButtonCase(); }};
     OutputButtons m_output;
     ui::Button m_back;
 };

@@ -65,11 +65,11 @@ void CProjectLineBase::Serialize(CArchive& ar) {
 }
 
 bool CProjectLineBase::AddCase(CCalcResArray& registered) const {
-    const CPlan* stage = GetActive();
+    const CProjectLine* stage = GetActiveNum() ? &GetAt(*GetActiveNum()) : nullptr;
     if (!stage || !stage->IsCalculated()) {
         return false;
     }
-    CCase source = CaseOf(conditions.sources.calculation);
+    CCase source = *stage->sourceCase;
     // A search would pass over the slip surface of the stage.
     source.search.reset();
     source.SetRepSlideFace(std::nullopt);
@@ -192,16 +192,22 @@ std::optional<CSpSlideFace> CProjectLineBase::ChooseSlipSurface(const CProjectLi
     return chosen ? *chosen : pieces->front();
 }
 
-void CProjectLineBase::Evaluate(CProjectLine& stage) const {
-    CConditionList& list = *Context().list;
+// Only a crack of the planned case moves, and it follows the line of the outer case's crack. The results that users get
+// from their stored checks rely on both.
+double CProjectLineBase::FindCrackX(const CSpTopograph& ground) const {
+    if (conditions.sources.calculation != CaseSource::Planned || !isvalids(Context().workingCase->GetCrack().x)) {
+        return kNotSet;
+    }
     CCase outer = OuterCase();
-    const double crackX = FindMovedCrackX({nullptr, &list, &outer}, *stage.topography);
+    return FindMovedCrackX({nullptr, Context().list, &outer}, ground);
+}
 
-    CCase calculated = CaseOf(conditions.sources.calculation);
+void CProjectLineBase::Evaluate(CProjectLine& stage) const {
+    stage.sourceCase = CaseOf(conditions.sources.calculation);
+    stage.crackX = FindCrackX(*stage.topography);
+
+    CCase calculated = *stage.sourceCase;
     calculated.plannedFs = Context().workingCase->plannedFs;
-    // Only the crack of the planned case follows the ground in the calculation. That of a registered case always does.
-    stage.crackX = conditions.sources.calculation == CaseSource::Planned ? crackX : kNotSet;
-    stage.Evaluate({nullptr, &list, &calculated});
-    stage.crackX = crackX;
+    stage.Evaluate({nullptr, Context().list, &calculated});
     stage.volumes = GetCutPutW(*stage.topography, ExistingGround());
 }

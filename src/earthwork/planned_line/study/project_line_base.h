@@ -8,6 +8,9 @@
 /// One stage of the works: the ground when they have reached a check elevation, with its results.
 struct CProjectLine : CPlan {
     double height = kNotSet;
+    /// The case of which a calculated stage is a variant. The user may have chosen another by the time it is
+    /// registered.
+    std::optional<CCase> sourceCase;
 
     /// Gives the stage a water level of its own where `water` has to be lowered to its ground and, with `always`, in
     /// any case: an empty one for no water, so that the water of the calculated case is not taken instead.
@@ -59,5 +62,7 @@ private:
     /// The case whose ground holds that of every stage: the existing one of a cut, the planned one of a fill.
     CCase OuterCase() const;
     std::optional<CSpSlideFace> ChooseSlipSurface(const CProjectLine& stage) const;
+    /// Where the crack of the calculated case opens on the ground of a stage; not set when it stays where it is.
+    double FindCrackX(const CSpTopograph& ground) const;
     void Evaluate(CProjectLine& stage) const;
 };
