@@ -13,7 +13,7 @@ ReportTable ConditionTable(const CProjectLineData& data) {
     const auto namesOf = [&](CaseSource source) { return ShapeNamesOf(study.CaseOf(source), *data.Context().list); };
     const auto elevation = [](const CDPoint& end) { return end.IsValidPoint() ? Format("%.3f m", end.y) : ""; };
     return {
-        "計算条件",
+        "照査条件",
         {"項目", "設定値"},
         {
             {{terms.beforeHeading}, {conditions.existingCase ? conditions.existingCase->GetCaseName() : ""}},
