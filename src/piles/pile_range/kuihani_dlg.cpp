@@ -15,17 +15,14 @@ constexpr char kTitle[] = "杭はね上げ、杭下方すべりによる杭範�
 }  // namespace
 
 CKuihaniDlg::CKuihaniDlg(CWnd* parent)
-    : CDialog(parent, kTitle),
+    : CResizableDlg(parent, kTitle),
       m_output(
           *this, m_data.Context(), [this] { return GetKuihaniClipboardText(m_data); }, "Word 出力") {
     m_pages.AddPage(m_conditions);
     m_pages.AddPage(m_results);
-    SetLayout(ui::Column{
-        m_caseSheet,
-        m_pages,
+    SetResizableLayout(m_caseSheet, m_pages,
         ui::Row{m_editConditions, m_calculate, ui::Stretch{}, m_output.print, m_output.word, OkButton("閉じる"),
-                CancelButton()},
-    });
+                CancelButton()});
 }
 
 void CKuihaniDlg::SetData(const CKuihaniData& data) {

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "common/dialogs/resizable_dlg.h"
 #include "common/study_ui/case_sheets.h"
 #include "common/study_ui/output_buttons.h"
 #include "piles/pile_range/kuihani_pages.h"
 #include "piles/pile_range/kuihani_result_dlg.h"
-#include "platform/ui/dialog.h"
 
 /// The dialog in which the user finds the stretch of a slide where piles can stand.
 ///
 /// It shows the conditions or the results. Only a calculation leads to the results, so they always belong to the
 /// conditions of the working copy.
-class CKuihaniDlg : public ui::CDialog, public ReportSource {
+class CKuihaniDlg : public CResizableDlg, public ReportSource {
 public:
     explicit CKuihaniDlg(CWnd* parent);
 

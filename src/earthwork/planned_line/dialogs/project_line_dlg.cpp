@@ -30,12 +30,9 @@ ReportTable ConditionTable(const CProjectLineData& data) {
 }  // namespace
 
 CProjectLineDlg::CProjectLineDlg(CWnd* parent, ProjectLineMode mode)
-    : CDialog(parent, TermsOf(mode).title), m_terms(TermsOf(mode)) {
-    SetLayout(ui::Column{
-        ui::Group{m_terms.plannedCaseGroup, m_caseSheet},
-        m_conditions,
-        ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()},
-    });
+    : CResizableDlg(parent, TermsOf(mode).title), m_terms(TermsOf(mode)) {
+    SetResizableLayout(ui::Group{m_terms.plannedCaseGroup, m_caseSheet}, m_conditions,
+                       ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()});
 }
 
 void CProjectLineDlg::SetData(const CProjectLineData& data, const CCalcResArray& results) {

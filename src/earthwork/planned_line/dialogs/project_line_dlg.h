@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/dialogs/resizable_dlg.h"
 #include "common/report_content.h"
 #include "common/study_ui/case_sheets.h"
 #include "earthwork/planned_line/dialogs/project_line_main_dlg.h"
-#include "platform/ui/dialog.h"
 
 /// The dialog that checks the stages of works against their planned line, on a working copy of the data.
-class CProjectLineDlg : public ui::CDialog, public ReportSource {
+class CProjectLineDlg : public CResizableDlg, public ReportSource {
 public:
     /// Makes the working copy a copy of `data`, and borrows the document's stored results. Call it before opening.
     void SetData(const CProjectLineData& data, const CCalcResArray& results);
