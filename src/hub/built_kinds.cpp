@@ -4,6 +4,9 @@
 // Registration and ModalSteps (modal_pattern.h) and Keeping (kind_state.h) state how a kind differs; settings dialogs
 // that come first go into a lambda in the row. A modeless kind fills `createModeless` instead. The picker's rules, the
 // modeless rules and the stored order already cover every kind.
+//
+// A document holds records for the kinds that have a row and for no others. The row of a stored kind therefore changes
+// the file format, and documents saved without it need a way of their own to be read.
 
 #include "earthwork/counterweight_fill/morido_dlg.h"
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"

@@ -1,6 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "earthwork/counterweight_fill/morido_data.h"
+#include "earthwork/planned_line/study/project_line_data.h"
+#include "earthwork/road/kiri_mori_data.h"
+#include "earthwork/soil_removal/haido_data.h"
 #include "hub/sample_kinds.h"
+#include "piles/effective_resistance/teikou_data.h"
+#include "piles/groundwater_lowering/tika_suii_data.h"
+#include "piles/kick_up/haneage_data.h"
+#include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
 #include "support/round_trip.h"
 
@@ -54,6 +62,39 @@ TEST(HubStorage, EachVersionHoldsExactlyItsKindsInTheFixedOrder) {
         LoadBytes(loaded, StoredBytes(hub));
         EXPECT_EQ(StoredBytes(loaded), StoredBytes(hub));
     }
+}
+
+/// Gives the data of a kind a planned Fs of their own, and returns their record.
+template <class Data>
+std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
+    Data& data = hub.StateOf<Data>(kind).data;
+    const double mark = 1.5 + static_cast<int>(kind) / 100.0;
+    if constexpr (std::same_as<Data, CKuihaniData>) {
+        data.checks.kickUpPlannedFs.normal = mark;
+    } else if constexpr (std::same_as<Data, CTeikouData>) {
+        data.plannedFs = mark;
+    } else {
+        data.plannedFs.normal = mark;
+    }
+    return StoredBytes(data);
+}
+
+// Saved documents rely on these records, so a new one among them must come with a way to read the old files.
+TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
+    CTaisakukou hub;
+    const std::string records =
+        MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
+        MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
+        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
+        MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
+        MarkedRecord<CProjectLineData>(hub, PlannedFillLine);
+    EXPECT_TRUE(StoredBytes(hub) == records);
+
+    CTaisakukou loaded;
+    LoadBytes(loaded, records);
+    CTaisakukou copy;
+    copy.CopyAll(loaded);
+    EXPECT_TRUE(StoredBytes(copy) == records);
 }
 
 TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {

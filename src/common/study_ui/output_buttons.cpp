@@ -13,7 +13,11 @@ ui::Handler ReportRequest(CWnd& owner, const StudyContext& context, ui::ReportOu
 
 OutputButtons::OutputButtons(CWnd& owner, const StudyContext& context, std::function<CString()> clipboardText,
                              std::string_view wordCaption)
-    : copy(ui::Icon::Clipboard, "データをクリップボードにコピー",
-           [text = std::move(clipboardText)] { SetClipboardText(text()); }),
+    : copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { OnBtnClip(); }),
       print("印刷", ReportRequest(owner, context, ui::ReportOutput::Print)),
-      word(wordCaption, ReportRequest(owner, context, ui::ReportOutput::Word)) {}
+      word(wordCaption, ReportRequest(owner, context, ui::ReportOutput::Word)),
+      m_clipboardText(std::move(clipboardText)) {}
+
+void OutputButtons::OnBtnClip() const {
+    SetClipboardText(m_clipboardText());
+}

@@ -13,7 +13,8 @@ struct StudyContext;
 ui::Handler ReportRequest(CWnd& owner, const StudyContext& context, ui::ReportOutput output);
 
 /// The buttons that take results out of a dialog. The host asks the dialog's ReportSource for what it prints.
-struct OutputButtons {
+class OutputButtons {
+public:
     /// `owner` is the dialog or page that shows them. The context is borrowed as by ReportRequest.
     OutputButtons(CWnd& owner, const StudyContext& context, std::function<CString()> clipboardText,
                   std::string_view wordCaption = "Word出力");
@@ -21,4 +22,9 @@ struct OutputButtons {
     ui::IconButton copy;
     ui::Button print;
     ui::Button word;
+
+private:
+    void OnBtnClip() const;
+
+    std::function<CString()> m_clipboardText;
 };

@@ -21,8 +21,8 @@ CKuihaniDlg::CKuihaniDlg(CWnd* parent)
     m_pages.AddPage(m_conditions);
     m_pages.AddPage(m_results);
     SetResizableLayout(m_caseSheet, m_pages,
-        ui::Row{m_editConditions, m_calculate, ui::Stretch{}, m_output.print, m_output.word, OkButton("閉じる"),
-                CancelButton()});
+                       ui::Row{m_editConditions, m_calculate, ui::Stretch{}, m_output.print, m_output.word,
+                               OkButton("閉じる"), CancelButton()});
 }
 
 void CKuihaniDlg::SetData(const CKuihaniData& data) {
