@@ -125,5 +125,6 @@ std::optional<PileFace> PileSite::Join(Part part, const std::optional<CDPoint>& 
     } else {
         kept->AddNewPoint(exit, type);
     }
+    kept->FixDirection(m_slipSurface.IsRightUpper());
     return PileFace{kept->TransSpSlide(), Rounded(*start), exit};
 }

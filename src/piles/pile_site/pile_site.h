@@ -11,6 +11,7 @@ struct CrackLine;
 enum class PileAxis { X = 0, Elevation = 1 };
 
 /// A slip surface that piles force on a slide: a part of the slide's own, closed by one straight segment to the ground.
+/// Its mass moves the way that the slide does, whichever of its ends is higher.
 struct PileFace {
     CSpSlideFace surface;
     CDPoint start;  ///< Where that segment leaves the slide's slip surface, to the millimetre.

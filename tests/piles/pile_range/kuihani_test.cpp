@@ -2,6 +2,7 @@
 
 #include "piles/pile_range/kuihani_data.h"
 #include "piles/pile_site/plain_slope.h"
+#include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 #include "support/round_trip.h"
@@ -15,7 +16,8 @@ using test::XOn;
 
 /// The pile range on the plain slope, with kick-ups at 45° and a planned Fs of 2 for the soil above.
 struct PileRange {
-    explicit PileRange(Side onSide = Side::AsWritten) : side(onSide), section(test::PlainSlope(side)) {
+    explicit PileRange(Side onSide = Side::AsWritten, test::Section (*make)(Side) = test::PlainSlope)
+        : side(onSide), section(make(side)) {
         data.SetData(nullptr, section.conditions, Case());
         data.checks.kickUp = {AngleMode::Given, 45};
         data.checks.soilAbovePlannedFs.normal = 2.0;
@@ -93,7 +95,46 @@ TEST(PileRange, TheCutOfTheSoilAboveHasTheStrengthOfItsBaseUnlessThatIsMixed) {
     dynamic_cast<CSpSlideFace&>(*slope.section.conditions.GetShape(ShapeKind::SlideFace, 0))
         .SetStrengthType(1, StrengthType::Specified1);
     EXPECT_EQ(slope.Run(45).soilAbove.face->surface.GetStrengthType(0), StrengthType::Specified1);
-    EXPECT_EQ(slope.Run(20).soilAbove.face->surface.GetStrengthType(0), StrengthType::BackCalculated);
+    const CSpSlideFace& mixed = slope.Run(20).soilAbove.face->surface;
+    EXPECT_EQ(mixed.GetStrengthType(0), StrengthType::BackCalculated);
+    // The cut does not shear, so a case without a strength set can still be given this face.
+    EXPECT_FALSE(mixed.IsIncludeRev());
+}
+
+/// The soil of the plain slope, with a slide that comes up in level ground and whose head lies 2 m below the crest.
+test::Section SlopeWithHollow(Side side) {
+    return test::LoadSection(R"({
+      "soils": [{"name": "土", "unit_weight": 20, "saturated_unit_weight": 20, "cohesion": 10, "friction_angle": 30}],
+      "topographies": [{"name": "地形", "strata": [
+        {"soil": "土", "polygon": [[-10, 0], [-10, -10], [60, -10], [60, 18], [50, 18], [40, 20], [0, 0]]}]}],
+      "slip_surfaces": [{"name": "すべり面", "points": [[-8, 0], [0, -2], [40, 8], [50, 18]]}],
+      "cases": [{"name": "斜面", "topography": "地形", "slip_surface": "すべり面", "formula": 0}]
+    })",
+                             side);
+}
+
+TEST(PileRange, AFaceSlidesWithTheSlideWhicheverOfItsEndsIsHigher) {
+    for (const Side side : test::kBothSides) {
+        PileRange slope(side, SlopeWithHollow);
+        // Both masses could only slide back into the slope.
+        EXPECT_EQ(slope.Run(XOn(side, -2)).lower.result.fs, kNotSet);
+        const CKuihani onCrest = slope.Run(XOn(side, 40));
+        ASSERT_TRUE(onCrest.kickUp.face);
+        EXPECT_EQ(onCrest.kickUp.result.fs, kNotSet);
+
+        const HandSums above({{60, 10, 10}});
+        EXPECT_NEAR(onCrest.soilAbove.result.pr, above.Pr(2.0), 1e-3);
+        CSpSlideFace face = onCrest.soilAbove.face->surface;
+        CSpSlideFace reopened;
+        test::LoadBytes(reopened, test::StoredBytes(face));
+        EXPECT_NEAR(CalculateStability(slope.section.conditions, slope.Case(), {.slipSurface = &reopened}).result.fs,
+                    above.Fs(), 1e-6);
+
+        // The crack leaves the 45 m2 next to the pile. On a plane, Janbu gives what the ordinary method does.
+        slope.Case().SetSikiSelect(Formula::Janbu);
+        slope.Case().generalCrack.x = XOn(side, 45);
+        EXPECT_NEAR(slope.Run(XOn(side, 40)).soilAbove.result.fs, HandSums({{45, 5, 5}}).Fs(), 1e-6);
+    }
 }
 
 TEST(PileRange, AFaceThatCannotBeBuiltOrConflictsWithTheCrackIsLeftOut) {

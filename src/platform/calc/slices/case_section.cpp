@@ -49,12 +49,6 @@ std::optional<LoadForce> ForceOn(const SliceBody& slice, const CSpOverLoad& load
     return force;
 }
 
-/// Whether a segment is upright to within the precision of coordinates. Such a face parts and does not shear.
-bool IsVertical(const Segment& segment) {
-    const double width = std::abs(segment.to.x - segment.from.x);
-    return width <= kOnLineDistance + kRoundOff && std::abs(segment.to.y - segment.from.y) >= 10 * width;
-}
-
 /// Whether weight and loads push a mass to the left more than to the right. Its slices are those of a slide to the
 /// left.
 bool LeansLeft(const SlidingMass& mass) {
@@ -99,7 +93,8 @@ CalcFault CaseSection::Divide(const CSlideLine& surface, const std::optional<Cra
     const CDPoint& right = surface.GetPoints().back();
     if (!crack) {
         const CalcFault fault = TraceBase(surface, {left.x, right.x});
-        return fault != CalcFault::None ? fault : DivideBase(right.y - left.y, mass);
+        const double rise = surface.HasFixedDirection() ? (surface.IsRightUpper() ? 1.0 : -1.0) : right.y - left.y;
+        return fault != CalcFault::None ? fault : DivideBase(rise, mass);
     }
 
     const bool risesToRight = crack->risesToRight;
@@ -130,7 +125,7 @@ CalcFault CaseSection::TraceBase(const CSlideLine& surface, ValueRange span) {
         }
         const double leftX = std::max(segment.from.x, m_base.empty() ? span.low : m_base.back().right.x);
         const double rightX = std::min(segment.to.x, span.high);
-        if (IsVertical(segment) || rightX <= leftX) {
+        if (surface.IsFreeFace(i) || rightX <= leftX) {
             continue;
         }
         BaseSegment& added = m_base.emplace_back();

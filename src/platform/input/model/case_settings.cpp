@@ -3,14 +3,14 @@
 #include <cmath>
 
 #include "platform/input/model/stored_range.h"
-#include "platform/input/shapes/shape.h"
+#include "platform/input/shapes/slide_face.h"
 
 void ReservoirSetting::Serialize(CArchive& ar) {
     ar.ExchangeCode(method, ReservoirMethod::None, ReservoirMethod::ReviseUBFilldam);
     ExchangeWithin(ar, stored_range::kSigned, level);
 }
 
-std::optional<CrackLine> Crack::Locate(const CShape& ground, const CShape& slipSurface) const {
+std::optional<CrackLine> Crack::Locate(const CShape& ground, const CSlideLine& slipSurface) const {
     if (!AllSet(x, dip)) {
         return std::nullopt;
     }
@@ -20,7 +20,8 @@ std::optional<CrackLine> Crack::Locate(const CShape& ground, const CShape& slipS
         return std::nullopt;
     }
     const bool levelEnds = std::abs(slipSurface.Right().y - slipSurface.Left().y) < kOnLineDistance;
-    const bool risesToRight = (levelEnds ? ground : slipSurface).IsRightUpper();
+    const bool risesToRight =
+        levelEnds && !slipSurface.HasFixedDirection() ? ground.IsRightUpper() : slipSurface.IsRightUpper();
     if (dip >= 90.0) {
         return CrackLine{top, below, risesToRight};
     }

@@ -6,6 +6,7 @@
 #include "platform/input/geometry/point.h"
 
 class CShape;
+class CSlideLine;
 
 /// The stability method of a case.
 enum class Formula {
@@ -59,7 +60,7 @@ struct ReservoirSetting {
 struct CrackLine {
     CDPoint top;     ///< On the ground.
     CDPoint bottom;  ///< On the slip surface.
-    /// Whether the mass that slides lies left of it. Where the slip surface has level ends, the ground tells.
+    /// Whether the mass that slides lies left of it. Where the slip surface does not tell, the ground does.
     bool risesToRight = true;
 };
 
@@ -70,7 +71,7 @@ struct Crack {
     double waterDepth = 0.0;  ///< How high water stands above its bottom, m. It cannot stand above the top.
 
     /// Empty when there is no crack, the slip surface is not underground at `x` or the crack does not reach it.
-    std::optional<CrackLine> Locate(const CShape& ground, const CShape& slipSurface) const;
+    std::optional<CrackLine> Locate(const CShape& ground, const CSlideLine& slipSurface) const;
 
     void Serialize(CArchive& ar);
     bool operator==(const Crack&) const = default;

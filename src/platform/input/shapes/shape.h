@@ -108,7 +108,7 @@ public:
     CDPoint Bottom() const;
 
     /// Whether the right end lies higher than the left end.
-    bool IsRightUpper() const;
+    virtual bool IsRightUpper() const;
 
     /// The range of x that the shape covers.
     std::optional<ValueRange> GetShapeRange() const;

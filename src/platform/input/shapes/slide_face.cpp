@@ -55,12 +55,27 @@ std::optional<StrengthType> CSlideLine::GetFullareaStrengthType() const {
     return m_courses.front().strength;
 }
 
+bool CSlideLine::IsFreeFace(int segment) const {
+    const CDPoint run = GetAt(segment + 1) - GetAt(segment);
+    const double width = std::abs(run.x);
+    return width <= kOnLineDistance + kRoundOff && std::abs(run.y) >= 10 * width;
+}
+
 bool CSlideLine::HasStrengthType(StrengthType type) const {
-    return std::ranges::find(m_courses, type, &Course::strength) != m_courses.end();
+    for (int i = 0; i < GetStrengthSize(); ++i) {
+        if (GetStrengthType(i) == type && !IsFreeFace(i)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CSlideLine::IsIncludeRev() const {
     return HasStrengthType(StrengthType::BackCalculated) || HasStrengthType(StrengthType::BackCalculatedNoCohesion);
+}
+
+bool CSlideLine::IsRightUpper() const {
+    return m_risesToRight ? *m_risesToRight : CShape::IsRightUpper();
 }
 
 const CArc* CSlideLine::GetArcFromPointIndex(int index) const {
@@ -106,6 +121,7 @@ void CSlideLine::AddArcPoint(const CDPoint& point, const CDPoint& centre, double
 void CSlideLine::AddPart(const CSlideLine& source, int segment, const CDPoint& from, const CDPoint& to) {
     if (IsEmpty()) {
         Add(from);
+        m_risesToRight = source.m_risesToRight;
     }
     if (const CArc* arc = source.GetArcFromPointIndex(segment)) {
         AddArcPoint(to, arc->centre, arc->radius, source.GetStrengthType(segment));
@@ -183,6 +199,7 @@ void CSlideLine::Serialize(CArchive& ar) {
     for (int i = 0; i < GetSegmentCount(); ++i) {
         SerializeCourse(ar, i);
     }
+    ar.Exchange(m_risesToRight);
 }
 
 void CSlideLine::SerializeCourse(CArchive& ar, int segment) {

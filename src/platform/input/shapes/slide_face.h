@@ -49,10 +49,24 @@ public:
 
     /// The type that all segments have; empty when they are mixed or there are none.
     std::optional<StrengthType> GetFullareaStrengthType() const;
+
+    /// Whether a segment is upright to within the precision of coordinates. Such a face parts and does not shear, so
+    /// its strength type has no effect.
+    bool IsFreeFace(int segment) const;
+
+    /// Whether any segment shears with this strength.
     bool HasStrengthType(StrengthType type) const;
 
-    /// Whether any segment has the back-calculated strength, with or without its cohesion.
+    /// Whether any segment shears with the back-calculated strength, with or without its cohesion.
     bool IsIncludeRev() const;
+
+    /// A mass slides towards its lower end. A part of a larger slide may have a toe as high as its head, or higher, so
+    /// it is told on which side the head is. Its own parts and fitted pieces keep that.
+    void FixDirection(bool risesToRight) { m_risesToRight = risesToRight; }
+    bool HasFixedDirection() const { return m_risesToRight.has_value(); }
+
+    /// Whether the head is on the right.
+    bool IsRightUpper() const override;
 
     const CArc* GetArcFromPointIndex(int index) const override;
 
@@ -110,6 +124,7 @@ private:
     void SerializeCourse(CArchive& ar, int segment);
 
     std::vector<Course> m_courses;
+    std::optional<bool> m_risesToRight;
 };
 
 /// Ranks the pieces of a circle that dips into the ground more than once: by the height between their ends, and level

@@ -205,7 +205,7 @@ bool CloseEnds(CSlideDrawObj& piece, const CSlideLine& line, const CShape& groun
 
 /// Whether the head is the right end. Where the line's ends are level, as a half circle's are, the ground decides.
 bool IsHeadOnRight(const CSlideLine& line, const std::vector<CSlideDrawObj>& pieces, const CShape& ground) {
-    if (std::abs(line.Right().y - line.Left().y) > kRoundOff) {
+    if (line.HasFixedDirection() || std::abs(line.Right().y - line.Left().y) > kRoundOff) {
         return line.IsRightUpper();
     }
     return ground.GetY(pieces.back().Right().x) > ground.GetY(pieces.front().Left().x);
