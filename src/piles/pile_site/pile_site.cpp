@@ -1,6 +1,7 @@
 #include "piles/pile_site/pile_site.h"
 
 #include "common/study/study_context.h"
+#include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case_settings.h"
 #include "platform/input/model/stratum_prop.h"
 #include "platform/input/shapes/topograph.h"
@@ -42,8 +43,15 @@ std::optional<PileSite> PileSite::OfCase(const StudyContext& context) {
     if (!ground || !slipSurface) {
         return std::nullopt;
     }
-    const std::vector<CSlideDrawObj> pieces = slipSurface->CorrectSlideObj(*ground);
-    return pieces.empty() ? std::nullopt : std::make_optional<PileSite>(*ground, pieces.front());
+    std::vector<CSlideDrawObj> pieces = slipSurface->CorrectSlideObj(*ground);
+    if (pieces.empty()) {
+        return std::nullopt;
+    }
+    // Between level ends, only the slices tell which way the slide goes.
+    if (CSliceList slices; slices.SetSliceArray(*context.list, *context.workingCase) == CalcFault::None) {
+        pieces.front().FixDirection(slices.IsRightUpper());
+    }
+    return PileSite(*ground, pieces.front());
 }
 
 bool PileSite::IsOverSlide(double x) const {

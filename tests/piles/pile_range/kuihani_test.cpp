@@ -137,6 +137,24 @@ TEST(PileRange, AFaceSlidesWithTheSlideWhicheverOfItsEndsIsHigher) {
     }
 }
 
+TEST(PileRange, TheSidesOfASlideWithLevelEndsGoByTheWayThatItLeans) {
+    const auto mound = [](Side side) {
+        return test::LoadSection(R"({
+          "soils": [{"name": "土", "unit_weight": 20, "saturated_unit_weight": 20, "cohesion": 10, "friction_angle": 30}],
+          "topographies": [{"name": "地形", "strata": [
+            {"soil": "土", "polygon": [[-10, 0], [-10, -10], [60, -10], [60, 0], [50, 0], [40, 20], [0, 0]]}]}],
+          "slip_surfaces": [{"name": "すべり面", "points": [[0, 0], [45, -3], [50, 0]]}],
+          "cases": [{"name": "斜面", "topography": "地形", "slip_surface": "すべり面", "formula": 0}]
+        })",
+                                 side);
+    };
+    for (const Side side : test::kBothSides) {
+        // The mound slides down its long base, so the soil above is the part between x = 0 and the pile.
+        PileRange slope(side, mound);
+        EXPECT_NEAR(slope.Run(XOn(side, 30)).soilAbove.result.pr, HandSums({{255, 30, 2}}).Pr(2.0), 1e-3);
+    }
+}
+
 TEST(PileRange, AFaceThatCannotBeBuiltOrConflictsWithTheCrackIsLeftOut) {
     for (const Side side : test::kBothSides) {
         PileRange slope(side);
