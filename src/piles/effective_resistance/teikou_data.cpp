@@ -8,31 +8,30 @@
 #include "platform/input/shapes/topograph.h"
 
 void CTeikouData::SetData(CWnd* view, CConditionList& list, CCase& workingCase) {
-    SetContext({view, &list, &workingCase});
-}
-
-void CTeikouData::SetContext(const StudyContext& context) {
-    m_context = context;
-    seismic = context.workingCase && !context.workingCase->HasNormalCondition();
+    m_context = {view, &list, &workingCase};
+    m_plannedFsOfCase = workingCase.plannedFs;
+    seismic = !workingCase.HasNormalCondition();
 }
 
 void CTeikouData::Copy(const CTeikouData& source) {
     DataCopy(source);
-    SetContext(source.m_context);
+    if (const StudyContext context = source.m_context; context.workingCase) {
+        SetData(context.view, *context.list, *context.workingCase);
+    }
 }
 
 void CTeikouData::Serialize(CArchive& ar) {
     ar.Exchange(plannedFs);
 }
 
-double& CTeikouData::PlannedFsOfCase() const {
-    ConditionPair& planned = m_context.workingCase->plannedFs;
-    return seismic ? planned.seismic : planned.normal;
+double CTeikouData::PlannedFsOfCase() const {
+    return seismic ? m_plannedFsOfCase.seismic : m_plannedFsOfCase.normal;
 }
 
 void CTeikouData::Keisan() {
     DeleteTeikou();
-    PlannedFsOfCase() = plannedFs;
+    m_context.workingCase->plannedFs = seismic ? ConditionPair{m_plannedFsOfCase.normal, plannedFs}
+                                               : ConditionPair{plannedFs, m_plannedFsOfCase.seismic};
     CCase oneCondition = *m_context.workingCase;
     oneCondition.SetQuake(seismic ? QuakeMode::SeismicOnly : QuakeMode::NormalOnly);
 

@@ -4,6 +4,7 @@
 #include "piles/effective_resistance/figure_mode.h"
 #include "piles/effective_resistance/mass_outline.h"
 #include "piles/effective_resistance/resistance_result.h"
+#include "platform/input/model/fs_pr.h"
 
 struct CRect;
 
@@ -23,10 +24,11 @@ public:
     void Copy(const CTeikouData& source);
     void Serialize(CArchive& ar);
 
-    /// The working case's planned safety factor of the chosen condition.
-    double& PlannedFsOfCase() const;
+    /// The planned safety factor that the case came with, of the chosen condition.
+    double PlannedFsOfCase() const;
 
-    /// Calculates the case against the planned safety factor, which stays in the working case for its printout.
+    /// Calculates the case against the planned safety factor, which stays in the working case for its printout. The
+    /// other condition keeps the case's own.
     void Keisan();
     /// Drops all that Keisan gave.
     void DeleteTeikou();
@@ -45,9 +47,8 @@ public:
     void DrawGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect, FigureMode mode) const;
 
 private:
-    void SetContext(const StudyContext& context);
-
     StudyContext m_context;
+    ConditionPair m_plannedFsOfCase;
     ResistanceResult m_result;
     MassOutline m_outline;
 };

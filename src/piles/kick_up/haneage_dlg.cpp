@@ -1,6 +1,7 @@
 #include "piles/kick_up/haneage_dlg.h"
 
 #include "common/study_ui/trial_columns.h"
+#include "piles/pile_site/strength_report.h"
 
 CHaneageDlg::CHaneageDlg(CWnd* parent)
     : StudyDialog(parent, {.title = "自動計算－はね上げ計算",
@@ -23,4 +24,10 @@ CString CHaneageDlg::FindInputFault() const {
         return kMissingConditions;
     }
     return study.conditions.rule.HasFrictionAngles(study.Context()) ? "" : kMissingFrictionAngle;
+}
+
+std::vector<ReportTable> CHaneageDlg::MakeInputTables() const {
+    std::vector<ReportTable> tables = StudyDialog::MakeInputTables();
+    AppendStrengthValues(tables.back(), WorkingCopy().GetHaneageKyoudo().strength);
+    return tables;
 }

@@ -12,6 +12,7 @@ public:
 private:
     void AddColumns(ResultTable& table) const override;
     CString FindInputFault() const override;
+    std::vector<ReportTable> MakeInputTables() const override;
 
     CHaneageHyoukouDlg m_hyoukou{WorkingCopy().hyoukou};
     CHaneageSuiheiDlg m_suihei{WorkingCopy().suihei};

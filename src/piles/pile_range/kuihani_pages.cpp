@@ -2,6 +2,7 @@
 
 #include "piles/pile_range/kuihani_figure.h"
 #include "piles/pile_site/pile_fields.h"
+#include "piles/pile_site/strength_report.h"
 #include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/prompts.h"
@@ -98,17 +99,17 @@ bool CKuihaniCondDlg::UpdateGetData() {
 
 ReportTable CKuihaniCondDlg::GetReportTable() const {
     const auto inDegrees = [](const ui::NumberField& field) { return "θ = " + field.GetWindowText() + " (°)"; };
-    const auto row = [](CString name, CString value) { return std::vector<ReportCell>{{name}, {value}}; };
-
     ReportTable table =
         m_data.selectedSweep == PileAxis::X ? m_byPosition.GetConditionTable() : m_byElevation.GetConditionTable();
-    table.caption = "計算条件";
-    table.rows.insert(
-        table.rows.end(),
-        {row("はね上げ角度", m_data.checks.kickUp.IsAngleGiven() ? inDegrees(m_kickUpAngle) : "θ = 45°-φ/2"),
-         row(kKickUpStrengthCaption, m_kickUpStrength.GetWindowText()),
-         row(kLowerAngleCaption, inDegrees(m_lowerAngle)),
-         row(kLowerStrengthCaption, m_lowerStrength.GetWindowText())});
+    table.caption = "杭位置とすべり面の条件";
+    const auto addRow = [&table](CString name, CString value) { table.rows.push_back({{name}, {value}}); };
+
+    addRow("はね上げ角度", m_data.checks.kickUp.IsAngleGiven() ? inDegrees(m_kickUpAngle) : "θ = 45°-φ/2");
+    addRow(kKickUpStrengthCaption, m_kickUpStrength.GetWindowText());
+    AppendStrengthValues(table, m_data.GetHaneageKyoudo().strength);
+    addRow(kLowerAngleCaption, inDegrees(m_lowerAngle));
+    addRow(kLowerStrengthCaption, m_lowerStrength.GetWindowText());
+    AppendStrengthValues(table, m_data.GetKahouKyoudo().strength);
     return table;
 }
 

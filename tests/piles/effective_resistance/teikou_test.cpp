@@ -102,6 +102,8 @@ TEST(TeikouData, CalculatesTheChosenConditionAndLeavesTheCasesSwitchAlone) {
     EXPECT_THAT(result.pr.force, Near(1.3 * 1116 - 1350));
     EXPECT_THAT(result.curve.GetRu(30), Near(30 * (30 / fs - 10)));
     EXPECT_EQ(blocks.analysisCase.GetQuake(), QuakeMode::NormalAndSeismic);
+    // A printout shows these, and must not give the planned Fs of the earlier, normal run.
+    EXPECT_EQ(blocks.analysisCase.plannedFs, (ConditionPair{kNotSet, 1.3}));
 
     CTeikouData copy;
     copy.Copy(blocks.data);

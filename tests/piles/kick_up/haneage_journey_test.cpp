@@ -213,7 +213,7 @@ TEST(KickUpJourney, CopiesAndPrintsTheTableOfEitherSingleCondition) {
         }
         EXPECT_THAT(conditions, ElementsAre("開始|10.000 (m)", "終了|25.000 (m)", "ピッチ|0.000 (m)",
                                             "水平からのはね上げ角度|角度指定", "θ =|45.00 (°)",
-                                            "はね上げ部分のすべり面強度|地層値"));
+                                            "はね上げ部分のすべり面強度|地層値\nC = 10.00 (kN/m2)  φ = 30.0000 (°)"));
         EXPECT_EQ(tables.back().rows.at(0).at(normal ? 4 : 6).text, fs);
     }
 }

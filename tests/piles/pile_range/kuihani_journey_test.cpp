@@ -209,10 +209,12 @@ TEST(PileRangeJourney, JudgesCopiesAndPrintsTheHandCalculationInTonnes) {
             printed.push_back(cells[0].text + "|" + cells[1].text);
         }
     }
-    EXPECT_THAT(printed,
-                ElementsAre("開始距離|20.000 (m)", "終了距離|70.000 (m)", "ピッチ|0.000 (m)",
-                            "はね上げ角度|θ = 45.00 (°)", "はね上げ部の強度|地層値", "杭下方すべり角度|θ = 0.00 (°)",
-                            "新規すべり面部の強度|地層値(C=0)", "常時|2.500", "1|20.0000", "2|70.0000"));
+    EXPECT_THAT(
+        printed,
+        ElementsAre("開始距離|20.000 (m)", "終了距離|70.000 (m)", "ピッチ|0.000 (m)", "はね上げ角度|θ = 45.00 (°)",
+                    "はね上げ部の強度|地層値\nC = 1.020 (tf/m2)  φ = 30.0000 (°)", "杭下方すべり角度|θ = 0.00 (°)",
+                    "新規すべり面部の強度|地層値(C=0)\nC = 0.000 (tf/m2)  φ = 30.0000 (°)", "常時|2.500", "1|20.0000",
+                    "2|70.0000"));
 }
 
 TEST(PileRangeJourney, ShowsPrOnlyBesideAKickUpAndOffersOnlyValidFaces) {
