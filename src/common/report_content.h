@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -10,6 +11,8 @@ class CSpreadSheet7;
 struct ReportCell {
     CString text;
     COLORREF color = kBlack;
+
+    bool operator==(const ReportCell&) const = default;
 };
 
 /// A captioned table of text. Every row has one cell per heading; a heading may hold line breaks.
@@ -23,6 +26,8 @@ struct ReportTable {
 struct ReportContent {
     CString title;
     std::vector<ReportTable> tables;
+    /// The row of the last table, from 0, whose trial the section shows.
+    std::optional<int> drawnRow = std::nullopt;
 };
 
 /// The table that a sheet shows: its visible columns, down to the last row that holds anything.

@@ -213,8 +213,12 @@ TEST_F(GroundwaterByDate, EachDateIsCalculatedUnderItsOwnLine) {
 
         dialog.Click("データをクリップボードにコピー");
         EXPECT_THAT(GetClipboardText(), HasSubstr("\n1\t2005/04/01\t" + results.Text("常時 Fs", 1) + "\t"));
+        results.SelectRow(1);
+        Observations(dialog).Click(8, 5);
         dialog.Click("印刷");
         ASSERT_EQ(m_host.printouts.size(), 1u);
+        EXPECT_EQ(m_host.printouts[0].content.drawnRow, 0);
+        EXPECT_FALSE(ViewShows(m_host, {62, 113}, IsMark)) << "the section is that of the named row";
         EXPECT_EQ(m_host.printouts[0].output, ui::ReportOutput::PrintByDate);
         EXPECT_EQ(m_host.printouts[0].content.tables.back().rows.size(), 3u);
         CloseUnsaved(dialog);

@@ -23,8 +23,8 @@
 //     hub.ShowDlg(...);
 //
 // The test fails on a modal dialog, box, chooser or menu that was not expected, on one that was expected and did not
-// come, and on a control that is missing, hidden or disabled (which also ends the script or the test). Each test has an
-// empty application folder of its own.
+// come, and on a control that is missing, hidden or disabled (which also ends the script or the test). It also fails on
+// a dialog that opens too large for a screen of 1366 x 768. Each test has an empty application folder of its own.
 
 namespace test {
 
@@ -133,6 +133,8 @@ void ExpectFileDialog(std::optional<std::string> path);
 void ExpectColorDialog(std::optional<COLORREF> color);
 /// Picks the entry of the next popup menu that contains this text, and fails if it is disabled; "" picks none.
 void ExpectMenu(std::string entry);
+/// Until the end of the test, works every modal dialog and box that was not expected, in place of a failure.
+void AnswerUnexpected(Script script);
 /// Fails now, and not only at the end of the test, if something expected has not come up.
 void VerifyExpectations();
 

@@ -106,8 +106,12 @@ FsPr Journey::Calculate(std::string_view caseName) {
     return Case(caseName).results;
 }
 
+void Journey::Load(const std::string& bytes) {
+    m_document = LoadDocument(bytes);
+}
+
 void Journey::SaveAndReopen() {
-    m_document = LoadDocument(StoreDocument(*m_document));
+    Load(StoreDocument(*m_document));
 }
 
 ui::Image Journey::PaintView(std::string_view pictureName) {

@@ -48,7 +48,8 @@ public:
 
     /// The "計算" command.
     FsPr Calculate(std::string_view caseName);
-    /// Saves the document and opens it again. References into the old one are then invalid.
+    /// Opens a saved document, or saves this one and opens it again. References into the old one are then invalid.
+    void Load(const std::string& bytes);
     void SaveAndReopen();
 
     /// What the view shows now. With a name, the picture is also saved when QUILLON_PICTURES names a folder.

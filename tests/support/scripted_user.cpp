@@ -23,6 +23,9 @@ namespace {
 /// A handler may post a message that posts another; this many rounds bring every chain of ours to rest.
 constexpr int kSettleRounds = 3;
 
+/// What a screen of 1366 x 768 leaves for the inside of a dialog, beside its frame, its title bar and a task bar.
+constexpr QSize kLargestDialog{1350, 700};
+
 struct TitledScript {
     std::string title;
     Script script;
@@ -98,6 +101,7 @@ public:
     std::deque<std::optional<COLORREF>> colors;
     std::deque<std::string> menuEntries;
     std::list<TitledScript> watchers;
+    Script unexpected;
     std::vector<Message> shownMessages;
     std::vector<MenuEntry> lastMenu;
     int pictureCount = 0;
@@ -122,6 +126,8 @@ private:
             Settle();
         }
         SavePicture(dialog, dialog.GetWindowText());
+        EXPECT_LE(dialog.Widget().width(), kLargestDialog.width()) << dialog.GetWindowText();
+        EXPECT_LE(dialog.Widget().height(), kLargestDialog.height()) << dialog.GetWindowText();
         if (!modal) {
             return;
         }
@@ -141,6 +147,8 @@ private:
         const auto expected = Take(messages, [&](const ExpectedMessage& m) { return Contains(text, m.text); });
         if (expected) {
             Run([&](Window& window) { window.Click(CaptionOf(expected->answer)); }, box);
+        } else if (unexpected) {
+            Run(unexpected, box);
         } else {
             ADD_FAILURE() << "An unexpected message came up: " << text;
         }
@@ -149,9 +157,10 @@ private:
     void WorkDialog(ui::CDialog& dialog) {
         const std::string title = dialog.GetWindowText();
         const auto expected = Take(dialogs, [&](const TitledScript& d) { return Contains(title, d.title); });
-        if (!expected) {
+        const Script& script = expected ? expected->script : unexpected;
+        if (!script) {
             ADD_FAILURE() << "An unexpected dialog came up: " << title;
-        } else if (Run(expected->script, dialog) && Window(dialog).IsOpen() && !testing::Test::HasFatalFailure()) {
+        } else if (Run(script, dialog) && Window(dialog).IsOpen() && !testing::Test::HasFatalFailure()) {
             ADD_FAILURE() << "The dialog \"" << title << "\" is still open at the end of its script.";
         }
     }
@@ -237,6 +246,10 @@ void ExpectColorDialog(std::optional<COLORREF> color) {
 
 void ExpectMenu(std::string entry) {
     g_user->menuEntries.push_back(std::move(entry));
+}
+
+void AnswerUnexpected(Script script) {
+    g_user->unexpected = std::move(script);
 }
 
 void VerifyExpectations() {

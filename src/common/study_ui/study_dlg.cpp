@@ -56,7 +56,7 @@ ReportContent CStudyDlg::GetReportContent() const {
         tables.push_back(input.plannedFsTable);
     }
     tables.push_back(MakeReportTable("計算結果", m_results));
-    return {m_options.title, tables};
+    return {m_options.title, tables, m_data.GetSelected().GetActiveNum()};
 }
 
 std::vector<ReportTable> CStudyDlg::MakeInputTables() const {

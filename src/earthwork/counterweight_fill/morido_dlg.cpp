@@ -1,5 +1,6 @@
 #include "earthwork/counterweight_fill/morido_dlg.h"
 
+#include "earthwork/fill_properties/fill_tables.h"
 #include "earthwork/stepped_slope/stepped_slope_columns.h"
 
 namespace {
@@ -39,4 +40,10 @@ void CMoridoDlg::AddColumns(ResultTable& table) const {
 
 CString CMoridoDlg::FindInputFault() const {
     return CheckCalcData(WorkingCopy().GetSelectedStudy().conditions);
+}
+
+std::vector<ReportTable> CMoridoDlg::MakeInputTables() const {
+    std::vector<ReportTable> tables = StudyDialog::MakeInputTables();
+    AddFillTables(tables, WorkingCopy().fill);
+    return tables;
 }

@@ -12,6 +12,7 @@ public:
 private:
     void AddColumns(ResultTable& table) const override;
     CString FindInputFault() const override;
+    std::vector<ReportTable> MakeInputTables() const override;
     void OnButtonTiso() { WorkingCopy().EditFill(); }
 
     CMoridoTenbaTakaDlg m_tenbaTaka{WorkingCopy().tenbaTaka};

@@ -1,6 +1,7 @@
 #include "earthwork/road/kiri_mori_dlg.h"
 
 #include "common/study_ui/trial_columns.h"
+#include "earthwork/fill_properties/fill_tables.h"
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
 
 namespace {
@@ -47,6 +48,7 @@ std::vector<ReportTable> CKiriMoriDlg::MakeInputTables() const {
     std::vector<ReportTable> tables = StudyDialog::MakeInputTables();
     tables.push_back(MakeReportTable("道路形状", formation));
     tables.push_back(MakeReportTable("法形状", slopes));
+    AddFillTables(tables, WorkingCopy().fill);
     return tables;
 }
 

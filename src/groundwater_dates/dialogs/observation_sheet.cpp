@@ -26,7 +26,7 @@ ui::SheetColumn NumberColumn(CString heading, std::optional<COLORREF> backColor 
 }  // namespace
 
 CObservationSheet::CObservationSheet(CPerDateGroundWaterData& study, Listener listener)
-    : CSpreadSheet7({.visibleRows = 11}), m_study(study), m_listener(std::move(listener)) {
+    : CSpreadSheet7({.visibleRows = 8}), m_study(study), m_listener(std::move(listener)) {
     OnChange([this](int col, int row) { m_pending.push_back({{col, row}, GetText(col, row)}); });
     OnEditEnded([this](int, int, bool) { OnTyped(); });
     OnEdited([this] { OnPasted(); });

@@ -113,7 +113,8 @@ void CPerDateGroundWaterDlg::HandOverCases(CCalcResArray& cases) {
 
 ReportContent CPerDateGroundWaterDlg::GetReportContent() const {
     return {"地下水位計算（PLOTIX連動）",
-            {MakeGaugeTable(m_result.IsExistCalcResult() ? m_result : m_edit), MakeReportTable("計算結果", m_results)}};
+            {MakeGaugeTable(m_result.IsExistCalcResult() ? m_result : m_edit), MakeReportTable("計算結果", m_results)},
+            m_edit.GetCalculator().activeDate};
 }
 
 void CPerDateGroundWaterDlg::OnInitDialog() {
@@ -241,6 +242,8 @@ void CPerDateGroundWaterDlg::OnButtonAddCase() {
 }
 
 void CPerDateGroundWaterDlg::OnButtonPrint() {
+    // The printed section is that of the selected result, not that of an observation which was clicked since.
+    ShowResultOf(m_edit.GetCalculator().activeDate);
     const StudyContext& context = CurrentCopy().Context();
     if (context.view) {
         ui::RequestReport(*this, *context.view, *context.workingCase, ui::ReportOutput::PrintByDate);

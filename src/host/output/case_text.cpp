@@ -1,5 +1,9 @@
 #include "host/output/case_text.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "common/study_ui/soil_tables.h"
 #include "host/document/document.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/input/units/unit_filter.h"
@@ -71,7 +75,7 @@ ReportTable CaseListTable(const Document& document) {
 std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase) {
     const auto shapes = [&](ShapeKind kind) { return ActiveShapesCell(list, analysisCase, kind); };
     const double kh = analysisCase.HasSeismicCondition() ? analysisCase.kh : kNotSet;
-    return {
+    std::vector<ReportTable> tables{
         {"対象ケース",
          {"ケース名", "地形", "すべり面", "水位", "荷重"},
          {{{analysisCase.GetCaseName()},
@@ -80,13 +84,17 @@ std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const C
            shapes(ShapeKind::WaterLevel),
            shapes(ShapeKind::OverLoad)}}},
         {"計算条件",
-         {"計算式", "計算モード", "Kh", "常時 p.Fs", "地震時 p.Fs"},
+         {"計算式", "計算モード", "γw (" + CUnitFilter::UnitText(UnitKind::UnitWeight) + ")", "Kh", "常時 p.Fs",
+          "地震時 p.Fs"},
          {{{MethodText(analysisCase)},
            {analysisCase.GetQuakeSourceText(false)},
+           ValueCell(analysisCase.GetGanmaW(), UnitKind::UnitWeight),
            ValueCell(kh, UnitKind::SeismicCoefficient),
            ValueCell(analysisCase.plannedFs.normal, UnitKind::PlannedSafetyFactor),
            ValueCell(analysisCase.plannedFs.seismic, UnitKind::PlannedSafetyFactor)}}},
     };
+    std::ranges::move(CaseSoilTables(list, analysisCase), std::back_inserter(tables));
+    return tables;
 }
 
 CString TextReport(const Document& document) {

@@ -16,7 +16,7 @@ CString FaultText(CalcFault fault);
 /// The cases with their methods and results, in the user's units.
 ReportTable CaseListTable(const Document& document);
 
-/// What a case is calculated with: one row of names and one of conditions.
+/// What a case is calculated with: one row of names, one of conditions, and its soils and strengths.
 std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase);
 
 /// The text of `quillon --report`: a heading and a line per case, tab-separated, in kN and with four decimals.

@@ -7,9 +7,21 @@
 
 namespace {
 
-ReportFigure SectionFigure(Document& document, const CCase& workingCase) {
+/// Names the drawn row by its first two cells: its number, and the value that tells it from the others.
+CString SectionCaption(const ReportContent& content) {
+    // A row that a cancelled run did not reach may be blank, and is then not printed.
+    if (!content.drawnRow || *content.drawnRow >= std::ssize(content.tables.back().rows)) {
+        return "断面図";
+    }
+    const ReportTable& table = content.tables.back();
+    const std::vector<ReportCell>& row = table.rows.at(static_cast<size_t>(*content.drawnRow));
+    return Format("断面図（%s No.%s：%s = %s）", table.caption.c_str(), row.at(0).text.c_str(),
+                  ReplaceAll(table.headings.at(1), "\n", "").c_str(), row.at(1).text.c_str());
+}
+
+ReportFigure SectionFigure(CString caption, Document& document, const CCase& workingCase) {
     constexpr CSize kSize{Report::kPageWidth, 380};
-    return {"断面図", kSize, [&document, &workingCase, kSize](CDC& dc) {
+    return {std::move(caption), kSize, [&document, &workingCase, kSize](CDC& dc) {
                 ViewInf view = FitSection(document.Conditions(), kSize);
                 view.SetMode(ViewMode::Print);
                 DrawSection(dc, view, document, workingCase);
@@ -25,7 +37,7 @@ Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat 
     Report report{
         .title = std::move(content.title),
         .conditions = CaseConditionTables(document.Conditions(), workingCase),
-        .figures = {SectionFigure(document, workingCase)},
+        .figures = {SectionFigure(SectionCaption(content), document, workingCase)},
         .results = std::move(content.tables),
     };
     if (source && hub.currentKind == CountermeasureKind::EffectiveResistance) {

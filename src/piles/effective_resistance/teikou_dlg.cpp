@@ -10,7 +10,7 @@ constexpr char kTitle[] = "有効抵抗力による杭範囲特定";
 
 // In pixels.
 constexpr int kFigureWidth = 560;
-constexpr int kGraphHeight = 220;
+constexpr int kGraphHeight = 210;
 constexpr int kPileRowsHeight = 72;
 constexpr int kLegendHeight = 28;
 

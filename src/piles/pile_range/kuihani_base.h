@@ -26,6 +26,7 @@ public:
 
     /// The trial that is selected in the result table. An index outside the trials selects none.
     void SetActiveNum(std::optional<int> index) { m_activeIndex = index; }
+    std::optional<int> GetActiveNum() const { return m_activeIndex; }
     const CKuihani* GetActive() const;
 
     /// Draws the section with the active trial's kick-up face, or else the case's slip surface, and its lower face.

@@ -38,7 +38,7 @@ void CKuihaniDlg::SetData(const CKuihaniData& data) {
 }
 
 ReportContent CKuihaniDlg::GetReportContent() const {
-    ReportContent content{kTitle, m_results.GetReportTables()};
+    ReportContent content{kTitle, m_results.GetReportTables(), m_data.GetSelected().GetActiveNum()};
     content.tables.insert(content.tables.begin(), m_conditions.GetReportTable());
     return content;
 }

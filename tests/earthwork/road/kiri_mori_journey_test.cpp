@@ -327,11 +327,12 @@ TEST(Road, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
         Cancel(dialog);
     });
     const std::vector<ReportTable>& tables = host.printouts.at(0).content.tables;
-    ASSERT_EQ(tables.size(), 4u);
+    ASSERT_EQ(tables.size(), 6u);
     EXPECT_EQ(tables[0].rows.at(0).at(1).text, "X = 92.000 (m) ～ 200.000 (m)");
     EXPECT_EQ(tables[1].rows.at(0).at(2).text, "3.000");
     EXPECT_EQ(tables[2].rows.at(8).at(1).text, "5.000");
-    EXPECT_EQ(tables[3].rows.size(), 2u);
+    EXPECT_EQ(tables[3].rows.at(0).at(2).text, "22.00");
+    EXPECT_EQ(tables[5].rows.size(), 2u);
 }
 
 }  // namespace

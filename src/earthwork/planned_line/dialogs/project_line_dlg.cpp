@@ -1,6 +1,9 @@
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"
 
+#include <algorithm>
+
 #include "common/study_ui/progress_run.h"
+#include "common/study_ui/soil_tables.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
@@ -27,6 +30,25 @@ ReportTable ConditionTable(const CProjectLineData& data) {
         }};
 }
 
+/// The host prints the soils and strengths of the planned case; those of the existing one are added where they tell
+/// more, as of a stratum that a cut removes altogether.
+std::vector<ReportTable> InputTables(const CProjectLineData& data) {
+    const auto soilsOf = [&](CaseSource source) {
+        return CaseSoilTables(*data.Context().list, data.study.CaseOf(source));
+    };
+    const std::vector<ReportTable> planned = soilsOf(CaseSource::Planned);
+    const auto isPrinted = [&](const std::vector<ReportCell>& row) {
+        return std::ranges::any_of(planned, [&](const ReportTable& t) { return std::ranges::count(t.rows, row) > 0; });
+    };
+    std::vector<ReportTable> tables{ConditionTable(data)};
+    for (const ReportTable& table : soilsOf(CaseSource::Existing)) {
+        if (!std::ranges::all_of(table.rows, isPrinted)) {
+            tables.push_back(table);
+        }
+    }
+    return tables;
+}
+
 }  // namespace
 
 CProjectLineDlg::CProjectLineDlg(CWnd* parent, ProjectLineMode mode)
@@ -41,9 +63,9 @@ void CProjectLineDlg::SetData(const CProjectLineData& data, const CCalcResArray&
 }
 
 ReportContent CProjectLineDlg::GetReportContent() const {
-    return {
-        m_terms.title,
-        {m_calculatedWith ? *m_calculatedWith : ConditionTable(m_data), m_conditions.ResultPage().GetResultTable()}};
+    std::vector<ReportTable> tables = m_calculatedWith ? *m_calculatedWith : InputTables(m_data);
+    tables.push_back(m_conditions.ResultPage().GetResultTable());
+    return {m_terms.title, tables, m_data.study.GetActiveNum()};
 }
 
 void CProjectLineDlg::TakePlannedFs() {
@@ -53,7 +75,7 @@ void CProjectLineDlg::TakePlannedFs() {
 void CProjectLineDlg::RunStages() {
     CProjectLineResultDlg& results = m_conditions.ResultPage();
     const int count = m_data.SetArrayData();
-    m_calculatedWith = ConditionTable(m_data);
+    m_calculatedWith = InputTables(m_data);
     results.ShowBlankRows();
     RunUnderProgress(*this, m_terms.progressStatus, count, [&](int index) {
         m_data.Keisan(index);

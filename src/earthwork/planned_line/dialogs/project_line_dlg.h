@@ -33,7 +33,7 @@ private:
     const ProjectLineTerms& m_terms;
     CProjectLineData m_data;
     /// The conditions that gave the stages, which a printout shows even if the user has changed them since.
-    std::optional<ReportTable> m_calculatedWith;
+    std::optional<std::vector<ReportTable>> m_calculatedWith;
     bool m_confirmed = false;
 
     CCaseSheet m_caseSheet;

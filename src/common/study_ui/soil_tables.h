@@ -1,0 +1,20 @@
+#pragma once
+
+#include "common/report_content.h"
+#include "platform/input/shapes/strength_type.h"
+
+class CCase;
+class CConditionList;
+struct CStratumProp;
+
+// The values with which the reader of a printout can check its safety factors, in the user's units.
+
+/// A row for each soil. The columns of a cohesion that increases with depth are there only when a soil has one.
+ReportTable SoilTable(CString caption, const std::vector<const CStratumProp*>& soils);
+
+/// The soils of the case's strata and, where it has any, the strengths that are not those of the strata: each with the
+/// stretches of the slip surface that use it. One that no stretch uses is listed too, since works may add such a
+/// stretch.
+std::vector<ReportTable> CaseSoilTables(const CConditionList& list, const CCase& analysisCase);
+
+CString StrengthName(StrengthType type);

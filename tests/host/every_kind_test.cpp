@@ -1,0 +1,260 @@
+#include <QTabBar>
+#include <cstring>
+#include <map>
+#include <random>
+
+#include <gmock/gmock.h>
+
+#include "earthwork/counterweight_fill/morido_data.h"
+#include "earthwork/planned_line/study/project_line_data.h"
+#include "earthwork/road/kiri_mori_data.h"
+#include "earthwork/soil_removal/haido_data.h"
+#include "host/document/document_file.h"
+#include "host/output/report.h"
+#include "piles/effective_resistance/teikou_data.h"
+#include "piles/groundwater_lowering/tika_suii_data.h"
+#include "piles/kick_up/haneage_data.h"
+#include "piles/pile_range/kuihani_data.h"
+#include "platform/base/archive.h"
+#include "platform/base/scoped.h"
+#include "platform/input/units/unit_filter.h"
+#include "platform/input/view/view_inf.h"
+#include "support/journey.h"
+#include "support/sheet_driver.h"
+
+namespace {
+
+using enum CountermeasureKind;
+using test::Window;
+using testing::_;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+// The cases of the example.
+constexpr int kBeforeWorks = 0;
+constexpr int kAfterCut = 1;
+constexpr int kAfterFill = 2;
+
+struct StoredKind {
+    CountermeasureKind kind;
+    int caseIndex = kBeforeWorks;
+    const char* calculate = "計算";
+};
+
+const StoredKind kStoredKinds[] = {
+    {SoilRemoval},
+    {CounterweightFill},
+    {RoadCutAndFill},
+    {GroundwaterLowering},
+    {PileKickUp},
+    {EffectiveResistance},
+    {PileRange},
+    {PlannedCutLine, kAfterCut, "計算開始"},
+    {PlannedFillLine, kAfterFill, "計算開始"},
+};
+
+/// A document in which every tab of every stored kind has conditions that give results.
+class EveryKind : public testing::Test {
+protected:
+    EveryKind() {
+        host.Conditions().specifiedStrengths[0] = {10, 25};
+        DesignEarthworks();
+        DesignPilesAndDrains();
+        DesignStages(PlannedCutLine, kAfterCut, {26, 22});
+        DesignStages(PlannedFillLine, kAfterFill, {12, 15});
+    }
+
+    template <class Data>
+    Data& DataOf(CountermeasureKind kind) {
+        return host.Hub().StateOf<Data>(kind).data;
+    }
+    CCase& CaseAt(int index) { return host.Doc().Cases().GetAt(index); }
+
+    /// Opens the kind, says "OK" to all that comes first or between, and calculates on every tab.
+    void Calculate(const StoredKind& stored, const test::Script& afterEachRun) {
+        test::AnswerUnexpected([&](Window& dialog) {
+            if (dialog.IsShown("閉じる")) {
+                CalculateOnEveryTab(dialog, stored.calculate, afterEachRun);
+            } else if (dialog.IsShown("OK") && dialog.IsEnabled("OK")) {
+                dialog.Click("OK");
+            }
+            if (dialog.IsOpen()) {
+                dialog.Close();
+            }
+        });
+        ViewInf view = host.ViewInfo();
+        host.Doc().OpenCountermeasure(stored.kind, CaseAt(stored.caseIndex), host.View(), view);
+        test::AnswerUnexpected({});
+    }
+
+    Report Print(const StoredKind& stored) {
+        return ComposeReport(host.Doc(), CaseAt(stored.caseIndex), ReportFormat::Pdf);
+    }
+
+    test::Journey host{"staged_works"};
+
+private:
+    static void CalculateOnEveryTab(Window& dialog, const char* button, const test::Script& afterEachRun) {
+        const auto* tabs = dialog.Wnd().Widget().findChild<QTabBar*>();
+        for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+            if (tabs) {
+                if (!tabs->isVisible()) {
+                    dialog.Click("条件設定");
+                }
+                dialog.SelectTab(TrimString(tabs->tabText(tab).toStdString()));
+            }
+            if (dialog.IsShown(button)) {
+                dialog.Click(button);
+                afterEachRun(dialog);
+            }
+        }
+    }
+
+    static void DesignSteps(SteppedSlopeConditions& conditions, const Sweep& sweep, double flatY, CDPoint daylight) {
+        conditions.sweep = sweep;
+        conditions.slope = {.gradient = 1.5,
+                            .height = 4,
+                            .bermWidth = 1,
+                            .bermGradient = 2,
+                            .flatElevation = flatY,
+                            .flatWidth = 8,
+                            .daylight = daylight};
+    }
+
+    void DesignEarthworks() {
+        CHaidoData& cut = DataOf<CHaidoData>(SoilRemoval);
+        DesignSteps(cut.kimenTaka.conditions, {22, 24, 2}, 24, {78, 30});
+        DesignSteps(cut.kimenHaba.conditions, {6, 8, 2}, 24, {78, 30});
+        DesignSteps(cut.noriTaka.conditions, {3, 4, 1}, 24, {78, 30});
+        DesignSteps(cut.noriKoubai.conditions, {1, 2, 1}, 24, {78, 30});
+
+        CMoridoData& fill = DataOf<CMoridoData>(CounterweightFill);
+        fill.fill.settings.soil = {.layerName = "押さえ", .gammaSat = 21.5, .gammaT = 19.5, .phi = 32, .cohesion = 4};
+        fill.fill.settings.toe = {{ExtensionShape::PassiveFromHorizontal, ExtensionStrength::Specified1}};
+        DesignSteps(fill.tenbaTaka.conditions, {14, 16, 2}, 16, {18, 10});
+        DesignSteps(fill.tenbaHaba.conditions, {10, 12, 2}, 16, {18, 10});
+        DesignSteps(fill.noriTaka.conditions, {3, 4, 1}, 16, {18, 10});
+        DesignSteps(fill.noriKoubai.conditions, {1, 2, 1}, 16, {18, 10});
+
+        CKiriMoriData& road = DataOf<CKiriMoriData>(RoadCutAndFill);
+        road.fill.settings = fill.fill.settings;
+        const RoadFormation formation{{3, 2}, {3, 2}};
+        road.suihei.conditions = {SweptCoordinate::Position, {50, 52, 2}, 20, formation};
+        road.hyoukou.conditions = {SweptCoordinate::Elevation, {19, 20, 1}, 50, formation};
+    }
+
+    void DesignPilesAndDrains() {
+        CTikaSuiiData& water = DataOf<CTikaSuiiData>(GroundwaterLowering);
+        water.heikou.conditions.range = water.kusabi.conditions.range = {.up = 0, .down = 2, .pitch = 2};
+        water.kusabi.Wedge() = {{30, 9}, {50, 15}};
+
+        const KickUpRule rule{AngleMode::Given, 35, KickUpStrength::Specified1};
+        CHaneageData& kickUp = DataOf<CHaneageData>(PileKickUp);
+        kickUp.hyoukou.conditions = {{18, 20, 2}, rule, {}};
+        kickUp.suihei.conditions = {{46, 50, 4}, rule, {}};
+        kickUp.kakudo.conditions = {{20, 30, 10}, rule, {50, 11}};
+
+        CKuihaniData& range = DataOf<CKuihaniData>(PileRange);
+        range.byPosition.conditions = {{46, 50, 4}, true, 300};
+        range.byElevation.conditions.sweep = {18, 20, 2};
+        range.checks = {.kickUp = rule, .lower = {.angle = 20, .frictionAngle = 25}, .showsSoilAbove = true};
+
+        DataOf<CTeikouData>(EffectiveResistance).plannedFs = 1.3;
+    }
+
+    void DesignStages(CountermeasureKind kind, int plannedCase, std::vector<double> heights) {
+        CProjectLineData& data = DataOf<CProjectLineData>(kind);
+        data.SetData(nullptr, host.Conditions(), CaseAt(plannedCase));
+        data.SetBaseCase(CaseAt(kBeforeWorks));
+        data.conditions.heights = std::move(heights);
+        data.plannedFs.normal = 1.1;
+    }
+};
+
+/// A table as lines of text, the headings first.
+CStringArray Lines(const std::vector<ReportTable>& tables, const CString& caption) {
+    const auto table = std::ranges::find(tables, caption, &ReportTable::caption);
+    if (table == tables.end()) {
+        return {};
+    }
+    CStringArray lines{Join(table->headings, "|")};
+    for (const std::vector<ReportCell>& row : table->rows) {
+        CStringArray texts;
+        std::ranges::transform(row, std::back_inserter(texts), &ReportCell::text);
+        lines.push_back(Join(texts, "|"));
+    }
+    return lines;
+}
+
+TEST_F(EveryKind, APrintoutNamesTheRowThatItDraws) {
+    const std::map<CountermeasureKind, CString> secondRows = {
+        {SoilRemoval, "基面高(m) = 24.0000"},
+        {CounterweightFill, "天端高(m) = 16.0000"},
+        {RoadCutAndFill, "センター位置 (m) = 52.0000"},
+        {GroundwaterLowering, "変化量Δh (m) = 0.0000"},
+        {PileKickUp, "標高(m) = 20.0000"},
+        {PileRange, "距離X (m) = 50.0000"},
+        {PlannedCutLine, "切土標高(m) = 22.0000"},
+        {PlannedFillLine, "盛土標高(m) = 15.0000"},
+    };
+    for (const StoredKind& stored : kStoredKinds) {
+        const auto row = secondRows.find(stored.kind);
+        CStringArray captions;
+        Calculate(stored, [&](Window& dialog) {
+            if (row != secondRows.end()) {
+                test::SheetDriver(dialog, stored.caseIndex == kBeforeWorks ? "常時 Fs" : "施工時安全率Fs").SelectRow(2);
+            }
+            captions.push_back(Print(stored).figures.at(0).caption);
+        });
+        EXPECT_EQ(captions.at(0), row == secondRows.end() ? "断面図" : "断面図（計算結果 No.2：" + row->second + "）");
+    }
+    EXPECT_THAT(test::Messages(), testing::IsEmpty()) << "every tab has complete conditions";
+}
+
+TEST_F(EveryKind, APrintoutHasTheFillThatGaveItsRowsWhateverWasSetSince) {
+    Calculate({CounterweightFill}, [&](Window&) {
+        FillSettings& settings = host.Hub().StateOf<CMoridoData>(CounterweightFill).workingCopy->fill.settings;
+        const ScopedValue changed(settings, FillSettings{});
+        const Report report = Print({CounterweightFill});
+        EXPECT_THAT(Lines(report.results, "盛土の土質定数"), ElementsAre(_, EndsWith("|19.50|21.50|4.00|32.0000")));
+        EXPECT_THAT(Lines(report.results, "盛土内のすべり面"),
+                    ElementsAre(_, "末端|水平からの角度 (45°－φ/2)|29.0000|指定1", "頭部|すべり面を延長||地層値"));
+    });
+}
+
+TEST_F(EveryKind, APrintoutOfStagesHasAStratumThatOnlyTheExistingGroundHas) {
+    const StoredKind cut{PlannedCutLine, kAfterCut, "計算開始"};
+    CStringArray soils;
+    const auto read = [&](Window&) { soils = Lines(Print(cut).results, "土質定数（現況地形）"); };
+    Calculate(cut, read);
+    EXPECT_THAT(soils, testing::IsEmpty());
+
+    CConditionList& list = host.Conditions();
+    auto& existing = dynamic_cast<CSpTopograph&>(*list.GetShape(ShapeKind::Topograph, 0));
+    existing.GetPolyArray().GetAt(0).SetPropPtr(2, nullptr);
+    list.SetStratumPropOfTopograph(existing.GetPolyArray());
+    Calculate(cut, read);
+    EXPECT_THAT(soils, testing::Contains("盛土|19.00|20.00|5.00|30.0000"));
+}
+
+TEST_F(EveryKind, APrintoutHasTheSoilsAndStrengthsOfItsCaseInTheUsersUnits) {
+    CConditionList& list = host.Conditions();
+    list.GetStratumProp(0) = {"粘土", "", {}, 19.6133, 17.65197, 24, 9.80665, 0.980665, 12, true};
+    auto& surface = dynamic_cast<CSpSlideFace&>(*list.GetShape(ShapeKind::SlideFace, 0));
+    surface.SetStrengthType(1, StrengthType::Specified1);
+    surface.SetStrengthType(2, StrengthType::Specified1);
+    list.specifiedStrengths = {{{19.6133, 25}, {0, 30}}};
+
+    CUnitFilter::EnableSIUnit(false);
+    const std::vector<ReportTable> tables = Print({}).conditions;
+    CUnitFilter::EnableSIUnit(true);
+    EXPECT_THAT(Lines(tables, "土質定数（現況地形）"),
+                ElementsAre(HasSubstr("γt (tf/m3)|γsat (tf/m3)|c (tf/m2)|φ (°)"),
+                            "粘土|1.800|2.000|1.000|24.0000|0.100|12.000", "風化岩|2.039|2.141|5.099|30.0000||"));
+    EXPECT_THAT(Lines(tables, "すべり面強度（想定すべり面）"),
+                ElementsAre(HasSubstr("c (tf/m2)"), "指定1|2.000|25.0000|30.000 ～ 58.000",
+                            "指定2|0.000|30.0000|(なし)", "地層値|地層値|地層値|24.000 ～ 30.000\n58.000 ～ 72.000"));
+}
+
+}  // namespace
