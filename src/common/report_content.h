@@ -8,6 +8,7 @@
 
 class CSpreadSheet7;
 
+/// One printed text and its colour.
 struct ReportCell {
     CString text;
     COLORREF color = kBlack;

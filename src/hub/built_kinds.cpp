@@ -1,5 +1,5 @@
-// The one place where the hub names its components. To add a modal kind, declare its Show function in taisakukou.h,
-// define it here and give it a row, as ShowHaido has.
+// The kinds that the hub offers. To add a modal one, declare its Show function in taisakukou.h, define it here and give
+// it a row, as ShowHaido has.
 //
 // Registration and ModalSteps (modal_pattern.h) and Keeping (kind_state.h) state how a kind differs; settings dialogs
 // that come first go into a lambda in the row. A modeless kind fills `createModeless` instead. The picker's rules, the

@@ -24,6 +24,7 @@ enum class PickedCase {
     Unused,
 };
 
+/// How the dialog of a modeless kind starts and ends.
 struct ModelessRules {
     CountermeasureKind kind;
     Picker picker;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "common/shape_names.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/prompts.h"
 
 namespace {
-
-constexpr const char* kNoWaterName = "(水位なし)";
 
 bool Contains(const CStringArray& names, const CString& name) {
     return std::ranges::find(names, name) != names.end();

@@ -34,8 +34,7 @@ COLORREF ColorOf(Sketch::Material material) {
     switch (material) {
         case Sketch::Material::Cut: return RGB(255, 244, 196);
         case Sketch::Material::Fill: return RGB(204, 230, 188);
-        case Sketch::Material::SlidingMass: return RGB(224, 202, 164);
-        default: return RGB(208, 228, 248);
+        default: return RGB(224, 202, 164);
     }
 }
 
@@ -72,10 +71,6 @@ ui::TextAlign AlignmentFor(CSize direction) {
     const HAlign sideways = direction.cx < 0 ? HAlign::Right : HAlign::Left;
     const VAlign upright = direction.cy < 0 ? VAlign::Bottom : VAlign::Top;
     return {direction.cx == 0 ? HAlign::Center : sideways, direction.cy == 0 ? VAlign::Middle : upright};
-}
-
-CDPoint Polar(const CDPoint& centre, double radius, double degrees) {
-    return centre + CDPoint(std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))) * radius;
 }
 
 }  // namespace
@@ -174,15 +169,8 @@ void Sketch::Arrowhead(const CDPoint& from, const CDPoint& tip, Role role) const
     m_dc.Polygon({point, base + across, base - across});
 }
 
-Sketch::Points Sketch::SteppedProfile(const CDPoint& start, const CDPoint& slope, const CDPoint& berm, int slopes) {
-    Points profile = {start};
-    for (int i = 0; i < slopes; ++i) {
-        if (i > 0) {
-            profile.push_back(profile.back() + berm);
-        }
-        profile.push_back(profile.back() + slope);
-    }
-    return profile;
+CDPoint Sketch::Polar(const CDPoint& centre, double radius, double degrees) {
+    return centre + CDPoint(std::cos(ToRadians(degrees)), std::sin(ToRadians(degrees))) * radius;
 }
 
 Sketch::Points Sketch::Curve(const CDPoint& from, const CDPoint& pull, const CDPoint& to) {

@@ -28,7 +28,7 @@ public:
         Guide,  ///< An extension line or a level.
     };
 
-    enum class Material { Cut, Fill, SlidingMass, Water };
+    enum class Material { Cut, Fill, SlidingMass };
 
     /// What a quantity is to the study.
     enum class Role { Given, Varied, Computed };
@@ -60,9 +60,8 @@ public:
     /// Says in a corner what the colours of the roles mean.
     void Legend(ui::TextAlign corner = {}) const;
 
-    /// The line from `start` through `slopes` slopes with a berm between each two. Both are given as offsets, so the
-    /// steps may run either way, up or down.
-    static Points SteppedProfile(const CDPoint& start, const CDPoint& slope, const CDPoint& berm, int slopes);
+    /// The point at this distance from `centre`, in a direction given as for Angle.
+    static CDPoint Polar(const CDPoint& centre, double radius, double degrees);
     /// A smooth curve from `from` to `to` that is drawn towards `pull`, for slip surfaces and water lines.
     static Points Curve(const CDPoint& from, const CDPoint& pull, const CDPoint& to);
 

@@ -78,7 +78,7 @@ Stability EvaluateVariant(const StudyContext& context, const CaseVariant& varian
 }
 
 double FindMovedCrackX(const StudyContext& context, const CShape& newGround) {
-    const std::optional<CrackLine> crack = context.workingCase->GetCrackCoordinates(*context.list);
+    const std::optional<CrackLine> crack = context.Crack();
     const std::optional<CDPoint> crossing = crack ? newGround.CheckCross(crack->top, crack->bottom) : std::nullopt;
     return crossing ? crossing->x : kNotSet;
 }

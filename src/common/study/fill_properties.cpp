@@ -1,5 +1,7 @@
 #include "common/study/fill_properties.h"
 
+#include "common/study/slope_geometry.h"
+
 StrengthType ChangeSuberiKyoudo(ExtensionStrength strength) {
     switch (strength) {
         case ExtensionStrength::Stratum: return StrengthType::Stratum;
@@ -23,8 +25,7 @@ double GetSuberiKakudo(const FillProperties& fill, ExtensionShape shape) {
     switch (shape) {
         case ExtensionShape::GivenAngle: return fill.GetMattanShita();
         case ExtensionShape::PassiveFromHorizontal:
-        case ExtensionShape::PassiveFromEnd:
-            return isvalids(fill.GetPropFai()) ? 45.0 - fill.GetPropFai() / 2.0 : kNotSet;
+        case ExtensionShape::PassiveFromEnd: return PassiveAngle(fill.GetPropFai());
         default: return kNotSet;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/model/strength.h"
 #include "platform/input/shapes/slide_face.h"
 
 /// The course that the user chooses for an end of the slip surface that a fill has buried.
@@ -12,6 +13,13 @@ enum class ExtensionShape {
 
 /// The strength that the user chooses for such an extension.
 enum class ExtensionStrength { Stratum = 0, BackCalculated = 1, Specified1 = 2, Specified2 = 3 };
+
+/// A user's choice of a strength, and the c and φ that it stands for in the case.
+template <class Choice>
+struct ChosenStrength {
+    Choice choice;
+    Strength strength;
+};
 
 /// Both choices for one end.
 struct ExtensionMode {

@@ -92,6 +92,7 @@ public:
 
     int GetSize() const final { return static_cast<int>(m_trials.size()); }
     const Trial& GetAt(int index) const final { return m_trials.at(static_cast<size_t>(index)); }
+    const Trial* GetActive() const { return static_cast<const Trial*>(CPlanBase::GetActive()); }
 
 protected:
     /// One trial for each value of the sweep, with its parameters only.

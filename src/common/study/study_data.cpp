@@ -48,7 +48,7 @@ void CStudyData::Draw(CDC& dc, const ViewInf& view) const {
 }
 
 void CStudyData::AddCase() {
-    m_caseRegistered = GetSelected().AddCase(m_registeredCases);
+    m_caseRegistered = GetSelected().AddCase(m_registeredCases) && RaisesAddCaseFlag();
 }
 
 void CStudyData::SerializeSlipFaceChoice(CArchive& ar) {

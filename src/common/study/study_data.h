@@ -51,8 +51,8 @@ public:
     virtual void Draw(CDC& dc, const ViewInf& view) const;
 
     /// Registers the active trial of the selected study.
-    virtual void AddCase();
-    /// Whether the last AddCase made a case.
+    void AddCase();
+    /// Whether the last AddCase made a case, in data that raise this flag at all.
     bool GetAddCaseFlag() const { return m_caseRegistered; }
     /// Every case registered through these data, for the hub to hand to the host.
     CCalcResArray& GetArrayCase() { return m_registeredCases; }
@@ -66,7 +66,8 @@ protected:
 
     /// The soil that the studies add, if they add any.
     virtual const FillProperties* GetFill() const { return nullptr; }
-    void SetAddCaseFlag(bool registered) { m_caseRegistered = registered; }
+    /// If not, the host learns of a new case from the registered cases alone.
+    virtual bool RaisesAddCaseFlag() const { return true; }
 
     /// An unknown stored choice loads as the least Fs.
     void SerializeSlipFaceChoice(CArchive& ar);

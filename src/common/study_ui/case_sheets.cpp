@@ -1,10 +1,12 @@
 #include "common/study_ui/case_sheets.h"
 
+#include "common/planned_fs.h"
+#include "common/shape_names.h"
 #include "common/study/study_context.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
-#include "platform/input/units/unit_filter.h"
+#include "platform/ui/controls/field.h"
 
 namespace {
 
@@ -16,8 +18,9 @@ ui::SheetColumn NameColumn(const char* heading) {
 }
 
 ui::SheetColumn PlannedFsColumn(const char* heading) {
+    const ui::NumberFormat format = PlannedFsFormat();
     return {.heading = heading,
-            .type = ui::CellType::Number(CUnitFilter::ValidDigit(UnitKind::SafetyFactor), 0.01, 9.99),
+            .type = ui::CellType::Number(format.decimals, format.min, format.max),
             .align = ui::HAlign::Center};
 }
 
@@ -38,7 +41,7 @@ void CCaseSheet::Show(const StudyContext& context) {
     SetText(1, 1, context.workingCase->GetCaseName());
     SetText(2, 1, NameOf(context.Ground()));
     SetText(3, 1, NameOf(context.SlipSurface()));
-    SetText(4, 1, NameOf(context.WaterLevel(), "(水位なし)"));
+    SetText(4, 1, NameOf(context.WaterLevel(), kNoWaterName));
 }
 
 CPlannedFsSheet::CPlannedFsSheet()

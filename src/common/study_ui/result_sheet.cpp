@@ -41,8 +41,16 @@ void CResultSheet::ShowRow(int row) {
     }
 }
 
+void CResultSheet::SelectFirstRow() {
+    SelectRow(0);
+    AnnounceRow(0);
+}
+
 void CResultSheet::OnSelectRow(std::function<void(std::optional<int> row)> handler) {
-    OnLeaveRow([this, handler = std::move(handler)](int, int newRow) {
-        handler(newRow >= 1 && newRow <= m_table.rowCount ? std::optional(newRow - 1) : std::nullopt);
-    });
+    m_onSelectRow = std::move(handler);
+    OnLeaveRow([this](int, int newRow) { AnnounceRow(newRow - 1); });
+}
+
+void CResultSheet::AnnounceRow(int row) const {
+    m_onSelectRow(row >= 0 && row < m_table.rowCount ? std::optional(row) : std::nullopt);
 }

@@ -17,9 +17,14 @@ public:
     void ShowRow(int row);
 
     void SelectRow(int row) { SetActiveLocation(1, row + 1); }
+    /// Ends a run: moves to the first row as the user would, so that the handler hears of it.
+    void SelectFirstRow();
     /// Called when the user moves to another row; with nothing when that is no row of the table.
     void OnSelectRow(std::function<void(std::optional<int> row)> handler);
 
 private:
+    void AnnounceRow(int row) const;
+
     ResultTable m_table;
+    std::function<void(std::optional<int> row)> m_onSelectRow = [](std::optional<int>) {};
 };

@@ -1,5 +1,6 @@
 #include "common/study_ui/result_table.h"
 
+#include "common/planned_fs.h"
 #include "common/value_format.h"
 #include "platform/input/model/case.h"
 
@@ -14,7 +15,7 @@ ResultCell QuantityCell(std::optional<double> value, UnitKind unit, const Placeh
     if (!isvalids(*value)) {
         return {.text = notSet.sheet, .clipboard = notSet.clipboard, .align = ui::HAlign::Center};
     }
-    const CString text = CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(*value, unit), unit);
+    const CString text = CUnitFilter::ValidValStr(*value, unit);
     return {text, text};
 }
 
@@ -69,7 +70,7 @@ ResultColumn FsColumn(ResultHeading heading, RowValue fs, double plannedFs) {
                 const std::optional<double> value = fs(row);
                 ResultCell cell = QuantityCell(value, UnitKind::SafetyFactor, {});
                 if (value && isvalids(*value)) {
-                    cell.color = !isvalids(plannedFs) || *value >= plannedFs ? kBlue : kRed;
+                    cell.color = FsColor(*value, plannedFs);
                 }
                 return cell;
             }};

@@ -70,7 +70,7 @@ ResultColumn DimensionColumn(ResultHeading heading, std::function<double(int row
 /// A result, rounded and converted by its unit kind.
 ResultColumn QuantityColumn(ResultHeading heading, UnitKind unit, RowValue value, Placeholder notSet = {});
 
-/// A safety factor: blue when its unrounded value reaches the planned one or none is planned, otherwise red.
+/// A safety factor, in its FsColor.
 ResultColumn FsColumn(ResultHeading heading, RowValue fs, double plannedFs);
 
 /// Where the Fs and Pr columns of the studies differ. Spreadsheets that take in the clipboard text rely on it.

@@ -1,6 +1,7 @@
 #include "common/study_ui/study_dlg.h"
 
 #include "common/dialogs/slip_face_choice_dlg.h"
+#include "common/planned_fs.h"
 #include "common/study_ui/progress_run.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/host_messages.h"
@@ -40,11 +41,7 @@ void CStudyDlg::SetStudyLayout(std::initializer_list<Tab> tabs, std::initializer
 
 void CStudyDlg::SetData(const CStudyData& data) {
     m_data.Copy(data);
-    for (const auto condition : {&ConditionPair::normal, &ConditionPair::seismic}) {
-        if (!isvalids(m_data.plannedFs.*condition)) {
-            m_data.plannedFs.*condition = m_data.Context().workingCase->plannedFs.*condition;
-        }
-    }
+    CompletePlannedFs(m_data.plannedFs, m_data.Context().workingCase->plannedFs);
 }
 
 ReportContent CStudyDlg::GetReportContent() const {
@@ -148,8 +145,7 @@ void CStudyDlg::RunTrials() {
         study.SetActiveNum(index);
         m_data.Context().RedrawView();
     });
-    m_results.SelectRow(0);
-    OnLeaveRowSpreadResult(0);
+    m_results.SelectFirstRow();
     m_results.SetFocus();
 }
 

@@ -59,7 +59,6 @@ protected:
 
     /// "すべり面条件", for the dialogs whose works can divide the slip surface.
     ui::Button& SlipConditionButton() { return m_slipCondition; }
-    virtual void OnButtonCase();
 
     void OnInitDialog() override;
     void OnOK() override;
@@ -88,6 +87,7 @@ private:
     void OnEditModeSpreadPfs(double ConditionPair::*condition);
     void OnButtonKeisan();
     void OnButtonSFC();
+    void OnButtonCase();
 
     CStudyData& m_data;
     StudyDlgOptions m_options;

@@ -16,6 +16,7 @@ struct FieldStyle {
 };
 
 inline constexpr FieldStyle kCoordinateField{{.decimals = 3, .min = -999.999, .max = 9999.999}};
+inline constexpr FieldStyle kPitchField{{.min = 0.0, .max = 999.999}};
 
 /// The tab page of one study. Its fields are bound to the conditions in the dialog's working copy, so a page is little
 /// more than its layout:

@@ -1,8 +1,10 @@
 #include "earthwork/counterweight_fill/morido.h"
 
+#include "common/study/slope_geometry.h"
+
 bool CMorido::Create(const CShape& ground, const CSpSlideFace& slipSurface) {
-    const double direction = slipSurface.IsRightUpper() ? 1.0 : -1.0;
-    const CShape uphill = OrientUphill(ground, direction);
+    const double direction = UpslopeOf(slipSurface);
+    const CShape uphill = OrientTowards(ground, direction);
     profile.RemoveAll();
     const bool built = slope.designation == Designation::Daylight ? CreateMoridoNoriJiri(uphill, direction)
                                                                   : CreateMoridoTenbaHaba(uphill, direction);

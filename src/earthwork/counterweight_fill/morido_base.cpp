@@ -24,7 +24,7 @@ void CMoridoBase::Calculate(CMorido& trial) const {
 }
 
 bool CMoridoBase::CoversCrack(const CShape& fillSurface) const {
-    const std::optional<CrackLine> crack = Context().workingCase->GetCrackCoordinates(*Context().list);
+    const std::optional<CrackLine> crack = Context().Crack();
     return crack && fillSurface.Left().x < crack->top.x && crack->top.x < fillSurface.Right().x;
 }
 

@@ -31,9 +31,7 @@ struct Scene {
         return ToDegrees(std::atan2(along.y, along.x));
     }
 
-    CDPoint FromEnd(double direction, double distance) const {
-        return End() + CDPoint(std::cos(ToRadians(direction)), std::sin(ToRadians(direction))) * distance;
-    }
+    CDPoint FromEnd(double direction, double distance) const { return Sketch::Polar(End(), distance, direction); }
 };
 
 const Scene kToe{.ground = {{0, 22}, {64, 22}, {100, 70}},

@@ -7,17 +7,12 @@ void CFillStudyData::DataCopy(const CStudyData& source) {
     fill.Copy(dynamic_cast<const CFillStudyData&>(source).fill);
 }
 
-void CFillStudyData::AddCase() {
-    CStudyData::AddCase();
-    SetAddCaseFlag(false);
-}
-
 void CFillStudyData::EditFill() {
     if (fill.ShowDlg() == IDOK) {
         ui::MessageBox("更新データを有効にするには、再度計算を行ってください。");
     }
 }
 
-CFillStudyData::ChosenStrength CFillStudyData::StrengthOf(const FillExtension& extension) const {
+ChosenStrength<ExtensionStrength> CFillStudyData::StrengthOf(const FillExtension& extension) const {
     return {extension.strength, fill.GetStrength(extension.strength, Context())};
 }

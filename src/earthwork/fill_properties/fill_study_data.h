@@ -6,11 +6,7 @@
 /// The data of a countermeasure that adds soil. A derived class stores `fill` at its place in its own record.
 class CFillStudyData : public CStudyData {
 public:
-    /// The answers of the four queries below: the user's choice, and what it comes to.
-    struct ChosenStrength {
-        ExtensionStrength choice;
-        Strength strength;
-    };
+    /// The user's choice of a shape, and the angle that it comes to.
     struct ChosenAngle {
         ExtensionShape choice;
         double angle;
@@ -19,13 +15,11 @@ public:
     CMoridoProp fill;
 
     void DataCopy(const CStudyData& source) override;
-    /// The case-registered flag stays clear: the host learns of a case with a fill from the registered cases alone.
-    void AddCase() override;
 
     // How a slip surface goes on through the fill at its toe (Mattan) and at its head (Toubu), for the host.
 
-    ChosenStrength GetMattanKyoudo() const { return StrengthOf(fill.settings.toe); }
-    ChosenStrength GetToubuKyoudo() const { return StrengthOf(fill.settings.head); }
+    ChosenStrength<ExtensionStrength> GetMattanKyoudo() const { return StrengthOf(fill.settings.toe); }
+    ChosenStrength<ExtensionStrength> GetToubuKyoudo() const { return StrengthOf(fill.settings.head); }
     ChosenAngle GetMattanShita() const { return {fill.settings.toe.shape, fill.GetMattanShita()}; }
     ChosenAngle GetToubuShita() const { return {fill.settings.head.shape, fill.GetToubuShita()}; }
 
@@ -34,5 +28,6 @@ public:
 
 private:
     const FillProperties* GetFill() const override { return &fill; }
-    ChosenStrength StrengthOf(const FillExtension& extension) const;
+    bool RaisesAddCaseFlag() const override { return false; }
+    ChosenStrength<ExtensionStrength> StrengthOf(const FillExtension& extension) const;
 };

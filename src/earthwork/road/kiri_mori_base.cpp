@@ -52,12 +52,12 @@ const CSpSlideFace& CKiriMoriBase::ChooseSlipSurface(const CKiriMori& trial, con
 }
 
 bool CKiriMoriBase::HasCrackInFill(const CKiriMori& trial) const {
-    const std::optional<CrackLine> crack = Context().workingCase->GetCrackCoordinates(*Context().list);
+    const std::optional<CrackLine> crack = Context().Crack();
     return crack && trial.IsInFill(isvalids(trial.crackX) ? trial.crackX : crack->top.x);
 }
 
 bool CKiriMoriBase::AddCase(CCalcResArray& registered) const {
-    return Study::AddCase(registered) && !GetAt(*GetActiveNum()).IsPureCut();
+    return Study::AddCase(registered) && !GetActive()->IsPureCut();
 }
 
 void CKiriMoriBase::Serialize(CArchive& ar) {

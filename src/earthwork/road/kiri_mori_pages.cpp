@@ -22,7 +22,7 @@ ui::Row CKiriMoriDlgBase::RangeRow(const char* caption, const char* symbol) {
 }
 
 ui::Row CKiriMoriDlgBase::PitchRow() {
-    return FieldRow("ピッチ", m_conditions.sweep.pitch, {{.min = 0.0, .max = 999.999}});
+    return FieldRow("ピッチ", m_conditions.sweep.pitch, kPitchField);
 }
 
 void CKiriMoriDlgBase::OnInitDialog() {

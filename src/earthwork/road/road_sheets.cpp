@@ -47,6 +47,7 @@ constexpr int kRows = kFillHeading + kDirection;
 
 constexpr Directions kDirections{{"下り", "上り"}};
 
+/// The heading of a row and what its cells take.
 struct LineStyle {
     const char* heading;
     CellType type;

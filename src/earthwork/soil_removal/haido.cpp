@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/study/slope_geometry.h"
+
 bool CHaido::Create(const CShape& ground, const CSpSlideFace& slipSurface) {
-    const double direction = slipSurface.IsRightUpper() ? 1.0 : -1.0;
-    const CShape uphill = OrientUphill(ground, direction);
+    const double direction = UpslopeOf(slipSurface);
+    const CShape uphill = OrientTowards(ground, direction);
     profile.RemoveAll();
     const bool built = slope.designation == Designation::Daylight ? CreateHaidoNoriKata(uphill, direction)
                                                                   : CreateHaidoKimenHaba(uphill, direction);

@@ -29,15 +29,6 @@ double SteppedSlope::GetRun(const StepCount& steps) const {
     return steps.slopes * gradient * height + steps.berms * bermWidth + steps.tail.value_or(0.0);
 }
 
-CShape OrientUphill(const CShape& ground, double direction) {
-    CShape uphill(ground.GetPoints());
-    uphill.LeftToRight();
-    if (direction < 0) {
-        uphill.Reverse();
-    }
-    return uphill;
-}
-
 bool IsOverGround(const CShape& ground, double x) {
     const std::optional<ValueRange> range = ground.GetShapeRange();
     return range && range->Contains(x, kOnLineDistance);

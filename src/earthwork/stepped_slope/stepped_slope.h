@@ -51,9 +51,6 @@ struct SteppedSlope {
     double GetRun(const StepCount& steps) const;
 };
 
-/// The ground as a line that runs from the low side of a slide to its high side, which lies towards `direction`.
-CShape OrientUphill(const CShape& ground, double direction);
-
 /// Whether x lies over the ground, give or take a millimetre.
 bool IsOverGround(const CShape& ground, double x);
 

@@ -8,7 +8,6 @@
 inline constexpr FieldStyle kGradientField{.format = {.min = 0.0, .max = 99.999}, .unit = "", .prefix = "1:"};
 inline constexpr FieldStyle kStepField{{.min = 0.0, .max = 99.999}};
 inline constexpr FieldStyle kWidthField{{.min = 0.0, .max = 9999.999}};
-inline constexpr FieldStyle kPitchField{{.min = 0.0, .max = 999.999}};
 inline constexpr FieldStyle kGradientPitchField{.format = kStepField.format, .unit = ""};
 
 /// The page of a stepped-slope study: its dimensions, a group that places the earthwork on the ground, and a figure.

@@ -1,5 +1,7 @@
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 
+#include "common/planned_fs.h"
+#include "common/study_ui/output_buttons.h"
 #include "common/study_ui/progress_run.h"
 #include "groundwater_dates/dialogs/edit_dlg.h"
 #include "groundwater_dates/dialogs/same_pos_dlg.h"
@@ -86,11 +88,7 @@ CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
 void CPerDateGroundWaterDlg::SetData(const CPerDateGroundWaterData& source) {
     m_edit.CopyOnlyParameters(source);
     m_edit.dataFolder = source.dataFolder;
-    for (double ConditionPair::*condition : {&ConditionPair::normal, &ConditionPair::seismic}) {
-        if (!isvalids(m_edit.plannedFs.*condition)) {
-            m_edit.plannedFs.*condition = m_edit.Context().workingCase->plannedFs.*condition;
-        }
-    }
+    CompletePlannedFs(m_edit.plannedFs, m_edit.Context().workingCase->plannedFs);
     m_result.Copy(m_edit);
 }
 
@@ -229,8 +227,7 @@ void CPerDateGroundWaterDlg::OnButtonCalculate() {
     m_result.Copy(m_edit);
     m_result.CopyGeologicalProperty(m_edit);
 
-    m_results.SelectRow(0);
-    ShowResultOf(0);
+    m_results.SelectFirstRow();
     m_results.SetFocus();
     SetStatus(WarningAboutLines(m_edit));
 }
@@ -244,10 +241,7 @@ void CPerDateGroundWaterDlg::OnButtonAddCase() {
 void CPerDateGroundWaterDlg::OnButtonPrint() {
     // The printed section is that of the selected result, not that of an observation which was clicked since.
     ShowResultOf(m_edit.GetCalculator().activeDate);
-    const StudyContext& context = CurrentCopy().Context();
-    if (context.view) {
-        ui::RequestReport(*this, *context.view, *context.workingCase, ui::ReportOutput::PrintByDate);
-    }
+    ui::Call(ReportRequest(*this, CurrentCopy().Context(), ui::ReportOutput::PrintByDate));
 }
 
 GaugeFault CPerDateGroundWaterDlg::CheckGaugesAloud() const {

@@ -12,6 +12,7 @@
 // Readers for the files in which the graph application keeps its gauges; docs/groundwater_dates.md has the layouts.
 // Each takes the bytes of a file and gives nothing when they are not of its kind. What is damaged inside is skipped.
 
+/// One record of a water file.
 struct GaugeReading {
     CTime time;    ///< to the minute, or the start of the day when the readings are taken by day
     double level;  ///< depth of the water below the head of the borehole, m

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/planned_fs.h"
 #include "common/study_ui/soil_tables.h"
 #include "host/document/document.h"
 #include "platform/calc/calc_driver.h"
@@ -17,7 +18,7 @@ ReportCell ValueCell(double value, UnitKind kind) {
 ReportCell SafetyFactorCell(double fs, double plannedFs) {
     ReportCell cell = ValueCell(fs, UnitKind::SafetyFactor);
     if (isvalids(plannedFs)) {
-        cell.color = fs >= plannedFs ? kBlue : kRed;
+        cell.color = FsColor(fs, plannedFs);
     }
     return cell;
 }
@@ -34,7 +35,7 @@ ReportCell ActiveShapesCell(const CConditionList& list, const CCase& analysisCas
 
 CString MethodText(const CCase& analysisCase) {
     const CString name = CCalcDriver::CalcNameFromCase(analysisCase);
-    return analysisCase.GetSikiSelect() == Formula::ShinJanbu ? name + " ※簡易Janbu法で計算" : name;
+    return CCalcDriver::IsSubstituted(analysisCase) ? name + " ※簡易Janbu法で計算" : name;
 }
 
 CString FaultText(CalcFault fault) {

@@ -39,20 +39,17 @@ ui::SheetSetup ResultSheet() {
             .highlightRow = true};
 }
 
-CString ValueText(double value, UnitKind kind) {
-    return CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(value, kind), kind);
-}
-
 CString ResultText(double value, UnitKind kind) {
-    return isvalids(value) ? ValueText(value, kind) : "Error!";
+    return isvalids(value) ? CUnitFilter::ValidValStr(value, kind) : "Error!";
 }
 
 void WriteStrength(CSpreadSheet7& sheet, int row, const CCase& result, const CConditionList& list) {
     const int id = result.GetCFID(list);
     const bool hasSet = id > 0;
     sheet.SetText(kStrengthSet, row, hasSet ? std::to_string(id) : kNoValue);
-    sheet.SetText(kCohesion, row, hasSet ? ValueText(list.GetC(id), UnitKind::Cohesion) : "---  ");
-    sheet.SetText(kFrictionAngle, row, hasSet ? ValueText(list.GetF(id), UnitKind::FrictionAngle) : "---  ");
+    sheet.SetText(kCohesion, row, hasSet ? CUnitFilter::ValidValStr(list.GetC(id), UnitKind::Cohesion) : "---  ");
+    sheet.SetText(kFrictionAngle, row,
+                  hasSet ? CUnitFilter::ValidValStr(list.GetF(id), UnitKind::FrictionAngle) : "---  ");
 }
 
 /// The results of the normal or of the seismic condition.
@@ -72,7 +69,7 @@ void WriteCondition(CSpreadSheet7& sheet, int row, int fsColumn, const Condition
         }
     };
     write(fsColumn, condition.calculated, ResultText(condition.fs, UnitKind::SafetyFactor));
-    write(fsColumn + 1, condition.calculated, ValueText(condition.plannedFs, UnitKind::SafetyFactor));
+    write(fsColumn + 1, condition.calculated, CUnitFilter::ValidValStr(condition.plannedFs, UnitKind::SafetyFactor));
     write(fsColumn + 2, condition.calculated && isvalids(condition.plannedFs),
           ResultText(condition.pr, UnitKind::RestrainingForce));
 }

@@ -6,6 +6,7 @@
 #include "hub/hub_request.h"
 #include "platform/input/model/case.h"
 
+/// What a countermeasure starts from.
 struct PickedResult {
     /// A copy of the stored result, calculated afresh.
     CCase analysisCase;

@@ -1,5 +1,6 @@
 #include "piles/effective_resistance/teikou_calc_page.h"
 
+#include "common/planned_fs.h"
 #include "piles/effective_resistance/graph_scale.h"
 #include "piles/effective_resistance/teikou_data.h"
 #include "platform/input/units/unit_filter.h"
@@ -26,7 +27,7 @@ void ShowValue(ui::NumberField& field, double value, UnitKind kind) {
 CTeikouCalcPage::CTeikouCalcPage(CTeikouData& data, ui::Handler onCalculated)
     : m_data(data),
       m_onCalculated(std::move(onCalculated)),
-      m_plannedFs({.decimals = CUnitFilter::ValidDigit(UnitKind::SafetyFactor), .min = 0.01, .max = 9.99}),
+      m_plannedFs(PlannedFsFormat()),
       m_fs(ResultFormat(UnitKind::SafetyFactor)),
       m_pr(ResultFormat(UnitKind::RestrainingForce)),
       m_prX1(ResultFormat(UnitKind::X)),

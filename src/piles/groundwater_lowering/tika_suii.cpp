@@ -2,17 +2,14 @@
 
 #include <utility>
 
+#include "common/study/slope_geometry.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {
 
 /// The points of the line to the millimetre, ordered towards `direction`: +1 to the right, -1 to the left.
 std::vector<CDPoint> RoundedPointsTowards(const CShape& line, double direction) {
-    CShape ordered(line.GetValidPoints());
-    ordered.LeftToRight();
-    if (direction < 0) {
-        ordered.Reverse();
-    }
+    const CShape ordered = OrientTowards(CShape(line.GetValidPoints()), direction);
     std::vector<CDPoint> points;
     for (const CDPoint& point : ordered.GetPoints()) {
         points.emplace_back(CUnitFilter::RoundUnit2(point.x, UnitKind::X),

@@ -57,19 +57,9 @@ void CTikaSuiiBase::Draw(CDC& dc, const ViewInf& view) const {
                  .slipSurface = GetSize() > 0 ? GetExpandSlide() : std::nullopt});
 }
 
-std::optional<CSpSlideFace> CTikaSuiiBase::GetExpandSlide() const {
-    const CSpSlideFace* slipSurface = Context().SlipSurface();
-    const CSpTopograph* ground = Context().Ground();
-    if (!slipSurface || !ground) {
-        return std::nullopt;
-    }
-    const std::vector<CSlideDrawObj> pieces = slipSurface->CorrectSlideObj(*ground);
-    return pieces.empty() ? std::nullopt : std::optional(pieces.front().TransSpSlide());
-}
-
 bool CTikaSuiiBase::AddCase(CCalcResArray& registered) const {
-    const std::optional<int> active = GetActiveNum();
-    return active && GetAt(*active).change != 0.0 && Study::AddCase(registered);
+    const CTikaSuii* trial = GetActive();
+    return trial && trial->change != 0.0 && Study::AddCase(registered);
 }
 
 double CTikaSuiiBase::GetWaterY(double x) const {

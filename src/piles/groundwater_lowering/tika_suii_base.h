@@ -16,6 +16,7 @@ struct WaterLevelRange {
     void Serialize(CArchive& ar);
 };
 
+/// The conditions of a groundwater-lowering study.
 struct TikaSuiiConditions {
     WaterLevelRange range;
     std::optional<WaterWedge> wedge;  ///< Only the wedge study has one.
@@ -37,7 +38,7 @@ private:
     void Calculate(CTikaSuii& trial) const override;
 
     /// The case's slip surface as the trials calculate it: trimmed or extended to the ground.
-    std::optional<CSpSlideFace> GetExpandSlide() const;
+    std::optional<CSpSlideFace> GetExpandSlide() const { return Context().FittedSlipSurface(); }
 };
 
 /// Moves the whole water line.

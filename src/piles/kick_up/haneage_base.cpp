@@ -42,7 +42,7 @@ CHaneage CHaneageBase::MakeTrial() const {
 
 void CHaneageBase::Calculate(CHaneage& trial) const {
     const std::optional<PileSite> site = PileSite::OfCase(Context());
-    if (!site || !trial.Create(*site, Context().workingCase->GetCrackCoordinates(*Context().list))) {
+    if (!site || !trial.Create(*site, Context().Crack())) {
         trial.state = TrialState::Invalid;
         return;
     }

@@ -42,14 +42,12 @@ void CKuihaniBase::Keisan(int index) {
     }
     trial.CreateKuihani(*site);
 
-    const CConditionList& list = *m_context.list;
-    const CCase& workingCase = *m_context.workingCase;
-    if (const std::optional<CrackLine> crack = workingCase.GetCrackCoordinates(list)) {
+    if (const std::optional<CrackLine> crack = m_context.Crack()) {
         trial.RespectCrack(*crack);
     }
     for (PileCheck* check : {&trial.kickUp, &trial.lower, &trial.soilAbove}) {
         if (check->face) {
-            check->result = CalculateStability(list, workingCase, {.slipSurface = &check->face->surface}).result;
+            check->result = EvaluateVariant(m_context, {.slipSurface = check->face->surface}).result;
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "piles/pile_range/kuihani_dlg.h"
 
+#include "common/planned_fs.h"
 #include "common/study_ui/progress_run.h"
 #include "common/study_ui/study_dlg.h"
 #include "piles/pile_range/kuihani_result_table.h"
@@ -29,11 +30,7 @@ void CKuihaniDlg::SetData(const CKuihaniData& data) {
     m_data.Copy(data);
     PileChecks& checks = m_data.checks;
     for (ConditionPair* plannedFs : {&checks.kickUpPlannedFs, &checks.lowerPlannedFs, &checks.soilAbovePlannedFs}) {
-        for (const auto condition : {&ConditionPair::normal, &ConditionPair::seismic}) {
-            if (!isvalids(plannedFs->*condition)) {
-                plannedFs->*condition = m_data.Context().workingCase->plannedFs.*condition;
-            }
-        }
+        CompletePlannedFs(*plannedFs, m_data.Context().workingCase->plannedFs);
     }
 }
 

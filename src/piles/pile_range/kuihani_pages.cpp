@@ -1,10 +1,10 @@
 #include "piles/pile_range/kuihani_pages.h"
 
+#include "common/planned_fs.h"
 #include "piles/pile_range/kuihani_figure.h"
 #include "piles/pile_site/pile_fields.h"
 #include "piles/pile_site/strength_report.h"
 #include "platform/input/model/case.h"
-#include "platform/input/units/unit_filter.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -114,7 +114,7 @@ ReportTable CKuihaniCondDlg::GetReportTable() const {
 }
 
 CKuihaniCondDlg::PlannedFsFields CKuihaniCondDlg::MakePlannedFsFields(ConditionPair& plannedFs) {
-    const ui::NumberFormat format{CUnitFilter::ValidDigit(UnitKind::SafetyFactor), 0.01, 9.99};
+    const ui::NumberFormat format = PlannedFsFormat();
     return {Field(plannedFs.normal, format), Field(plannedFs.seismic, format)};
 }
 

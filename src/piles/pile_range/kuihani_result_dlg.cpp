@@ -62,11 +62,6 @@ void CKuihaniResultDlg::ShowSummaryRow(int row, double ConditionPair::*condition
     }
 }
 
-void CKuihaniResultDlg::SelectFirstTrial() {
-    m_results.SelectRow(0);
-    SelectTrial(0);
-}
-
 std::vector<ReportTable> CKuihaniResultDlg::GetReportTables() const {
     return {MakeReportTable("計画安全率", m_summary), MakeReportTable("計算結果", m_results)};
 }

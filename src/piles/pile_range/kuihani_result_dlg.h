@@ -16,7 +16,7 @@ public:
     void BeginRun();
     /// Fills the row of a trial that has been calculated.
     void SetSpreadDataNum(int index) { m_results.ShowRow(index); }
-    void SelectFirstTrial();
+    void SelectFirstTrial() { m_results.SelectFirstRow(); }
     void SetFocus() override { m_results.SetFocus(); }
 
     std::vector<ReportTable> GetReportTables() const;

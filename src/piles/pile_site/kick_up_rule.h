@@ -39,13 +39,6 @@ inline constexpr char kMissingFrictionAngle[] =
     "はね上げ角度のφに地層値を使うを選択しましたが、地層情報が入力されていないものがあります。\n"
     "先に地層の設定を行ってください。";
 
-/// A user's choice of a strength, and the c and φ that it stands for in the case.
-template <class Choice>
-struct ChosenStrength {
-    Choice choice;
-    Strength strength;
-};
-
 /// The c and φ of a segment of this type. Those of the strata are known only when the ground has just one.
 Strength GetSegmentStrength(StrengthType type, const StudyContext& context);
 

@@ -30,28 +30,18 @@ bool PileFace::CutsThrough(const CrackLine& crack) const {
 }
 
 PileSite::PileSite(const CSpTopograph& ground, const CSlideLine& slipSurface)
-    : m_strata(ground.GetPolyArray()), m_slipSurface(slipSurface), m_ground(ground.GetPoints()) {
-    m_ground.LeftToRight();
-    if (Upslope() > 0.0) {
-        m_ground.Reverse();
-    }
-}
+    : m_strata(ground.GetPolyArray()), m_slipSurface(slipSurface), m_ground(OrientTowards(ground, -Upslope())) {}
 
 std::optional<PileSite> PileSite::OfCase(const StudyContext& context) {
-    const CSpTopograph* ground = context.Ground();
-    const CSpSlideFace* slipSurface = context.SlipSurface();
-    if (!ground || !slipSurface) {
-        return std::nullopt;
-    }
-    std::vector<CSlideDrawObj> pieces = slipSurface->CorrectSlideObj(*ground);
-    if (pieces.empty()) {
+    std::optional<CSpSlideFace> slipSurface = context.FittedSlipSurface();
+    if (!slipSurface) {
         return std::nullopt;
     }
     // Between level ends, only the slices tell which way the slide goes.
     if (CSliceList slices; slices.SetSliceArray(*context.list, *context.workingCase) == CalcFault::None) {
-        pieces.front().FixDirection(slices.IsRightUpper());
+        slipSurface->FixDirection(slices.IsRightUpper());
     }
-    return PileSite(*ground, pieces.front());
+    return PileSite(*context.Ground(), *slipSurface);
 }
 
 bool PileSite::IsOverSlide(double x) const {
@@ -78,7 +68,7 @@ double PileSite::GetKickUpAngle(const KickUpRule& rule, const CDPoint& point) co
     }
     const CSpStratum* stratum = point.IsValidPoint() ? m_strata.FindNearShape(point) : nullptr;
     const CStratumProp* soil = stratum ? stratum->GetPropPtr() : nullptr;
-    return soil && isvalids(soil->phi) ? 45.0 - soil->phi / 2.0 : kNotSet;
+    return soil ? PassiveAngle(soil->phi) : kNotSet;
 }
 
 std::optional<PileFace> PileSite::KickUpTo(const CDPoint& exit, double angle, StrengthType strength,

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/study/slope_geometry.h"
 #include "piles/pile_site/kick_up_rule.h"
 
 class CShapeArray;
@@ -38,7 +39,7 @@ public:
     static std::optional<PileSite> OfCase(const StudyContext& context);
 
     /// +1 when upslope is to the right, otherwise -1.
-    double Upslope() const { return m_slipSurface.IsRightUpper() ? 1.0 : -1.0; }
+    double Upslope() const { return UpslopeOf(m_slipSurface); }
     bool IsOverSlide(double x) const;
 
     /// Completes a point of which the coordinate `given` is set: the first such point of the ground, coming down the

@@ -1,6 +1,7 @@
 #include "earthwork/planned_line/pages/project_line_result_dlg.h"
 
 #include "common/dialogs/slip_face_choice_dlg.h"
+#include "common/planned_fs.h"
 #include "common/study_ui/trial_columns.h"
 
 namespace {
@@ -21,7 +22,7 @@ ResultColumn DashedWhereInvalid(const CProjectLineBase& study, ResultColumn colu
 
 CProjectLineResultDlg::CProjectLineResultDlg(CProjectLineData& data, const Handlers& handlers)
     : CProjectLineBaseDlg(data),
-      m_plannedFs({.decimals = CUnitFilter::ValidDigit(UnitKind::SafetyFactor), .min = 0.01, .max = 9.99}),
+      m_plannedFs(PlannedFsFormat()),
       m_calculate("計算開始", handlers.calculate),
       m_output(
           *this, data.Context(), [this] { return MakeTable().GetClipboardText(); }, "Word 出力"),
@@ -43,8 +44,7 @@ void CProjectLineResultDlg::ControlInitialize() {
 }
 
 void CProjectLineResultDlg::SelectFirstStage() {
-    m_results.SelectRow(0);
-    SelectStage(0);
+    m_results.SelectFirstRow();
     m_results.SetFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "earthwork/planned_line/study/case_relation.h"
 
+#include "common/shape_names.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/water_level.h"
@@ -35,8 +36,8 @@ const CSpTopograph& GroundOf(const CCase& analysisCase, const CConditionList& li
 }
 
 ShapeNames ShapeNamesOf(const CCase& analysisCase, const CConditionList& list) {
-    return {GroundOf(analysisCase, list).GetName(), NameOf(analysisCase.GetActiveSlideFace(list), "(すべり面なし)"),
-            NameOf(analysisCase.GetActiveWaterLevel(list), "(水位なし)")};
+    return {GroundOf(analysisCase, list).GetName(), NameOf(analysisCase.GetActiveSlideFace(list), kNoSlipSurfaceName),
+            NameOf(analysisCase.GetActiveWaterLevel(list), kNoWaterName)};
 }
 
 bool WorksEnds::EncloseStretch() const {

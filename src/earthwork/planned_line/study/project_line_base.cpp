@@ -65,7 +65,7 @@ void CProjectLineBase::Serialize(CArchive& ar) {
 }
 
 bool CProjectLineBase::AddCase(CCalcResArray& registered) const {
-    const CProjectLine* stage = GetActiveNum() ? &GetAt(*GetActiveNum()) : nullptr;
+    const CProjectLine* stage = GetActive();
     if (!stage || !stage->IsCalculated()) {
         return false;
     }

@@ -12,6 +12,7 @@ struct StudyContext;
 /// Which of the two cases of a check something is taken from.
 enum class CaseSource { Existing = 0, Planned = 1 };
 
+/// The case that each part of a stage comes from.
 struct CaseSources {
     CaseSource slipSurface = CaseSource::Existing;
     CaseSource waterLevel = CaseSource::Existing;

@@ -74,8 +74,8 @@ double CProjectLineData::GetVolume(const CProjectLine& stage) const {
 
 void CProjectLineData::SelectStage(std::optional<int> index) {
     study.SetActiveNum(index);
-    if (const std::optional<int> active = study.GetActiveNum()) {
-        study.highlightedHeight = GetHeightEditIndex(study.GetAt(*active).height);
+    if (const CProjectLine* stage = study.GetActive()) {
+        study.highlightedHeight = GetHeightEditIndex(stage->height);
     }
 }
 
@@ -84,13 +84,6 @@ std::optional<int> CProjectLineData::GetHeightEditIndex(double height) const {
     const std::vector<double>& heights = conditions.heights;
     const auto found = std::ranges::find_if(heights, [&](double h) { return std::abs(h - height) < kHalfMillimetre; });
     return found == heights.end() ? std::nullopt : std::optional(static_cast<int>(found - heights.begin()));
-}
-
-void CProjectLineData::AddCase() {
-    CStudyData::AddCase();
-    if (conditions.IsFill()) {
-        SetAddCaseFlag(false);
-    }
 }
 
 void CProjectLineData::Draw(CDC& dc, const ViewInf& view) const {

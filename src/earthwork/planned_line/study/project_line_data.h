@@ -36,11 +36,12 @@ public:
     std::optional<int> GetHeightEditIndex(double height) const;
     bool IsHigherThanCutMax(double height) const { return height >= conditions.ends.upper.y; }
 
-    /// As with every fill, the case-registered flag stays clear; a cut sets it.
-    void AddCase() override;
     void Draw(CDC& dc, const ViewInf& view) const override;
     bool DXFSave(CDxfSave& dxf, const ViewInf& view) const { return study.DXFSave(dxf, view); }
 
     /// The conditions only: no stage is stored.
     void Serialize(CArchive& ar);
+
+private:
+    bool RaisesAddCaseFlag() const override { return !conditions.IsFill(); }
 };

@@ -48,6 +48,7 @@ struct Proportions {
     double outward;  ///< The sign of x away from the slope, where the air is.
 };
 
+/// An end of the works, with its name in the picture.
 struct LabelledEnd {
     CDPoint point;
     const char* label;
