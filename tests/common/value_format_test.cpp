@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/scoped.h"
-
 namespace {
 
 TEST(ValidValueStr, WritesTheDecimalsOfTheKindAndNothingForTheMarker) {
@@ -14,7 +12,6 @@ TEST(ValidValueStr, WritesTheDecimalsOfTheKindAndNothingForTheMarker) {
 
 TEST(ValidValueStr, ShowsAForceInTheChosenUnit) {
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
     EXPECT_EQ(ParseDouble(GetValidValueStr(980.665, UnitKind::RestrainingForce)), 100.0);
 }
 

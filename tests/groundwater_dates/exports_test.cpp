@@ -3,7 +3,6 @@
 #include "fixtures.h"
 #include "groundwater_dates/files/result_list.h"
 #include "groundwater_dates/files/safety_factor_files.h"
-#include "platform/base/scoped.h"
 #include "platform/input/units/unit_filter.h"
 #include "support/sections.h"
 
@@ -118,7 +117,6 @@ TEST_F(Exports, TheClipboardTableFollowsTheConditionsAndTheUnits) {
     MakeSeismic();
     m_data.plannedFs.normal = kNotSet;
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
     EXPECT_THAT(MakeClipboardTable(m_data), EndsWith("地震時Pr(tf/m) \n1\t2005/03/31\t1.250\t-\t0.900\t2.04\n"));
 
     m_data.SetActiveNum(std::nullopt);

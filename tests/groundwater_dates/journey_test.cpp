@@ -8,6 +8,7 @@
 #include "platform/base/files.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
+#include "support/journey_steps.h"
 #include "support/paths.h"
 #include "support/sheet_driver.h"
 
@@ -23,10 +24,6 @@ constexpr const char* kFileFailure = "ファイルオープンに失敗しまし
 
 SheetDriver Observations(const Window& dialog) {
     return {dialog, "左端"};
-}
-
-SheetDriver Results(const Window& dialog) {
-    return {dialog, "常時 Fs"};
 }
 
 void TickAllAndAccept(Window& info) {
@@ -63,11 +60,6 @@ void Complete(Window& dialog, bool interpolate) {
         settings.Click("データ作成");
     });
     dialog.Click("水位データの補間方法");
-}
-
-void Register(Window& dialog) {
-    ExpectDialog("ケース", [](Window& names) { names.Click("OK"); });
-    dialog.Click("ｹｰｽ登録");
 }
 
 void CloseUnsaved(Window& dialog, const char* button = "閉じる") {
@@ -155,7 +147,7 @@ TEST_F(GroundwaterByDate, FromTheExampleFolderToARegisteredCaseAndBothExports) {
         wettestFs = results.Number("常時 Fs", wettest);
         results.SelectRow(wettest);
         m_host.PaintView("wettest-date");
-        Register(dialog);
+        Register(dialog, "ｹｰｽ登録");
 
         ExpectFileDialog(m_folder.Path("fs"));
         ExpectMessage("\"_Q\" がついたものになります");
@@ -255,11 +247,7 @@ TEST_F(GroundwaterByDate, CancelKeepsTheDatesDoneAndARerunForgetsTheOthers) {
             EXPECT_EQ(results.BackColor("地震時 Fs", 1), kLightGrey);
             EXPECT_TRUE(SheetDriver(dialog, "常時 p.Fs").IsLocked("地震時 p.Fs", 1));
 
-            WhileOpen("進捗状況", [](Window& progress) {
-                if (progress.Progress() == 2) {
-                    progress.Click("ｷｬﾝｾﾙ");
-                }
-            });
+            CancelRunsAt(2);
             dialog.Click("計算");
             EXPECT_THAT(results.ColumnTexts("常時 Fs"), ElementsAre(StartsWith("1.06")));
 
@@ -280,7 +268,7 @@ TEST_F(GroundwaterByDate, ARegisteredCaseReachesTheStoredResultsHoweverTheDialog
         Run([&](Window& dialog) {
             ReadHighWaterGauges(dialog);
             dialog.Click("計算");
-            Register(dialog);
+            Register(dialog, "ｹｰｽ登録");
             Complete(dialog, false);
             CloseUnsaved(dialog, button);
         });

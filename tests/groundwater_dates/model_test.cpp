@@ -2,7 +2,6 @@
 
 #include "fixtures.h"
 #include "groundwater_dates/model/thousandths.h"
-#include "platform/base/scoped.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace test {
@@ -17,7 +16,6 @@ TEST(Thousandths, FollowTheRoundTypeButNotTheRepresentationError) {
     struct Case {
         double value, up, down, halfUp;
     };
-    const ScopeExit restore([] { CUnitFilter::SetRoundType(RoundType::HalfUp); });
     for (const Case& c :
          {Case{1.0625, 1.063, 1.062, 1.063}, Case{-1.0625, -1.062, -1.063, -1.062}, Case{1.1, 1.1, 1.1, 1.1},
           Case{2.3, 2.3, 2.3, 2.3}, Case{1.005, 1.005, 1.005, 1.005}, Case{2.007, 2.007, 2.007, 2.007},

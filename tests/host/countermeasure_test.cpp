@@ -6,6 +6,7 @@
 #include "host_window.h"
 #include "platform/base/files.h"
 #include "support/dxf_audit.h"
+#include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
 using testing::AllOf;
@@ -46,16 +47,12 @@ class HostCountermeasure : public HostWindow {
 protected:
     /// Runs the script once three cuts have been calculated. The first removes 138.5 m3/m.
     void DesignCut(const test::Script& script) {
-        test::ExpectDialog("計算結果の選択", [](test::Window& picker) { picker.Click("OK"); });
+        test::ExpectPicker();
         test::ExpectDialog("排土工計算", [&](test::Window& dialog) {
-            const std::pair<const char*, double> entries[] = {{"法勾配", 1},   {"法高", 5},  {"小段幅", 2},
-                                                              {"小段勾配", 0}, {"X =", 118}, {"基面高変化", 126},
-                                                              {"～", 130},     {"ピッチ", 2}};
-            for (const auto& [caption, value] : entries) {
-                dialog.Type(caption, value);
-            }
+            test::TypeAll(dialog, {{"法勾配", 1}, {"法高", 5}, {"小段幅", 2}, {"小段勾配", 0}, {"X =", 118}});
+            test::TypeSweep(dialog, "基面高変化", {126, 130, 2});
             dialog.Click("計算");
-            rowFs = test::SheetDriver(dialog, "常時 Fs").Text("常時 Fs", 1);
+            rowFs = test::Results(dialog).Text("常時 Fs", 1);
             script(dialog);
         });
         Command("排土工");
@@ -68,8 +65,7 @@ TEST_F(HostCountermeasure, ListsARegisteredCaseWithItsOwnFsEvenAfterCancel) {
     DesignCut([&](test::Window& dialog) {
         test::SavePicture(window, "trial");
         EXPECT_FALSE(window.close());
-        test::ExpectDialog("ケースの登録", [](test::Window& names) { names.Click("OK"); });
-        dialog.Click("ケース登録");
+        test::Register(dialog);
         dialog.Click("ｷｬﾝｾﾙ");
     });
     EXPECT_EQ(CaseText(3, "ケース名"), "現況(2)");
@@ -157,7 +153,7 @@ TEST_F(HostCountermeasure, AnswersACadRequestWithTheDrawingOfTheCase) {
 class HostResistance : public HostWindow {
 protected:
     void Examine(const test::Script& script) {
-        test::ExpectDialog("計算結果の選択", [](test::Window& picker) { picker.Click("OK"); });
+        test::ExpectPicker();
         test::ExpectDialog("杭範囲特定", [&](test::Window& dialog) {
             script(dialog);
             dialog.Click("閉じる");

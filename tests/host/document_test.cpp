@@ -12,9 +12,9 @@
 #include "platform/input/model/geology.h"
 #include "platform/ui/drawing/image.h"
 #include "support/journey.h"
+#include "support/journey_steps.h"
 #include "support/paths.h"
 #include "support/sections.h"
-#include "support/study_driver.h"
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -45,7 +45,7 @@ std::string SavedDesign() {
     host.Open(CountermeasureKind::SoilRemoval, "現況");
 
     test::ExpectDialog("盛土地層の新規作成", [](test::Window& dialog) {
-        test::TypeAll(dialog, {{"γ{_t} =", 19}, {"γ{_sat} =", 22}, {"C =", 5}, {"φ =", 30}});
+        test::TypeFillSoil(dialog);
         dialog.Click("OK");
     });
     design("押さえ盛土工計算", "天端高変化", 10, {104, 108, 2});

@@ -8,7 +8,6 @@
 
 #include "host/windows/main_window.h"
 #include "host/windows/section_view.h"
-#include "platform/input/units/unit_filter.h"
 #include "support/driver.h"
 #include "support/paths.h"
 
@@ -20,7 +19,6 @@ protected:
         window.Open(test::ExamplePath("landslide.json"));
         test::Settle();
     }
-    ~HostWindow() override { CUnitFilter::EnableSIUnit(true); }
 
     /// Chooses the menu entry whose text starts like this.
     void Command(const char* text) {

@@ -4,6 +4,7 @@
 
 #include "host_window.h"
 #include "platform/base/files.h"
+#include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST_F(HostWindow, TheMenuLeadsToTheChecksDuringConstruction) {
     window.Open(test::ExamplePath("staged_works.json"));
     for (const auto& [row, check] : {std::pair{1, "切土施工中の安定度照査"}, std::pair{2, "盛土施工中の安定度照査"}}) {
         Cases().setCurrentItem(Cases().topLevelItem(row));
-        test::ExpectDialog("計算結果の選択", [](test::Window& picker) { picker.Click("OK"); });
+        test::ExpectPicker();
         test::ExpectDialog(check, [&](test::Window& dialog) {
             test::ExpectDialog("前地形ケースの選択", [](test::Window& choice) { choice.Click("OK"); });
             dialog.Click("前のケース選択");

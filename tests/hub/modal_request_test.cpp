@@ -12,7 +12,7 @@ using ModalRequest = HubFixture;
 TEST_F(ModalRequest, TheDialogWorksOnACopyThatIsDrawnPrintedAndTakenBackOnOk) {
     CTaisakukou hub({ModalRow(SoilRemoval)});
     auto& state = hub.StateOf<SampleData>(SoilRemoval);
-    ExpectPicker("OK");
+    ExpectPicker();
     ExpectDialog("見本", [&](Window& dialog) {
         EXPECT_TRUE(hub.dialogInUse);
         EXPECT_TRUE(Draws(hub));
@@ -49,7 +49,7 @@ TEST_F(ModalRequest, RegisteredCasesReachTheHostOnceWhicheverButtonEndsTheDialog
         SCOPED_TRACE(Format("kind %d, %s", static_cast<int>(c.kind), c.button));
         const int before = results.GetSize();
         hub.caseRegistered = false;
-        ExpectPicker("OK");
+        ExpectPicker();
         ExpectDialog("見本", [&](Window& dialog) {
             dialog.Click("登録");
             dialog.Click("登録");
@@ -69,7 +69,7 @@ TEST_F(ModalRequest, CancelKeepsTheHubsDataUnlessTheKindNamesACopyToTake) {
     CTaisakukou hub({ModalRow(SoilRemoval),
                      ModalRow(GroundwaterByDate, {.accepted = [&](SampleDlg&, DialogResult) { return &resultCopy; }})});
     for (const CountermeasureKind kind : {SoilRemoval, GroundwaterByDate}) {
-        ExpectPicker("OK");
+        ExpectPicker();
         ExpectDialog("見本", [&](Window& dialog) {
             hub.StateOf<SampleData>(kind).workingCopy->value = 1.0;
             dialog.Click("ｷｬﾝｾﾙ");
@@ -113,7 +113,7 @@ TEST_F(ModalRequest, TheDialogGetsTheViewThatTheHostNamesOrElseTheGivenOne) {
     CTaisakukou hub({ModalRow(SoilRemoval)});
     for (const bool namesView : {true, false}) {
         mainWindow.namesView = namesView;
-        ExpectPicker("OK");
+        ExpectPicker();
         ExpectDialog("見本", [](Window& dialog) { dialog.Click("OK"); });
         Ask(hub, SoilRemoval);
         EXPECT_EQ(hub.StateOf<SampleData>(SoilRemoval).data.view, namesView ? &mainWindow.caseView : &givenView);

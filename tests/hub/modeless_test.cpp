@@ -33,7 +33,7 @@ protected:
 
     SampleModelessDlg& Open(CountermeasureKind kind) {
         if (kind != SimpleSeepage && kind != ResidentialLand) {
-            ExpectPicker("OK");
+            ExpectPicker();
         }
         Ask(hub, kind);
         return DialogOf(kind);
@@ -157,7 +157,7 @@ TEST_F(Modeless, ARegistrationFreesTheHostForItsDurationAndItsCasesArriveOnClosi
 TEST_F(Modeless, NoDialogOutlivesItsHub) {
     {
         CTaisakukou shortLived(ModelessRows());
-        ExpectPicker("OK");
+        ExpectPicker();
         Ask(shortLived, Geotextile);
         Ask(shortLived, ResidentialLand);
     }

@@ -63,7 +63,6 @@ TEST_F(ResultPicker, ShowsResultsCalculatedAfreshInEitherUnitSystem) {
     });
 
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
     const int strengthSet = section.conditions.AddCF({.cohesion = 19.6133, .phi = 25.0});
     results.GetAt(0).SetCFID(strengthSet);
     Look(SoilRemoval, [&](Window&, SheetDriver& sheet) {

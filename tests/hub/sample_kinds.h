@@ -15,6 +15,7 @@
 #include "platform/ui/drawing/image.h"
 #include "platform/ui/host_messages.h"
 #include "support/driver.h"
+#include "support/journey_steps.h"
 #include "support/sections.h"
 
 // The smallest components that the hub can run, so that its rules are tested for every kind and apart from any real
@@ -141,10 +142,6 @@ protected:
         hub.currentKind = kind;
         hub.currentCase = &current;
         hub.ShowDlg(Request());
-    }
-
-    static void ExpectPicker(const char* button) {
-        ExpectDialog("計算結果の選択", [button](Window& picker) { picker.Click(button); });
     }
 
     /// Stores a further result of the current case.

@@ -7,6 +7,7 @@
 #include "host/drawing/section_drawing.h"
 #include "platform/base/files.h"
 #include "platform/ui/application.h"
+#include "support/journey_steps.h"
 
 namespace test {
 namespace {
@@ -97,7 +98,7 @@ void Journey::Ask(CountermeasureKind kind, std::string_view caseName) {
 }
 
 void Journey::Open(CountermeasureKind kind, std::string_view caseName) {
-    ExpectDialog("計算結果の選択", [](Window& picker) { picker.Click("OK"); });
+    ExpectPicker();
     Ask(kind, caseName);
 }
 

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "platform/base/files.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
 #include "support/paths.h"
 #include "support/scripted_user.h"
@@ -16,7 +18,14 @@ namespace {
 /// A test that takes longer is waiting for something that will not come; the alarm ends the program.
 constexpr unsigned kSecondsPerTest = 300;
 
-/// Gives each test a scripted user, an empty application folder and a time limit.
+void ResetProgramSettings() {
+    CUnitFilter::EnableSIUnit(true);
+    CUnitFilter::EnableRoundValue(true);
+    CUnitFilter::SetRoundType(RoundType::HalfUp);
+    CConditionList::SetFitWtoG(true);
+}
+
+/// Gives each test a scripted user, an empty application folder and a time limit, and undoes the settings it made.
 class TestSurroundings : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override {
         setenv("QUILLON_APP_FOLDER", m_appFolder.emplace().Path().c_str(), 1);
@@ -27,6 +36,7 @@ class TestSurroundings : public testing::EmptyTestEventListener {
     void OnTestEnd(const testing::TestInfo& /*test*/) override {
         test::EndScript();
         m_appFolder.reset();
+        ResetProgramSettings();
     }
 
     std::optional<test::TempFolder> m_appFolder;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/scoped.h"
 #include "platform/input/model/case.h"
 
 namespace {
@@ -38,7 +37,6 @@ TEST(ResultTable, ColoursTheUnroundedFs) {
 
 TEST(ResultTable, ShowsForcesInTheChosenUnit) {
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
     const ResultColumn pr = TableFor(QuakeMode::NormalOnly, {1.2}).columns[2];
     EXPECT_EQ(pr.heading.sheet, "常時 Pr\n(tf/m)");
     EXPECT_EQ(ParseDouble(pr.GetCell(0).text), 10.0);

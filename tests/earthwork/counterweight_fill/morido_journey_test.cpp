@@ -4,12 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "earthwork/counterweight_fill/morido_data.h"
-#include "platform/base/scoped.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
+#include "support/journey_steps.h"
 #include "support/round_trip.h"
-#include "support/study_driver.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ constexpr char kPropertiesTitle[] = "自動計算－押さえ盛土工（盛土�
 
 void ExpectProperties(double unitWeight) {
     test::ExpectDialog(kPropertiesTitle, [unitWeight](Window& dialog) {
-        TypeAll(dialog, {{"γ{_t} =", unitWeight}, {"γ{_sat} =", 22}, {"C =", 5}, {"φ =", 30}});
+        test::TypeFillSoil(dialog, unitWeight);
         test::ExpectColorDialog(RGB(150, 200, 130));
         dialog.Click("設定");
         dialog.Click("OK");
@@ -81,7 +80,7 @@ TEST(CounterweightFill, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
 
         results.SelectRow(3);
         EXPECT_GT(host.PaintView("fill-trial").CountPixels(RGB(150, 200, 130)), 0);
-        row = {results.Number("常時 Fs", 3), results.Number("地震時 Fs", 3), results.Number("常時 Pr(kN/m)", 3)};
+        row = test::ResultsOfRow(dialog, 3);
         Register(dialog);
         SheetDriver(dialog, "常時 p.Fs").Type("常時 p.Fs", 1, "1.05");
         dialog.Click("閉じる");
@@ -90,10 +89,7 @@ TEST(CounterweightFill, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
     EXPECT_EQ(host.Conditions().GetStratumPropCount(), 4);
 
     host.SaveAndReopen();
-    const FsPr registered = host.Calculate("現況(2)");
-    EXPECT_NEAR(registered.fs, row.fs, 0.0005);
-    EXPECT_NEAR(registered.fsSeismic, row.fsSeismic, 0.0005);
-    EXPECT_NEAR(registered.pr, row.pr, 0.05);
+    test::ExpectAsInRow(host.Calculate("現況(2)"), row);
     EXPECT_EQ(FillSoil(host, "現況(2)").layerName, "盛土1");
     // From (20, 100) the slip surface goes on at 1:10 and meets the face of 1:1.5.
     EXPECT_NEAR(host.Case("現況(2)").GetActiveSlideFace(host.Conditions())->Left().x, 10 + 30 / 23.0, 1e-4);
@@ -283,7 +279,6 @@ TEST(CounterweightFill, SaysWhenItIsTheToeThatIsWrong) {
 
 TEST(CounterweightFill, TheSlopeHeightPageRoundsItsToeWithoutChangingLaterRounding) {
     CUnitFilter::SetRoundType(RoundType::Down);
-    const ScopeExit backToHalfUp([] { CUnitFilter::SetRoundType(RoundType::HalfUp); });
     test::Journey host;
     Design(host, "現況", [&](Window& dialog) {
         dialog.SelectTab("法高変化");
@@ -300,12 +295,7 @@ TEST(CounterweightFill, TheSlopeHeightPageRoundsItsToeWithoutChangingLaterRoundi
 
 TEST(CounterweightFill, CopiesAndPrintsRowsWithAndWithoutResults) {
     test::Journey host;
-    test::WhileOpen("進捗状況", [](Window& progress) {
-        if (progress.Progress() == 2) {
-            EXPECT_TRUE(progress.Shows("盛土工計算により図形を作成中..."));
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    test::CancelRunsAt(2, "盛土工計算により図形を作成中...");
     Design(host, "現況", [](Window& dialog) {
         dialog.SelectTab("法勾配変化");
         TypeAll(dialog, {{"法高", 4}, {"小段幅", 2}, {"小段勾配", 0}, {"天端高", 108}, {"X =", 10}});

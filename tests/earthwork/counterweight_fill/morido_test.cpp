@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "earthwork/constructions.h"
 #include "earthwork/counterweight_fill/morido_data.h"
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
@@ -21,12 +22,6 @@ const Points kBank = {{0, 0}, {30, 0}, {50, 20}, {100, 20}};
 constexpr SteppedSlope kSteps{
     .gradient = 1, .height = 5, .bermWidth = 2, .bermGradient = 0, .flatElevation = 12, .daylight = {10, 0}};
 
-SteppedSlope SlopeOn(Side side, SteppedSlope slope) {
-    slope.daylight.x = test::XOn(side, slope.daylight.x);
-    slope.flatX = isvalids(slope.flatX) ? test::XOn(side, slope.flatX) : kNotSet;
-    return slope;
-}
-
 struct Construction {
     const char* name;
     void (*change)(SteppedSlope&);
@@ -40,7 +35,7 @@ void ExpectConstruction(const Construction& construction, SteppedSlope slope) {
     construction.change(slope);
     for (const Side side : test::kBothSides) {
         CMorido fill;
-        fill.slope = SlopeOn(side, slope);
+        fill.slope = test::SlopeOn(side, slope);
         const bool built = fill.Create(CShape(test::PointsOn(side, construction.ground)),
                                        CSpSlideFace(test::PointsOn(side, {{30, 0}, {70, 20}})));
 
@@ -49,11 +44,7 @@ void ExpectConstruction(const Construction& construction, SteppedSlope slope) {
         if (!built) {
             continue;
         }
-        ASSERT_EQ(fill.profile.GetSize(), std::ssize(expected));
-        for (int i = 0; i < fill.profile.GetSize(); ++i) {
-            const bool overshoots = i == 0 || i == fill.profile.GetSize() - 1;
-            EXPECT_NEAR(Hypot(fill.profile.GetAt(i), expected[i]), overshoots ? 0.001 : 0.0, 1e-6) << "point " << i;
-        }
+        test::ExpectProfile(fill.profile, expected);
         EXPECT_EQ(fill.slope.daylight, slope.designation == Designation::Daylight ? expected.front() : expected.back());
         EXPECT_NEAR(fill.slope.flatWidth, construction.crestWidth, 1e-6);
     }
@@ -142,7 +133,7 @@ CMorido FillOn(test::Section section, const char* caseName, Side side, const Ste
     data.fill.Confirm(settings);
     data.plannedFs.normal = 3.0;
     SteppedSlopeConditions& conditions = data.tenbaTaka.conditions;
-    conditions.slope = SlopeOn(side, slope);
+    conditions.slope = test::SlopeOn(side, slope);
     conditions.slope.daylight.y = data.tenbaTaka.GetTopoY(conditions.slope.daylight.x);
     conditions.sweep = {slope.flatElevation, slope.flatElevation, 0};
     data.tenbaTaka.SetDataArray();
@@ -220,7 +211,7 @@ TEST(MoridoStudy, AnyFillAddsItsVolumeToTheStrataAndIsTheSameWhenMirrored) {
     const test::Section written = test::LoadExample("landslide");
     const test::Section mirrored = test::LoadExample("landslide", Side::Mirrored);
     const double oldArea = written.Case("現況").GetActiveTopograph(written.conditions)->GetPolyArray().GetArea();
-    const auto orZero = [](double volume) { return isvalids(volume) ? volume : 0.0; };
+
     std::mt19937 random(1);
     // Round numbers put corners on vertices and give walls and missing berms.
     const auto pick = [&](int low, int high, double unit) {
@@ -245,7 +236,7 @@ TEST(MoridoStudy, AnyFillAddsItsVolumeToTheStrataAndIsTheSameWhenMirrored) {
         if (fill.IsCalculated()) {
             ++calculated;
             EXPECT_NEAR(fill.topography->GetPolyArray().GetArea(),
-                        oldArea + orZero(fill.volumes.fill) - orZero(fill.volumes.cut), 0.02);
+                        oldArea + test::OrZero(fill.volumes.fill) - test::OrZero(fill.volumes.cut), 0.02);
             EXPECT_NEAR(fill.volumes.fill, image.volumes.fill, 0.002);
             EXPECT_NEAR(fill.result.fs, image.result.fs, 1e-4 * std::abs(fill.result.fs));
         }
@@ -258,10 +249,7 @@ std::string CountingRecord() {
     CArchive ar = CArchive::ForStoring();
     CMoridoProp().Serialize(ar);
     const std::string study = "dddiiddd";
-    double next = 1;
-    for (const char field : study + "ddddd" + study + "ddidddd" + study + "dddd" + study + "dddd" + "dd") {
-        field == 'd' ? ar.Store(next++) : ar.Store(1);
-    }
+    test::StoreCounting(ar, study + "ddddd" + study + "ddidddd" + study + "dddd" + study + "dddd" + "dd", 1);
     return ar.Bytes();
 }
 

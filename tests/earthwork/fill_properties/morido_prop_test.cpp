@@ -4,6 +4,7 @@
 
 #include "platform/base/document_version.h"
 #include "platform/input/units/unit_filter.h"
+#include "support/journey_steps.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
 #include "support/sheet_driver.h"
@@ -27,8 +28,6 @@ protected:
         test::ExpectDialog(title, script);
         return fill.ShowDlg();
     }
-
-    static void ClickOk(Window& dialog) { dialog.Click("OK"); }
 
     test::Section section = test::LoadExample("landslide");
     CConditionList& list = section.conditions;
@@ -131,7 +130,7 @@ TEST_F(FillPropertiesDialog, ANameThatIsTakenGivesWayToTheFirstFreeOne) {
     }
     fill.settings = kSand;
     SetCaller(CountermeasureKind::RoadCutAndFill);
-    Edit(ClickOk, "道路切盛土工（盛土地層の新規作成）");
+    Edit(test::ClickOk, "道路切盛土工（盛土地層の新規作成）");
     EXPECT_EQ(list.GetStratumProp(6).layerName, "盛土2");
 }
 
@@ -152,7 +151,6 @@ TEST_F(FillPropertiesDialog, StrengthsThatTheCaseLacksAreNotOffered) {
 
 TEST_F(FillPropertiesDialog, ValuesTypedInTonnesAreHeldInKilonewtonsAndTheOthersStayExact) {
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit backToSi([] { CUnitFilter::EnableSIUnit(true); });
     fill.settings = kSand;
     Edit([](Window& dialog) {
         EXPECT_TRUE(dialog.Shows("(tf/m{^3})"));

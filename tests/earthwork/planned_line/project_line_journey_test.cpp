@@ -6,13 +6,12 @@
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/planned_line/pages/project_line_height_dlg.h"
 #include "platform/base/files.h"
-#include "platform/base/scoped.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
 #include "support/dxf_audit.h"
 #include "support/journey.h"
-#include "support/study_driver.h"
+#include "support/journey_steps.h"
 
 namespace {
 
@@ -26,9 +25,8 @@ using enum CountermeasureKind;
 
 constexpr COLORREF kHighlight = RGB(0, 0, 192);
 
-/// The picker is expected first, since its title holds that of the dialog.
 void OpenCheck(Journey& host, CountermeasureKind kind, const char* caseName, const Script& script) {
-    ExpectDialog("計算結果の選択", [](Window& picker) { picker.Click("OK"); });
+    ExpectPicker();
     ExpectDialog(kind == PlannedCutLine ? "切土施工中の安定度照査" : "盛土施工中の安定度照査", script);
     host.Ask(kind, caseName);
 }
@@ -183,7 +181,6 @@ TEST_F(PlannedLine, PrIsInTheUnitOfItsHeading) {
         EnterConditions(dialog, 10);
         const double kilonewtons = Calculate(dialog, 1.5).Number(3, 1);
         CUnitFilter::EnableSIUnit(false);
-        const ScopeExit backToSi([] { CUnitFilter::EnableSIUnit(true); });
         const SheetDriver results = Calculate(dialog, 1.5);
 
         EXPECT_EQ(results.Text(3, 0), "抑止力 Pr\n(tf/m)");
@@ -362,11 +359,7 @@ TEST_F(PlannedLine, ElevationsAreGeneratedAndEdited) {
 }
 
 TEST_F(PlannedLine, StagesThatACancelledRunNeverReachedStayBlankAndCannotBeRegistered) {
-    WhileOpen("進捗状況", [](Window& progress) {
-        if (progress.Progress() == 3) {
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    CancelRunsAt(3);
     OpenCut([&](Window& dialog) {
         EnterConditions(dialog, 2);
         SheetDriver results = Calculate(dialog, 1.1);

@@ -6,8 +6,8 @@
 #include "earthwork/road/kiri_mori_data.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
+#include "support/journey_steps.h"
 #include "support/round_trip.h"
-#include "support/study_driver.h"
 
 namespace {
 
@@ -24,23 +24,15 @@ constexpr CountermeasureKind kRoad = CountermeasureKind::RoadCutAndFill;
 constexpr char kSlopesTitle[] = "道路切盛土工計算－法形状の設定";
 constexpr char kFillTitle[] = "自動計算－道路切盛土工（盛土地層の新規作成）";
 
-void ClickOk(Window& dialog) {
-    dialog.Click("OK");
-}
-
-void Cancel(Window& dialog) {
-    dialog.Click("ｷｬﾝｾﾙ");
-}
-
 void ExpectFill(double unitWeight) {
     test::ExpectDialog(kFillTitle, [unitWeight](Window& dialog) {
-        TypeAll(dialog, {{"γ{_t} =", unitWeight}, {"γ{_sat} =", 22}, {"C =", 5}, {"φ =", 30}});
+        test::TypeFillSoil(dialog, unitWeight);
         dialog.Click("OK");
     });
 }
 
 void Design(test::Journey& host, const char* caseName, test::Script script, double unitWeight = 19) {
-    test::ExpectDialog(kSlopesTitle, ClickOk);
+    test::ExpectDialog(kSlopesTitle, test::ClickOk);
     ExpectFill(unitWeight);
     test::ExpectDialog("自動計算－道路切盛土工計算", std::move(script));
     host.Open(kRoad, caseName);
@@ -100,8 +92,7 @@ TEST(Road, FromTheMenuToRegisteredCasesThatGiveTheirRowsFs) {
 
         for (int row = 1; row <= 3; ++row) {
             results.SelectRow(row);
-            rows.push_back({results.Number("常時 Fs", row), results.Number("地震時 Fs", row),
-                            results.Number("常時 Pr(kN/m)", row)});
+            rows.push_back(test::ResultsOfRow(dialog, row));
             Register(dialog);
         }
         dialog.Click("閉じる");
@@ -112,16 +103,13 @@ TEST(Road, FromTheMenuToRegisteredCasesThatGiveTheirRowsFs) {
     host.SaveAndReopen();
     ASSERT_EQ(rows.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        const FsPr registered = host.Calculate(Format("現況(%d)", i + 2));
-        EXPECT_NEAR(registered.fs, rows[i].fs, 0.0005);
-        EXPECT_NEAR(registered.fsSeismic, rows[i].fsSeismic, 0.0005);
-        EXPECT_NEAR(registered.pr, rows[i].pr, 0.05);
+        test::ExpectAsInRow(host.Calculate(Format("現況(%d)", i + 2)), rows[i]);
     }
     Design(host, "現況", [](Window& dialog) {
         EXPECT_EQ(dialog.Text("道路センター標高"), "130.000");
         EXPECT_THAT(SheetDriver(dialog, "道路左側").RowTexts(1), ElementsAre("2.000", "3.000"));
         EXPECT_EQ(Results(dialog).RowCount(), 0);
-        Cancel(dialog);
+        dialog.Click("ｷｬﾝｾﾙ");
     });
 }
 
@@ -150,14 +138,14 @@ TEST(Road, AnEmbankmentOnTheToeRaisesFsAlikeOnBothSidesAndItsCaseSurvivesCancel)
             dialog.Click("盛土層設定");
             dialog.Click("計算");
             EXPECT_LT(results.Number("常時 Fs", 1), fs);
-            Cancel(dialog);
+            dialog.Click("ｷｬﾝｾﾙ");
         });
         Design(
             host, "現況",
             [](Window& dialog) {
                 dialog.SelectTab("標高変化");
                 EXPECT_EQ(dialog.Text("道路センター位置"), "");
-                Cancel(dialog);
+                dialog.Click("ｷｬﾝｾﾙ");
             },
             10);
         EXPECT_NEAR(host.Calculate("現況(2)").fs, fs, 0.0005);
@@ -171,26 +159,17 @@ TEST(Road, TheSlipConditionChoosesAmongThePiecesOfADividedSlide) {
         // The slip surface comes out in the carriageway at x = 79, goes back into the first face of the cut and ends on
         // its third berm, 21 m higher.
         TypeElevations(dialog, 78, {111, 111, 0});
-        const auto fsWith = [&](const char* choice) {
-            test::ExpectDialog("すべり面条件の設定", [choice](Window& condition) {
-                condition.Click(choice);
-                condition.Click("OK");
-            });
-            dialog.Click("すべり面条件");
-            dialog.Click("計算");
-            return Results(dialog).Number("常時 Fs", 1);
-        };
         const auto trial = [&]() -> const CKiriMori& { return State(host).workingCopy->hyoukou.GetAt(0); };
 
-        const double upper = fsWith("最上のすべり面を使用");
+        const double upper = test::FsWithSlipChoice(dialog, "最上のすべり面を使用");
         EXPECT_NEAR(trial().slipSurface->Top().y, 132, 1e-6);
-        const double lower = fsWith("最下のすべり面を使用");
+        const double lower = test::FsWithSlipChoice(dialog, "最下のすべり面を使用");
         EXPECT_NEAR(trial().slipSurface->Top().y, 111, 1e-6);
         EXPECT_NE(upper, lower);
-        EXPECT_EQ(fsWith("安全率が最小のすべり面を使用"), std::min(upper, lower));
+        EXPECT_EQ(test::FsWithSlipChoice(dialog, "安全率が最小のすべり面を使用"), std::min(upper, lower));
         EXPECT_NEAR(trial().waterLevel->GetY(78), 111, 1e-6);
         host.PaintView("road-divided");
-        Cancel(dialog);
+        dialog.Click("ｷｬﾝｾﾙ");
     });
 }
 
@@ -206,7 +185,7 @@ TEST(Road, ACaseTakesItsMovedCrackAlongAndAPureCutIsRegisteredWithoutClaimingThe
         CKiriMoriData& data = *State(host).workingCopy;
         for (const auto& [row, hasFill] : {std::pair{3, false}, {1, true}}) {
             Results(dialog).SelectRow(row);
-            test::ExpectDialog("ケースの登録", ClickOk);
+            test::ExpectDialog("ケースの登録", test::ClickOk);
             EXPECT_EQ(data.suihei.AddCase(data.GetArrayCase()), hasFill);
         }
         fs = Results(dialog).Number("常時 Fs", 3);
@@ -232,7 +211,7 @@ TEST(Road, TheStudyOpensOnlyAfterBothSettingsAndAConfirmedSlopeShapeStays) {
     editThen("ｷｬﾝｾﾙ");
     EXPECT_EQ(State(host).data.slopeShape, SlopeShape());
 
-    test::ExpectDialog(kFillTitle, Cancel);
+    test::ExpectDialog(kFillTitle, test::ClickCancel);
     editThen("OK");
     SlopeShape expected;
     expected.fill.right[1] = {1.8, 4, 2, -5, 3, SlopeDirection::Rising};
@@ -263,7 +242,7 @@ TEST(Road, EnterGoesDownTheSlopeSheetAndAChangedShapeCountsFromTheNextCalculatio
         dialog.Click("計算");
         EXPECT_EQ(Results(dialog).Number("右交点X(m)", 1), 95);
         EXPECT_EQ(Results(dialog).Number("切土量(m3/m)", 1), 2.25);
-        Cancel(dialog);
+        dialog.Click("ｷｬﾝｾﾙ");
     });
     EXPECT_EQ(State(host).data.slopeShape, SlopeShape());
 }
@@ -283,17 +262,13 @@ TEST(Road, TheFigureFollowsTheDirectionCellsAndTheTab) {
             }
         }
         EXPECT_EQ(figures.size(), 8u);
-        Cancel(dialog);
+        dialog.Click("ｷｬﾝｾﾙ");
     });
 }
 
 TEST(Road, ATrialThatFailedOrWasNotReachedHasNoResultsAndIsNotRegistered) {
     test::Journey host;
-    test::WhileOpen("進捗状況", [](Window& progress) {
-        if (progress.Progress() == 3) {
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    test::CancelRunsAt(3);
     Design(host, "現況", [&](Window& dialog) {
         TypePositions(dialog);
         TypeSweep(dialog, "センター位置変化", {1, 274, 91});
@@ -305,7 +280,7 @@ TEST(Road, ATrialThatFailedOrWasNotReachedHasNoResultsAndIsNotRegistered) {
             host.PaintView();
             dialog.Click("ケース登録");
         }
-        Cancel(dialog);
+        dialog.Click("ｷｬﾝｾﾙ");
     });
     EXPECT_THAT(host.messages, testing::Not(testing::Contains(10)));
 }
@@ -324,7 +299,7 @@ TEST(Road, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
                   "1\t92.000\t84.000\t126.000\t98.000\t133.000\t" +
                       Results(dialog).Text("常時 Fs", 1) + "\t-\t\t\t4.500\t4.000\n2\t200.000\t\t\t\t\t\n");
         dialog.Click("印刷");
-        Cancel(dialog);
+        dialog.Click("ｷｬﾝｾﾙ");
     });
     const std::vector<ReportTable>& tables = host.printouts.at(0).content.tables;
     ASSERT_EQ(tables.size(), 6u);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "earthwork/constructions.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
@@ -69,11 +70,7 @@ void ExpectConstruction(const Construction& construction, Side side) {
     if (!built) {
         return;
     }
-    ASSERT_EQ(trial.profile.GetSize(), std::ssize(expected));
-    for (int i = 0; i < trial.profile.GetSize(); ++i) {
-        const bool overshoots = i == 0 || i == trial.profile.GetSize() - 1;
-        EXPECT_NEAR(Hypot(trial.profile.GetAt(i), expected[i]), overshoots ? 0.001 : 0.0, 1e-6) << "point " << i;
-    }
+    test::ExpectProfile(trial.profile, expected);
     EXPECT_EQ(trial.left.daylight, trial.left.edge == expected.front() ? CDPoint() : expected.front());
     EXPECT_EQ(trial.right.daylight, trial.right.edge == expected.back() ? CDPoint() : expected.back());
 
@@ -181,10 +178,6 @@ struct RoadStudy {
     CKiriMoriData data;
 };
 
-double OrZero(double volume) {
-    return isvalids(volume) ? volume : 0.0;
-}
-
 void ExpectAreasConserved(const CKiriMori& trial, const RoadStudy& study) {
     const CShapeArray& strata = trial.topography->GetPolyArray();
     double fillArea = 0.0;
@@ -193,8 +186,8 @@ void ExpectAreasConserved(const CKiriMori& trial, const RoadStudy& study) {
         fillArea += stratum.GetPropPtr()->layerName == "盛土1" ? stratum.GetArea() : 0.0;
     }
     const double oldArea = study.data.Context().Ground()->GetPolyArray().GetArea();
-    EXPECT_NEAR(fillArea, OrZero(trial.volumes.fill), 0.01);
-    EXPECT_NEAR(strata.GetArea(), oldArea + OrZero(trial.volumes.fill) - OrZero(trial.volumes.cut), 0.01);
+    EXPECT_NEAR(fillArea, test::OrZero(trial.volumes.fill), 0.01);
+    EXPECT_NEAR(strata.GetArea(), oldArea + test::OrZero(trial.volumes.fill) - test::OrZero(trial.volumes.cut), 0.01);
 }
 
 TEST(RoadStudy, AnyRoadConservesAreaAndGivesTheSameOnTheMirroredSection) {
@@ -317,18 +310,9 @@ TEST(RoadStudy, KeepsThePieceAtTheHeadWhenNoPieceOfADividedSlideCanBeCalculated)
 std::string CountingRecord(int code) {
     CArchive ar = CArchive::ForStoring();
     CMoridoProp().Serialize(ar);
-    double next = 0;
-    const auto store = [&](std::string_view layout) {
-        for (const char field : layout) {
-            field == 'd' ? ar.Store(++next) : ar.Store(code);
-        }
-    };
-    store("ddiddidddd");
-    store("ddiddidddd");
-    for (int tier = 0; tier < 12; ++tier) {
-        store("ddddii");
-    }
-    store("idd");
+    const std::string study = "ddiddidddd";
+    const std::string tiers = Join(CStringArray(12, "ddddii"), "");
+    test::StoreCounting(ar, study + study + tiers + "idd", code);
     return ar.Bytes();
 }
 

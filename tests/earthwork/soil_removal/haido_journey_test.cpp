@@ -7,8 +7,8 @@
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
+#include "support/journey_steps.h"
 #include "support/round_trip.h"
-#include "support/study_driver.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST(SoilRemoval, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
         host.PaintView("removal-trial");
 
         results.SelectRow(2);
-        row = {results.Number("常時 Fs", 2), results.Number("地震時 Fs", 2), results.Number("常時 Pr(kN/m)", 2)};
+        row = test::ResultsOfRow(dialog, 2);
         Register(dialog);
         dialog.Click("閉じる");
     });
@@ -79,10 +79,7 @@ TEST(SoilRemoval, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
     EXPECT_EQ(test::StoredBytes(host.Case("現況")), baseCase);
 
     host.SaveAndReopen();
-    const FsPr registered = host.Calculate("現況(2)");
-    EXPECT_NEAR(registered.fs, row.fs, 0.0005);
-    EXPECT_NEAR(registered.fsSeismic, row.fsSeismic, 0.0005);
-    EXPECT_NEAR(registered.pr, row.pr, 0.05);
+    test::ExpectAsInRow(host.Calculate("現況(2)"), row);
     EXPECT_NEAR(host.Case("現況(2)").GetActiveTopograph(host.Conditions())->GetY(100), 128, 1e-6);
 
     Design(host, "現況", [](Window& dialog) {
@@ -222,12 +219,7 @@ TEST(SoilRemoval, RefusesMissingEndlessAndOutOfRangeInput) {
 
 TEST(SoilRemoval, TrialsThatACancelledRunDidNotReachHaveNoResultsAndCannotBeRegistered) {
     test::Journey host;
-    test::WhileOpen("進捗状況", [](Window& progress) {
-        if (progress.Progress() == 2) {
-            EXPECT_TRUE(progress.Shows("排土工計算により図形を作成中..."));
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    test::CancelRunsAt(2, "排土工計算により図形を作成中...");
     Design(host, "現況", [](Window& dialog) {
         TypeBaseElevations(dialog);
         dialog.Click("計算");
@@ -274,23 +266,14 @@ TEST(SoilRemoval, TheSlipConditionChoosesAmongThePiecesOfADividedSlide) {
             dialog.SelectTab("基面幅変化");
             TypeAll(dialog, {{"法勾配", 0.5}, {"法高", 10}, {"小段幅", 2}, {"小段勾配", 0}, {"基面高", 112}});
             TypeSweep(dialog, "基面幅変化", {40, 40, 0});
-            const auto fsWith = [&](const char* choice) {
-                test::ExpectDialog("すべり面条件の設定", [choice](Window& condition) {
-                    condition.Click(choice);
-                    condition.Click("OK");
-                });
-                dialog.Click("すべり面条件");
-                dialog.Click("計算");
-                return Results(dialog).Number("常時 Fs", 1);
-            };
             const auto topOfSlip = [&] { return OpenData(host).kimenHaba.GetAt(0).slipSurface->Top().y; };
 
-            const double upper = fsWith("最上のすべり面を使用");
+            const double upper = test::FsWithSlipChoice(dialog, "最上のすべり面を使用");
             EXPECT_NEAR(topOfSlip(), 136.5, 1e-6);
-            const double lower = fsWith("最下のすべり面を使用");
+            const double lower = test::FsWithSlipChoice(dialog, "最下のすべり面を使用");
             EXPECT_NEAR(topOfSlip(), 112, 1e-6);
             EXPECT_NE(upper, lower);
-            EXPECT_EQ(fsWith("安全率が最小のすべり面を使用"), std::min(upper, lower));
+            EXPECT_EQ(test::FsWithSlipChoice(dialog, "安全率が最小のすべり面を使用"), std::min(upper, lower));
 
             // The water, which stood at 117.1 m here, is lowered to the base.
             EXPECT_NEAR(OpenData(host).kimenHaba.GetAt(0).waterLevel->GetY(test::XOn(side, 75)), 112, 1e-6);
@@ -478,13 +461,10 @@ TEST(SoilRemoval, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
     EXPECT_EQ(host.printouts[1].output, ui::ReportOutput::Word);
 
     const std::vector<ReportTable>& tables = host.printouts[0].content.tables;
-    CStringArray conditions;
-    for (const std::vector<ReportCell>& line : tables.front().rows) {
-        conditions.push_back(line[0].text + "|" + line[1].text);
-    }
-    EXPECT_THAT(conditions, ElementsAre("法勾配|1: 1.000", "法高|5.000 (m)", "小段幅|2.000 (m)", "小段勾配|0.00 (%)",
-                                        "基面高変化|126.000 ～ 140.000 (m)", "ピッチ|0.000 (m)", "法肩の指定|指定する",
-                                        "X =|118.000 (m)"));
+    EXPECT_THAT(
+        test::NamesAndValues(tables.front()),
+        ElementsAre("法勾配|1: 1.000", "法高|5.000 (m)", "小段幅|2.000 (m)", "小段勾配|0.00 (%)",
+                    "基面高変化|126.000 ～ 140.000 (m)", "ピッチ|0.000 (m)", "法肩の指定|指定する", "X =|118.000 (m)"));
     EXPECT_EQ(tables.back().rows.at(0).back().text, "138.500");
 }
 

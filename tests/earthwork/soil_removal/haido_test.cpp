@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "earthwork/constructions.h"
 #include "earthwork/soil_removal/haido_data.h"
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
@@ -31,8 +32,7 @@ struct Construction {
 void ExpectConstruction(const Construction& construction, SteppedSlope slope, Side side) {
     SCOPED_TRACE(construction.name);
     construction.change(slope);
-    slope.daylight.x = test::XOn(side, slope.daylight.x);
-    slope.flatX = isvalids(slope.flatX) ? test::XOn(side, slope.flatX) : kNotSet;
+    slope = test::SlopeOn(side, slope);
     CHaido cut;
     cut.slope = slope;
 
@@ -44,11 +44,7 @@ void ExpectConstruction(const Construction& construction, SteppedSlope slope, Si
     if (!built) {
         return;
     }
-    ASSERT_EQ(cut.profile.GetSize(), std::ssize(expected));
-    for (int i = 0; i < cut.profile.GetSize(); ++i) {
-        const bool overshoots = i == 0 || i == cut.profile.GetSize() - 1;
-        EXPECT_NEAR(Hypot(cut.profile.GetAt(i), expected[i]), overshoots ? 0.001 : 0.0, 1e-6) << "point " << i;
-    }
+    test::ExpectProfile(cut.profile, expected);
     EXPECT_EQ(cut.slope.daylight, expected.back());
     if (slope.designation == Designation::Daylight) {
         EXPECT_NEAR(cut.slope.flatWidth, construction.profile[1].x - construction.profile[0].x, 1e-6);
@@ -203,7 +199,7 @@ TEST(HaidoStudy, AnyCutRemovesItsVolumeFromTheStrataAndIsTheSameWhenMirrored) {
         ++calculated;
         const double removed = baseCase.GetActiveTopograph(written.conditions)->GetPolyArray().GetArea() -
                                cut.topography->GetPolyArray().GetArea();
-        EXPECT_NEAR(isvalids(cut.volumes.cut) ? cut.volumes.cut : 0.0, removed, 0.02);
+        EXPECT_NEAR(test::OrZero(cut.volumes.cut), removed, 0.02);
         EXPECT_EQ(cut.volumes.fill, kNotSet);
         EXPECT_NEAR(cut.volumes.cut, image.volumes.cut, 0.002);
         EXPECT_NEAR(cut.result.fs, image.result.fs, 1e-4 * std::abs(cut.result.fs));
@@ -214,18 +210,8 @@ TEST(HaidoStudy, AnyCutRemovesItsVolumeFromTheStrataAndIsTheSameWhenMirrored) {
 /// A stored record whose doubles count from 1, with this value for each of its codes.
 std::string CountingRecord(int code) {
     CArchive ar = CArchive::ForStoring();
-    double next = 1;
-    for (const char field : std::string_view("ddiidd"
-                                             "dddddd"
-                                             "ddiidd"
-                                             "ddiddddd"
-                                             "ddiidd"
-                                             "dddddd"
-                                             "ddiidd"
-                                             "dddddd"
-                                             "idd")) {
-        field == 'd' ? ar.Store(next++) : ar.Store(code);
-    }
+    const std::string study = "ddiidd";
+    test::StoreCounting(ar, study + "dddddd" + study + "ddiddddd" + study + "dddddd" + study + "dddddd" + "idd", code);
     return ar.Bytes();
 }
 

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "piles/effective_resistance/teikou_data.h"
-#include "platform/base/scoped.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/controls/canvas.h"
 #include "platform/ui/controls/field.h"
 #include "support/journey.h"
+#include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
 namespace {
@@ -19,8 +19,7 @@ using testing::IsSupersetOf;
 constexpr char kPlannedFs[] = "計画安全率 p.Fs";
 
 void Examine(test::Journey& host, const char* caseName, test::Script script) {
-    // The picker's title starts with the dialog's, so it is expected first.
-    test::ExpectDialog("計算結果の選択", [](Window& picker) { picker.Click("OK"); });
+    test::ExpectPicker();
     test::ExpectDialog("有効抵抗力による杭範囲特定", std::move(script));
     host.Ask(CountermeasureKind::EffectiveResistance, caseName);
 }
@@ -107,7 +106,6 @@ TEST(EffectiveResistance, TheMirroredSectionGivesTheMirroredRanges) {
 
 TEST(EffectiveResistance, SwitchesTheConditionOnlyTogetherWithItsResults) {
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
     test::Journey host;
     const FsPr own = host.Case("現況").results;
     Examine(host, "現況", [&](Window& dialog) {

@@ -3,7 +3,6 @@
 #include "piles/effective_resistance/graph_scale.h"
 #include "piles/effective_resistance/teikou_data.h"
 #include "piles/effective_resistance/teikou_figures.h"
-#include "platform/base/scoped.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/drawing/image.h"
@@ -259,7 +258,6 @@ TEST(TeikouFigures, PutTheBandsUnderTheirPartOfTheSlideInEveryMode) {
 TEST(TeikouFigures, ShowRuInTheChosenUnitAndNoBandsWhenNoPileIsNeeded) {
     Analysis blocks = TwoBlocks();
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
     const ui::Image inTf = Figures(blocks.data, FigureMode::Screen);
     EXPECT_THAT(inTf.GetTexts(), IsSupersetOf({"Ru(tf/m)", "50", "Pr"}));
     EXPECT_THAT(inTf.GetTexts(), Not(Contains("500")));

@@ -7,7 +7,7 @@
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
-#include "support/study_driver.h"
+#include "support/journey_steps.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ TEST(GroundwaterLowering, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
         results.SelectRow(2);
         EXPECT_TRUE(ShowsWaterAt(host, {62, 109}));
         EXPECT_FALSE(ShowsWaterAt(host, {62, 113}));
-        row = {results.Number("常時 Fs", 2), results.Number("地震時 Fs", 2), results.Number("常時 Pr(kN/m)", 2)};
+        row = test::ResultsOfRow(dialog, 2);
         Register(dialog);
         SheetDriver(dialog, "常時 p.Fs").Type("常時 p.Fs", 1, "1.15");
         dialog.Click("閉じる");
@@ -70,10 +70,7 @@ TEST(GroundwaterLowering, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
     EXPECT_THAT(host.messages, ElementsAre(14, 52, 10, 15, 22, 35));
 
     host.SaveAndReopen();
-    const FsPr registered = host.Calculate("現況(2)");
-    EXPECT_NEAR(registered.fs, row.fs, 0.0005);
-    EXPECT_NEAR(registered.fsSeismic, row.fsSeismic, 0.0005);
-    EXPECT_NEAR(registered.pr, row.pr, 0.05);
+    test::ExpectAsInRow(host.Calculate("現況(2)"), row);
     EXPECT_EQ(host.Case("現況(2)").GetActiveWaterLevel(host.Conditions())->GetY(62), 109);
     EXPECT_EQ(host.Case("現況").GetActiveWaterLevel(host.Conditions())->GetY(62), 113);
 
@@ -172,11 +169,7 @@ TEST(GroundwaterLowering, RefusesACaseWithoutWaterAndIncompleteConditions) {
 
 TEST(GroundwaterLowering, ATrialThatACancelledRunDidNotReachStaysBlankAndIsNotRegistered) {
     test::Journey host;
-    test::WhileOpen("進捗状況", [&](Window& progress) {
-        if (progress.Progress() == 2) {
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    test::CancelRunsAt(2);
     Design(host, "現況", [&](Window& dialog) {
         TypeRange(dialog, {0, 5, 1});
         dialog.Click("計算");

@@ -2,7 +2,6 @@
 
 #include "piles/groundwater_lowering/tika_suii_data.h"
 #include "platform/base/angle.h"
-#include "platform/base/scoped.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
 
@@ -85,7 +84,6 @@ TEST(TikaSuii, ARaisedLineStopsAtTheGroundUnlessFittingIsOff) {
     EXPECT_EQ(Moved(line, 1.5, std::nullopt, ground), (Points{{0, 10}, {10, 12}, {20, 13}}));
 
     CConditionList::SetFitWtoG(false);
-    const ScopeExit restore([] { CConditionList::SetFitWtoG(true); });
     EXPECT_EQ(Moved(line, 1.5, std::nullopt, ground), (Points{{0, 11}, {20, 13}}));
 }
 

@@ -6,7 +6,7 @@
 #include "piles/pile_site/plain_slope.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
-#include "support/study_driver.h"
+#include "support/journey_steps.h"
 
 namespace {
 
@@ -156,12 +156,7 @@ TEST(KickUpJourney, RefusesWhatIsMissingAndFallsBackFromAStrengthThatIsGone) {
 
 TEST(KickUpJourney, NeitherAnInvalidTrialNorOneThatWasNotReachedCanBeRegistered) {
     test::Journey host;
-    test::WhileOpen("進捗状況", [](Window& progress) {
-        EXPECT_TRUE(progress.Progress() == 0 || progress.Shows("はね上げすべりにより図形を作成中..."));
-        if (progress.Progress() == 3) {
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    test::CancelRunsAt(3, "はね上げすべりにより図形を作成中...");
     Check(host, "現況", [](Window& dialog) {
         TypeRange(dialog, {98, 126, 14});
         dialog.Click("計算");
@@ -207,13 +202,11 @@ TEST(KickUpJourney, CopiesAndPrintsTheTableOfEitherSingleCondition) {
         });
         ASSERT_EQ(host.printouts.size(), 1u);
         const std::vector<ReportTable>& tables = host.printouts[0].content.tables;
-        CStringArray conditions;
-        for (const std::vector<ReportCell>& line : tables.front().rows) {
-            conditions.push_back(line[0].text + "|" + line[1].text);
-        }
-        EXPECT_THAT(conditions, ElementsAre("開始|10.000 (m)", "終了|25.000 (m)", "ピッチ|0.000 (m)",
-                                            "水平からのはね上げ角度|角度指定", "θ =|45.00 (°)",
-                                            "はね上げ部分のすべり面強度|地層値\nC = 10.00 (kN/m2)  φ = 30.0000 (°)"));
+
+        EXPECT_THAT(
+            test::NamesAndValues(tables.front()),
+            ElementsAre("開始|10.000 (m)", "終了|25.000 (m)", "ピッチ|0.000 (m)", "水平からのはね上げ角度|角度指定",
+                        "θ =|45.00 (°)", "はね上げ部分のすべり面強度|地層値\nC = 10.00 (kN/m2)  φ = 30.0000 (°)"));
         EXPECT_EQ(tables.back().rows.at(0).at(normal ? 4 : 6).text, fs);
     }
 }

@@ -2,11 +2,10 @@
 
 #include "piles/pile_range/kuihani_data.h"
 #include "piles/pile_site/plain_slope.h"
-#include "platform/base/scoped.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
-#include "support/study_driver.h"
+#include "support/journey_steps.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ constexpr int kLowerFs = 5;
 constexpr int kSoilAbovePr = 7;
 
 void FindRange(test::Journey& host, const char* caseName, test::Script script) {
-    // The picker's title contains the dialog's, so it has to be expected first.
-    test::ExpectDialog("計算結果の選択", [](Window& picker) { picker.Click("OK"); });
+    test::ExpectPicker();
     test::ExpectDialog("杭はね上げ、杭下方すべりによる杭範囲特定", std::move(script));
     host.Ask(CountermeasureKind::PileRange, caseName);
 }
@@ -146,7 +144,6 @@ TEST(PileRangeJourney, GivesTheSameOnTheMirroredSlope) {
 
 TEST(PileRangeJourney, JudgesCopiesAndPrintsTheHandCalculationInTonnes) {
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit restoreUnits([] { CUnitFilter::EnableSIUnit(true); });
     const auto inTonnes = [](double force) { return FormatFixed(force / 9.80665, 2); };
     const CString kickUp = FormatFixed(test::KickUpAt20().Fs(), 3);
     const CString lower = FormatFixed(HandSums({{50, 20, 5}}).Fs(), 3);
@@ -221,11 +218,7 @@ TEST(PileRangeJourney, ShowsPrOnlyBesideAKickUpAndOffersOnlyValidFaces) {
     test::Journey host;
     host.Case("現況(Janbu)").generalCrack.x = 100;
     host.Calculate("現況(Janbu)");
-    test::WhileOpen("進捗状況", [](Window& progress) {
-        if (progress.Progress() == 3) {
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    test::CancelRunsAt(3);
     FindRange(host, "現況(Janbu)", [](Window& dialog) {
         const auto expectOffer = [&](int row, std::vector<bool> offered) {
             test::ExpectDialog("杭はね上げ、杭下方すべりの追加", [offered](Window& faces) {

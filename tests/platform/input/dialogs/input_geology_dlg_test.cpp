@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/base/scoped.h"
 #include "platform/input/units/unit_filter.h"
 #include "support/sections.h"
 #include "support/sheet_driver.h"
@@ -12,7 +11,6 @@ namespace {
 TEST(InputGeologyDlg, ShowsSoilsInTheUsersUnitsAndGivesTheChosenOneInKilonewtons) {
     const CGeologyArray geology = test::LoadExample("landslide").geology;
     CUnitFilter::EnableSIUnit(false);
-    const ScopeExit backToSi([] { CUnitFilter::EnableSIUnit(true); });
 
     test::ExpectDialog("登録データ参照", [](test::Window& window) {
         test::SheetDriver sheet(window, "土質名");

@@ -4,17 +4,7 @@
 
 namespace {
 
-/// Puts the program's settings back after each test.
-class UnitFilter : public testing::Test {
-protected:
-    void TearDown() override {
-        CUnitFilter::EnableSIUnit(true);
-        CUnitFilter::EnableRoundValue(true);
-        CUnitFilter::SetRoundType(RoundType::HalfUp);
-    }
-};
-
-TEST_F(UnitFilter, RoundsAsOnPaperDespiteBinaryNoise) {
+TEST(UnitFilter, RoundsAsOnPaperDespiteBinaryNoise) {
     const struct {
         double value;
         int decimals;
@@ -36,7 +26,7 @@ TEST_F(UnitFilter, RoundsAsOnPaperDespiteBinaryNoise) {
     EXPECT_EQ(CUnitFilter::GetRoundByValue(7.49, 0.0), 7.49);
 }
 
-TEST_F(UnitFilter, SettingsSteerRoundUnitButNotRoundUnit2) {
+TEST(UnitFilter, SettingsSteerRoundUnitButNotRoundUnit2) {
     CUnitFilter::SetRoundType(RoundType::Down);
     EXPECT_EQ(CUnitFilter::ValidValStr(1.1999, UnitKind::SafetyFactor), "1.199");
     EXPECT_EQ(CUnitFilter::RoundUnit2(1.1999, UnitKind::X), 1.2);
@@ -46,7 +36,7 @@ TEST_F(UnitFilter, SettingsSteerRoundUnitButNotRoundUnit2) {
     EXPECT_EQ(CUnitFilter::RoundUnit2(1.1999, UnitKind::X), 1.2);
 }
 
-TEST_F(UnitFilter, GravitationalSystemConvertsForcesOnceAndNothingElse) {
+TEST(UnitFilter, GravitationalSystemConvertsForcesOnceAndNothingElse) {
     constexpr UnitKind kPr = UnitKind::RestrainingForce;
     EXPECT_EQ(CUnitFilter::ValidValStr(997.5, kPr) + CUnitFilter::UnitText(kPr), "997.5kN/m");
 
@@ -65,7 +55,7 @@ TEST_F(UnitFilter, GravitationalSystemConvertsForcesOnceAndNothingElse) {
     EXPECT_EQ(CUnitFilter::ValidValStr(kNotSet, kPr), "");
 }
 
-TEST_F(UnitFilter, FixedWidthTextFallsBackForEitherNotSetSign) {
+TEST(UnitFilter, FixedWidthTextFallsBackForEitherNotSetSign) {
     EXPECT_EQ(GetFormatStr(12.345, 7, 2), "  12.35");
     EXPECT_EQ(GetFormatStr(kNotSet, 7, 2, "-.-"), "-.-");
     EXPECT_EQ(GetFormatStr(-kNotSet, 7, 2), "");
