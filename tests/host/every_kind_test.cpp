@@ -36,23 +36,35 @@ constexpr int kBeforeWorks = 0;
 constexpr int kAfterCut = 1;
 constexpr int kAfterFill = 2;
 
+constexpr double kPlannedFs = 1.15;
+
+template <class Data>
+KindState& StateOf(CTaisakukou& hub, CountermeasureKind kind) {
+    return hub.StateOf<Data>(kind);
+}
+
 struct StoredKind {
     CountermeasureKind kind;
+    KindState& (*state)(CTaisakukou&, CountermeasureKind);
     int caseIndex = kBeforeWorks;
     const char* calculate = "計算";
 };
 
 const StoredKind kStoredKinds[] = {
-    {SoilRemoval},
-    {CounterweightFill},
-    {RoadCutAndFill},
-    {GroundwaterLowering},
-    {PileKickUp},
-    {EffectiveResistance},
-    {PileRange},
-    {PlannedCutLine, kAfterCut, "計算開始"},
-    {PlannedFillLine, kAfterFill, "計算開始"},
+    {SoilRemoval, StateOf<CHaidoData>},
+    {CounterweightFill, StateOf<CMoridoData>},
+    {RoadCutAndFill, StateOf<CKiriMoriData>},
+    {GroundwaterLowering, StateOf<CTikaSuiiData>},
+    {PileKickUp, StateOf<CHaneageData>},
+    {EffectiveResistance, StateOf<CTeikouData>},
+    {PileRange, StateOf<CKuihaniData>},
+    {PlannedCutLine, StateOf<CProjectLineData>, kAfterCut, "計算開始"},
+    {PlannedFillLine, StateOf<CProjectLineData>, kAfterFill, "計算開始"},
 };
+
+const StoredKind& Find(CountermeasureKind kind) {
+    return *std::ranges::find(kStoredKinds, kind, &StoredKind::kind);
+}
 
 /// A document in which every tab of every stored kind has conditions that give results.
 class EveryKind : public testing::Test {
@@ -142,6 +154,7 @@ private:
         const RoadFormation formation{{3, 2}, {3, 2}};
         road.suihei.conditions = {SweptCoordinate::Position, {50, 52, 2}, 20, formation};
         road.hyoukou.conditions = {SweptCoordinate::Elevation, {19, 20, 1}, 50, formation};
+        cut.plannedFs.normal = fill.plannedFs.normal = road.plannedFs.normal = kPlannedFs;
     }
 
     void DesignPilesAndDrains() {
@@ -154,6 +167,7 @@ private:
         kickUp.hyoukou.conditions = {{18, 20, 2}, rule, {}};
         kickUp.suihei.conditions = {{46, 50, 4}, rule, {}};
         kickUp.kakudo.conditions = {{20, 30, 10}, rule, {50, 11}};
+        water.plannedFs.normal = kickUp.plannedFs.normal = kPlannedFs;
 
         CKuihaniData& range = DataOf<CKuihaniData>(PileRange);
         range.byPosition.conditions = {{46, 50, 4}, true, 300};
@@ -168,7 +182,7 @@ private:
         data.SetData(nullptr, host.Conditions(), CaseAt(plannedCase));
         data.SetBaseCase(CaseAt(kBeforeWorks));
         data.conditions.heights = std::move(heights);
-        data.plannedFs.normal = 1.1;
+        data.plannedFs.normal = kPlannedFs;
     }
 };
 
@@ -213,10 +227,10 @@ TEST_F(EveryKind, APrintoutNamesTheRowThatItDraws) {
 }
 
 TEST_F(EveryKind, APrintoutHasTheFillThatGaveItsRowsWhateverWasSetSince) {
-    Calculate({CounterweightFill}, [&](Window&) {
+    Calculate(Find(CounterweightFill), [&](Window&) {
         FillSettings& settings = host.Hub().StateOf<CMoridoData>(CounterweightFill).workingCopy->fill.settings;
         const ScopedValue changed(settings, FillSettings{});
-        const Report report = Print({CounterweightFill});
+        const Report report = Print(Find(CounterweightFill));
         EXPECT_THAT(Lines(report.results, "盛土の土質定数"), ElementsAre(_, EndsWith("|19.50|21.50|4.00|32.0000")));
         EXPECT_THAT(Lines(report.results, "盛土内のすべり面"),
                     ElementsAre(_, "末端|水平からの角度 (45°－φ/2)|29.0000|指定1", "頭部|すべり面を延長||地層値"));
@@ -224,7 +238,7 @@ TEST_F(EveryKind, APrintoutHasTheFillThatGaveItsRowsWhateverWasSetSince) {
 }
 
 TEST_F(EveryKind, APrintoutOfStagesHasAStratumThatOnlyTheExistingGroundHas) {
-    const StoredKind cut{PlannedCutLine, kAfterCut, "計算開始"};
+    const StoredKind& cut = Find(PlannedCutLine);
     CStringArray soils;
     const auto read = [&](Window&) { soils = Lines(Print(cut).results, "土質定数（現況地形）"); };
     Calculate(cut, read);
@@ -247,7 +261,7 @@ TEST_F(EveryKind, APrintoutHasTheSoilsAndStrengthsOfItsCaseInTheUsersUnits) {
     list.specifiedStrengths = {{{19.6133, 25}, {0, 30}}};
 
     CUnitFilter::EnableSIUnit(false);
-    const std::vector<ReportTable> tables = Print({}).conditions;
+    const std::vector<ReportTable> tables = Print(Find(SoilRemoval)).conditions;
     CUnitFilter::EnableSIUnit(true);
     EXPECT_THAT(Lines(tables, "土質定数（現況地形）"),
                 ElementsAre(HasSubstr("γt (tf/m3)|γsat (tf/m3)|c (tf/m2)|φ (°)"),
@@ -255,6 +269,85 @@ TEST_F(EveryKind, APrintoutHasTheSoilsAndStrengthsOfItsCaseInTheUsersUnits) {
     EXPECT_THAT(Lines(tables, "すべり面強度（想定すべり面）"),
                 ElementsAre(HasSubstr("c (tf/m2)"), "指定1|2.000|25.0000|30.000 ～ 58.000",
                             "指定2|0.000|30.0000|(なし)", "地層値|地層値|地層値|24.000 ～ 30.000\n58.000 ～ 72.000"));
+}
+
+/// Works with damaged copies of that document.
+class DamagedDesign : public EveryKind {
+protected:
+    /// False when the copy is refused. Otherwise the kind is calculated, drawn and registered, and the document must
+    /// then still come back from its file.
+    bool Use(const std::string& damaged, const StoredKind& stored) {
+        try {
+            host.Load(WithChecksum(std::string_view(damaged).substr(0, damaged.size() - kChecksumBytes)));
+        } catch (const DataError&) {
+            return false;
+        }
+        Calculate(stored, [&](Window& dialog) {
+            ui::Image page(64, 64);
+            std::ranges::for_each(Print(stored).figures, [&](const ReportFigure& f) { f.draw(page.GetDC()); });
+            if (dialog.IsShown("ケース登録")) {
+                dialog.Click("ケース登録");
+            }
+        });
+        EXPECT_NO_THROW(host.SaveAndReopen());
+        return true;
+    }
+
+    /// Where the kind's record begins and ends in the original.
+    std::pair<size_t, size_t> RecordOf(const StoredKind& stored) {
+        host.Load(original);
+        CArchive record = CArchive::ForStoring();
+        stored.state(host.Hub(), stored.kind).Serialize(record);
+        const size_t begin = original.rfind(record.Bytes());
+        return {begin, begin + record.Bytes().size()};
+    }
+
+    static constexpr size_t kChecksumBytes = 4;
+    const std::string original = StoreDocument(host.Doc());
+};
+
+std::string BytesOf(double value) {
+    return {reinterpret_cast<const char*>(&value), sizeof value};
+}
+
+TEST_F(DamagedDesign, AnAbsurdNumberInAnyKindGivesAnErrorOrAUsableDocument) {
+    const double absurd[] = {1e300, -1e300, 1e-300, 1e9, -1, 0, kNotSet};
+    std::mt19937 random(463);
+    int used = 0;
+    for (const StoredKind& stored : kStoredKinds) {
+        const auto [begin, end] = RecordOf(stored);
+        std::vector<size_t> numbers;
+        for (size_t offset = begin; offset + sizeof(double) <= end; ++offset) {
+            double value = 0;
+            std::memcpy(&value, &original[offset], sizeof value);
+            if (value >= 1 && value < 1000 && value == RoundValue(value, 1)) {
+                numbers.push_back(offset);
+            }
+        }
+        for (int round = 0; round < 3; ++round) {
+            const size_t offset = numbers.at(random() % numbers.size());
+            const double value = absurd[random() % std::size(absurd)];
+            SCOPED_TRACE(Format("%g at byte %zu", value, offset));
+            used += Use(std::string(original).replace(offset, sizeof value, BytesOf(value)), stored);
+        }
+    }
+    EXPECT_GT(used, 0);
+}
+
+// A case or the section would take these numbers over, and the document could be saved but not opened again.
+TEST_F(DamagedDesign, ANumberThatTheSectionWouldRefuseIsRefusedInAStudyToo) {
+    const std::pair<CountermeasureKind, double> numbers[] = {
+        {SoilRemoval, kPlannedFs},         {CounterweightFill, kPlannedFs}, {RoadCutAndFill, kPlannedFs},
+        {GroundwaterLowering, kPlannedFs}, {PileKickUp, kPlannedFs},        {PlannedCutLine, kPlannedFs},
+        {CounterweightFill, 19.5},         {CounterweightFill, 32},         {PileRange, 25},
+    };
+    for (const auto& [kind, value] : numbers) {
+        const StoredKind& stored = Find(kind);
+        const auto [begin, end] = RecordOf(stored);
+        const size_t offset = original.rfind(BytesOf(value), end - sizeof value);
+        ASSERT_GE(offset, begin);
+        EXPECT_FALSE(Use(std::string(original).replace(offset, sizeof value, BytesOf(1e300)), stored)) << offset;
+    }
 }
 
 }  // namespace

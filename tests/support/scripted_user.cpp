@@ -121,13 +121,17 @@ public:
 private:
     static bool IsMessageBox(const CWnd& dialog) { return dialog.Widget().objectName() == ui::kMessageBoxName; }
 
+    static void ExpectToFitTheScreen(const CWnd& dialog, QSize size) {
+        EXPECT_LE(size.width(), kLargestDialog.width()) << dialog.GetWindowText();
+        EXPECT_LE(size.height(), kLargestDialog.height()) << dialog.GetWindowText();
+    }
+
     void OnDialogShown(ui::CDialog& dialog, bool modal) override {
         if (modal) {
             Settle();
         }
         SavePicture(dialog, dialog.GetWindowText());
-        EXPECT_LE(dialog.Widget().width(), kLargestDialog.width()) << dialog.GetWindowText();
-        EXPECT_LE(dialog.Widget().height(), kLargestDialog.height()) << dialog.GetWindowText();
+        ExpectToFitTheScreen(dialog, dialog.Widget().size());
         if (!modal) {
             return;
         }
@@ -166,6 +170,8 @@ private:
     }
 
     void OnDialogClosing(ui::CDialog& dialog) override {
+        // Its contents may have made it grow. Its present size may be one that the test has dragged it to.
+        ExpectToFitTheScreen(dialog, dialog.Widget().minimumSizeHint());
         if (!IsMessageBox(dialog)) {
             SavePicture(dialog, dialog.GetWindowText() + "-closing");
         }

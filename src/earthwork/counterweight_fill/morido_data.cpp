@@ -1,7 +1,9 @@
 #include "earthwork/counterweight_fill/morido_data.h"
 
 #include "platform/base/archive.h"
+#include "platform/input/model/stored_range.h"
 
 void CMoridoData::Serialize(CArchive& ar) {
-    ar.Exchange(fill, tenbaTaka, tenbaHaba, noriTaka, noriKoubai, plannedFs.normal, plannedFs.seismic);
+    ar.Exchange(fill, tenbaTaka, tenbaHaba, noriTaka, noriKoubai);
+    ExchangeWithin(ar, stored_range::kNotNegative, plannedFs.normal, plannedFs.seismic);
 }

@@ -5,6 +5,7 @@
 #include "platform/base/document_version.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/model/stored_range.h"
 
 namespace {
 
@@ -50,8 +51,11 @@ void CMoridoProp::Serialize(CArchive& ar) {
     ar.Exchange(soil);
     if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithRepeatedSoil) {
         // Documents hold these a second time, and here with the wet weight before the saturated one.
-        ar.Exchange(soil.layerName, soil.soilName, soil.gammaT, soil.gammaSat, soil.phi, soil.cohesion,
-                    soil.strengthIncrease, soil.referenceElevation);
+        ar.Exchange(soil.layerName, soil.soilName);
+        ExchangeWithin(ar, stored_range::kNotNegative, soil.gammaT, soil.gammaSat);
+        ExchangeWithin(ar, stored_range::kAcuteAngle, soil.phi);
+        ExchangeWithin(ar, stored_range::kNotNegative, soil.cohesion, soil.strengthIncrease);
+        ExchangeWithin(ar, stored_range::kSigned, soil.referenceElevation);
     }
     SerializeExtension(ar, settings.toe, ExtensionShape::PassiveFromEnd);
     SerializeExtension(ar, settings.head, ExtensionShape::GivenAngle);

@@ -1,6 +1,7 @@
 #include "earthwork/road/kiri_mori_data.h"
 
 #include "platform/base/archive.h"
+#include "platform/input/model/stored_range.h"
 
 void CKiriMoriData::DataCopy(const CStudyData& source) {
     CFillStudyData::DataCopy(source);
@@ -10,5 +11,5 @@ void CKiriMoriData::DataCopy(const CStudyData& source) {
 void CKiriMoriData::Serialize(CArchive& ar) {
     ar.Exchange(fill, suihei, hyoukou, slopeShape);
     SerializeSlipFaceChoice(ar);
-    ar.Exchange(plannedFs.normal, plannedFs.seismic);
+    ExchangeWithin(ar, stored_range::kNotNegative, plannedFs.normal, plannedFs.seismic);
 }

@@ -1,9 +1,10 @@
 #include "earthwork/road/road_formation.h"
 
 #include "platform/base/archive.h"
+#include "platform/input/model/stored_range.h"
 
 void RoadHalf::Serialize(CArchive& ar) {
-    ar.Exchange(width, crossFall);
+    ExchangeWithin(ar, stored_range::kSigned, width, crossFall);
     ar.ExchangeCode(sense, FallSense::RisesToRight, FallSense::FallsToRight, FallSense::FallsToRight);
 }
 

@@ -1,9 +1,10 @@
 #include "earthwork/soil_removal/haido_data.h"
 
 #include "platform/base/archive.h"
+#include "platform/input/model/stored_range.h"
 
 void CHaidoData::Serialize(CArchive& ar) {
     ar.Exchange(kimenTaka, kimenHaba, noriTaka, noriKoubai);
     SerializeSlipFaceChoice(ar);
-    ar.Exchange(plannedFs.normal, plannedFs.seismic);
+    ExchangeWithin(ar, stored_range::kNotNegative, plannedFs.normal, plannedFs.seismic);
 }

@@ -82,7 +82,7 @@ private:
     CCaseSheet m_caseSheet;
     CPlannedFsSheet m_plannedFsSheet;
     CObservationSheet m_observations;
-    CResultSheet m_results{6};
+    CResultSheet m_results{5};
 
     /// The observations are hidden while there are none, but keep their room.
     ui::Page m_noObservationsPage;

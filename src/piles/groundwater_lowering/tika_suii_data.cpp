@@ -1,7 +1,9 @@
 #include "piles/groundwater_lowering/tika_suii_data.h"
 
 #include "platform/base/archive.h"
+#include "platform/input/model/stored_range.h"
 
 void CTikaSuiiData::Serialize(CArchive& ar) {
-    ar.Exchange(heikou, kusabi, plannedFs.normal, plannedFs.seismic);
+    ar.Exchange(heikou, kusabi);
+    ExchangeWithin(ar, stored_range::kNotNegative, plannedFs.normal, plannedFs.seismic);
 }

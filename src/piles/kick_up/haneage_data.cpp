@@ -1,7 +1,9 @@
 #include "piles/kick_up/haneage_data.h"
 
 #include "platform/base/archive.h"
+#include "platform/input/model/stored_range.h"
 
 void CHaneageData::Serialize(CArchive& ar) {
-    ar.Exchange(hyoukou, suihei, kakudo, plannedFs.normal, plannedFs.seismic);
+    ar.Exchange(hyoukou, suihei, kakudo);
+    ExchangeWithin(ar, stored_range::kNotNegative, plannedFs.normal, plannedFs.seismic);
 }

@@ -1,6 +1,7 @@
 #include "piles/pile_range/kuihani_conditions.h"
 
 #include "platform/base/archive.h"
+#include "platform/input/model/stored_range.h"
 
 StrengthType ChangeKahouKyoudo(LowerStrength strength) {
     switch (strength) {
@@ -22,7 +23,8 @@ void PileChecks::Serialize(CArchive& ar) {
     kickUp.SerializeAngleMode(ar);
     ar.Exchange(kickUp.angle);
     kickUp.SerializeStrength(ar);
-    ar.Exchange(kickUpPlannedFs.normal, kickUpPlannedFs.seismic, lower.angle, lower.frictionAngle);
+    ar.Exchange(kickUpPlannedFs.normal, kickUpPlannedFs.seismic, lower.angle);
+    ExchangeWithin(ar, stored_range::kAcuteAngle, lower.frictionAngle);
     ar.ExchangeCode(lower.strength, LowerStrength::StratumNoCohesion, LowerStrength::Specified2,
                     LowerStrength::StratumNoCohesion);
     ar.Exchange(lowerPlannedFs.normal, lowerPlannedFs.seismic);

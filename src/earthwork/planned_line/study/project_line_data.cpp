@@ -5,6 +5,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/model/stored_range.h"
 
 namespace {
 
@@ -96,7 +97,8 @@ void CProjectLineData::Serialize(CArchive& ar) {
     CaseSources& sources = conditions.sources;
     WorksEnds& ends = conditions.ends;
 
-    ar.Exchange(study, fill, plannedFs.normal);
+    ar.Exchange(study, fill);
+    ExchangeWithin(ar, stored_range::kNotNegative, plannedFs.normal);
     SerializeMode(ar, conditions.mode);
     SerializeSource(ar, sources.waterLevel);
     SerializeSlipFaceChoice(ar);
