@@ -73,10 +73,10 @@ CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
     };
     const ui::Column output{
         m_status,
-        "－計算結果－",
-        ui::Row{m_results, ui::Column{ui::Group{"計算", ui::Row{m_calculate, m_addCase, m_print}},
-                                      ui::Group{"ファイル出力", m_safetyFactorText, ui::Row{m_resultList, m_copy}},
-                                      ui::Stretch{}, ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()}}},
+        ui::Row{ui::Column{"－計算結果－", m_results},
+                ui::Column{ui::Group{"計算", ui::Row{m_calculate, m_addCase, m_print}},
+                           ui::Group{"ファイル出力", m_safetyFactorText, ui::Row{m_resultList, m_copy}}, ui::Stretch{},
+                           ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()}}},
     };
     SetResizableLayout(input, m_observationArea, output);
 
