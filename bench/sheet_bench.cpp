@@ -17,8 +17,9 @@ public:
         SetLayout(ui::Column{m_sheet});
         m_sheet.SetRowCount(kRows);
         for (int row = 1; row <= kRows; ++row) {
-            for (int col = 1; col <= kColumns; ++col)
+            for (int col = 1; col <= kColumns; ++col) {
                 m_sheet.SetText(col, row, row * 0.01 + col, 3);
+            }
             m_sheet.SetForeColor(1, row, row % 2 == 0 ? kBlue : kRed);
         }
         m_sheet.SetActiveLocation(1, kRows);

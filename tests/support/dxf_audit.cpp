@@ -36,8 +36,9 @@ std::vector<DxfEntity> DxfDrawing::OnLayer(cad::Layer layer) const {
 std::vector<std::string> DxfDrawing::Texts() const {
     std::vector<std::string> texts;
     for (const DxfEntity& entity : entities) {
-        if (entity.type == "TEXT")
+        if (entity.type == "TEXT") {
             texts.push_back(entity.text);
+        }
     }
     return texts;
 }

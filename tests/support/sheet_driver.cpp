@@ -36,8 +36,9 @@ int FindColumn(const ui::SheetModel& model, std::string_view heading) {
 
 bool HasHeading(const ui::SheetModel& model, std::string_view heading) {
     for (int row = 0; row <= model.RowCount(); ++row) {
-        if (WithoutBlanks(model.Text({0, row})) == WithoutBlanks(heading))
+        if (WithoutBlanks(model.Text({0, row})) == WithoutBlanks(heading)) {
             return true;
+        }
     }
     return FindColumn(model, heading) > 0;
 }
@@ -45,24 +46,28 @@ bool HasHeading(const ui::SheetModel& model, std::string_view heading) {
 CSpreadSheet7* FindSheet(const Window& window, std::string_view heading, int index) {
     for (CWnd* control : window.Controls()) {
         auto* sheet = dynamic_cast<CSpreadSheet7*>(control);
-        if (sheet && HasHeading(ui::As<ui::SheetView>(*sheet).Model(), heading) && index-- == 0)
+        if (sheet && HasHeading(ui::As<ui::SheetView>(*sheet).Model(), heading) && index-- == 0) {
             return sheet;
+        }
     }
     return nullptr;
 }
 
 /// Scrolls to a cell and gives the sheet the focus, as a user who is about to click it would.
 QRect Reach(CSpreadSheet7& sheet, ui::CellPos cell) {
-    if (!sheet.IsWindowVisible() || !sheet.IsWindowEnabled())
+    if (!sheet.IsWindowVisible() || !sheet.IsWindowEnabled()) {
         throw std::runtime_error("the sheet is hidden or disabled");
-    if (!sheet.HasFocus() && !MoveFocusTo(sheet))
+    }
+    if (!sheet.HasFocus() && !MoveFocusTo(sheet)) {
         throw std::runtime_error("the sheet cannot get the focus");
+    }
     Settle();
     auto& view = ui::As<ui::SheetView>(sheet);
     view.ScrollTo(cell);
     const QRect rect = view.CellRect(cell) & view.viewport()->rect();
-    if (rect.isEmpty())
+    if (rect.isEmpty()) {
         throw std::runtime_error(Format("cell (%d, %d) is not on the screen", cell.col, cell.row));
+    }
     return rect;
 }
 
@@ -77,8 +82,9 @@ void SelectCell(CSpreadSheet7& sheet, ui::CellPos cell, Qt::KeyboardModifiers mo
 }
 
 void TakeKeys(CSpreadSheet7& sheet) {
-    if (!sheet.HasFocus())
+    if (!sheet.HasFocus()) {
         Reach(sheet, sheet.GetActiveLocation());
+    }
 }
 
 void SendKey(CSpreadSheet7& sheet, Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) {
@@ -91,8 +97,9 @@ void SendKey(CSpreadSheet7& sheet, Qt::Key key, Qt::KeyboardModifiers modifiers 
 
 SheetDriver::SheetDriver(const Window& window, std::string_view heading, int index)
     : m_sheet(FindSheet(window, heading, index)) {
-    if (!m_sheet)
+    if (!m_sheet) {
         throw std::runtime_error("no sheet with the heading " + std::string(heading) + " is shown");
+    }
 }
 
 bool SheetDriver::IsShown(const Window& window, std::string_view heading) {
@@ -114,33 +121,38 @@ bool SheetDriver::IsHidden(const Col& col) const {
 std::string SheetDriver::Text(const Col& col, int row) const {
     const ui::CellPos cell = Locate(col, row);
     const ui::SheetModel& model = View().Model();
-    if (row > 0 && model.Style(cell).type.kind == ui::CellKind::Check)
+    if (row > 0 && model.Style(cell).type.kind == ui::CellKind::Check) {
         return model.IsTicked(cell) ? "1" : "0";
+    }
     return model.Text(cell);
 }
 
 double SheetDriver::Number(const Col& col, int row) const {
     const std::string text = Text(col, row);
     const auto number = ParseDouble(text);
-    if (!number)
+    if (!number) {
         throw std::runtime_error(Format("cell (%d, %d) shows \"%s\"", Resolve(col), row, text.c_str()));
+    }
     return *number;
 }
 
 std::vector<std::string> SheetDriver::RowTexts(int row) const {
     std::vector<std::string> texts;
-    for (const int col : View().Model().VisibleColumns())
+    for (const int col : View().Model().VisibleColumns()) {
         texts.push_back(Text(col, row));
+    }
     return texts;
 }
 
 std::vector<std::string> SheetDriver::ColumnTexts(const Col& col) const {
     const int number = Resolve(col);
     std::vector<std::string> texts;
-    for (int row = 1; row <= RowCount(); ++row)
+    for (int row = 1; row <= RowCount(); ++row) {
         texts.push_back(Text(number, row));
-    while (!texts.empty() && texts.back().empty())
+    }
+    while (!texts.empty() && texts.back().empty()) {
         texts.pop_back();
+    }
     return texts;
 }
 
@@ -196,8 +208,9 @@ void SheetDriver::Type(const Col& col, int row, std::string_view text) {
     SelectCell(*m_sheet, Locate(col, row));
     SendKey(*m_sheet, Qt::Key_Backspace);
     TypeText(text);
-    if (m_sheet->IsEditing())
+    if (m_sheet->IsEditing()) {
         Press(ui::Key::Enter);
+    }
 }
 
 void SheetDriver::TypeText(std::string_view text) {
@@ -231,11 +244,13 @@ ui::SheetView& SheetDriver::View() const {
 }
 
 int SheetDriver::Resolve(const Col& col) const {
-    if (col.heading.empty())
+    if (col.heading.empty()) {
         return col.number;
+    }
     const int found = FindColumn(View().Model(), col.heading);
-    if (found == 0)
+    if (found == 0) {
         throw std::runtime_error("the sheet has no column " + col.heading);
+    }
     return found;
 }
 

@@ -127,8 +127,9 @@ void PutLineTypes(std::string& out) {
         Put(out, 40, std::accumulate(pattern.begin(), pattern.end(), 0.0, [](double sum, double l) {
                 return sum + std::abs(l);
             }));
-        for (const double length : pattern)
+        for (const double length : pattern) {
             Put(out, 49, length);
+        }
     }
     Put(out, 0, "ENDTAB");
 }
@@ -160,8 +161,9 @@ void PutTextStyle(std::string& out) {
 }  // namespace
 
 bool CDxfSave::WriteLine(cad::Point from, cad::Point to) {
-    if (!IsPoint(from) || !IsPoint(to))
+    if (!IsPoint(from) || !IsPoint(to)) {
         return false;
+    }
     BeginEntity("LINE");
     AddPoint(10, from);
     AddPoint(11, to);
@@ -177,8 +179,9 @@ bool CDxfSave::WritePolygon(std::span<const cad::Point> points) {
 }
 
 bool CDxfSave::WriteArc(cad::Point center, double radius, double startAngle, double endAngle) {
-    if (!IsNumber(startAngle) || !IsNumber(endAngle) || !BeginRoundEntity("ARC", center, radius))
+    if (!IsNumber(startAngle) || !IsNumber(endAngle) || !BeginRoundEntity("ARC", center, radius)) {
         return false;
+    }
     Put(m_entities, 50, startAngle);
     Put(m_entities, 51, endAngle);
     return true;
@@ -189,8 +192,9 @@ bool CDxfSave::WriteCircle(cad::Point center, double radius) {
 }
 
 bool CDxfSave::WriteText(const cad::Text& text) {
-    if (!IsPoint(text.at) || !IsSize(text.height) || !IsNumber(text.angle) || !IsWritable(text.text))
+    if (!IsPoint(text.at) || !IsSize(text.height) || !IsNumber(text.angle) || !IsWritable(text.text)) {
         return false;
+    }
     BeginEntity("TEXT");
     AddPoint(10, text.at);
     Put(m_entities, 40, text.height);
@@ -225,8 +229,9 @@ void CDxfSave::Save(const std::string& path) const {
 }
 
 bool CDxfSave::WriteVertices(std::span<const cad::Point> points, bool closed) {
-    if (points.size() < 2 || !std::ranges::all_of(points, IsPoint))
+    if (points.size() < 2 || !std::ranges::all_of(points, IsPoint)) {
         return false;
+    }
     BeginEntity("POLYLINE");
     Put(m_entities, 66, 1);  // Vertices follow.
     Put(m_entities, 10, cad::Point{});
@@ -246,8 +251,9 @@ void CDxfSave::BeginEntity(const char* type) {
 }
 
 bool CDxfSave::BeginRoundEntity(const char* type, cad::Point center, double radius) {
-    if (!IsPoint(center) || !IsSize(radius))
+    if (!IsPoint(center) || !IsSize(radius)) {
         return false;
+    }
     BeginEntity(type);
     AddPoint(10, center);
     Put(m_entities, 40, radius);

@@ -188,8 +188,9 @@ double CDC::Device::PixelsPerUnit() const {
 }
 
 QPen CDC::Device::MakePen() const {
-    if (state.pen.style == ui::PenStyle::Null)
+    if (state.pen.style == ui::PenStyle::Null) {
         return Qt::NoPen;
+    }
     const double width = std::max(state.pen.width * PixelsPerUnit(), 1.0);
     QPen pen(ui::ToQColor(state.pen.color), width, Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin);
     if (state.pen.style != ui::PenStyle::Solid) {
@@ -214,8 +215,9 @@ QFont CDC::Device::MakeFont() const {
 
 QPointF CDC::Device::Snap(QPointF pixel) const {
     const QTransform toDots = painter.deviceTransform();
-    if (!isRaster || toDots.isRotating())
+    if (!isRaster || toDots.isRotating()) {
         return pixel;
+    }
     const double dots = state.pen.style == ui::PenStyle::Null ? 0.0 : std::round(MakePen().widthF() * toDots.m11());
     const double offset = std::fmod(dots, 2.0) / 2;
     const QPointF dot = toDots.map(pixel);
@@ -227,12 +229,14 @@ QPolygonF CDC::Device::ToOutline(std::span<const CPoint> points) const {
     outline.reserve(std::ssize(points));
     for (const CPoint point : points) {
         outline << ToPixel(point);
-        if (!IsDrawable(outline.back()))
+        if (!IsDrawable(outline.back())) {
             return {};
+        }
     }
     if (IsRectilinear(outline)) {
-        for (QPointF& pixel : outline)
+        for (QPointF& pixel : outline) {
             pixel = Snap(pixel);
+        }
     }
     return outline;
 }
@@ -257,8 +261,9 @@ void CDC::Device::Hatch(const QPainterPath& path) {
 }
 
 void CDC::Device::Log(std::string_view text) {
-    if (textLog)
+    if (textLog) {
         textLog->emplace_back(text);
+    }
 }
 
 CDC::CDC(std::unique_ptr<Device> device) : m_device(std::move(device)) {}
@@ -320,8 +325,9 @@ void CDC::SetViewportOrg(CPoint pixel) {
 
 void CDC::FitWindow(const CRect& logical, const CRect& area) {
     const QRectF pixels = m_device->ToPixel(area);
-    if (logical.IsRectEmpty() || pixels.isEmpty())
+    if (logical.IsRectEmpty() || pixels.isEmpty()) {
         return;
+    }
     const double size =
         std::min(pixels.width() / std::abs(logical.Width()), pixels.height() / std::abs(logical.Height()));
     const CSize scale{std::copysign(size, logical.Width()), std::copysign(size, logical.Height())};
@@ -363,8 +369,9 @@ void CDC::Line(CPoint from, CPoint to) {
 
 void CDC::Polyline(std::span<const CPoint> points) {
     const QPolygonF outline = m_device->ToOutline(points);
-    if (outline.size() < 2)
+    if (outline.size() < 2) {
         return;
+    }
     m_device->painter.setPen(m_device->MakePen());
     m_device->painter.drawPolyline(outline);
 }
@@ -373,8 +380,9 @@ void CDC::Arc(const CRect& box, CPoint start, CPoint end) {
     const QRectF pixels = m_device->ToPixel(box);
     const QPointF from = m_device->ToPixel(start);
     const QPointF to = m_device->ToPixel(end);
-    if (!IsDrawable(pixels) || !IsDrawable(from) || !IsDrawable(to))
+    if (!IsDrawable(pixels) || !IsDrawable(from) || !IsDrawable(to)) {
         return;
+    }
     const double first = EllipseAngle(pixels, from);
     const double turn = EllipseAngle(pixels, to) - first;
     m_device->painter.setPen(m_device->MakePen());
@@ -383,8 +391,9 @@ void CDC::Arc(const CRect& box, CPoint start, CPoint end) {
 
 void CDC::Polygon(std::span<const CPoint> points) {
     const QPolygonF outline = m_device->ToOutline(points);
-    if (outline.size() >= 2)
+    if (outline.size() >= 2) {
         m_device->FillAndStroke(ClosedPath(outline));
+    }
 }
 
 void CDC::Rectangle(const CRect& rect) {
@@ -393,8 +402,9 @@ void CDC::Rectangle(const CRect& rect) {
 
 void CDC::RoundRect(const CRect& rect, CSize corner) {
     const QRectF pixels = m_device->ToPixel(rect);
-    if (!IsDrawable(pixels))
+    if (!IsDrawable(pixels)) {
         return;
+    }
     const double toRadius = m_device->PixelsPerUnit() / 2;
     QPainterPath path;
     path.addRoundedRect({m_device->Snap(pixels.topLeft()), m_device->Snap(pixels.bottomRight())},
@@ -404,8 +414,9 @@ void CDC::RoundRect(const CRect& rect, CSize corner) {
 
 void CDC::Ellipse(const CRect& box) {
     const QRectF pixels = m_device->ToPixel(box);
-    if (IsDrawable(pixels))
+    if (IsDrawable(pixels)) {
         m_device->FillAndStroke(ClosedPath(ArcOutline(pixels, 0.0, 2 * std::numbers::pi)));
+    }
 }
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF color) {
@@ -419,8 +430,9 @@ void CDC::TextOut(CPoint at, std::string_view text) {
 
 void CDC::TextOut(CPoint at, std::string_view text, ui::TextAlign align) {
     const QPointF pixel = m_device->ToPixel(at);
-    if (!IsDrawable(pixel))
+    if (!IsDrawable(pixel)) {
         return;
+    }
     const QStringList lines = ui::ToQString(text).split('\n');
     const QFontMetricsF metrics(m_device->MakeFont());
     double y = BaselineOffset(align.vertical, metrics.ascent(), metrics.height() * static_cast<double>(lines.size()));
@@ -435,8 +447,9 @@ void CDC::TextOut(CPoint at, std::string_view text, ui::TextAlign align) {
 
 void CDC::DrawText(std::string_view text, const CRect& rect, ui::TextAlign align) {
     const QRectF pixels = m_device->ToPixel(rect);
-    if (!IsDrawable(pixels))
+    if (!IsDrawable(pixels)) {
         return;
+    }
     BeginText(*m_device, pixels.topLeft(), 0.0);
     m_device->painter.drawText(QRectF({0, 0}, pixels.size() / TextScale(*m_device)), TextFlags(align),
                                ui::ToQString(text));
@@ -448,8 +461,9 @@ CSize CDC::GetTextExtent(std::string_view text) const {
     const QStringList lines = ui::ToQString(text).split('\n');
     const QFontMetricsF metrics(m_device->MakeFont());
     double width = 0.0;
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
         width = std::max(width, metrics.horizontalAdvance(line));
+    }
     const double toLogical = TextScale(*m_device) / m_device->PixelsPerUnit();
     return {width * toLogical, metrics.height() * static_cast<double>(lines.size()) * toLogical};
 }

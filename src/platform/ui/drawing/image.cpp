@@ -20,8 +20,9 @@ QImage BlankImage(int width, int height) {
 
 /// Whether a pixel is the colour laid over white with at least half its strength.
 bool IsTintOf(COLORREF pixel, COLORREF color) {
-    if (color == kWhite)
+    if (color == kWhite) {
         return pixel == kWhite;
+    }
     const auto ink = [](COLORREF c) {
         return std::array{255.0 - GetRValue(c), 255.0 - GetGValue(c), 255.0 - GetBValue(c)};
     };
@@ -72,8 +73,9 @@ int Image::Height() const {
 }
 
 COLORREF Image::GetPixel(int x, int y) const {
-    if (!m_impl->image.valid(x, y))
+    if (!m_impl->image.valid(x, y)) {
         throw std::out_of_range("pixel outside the image");
+    }
     const QRgb pixel = m_impl->image.pixel(x, y);
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
@@ -89,8 +91,9 @@ int Image::CountPixels(COLORREF color, const CRect& area) const {
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
             const COLORREF pixel = GetPixel(x, y);
-            if (pixel == color || (pixel != kWhite && IsTintOf(pixel, color)))
+            if (pixel == color || (pixel != kWhite && IsTintOf(pixel, color))) {
                 ++count;
+            }
         }
     }
     return count;
@@ -100,8 +103,9 @@ CRect Image::GetInkBounds() const {
     QRect ink;
     for (int y = 0; y < Height(); ++y) {
         for (int x = 0; x < Width(); ++x) {
-            if (GetPixel(x, y) != kWhite)
+            if (GetPixel(x, y) != kWhite) {
                 ink |= QRect(x, y, 1, 1);
+            }
         }
     }
     return {CPoint{ink.x(), ink.y()}, CSize{ink.width(), ink.height()}};

@@ -25,8 +25,9 @@ CWnd* WindowOf(const QWidget* widget);
 template <class Window>
 Window* Enclosing(const QWidget* widget) {
     for (; widget != nullptr; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
-        if (auto* window = dynamic_cast<Window*>(WindowOf(widget)))
+        if (auto* window = dynamic_cast<Window*>(WindowOf(widget))) {
             return window;
+        }
     }
     return nullptr;
 }

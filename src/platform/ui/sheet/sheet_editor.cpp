@@ -28,16 +28,19 @@ void SheetEditor::Select(CellPos active, CellPos farCorner) {
     const CellPos from = Active();
     Place(active, farCorner);
     const CellPos to = Active();
-    if (to != from)
+    if (to != from) {
         Notify(m_events.leaveCell, from, to);
-    if (to.row != from.row)
+    }
+    if (to.row != from.row) {
         Notify(m_events.leaveRow, from.row, to.row);
+    }
 }
 
 CellPos SheetEditor::Step(CellPos from, int columns, int rows) const {
     const std::vector<int> visible = m_model.VisibleColumns();
-    if (visible.empty())
+    if (visible.empty()) {
         return from;
+    }
     const auto index = std::ranges::lower_bound(visible, from.col) - visible.begin() + columns;
     return Nearest({visible[std::clamp<ptrdiff_t>(index, 0, std::ssize(visible) - 1)], from.row + rows});
 }
@@ -48,31 +51,36 @@ bool SheetEditor::CanEdit(CellPos cell) const {
 
 bool SheetEditor::Enter(CellPos cell, std::string_view entry) {
     const Outcome outcome = Write(cell, entry);
-    if (outcome == Outcome::Refused)
+    if (outcome == Outcome::Refused) {
         return false;
+    }
     Notify(m_events.editEnded, cell.col, cell.row, outcome == Outcome::Changed);
-    if (outcome == Outcome::Changed)
+    if (outcome == Outcome::Changed) {
         Notify(m_events.edited);
+    }
     return true;
 }
 
 void SheetEditor::Toggle(CellPos cell) {
-    if (Write(cell, m_model.IsTicked(cell) ? "0" : "1") != Outcome::Changed)
+    if (Write(cell, m_model.IsTicked(cell) ? "0" : "1") != Outcome::Changed) {
         return;
+    }
     Notify(m_events.buttonClicked, cell.col, cell.row);
     Notify(m_events.edited);
 }
 
 std::string SheetEditor::SelectionText() const {
-    if (!m_model.Has(Active()))
+    if (!m_model.Has(Active())) {
         return {};
+    }
     const CellRange block = Selection();
     const std::vector<int> columns = VisibleColumns(block.col1, block.col2);
     std::string text;
     for (int row = block.row1; row <= block.row2; ++row) {
         CStringArray fields;
-        for (const int col : columns)
+        for (const int col : columns) {
             fields.push_back(ReplaceAll(m_model.Text({col, row}), "\n", " "));
+        }
         text += Join(fields, "\t") + '\n';
     }
     return text;
@@ -83,21 +91,25 @@ void SheetEditor::EmptySelection() {
     const std::vector<int> columns = VisibleColumns(block.col1, block.col2);
     bool changed = false;
     for (int row = block.row1; row <= block.row2; ++row) {
-        for (const int col : columns)
+        for (const int col : columns) {
             changed |= Write({col, row}, "") == Outcome::Changed;
+        }
     }
-    if (changed)
+    if (changed) {
         Notify(m_events.edited);
+    }
 }
 
 int SheetEditor::Paste(std::string_view text, bool addRows) {
-    if (m_readOnly || !m_model.Has(Active()))
+    if (m_readOnly || !m_model.Has(Active())) {
         return 0;
+    }
     const CStringArray lines = SplitLines(text);
     const CellRange block = Selection();
     const std::vector<int> columns = VisibleColumns(block.col1, m_model.ColumnCount());
-    if (addRows)
+    if (addRows) {
         m_model.SetRowCount(std::max(m_model.RowCount(), block.row1 + static_cast<int>(lines.size())));
+    }
     int lost = 0;
     bool changed = false;
     for (int row = block.row1; const CString& line : lines) {
@@ -108,22 +120,25 @@ int SheetEditor::Paste(std::string_view text, bool addRows) {
         }
         ++row;
     }
-    if (changed)
+    if (changed) {
         Notify(m_events.edited);
+    }
     return lost;
 }
 
 void SheetEditor::InsertSelectedRows() {
-    if (m_readOnly || !m_model.Has(Active()))
+    if (m_readOnly || !m_model.Has(Active())) {
         return;
+    }
     const CellRange block = Selection();
     m_model.InsertRows(block.row1, block.row2 - block.row1 + 1);
     Notify(m_events.edited);
 }
 
 void SheetEditor::DeleteSelectedRows() {
-    if (m_readOnly || !m_model.Has(Active()))
+    if (m_readOnly || !m_model.Has(Active())) {
         return;
+    }
     const CellRange block = Selection();
     const int rowCount = m_model.RowCount();
     m_model.DeleteRows(block.row1, block.row2 - block.row1 + 1);
@@ -133,14 +148,16 @@ void SheetEditor::DeleteSelectedRows() {
 }
 
 CellPos SheetEditor::Nearest(CellPos cell) const {
-    if (!m_model.Has({1, 1}))
+    if (!m_model.Has({1, 1})) {
         return {};
+    }
     const int wanted = std::clamp(cell.col, 1, m_model.ColumnCount());
     const int row = std::clamp(cell.row, 1, m_model.RowCount());
     for (int distance = 0; distance < m_model.ColumnCount(); ++distance) {
         for (const int col : {wanted + distance, wanted - distance}) {
-            if (m_model.HasColumn(col) && !m_model.Info(col).hidden)
+            if (m_model.HasColumn(col) && !m_model.Info(col).hidden) {
                 return {col, row};
+            }
         }
     }
     return {wanted, row};
@@ -153,13 +170,16 @@ std::vector<int> SheetEditor::VisibleColumns(int first, int last) const {
 }
 
 SheetEditor::Outcome SheetEditor::Write(CellPos cell, std::string_view entry) {
-    if (!CanEdit(cell))
+    if (!CanEdit(cell)) {
         return Outcome::Refused;
+    }
     const auto text = AcceptEntry(m_model.Style(cell).type, entry);
-    if (!text)
+    if (!text) {
         return Outcome::Refused;
-    if (*text == m_model.CellText(cell) && ParseDouble(*text) == m_model.Number(cell))
+    }
+    if (*text == m_model.CellText(cell) && ParseDouble(*text) == m_model.Number(cell)) {
         return Outcome::Unchanged;
+    }
     m_model.SetText(cell, *text);
     Notify(m_events.change, cell.col, cell.row);
     return Outcome::Changed;

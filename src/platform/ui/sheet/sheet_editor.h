@@ -12,8 +12,9 @@ namespace ui {
 /// Calls a handler if there is one.
 template <class... Parameters>
 void Notify(const std::function<void(Parameters...)>& handler, auto... arguments) {
-    if (handler)
+    if (handler) {
         handler(arguments...);
+    }
 }
 
 /// The handlers of a sheet; `CSpreadSheet7` says when each is called.

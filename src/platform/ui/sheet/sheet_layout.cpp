@@ -23,8 +23,9 @@ int TypingRoom(const CellType& type) {
 }  // namespace
 
 SheetLayout::SheetLayout(const QFont& font) : m_metrics(font) {
-    for (char16_t c = ' '; c < m_asciiWidths.size(); ++c)
+    for (char16_t c = ' '; c < m_asciiWidths.size(); ++c) {
         m_asciiWidths[c] = m_metrics.horizontalAdvance(QChar(c));
+    }
     m_rowHeight = TextHeight("");
 }
 
@@ -50,10 +51,12 @@ void SheetLayout::Stretch(int viewportWidth) {
     std::partial_sum(m_widths.begin(), m_widths.end(), m_edges.begin());
     const int left = m_edges.front();
     const int natural = m_edges.back() - left;
-    if (natural == 0 || left + natural >= viewportWidth)
+    if (natural == 0 || left + natural >= viewportWidth) {
         return;
-    for (int& edge : m_edges)
+    }
+    for (int& edge : m_edges) {
         edge = left + (edge - left) * (viewportWidth - left) / natural;
+    }
 }
 
 void SheetLayout::ScrollTo(int pixelsRight, int topRow) {
@@ -66,12 +69,14 @@ int SheetLayout::NaturalWidth() const {
 }
 
 QRect SheetLayout::CellRect(CellPos cell) const {
-    if (cell.col < 0 || cell.col > ColumnCount())
+    if (cell.col < 0 || cell.col > ColumnCount()) {
         return {};
+    }
     const int left = cell.col == 0 ? 0 : m_edges[cell.col - 1] - m_scrolledRight;
     const int width = m_edges[cell.col] - (cell.col == 0 ? 0 : m_edges[cell.col - 1]);
-    if (cell.row > 0)
+    if (cell.row > 0) {
         return {left, HeadingHeight() + (cell.row - m_topRow) * m_rowHeight, width, m_rowHeight};
+    }
     const bool grouped = std::ranges::any_of(
         m_groups, [&](const Group& group) { return group.firstCol <= cell.col && cell.col <= group.lastCol; });
     return grouped ? QRect(left, m_groupHeight, width, m_headingHeight) : QRect(left, 0, width, HeadingHeight());
@@ -112,8 +117,9 @@ int SheetLayout::TextWidth(std::string_view text) const {
     if (std::ranges::all_of(text, [this](unsigned char c) { return c < m_asciiWidths.size(); })) {
         std::ranges::for_each(text, add);
     } else {
-        for (const QChar c : ToQString(text))
+        for (const QChar c : ToQString(text)) {
             add(c.unicode());
+        }
     }
     return static_cast<int>(std::ceil(widest)) + 2 * kTextMargin + 1;
 }
@@ -132,14 +138,17 @@ void SheetLayout::MeasureContents(SheetModel& model) {
     m_contentWidths.resize(model.ColumnCount() + 1);
     const auto include = [this](int col, std::string_view text) {
         m_contentWidths[col] = std::max(m_contentWidths[col], TextWidth(text));
-        if (text.find('\n') != std::string_view::npos)
+        if (text.find('\n') != std::string_view::npos) {
             m_rowHeight = std::max(m_rowHeight, TextHeight(text));
+        }
     };
-    for (int row = changes.firstRow; row <= changes.lastRow; ++row)
+    for (int row = changes.firstRow; row <= changes.lastRow; ++row) {
         include(0, model.Text({0, row}));
+    }
     for (int col = 1; col <= model.ColumnCount(); ++col) {
-        for (int row = changes.firstRow; row <= changes.lastRow; ++row)
+        for (int row = changes.firstRow; row <= changes.lastRow; ++row) {
             include(col, model.CellText({col, row}));
+        }
     }
 }
 
@@ -148,8 +157,9 @@ int SheetLayout::ColumnWidth(const SheetModel& model, int col, bool readOnly) co
     const int digits = std::max(model.Info(col).minChars, readOnly || style.locked ? 0 : TypingRoom(style.type));
     int width =
         std::max({m_contentWidths[col], TextWidth(model.Info(col).heading), TextWidth(std::string(digits, '0'))});
-    for (const std::string& item : style.type.items)
+    for (const std::string& item : style.type.items) {
         width = std::max(width, TextWidth(item) + kListArrowWidth);
+    }
     return style.type.kind == CellKind::Check ? std::max(width, 3 * kCheckBoxSize) : width;
 }
 
@@ -171,8 +181,9 @@ void SheetLayout::MeasureGroups(const SheetModel& model) {
         m_groupHeight = std::max(m_groupHeight, TextHeight(heading));
         const std::span widths(&m_widths[firstCol], lastCol - firstCol + 1);
         const double shortage = static_cast<double>(TextWidth(heading)) / std::reduce(widths.begin(), widths.end());
-        for (int& width : widths)
+        for (int& width : widths) {
             width = static_cast<int>(std::ceil(width * std::max(shortage, 1.0)));
+        }
     }
 }
 

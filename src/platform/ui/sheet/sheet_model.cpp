@@ -38,8 +38,9 @@ int SheetModel::LastDataRow() const {
 std::vector<int> SheetModel::VisibleColumns() const {
     std::vector<int> visible;
     for (int col = 1; col <= ColumnCount(); ++col) {
-        if (!Info(col).hidden)
+        if (!Info(col).hidden) {
             visible.push_back(col);
+        }
     }
     return visible;
 }
@@ -61,17 +62,20 @@ void SheetModel::SetColumnCount(int count) {
 }
 
 void SheetModel::SetRowCount(int count) {
-    if (count > m_rowCount)
+    if (count > m_rowCount) {
         MarkWritten(m_rowCount + 1, count);
+    }
     m_rowCount = std::max(count, 0);
-    for (Column& column : m_columns)
+    for (Column& column : m_columns) {
         column.cells.resize(m_rowCount, {.style = column.style});
+    }
     m_changes.emptied |= m_rowCount == 0;
 }
 
 void SheetModel::InsertRows(int row, int count) {
-    if (row < 1 || row > m_rowCount + 1 || count < 1)
+    if (row < 1 || row > m_rowCount + 1 || count < 1) {
         return;
+    }
     for (Column& column : m_columns) {
         column.cells.insert(column.cells.begin() + row - 1, count, {.style = column.style});
     }
@@ -81,8 +85,9 @@ void SheetModel::InsertRows(int row, int count) {
 
 void SheetModel::DeleteRows(int row, int count) {
     count = std::min(count, m_rowCount - row + 1);
-    if (row < 1 || count < 1)
+    if (row < 1 || count < 1) {
         return;
+    }
     for (Column& column : m_columns) {
         const auto first = column.cells.begin() + row - 1;
         column.cells.erase(first, first + count);
@@ -92,20 +97,25 @@ void SheetModel::DeleteRows(int row, int count) {
 }
 
 std::string SheetModel::Text(CellPos cell) const {
-    if (Has(cell))
+    if (Has(cell)) {
         return At(cell).text;
-    if (cell.row == 0 && HasColumn(cell.col))
+    }
+    if (cell.row == 0 && HasColumn(cell.col)) {
         return Info(cell.col).heading;
-    if (cell.col != 0 || cell.row < 0 || cell.row > m_rowCount)
+    }
+    if (cell.col != 0 || cell.row < 0 || cell.row > m_rowCount) {
         return {};
-    if (cell.row < std::ssize(m_rowHeadings) && m_rowHeadings[cell.row])
+    }
+    if (cell.row < std::ssize(m_rowHeadings) && m_rowHeadings[cell.row]) {
         return *m_rowHeadings[cell.row];
+    }
     return cell.row > 0 ? std::to_string(cell.row) : "";
 }
 
 std::optional<double> SheetModel::Number(CellPos cell) const {
-    if (!Has(cell))
+    if (!Has(cell)) {
         return std::nullopt;
+    }
     return isvalids(At(cell).exact) ? At(cell).exact : ParseDouble(At(cell).text);
 }
 
@@ -139,8 +149,9 @@ void SheetModel::ClearContents(const CellRange& range) {
 }
 
 void SheetModel::Clear() {
-    for (Column& column : m_columns)
+    for (Column& column : m_columns) {
         std::ranges::fill(column.cells, Cell{.style = column.style});
+    }
     m_changes.emptied = true;
     MarkWritten(1, m_rowCount);
 }
@@ -161,19 +172,23 @@ void SheetModel::Restyle(const CellRange& range, const std::function<void(CellSt
         id = entry->second;
     };
     ForEach(range, [&](CellPos cell) { apply(At(cell).style); });
-    if (range.row1 != kAll)
+    if (range.row1 != kAll) {
         return;
+    }
     const CellRange block = Clip(range);
-    for (int col = block.col1; col <= block.col2; ++col)
+    for (int col = block.col1; col <= block.col2; ++col) {
         apply(m_columns[col - 1].style);
-    if (range.col1 == kAll)
+    }
+    if (range.col1 == kAll) {
         apply(m_newColumnStyle);
+    }
 }
 
 void SheetModel::SetType(const CellRange& range, const CellType& type) {
     Restyle(range, [&type](CellStyle& style) { style.type = type; });
-    if (type.kind != CellKind::Number)
+    if (type.kind != CellKind::Number) {
         return;
+    }
     ForEach(range, [&](CellPos cell) {
         if (const auto number = Number(cell)) {
             SetText(cell, FormatFixed(*number, type.decimals));
@@ -189,24 +204,29 @@ COLORREF SheetModel::BackColor(CellPos cell) const {
 
 HAlign SheetModel::Align(CellPos cell) const {
     const CellStyle& style = Style(cell);
-    if (style.type.kind == CellKind::Check)
+    if (style.type.kind == CellKind::Check) {
         return HAlign::Center;
-    if (style.align)
+    }
+    if (style.align) {
         return *style.align;
+    }
     return style.type.kind == CellKind::Number || Number(cell) ? HAlign::Right : HAlign::Left;
 }
 
 SheetTable SheetModel::ToTable(bool withRowHeadings) const {
     SheetTable table;
     const std::vector<int> visible = VisibleColumns();
-    if (withRowHeadings)
+    if (withRowHeadings) {
         table.columns.push_back({Text({0, 0})});
-    for (const int col : visible)
+    }
+    for (const int col : visible) {
         table.columns.push_back({Info(col).heading, Info(col).group});
+    }
     for (int row = 1; row <= m_rowCount; ++row) {
         auto& cells = table.rows.emplace_back();
-        if (withRowHeadings)
+        if (withRowHeadings) {
             cells.push_back({Text({0, row}), HAlign::Center});
+        }
         for (const int col : visible) {
             const CellPos cell{col, row};
             const CellStyle& style = Style(cell);
@@ -226,8 +246,9 @@ SheetModel::Changes SheetModel::TakeChanges() {
 void SheetModel::ForEach(const CellRange& range, const std::function<void(CellPos)>& visit) const {
     const CellRange block = Clip(range);
     for (int col = block.col1; col <= block.col2; ++col) {
-        for (int row = block.row1; row <= block.row2; ++row)
+        for (int row = block.row1; row <= block.row2; ++row) {
             visit({col, row});
+        }
     }
 }
 
@@ -237,17 +258,20 @@ SheetModel::Column SheetModel::MakeColumn(ColumnInfo info, StyleId style) const 
 
 SheetModel::StyleId SheetModel::Intern(const CellStyle& style) {
     const auto id = static_cast<StyleId>(std::ranges::find(m_styles, style) - m_styles.begin());
-    if (id == m_styles.size())
+    if (id == m_styles.size()) {
         m_styles.push_back(style);
+    }
     return id;
 }
 
 void SheetModel::SetRowHeading(int row, std::string_view text) {
-    if (row >= std::ssize(m_rowHeadings))
+    if (row >= std::ssize(m_rowHeadings)) {
         m_rowHeadings.resize(row + 1);
+    }
     m_rowHeadings[row] = text;
-    if (row > 0)
+    if (row > 0) {
         MarkWritten(row, row);
+    }
 }
 
 void SheetModel::MarkWritten(int firstRow, int lastRow) {

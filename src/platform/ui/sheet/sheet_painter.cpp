@@ -35,8 +35,9 @@ public:
         : m_painter(&viewport), m_viewport(viewport), m_model(model), m_layout(layout), m_marks(marks) {
         for (const int col : model.VisibleColumns()) {
             const QRect heading = layout.CellRect({col, 0});
-            if (heading.right() >= 0 && heading.left() < viewport.width())
+            if (heading.right() >= 0 && heading.left() < viewport.width()) {
                 m_columns.push_back(col);
+            }
         }
         m_lastRow = std::min(layout.CellAt(viewport.rect().bottomLeft()).row, model.RowCount());
     }
@@ -47,15 +48,17 @@ public:
         ForEachCell(&SheetPainter::PaintBorders);
         PaintActiveFrame();
         PaintHeadings();
-        if (!m_viewport.isEnabled())
+        if (!m_viewport.isEnabled()) {
             m_painter.fillRect(m_viewport.rect(), kDisabledVeil);
+        }
     }
 
 private:
     void ForEachCell(void (SheetPainter::*paint)(CellPos)) {
         for (int row = m_layout.TopRow(); row <= m_lastRow; ++row) {
-            for (const int col : m_columns)
+            for (const int col : m_columns) {
                 (this->*paint)({col, row});
+            }
         }
     }
 
@@ -63,8 +66,9 @@ private:
         const QRect rect = m_layout.CellRect(cell);
         const CellStyle& style = m_model.Style(cell);
         m_painter.fillRect(rect, ToQColor(m_model.BackColor(cell)));
-        if (m_marks.tinted && m_marks.tinted->Contains(cell))
+        if (m_marks.tinted && m_marks.tinted->Contains(cell)) {
             m_painter.fillRect(rect, kSelectionTint);
+        }
         PaintEdges(rect, {.right = true, .bottom = true}, kGridLine);
         if (style.type.kind == CellKind::Check) {
             const QStyle::State tick = m_model.IsTicked(cell) ? QStyle::State_On : QStyle::State_Off;
@@ -83,21 +87,24 @@ private:
     }
 
     void PaintActiveFrame() {
-        if (!m_marks.active)
+        if (!m_marks.active) {
             return;
+        }
         m_painter.setPen(QPen(kAccent, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         m_painter.drawRect(m_layout.CellRect(*m_marks.active).adjusted(1, 1, -1, -1));
     }
 
     void PaintHeadings() {
         const CellRange marked = m_marks.tinted.value_or(CellRange::Cell(0, 0));
-        for (const int col : m_columns)
+        for (const int col : m_columns) {
             PaintHeading(m_layout.CellRect({col, 0}), m_model.Text({col, 0}), false);
+        }
         for (const SheetLayout::Group& group : m_layout.Groups()) {
             PaintHeading(m_layout.GroupRect(group), m_model.Info(group.firstCol).group, false);
         }
-        if (m_layout.RowHeadingWidth() == 0)
+        if (m_layout.RowHeadingWidth() == 0) {
             return;
+        }
         for (int row = m_layout.TopRow(); row <= m_lastRow; ++row) {
             PaintHeading(m_layout.CellRect({0, row}), m_model.Text({0, row}), marked.row1 <= row && row <= marked.row2);
         }
@@ -119,14 +126,18 @@ private:
 
     /// The left and top edges lie on the grid lines of the neighbours.
     void PaintEdges(const QRect& rect, CellSides sides, const QColor& color) {
-        if (sides.left)
+        if (sides.left) {
             m_painter.fillRect(rect.left() - 1, rect.top() - 1, 1, rect.height() + 1, color);
-        if (sides.top)
+        }
+        if (sides.top) {
             m_painter.fillRect(rect.left(), rect.top() - 1, rect.width(), 1, color);
-        if (sides.right)
+        }
+        if (sides.right) {
             m_painter.fillRect(rect.right(), rect.top(), 1, rect.height(), color);
-        if (sides.bottom)
+        }
+        if (sides.bottom) {
             m_painter.fillRect(rect.left(), rect.bottom(), rect.width() - (sides.right ? 1 : 0), 1, color);
+        }
     }
 
     void PaintIndicator(QStyle::PrimitiveElement element, const QRect& rect, QStyle::State state, bool locked) {

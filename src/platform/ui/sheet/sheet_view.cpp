@@ -36,8 +36,9 @@ SheetView::SheetView(const SheetSetup& setup)
       m_entry(new QLineEdit(viewport())) {
     Change().SetRowCount(std::max(setup.rows, static_cast<int>(setup.rowHeadings.size())));
     m_model.SetColumns(setup.columns);
-    for (int row = 1; const std::string& heading : setup.rowHeadings)
+    for (int row = 1; const std::string& heading : setup.rowHeadings) {
         m_model.SetText({0, row++}, heading);
+    }
 
     setSizePolicy(QSizePolicy::Expanding, setup.visibleRows > 0 ? QSizePolicy::Expanding : QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
@@ -85,8 +86,9 @@ QRect SheetView::CellRect(CellPos cell) {
 }
 
 bool SheetView::FinishTyping() {
-    if (!m_typingIn)
+    if (!m_typingIn) {
         return true;
+    }
     if (!m_entry->isModified()) {
         AbandonTyping();
         return true;
@@ -94,19 +96,22 @@ bool SheetView::FinishTyping() {
     const CellPos cell = *m_typingIn;
     CloseEntry();
     const bool accepted = m_editor.Enter(cell, m_entry->text().toStdString());
-    if (!accepted)
+    if (!accepted) {
         ShowHint(cell, DescribeAcceptedEntries(m_model.Style(cell).type));
+    }
     ScheduleRefresh();
     return accepted;
 }
 
 void SheetView::CloseEntry() {
-    if (!m_typingIn)
+    if (!m_typingIn) {
         return;
+    }
     m_typingIn.reset();
     // Hiding the entry while it has the focus would send the focus on to the next control.
-    if (window()->focusWidget() == m_entry)
+    if (window()->focusWidget() == m_entry) {
         setFocus();
+    }
     m_entry->hide();
 }
 
@@ -125,8 +130,9 @@ void SheetView::Paste() {
     FinishTyping();
     const int lost = m_editor.Paste(GetClipboardText(), m_setup.rowEditing);
     ScheduleRefresh();
-    if (lost > 0)
+    if (lost > 0) {
         ShowHint(m_editor.Active(), Format("%d 個の値は貼り付けられませんでした。", lost));
+    }
 }
 
 void SheetView::InsertRows() {
@@ -154,10 +160,12 @@ QSize SheetView::sizeHint() const {
 bool SheetView::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto key = ToKey(static_cast<QKeyEvent*>(event)->key());
-        if (key && !IsTyping() && m_events.keyDown && m_events.keyDown(*key))
+        if (key && !IsTyping() && m_events.keyDown && m_events.keyDown(*key)) {
             return true;
-        if ((key == Key::Tab || key == Key::BackTab) && MoveToNextInput(key == Key::Tab ? 1 : -1))
+        }
+        if ((key == Key::Tab || key == Key::BackTab) && MoveToNextInput(key == Key::Tab ? 1 : -1)) {
             return true;
+        }
     } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut || event->type() == QEvent::Show) {
         ScheduleRefresh();
     }
@@ -166,11 +174,13 @@ bool SheetView::event(QEvent* event) {
 
 bool SheetView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_entry && IsTyping()) {
-        if (event->type() == QEvent::KeyPress)
+        if (event->type() == QEvent::KeyPress) {
             return HandleTypingKey(*static_cast<QKeyEvent*>(event));
+        }
         // The entry stays its window's focus while a menu or another window is in front.
-        if (event->type() == QEvent::FocusOut && window()->focusWidget() != m_entry)
+        if (event->type() == QEvent::FocusOut && window()->focusWidget() != m_entry) {
             FinishTyping();
+        }
     }
     return QAbstractScrollArea::eventFilter(watched, event);
 }
@@ -186,8 +196,9 @@ void SheetView::paintEvent(QPaintEvent*) {
         } else if (m_setup.highlightRow) {
             marks.tinted = m_model.Clip(CellRange::Rows(active.row, active.row));
         }
-        if (selectionMatters)
+        if (selectionMatters) {
             marks.active = active;
+        }
     }
     PaintSheet(*viewport(), m_model, m_layout, marks);
 }
@@ -199,8 +210,9 @@ void SheetView::resizeEvent(QResizeEvent*) {
 
 void SheetView::scrollContentsBy(int, int) {
     m_layout.ScrollTo(horizontalScrollBar()->value(), verticalScrollBar()->value() + 1);
-    if (m_typingIn)
+    if (m_typingIn) {
         m_entry->setGeometry(m_layout.CellRect(*m_typingIn));
+    }
     viewport()->update();
 }
 
@@ -213,16 +225,18 @@ void SheetView::keyPressEvent(QKeyEvent* event) {
 
 void SheetView::inputMethodEvent(QInputMethodEvent* event) {
     const bool hasText = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
-    if (hasText && !IsTyping() && BeginTyping())
+    if (hasText && !IsTyping() && BeginTyping()) {
         QCoreApplication::sendEvent(m_entry, event);
+    }
 }
 
 void SheetView::mousePressEvent(QMouseEvent* event) {
     m_dragging = false;
     const auto cell = CellAt(event->pos());
     FinishTyping();
-    if (!cell || event->button() != Qt::LeftButton)
+    if (!cell || event->button() != Qt::LeftButton) {
         return;
+    }
 
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const bool onWidget = (KindOf(*cell) == CellKind::Check &&
@@ -230,15 +244,17 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
                           (KindOf(*cell) == CellKind::List && m_layout.ListArrowRect(*cell).contains(event->pos()));
     m_dragging = !onWidget;
     SelectFrom(*cell, extend);
-    if (onWidget && !extend)
+    if (onWidget && !extend) {
         Open(*cell);
+    }
     Notify(m_events.click, cell->col, cell->row);
     ScheduleRefresh();
 }
 
 void SheetView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
+    if (!m_dragging || !(event->buttons() & Qt::LeftButton)) {
         return;
+    }
     Refresh();
     const CellPos under = m_layout.CellAt(event->pos());
     const CellPos corner = m_editor.FarCorner();
@@ -249,19 +265,22 @@ void SheetView::mouseMoveEvent(QMouseEvent* event) {
 
 void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
     const auto cell = CellAt(event->pos());
-    if (!cell || event->button() != Qt::LeftButton)
+    if (!cell || event->button() != Qt::LeftButton) {
         return;
+    }
     m_dragging = false;
-    if (*cell == m_editor.Active())
+    if (*cell == m_editor.Active()) {
         Open(*cell);
+    }
     Notify(m_events.doubleClick, cell->col, cell->row);
 }
 
 void SheetView::contextMenuEvent(QContextMenuEvent* event) {
     FinishTyping();
     const auto cell = event->reason() == QContextMenuEvent::Mouse ? CellAt(event->pos()) : m_editor.Active();
-    if (!cell)
+    if (!cell) {
         return;
+    }
     const CellPos active = m_editor.Active();
     if (!m_editor.Selection().Contains(
             {cell->col > 0 ? cell->col : active.col, cell->row > 0 ? cell->row : active.row})) {
@@ -275,21 +294,24 @@ void SheetView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void SheetView::ScheduleRefresh() {
-    if (std::exchange(m_stale, true))
+    if (std::exchange(m_stale, true)) {
         return;
+    }
     viewport()->update();
     QMetaObject::invokeMethod(
         this, [this] { Refresh(); }, Qt::QueuedConnection);
 }
 
 void SheetView::Refresh() {
-    if (!std::exchange(m_stale, false))
+    if (!std::exchange(m_stale, false)) {
         return;
+    }
     Measure();
     updateGeometry();
     FitToViewport();
-    if (isVisible() && std::exchange(m_followActive, false))
+    if (isVisible() && std::exchange(m_followActive, false)) {
         ScrollTo(m_editor.Active());
+    }
 }
 
 void SheetView::FitToViewport() {
@@ -335,8 +357,9 @@ void SheetView::MoveTo(CellPos cell, bool extend) {
 }
 
 void SheetView::SelectFrom(CellPos clicked, bool extend) {
-    if (clicked.col > 0 && clicked.row > 0)
+    if (clicked.col > 0 && clicked.row > 0) {
         return MoveTo(clicked, extend);
+    }
     const CellPos start = extend ? m_editor.Active() : clicked;
     m_editor.Select(
         {clicked.col > 0 ? start.col : 1, clicked.row > 0 ? start.row : 1},
@@ -418,12 +441,14 @@ bool SheetView::HandleTypingKey(const QKeyEvent& key) {
     } else if (command == Key::Enter || command == Key::Down || command == Key::Up) {
         const CellPos cell = *m_typingIn;
         // A handler that has moved the selection itself has the last word.
-        if (FinishTyping() && m_editor.Active() == cell)
+        if (FinishTyping() && m_editor.Active() == cell) {
             MoveTo(m_editor.Step(cell, 0, command == Key::Up ? -1 : 1));
+        }
     } else if (command == Key::Tab || command == Key::BackTab) {
         const bool forwards = command == Key::Tab;
-        if (FinishTyping() && !MoveToNextInput(forwards ? 1 : -1))
+        if (FinishTyping() && !MoveToNextInput(forwards ? 1 : -1)) {
             focusNextPrevChild(forwards);
+        }
     } else {
         return false;
     }
@@ -431,8 +456,9 @@ bool SheetView::HandleTypingKey(const QKeyEvent& key) {
 }
 
 void SheetView::Open(CellPos cell) {
-    if (!m_editor.CanEdit(cell))
+    if (!m_editor.CanEdit(cell)) {
         return;
+    }
     if (KindOf(cell) == CellKind::Check) {
         m_editor.Toggle(cell);
     } else if (KindOf(cell) == CellKind::List) {
@@ -445,8 +471,9 @@ void SheetView::Open(CellPos cell) {
 
 bool SheetView::BeginTyping() {
     const CellPos cell = m_editor.Active();
-    if (!m_editor.CanEdit(cell) || KindOf(cell) == CellKind::Check)
+    if (!m_editor.CanEdit(cell) || KindOf(cell) == CellKind::Check) {
         return false;
+    }
     MoveTo(cell);
     m_typingIn = cell;
     m_entry->setAlignment(Qt::AlignVCenter | (m_model.Align(cell) == HAlign::Right ? Qt::AlignRight : Qt::AlignLeft));

@@ -13,8 +13,9 @@ using ui::SheetModel;
 CSpreadSheet7::CSpreadSheet7(const ui::SheetSetup& setup) : Control(std::make_unique<ui::SheetView>(setup)) {}
 
 bool CSpreadSheet7::Check() {
-    if (View().FinishTyping())
+    if (View().FinishTyping()) {
         return true;
+    }
     SetFocus();
     return false;
 }
@@ -52,8 +53,9 @@ void CSpreadSheet7::DeleteRows(int row, int count) {
 }
 
 void CSpreadSheet7::SetColumnHidden(int col, bool hidden) {
-    if (View().Model().HasColumn(col))
+    if (View().Model().HasColumn(col)) {
         View().Change().Info(col).hidden = hidden;
+    }
 }
 
 bool CSpreadSheet7::IsColumnHidden(int col) const {
@@ -62,8 +64,9 @@ bool CSpreadSheet7::IsColumnHidden(int col) const {
 
 void CSpreadSheet7::SetColumnGroup(int firstCol, int lastCol, std::string_view heading) {
     const CellRange block = View().Model().Clip(CellRange::Columns(firstCol, lastCol));
-    for (int col = block.col1; col <= block.col2; ++col)
+    for (int col = block.col1; col <= block.col2; ++col) {
         View().Change().Info(col).group = heading;
+    }
 }
 
 void CSpreadSheet7::SetText(int col, int row, std::string_view text) {

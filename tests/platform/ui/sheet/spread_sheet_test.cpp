@@ -220,8 +220,9 @@ TEST(Sheet, OnlyTheUsersMovesRaiseLeaveEventsAndKeysSkipHiddenColumns) {
     dialog.sheet.OnKeyDown([](Key key) { return key == Key::Up; });
     dialog.sheet.SetColumnHidden(2, true);
     dialog.sheet.SetActiveLocation(1, 3);
-    for (const Key key : {Key::Right, Key::Down, Key::Down, Key::Up, Key::Tab})
+    for (const Key key : {Key::Right, Key::Down, Key::Down, Key::Up, Key::Tab}) {
         dialog.user.Press(key);
+    }
     EXPECT_THAT(dialog.events, ElementsAre("3,3", "3,4", "row 3>4", "5,4"));
     dialog.user.Press(Key::Tab);
     EXPECT_TRUE(dialog.button.HasFocus());
@@ -265,8 +266,9 @@ TEST(Sheet, ScrollsToTheActiveCellAndPaintsItsColour) {
     SheetDialog dialog(Soils());
     dialog.sheet.SetRowCount(5000);
     dialog.sheet.SetColumnCount(60);
-    for (int col = 6; col <= 60; ++col)
+    for (int col = 6; col <= 60; ++col) {
         dialog.sheet.SetText(col, 0, col);
+    }
     dialog.sheet.SetBackColor(50, 4321, kRed);
     dialog.sheet.SetActiveLocation(50, 4321);
     test::Settle();
