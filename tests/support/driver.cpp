@@ -327,15 +327,6 @@ double Window::Number(const Caption& field) const {
     return ui::Enclosing<ui::NumberField>(&m_scope->Find(field, IsControl<ui::NumberField>))->GetValue();
 }
 
-std::vector<std::string> Window::Entries(const Caption& comboBox) const {
-    const auto& combo = m_scope->Find<QComboBox>(comboBox);
-    std::vector<std::string> entries;
-    for (int i = 0; i < combo.count(); ++i) {
-        entries.push_back(combo.itemText(i).toStdString());
-    }
-    return entries;
-}
-
 bool Window::IsChecked(const Caption& button) const {
     return m_scope->Find<QAbstractButton>(button).isChecked();
 }

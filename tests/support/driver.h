@@ -78,7 +78,6 @@ public:
     std::string Text(const Caption& field) const;
     /// The value of a numeric field.
     double Number(const Caption& field) const;
-    std::vector<std::string> Entries(const Caption& comboBox) const;
     bool IsChecked(const Caption& button) const;
     /// These prefer a button with the caption to a field, and a field to a label. Use `Field` for a field that has a
     /// radio button as its caption.

@@ -80,10 +80,6 @@ CCase& Journey::Case(std::string_view name) {
     return found ? *found : throw std::out_of_range("no case is named " + CString(name));
 }
 
-CWnd& Journey::MainWindow() {
-    return *m_main;
-}
-
 CWnd& Journey::View() {
     return *m_view;
 }

@@ -38,7 +38,6 @@ public:
     CConditionList& Conditions() { return m_document->Conditions(); }
     /// Throws when there is no such case. After changing a case, Calculate it: the picker offers stored results.
     CCase& Case(std::string_view name);
-    CWnd& MainWindow();
     CWnd& View();
 
     /// Chooses the countermeasure from the menu. The test scripts every dialog, the result picker too.

@@ -27,10 +27,6 @@ CTime::CTime(int year, int month, int day, int hour, int minute, int second) {
     m_seconds = std::mktime(&fields);
 }
 
-CTime CTime::GetCurrentTime() {
-    return CTime(std::time(nullptr));
-}
-
 std::optional<CTime> CTime::FromDayCount(double days) {
     constexpr double kFirstDayOf1900 = 2;
     constexpr double kFirstDayOf10000 = 2958466;
@@ -54,14 +50,6 @@ int CTime::GetMonth() const {
 
 int CTime::GetDay() const {
     return LocalFields(m_seconds).tm_mday;
-}
-
-int CTime::GetHour() const {
-    return LocalFields(m_seconds).tm_hour;
-}
-
-int CTime::GetMinute() const {
-    return LocalFields(m_seconds).tm_min;
 }
 
 int CTime::GetSecond() const {

@@ -15,8 +15,6 @@ public:
     /// Fields beyond their range carry over: 31 February is a day in March.
     CTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    static CTime GetCurrentTime();
-
     /// The local time that lies `days` after 1899-12-30 00:00, to the nearest second; nothing outside years 1900-9999.
     static std::optional<CTime> FromDayCount(double days);
 
@@ -24,8 +22,6 @@ public:
     int GetYear() const;
     int GetMonth() const;  ///< 1 to 12
     int GetDay() const;
-    int GetHour() const;
-    int GetMinute() const;
     int GetSecond() const;
 
     /// The local time in a strftime format.

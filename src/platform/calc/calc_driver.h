@@ -8,7 +8,6 @@
 #include "platform/input/model/fs_pr.h"
 
 class CCase;
-class CConditionList;
 class CSliceList;
 
 /// Calculates divided slip surfaces by the method of a case. CalculateStability runs the whole sequence.

@@ -5,7 +5,6 @@
 
 class CArchive;
 class CCase;
-class CConditionList;
 
 /// Stored results: copies of calculated cases, each with its Fs and Pr. A case keeps its address until it is deleted.
 class CCalcResArray {

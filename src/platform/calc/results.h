@@ -4,13 +4,11 @@
 
 /// The sums over all slices that result tables show. Forces are in kN/m.
 struct SliceTotals {
-    double length = kNotSet;            ///< ΣL, of the slice bases (m)
-    double area = kNotSet;              ///< ΣA (m²)
-    double poreForce = kNotSet;         ///< ΣU
-    double resisting = kNotSet;         ///< ΣS
-    double driving = kNotSet;           ///< ΣT
-    double resistingSeismic = kNotSet;  ///< ΣSe
-    double drivingSeismic = kNotSet;    ///< ΣT + ΣTe
+    double length = kNotSet;     ///< ΣL, of the slice bases (m)
+    double area = kNotSet;       ///< ΣA (m²)
+    double poreForce = kNotSet;  ///< ΣU
+    double resisting = kNotSet;  ///< ΣS
+    double driving = kNotSet;    ///< ΣT
 };
 
 /// Why a case cannot be calculated.

@@ -154,11 +154,6 @@ void CDialog::NextDlgCtrl() {
     FocusNextIn(Widget(), true);
 }
 
-CWnd* CDialog::GetParent() const {
-    CWnd* owner = WindowOf(As<DialogWidget>(*this).Owner());
-    return owner == nullptr ? AfxGetMainWnd() : owner;
-}
-
 void CDialog::SetTrackSizes(CSize minimum, CSize maximum) {
     As<DialogWidget>(*this).SetSizeBounds(ToQSize(minimum), ToQSize(maximum));
 }

@@ -38,7 +38,6 @@ public:
     void SetFocus() override;
     /// Moves the focus to the next control, as Tab does.
     void NextDlgCtrl();
-    CWnd* GetParent() const override;
 
     /// Lets the user resize the dialog within these bounds in pixels, but never below what its layout needs.
     void SetTrackSizes(CSize minimum, CSize maximum);

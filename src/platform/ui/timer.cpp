@@ -20,8 +20,4 @@ void Timer::Stop() {
     m_native->stop();
 }
 
-bool Timer::IsRunning() const {
-    return m_native->isActive();
-}
-
 }  // namespace ui

@@ -13,7 +13,6 @@ public:
 
     void Start(int milliseconds, std::function<void()> handler);
     void Stop();
-    bool IsRunning() const;
 
 private:
     struct Native;

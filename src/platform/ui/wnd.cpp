@@ -169,10 +169,6 @@ CRect CWnd::GetClientRect() const {
     return {0, 0, Widget().width(), Widget().height()};
 }
 
-CWnd* CWnd::GetParent() const {
-    return ui::Enclosing<CWnd>(Widget().parentWidget());
-}
-
 CWnd* CWnd::GetSafeOwner(CWnd* window) {
     CWnd* top = window == nullptr ? nullptr : ui::WindowOf(window->Widget().window());
     return top == nullptr ? AfxGetMainWnd() : top;

@@ -56,8 +56,6 @@ public:
     /// The size, with the top left corner at (0, 0).
     CRect GetClientRect() const;
 
-    /// The page or dialog that holds a control, the owner of a dialog; null when there is none.
-    virtual CWnd* GetParent() const;
     /// The top-level window that holds `window`, the main window for null; null when there is no main window either.
     static CWnd* GetSafeOwner(CWnd* window = nullptr);
 

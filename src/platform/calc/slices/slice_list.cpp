@@ -142,7 +142,7 @@ double CSliceList::GetTotalP() const {
 }
 
 SliceTotals CSliceList::GetTotals() const {
-    return {GetTotalL(), GetTotalA(), GetTotalU(), GetTotalS(), GetTotalT(), GetTotalSe(), GetTotalTTe()};
+    return {GetTotalL(), GetTotalA(), GetTotalU(), GetTotalS(), GetTotalT()};
 }
 
 void CSliceList::SetResults(std::span<const RESULTSLICE> results) {

@@ -228,10 +228,6 @@ std::vector<const CShape*> CCase::GetShapeList(ShapeKind kind, const CConditionL
     return CollectShapes(kind, list, nullptr);
 }
 
-std::vector<const CShape*> CCase::GetShapeVisibleList(ShapeKind kind, const CConditionList& list) const {
-    return CollectShapes(kind, list, &ShapeUse::visible);
-}
-
 std::vector<const CShape*> CCase::GetShapeActiveList(ShapeKind kind, const CConditionList& list) const {
     return CollectShapes(kind, list, &ShapeUse::active);
 }

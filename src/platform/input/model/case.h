@@ -136,9 +136,8 @@ public:
     const CSpWaterLevel* GetActiveWaterLevel(const CConditionList& list) const;
     const CSpSlideFace* GetActiveSlideFace(const CConditionList& list) const;
 
-    /// The case's own, visible and active shapes of a kind, in the list's order.
+    /// The case's own and its active shapes of a kind, in the list's order.
     std::vector<const CShape*> GetShapeList(ShapeKind kind, const CConditionList& list) const;
-    std::vector<const CShape*> GetShapeVisibleList(ShapeKind kind, const CConditionList& list) const;
     std::vector<const CShape*> GetShapeActiveList(ShapeKind kind, const CConditionList& list) const;
 
     std::vector<const CSpOverLoad*> GetActiveKaju(const CConditionList& list) const;

@@ -56,7 +56,6 @@ public:
 
     /// Whether `RoundUnit` rounds at all; on at first. Returns the previous state.
     static bool EnableRoundValue(bool enable);
-    static bool IsEnableRoundValue() { return m_rounding; }
 
     /// Which way `RoundUnit` rounds; half up at first.
     static RoundType GetRoundType() { return m_roundType; }

@@ -41,7 +41,6 @@ public:
     CPoint ToDevice(const CDPoint& point) const;
     CDPoint ToWorld(CPoint point) const;
 
-    ViewMode GetMode() const { return m_mode; }
     void SetMode(ViewMode mode) { m_mode = mode; }
     bool IsPrinting() const { return m_mode == ViewMode::Print; }
 

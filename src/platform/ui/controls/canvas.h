@@ -21,25 +21,15 @@ struct CanvasOptions {
 /// A white area that the program paints: an explanatory figure, a graph, a colour sample. `Invalidate` repaints it.
 class Canvas : public Control {
 public:
-    using MouseHandler = std::function<void(CPoint pixel)>;
-
     explicit Canvas(CanvasOptions options = {}, Painter painter = {});
 
     void OnPaint(Painter painter);
-    void OnLButtonDown(MouseHandler handler);
-    void OnRButtonDown(MouseHandler handler);
-    void OnMouseMove(MouseHandler handler);
 
     /// Paints the picture on any target, for instance on an image for the clipboard.
     void Draw(CDC& dc, const CRect& area) const;
 
 private:
-    friend class CanvasWidget;
-
     Painter m_painter;
-    MouseHandler m_onLButtonDown;
-    MouseHandler m_onRButtonDown;
-    MouseHandler m_onMouseMove;
 };
 
 }  // namespace ui

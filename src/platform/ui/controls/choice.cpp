@@ -126,10 +126,6 @@ void ComboBox::SetItems(const std::vector<std::string>& items) {
     }
 }
 
-int ComboBox::GetCount() const {
-    return As<QComboBox>(*this).count();
-}
-
 int ComboBox::GetValue() const {
     return As<QComboBox>(*this).currentIndex();
 }

@@ -80,7 +80,6 @@ public:
     ComboBox(std::initializer_list<std::string_view> items);
 
     void SetItems(const std::vector<std::string>& items);
-    int GetCount() const;
 
     int GetValue() const;
     /// An index outside the list leaves nothing chosen.

@@ -32,6 +32,13 @@ bool IsBlank(const std::string& text) {
     return ToQString(text).trimmed().isEmpty();
 }
 
+/// The width that shows either end of the range.
+int DigitsFor(const NumberFormat& format) {
+    const size_t longest =
+        std::max(FormatFixed(format.min, format.decimals).size(), FormatFixed(format.max, format.decimals).size());
+    return std::clamp(static_cast<int>(longest), kFewestDigits, kMostDigits);
+}
+
 void ShadeIfReadOnly(QWidget& widget, bool readOnly) {
     QPalette palette;
     if (readOnly) {
@@ -150,9 +157,6 @@ void Field::SetWidth(int digits) {
 TextField::TextField(TextOptions options) {
     SetWidth(options.width);
     SetReadOnly(options.readOnly);
-    if (options.maxLength > 0) {
-        As<QLineEdit>(*this).setMaxLength(options.maxLength);
-    }
 }
 
 bool TextField::Check() {
@@ -167,7 +171,7 @@ NumberField::NumberField(NumberFormat format) : m_format(format) {
     As<QLineEdit>(*this).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Widget().setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     SetReadOnly(format.readOnly);
-    FitWidth();
+    SetWidth(DigitsFor(format));
 }
 
 double NumberField::GetValue() const {
@@ -189,28 +193,10 @@ bool NumberField::Check() {
                              FormatFixed(m_format.max, m_format.decimals) + " までの数値を入力してください。");
 }
 
-void NumberField::SetDecimals(int decimals) {
-    m_format.decimals = decimals;
-    Tidy();
-    FitWidth();
-}
-
-void NumberField::SetRange(double min, double max) {
-    m_format.min = min;
-    m_format.max = max;
-    FitWidth();
-}
-
 void NumberField::Tidy() {
     if (const double value = GetValue(); isvalids(value)) {
         SetValue(value);
     }
-}
-
-void NumberField::FitWidth() {
-    const size_t longest = std::max(FormatFixed(m_format.min, m_format.decimals).size(),
-                                    FormatFixed(m_format.max, m_format.decimals).size());
-    SetWidth(std::clamp(static_cast<int>(longest), kFewestDigits, kMostDigits));
 }
 
 TextBox::TextBox(TextBoxOptions options) : Control(std::make_unique<TextBoxWidget>(options)) {}

@@ -38,8 +38,7 @@ private:
 };
 
 struct TextOptions {
-    int width = 24;     ///< In digits; a Japanese character takes about two.
-    int maxLength = 0;  ///< In characters; 0 for any length.
+    int width = 24;  ///< In digits; a Japanese character takes about two.
     bool readOnly = false;
 };
 
@@ -73,13 +72,8 @@ public:
     /// Accepts an empty field and a number within the range.
     bool Check() override;
 
-    void SetDecimals(int decimals);
-    void SetRange(double min, double max);
-    const NumberFormat& GetFormat() const { return m_format; }
-
 private:
     void Tidy() override;
-    void FitWidth();
 
     NumberFormat m_format;
 };

@@ -29,14 +29,6 @@ Qt::Alignment ToQtAlignment(HAlign align) {
     return Qt::AlignLeft;
 }
 
-/// Leaves the disabled colour alone, so that a coloured label still greys.
-void SetEnabledColor(QWidget& widget, QPalette::ColorRole role, COLORREF color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Active, role, ToQColor(color));
-    palette.setColor(QPalette::Inactive, role, ToQColor(color));
-    widget.setPalette(palette);
-}
-
 }  // namespace
 
 QString ToParagraph(const QString& html, bool wraps) {
@@ -114,16 +106,11 @@ std::string Label::GetWindowText() const {
 }
 
 void Label::SetForeColor(COLORREF color) {
-    SetEnabledColor(Widget(), QPalette::WindowText, color);
-}
-
-COLORREF Label::GetForeColor() const {
-    return ToColorRef(Widget().palette().color(QPalette::Active, QPalette::WindowText));
-}
-
-void Label::SetBackColor(COLORREF color) {
-    SetEnabledColor(Widget(), QPalette::Window, color);
-    Widget().setAutoFillBackground(true);
+    // The disabled colour is left alone, so that a coloured label still greys.
+    QPalette palette = Widget().palette();
+    palette.setColor(QPalette::Active, QPalette::WindowText, ToQColor(color));
+    palette.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(color));
+    Widget().setPalette(palette);
 }
 
 }  // namespace ui

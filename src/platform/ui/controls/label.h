@@ -30,8 +30,6 @@ public:
     std::string GetWindowText() const override;
 
     void SetForeColor(COLORREF color);
-    COLORREF GetForeColor() const;
-    void SetBackColor(COLORREF color);
 };
 
 }  // namespace ui

@@ -82,10 +82,6 @@ void Tabs::SetCaption(int index, std::string_view caption) {
     As<QTabWidget>(*this).setTabText(index, ToLiteralCaption(caption));
 }
 
-int Tabs::GetCount() const {
-    return As<QTabWidget>(*this).count();
-}
-
 int Tabs::GetCurSel() const {
     return As<QTabWidget>(*this).currentIndex();
 }
@@ -119,10 +115,6 @@ Stack::Stack() : Control(std::make_unique<QWidget>()) {
 void Stack::AddPage(Page& page) {
     LayoutOf(*this).addWidget(&page.Widget());
     LetGrow(Widget(), page.Widget().sizePolicy().expandingDirections());
-}
-
-int Stack::GetCurSel() const {
-    return LayoutOf(*this).currentIndex();
 }
 
 void Stack::SetCurSel(int index) {

@@ -15,7 +15,6 @@ public:
     /// The page is borrowed. The first one is shown.
     void AddPage(std::string_view caption, Page& page);
     void SetCaption(int index, std::string_view caption);
-    int GetCount() const;
 
     int GetCurSel() const;
     /// Shows a page without asking the present one and without calling the handler.
@@ -36,7 +35,6 @@ public:
 
     /// The page is borrowed. The first one is shown.
     void AddPage(Page& page);
-    int GetCurSel() const;
     void SetCurSel(int index);
 };
 

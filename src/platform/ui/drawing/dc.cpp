@@ -277,9 +277,7 @@ void CDC::SaveDC() {
 
 void CDC::RestoreDC() {
     m_device->painter.restore();
-    const CPoint position = m_device->state.position;
     m_device->state = m_device->saved.back();
-    m_device->state.position = position;
     m_device->saved.pop_back();
 }
 
@@ -305,14 +303,6 @@ void CDC::SetTextAlign(ui::TextAlign align) {
 
 CPen CDC::GetCurrentPen() const {
     return m_device->state.pen;
-}
-
-CBrush CDC::GetCurrentBrush() const {
-    return m_device->state.brush;
-}
-
-CFont CDC::GetCurrentFont() const {
-    return m_device->state.font;
 }
 
 void CDC::SetMapMode(ui::MapMode mode) {
@@ -352,15 +342,6 @@ CRect CDC::GetBounds() const {
 
 void CDC::IntersectClipRect(const CRect& rect) {
     m_device->painter.setClipRect(m_device->ToPixel(rect) & m_device->bounds, Qt::IntersectClip);
-}
-
-void CDC::MoveTo(CPoint point) {
-    m_device->state.position = point;
-}
-
-void CDC::LineTo(CPoint point) {
-    Line(m_device->state.position, point);
-    MoveTo(point);
 }
 
 void CDC::Line(CPoint from, CPoint to) {

@@ -64,8 +64,6 @@ public:
     void SetTextColor(COLORREF color);
     void SetTextAlign(ui::TextAlign align);
     CPen GetCurrentPen() const;
-    CBrush GetCurrentBrush() const;
-    CFont GetCurrentFont() const;
 
     void SetMapMode(ui::MapMode mode);
     /// Puts the logical origin on a pixel. It starts at the top left corner of the target.
@@ -78,8 +76,6 @@ public:
     CRect GetBounds() const;
     void IntersectClipRect(const CRect& rect);
 
-    void MoveTo(CPoint point);
-    void LineTo(CPoint point);
     void Line(CPoint from, CPoint to);
     void Polyline(std::span<const CPoint> points);
     void Polyline(std::initializer_list<CPoint> points) { Polyline(std::span(points.begin(), points.size())); }

@@ -16,7 +16,6 @@ struct CDC::Device {
         ui::TextAlign textAlign;
         CPoint origin;      ///< The pixel of the logical origin.
         CSize scale{1, 1};  ///< Pixels per logical unit; both of one size, but of either sign.
-        CPoint position;    ///< Where `LineTo` starts.
     };
 
     Device(QPainter& target, const QRectF& area);

@@ -30,7 +30,6 @@ public:
     /// Handles messages until `End`, or until the application quits.
     void RunLoop();
 
-    QWidget* Owner() const { return m_owner; }
     void SetOwner(QWidget* owner) { m_owner = owner; }
     void SetSizeBounds(QSize minimum, QSize maximum);
 
