@@ -13,11 +13,6 @@ bool Contains(const CStringArray& names, const CString& name) {
     return std::ranges::find(names, name) != names.end();
 }
 
-CString ActiveShapeName(ShapeKind kind, const CConditionList& list, const CCase& baseCase, const CString& fallback) {
-    const CShape* shape = baseCase.GetActiveShape(kind, list);
-    return shape ? shape->GetName() : fallback;
-}
-
 CString ActiveLoadNames(const CConditionList& list, const CCase& baseCase) {
     CString lines;
     for (const CShape* load : baseCase.GetShapeActiveList(ShapeKind::OverLoad, list)) {
@@ -50,12 +45,12 @@ void CAddCaseDlg::SetData(const CConditionList& list, const CCase& baseCase, con
     m_case.usedNames = caseNames;
     m_case.name = GetCorrectCaseName(baseCase.GetCaseName());
 
-    m_topography.name = ActiveShapeName(ShapeKind::Topograph, list, baseCase, "");
+    m_topography.name = NameOf(baseCase.GetActiveShape(ShapeKind::Topograph, list));
     if (added.topography) {
         m_topography.ProposeFreeShapeName(ShapeKind::Topograph, list, baseCase);
     }
 
-    m_slipSurface.name = ActiveShapeName(ShapeKind::SlideFace, list, baseCase, "");
+    m_slipSurface.name = NameOf(baseCase.GetActiveShape(ShapeKind::SlideFace, list));
     if (added.slipSurface && added.presetSlipSurfaceName.empty()) {
         m_slipSurface.ProposeFreeShapeName(ShapeKind::SlideFace, list, baseCase);
     } else if (added.slipSurface) {
@@ -64,7 +59,7 @@ void CAddCaseDlg::SetData(const CConditionList& list, const CCase& baseCase, con
     }
 
     m_waterLevel.name =
-        ActiveShapeName(ShapeKind::WaterLevel, list, baseCase, added.waterLevel ? "水位" : kNoWaterName);
+        NameOf(baseCase.GetActiveShape(ShapeKind::WaterLevel, list), added.waterLevel ? "水位" : kNoWaterName);
     if (added.noWater) {
         m_waterLevel.name = kNoWaterName;
     } else if (added.waterLevel) {

@@ -24,10 +24,6 @@ ui::SheetColumn PlannedFsColumn(const char* heading) {
             .align = ui::HAlign::Center};
 }
 
-CString NameOf(const CShape* shape, const char* whenMissing = "") {
-    return shape ? shape->GetName() : whenMissing;
-}
-
 }  // namespace
 
 CCaseSheet::CCaseSheet()

@@ -33,7 +33,7 @@ CString ClipboardLine(const ResultTable& table, int row) {
 }
 
 ResultHeading PrHeading(const CString& condition) {
-    const CString unit = "(" + CUnitFilter::UnitText(UnitKind::RestrainingForce) + ")";
+    const CString unit = CUnitFilter::UnitCaption(UnitKind::RestrainingForce);
     return {condition + " Pr\n" + unit, condition + "Pr" + unit};
 }
 

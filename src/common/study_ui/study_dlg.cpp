@@ -162,7 +162,7 @@ void CStudyDlg::OnLeaveRowSpreadResult(std::optional<int> index) {
 void CStudyDlg::OnEditModeSpreadPfs(double ConditionPair::*condition) {
     if (m_options.takesEditedPlannedFsAtOnce) {
         const double value = m_plannedFsSheet.GetValues().*condition;
-        m_data.plannedFs.*condition = isvalids(value) ? value : 0.0;
+        m_data.plannedFs.*condition = SetOr(value, 0.0);
     }
 }
 

@@ -59,7 +59,7 @@ bool CMorido::CreateMoridoTenbaHaba(const CShape& ground, double direction) {
     slope.daylight = {};
     const double elevation = slope.flatElevation;
     const double outermostX = direction > 0 ? ground.GetMinX(elevation) : ground.GetMaxX(elevation);
-    const CDPoint start(isvalids(slope.flatX) ? slope.flatX : outermostX, elevation);
+    const CDPoint start(SetOr(slope.flatX, outermostX), elevation);
     const int firstStepCorner = slope.flatWidth != 0.0 ? 2 : 1;
     return StepFromFlat(ground, start, direction, Sense::Down) &&
            CornersStandOn(ground, firstStepCorner, profile.GetSize() - 1);

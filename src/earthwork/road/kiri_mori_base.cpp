@@ -53,7 +53,7 @@ const CSpSlideFace& CKiriMoriBase::ChooseSlipSurface(const CKiriMori& trial, con
 
 bool CKiriMoriBase::HasCrackInFill(const CKiriMori& trial) const {
     const std::optional<CrackLine> crack = Context().Crack();
-    return crack && trial.IsInFill(isvalids(trial.crackX) ? trial.crackX : crack->top.x);
+    return crack && trial.IsInFill(SetOr(trial.crackX, crack->top.x));
 }
 
 bool CKiriMoriBase::AddCase(CCalcResArray& registered) const {

@@ -14,7 +14,7 @@ CString Metres(double value) {
 }
 
 CString PerMetreUnit() {
-    return "(" + CUnitFilter::UnitText(UnitKind::RestrainingForce) + ")";
+    return CUnitFilter::UnitCaption(UnitKind::RestrainingForce);
 }
 
 CString Quoted(const CString& field) {

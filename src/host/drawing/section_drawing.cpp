@@ -122,9 +122,7 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
 SectionExtent WholeSection(const CConditionList& list, const CArcCase* search) {
     SectionExtent range = list.GetExtent();
     if (search && search->IsArcCalcExist()) {
-        const SectionExtent centres = search->GetResultMesh()->centres.GetExtent();
-        range = {std::min(range.left, centres.left), std::max(range.right, centres.right),
-                 std::min(range.bottom, centres.bottom), std::max(range.top, centres.top)};
+        range = range.United(search->GetResultMesh()->centres.GetExtent());
     }
     const double margin = std::max(0.03 * std::max(range.Width(), range.Height()), 0.1);
     // Loads and labels stand above the ground.

@@ -64,5 +64,5 @@ double ShownForce(double force) {
 }
 
 CString ForceUnitCaption() {
-    return "(" + CUnitFilter::UnitText(UnitKind::RestrainingForce) + ")";
+    return CUnitFilter::UnitCaption(UnitKind::RestrainingForce);
 }

@@ -13,3 +13,8 @@ template <class... Doubles>
 constexpr bool AllSet(Doubles... values) {
     return (isvalids(values) && ...);
 }
+
+/// The value, or `fallback` when it is not set.
+constexpr double SetOr(double value, double fallback) {
+    return isvalids(value) ? value : fallback;
+}

@@ -55,7 +55,7 @@ void CProjectLineResultDlg::SelectActiveRow() {
 ResultTable CProjectLineResultDlg::MakeTable() const {
     const CProjectLineData& data = Data();
     const CProjectLineBase& study = data.study;
-    const CString force = "(" + CUnitFilter::UnitText(UnitKind::RestrainingForce) + ")";
+    const CString force = CUnitFilter::UnitCaption(UnitKind::RestrainingForce);
     const auto fs = [&study](int row) { return study.GetAt(row).result.fs; };
     const auto pr = [&study](int row) { return study.GetAt(row).result.pr; };
     const auto volume = [&data](int row) { return data.GetVolume(data.study.GetAt(row)); };

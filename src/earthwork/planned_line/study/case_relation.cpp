@@ -7,10 +7,6 @@
 
 namespace {
 
-CString NameOf(const CShape* shape, const char* whenMissing) {
-    return shape ? shape->GetName() : whenMissing;
-}
-
 bool HaveSameMethod(const CCase& a, const CCase& b) {
     if (a.GetSikiSelect() != b.GetSikiSelect()) {
         return false;

@@ -34,10 +34,6 @@ double SnapToVertex(double height, const CShape& line, const WorksEnds& ends) {
     return height;
 }
 
-double SetOr(double value, double fallback) {
-    return isvalids(value) ? value : fallback;
-}
-
 }  // namespace
 
 void CProjectLine::CreateSuii(const CSpWaterLevel* water, bool always) {

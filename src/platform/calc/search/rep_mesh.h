@@ -17,7 +17,7 @@ struct CRepMeshPoint {
     const CRepMeshPoint& GetChild(int index) const { return children.at(static_cast<std::size_t>(index)); }
 
     /// The Fs by which it was chosen as a point of a mesh: the normal one, or the seismic one when that is not set.
-    double GetRankingFs() const { return isvalids(result.fs) ? result.fs : result.fsSeismic; }
+    double GetRankingFs() const { return SetOr(result.fs, result.fsSeismic); }
 
     void Serialize(CArchive& ar);
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/angle.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/model/over_load.h"
@@ -83,8 +82,7 @@ CaseSection::CaseSection(const CConditionList& list, const CCase& analysisCase, 
     for (std::size_t code = 0; code < m_strengths.size(); ++code) {
         const auto type = static_cast<StrengthType>(code);
         const Strength strength = list.GetSlipStrength(type, analysisCase, nullptr, 0.0);
-        m_strengths[code] = {type, strength.cohesion,
-                             isvalids(strength.phi) ? std::tan(ToRadians(strength.phi)) : kNotSet};
+        m_strengths[code] = {type, strength.cohesion, TanPhi(strength.phi)};
     }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/angle.h"
 #include "platform/input/model/stratum_prop.h"
 #include "platform/input/shapes/shape_array.h"
 
@@ -71,7 +70,7 @@ public:
             const CStratumProp* soil = stratum.GetPropPtr();
             m_materials.push_back({.stratum = static_cast<int>(m_materials.size()),
                                    .soil = soil,
-                                   .tanPhi = soil && isvalids(soil->phi) ? std::tan(ToRadians(soil->phi)) : kNotSet});
+                                   .tanPhi = soil ? TanPhi(soil->phi) : kNotSet});
         }
     }
 

@@ -24,8 +24,7 @@ ui::SheetSetup SoilSheet() {
     ui::SheetSetup setup{
         .columns = {{.heading = "土質名", .minChars = 16}}, .visibleRows = 8, .readOnly = true, .highlightRow = true};
     for (const ValueColumn& column : kValueColumns) {
-        setup.columns.push_back(
-            {.heading = Format("%s(%s)", column.heading, CUnitFilter::UnitText(column.kind).c_str())});
+        setup.columns.push_back({.heading = column.heading + CUnitFilter::UnitCaption(column.kind)});
     }
     return setup;
 }

@@ -10,12 +10,15 @@ void CDPoint::Serialize(CArchive& ar) {
     ar.Require(ar.IsStoring() || (isSound(x) && isSound(y)), "座標が範囲外です");
 }
 
+void Include(std::optional<ValueRange>& range, double value) {
+    range = range ? ValueRange{std::min(range->low, value), std::max(range->high, value)} : ValueRange{value, value};
+}
+
 std::optional<ValueRange> Point2DArray::GetRangeY() const {
     std::optional<ValueRange> range;
     for (const Point2D& point : *this) {
         if (point.IsDefined()) {
-            range = range ? ValueRange{std::min(range->low, point.y), std::max(range->high, point.y)}
-                          : ValueRange{point.y, point.y};
+            Include(range, point.y);
         }
     }
     return range;
@@ -30,5 +33,5 @@ CDPoint StretchPrimitive(const CDPoint& from, const CDPoint& to, double length) 
 }
 
 bool IsRangeValue(double value, double bound1, double bound2, double tolerance) {
-    return ValueRange{std::min(bound1, bound2), std::max(bound1, bound2)}.Contains(value, tolerance);
+    return ValueRange::Between(bound1, bound2).Contains(value, tolerance);
 }

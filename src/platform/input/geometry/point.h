@@ -71,11 +71,17 @@ struct ValueRange {
     double low = 0.0;
     double high = 0.0;
 
+    /// The bounds may come in either order.
+    static ValueRange Between(double a, double b) { return a < b ? ValueRange{a, b} : ValueRange{b, a}; }
+
     double Length() const { return high - low; }
     bool Contains(double value, double tolerance = 0.0) const {
         return value >= low - tolerance && value <= high + tolerance;
     }
 };
+
+/// Widens a range to hold the value, or starts it there.
+void Include(std::optional<ValueRange>& range, double value);
 
 /// A point of a graph, whose axes may have any units.
 struct Point2D {

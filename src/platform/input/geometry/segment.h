@@ -32,7 +32,7 @@ struct Segment {
 
     /// Whether both ends are set.
     bool IsValid() const { return from.IsValidPoint() && to.IsValidPoint(); }
-    ValueRange GetRangeX() const { return from.x < to.x ? ValueRange{from.x, to.x} : ValueRange{to.x, from.x}; }
+    ValueRange GetRangeX() const { return ValueRange::Between(from.x, to.x); }
     double GetLength() const { return arc ? arc->GetLength() : Hypot(from, to); }
 
     /// The lowest point, which on an arc may lie between the ends.

@@ -39,9 +39,8 @@ CString WithoutSerialNumber(const CString& name) {
 void Include(std::optional<SectionExtent>& extent, const CShape& shape) {
     for (const CDPoint& point : shape.GetPoints()) {
         if (point.IsValidPoint()) {
-            const SectionExtent old = extent.value_or(SectionExtent{point.x, point.x, point.y, point.y});
-            extent = {std::min(old.left, point.x), std::max(old.right, point.x), std::min(old.bottom, point.y),
-                      std::max(old.top, point.y)};
+            const SectionExtent spot{point.x, point.x, point.y, point.y};
+            extent = extent.value_or(spot).United(spot);
         }
     }
 }

@@ -13,3 +13,6 @@ struct Strength {
     void Serialize(CArchive& ar);
     bool operator==(const Strength&) const = default;
 };
+
+/// tan φ of a friction angle in degrees; not set when that is not.
+double TanPhi(double phi);

@@ -227,15 +227,12 @@ double CShape::GetLength() const {
 
 std::optional<ValueRange> CShape::GetRangeYAt(double x) const {
     std::optional<ValueRange> range;
-    const auto include = [&range](double y) {
-        range = range ? ValueRange{std::min(range->low, y), std::max(range->high, y)} : ValueRange{y, y};
-    };
     VisitSegments(Widened({x, x}, kRoundOff), [&](const Segment& segment, int) {
         if (segment.GetRangeX().Length() <= kRoundOff) {
-            include(segment.from.y);
-            include(segment.to.y);
+            Include(range, segment.from.y);
+            Include(range, segment.to.y);
         } else {
-            include(segment.GetY(x));
+            Include(range, segment.GetY(x));
         }
     });
     return range;
@@ -319,9 +316,7 @@ double CShape::GetMaximumHeight(double leftX, double rightX) const {
 }
 
 CShape CShape::GetShapePointRange(double x1, double x2) const {
-    const double left = isvalids(x1) ? x1 : kEveryX.low;
-    const double right = isvalids(x2) ? x2 : kEveryX.high;
-    const ValueRange range{std::min(left, right), std::max(left, right)};
+    const ValueRange range = ValueRange::Between(SetOr(x1, kEveryX.low), SetOr(x2, kEveryX.high));
     CShape part;
     VisitSegments(Widened(range, kRoundOff), [&](const Segment& segment, int) {
         for (CDPoint end : {segment.from, segment.to}) {

@@ -2,9 +2,9 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "platform/base/text.h"
 #include "platform/input/geometry/point.h"
 #include "platform/input/geometry/profile.h"
 #include "platform/input/geometry/segment.h"
@@ -51,8 +51,8 @@ public:
     /// A deep copy of the shape's own class. Where the class is known, copy by value instead.
     virtual std::unique_ptr<CShape> Copy() const;
 
-    const std::string& GetName() const { return m_name; }
-    void SetName(std::string name) { m_name = std::move(name); }
+    const CString& GetName() const { return m_name; }
+    void SetName(CString name) { m_name = std::move(name); }
 
     // Points. An index outside the shape throws std::out_of_range.
 
@@ -212,8 +212,13 @@ private:
     /// Adds `weight` to the count that the step from point `index` to the next belongs to.
     void CountStep(int index, int weight);
 
-    std::string m_name;
+    CString m_name;
     std::vector<CDPoint> m_points;
     int m_stepsRight = 0;  ///< How many steps from a point to the next go right.
     int m_stepsLeft = 0;   ///< How many go left. With either count 0 the line is ordered by x.
 };
+
+/// The name of a shape that may be missing.
+inline CString NameOf(const CShape* shape, const CString& whenMissing = {}) {
+    return shape ? shape->GetName() : whenMissing;
+}

@@ -70,6 +70,9 @@ public:
     /// The unit of a shown value: "kN/m" or "tf/m", "kN/m2", "kN/m3", "m", "°"; empty for a pure number.
     static CString UnitText(UnitKind kind);
 
+    /// The same in brackets: "(kN/m)".
+    static CString UnitCaption(UnitKind kind) { return "(" + UnitText(kind) + ")"; }
+
     /// "kN" or "tf", for headings that spell the rest of the unit their own way.
     static CString ForceUnitText() { return m_siUnits ? "kN" : "tf"; }
 
