@@ -165,7 +165,8 @@ COLORREF SheetDriver::BackColor(const Col& col, int row) const {
 }
 
 bool SheetDriver::IsLocked(const Col& col, int row) const {
-    return !View().Editor().CanEdit(Locate(col, row));
+    const ui::CellPos cell = Locate(col, row);
+    return m_sheet->IsLocked(cell.col, cell.row);
 }
 
 ui::CellPos SheetDriver::ActiveCell() const {

@@ -116,7 +116,6 @@ private:
 }  // namespace
 
 std::string RenderPdf(const Report& report) {
-    constexpr int kPixelsPerInch = 96;
     QBuffer file;
     file.open(QIODevice::WriteOnly);
     {
@@ -124,7 +123,7 @@ std::string RenderPdf(const Report& report) {
         pdf.setTitle(ui::ToQString(report.title));
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins({});
-        pdf.setResolution(kPixelsPerInch);
+        pdf.setResolution(ui::kPixelsPerInch);
         QPainter painter;
         if (!painter.begin(&pdf)) {
             throw DataError("PDF 文書を作成できません。");

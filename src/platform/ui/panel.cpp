@@ -13,21 +13,17 @@
 namespace ui {
 namespace {
 
-/// The innermost panel around a control that has values of its own, which a page that is only a layout has not.
-const Panel* ValueOwnerOf(const Control& control) {
-    const Panel* panel = Enclosing<Panel>(control.Widget().parentWidget());
-    return panel != nullptr && typeid(*panel) == typeid(Page) ? ValueOwnerOf(*panel) : panel;
-}
-
-/// The panel itself, or the one around a page that is only a layout.
-const Panel* WithOwnRules(const Panel* panel) {
-    return panel != nullptr && typeid(*panel) == typeid(Page) ? ValueOwnerOf(*panel) : panel;
+/// The innermost panel around a widget, or the widget's own, that has values and key rules. A page that is only a
+/// layout has neither.
+const Panel* GoverningPanel(const QWidget* widget) {
+    const Panel* panel = Enclosing<Panel>(widget);
+    return panel != nullptr && typeid(*panel) == typeid(Page) ? GoverningPanel(panel->Widget().parentWidget()) : panel;
 }
 
 }  // namespace
 
 void PanelWidget::keyPressEvent(QKeyEvent* event) {
-    const Panel* panel = WithOwnRules(Enclosing<Panel>(this));
+    const Panel* panel = GoverningPanel(this);
     auto* dialog = dynamic_cast<DialogWidget*>(window());
     if (panel == nullptr || dialog == nullptr) {
         event->ignore();
@@ -81,11 +77,11 @@ void Panel::UpdateSetData() {
 }
 
 bool Panel::CheckControls() {
-    const Panel* owner = WithOwnRules(this);
+    const Panel* owner = GoverningPanel(&Widget());
     return std::ranges::all_of(WindowsIn<Control>(Widget()), [&](Control* control) {
         const QWidget& widget = control->Widget();
         const bool editable = widget.isEnabled() && widget.isVisibleTo(&Widget());
-        return !editable || ValueOwnerOf(*control) != owner || control->Check();
+        return !editable || GoverningPanel(widget.parentWidget()) != owner || control->Check();
     });
 }
 

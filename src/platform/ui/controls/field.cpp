@@ -8,6 +8,7 @@
 #include "platform/base/cp932.h"
 #include "platform/base/not_set.h"
 #include "platform/base/text.h"
+#include "platform/ui/controls/number_entry.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/qt/focus.h"
@@ -21,11 +22,9 @@ constexpr int kFieldPadding = 14;
 constexpr int kFewestDigits = 6;
 constexpr int kMostDigits = 14;
 
-/// Also reads what a Japanese input method makes of a number: full-width digits and its several dashes.
+/// Also reads the long-vowel mark and the full stop that a Japanese input method makes of a minus and a point.
 std::optional<double> ParseEntry(const std::string& text) {
-    QString plain = ToQString(text).normalized(QString::NormalizationForm_KC);
-    plain.replace(u'−', u'-').replace(u'ー', u'-').replace(u'。', u'.');
-    return ParseDouble(plain.toStdString());
+    return ParseDouble(ReplaceAll(ReplaceAll(ToHalfWidth(text), "ー", "-"), "。", "."));
 }
 
 bool IsBlank(const std::string& text) {
@@ -189,8 +188,7 @@ bool NumberField::Check() {
     if (inRange || IsBlank(GetWindowText()) || As<QLineEdit>(*this).isReadOnly()) {
         return true;
     }
-    return Refuse(*this, FormatFixed(m_format.min, m_format.decimals) + " から " +
-                             FormatFixed(m_format.max, m_format.decimals) + " までの数値を入力してください。");
+    return Refuse(*this, DescribeRange(m_format.min, m_format.max, m_format.decimals));
 }
 
 void NumberField::Tidy() {

@@ -20,15 +20,6 @@ QString MarkupToHtml(const QString& text) {
     return html;
 }
 
-Qt::Alignment ToQtAlignment(HAlign align) {
-    switch (align) {
-        case HAlign::Right: return Qt::AlignRight;
-        case HAlign::Center: return Qt::AlignHCenter;
-        case HAlign::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
 }  // namespace
 
 QString ToParagraph(const QString& html, bool wraps) {

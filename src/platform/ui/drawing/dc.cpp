@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kPixelsPerInch = 96.0;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kDefaultTextPixels = 12.0;
 constexpr double kHatchPitch = 7.0;
@@ -33,7 +32,7 @@ bool IsDrawable(const QRectF& rect) {
 
 CSize PixelsPerUnitOf(ui::MapMode mode) {
     const auto upwards = [](double unitsPerInch) {
-        return CSize{kPixelsPerInch / unitsPerInch, -kPixelsPerInch / unitsPerInch};
+        return CSize{ui::kPixelsPerInch / unitsPerInch, -ui::kPixelsPerInch / unitsPerInch};
     };
     switch (mode) {
         case ui::MapMode::LoMetric: return upwards(kMillimetresPerInch * 10);
@@ -138,9 +137,7 @@ double BaselineOffset(ui::VAlign align, double ascent, double height) {
 }
 
 int TextFlags(ui::TextAlign align) {
-    const int horizontal = align.horizontal == ui::HAlign::Left    ? Qt::AlignLeft
-                           : align.horizontal == ui::HAlign::Right ? Qt::AlignRight
-                                                                   : Qt::AlignHCenter;
+    const int horizontal = ui::ToQtAlignment(align.horizontal).toInt();
     const int vertical = align.vertical == ui::VAlign::Top      ? Qt::AlignTop
                          : align.vertical == ui::VAlign::Middle ? Qt::AlignVCenter
                                                                 : Qt::AlignBottom;

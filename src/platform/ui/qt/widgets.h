@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/base/color.h"
+#include "platform/ui/drawing/text_align.h"
 #include "platform/ui/wnd.h"
 
 namespace ui {
@@ -16,6 +17,15 @@ inline QString ToQString(std::string_view text) {
 
 inline COLORREF ToColorRef(const QColor& color) {
     return RGB(color.red(), color.green(), color.blue());
+}
+
+inline Qt::Alignment ToQtAlignment(HAlign align) {
+    switch (align) {
+        case HAlign::Right: return Qt::AlignRight;
+        case HAlign::Center: return Qt::AlignHCenter;
+        case HAlign::Left: break;
+    }
+    return Qt::AlignLeft;
 }
 
 /// The window that stands for exactly this widget; null when none does.

@@ -4,15 +4,10 @@
 
 #include "platform/base/cp932.h"
 #include "platform/base/text.h"
-#include "platform/ui/qt/widgets.h"
+#include "platform/ui/controls/number_entry.h"
 
 namespace ui {
 namespace {
-
-/// Full-width digits and signs, which a Japanese input method gives, as their ASCII forms.
-std::string ToHalfWidth(std::string_view text) {
-    return ToQString(text).normalized(QString::NormalizationForm_KC).replace(u'−', u'-').trimmed().toStdString();
-}
 
 std::optional<std::string> AcceptNumber(const CellType& type, const std::string& entry) {
     if (entry.empty()) {
@@ -58,8 +53,7 @@ std::string DescribeAcceptedEntries(const CellType& type) {
     if (type == CellType::Number(type.decimals)) {
         return "数値を入力してください。";
     }
-    return FormatFixed(type.min, type.decimals) + " から " + FormatFixed(type.max, type.decimals) +
-           " までの数値を入力してください。";
+    return DescribeRange(type.min, type.max, type.decimals);
 }
 
 }  // namespace ui

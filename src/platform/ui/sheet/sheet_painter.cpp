@@ -22,12 +22,6 @@ constexpr QColor kAccent(40, 110, 200);
 constexpr QColor kSelectionTint(40, 110, 200, 40);
 constexpr QColor kDisabledVeil(240, 240, 240, 150);
 
-Qt::Alignment ToAlignment(HAlign align) {
-    return Qt::AlignVCenter | (align == HAlign::Left    ? Qt::AlignLeft
-                               : align == HAlign::Right ? Qt::AlignRight
-                                                        : Qt::AlignHCenter);
-}
-
 /// One painting of a sheet. The last row and column of pixels in each cell are its grid lines.
 class SheetPainter {
 public:
@@ -120,8 +114,8 @@ private:
     void PaintText(const QRect& rect, std::string_view text, HAlign align, const QColor& color) {
         constexpr int kMargin = SheetLayout::kTextMargin;
         m_painter.setPen(color);
-        m_painter.drawText(rect.adjusted(kMargin, 0, -kMargin - 1, 0), ToAlignment(align) | Qt::TextDontClip,
-                           ToQString(text));
+        m_painter.drawText(rect.adjusted(kMargin, 0, -kMargin - 1, 0),
+                           ToQtAlignment(align) | Qt::AlignVCenter | Qt::TextDontClip, ToQString(text));
     }
 
     /// The left and top edges lie on the grid lines of the neighbours.
