@@ -70,6 +70,7 @@ private:
     void MoveTo(CellPos cell, bool extend = false);
     void SelectFrom(CellPos clicked, bool extend);
     bool MoveToNextInput(int direction);
+    bool IsTakenByHandler(Key key) const;
     bool HandleShortcut(const QKeyEvent& key);
     bool HandleNavigation(const QKeyEvent& key);
     bool HandleEditKey(QKeyEvent& key);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/text.h"
+#include "platform/ui/control.h"
 #include "platform/ui/sheet/cell_entry.h"
 
 namespace ui {
@@ -29,10 +30,10 @@ void SheetEditor::Select(CellPos active, CellPos farCorner) {
     Place(active, farCorner);
     const CellPos to = Active();
     if (to != from) {
-        Notify(m_events.leaveCell, from, to);
+        Call(m_events.leaveCell, from, to);
     }
     if (to.row != from.row) {
-        Notify(m_events.leaveRow, from.row, to.row);
+        Call(m_events.leaveRow, from.row, to.row);
     }
 }
 
@@ -54,9 +55,9 @@ bool SheetEditor::Enter(CellPos cell, std::string_view entry) {
     if (outcome == Outcome::Refused) {
         return false;
     }
-    Notify(m_events.editEnded, cell.col, cell.row, outcome == Outcome::Changed);
+    Call(m_events.editEnded, cell.col, cell.row, outcome == Outcome::Changed);
     if (outcome == Outcome::Changed) {
-        Notify(m_events.edited);
+        Call(m_events.edited);
     }
     return true;
 }
@@ -65,8 +66,8 @@ void SheetEditor::Toggle(CellPos cell) {
     if (Write(cell, m_model.IsTicked(cell) ? "0" : "1") != Outcome::Changed) {
         return;
     }
-    Notify(m_events.buttonClicked, cell.col, cell.row);
-    Notify(m_events.edited);
+    Call(m_events.buttonClicked, cell.col, cell.row);
+    Call(m_events.edited);
 }
 
 std::string SheetEditor::SelectionText() const {
@@ -96,7 +97,7 @@ void SheetEditor::EmptySelection() {
         }
     }
     if (changed) {
-        Notify(m_events.edited);
+        Call(m_events.edited);
     }
 }
 
@@ -121,7 +122,7 @@ int SheetEditor::Paste(std::string_view text, bool addRows) {
         ++row;
     }
     if (changed) {
-        Notify(m_events.edited);
+        Call(m_events.edited);
     }
     return lost;
 }
@@ -132,7 +133,7 @@ void SheetEditor::InsertSelectedRows() {
     }
     const CellRange block = Selection();
     m_model.InsertRows(block.row1, block.row2 - block.row1 + 1);
-    Notify(m_events.edited);
+    Call(m_events.edited);
 }
 
 void SheetEditor::DeleteSelectedRows() {
@@ -144,7 +145,7 @@ void SheetEditor::DeleteSelectedRows() {
     m_model.DeleteRows(block.row1, block.row2 - block.row1 + 1);
     m_model.SetRowCount(rowCount);
     Place({block.col1, block.row1}, {block.col1, block.row1});
-    Notify(m_events.edited);
+    Call(m_events.edited);
 }
 
 CellPos SheetEditor::Nearest(CellPos cell) const {
@@ -181,7 +182,7 @@ SheetEditor::Outcome SheetEditor::Write(CellPos cell, std::string_view entry) {
         return Outcome::Unchanged;
     }
     m_model.SetText(cell, *text);
-    Notify(m_events.change, cell.col, cell.row);
+    Call(m_events.change, cell.col, cell.row);
     return Outcome::Changed;
 }
 

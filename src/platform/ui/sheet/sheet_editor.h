@@ -9,14 +9,6 @@
 
 namespace ui {
 
-/// Calls a handler if there is one.
-template <class... Parameters>
-void Notify(const std::function<void(Parameters...)>& handler, auto... arguments) {
-    if (handler) {
-        handler(arguments...);
-    }
-}
-
 /// The handlers of a sheet; `CSpreadSheet7` says when each is called.
 struct SheetEvents {
     std::function<void(int, int)> change;

@@ -160,7 +160,7 @@ QSize SheetView::sizeHint() const {
 bool SheetView::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto key = ToKey(static_cast<QKeyEvent*>(event)->key());
-        if (key && !IsTyping() && m_events.keyDown && m_events.keyDown(*key)) {
+        if (key && !IsTyping() && IsTakenByHandler(*key)) {
             return true;
         }
         if ((key == Key::Tab || key == Key::BackTab) && MoveToNextInput(key == Key::Tab ? 1 : -1)) {
@@ -247,7 +247,7 @@ void SheetView::mousePressEvent(QMouseEvent* event) {
     if (onWidget && !extend) {
         Open(*cell);
     }
-    Notify(m_events.click, cell->col, cell->row);
+    Call(m_events.click, cell->col, cell->row);
     ScheduleRefresh();
 }
 
@@ -272,7 +272,7 @@ void SheetView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (*cell == m_editor.Active()) {
         Open(*cell);
     }
-    Notify(m_events.doubleClick, cell->col, cell->row);
+    Call(m_events.doubleClick, cell->col, cell->row);
 }
 
 void SheetView::contextMenuEvent(QContextMenuEvent* event) {
@@ -287,7 +287,7 @@ void SheetView::contextMenuEvent(QContextMenuEvent* event) {
         SelectFrom(*cell, false);
     }
     if (m_events.rightClick) {
-        m_events.rightClick(cell->col, cell->row);
+        Call(m_events.rightClick, cell->col, cell->row);
     } else if (m_setup.rowEditing) {
         ShowRowMenu();
     }
@@ -376,6 +376,12 @@ bool SheetView::MoveToNextInput(int direction) {
         }
     }
     return false;
+}
+
+bool SheetView::IsTakenByHandler(Key key) const {
+    bool taken = true;  // A key whose handler fails does nothing else.
+    ReportingErrors([&] { taken = m_events.keyDown && m_events.keyDown(key); });
+    return taken;
 }
 
 bool SheetView::HandleShortcut(const QKeyEvent& key) {
@@ -488,7 +494,7 @@ bool SheetView::BeginTyping() {
 void SheetView::AbandonTyping() {
     const CellPos cell = m_typingIn.value();
     CloseEntry();
-    Notify(m_events.editEnded, cell.col, cell.row, false);
+    Call(m_events.editEnded, cell.col, cell.row, false);
 }
 
 void SheetView::ShowListMenu(CellPos cell) {

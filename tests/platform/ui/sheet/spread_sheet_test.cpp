@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/errors.h"
 #include "platform/base/text.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/dialog.h"
@@ -76,6 +77,20 @@ TEST(Sheet, ReadsBackWhatTheProgramWroteAndRaisesNoEvent) {
     EXPECT_EQ(sheet.GetTextStr(9, 9), "");
     EXPECT_EQ(sheet.GetLastDataRow(), 3);
     EXPECT_THAT(dialog.events, IsEmpty());
+}
+
+TEST(Sheet, ADataErrorInAHandlerIsReportedAndTheSheetGoesOn) {
+    SheetDialog dialog(Elevations());
+    dialog.sheet.OnChange([](int, int) { throw FileError("書き込めません"); });
+    test::ExpectMessage("書き込めません");
+    dialog.user.Type(1, 1, "12.5");
+    EXPECT_EQ(dialog.user.Text(1, 1), "12.5");
+
+    dialog.sheet.OnKeyDown([](Key) -> bool { throw FileError("読み込めません"); });
+    dialog.user.SelectRow(1);
+    test::ExpectMessage("読み込めません");
+    dialog.user.Press(Key::Delete);
+    EXPECT_EQ(dialog.user.Text(1, 1), "12.5");
 }
 
 TEST(Sheet, AColumnStyleReachesLaterRowsAndTheLastStyleWins) {
