@@ -154,6 +154,7 @@ void SendKey(const QPointer<QWidget>& widget, int key, const QString& text = {})
 
 }  // namespace
 
+/// The widget within which a `Window` looks for controls.
 struct Window::Scope {
     QPointer<QWidget> root;
 

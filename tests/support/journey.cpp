@@ -17,6 +17,7 @@ constexpr int kViewHeight = 520;
 
 }  // namespace
 
+/// Answers the requests to the main window from the document, and notes their numbers.
 class Journey::Main : public ui::HostMainWindow {
 public:
     explicit Main(Journey& journey) : m_journey(journey) { ui::SetMainWindow(this); }
@@ -38,6 +39,7 @@ private:
     Journey& m_journey;
 };
 
+/// Notes the repaints and the requests for output.
 class Journey::SectionWindow : public ui::HostView {
 public:
     explicit SectionWindow(Journey& journey) : m_journey(journey) {}

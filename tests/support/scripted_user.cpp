@@ -26,11 +26,13 @@ constexpr int kSettleRounds = 3;
 /// What a screen of 1366 x 768 leaves for the inside of a dialog, beside its frame, its title bar and a task bar.
 constexpr QSize kLargestDialog{1350, 700};
 
+/// What to do in the window whose title contains this text.
 struct TitledScript {
     std::string title;
     Script script;
 };
 
+/// What to answer to the box that contains this text.
 struct ExpectedMessage {
     std::string text;
     DialogResult answer;

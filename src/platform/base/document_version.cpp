@@ -2,14 +2,14 @@
 
 namespace {
 
-int documentVersion = kCurrentDocVersion;
+int g_documentVersion = kCurrentDocVersion;
 
 }  // namespace
 
 int QuillonGetDocVer() {
-    return documentVersion;
+    return g_documentVersion;
 }
 
 ScopedValue<int> UseDocVersion(int version) {
-    return {documentVersion, version};
+    return {g_documentVersion, version};
 }

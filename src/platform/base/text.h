@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// Text in memory is UTF-8. Files, archives and byte counts use CP932; see cp932.h.
+/// Text in memory is UTF-8. Files, archives and byte counts use CP932; see cp932.h. Bytes are spelt `std::string`, and
+/// so is text in the window layer.
 using CString = std::string;
 using CStringArray = std::vector<CString>;
 

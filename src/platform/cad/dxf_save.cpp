@@ -12,6 +12,7 @@
 
 namespace {
 
+/// A line style as the file defines it.
 struct LineType {
     const char* name;
     std::vector<double> pattern;  ///< Metres; a dash is positive and a gap negative.
@@ -25,6 +26,7 @@ const LineType kLineTypes[] = {
     {"DASHDOT", {1.0, -0.3, 0.2, -0.3}},
 };
 
+/// A layer as the file defines it.
 struct LayerColor {
     cad::Layer layer;
     int color;  ///< Index into the standard CAD palette.
@@ -224,7 +226,7 @@ std::string CDxfSave::GetContents() const {
     return out;
 }
 
-void CDxfSave::Save(const std::string& path) const {
+void CDxfSave::Save(const CString& path) const {
     ReplaceFile(path, GetContents());
 }
 

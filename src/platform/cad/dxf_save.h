@@ -18,7 +18,7 @@ public:
     /// The bytes of the file.
     std::string GetContents() const;
     /// Fails as `ReplaceFile` does.
-    void Save(const std::string& path) const;
+    void Save(const CString& path) const;
 
 private:
     struct Extent {

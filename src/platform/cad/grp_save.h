@@ -1,12 +1,13 @@
 #pragma once
 
 #include <span>
-#include <string>
 
+#include "platform/base/text.h"
 #include "platform/ui/drawing/text_align.h"
 
 namespace cad {
 
+/// What an entity is. The number is the name of its layer in the file.
 enum class Layer {
     General = 1,  ///< Ground and planned lines, loads, leaders and labels.
     WaterLevel = 2,
@@ -26,7 +27,7 @@ struct Point {
 /// One line of text.
 struct Text {
     Point at;
-    std::string text;
+    CString text;
     double height = 2.0;  ///< Metres.
     ui::TextAlign align = {ui::HAlign::Left, ui::VAlign::Bottom};
     double angle = 0.0;  ///< Degrees, anticlockwise.

@@ -13,6 +13,7 @@ class CTeikouData;
 
 namespace ui {
 
+/// Where a report goes.
 enum class ReportOutput {
     PrintByDate = 0,  ///< The print button of the groundwater-by-date dialog.
     Print = 1,

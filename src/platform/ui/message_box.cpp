@@ -68,6 +68,7 @@ public:
     }
 };
 
+/// The window of `MessageBox`.
 class MessageDialog : public CDialog {
 public:
     MessageDialog(std::string_view text, const MessageOptions& options)

@@ -16,6 +16,7 @@ namespace ui {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageIcon { None, Information, Question, Exclamation, Stop };
 
+/// How a message box looks and which answers it offers.
 struct MessageOptions {
     Buttons buttons = Buttons::Ok;
     MessageIcon icon = MessageIcon::Exclamation;
@@ -25,6 +26,7 @@ struct MessageOptions {
 /// Shows a plain text. Escape and the close box answer Cancel, or No or OK where there is no Cancel.
 DialogResult MessageBox(std::string_view text, const MessageOptions& options = {});
 
+/// What a file chooser lists and proposes.
 struct FileOptions {
     std::string filter = {};            ///< Pairs of a name and its patterns: "CSV (*.csv)|*.csv|All (*.*)|*.*||".
     std::string defaultExtension = {};  ///< Added to a name typed without one: "csv", ".csv" or "*.csv".

@@ -49,6 +49,7 @@ int DigitsWidth(const QWidget& widget, int digits) {
 
 }  // namespace ui
 
+/// The widget of a window, and what the window layer knows of it.
 struct CWnd::Native {
     ui::WidgetInfo info;
     QPointer<QWidget> widget;  ///< Null until first needed, and again once a parent widget has taken it along.

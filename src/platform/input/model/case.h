@@ -20,7 +20,7 @@ class CSpWaterLevel;
 /// A place that the list does not have counts as no shape.
 class CCase {
 public:
-    /// As the index of a shape: every shape of the case in SetVisible, none in SetActive and GetActive.
+    /// As the index of a shape: every shape of the case in SetVisible, and none elsewhere.
     static constexpr int kNoIndex = -1;
 
     ConditionPair plannedFs;

@@ -30,6 +30,7 @@ enum class UnitKind {
     FineRounding = 44,  ///< Takes the arithmetic noise off a coordinate before it is written.
 };
 
+/// Up and down are towards the greater and the smaller number.
 enum class RoundType { Up = 0, Down = 1, HalfUp = 2 };
 
 /// Rounds values and turns them into text, by the program's unit and rounding settings.

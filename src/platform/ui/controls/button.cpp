@@ -14,6 +14,7 @@ constexpr QSize kSmallestButton(84, 26);
 constexpr int kCaptionPadding = 24;
 constexpr double kIconSide = 16.0;
 
+/// A push button of a uniform least size.
 class ButtonWidget : public QPushButton {
 public:
     ButtonWidget() { setFocusPolicy(Qt::StrongFocus); }
@@ -48,6 +49,7 @@ void DrawClipboard(QPainter& painter) {
     }
 }
 
+/// The widget of an `IconButton`.
 class IconButtonWidget : public ButtonWidget {
 public:
     explicit IconButtonWidget(Icon icon) : m_icon(icon) { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
@@ -69,6 +71,7 @@ private:
     Icon m_icon;
 };
 
+/// Leaves its face to `OwnerDrawnButton::DrawItem`.
 class OwnerDrawnWidget : public ButtonWidget {
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);

@@ -8,6 +8,7 @@
 namespace ui {
 namespace {
 
+/// Paints the white ground, the picture of its `Canvas` and the frame.
 class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(CanvasOptions options) : m_options(options) {

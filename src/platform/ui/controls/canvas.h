@@ -11,6 +11,7 @@ namespace ui {
 /// Draws a picture into `area`, which is in pixels and starts at (0, 0).
 using Painter = std::function<void(CDC& dc, const CRect& area)>;
 
+/// Declares a `Canvas`.
 struct CanvasOptions {
     int width = 200;  ///< Pixels; the least size of a growing canvas.
     int height = 150;

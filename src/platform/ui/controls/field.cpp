@@ -58,6 +58,7 @@ bool Refuse(Field& field, const std::string& reason) {
     return false;
 }
 
+/// A text editor that is sized in digits and lines.
 class TextBoxWidget : public QPlainTextEdit {
 public:
     explicit TextBoxWidget(TextBoxOptions options) : m_options(options) {
@@ -79,6 +80,7 @@ private:
 
 }  // namespace
 
+/// A line editor that is sized in digits and tells its `Field` when the user has left it.
 class FieldWidget : public QLineEdit {
 public:
     FieldWidget() { setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed); }
@@ -159,7 +161,7 @@ TextField::TextField(TextOptions options) {
 }
 
 bool TextField::Check() {
-    const std::optional<CString> character = FindUnencodable(GetValue());
+    const std::optional<std::string> character = FindUnencodable(GetValue());
     if (!character || As<QLineEdit>(*this).isReadOnly()) {
         return true;
     }

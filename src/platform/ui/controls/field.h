@@ -37,6 +37,7 @@ private:
     Handler m_onKillFocus;
 };
 
+/// Declares a `TextField`.
 struct TextOptions {
     int width = 24;  ///< In digits; a Japanese character takes about two.
     bool readOnly = false;
@@ -52,6 +53,7 @@ public:
     bool Check() override;
 };
 
+/// What a `NumberField` shows and accepts.
 struct NumberFormat {
     int decimals = 3;
     double min = -99999.999;
@@ -78,6 +80,7 @@ private:
     NumberFormat m_format;
 };
 
+/// Declares a `TextBox`.
 struct TextBoxOptions {
     int width = 40;  ///< In digits.
     int lines = 4;

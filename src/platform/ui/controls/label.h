@@ -9,6 +9,7 @@
 
 namespace ui {
 
+/// How a `Label` is sized and looks.
 struct LabelOptions {
     /// Room for this many digits, or more where the layout has it, whatever the text. For names, paths and status
     /// lines: the text is shown as it stands, without markup, and is shortened in the middle when it is too long.

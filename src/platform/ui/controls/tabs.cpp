@@ -40,6 +40,7 @@ private:
     std::function<void(int)> m_request;
 };
 
+/// Pages behind an `AskingTabBar`.
 class TabsWidget : public QTabWidget {
 public:
     TabsWidget() { setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred); }

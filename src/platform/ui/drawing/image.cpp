@@ -37,8 +37,9 @@ bool IsTintOf(COLORREF pixel, COLORREF color) {
 
 }  // namespace
 
-struct Image::Impl {
-    Impl(int width, int height) : image(BlankImage(width, height)), painter(&image), dc(MakeDevice()) {}
+/// The pixels, with a device context that draws on them for as long as they live.
+struct Image::Native {
+    Native(int width, int height) : image(BlankImage(width, height)), painter(&image), dc(MakeDevice()) {}
 
     std::unique_ptr<CDC::Device> MakeDevice() {
         auto device = std::make_unique<CDC::Device>(painter, image.rect());
@@ -52,7 +53,7 @@ struct Image::Impl {
     CDC dc;
 };
 
-Image::Image(int width, int height) : m_impl(std::make_unique<Impl>(width, height)) {}
+Image::Image(int width, int height) : m_native(std::make_unique<Native>(width, height)) {}
 
 Image::Image(Image&&) noexcept = default;
 
@@ -61,22 +62,22 @@ Image& Image::operator=(Image&&) noexcept = default;
 Image::~Image() = default;
 
 CDC& Image::GetDC() {
-    return m_impl->dc;
+    return m_native->dc;
 }
 
 int Image::Width() const {
-    return m_impl->image.width();
+    return m_native->image.width();
 }
 
 int Image::Height() const {
-    return m_impl->image.height();
+    return m_native->image.height();
 }
 
 COLORREF Image::GetPixel(int x, int y) const {
-    if (!m_impl->image.valid(x, y)) {
+    if (!m_native->image.valid(x, y)) {
         throw std::out_of_range("pixel outside the image");
     }
-    const QRgb pixel = m_impl->image.pixel(x, y);
+    const QRgb pixel = m_native->image.pixel(x, y);
     return RGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
@@ -86,7 +87,7 @@ int Image::CountPixels(COLORREF color) const {
 
 int Image::CountPixels(COLORREF color, const CRect& area) const {
     const QRectF wanted(QPointF(area.left, area.top), QPointF(area.right, area.bottom));
-    const QRect pixels = (wanted.normalized() & m_impl->image.rect()).toAlignedRect();
+    const QRect pixels = (wanted.normalized() & m_native->image.rect()).toAlignedRect();
     int count = 0;
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
@@ -112,12 +113,12 @@ CRect Image::GetInkBounds() const {
 }
 
 const std::vector<std::string>& Image::GetTexts() const {
-    return m_impl->texts;
+    return m_native->texts;
 }
 
 std::string Image::ToPng() const {
     QBuffer buffer;
-    m_impl->image.save(&buffer, "PNG");
+    m_native->image.save(&buffer, "PNG");
     return buffer.data().toStdString();
 }
 

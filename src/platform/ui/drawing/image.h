@@ -36,8 +36,8 @@ public:
     void SavePng(const std::string& path) const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> m_impl;
+    struct Native;
+    std::unique_ptr<Native> m_native;
 };
 
 }  // namespace ui

@@ -15,15 +15,15 @@ bool FocusNextIn(QWidget& window, bool forwards);
 /// While one lives, the focus moves without calling focus-lost handlers.
 class QuietFocus {
 public:
-    QuietFocus() { ++s_count; }
+    QuietFocus() { ++m_count; }
     QuietFocus(const QuietFocus&) = delete;
     QuietFocus& operator=(const QuietFocus&) = delete;
-    ~QuietFocus() { --s_count; }
+    ~QuietFocus() { --m_count; }
 
-    static bool IsActive() { return s_count > 0; }
+    static bool IsActive() { return m_count > 0; }
 
 private:
-    static inline int s_count = 0;
+    static inline int m_count = 0;
 };
 
 /// The object name of a dialog's Cancel button. A click on it calls no focus-lost handler, so that a bad entry never

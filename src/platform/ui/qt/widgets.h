@@ -51,7 +51,8 @@ Widget& As(const CWnd& window) {
 /// The width in pixels of so many digits in the widget's font.
 int DigitsWidth(const QWidget& widget, int digits);
 
-/// The widget over which a prompt opens: the front modal dialog, else the main window; null when neither is shown.
+/// The widget over which a prompt opens: the front modal dialog, else the active window, else the main window; null
+/// when none is shown.
 QWidget* FrontWidget();
 
 /// A toolkit widget that is a `CWnd` too:

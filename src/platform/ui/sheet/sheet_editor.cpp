@@ -78,7 +78,7 @@ std::string SheetEditor::SelectionText() const {
     const std::vector<int> columns = VisibleColumns(block.col1, block.col2);
     std::string text;
     for (int row = block.row1; row <= block.row2; ++row) {
-        CStringArray fields;
+        std::vector<std::string> fields;
         for (const int col : columns) {
             fields.push_back(ReplaceAll(m_model.Text({col, row}), "\n", " "));
         }
@@ -105,7 +105,7 @@ int SheetEditor::Paste(std::string_view text, bool addRows) {
     if (m_readOnly || !m_model.Has(Active())) {
         return 0;
     }
-    const CStringArray lines = SplitLines(text);
+    const std::vector<std::string> lines = SplitLines(text);
     const CellRange block = Selection();
     const std::vector<int> columns = VisibleColumns(block.col1, m_model.ColumnCount());
     if (addRows) {
@@ -113,8 +113,8 @@ int SheetEditor::Paste(std::string_view text, bool addRows) {
     }
     int lost = 0;
     bool changed = false;
-    for (int row = block.row1; const CString& line : lines) {
-        for (size_t i = 0; const CString& field : Split(line, '\t')) {
+    for (int row = block.row1; const std::string& line : lines) {
+        for (size_t i = 0; const std::string& field : Split(line, '\t')) {
             const Outcome outcome = i < columns.size() ? Write({columns[i++], row}, field) : Outcome::Refused;
             changed |= outcome == Outcome::Changed;
             lost += outcome == Outcome::Refused && !field.empty();
