@@ -9,7 +9,7 @@
 #include "host/output/case_text.h"
 #include "platform/base/archive.h"
 #include "platform/base/files.h"
-#include "platform/input/model/geology.h"
+#include "platform/input/soils/geology.h"
 #include "platform/ui/drawing/image.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"

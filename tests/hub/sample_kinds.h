@@ -8,7 +8,7 @@
 #include "common/dialogs/modeless_dlg.h"
 #include "hub/modal_pattern.h"
 #include "platform/base/archive.h"
-#include "platform/input/model/geology.h"
+#include "platform/input/soils/geology.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"

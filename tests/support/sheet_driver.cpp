@@ -9,8 +9,8 @@
 
 #include "platform/base/text.h"
 #include "platform/ui/clipboard.h"
-#include "platform/ui/qt/sheet_view.h"
 #include "platform/ui/qt/widgets.h"
+#include "platform/ui/sheet/qt/sheet_view.h"
 
 namespace test {
 namespace {

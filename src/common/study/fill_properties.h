@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/input/model/strength.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/input/soils/strength.h"
 
 /// The course that the user chooses for an end of the slip surface that a fill has buried.
 enum class ExtensionShape {

@@ -3,9 +3,9 @@
 #include "earthwork/fill_properties/morido_prop_dlg.h"
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
-#include "platform/input/model/stored_range.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "common/countermeasure_kind.h"
 #include "common/study/fill_properties.h"
 #include "common/study/study_context.h"
-#include "platform/input/model/stratum_prop.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "platform/ui/dialog_result.h"
 
 struct CGeologyArray;

@@ -1,7 +1,7 @@
 #include "earthwork/road/kiri_mori_data.h"
 
 #include "platform/base/archive.h"
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 
 void CKiriMoriData::DataCopy(const CStudyData& source) {
     CFillStudyData::DataCopy(source);

@@ -1,7 +1,7 @@
 #include "earthwork/road/road_formation.h"
 
 #include "platform/base/archive.h"
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 
 void RoadHalf::Serialize(CArchive& ar) {
     ExchangeWithin(ar, stored_range::kSigned, width, crossFall);

@@ -1,7 +1,7 @@
 #include "earthwork/soil_removal/haido_data.h"
 
 #include "platform/base/archive.h"
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 
 void CHaidoData::Serialize(CArchive& ar) {
     ar.Exchange(kimenTaka, kimenHaba, noriTaka, noriKoubai);

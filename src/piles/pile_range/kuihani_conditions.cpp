@@ -1,7 +1,7 @@
 #include "piles/pile_range/kuihani_conditions.h"
 
 #include "platform/base/archive.h"
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 
 StrengthType ChangeKahouKyoudo(LowerStrength strength) {
     switch (strength) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/study/fill_properties.h"
-#include "platform/input/model/strength.h"
+#include "platform/input/soils/strength.h"
 
 struct StudyContext;
 

@@ -3,8 +3,8 @@
 #include "common/study/study_context.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case_settings.h"
-#include "platform/input/model/stratum_prop.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "piles/pile_site/strength_report.h"
 
 #include "common/report_content.h"
-#include "platform/input/model/strength.h"
+#include "platform/input/soils/strength.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {

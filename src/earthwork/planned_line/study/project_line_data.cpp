@@ -4,8 +4,8 @@
 
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/condition_list.h"
-#include "platform/input/model/stored_range.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 

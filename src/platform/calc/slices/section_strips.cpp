@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input/model/stratum_prop.h"
 #include "platform/input/shapes/shape_array.h"
+#include "platform/input/soils/stratum_prop.h"
 
 namespace {
 

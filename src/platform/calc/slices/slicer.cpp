@@ -5,7 +5,7 @@
 
 #include "platform/base/angle.h"
 #include "platform/input/file/strata_check.h"
-#include "platform/input/model/stratum_prop.h"
+#include "platform/input/soils/stratum_prop.h"
 
 namespace {
 

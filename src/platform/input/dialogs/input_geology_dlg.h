@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/input/model/geology.h"
+#include "platform/input/soils/geology.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/sheet/spread_sheet.h"
 

@@ -5,7 +5,7 @@
 #include "platform/base/errors.h"
 #include "platform/input/model/case_array.h"
 #include "platform/input/model/condition_list.h"
-#include "platform/input/model/geology.h"
+#include "platform/input/soils/geology.h"
 
 /// What a section file describes; docs/section-file.md gives its form.
 struct SectionData {

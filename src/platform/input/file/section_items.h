@@ -3,12 +3,12 @@
 #include "platform/input/file/json_node.h"
 #include "platform/input/model/boring.h"
 #include "platform/input/model/case_settings.h"
-#include "platform/input/model/geology.h"
 #include "platform/input/model/over_load.h"
-#include "platform/input/model/stratum_prop.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/stratum.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/input/soils/geology.h"
+#include "platform/input/soils/stratum_prop.h"
 
 /// Readers for the items of a section file that refer to no other item.
 namespace section_items {

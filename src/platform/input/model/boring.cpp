@@ -1,7 +1,7 @@
 #include "platform/input/model/boring.h"
 
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/labelled_figure.h"
-#include "platform/input/model/stored_range.h"
 #include "platform/input/view/view_inf.h"
 
 namespace {

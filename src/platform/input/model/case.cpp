@@ -4,9 +4,9 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/model/over_load.h"
-#include "platform/input/model/stored_range.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/shapes/slide_face.h"
 
 void ReservoirSetting::Serialize(CArchive& ar) {

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/input/model/stratum_prop.h"
-#include "platform/input/model/strength.h"
 #include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/strength_type.h"
+#include "platform/input/soils/stratum_prop.h"
+#include "platform/input/soils/strength.h"
 #include "platform/input/view/section_extent.h"
 
 class CCase;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/base/angle.h"
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/base/angle.h"
 #include "platform/cad/dxf_save.h"
-#include "platform/input/model/stratum_prop.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 

@@ -3,8 +3,8 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/ui/qt/sheet_view.h"
 #include "platform/ui/qt/widgets.h"
+#include "platform/ui/sheet/qt/sheet_view.h"
 
 using ui::CellRange;
 using ui::CellStyle;

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <random>
 
-#include "platform/input/model/stratum_prop.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "shape_checks.h"
 
 namespace test {

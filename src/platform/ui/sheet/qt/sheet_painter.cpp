@@ -1,4 +1,4 @@
-#include "platform/ui/qt/sheet_painter.h"
+#include "platform/ui/sheet/qt/sheet_painter.h"
 
 #include <QPainter>
 #include <QStyle>
@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "platform/ui/qt/painter_dc.h"
-#include "platform/ui/qt/sheet_layout.h"
 #include "platform/ui/qt/widgets.h"
+#include "platform/ui/sheet/qt/sheet_layout.h"
 
 namespace ui {
 namespace {

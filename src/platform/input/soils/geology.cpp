@@ -1,6 +1,6 @@
-#include "platform/input/model/geology.h"
+#include "platform/input/soils/geology.h"
 
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 
 void CGeology::Serialize(CArchive& ar) {
     ar.Exchange(soilName);

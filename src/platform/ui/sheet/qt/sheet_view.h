@@ -3,7 +3,7 @@
 #include <QAbstractScrollArea>
 #include <optional>
 
-#include "platform/ui/qt/sheet_layout.h"
+#include "platform/ui/sheet/qt/sheet_layout.h"
 #include "platform/ui/sheet/sheet_editor.h"
 #include "platform/ui/sheet/spread_sheet.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/qt/sheet_view.h"
+#include "platform/ui/sheet/qt/sheet_view.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -11,9 +11,9 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/qt/keys.h"
-#include "platform/ui/qt/sheet_painter.h"
 #include "platform/ui/qt/widgets.h"
 #include "platform/ui/sheet/cell_entry.h"
+#include "platform/ui/sheet/qt/sheet_painter.h"
 
 namespace ui {
 namespace {

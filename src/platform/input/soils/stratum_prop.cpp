@@ -1,8 +1,8 @@
-#include "platform/input/model/stratum_prop.h"
+#include "platform/input/soils/stratum_prop.h"
 
 #include <algorithm>
 
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 
 Strength CStratumProp::GetStrengthAt(double elevation) const {
     if (!useStrengthIncrease) {

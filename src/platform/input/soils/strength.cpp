@@ -1,9 +1,9 @@
-#include "platform/input/model/strength.h"
+#include "platform/input/soils/strength.h"
 
 #include <cmath>
 
 #include "platform/base/angle.h"
-#include "platform/input/model/stored_range.h"
+#include "platform/input/geometry/stored_range.h"
 
 void Strength::Serialize(CArchive& ar) {
     ExchangeWithin(ar, stored_range::kNotNegative, cohesion);

@@ -1,4 +1,4 @@
-#include "platform/ui/qt/sheet_layout.h"
+#include "platform/ui/sheet/qt/sheet_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 
 #include "platform/base/color.h"
 #include "platform/base/text.h"
-#include "platform/input/model/strength.h"
+#include "platform/input/soils/strength.h"
 
 /// The material of a stratum. Weights and strengths are held in kN (see CUnitFilter); any of them may be not set.
 struct CStratumProp {
