@@ -8,11 +8,7 @@ ui::NumberFormat PlannedFsFormat() {
 }
 
 void CompletePlannedFs(ConditionPair& plannedFs, const ConditionPair& ofCase) {
-    for (const auto condition : {&ConditionPair::normal, &ConditionPair::seismic}) {
-        if (!isvalids(plannedFs.*condition)) {
-            plannedFs.*condition = ofCase.*condition;
-        }
-    }
+    plannedFs = {SetOr(plannedFs.normal, ofCase.normal), SetOr(plannedFs.seismic, ofCase.seismic)};
 }
 
 COLORREF FsColor(double fs, double plannedFs) {

@@ -30,11 +30,6 @@ inline void ExpectProfile(const CShape& profile, const std::vector<CDPoint>& cor
     }
 }
 
-/// A volume is not set where there is none.
-inline double OrZero(double volume) {
-    return isvalids(volume) ? volume : 0.0;
-}
-
 /// Stores a record by its layout: for each 'd' a double, counting from 1, and for each 'i' the code.
 inline void StoreCounting(CArchive& ar, std::string_view layout, int code) {
     double next = 1;

@@ -262,7 +262,6 @@ TEST_F(EveryKind, APrintoutHasTheSoilsAndStrengthsOfItsCaseInTheUsersUnits) {
 
     CUnitFilter::EnableSIUnit(false);
     const std::vector<ReportTable> tables = Print(Find(SoilRemoval)).conditions;
-    CUnitFilter::EnableSIUnit(true);
     EXPECT_THAT(Lines(tables, "土質定数（現況地形）"),
                 ElementsAre(HasSubstr("γt (tf/m3)|γsat (tf/m3)|c (tf/m2)|φ (°)"),
                             "粘土|1.800|2.000|1.000|24.0000|0.100|12.000", "風化岩|2.039|2.141|5.099|30.0000||"));

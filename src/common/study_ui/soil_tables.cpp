@@ -1,7 +1,6 @@
 #include "common/study_ui/soil_tables.h"
 
 #include <algorithm>
-#include <set>
 
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -10,24 +9,10 @@
 
 namespace {
 
-CString Heading(const char* symbol, UnitKind kind) {
-    return Format("%s (%s)", symbol, CUnitFilter::UnitText(kind).c_str());
-}
-
-ReportCell Cell(double value, UnitKind kind) {
-    return {CUnitFilter::ValidValStr(value, kind)};
-}
-
 /// In the order of the section's list, like the legend.
 std::vector<const CStratumProp*> SoilsOf(const CSpTopograph& ground, const CConditionList& list) {
-    std::set<int> indices;
-    for (const CSpStratum& stratum : ground.GetPolyArray()) {
-        if (stratum.GetPropPtr()) {
-            indices.insert(stratum.GetPropIndex());
-        }
-    }
     std::vector<const CStratumProp*> soils;
-    for (const int index : indices) {
+    for (const int index : SoilIndicesOf(ground)) {
         soils.push_back(&list.GetStratumProp(index));
     }
     return soils;
@@ -54,7 +39,7 @@ CString StretchesOf(const CSlideLine& surface, StrengthType type) {
 ReportTable SlipStrengthTable(const CConditionList& list, const CCase& analysisCase, const CSpSlideFace& surface) {
     using enum StrengthType;
     ReportTable table{"すべり面強度（" + surface.GetName() + "）",
-                      {"強度", Heading("c", UnitKind::Cohesion), Heading("φ", UnitKind::FrictionAngle),
+                      {"強度", ValueHeading("c", UnitKind::Cohesion), ValueHeading("φ", UnitKind::FrictionAngle),
                        "このすべり面での区間 X (m)"}};
     for (const StrengthType type :
          {BackCalculated, BackCalculatedNoCohesion, StratumNoCohesion, Specified1, Specified2}) {
@@ -63,8 +48,8 @@ ReportTable SlipStrengthTable(const CConditionList& list, const CCase& analysisC
         if (!stretches.empty() || (strength.IsSet() && type != BackCalculatedNoCohesion)) {
             table.rows.push_back({
                 {StrengthName(type)},
-                Cell(strength.cohesion, UnitKind::Cohesion),
-                type == StratumNoCohesion ? ReportCell{"地層値"} : Cell(strength.phi, UnitKind::FrictionAngle),
+                ValueCell(strength.cohesion, UnitKind::Cohesion),
+                type == StratumNoCohesion ? ReportCell{"地層値"} : ValueCell(strength.phi, UnitKind::FrictionAngle),
                 {stretches.empty() ? "(なし)" : stretches},
             });
         }
@@ -77,25 +62,43 @@ ReportTable SlipStrengthTable(const CConditionList& list, const CCase& analysisC
 
 }  // namespace
 
+ReportCell ValueCell(double value, UnitKind kind) {
+    return {CUnitFilter::ValidValStr(value, kind)};
+}
+
+CString ValueHeading(const CString& name, UnitKind kind) {
+    return name + " " + CUnitFilter::UnitCaption(kind);
+}
+
+std::set<int> SoilIndicesOf(const CSpTopograph& ground) {
+    std::set<int> indices;
+    for (const CSpStratum& stratum : ground.GetPolyArray()) {
+        if (stratum.GetPropPtr()) {
+            indices.insert(stratum.GetPropIndex());
+        }
+    }
+    return indices;
+}
+
 ReportTable SoilTable(CString caption, const std::vector<const CStratumProp*>& soils) {
     using enum UnitKind;
     ReportTable table{std::move(caption),
-                      {"地層名", Heading("γt", UnitWeight), Heading("γsat", SaturatedUnitWeight),
-                       Heading("c", Cohesion), Heading("φ", FrictionAngle)}};
+                      {"地層名", ValueHeading("γt", UnitWeight), ValueHeading("γsat", SaturatedUnitWeight),
+                       ValueHeading("c", Cohesion), ValueHeading("φ", FrictionAngle)}};
     const bool anyIncreases = std::ranges::any_of(soils, &CStratumProp::useStrengthIncrease);
     if (anyIncreases) {
-        table.headings.push_back("強度増加係数\n" + Heading("k", UnitWeight));
-        table.headings.push_back("基準高標高\n" + Heading("H", Elevation));
+        table.headings.push_back("強度増加係数\n" + ValueHeading("k", UnitWeight));
+        table.headings.push_back("基準高標高\n" + ValueHeading("H", Elevation));
     }
     for (const CStratumProp* soil : soils) {
         table.rows.push_back({{soil->layerName},
-                              Cell(soil->gammaT, UnitWeight),
-                              Cell(soil->gammaSat, SaturatedUnitWeight),
-                              Cell(soil->cohesion, Cohesion),
-                              Cell(soil->phi, FrictionAngle)});
+                              ValueCell(soil->gammaT, UnitWeight),
+                              ValueCell(soil->gammaSat, SaturatedUnitWeight),
+                              ValueCell(soil->cohesion, Cohesion),
+                              ValueCell(soil->phi, FrictionAngle)});
         if (soil->useStrengthIncrease) {
-            table.rows.back().push_back(Cell(soil->strengthIncrease, Cohesion));
-            table.rows.back().push_back(Cell(soil->referenceElevation, Elevation));
+            table.rows.back().push_back(ValueCell(soil->strengthIncrease, Cohesion));
+            table.rows.back().push_back(ValueCell(soil->referenceElevation, Elevation));
         }
         table.rows.back().resize(table.headings.size());
     }

@@ -19,7 +19,7 @@ const char* ShapeText(ExtensionShape shape) {
 std::vector<ReportCell> ExtensionRow(const char* end, ExtensionMode mode, double angle) {
     return {{end},
             {ShapeText(mode.shape)},
-            {CUnitFilter::ValidValStr(angle, UnitKind::FrictionAngle)},
+            ValueCell(angle, UnitKind::FrictionAngle),
             {StrengthName(ChangeSuberiKyoudo(mode.strength))}};
 }
 

@@ -49,6 +49,6 @@ bool CHaido::CreateHaidoNoriKata(const CShape& ground, double direction) {
 }
 
 bool CHaido::CreateHaidoKimenHaba(const CShape& ground, double direction) {
-    const CDPoint start(isvalids(slope.flatX) ? slope.flatX : ground.GetX(slope.flatElevation), slope.flatElevation);
+    const CDPoint start(SetOr(slope.flatX, ground.GetX(slope.flatElevation)), slope.flatElevation);
     return StepFromFlat(ground, start, direction, Sense::Up);
 }

@@ -82,7 +82,7 @@ void EnterReading(CPerDateGroundWaterData& data, Cell cell, double value) {
 /// The table has one X for the end of all dates, so a date that was left without an end takes the X that is shown.
 void EnterEndElevation(CPerDateGroundWaterData& data, Cell cell, double value) {
     CDPoint& end = EndOf(data.Dates()[*cell.Date()], cell);
-    end.SetPoint(isvalids(end.x) ? end.x : GetEndX(data, cell), value);
+    end.SetPoint(SetOr(end.x, GetEndX(data, cell)), value);
 }
 
 EditPoint PointOf(Cell cell) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "common/study_ui/soil_tables.h"
 #include "host/document/document.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/drawing/dc.h"
@@ -69,11 +70,7 @@ std::set<int> ShownSoils(const Document& document, const CCase& analysisCase) {
             soils.insert(index);
         }
     } else if (const CSpTopograph* ground = analysisCase.GetActiveTopograph(list)) {
-        for (const CSpStratum& stratum : ground->GetPolyArray()) {
-            if (stratum.GetPropPtr()) {
-                soils.insert(stratum.GetPropIndex());
-            }
-        }
+        soils = SoilIndicesOf(*ground);
     }
     return soils;
 }

@@ -11,10 +11,6 @@
 
 namespace {
 
-ReportCell ValueCell(double value, UnitKind kind) {
-    return {CUnitFilter::ValidValStr(value, kind)};
-}
-
 ReportCell SafetyFactorCell(double fs, double plannedFs) {
     ReportCell cell = ValueCell(fs, UnitKind::SafetyFactor);
     if (isvalids(plannedFs)) {
@@ -53,9 +49,9 @@ CString FaultText(CalcFault fault) {
 }
 
 ReportTable CaseListTable(const Document& document) {
-    const CString forceUnit = " (" + CUnitFilter::UnitText(UnitKind::RestrainingForce) + ")";
-    ReportTable table{.headings = {"ケース名", "計算式", "常時 Fs", "常時 p.Fs", "常時 Pr" + forceUnit, "地震時 Fs",
-                                   "地震時 p.Fs", "地震時 Pr" + forceUnit}};
+    ReportTable table{.headings = {"ケース名", "計算式", "常時 Fs", "常時 p.Fs",
+                                   ValueHeading("常時 Pr", UnitKind::RestrainingForce), "地震時 Fs", "地震時 p.Fs",
+                                   ValueHeading("地震時 Pr", UnitKind::RestrainingForce)}};
     for (const CCase& analysisCase : document.Cases()) {
         const FsPr& result = analysisCase.results;
         const ConditionPair& planned = analysisCase.plannedFs;
@@ -85,8 +81,7 @@ std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const C
            shapes(ShapeKind::WaterLevel),
            shapes(ShapeKind::OverLoad)}}},
         {"計算条件",
-         {"計算式", "計算モード", "γw (" + CUnitFilter::UnitText(UnitKind::UnitWeight) + ")", "Kh", "常時 p.Fs",
-          "地震時 p.Fs"},
+         {"計算式", "計算モード", ValueHeading("γw", UnitKind::UnitWeight), "Kh", "常時 p.Fs", "地震時 p.Fs"},
          {{{MethodText(analysisCase)},
            {analysisCase.GetQuakeSourceText(false)},
            ValueCell(analysisCase.GetGanmaW(), UnitKind::UnitWeight),

@@ -17,7 +17,7 @@ ui::SheetSetup SummarySetup() {
         return ui::SheetColumn{.heading = std::move(heading), .align = ui::HAlign::Center, .minChars = 16};
     };
     return {.columns = {column("杭はね上げすべり\np.Fs"), column("杭下方すべり\np.Fs"), column("杭上方土塊\np.Fs"),
-                        column("杭設置前\nPr(" + CUnitFilter::UnitText(UnitKind::RestrainingForce) + ")")},
+                        column("杭設置前\nPr" + CUnitFilter::UnitCaption(UnitKind::RestrainingForce))},
             .rowHeadings = {"常時", "地震時"},
             .readOnly = true};
 }

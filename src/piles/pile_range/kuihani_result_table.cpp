@@ -51,7 +51,7 @@ ResultColumn PrColumn(const CKuihaniData& data, const Condition& condition) {
         const bool shown = trial.kickUp.face && trial.soilAbove.face;
         return shown ? std::optional(trial.soilAbove.result.*condition.pr) : std::nullopt;
     };
-    const CString quantity = "Pr\n(" + CUnitFilter::UnitText(UnitKind::RestrainingForce) + ")";
+    const CString quantity = "Pr\n" + CUnitFilter::UnitCaption(UnitKind::RestrainingForce);
     ResultColumn column = QuantityColumn(condition.Heading(kTitle, quantity), UnitKind::RestrainingForce, pr);
     column.cell = [plain = column.cell, pr, before = data.prBeforePiles.*condition.reference](int row) {
         ResultCell cell = plain(row);

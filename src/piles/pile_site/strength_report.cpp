@@ -7,7 +7,7 @@
 namespace {
 
 CString WithUnit(double value, UnitKind kind) {
-    return CUnitFilter::ValidValStr(value, kind) + " (" + CUnitFilter::UnitText(kind) + ")";
+    return CUnitFilter::ValidValStr(value, kind) + " " + CUnitFilter::UnitCaption(kind);
 }
 
 }  // namespace

@@ -236,7 +236,7 @@ TEST(MoridoStudy, AnyFillAddsItsVolumeToTheStrataAndIsTheSameWhenMirrored) {
         if (fill.IsCalculated()) {
             ++calculated;
             EXPECT_NEAR(fill.topography->GetPolyArray().GetArea(),
-                        oldArea + test::OrZero(fill.volumes.fill) - test::OrZero(fill.volumes.cut), 0.02);
+                        oldArea + SetOr(fill.volumes.fill, 0.0) - SetOr(fill.volumes.cut, 0.0), 0.02);
             EXPECT_NEAR(fill.volumes.fill, image.volumes.fill, 0.002);
             EXPECT_NEAR(fill.result.fs, image.result.fs, 1e-4 * std::abs(fill.result.fs));
         }

@@ -186,8 +186,8 @@ void ExpectAreasConserved(const CKiriMori& trial, const RoadStudy& study) {
         fillArea += stratum.GetPropPtr()->layerName == "盛土1" ? stratum.GetArea() : 0.0;
     }
     const double oldArea = study.data.Context().Ground()->GetPolyArray().GetArea();
-    EXPECT_NEAR(fillArea, test::OrZero(trial.volumes.fill), 0.01);
-    EXPECT_NEAR(strata.GetArea(), oldArea + test::OrZero(trial.volumes.fill) - test::OrZero(trial.volumes.cut), 0.01);
+    EXPECT_NEAR(fillArea, SetOr(trial.volumes.fill, 0.0), 0.01);
+    EXPECT_NEAR(strata.GetArea(), oldArea + SetOr(trial.volumes.fill, 0.0) - SetOr(trial.volumes.cut, 0.0), 0.01);
 }
 
 TEST(RoadStudy, AnyRoadConservesAreaAndGivesTheSameOnTheMirroredSection) {

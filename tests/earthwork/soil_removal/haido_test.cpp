@@ -199,7 +199,7 @@ TEST(HaidoStudy, AnyCutRemovesItsVolumeFromTheStrataAndIsTheSameWhenMirrored) {
         ++calculated;
         const double removed = baseCase.GetActiveTopograph(written.conditions)->GetPolyArray().GetArea() -
                                cut.topography->GetPolyArray().GetArea();
-        EXPECT_NEAR(test::OrZero(cut.volumes.cut), removed, 0.02);
+        EXPECT_NEAR(SetOr(cut.volumes.cut, 0.0), removed, 0.02);
         EXPECT_EQ(cut.volumes.fill, kNotSet);
         EXPECT_NEAR(cut.volumes.cut, image.volumes.cut, 0.002);
         EXPECT_NEAR(cut.result.fs, image.result.fs, 1e-4 * std::abs(cut.result.fs));
