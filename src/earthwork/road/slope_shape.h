@@ -47,8 +47,11 @@ struct SlopePair {
 
 /// The slopes that lead from the edges of a road to the ground, whichever the ground calls for.
 struct SlopeShape {
-    SlopePair cut{{1.0, 7.0, 1.5, 0.0, 10, SlopeDirection::Rising}};
-    SlopePair fill{{1.5, 5.0, 1.5, 0.0, 10, SlopeDirection::Falling}};
+    static constexpr CKiriMoriNoriKeijou kUsualCut{1.0, 7.0, 1.5, 0.0, 10, SlopeDirection::Rising};
+    static constexpr CKiriMoriNoriKeijou kUsualFill{1.5, 5.0, 1.5, 0.0, 10, SlopeDirection::Falling};
+
+    SlopePair cut{kUsualCut};
+    SlopePair fill{kUsualFill};
 
     void Serialize(CArchive& ar);
 
