@@ -56,7 +56,7 @@ void MainWindow::AddFileMenu() {
     menu->addAction("開く(&O)...", QKeySequence::Open, this, &MainWindow::OnFileOpen);
     m_documentCommands = {
         menu->addAction("上書き保存(&S)", QKeySequence::Save, this, &MainWindow::Save),
-        menu->addAction("名前を付けて保存(&A)...", QKeySequence::SaveAs, this, &MainWindow::SaveAs),
+        menu->addAction("名前を付けて保存(&A)...", QKeySequence("Ctrl+Shift+S"), this, &MainWindow::SaveAs),
     };
     menu->addSeparator();
     menu->addAction("終了(&X)", QKeySequence::Quit, this, &MainWindow::close);
