@@ -22,7 +22,7 @@ CKiriMoriDlg::CKiriMoriDlg(CWnd* parent)
 }
 
 void CKiriMoriDlg::AddColumns(ResultTable& table) const {
-    const CKiriMoriBase& study = WorkingCopy().GetSelectedRoad();
+    const CKiriMoriBase& study = WorkingCopy().Selected<CKiriMoriBase>();
     const auto add = [&](const char* heading, auto read) { table.Add(TrialColumn(Heading(heading), study, read)); };
 
     if (study.conditions.swept == SweptCoordinate::Elevation) {
@@ -41,7 +41,7 @@ void CKiriMoriDlg::AddColumns(ResultTable& table) const {
 
 std::vector<ReportTable> CKiriMoriDlg::MakeInputTables() const {
     CFormationSheet formation;
-    formation.LoadSpreadData(WorkingCopy().GetSelectedRoad().conditions.formation);
+    formation.LoadSpreadData(WorkingCopy().Selected<CKiriMoriBase>().conditions.formation);
     CSlopeShapeSheet slopes;
     slopes.LoadSpreadData(WorkingCopy().slopeShape);
 
