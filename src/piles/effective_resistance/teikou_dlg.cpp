@@ -1,6 +1,7 @@
 #include "piles/effective_resistance/teikou_dlg.h"
 
 #include "piles/effective_resistance/teikou_figures.h"
+#include "piles/effective_resistance/teikou_output.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/drawing/dc.h"
 
@@ -59,7 +60,11 @@ void CTeikouDlg::SetData(const CTeikouData& data) {
 }
 
 ReportContent CTeikouDlg::GetReportContent() const {
-    return {kTitle, {m_page.GetResultTable()}};
+    return {.title = kTitle, .tables = {m_page.GetResultTable()}, .drawings = {ResistanceDrawing(m_data)}};
+}
+
+bool CTeikouDlg::WriteCad(CGrpSave& cad, const SectionExtent& section) const {
+    return WriteResistanceGraph(cad, m_data, section);
 }
 
 void CTeikouDlg::OnInitDialog() {
@@ -91,7 +96,7 @@ void CTeikouDlg::OnConditionChange() {
 
 void CTeikouDlg::OnButtonCad() {
     if (CWnd* view = m_data.Context().view) {
-        ui::RequestCadOutput(*this, *view, &m_data);
+        ui::RequestCadOutput(*this, *view, this);
     }
 }
 
