@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/dialogs/add_case_dlg.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
@@ -186,7 +187,7 @@ TEST(Road, ACaseTakesItsMovedCrackAlongAndAPureCutIsRegisteredWithoutClaimingThe
         for (const auto& [row, hasFill] : {std::pair{3, false}, {1, true}}) {
             Results(dialog).SelectRow(row);
             test::ExpectDialog("ケースの登録", test::ClickOk);
-            EXPECT_EQ(data.suihei.AddCase(data.GetArrayCase()), hasFill);
+            EXPECT_EQ(data.suihei.AddCase(AddCasePrompt{}, data.GetArrayCase()), hasFill);
         }
         fs = Results(dialog).Number("常時 Fs", 3);
         dialog.Click("閉じる");
