@@ -223,7 +223,7 @@ public:
     /// The row of the active cell; null on a spare row.
     const Row* GetActiveRow() const {
         const int record = GetActiveRecord();
-        return record >= 0 ? &(*m_rows)[static_cast<size_t>(record)] : nullptr;
+        return record >= 0 && record < Count() ? &(*m_rows)[static_cast<size_t>(record)] : nullptr;
     }
 
     /// The conditions as they are printed: the visible columns, down to the last row that holds anything.

@@ -38,7 +38,7 @@ std::vector<InputColumn<Anchor>> AnchorColumns() {
 /// An open dialog with an anchor table bound to `rows`.
 class AnchorDialog : public ui::CDialog {
 public:
-    explicit AnchorDialog(std::vector<Anchor>& rows, ui::RecordSheetSetup layout = {.rowEditing = true, .spareRows = 2})
+    explicit AnchorDialog(std::vector<Anchor>& rows, ui::RecordSheetSetup layout = {.spareRows = 2, .rowEditing = true})
         : CDialog(nullptr, "アンカー"), table(AnchorColumns(), std::move(layout)) {
         SetLayout(ui::Column{table, ui::Row{ui::Stretch{}, button}});
         table.OnRecordChanged([this](int row) { changed.push_back(row); });
@@ -158,7 +158,7 @@ TEST(InputTable, AForceIsShownAndTypedInTheProgramsUnit) {
 
 TEST(InputTable, ThePrintedConditionsAreTheRowsAsShown) {
     std::vector<Anchor> rows = {{"A1", 12.345, 300.0, 4, Fixing::Mechanical, true}, {.name = "A2"}};
-    const ReportTable printed = PrintedTable("アンカー", AnchorColumns(), {.rowEditing = true, .spareRows = 3}, rows);
+    const ReportTable printed = PrintedTable("アンカー", AnchorColumns(), {.spareRows = 3, .rowEditing = true}, rows);
     EXPECT_EQ(printed.caption, "アンカー");
     EXPECT_THAT(printed.headings, ElementsAre("", "名称", "長さ(m)", "設計力\n(kN/m)", "本数", "定着", "採用"));
     ASSERT_EQ(printed.rows.size(), 2u);

@@ -71,7 +71,7 @@ void CRecordSheet::ShowRecords() {
     const int count = m_records->Count();
     if (!m_setup.recordsAcross) {
         const int fixed = static_cast<int>(m_setup.recordHeadings.size());
-        SetRowCount(std::max(count + (m_setup.rowEditing ? m_setup.spareRows : 0), fixed));
+        SetRowCount(std::max(count + m_setup.spareRows, fixed));
         ClearRange(CellRange::Rows(count + 1, ui::kAll));
     }
     for (int record = 0; record < count; ++record) {
@@ -84,8 +84,12 @@ void CRecordSheet::ShowRecords() {
 
 int CRecordSheet::GetActiveRecord() const {
     const CellPos active = GetActiveLocation();
-    const int record = RecordAt(active);
-    return active != CellPos{} && m_records && record < m_records->Count() ? record : -1;
+    return active != CellPos{} ? RecordAt(active) : -1;
+}
+
+void CRecordSheet::SetFieldHeading(int field, std::string_view heading) {
+    const CellPos cell = CellOf(-1, field);
+    SetText(cell.col, cell.row, heading);
 }
 
 void CRecordSheet::SetActiveRecord(int record, int field) {
@@ -174,7 +178,7 @@ void CRecordSheet::TakeCell(int col, int row) {
     const CellValue value = ReadCell(cell);
     const int count = m_records->Count();
     if (record >= count) {
-        if (!m_setup.rowEditing || m_setup.recordsAcross) {
+        if (m_setup.recordsAcross) {
             return;
         }
         m_records->Insert(count, record - count + 1);

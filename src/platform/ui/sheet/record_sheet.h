@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -47,10 +48,10 @@ struct RecordSheetSetup {
     int recordMinChars = 0;                      ///< Across: the least width of a column in digits.
     std::string corner = {};                     ///< The text above the row headings.
     int visibleRows = 0;
-    /// The user inserts and deletes records as rows; a record per row only. The sheet keeps `spareRows` empty rows
-    /// below the records, and a value typed into one of them adds records down to it.
-    bool rowEditing = false;
+    /// A record per row only: the sheet keeps so many empty rows below the records, and a value typed into one of them
+    /// adds records down to it.
     int spareRows = 0;
+    bool rowEditing = false;  ///< A record per row only: the user inserts and deletes records as rows.
     COLORREF lockBackColor = kWhite;
 };
 
@@ -71,8 +72,9 @@ public:
     void Bind(ui::RecordList& records);
     /// Shows every record again, after the program has changed them.
     void ShowRecords();
+    void SetFieldHeading(int field, std::string_view heading);
 
-    /// The record of the active cell; -1 when it is a spare row or there is none.
+    /// Where the active cell stands, counted in records: `Count()` or more on a spare row, -1 in a sheet without cells.
     int GetActiveRecord() const;
     /// Makes a field of a record the active cell.
     void SetActiveRecord(int record, int field = 0);
