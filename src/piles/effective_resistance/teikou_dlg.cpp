@@ -32,7 +32,7 @@ CTeikouDlg::CTeikouDlg(CWnd* parent)
     : CDialog(parent, kTitle),
       m_sliceFigure({.width = kFigureWidth, .height = kGraphHeight}),
       m_rangeFigure({.width = kFigureWidth, .height = kGraphHeight + kPileRowsHeight}),
-      m_legend({.width = kFigureWidth, .height = kLegendHeight}) {
+      m_legend({.width = kFigureWidth, .height = kLegendHeight, .keepsHeight = true}) {
     SetLayout(ui::Column{
         m_caseSheet,
         ui::Row{
@@ -41,6 +41,7 @@ CTeikouDlg::CTeikouDlg(CWnd* parent)
         },
         ui::Row{m_print, m_word, m_cad, ui::Stretch{}, OkButton("閉じる"), CancelButton()},
     });
+    SetResizable();
     m_sliceFigure.OnPaint(
         InTwips([this](CDC& dc, const CRect& area) { DrawSlice(dc, area, m_data.GetOutline(), FigureMode::Screen); }));
     m_rangeFigure.OnPaint(InTwips([this](CDC& dc, const CRect& area) {
