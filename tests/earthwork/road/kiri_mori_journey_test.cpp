@@ -86,7 +86,7 @@ TEST(Road, FromTheMenuToRegisteredCasesThatGiveTheirRowsFs) {
         EXPECT_THAT(results.RowTexts(1), ElementsAre("92.0000", "84.0000", "126.0000", "98.0000", "133.0000",
                                                      testing::_, testing::_, testing::_, testing::_, "4.500", "4.000"));
         EXPECT_EQ(results.Text("左交点X(m)", 2), "");
-        EXPECT_EQ(results.Text("盛土量(m3/m)", 3), "---");
+        EXPECT_EQ(results.Text("盛土量(m3/m)", 3), "0.000");
         EXPECT_EQ(results.ForeColor("常時 Fs", 1), kRed);
         host.PaintView("road-trial");
 
