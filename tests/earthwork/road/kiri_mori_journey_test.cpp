@@ -318,8 +318,8 @@ TEST(Road, TheCarriagewaySheetRefusesWhatItCannotHoldAndPrintsWhatItShows) {
         road.Type("道路左側", 1, "3.5");
         road.Type("道路右側", 1, "４");
         road.Type("道路左側", 2, "2");
+        test::ExpectMessage("0.00 から 99.99 までの数値を入力してください。");
         road.Type("道路右側", 2, "100");
-        EXPECT_EQ(SheetDriver::TakeHint(), "0.00 から 99.99 までの数値を入力してください。");
         EXPECT_EQ(road.Text("道路右側", 2), "");
         road.Type("道路左側", 2, "");
         EXPECT_EQ(road.Text("道路左側", 2), "0.00");
