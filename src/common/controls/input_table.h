@@ -66,6 +66,11 @@ inline ui::CellType NumberType(const ui::NumberFormat& format) {
 
 }  // namespace input_table
 
+/// A value as a cell that keeps these decimals holds it, for a dialog that reads back what its sheet shows.
+inline double AsKept(double value, int decimals) {
+    return isvalids(value) ? ParseDouble(FormatFixed(value, decimals)).value_or(value) : value;
+}
+
 /// Any number that a cell can hold, with these decimals.
 inline ui::NumberFormat AnyNumber(int decimals) {
     return {.decimals = decimals, .min = -ui::CellType::kLargest, .max = ui::CellType::kLargest};

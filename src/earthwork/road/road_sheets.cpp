@@ -107,10 +107,16 @@ void CSlopeShapeSheet::LoadSpreadData(const SlopeShape& shape) {
 
 SlopeShape CSlopeShapeSheet::GetSpreadData() const {
     using namespace slope_sheet;
+    const auto kept = [](CKiriMoriNoriKeijou tier) {
+        for (double* value : {&tier.gradient, &tier.height, &tier.bermWidth, &tier.bermCrossFall}) {
+            *value = AsKept(*value, kKeptDecimals);
+        }
+        return tier;
+    };
     SlopeShape shape;
     for (int col = 0; col < kColumns; ++col) {
-        TierAt(shape.cut, col) = m_tiers[static_cast<size_t>(col)].cut;
-        TierAt(shape.fill, col) = m_tiers[static_cast<size_t>(col)].fill;
+        TierAt(shape.cut, col) = kept(m_tiers[static_cast<size_t>(col)].cut);
+        TierAt(shape.fill, col) = kept(m_tiers[static_cast<size_t>(col)].fill);
     }
     return shape;
 }
