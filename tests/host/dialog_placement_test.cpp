@@ -1,11 +1,17 @@
 #include <QAction>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include "host/windows/main_window.h"
+#include "platform/ui/controls/canvas.h"
+#include "platform/ui/controls/tabs.h"
+#include "platform/ui/panel.h"
+#include "platform/ui/qt/widget_info.h"
 #include "support/driver.h"
 #include "support/paths.h"
 #include "support/sheet_driver.h"
@@ -15,6 +21,49 @@ namespace {
 /// The window's frame, which a user must be able to reach whole: title bar, buttons and all.
 QRect FrameOf(const test::Window& window) {
     return window.Wnd().Widget().frameGeometry();
+}
+
+/// What a user reads or works: every shown control and text, without the pages and tabs that hold others.
+std::vector<QWidget*> ShownLeaves(QWidget& dialog) {
+    std::vector<QWidget*> leaves;
+    for (QWidget* widget : ui::Descendants(dialog)) {
+        CWnd* window = ui::WindowOf(widget);
+        const bool holdsOthers = dynamic_cast<ui::Panel*>(window) != nullptr ||
+                                 dynamic_cast<ui::Tabs*>(window) != nullptr ||
+                                 dynamic_cast<ui::Stack*>(window) != nullptr;
+        const bool isText =
+            qobject_cast<QLabel*>(widget) != nullptr && !qobject_cast<QLabel*>(widget)->text().isEmpty();
+        if (widget->isVisible() && ((window != nullptr && !holdsOthers) || isText)) {
+            leaves.push_back(widget);
+        }
+    }
+    return leaves;
+}
+
+/// Names the first two controls that cover one another, and the parts of one that lie outside the dialog.
+std::string FindOverlap(QWidget& dialog) {
+    const std::vector<QWidget*> leaves = ShownLeaves(dialog);
+    const auto place = [&](const QWidget* widget) { return QRect(widget->mapTo(&dialog, QPoint()), widget->size()); };
+    const auto name = [](const QWidget* widget) {
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        return (label != nullptr ? label->text() : QString(widget->metaObject()->className())).toStdString();
+    };
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        if (!dialog.rect().contains(place(leaves[i]))) {
+            return name(leaves[i]) + " reaches beyond the dialog";
+        }
+        const bool isFigure = dynamic_cast<ui::Canvas*>(ui::WindowOf(leaves[i])) != nullptr;
+        if (isFigure && leaves[i]->size() != leaves[i]->size().expandedTo(leaves[i]->sizeHint())) {
+            return "a figure is squeezed below its least size";
+        }
+        for (size_t j = i + 1; j < leaves.size(); ++j) {
+            const bool nested = leaves[i]->isAncestorOf(leaves[j]) || leaves[j]->isAncestorOf(leaves[i]);
+            if (!nested && place(leaves[i]).intersects(place(leaves[j]))) {
+                return name(leaves[i]) + " covers " + name(leaves[j]);
+            }
+        }
+    }
+    return {};
 }
 
 QScreen& ScreenNamed(const QString& name) {
@@ -68,9 +117,24 @@ protected:
         ExpectInside(dialog);
     }
 
+    /// At the size it opens with and after the window system has made it as small as it can, as it may where no
+    /// window manager holds a dialog to its least size.
+    void ExpectNoOverlap(test::Window& dialog) {
+        QWidget& widget = dialog.Wnd().Widget();
+        EXPECT_EQ(FindOverlap(widget), "") << dialog.Title();
+        const QSize opened = widget.size();
+        widget.windowHandle()->resize(40, 30);
+        test::Settle();
+        EXPECT_EQ(FindOverlap(widget), "") << dialog.Title() << " at its least size";
+        dialog.SavePicture(dialog.Title() + "-least");
+        widget.resize(opened);
+        test::Settle();
+    }
+
     /// Each dialog is checked when it opens, and the readings dialog again after it has loaded the gauges.
     void Visit(test::Window& dialog) {
         ExpectInside(dialog);
+        ExpectNoOverlap(dialog);
         if (dialog.Title().starts_with("自動計算 - 地下水位計算")) {
             LoadReadings(dialog);
         }
@@ -107,7 +171,7 @@ protected:
     int dialogs = 0;
 };
 
-TEST_P(DialogPlacement, EveryDialogOpensInsideTheScreenAndStaysThere) {
+TEST_P(DialogPlacement, EveryDialogOpensInsideTheScreenStaysThereAndNeverOverlapsItsControls) {
     OpenEveryCountermeasure();
     // A picker and a study for each of the ten, and more for some.
     EXPECT_GE(dialogs, 20);

@@ -198,15 +198,15 @@ double OverburdenWeight(const SectionStrips& strips, double x1, double x2, doubl
     return weight;
 }
 
-MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const ElementSettings& settings,
-                                const SlidingMass& mass, const CCalcBase& method, bool quake, double plannedFs,
-                                PrForm prForm, const SectionStrips* strips) {
-    MassReinforcement outcome;
-    outcome.elements.reserve(elements.size());
-    bool sound = true;
+std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, const ElementSettings& settings,
+                                          const SlidingMass& mass, bool quake, const SectionStrips* strips,
+                                          bool& sound) {
+    std::vector<ElementOutcome> placed;
+    placed.reserve(elements.size());
+    sound = true;
     for (const CAnchor& element : elements) {
         if (!element.IsInUse()) {
-            outcome.elements.emplace_back();
+            placed.emplace_back();
             continue;
         }
         const Direction direction = DirectionOf(element, settings, mass.risesToRight);
@@ -224,7 +224,7 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
             where.values.alpha = DipOf(slice);
             where.tanPhi = settings.frictionFromSlip || settings.geotextile ? slice.tanPhi : element.tanPhi;
         }
-        outcome.elements.push_back(where);
+        placed.push_back(where);
     }
 
     // The inclination that the setting asks for, over the acting elements.
@@ -233,7 +233,7 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
     const ElementOutcome* last = nullptr;
     double alphaSum = 0.0;
     int acting = 0;
-    for (const ElementOutcome& where : outcome.elements) {
+    for (const ElementOutcome& where : placed) {
         if (where.IsActing()) {
             first = first ? first : &where;
             last = &where;
@@ -255,10 +255,8 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
         case InclinationMode::EachTier: break;
     }
 
-    std::vector<BaseReinforcement> forces;
-    forces.reserve(static_cast<std::size_t>(acting));
-    for (std::size_t i = 0; i < outcome.elements.size(); ++i) {
-        ElementOutcome& where = outcome.elements[i];
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        ElementOutcome& where = placed[i];
         if (!where.IsActing()) {
             continue;
         }
@@ -268,32 +266,41 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
         } else if (settings.inclination == InclinationMode::Given) {
             where.values.alpha = kNotSet;
         }
-        double force = kNotSet;
         if (settings.geotextile) {
             where.values.beta = where.values.alpha;
             LayerStrength(element, where, quake, strips, where.values);
-            force = where.values.tAvail;
         } else {
             where.values.beta =
                 AllSet(where.values.alpha, element.theta) ? where.values.alpha + element.theta : kNotSet;
             where.values.po = AnchorPo(element);
-            force = where.values.po;
         }
-        const BaseReinforcement base = ForceOf(where, settings, force);
-        if (!AllSet(base.pull, base.press)) {
-            sound = false;
-            continue;
-        }
-        forces.push_back(base);
+        const BaseReinforcement base =
+            ForceOf(where, settings, settings.geotextile ? where.values.tAvail : where.values.po);
+        sound = sound && AllSet(base.pull, base.press);
     }
+    return placed;
+}
+
+MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const ElementSettings& settings,
+                                const SlidingMass& mass, const CCalcBase& method, bool quake, double plannedFs,
+                                PrForm prForm, const SectionStrips* strips) {
+    MassReinforcement outcome;
+    bool sound = true;
+    outcome.elements = PlaceElements(elements, settings, mass, quake, strips, sound);
     if (!sound) {
         return outcome;
+    }
+    std::vector<BaseReinforcement> forces;
+    forces.reserve(outcome.elements.size());
+    for (const ElementOutcome& where : outcome.elements) {
+        if (where.IsActing()) {
+            forces.push_back(ForceOf(where, settings, settings.geotextile ? where.values.tAvail : where.values.po));
+        }
     }
     outcome.solution = method.SolveReinforced(forces, settings.form, plannedFs, prForm);
 
     std::size_t next = 0;
-    for (std::size_t i = 0; i < outcome.elements.size(); ++i) {
-        ElementOutcome& where = outcome.elements[i];
+    for (ElementOutcome& where : outcome.elements) {
         if (!where.IsActing()) {
             continue;
         }

@@ -52,6 +52,12 @@ ElementOutcome LocateElement(const SlidingMass& mass, const CDPoint& head, doubl
 /// The weight over a level segment from x1 to x2 at elevation y (kN/m), with γ − γw below the water line.
 double OverburdenWeight(const SectionStrips& strips, double x1, double x2, double y);
 
+/// Where the elements meet the mass and the forces they bring, before any method divides them: everything of
+/// ReinforceMass but Ph, Ps and nα. `sound` is false when an acting element lacks a value.
+std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, const ElementSettings& settings,
+                                          const SlidingMass& mass, bool quake, const SectionStrips* strips,
+                                          bool& sound);
+
 /// Calculates the elements on a mass that `method` has loaded for the condition, as docs/formulas.md gives it. It
 /// reads only its arguments, so several threads may call it at once. An acting element whose force cannot be found
 /// leaves the solution not set. `strips` gives the overburden of geotextile layers; without it their Tp is not set.

@@ -250,6 +250,11 @@ bool DialogWidget::event(QEvent* event) {
     if ((type == QEvent::LayoutRequest || type == QEvent::Resize) && isVisible()) {
         if (type == QEvent::LayoutRequest) {
             ApplySizeBounds();
+        } else if (const QSize least = size().expandedTo(minimumSize()); least != size()) {
+            // Without a window manager nothing else holds the window to its least size, and below it the controls
+            // would lie on one another.
+            resize(least);
+            return handled;
         }
         if (CDialog* dialog = OpenDialog()) {
             dialog->OnSize(dialog->GetWindowRect());
