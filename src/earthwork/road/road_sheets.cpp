@@ -83,7 +83,7 @@ CFormationSheet::CFormationSheet()
 
 void CFormationSheet::Bind(RoadFormation& formation, std::function<void()> changed) {
     m_halves = {formation.left, formation.right};
-    OnRecordChanged([this, &formation, changed = std::move(changed)](int) {
+    OnRecordChanged([this, &formation, changed = std::move(changed)](int, int) {
         formation.left = m_halves[0];
         formation.right = m_halves[1];
         ui::Call(changed);
