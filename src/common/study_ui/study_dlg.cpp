@@ -1,5 +1,6 @@
 #include "common/study_ui/study_dlg.h"
 
+#include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/slip_face_choice_dlg.h"
 #include "common/planned_fs.h"
 #include "common/study_ui/progress_run.h"
@@ -182,5 +183,5 @@ void CStudyDlg::OnButtonSFC() {
 }
 
 void CStudyDlg::OnButtonCase() {
-    m_data.AddCase();
+    m_data.AddCase(AddCasePrompt{});
 }
