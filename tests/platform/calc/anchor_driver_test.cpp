@@ -330,6 +330,64 @@ TEST(AnchorRecord, AccessorsAndTexts) {
     EXPECT_EQ(data.GetArrayAnchor(2)->calculated, 1);
 }
 
+TEST(AnchorRecord, EditsOfOnePlacementFollowTheFace) {
+    // The face runs from (10, 10) down to (0, 0); distances count up from its foot.
+    CAnchorHaitiAreaArray areas;
+    CAnchorHaitiArea area;
+    area.slope = {{10, 10}, {0, 0}};
+    area.count = 3;
+    area.firstOffset = 1;
+    area.spacing = 3;
+    areas.Add(area);
+    areas.CreateAnchorData(ModelAnchor());
+    CAnchorArray all;
+    areas.GetFullAreaAnchor(all);
+
+    all[1]->offset = 5;  // distance typed: the head moves to y = 5, the spacings become 4 and 2
+    areas.RemakeAnchorHaiti(0, all[1], 4, true);
+    EXPECT_NEAR(all[1]->head.x, 5, 1e-12);
+    EXPECT_NEAR(all[1]->spacing, 4, 1e-12);
+    EXPECT_NEAR(all[2]->spacing, 2, 1e-12);
+    all[0]->head.x = 2;  // x typed: the head goes onto the face at x = 2, and the range starts there
+    areas.RemakeAnchorHaiti(0, all[0], 6, true);
+    EXPECT_NEAR(all[0]->head.y, 2, 1e-12);
+    EXPECT_NEAR(areas.GetAt(0)->firstOffset, 2, 1e-12);
+    all[2]->head.y = 8.5;
+    areas.RemakeAnchorHaiti(0, all[2], 7, false);
+    EXPECT_NEAR(all[2]->head.x, 8.5, 1e-12);
+    EXPECT_NEAR(all[2]->offset, 8.5, 1e-12);
+    // L = 9 m at 20°, into the slope to the left where it does not rise to the right.
+    EXPECT_NEAR(all[2]->tip.x, 8.5 - 9 * std::cos(ToRadians(20)), 1e-12);
+    EXPECT_NEAR(all[2]->tip.y, 8.5 - 9 * std::sin(ToRadians(20)), 1e-12);
+
+    all[2]->head.y = 20;  // off the face: the element stays where it was
+    areas.RemakeAnchorHaiti(0, all[2], 7, false);
+    EXPECT_NEAR(all[2]->head.x, 8.5, 1e-12);
+}
+
+TEST(AnchorRecord, ExcavationPointsOfTheAnchors) {
+    // Heads at y = 7.37 and 3.2; H = 0.5 m rounded down to 0.25 m gives 6.75 and 2.5. L = 5 m along a 3-4-5 line
+    // from (0, 10) towards (3, 6) gives (3, 6).
+    CConstructionData construction;
+    construction.cutValue = 0.5;
+    construction.cutRounding = 0.25;
+    std::vector<CDPoint> cut;
+    construction.GetCutPointAll({{1, 7.37}, {2, 3.2}, {}}, {}, cut);
+    ASSERT_EQ(cut.size(), 3u);
+    EXPECT_NEAR(cut[0].y, 6.75, 1e-12);
+    EXPECT_NEAR(cut[1].y, 2.5, 1e-12);
+    EXPECT_NEAR(cut[1].x, 2, 1e-12);
+    EXPECT_FALSE(cut[2].IsValidPoint());
+    construction.cutRule = 1;
+    construction.cutValue = 5;
+    construction.cutRounding = kNotSet;
+    construction.GetCutPointAll({{0, 10}}, {{3, 6}}, cut);
+    EXPECT_NEAR(cut[0].x, 3, 1e-12);
+    EXPECT_NEAR(cut[0].y, 6, 1e-12);
+    construction.GetCutPointAll({{0, 10}}, {}, cut);
+    EXPECT_FALSE(cut[0].IsValidPoint());
+}
+
 TEST(AnchorRecord, StagedSimplifiedCheck) {
     // Two anchors of Po = 100 kN/m at β = 30° and 60° on a stage with S = 500 and T = 400 kN/m, tanφ = 0.5.
     CAnchorData data;
