@@ -109,6 +109,32 @@ TEST_P(AnchorCheck, FixedSurfaceAfterInstallation) {
     EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, (k - kSin * kCos * kTan30) / (kCos * kCos), kExact);
 }
 
+TEST_P(AnchorCheck, FreeLengthsFromTheSlipSurfaceAndChangedConditions) {
+    // The upper anchor from (7, 7) meets the plane at x = 14·(1 + tan20)/(1 + 2·tan20) = 11.05, 4.31 m down: 4.31 + 1.5
+    // rounds up to 6 m. The lower one, from
+    // (5, 5), at 3.08 m would get 5 m, but its typed 8.5 m stays.
+    Lay(2);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    all[0]->RemakeAnchor(8.5, 4, true);
+    all[1]->lengthFree = 1;
+    CSliceList slices;
+    slices.SetSliceArray(slope.list, slope.analysisCase);
+    driver.data.DataConstruct(-3, &slices.GetMass());
+    EXPECT_EQ(all[0]->lengthFree, 8.5);
+    EXPECT_EQ(all[1]->lengthFree, 6.0);
+
+    ASSERT_TRUE(driver.CalcFsFix());
+    EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
+    EXPECT_EQ(driver.data.GetArrayAnchor(0)->lengthFree, 8.5);  // a calculation keeps typed lengths
+    driver.data.effect = 0;
+    EXPECT_FALSE(driver.IsSameFixCalcCondition(false));
+    slope.analysisCase.SetSikiSelect(Formula::Bishop);
+    driver.data.effect = 2;
+    EXPECT_FALSE(driver.IsSameFixCalcCondition(true));
+    EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
+}
+
 TEST_P(AnchorCheck, ByInstallationOrderAddsOneAnchorPerStep) {
     Lay(2);
     driver.SetMode(AnchorCalcMode::ByOrder);
@@ -253,6 +279,40 @@ TEST_P(AnchorCheck, SurvivesSaveLoadAndCopy) {
     EXPECT_EQ(copied.Bytes(), stored.Bytes());
     EXPECT_EQ(copy.data.GetAtStep(0)->GetAt(0), copy.data.GetArrayAnchor(0));
     EXPECT_NE(copy.data.GetAtStep(0)->GetAt(0), driver.data.GetArrayAnchor(0));
+}
+
+TEST(AnchorCircle, TheMirroredSectionGivesTheSameNumbers) {
+    // Two anchors on a circle through the toe: every value after installation is the same on both sides.
+    for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {
+        std::vector<CArcAnchorResult> results;
+        std::vector<sRESULTANCHOR> upper;
+        for (const Side side : kBothSides) {
+            Slope slope({{kOutline}}, side);
+            slope.SetCircle({-2, 25}, std::sqrt(629.0));
+            slope.analysisCase.SetSikiSelect(formula);
+            CAnchorDriver driver;
+            driver.SetVornelData(&slope.analysisCase, &slope.list);
+            driver.data.model = ModelAnchor();
+            driver.data.model.tanPhi = 0.4;
+            driver.data.inclinationMode = 1;
+            driver.data.areas.Add(FaceRange(slope, 2));
+            driver.data.DataConstruct(-1);
+            ASSERT_TRUE(driver.CalcFsFix());
+            results.push_back(*driver.GetCurrentResult());
+            upper.push_back(driver.data.GetArrayAnchor(1)->resultNormal);
+        }
+        const CArcAnchorResult& a = results[0];
+        const CArcAnchorResult& b = results[1];
+        ASSERT_TRUE(isvalids(a.normal.fs)) << static_cast<int>(formula);
+        EXPECT_GT(a.normal.fs, a.before.fs);
+        EXPECT_NEAR(a.before.fs, b.before.fs, 1e-9);
+        EXPECT_NEAR(a.normal.fs, b.normal.fs, 1e-9);
+        EXPECT_NEAR(a.normal.ph, b.normal.ph, 1e-9);
+        EXPECT_NEAR(a.normal.ps, b.normal.ps, 1e-9);
+        EXPECT_NEAR(a.normal.strengthAfter, b.normal.strengthAfter, 1e-8);
+        EXPECT_NEAR(upper[0].alpha, upper[1].alpha, 1e-9);
+        EXPECT_NEAR(upper[0].nAlpha, upper[1].nAlpha, 1e-9);
+    }
 }
 
 TEST(AnchorRecord, RefusesADamagedRecord) {
