@@ -47,7 +47,7 @@ public:
         : m_cad(cad),
           m_result(result),
           m_x{result.curve.GetPoints().front().x, result.curve.GetPoints().back().x},
-          m_ru(FitRuAxis({result.curve.GetRangeY().low, std::max(result.curve.GetRangeY().high, result.pr.force)})),
+          m_ru(FitRuAxis(result.GetGraphRange())),
           m_height(m_x.Length() / 3),
           m_textHeight(m_height / 25),
           m_bottom(sectionBottom - 5 * m_textHeight - m_height) {}
