@@ -142,7 +142,8 @@ TEST(Document, RefusesAChangedByteAndALaterVersion) {
     std::string bytes = SavedExample("landslide");
     ++bytes[kVersionOffset];
     EXPECT_THAT([&] { LoadDocument(bytes); }, ThrowsMessage<ArchiveError>(HasSubstr("チェックサム")));
-    EXPECT_THAT([&] { LoadDocument(Resealed(bytes)); }, ThrowsMessage<ArchiveError>(HasSubstr(std::to_string(kCurrentDocVersion))));
+    EXPECT_THAT([&] { LoadDocument(Resealed(bytes)); },
+                ThrowsMessage<ArchiveError>(HasSubstr(std::to_string(kCurrentDocVersion))));
 }
 
 TEST(Document, EveryTruncationIsAnError) {
