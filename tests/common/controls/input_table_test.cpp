@@ -41,7 +41,7 @@ public:
     explicit AnchorDialog(std::vector<Anchor>& rows, ui::RecordSheetSetup layout = {.spareRows = 2, .rowEditing = true})
         : CDialog(nullptr, "アンカー"), table(AnchorColumns(), std::move(layout)) {
         SetLayout(ui::Column{table, ui::Row{ui::Stretch{}, button}});
-        table.OnRecordChanged([this](int row) { changed.push_back(row); });
+        table.OnRecordChanged([this](int row, int) { changed.push_back(row); });
         Create();
         table.Bind(rows);
         test::Settle();
