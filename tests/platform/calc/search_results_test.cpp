@@ -261,6 +261,16 @@ TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
     EXPECT_EQ(mesh.GetTypical(7), &mesh.circles[7]);
 }
 
+TEST(SearchResults, ACircleSwitchedOffInTheDrawingStandsForNoCentreButStaysListed) {
+    CRepMesh mesh = MeshOf([](double x, double y) { return 1.0 + 0.05 * x + 0.03 * y; });
+    mesh.circles[0].shown = false;
+    const CRepeateKey key;
+    mesh.MovTypicalFromResarray(key);
+    EXPECT_EQ(mesh.GetTypical(0), nullptr);
+    EXPECT_EQ(mesh.GetTypical(1), &mesh.circles[1]);
+    EXPECT_EQ(mesh.SerialResult(key).size(), mesh.circles.size());
+}
+
 TEST(SearchStorage, AnArcCaseSurvivesByteForByteAndRefusesDamage) {
     const Slope slope = SearchedSlope();
     CArcCase arcCase;

@@ -249,7 +249,11 @@ void CRepMesh::MovTypicalFromResarray(const CRepeateKey& key) {
         const CRepMeshPoint& point = circles[static_cast<std::size_t>(i)];
         return key.draw.kind == DisplayKind::Ky ? point.kyPeak : point.Of(ranking).fs;
     };
-    const auto passes = [&](int i) { return PassesFilters(key, circles[static_cast<std::size_t>(i)]); };
+    // A circle that the user has switched off in the drawing stays in the lists but stands for no centre.
+    const auto passes = [&](int i) {
+        const CRepMeshPoint& point = circles[static_cast<std::size_t>(i)];
+        return point.shown && PassesFilters(key, point);
+    };
     for (int centre = 0; centre < count; ++centre) {
         typical[static_cast<std::size_t>(centre)] =
             Extreme(firstOfCentre[static_cast<std::size_t>(centre)],
