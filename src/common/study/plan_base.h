@@ -6,6 +6,7 @@
 #include "common/slip_face_choice.h"
 #include "common/study/plan.h"
 
+class CasePrompt;
 class FillProperties;
 
 /// One parameter study, whatever its conditions and trials are: it builds trials from its conditions, calculates them
@@ -50,7 +51,7 @@ public:
     /// Draws the active trial, or the case when there is none.
     virtual void Draw(CDC& dc, const ViewInf& view) const;
     /// Registers the active trial as a new case; false without a word unless that trial has been calculated.
-    virtual bool AddCase(CCalcResArray& registered) const;
+    virtual bool AddCase(const CasePrompt& prompt, CCalcResArray& registered) const;
 
     // The case's ground, for input pages. Each is not set where the ground gives no answer.
 
