@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
 
     double sum = 0;
     const double bareTime = BestOf(2, ProcessorSeconds, [&] {
+        sum = 0;
         for (long k = 0; k < total; ++k) {
             sum += Bishop(29 + k % 7 * 0.1, 53 + k % 11 * 0.1, 28.6 + k % 5 * 0.1);
         }
