@@ -10,6 +10,7 @@ SheetSetup SheetOf(const RecordSheetSetup& setup) {
     SheetSetup sheet{.showRowHeadings = setup.showRecordHeadings,
                      .visibleRows = setup.visibleRows,
                      .readOnly = setup.readOnly,
+                     .highlightRow = setup.highlightRow,
                      .rowEditing = setup.rowEditing && !setup.recordsAcross};
     if (!setup.recordsAcross) {
         for (const RecordField& field : setup.fields) {
@@ -126,6 +127,15 @@ void CRecordSheet::OnRecordChanged(std::function<void(int record, int field)> ha
 
 void CRecordSheet::OnRecordsEdited(std::function<void()> handler) {
     m_recordsEdited = std::move(handler);
+}
+
+void CRecordSheet::OnRecordDoubleClick(std::function<void(int record)> handler) {
+    OnDoubleClick([this, handler = std::move(handler)](int col, int row) {
+        const int record = RecordAt({col, row});
+        if (col > 0 && row > 0 && m_records && record < m_records->Count()) {
+            handler(record);
+        }
+    });
 }
 
 CellPos CRecordSheet::CellOf(int record, int field) const {

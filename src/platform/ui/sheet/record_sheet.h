@@ -53,7 +53,8 @@ struct RecordSheetSetup {
     int visibleRows = 0;
     int leastRows = 0;  ///< A record per row: the sheet has at least so many rows, bound or not.
     bool showRecordHeadings = true;
-    bool readOnly = false;  ///< The user can select and copy but change nothing.
+    bool readOnly = false;      ///< The user can select and copy but change nothing.
+    bool highlightRow = false;  ///< Marks the whole active row, for a list to choose from.
     /// A record per row only: the sheet keeps so many empty rows below the records, and a value typed into one of them
     /// adds records down to it.
     int spareRows = 0;
@@ -94,6 +95,8 @@ public:
     void OnRecordChanged(std::function<void(int record, int field)> handler);
     /// The user changed the records in any way; once after each edit, paste, insertion or deletion.
     void OnRecordsEdited(std::function<void()> handler);
+    /// A double click on a field of a record, not on a heading or a spare row.
+    void OnRecordDoubleClick(std::function<void(int record)> handler);
 
 private:
     int FieldCount() const { return static_cast<int>(m_setup.fields.size()); }
