@@ -155,6 +155,13 @@ void CRecordSheet::ShowField(int record, int field) {
     } else {
         SetText(cell.col, cell.row, "");
     }
+    const ui::CellDress dress = m_records->Dress(record, field);
+    if (dress.foreColor) {
+        SetForeColor(cell.col, cell.row, *dress.foreColor);
+    }
+    if (dress.align) {
+        SetTextAlign(cell.col, cell.row, *dress.align);
+    }
 }
 
 CellValue CRecordSheet::ReadCell(CellPos cell) const {
