@@ -475,3 +475,31 @@ TEST(SoilRemoval, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SoilRemoval, TheLegendListsOnlyTheSoilsThatTheDrawnTrialHas) {
+    test::Journey host;
+    // A fill of some other case.
+    host.Conditions().AddStratumProp({.layerName = "盛土1", .color = RGB(250, 170, 120)});
+    const auto legend = [&] {
+        std::vector<std::string> soils;
+        const ui::Image view = host.PaintView();
+        for (const std::string& text : view.GetTexts()) {
+            if (text == "崩積土" || text == "風化岩" || text == "基岩" || text == "盛土1") {
+                soils.push_back(text);
+            }
+        }
+        return soils;
+    };
+    EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+    Design(host, "現況", [&](Window& dialog) {
+        EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+        TypeBaseElevations(dialog);
+        dialog.Click("計算");
+        EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
+}  // namespace
