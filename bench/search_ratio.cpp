@@ -16,9 +16,13 @@
 #include "support/round_trip.h"
 #include "support/sections.h"
 
+// The shared loop's main returns by falling off its end, which only main may do.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wreturn-type"
 #define main BareBishopMain
 #include BARE_BISHOP_SOURCE
 #undef main
+#pragma GCC diagnostic pop
 
 namespace {
 

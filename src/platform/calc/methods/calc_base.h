@@ -87,11 +87,6 @@ public:
     /// drives the mass or the method has no sound solution.
     Solution Solve(double plannedFs, PrForm form) const;
 
-    /// ΣS at the given Fs, as the sum of GetForces().resisting; not set where that is.
-    double TotalResistance(double fs) const;
-    /// Σ(T + Te) of the condition loaded.
-    double TotalDriving() const { return m_driving; }
-
     /// Fs with reinforcement on the loaded mass, as in docs/formulas.md: Fs = (ΣS + ΣPs) / (ΣT − ΣPh) or
     /// (ΣS + ΣPh + ΣPs) / ΣT, where an iterated method divides Ps by nα of the crossed slice and solves again.
     /// Nothing is set when a force is not set or names no slice, or when the sum has no sound solution.
@@ -100,6 +95,11 @@ public:
 
     /// Ph, Ps and nα of one force at the given Fs.
     BaseEffect EffectOf(const BaseReinforcement& force, double fs) const;
+
+    /// ΣS at the given Fs, as the sum of GetForces().resisting; not set where that is.
+    double TotalResistance(double fs) const;
+    /// Σ(T + Te) of the condition loaded.
+    double TotalDriving() const { return m_driving; }
 
     /// The forces on a slice at the given Fs. When that is not set, so are those that depend on it.
     SliceForces GetForces(std::size_t slice, double fs) const;
