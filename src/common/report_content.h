@@ -21,6 +21,8 @@ struct ReportTable {
     CString caption;
     CStringArray headings;
     std::vector<std::vector<ReportCell>> rows;
+
+    bool operator==(const ReportTable&) const = default;
 };
 
 /// What a dialog contributes to a printout. The host adds the case and the drawing of the section.

@@ -21,9 +21,13 @@ void CPlanBase::Draw(CDC& dc, const ViewInf& view) const {
     }
 }
 
-bool CPlanBase::AddCase(CCalcResArray& registered) const {
+bool CPlanBase::CanAddCase() const {
     const CPlan* trial = GetActive();
-    return trial && trial->IsCalculated() && RegisterVariant(m_context, *trial, registered);
+    return trial && trial->IsCalculated();
+}
+
+bool CPlanBase::AddCase(CCalcResArray& registered) const {
+    return CanAddCase() && RegisterVariant(m_context, *GetActive(), registered);
 }
 
 double CPlanBase::GetTopoY(double x) const {

@@ -1,5 +1,6 @@
 #include "piles/effective_resistance/teikou_dlg.h"
 
+#include "common/study_ui/working_copy.h"
 #include "piles/effective_resistance/teikou_figures.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/drawing/dc.h"
@@ -95,8 +96,7 @@ void CTeikouDlg::OnButtonCad() {
 }
 
 void CTeikouDlg::OnOK() {
-    ui::NotifyDataChanged();
-    EndDialog(IDOK);
+    CloseWithWorkingCopy(*this);
 }
 
 void CTeikouDlg::OnDestroy() {

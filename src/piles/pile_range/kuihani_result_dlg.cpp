@@ -34,7 +34,7 @@ CKuihaniResultDlg::CKuihaniResultDlg(CKuihaniData& data, ui::Button& copy) : m_d
     m_results.OnSelectRow([this](std::optional<int> row) { SelectTrial(row); });
 }
 
-void CKuihaniResultDlg::BeginRun() {
+ResultTable CKuihaniResultDlg::BeginRun() {
     const CCase& workingCase = *m_data.Context().workingCase;
     m_summary.SetColumns(SummarySetup().columns);
     ShowSummaryRow(1, &ConditionPair::normal, workingCase.HasNormalCondition());
@@ -42,7 +42,7 @@ void CKuihaniResultDlg::BeginRun() {
     if (!m_data.checks.showsSoilAbove) {
         GreyOut(m_summary, ui::CellRange::Columns(kSoilAboveFs, kPrBeforePiles));
     }
-    m_results.ShowBlank(MakeKuihaniTable(m_data));
+    return MakeKuihaniTable(m_data);
 }
 
 void CKuihaniResultDlg::ShowSummaryRow(int row, double ConditionPair::*condition, bool applies) {

@@ -366,7 +366,7 @@ TEST_F(PlannedLine, StagesThatACancelledRunNeverReachedStayBlankAndCannotBeRegis
         EXPECT_THAT(results.ColumnTexts(1), ElementsAre("30.0000", "28.0000"));
         results.SelectRow(5);
         host.PaintView();
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         dialog.Click("閉じる");
     });
     EXPECT_EQ(host.Doc().Cases().GetSize(), 3);

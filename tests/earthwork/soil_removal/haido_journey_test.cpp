@@ -229,7 +229,7 @@ TEST(SoilRemoval, TrialsThatACancelledRunDidNotReachHaveNoResultsAndCannotBeRegi
         dialog.SelectTab("基面高変化");
         EXPECT_THAT(Results(dialog).RowTexts(3), ElementsAre("130.0000", "", "", "", "", "", ""));
         Results(dialog).SelectRow(3);
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         dialog.Click("ｷｬﾝｾﾙ");
     });
 }

@@ -57,7 +57,7 @@ TEST(GroundwaterLowering, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
         EXPECT_EQ(results.ForeColor("常時 Fs", 4), kRed);
 
         results.SelectRow(4);
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         results.SelectRow(2);
         EXPECT_TRUE(ShowsWaterAt(host, {62, 109}));
         EXPECT_FALSE(ShowsWaterAt(host, {62, 113}));
@@ -178,7 +178,7 @@ TEST(GroundwaterLowering, ATrialThatACancelledRunDidNotReachStaysBlankAndIsNotRe
         EXPECT_EQ(Results(dialog).ColumnTexts("常時 Fs").size(), 1u);
         Results(dialog).SelectRow(4);
         EXPECT_TRUE(ShowsWaterAt(host, {62, 113}));
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         dialog.Click("閉じる");
     });
     EXPECT_FALSE(host.Hub().caseRegistered);
