@@ -93,7 +93,7 @@ void Panel::AfterUserInput(Handler handler) {
     const auto shared = std::make_shared<Handler>(std::move(handler));
     const auto call = [shared] { Call(*shared); };
     for (QLineEdit* line : Widget().findChildren<QLineEdit*>()) {
-        QObject::connect(line, &QLineEdit::textEdited, call);
+        QObject::connect(line, &QLineEdit::textChanged, call);
     }
     for (QAbstractButton* button : Widget().findChildren<QAbstractButton*>()) {
         QObject::connect(button, &QAbstractButton::clicked, call);

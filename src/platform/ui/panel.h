@@ -40,9 +40,10 @@ public:
 
     const KeyRules& GetKeyRules() const { return m_keyRules; }
 
-    /// Calls the handler after each thing that the user does to a control of the panel, its pages included: typing in
-    /// a field or a cell, clicking a button or a choice, picking an entry. It runs after the control's own handler, so
-    /// also after a dialog that a button opened has closed. Only the controls that are laid out by then are watched.
+    /// Calls the handler after each change of a field's text, by the user or the program, and after each click on a
+    /// button or a choice and each pick of an entry, anywhere in the panel and its pages. It runs after the control's
+    /// own handler, so also after a dialog that a button opened has closed. Only the controls laid out by then are
+    /// watched.
     void AfterUserInput(Handler handler);
 
 protected:

@@ -167,6 +167,24 @@ TEST(GroundwaterLowering, RefusesACaseWithoutWaterAndIncompleteConditions) {
     });
 }
 
+TEST(GroundwaterLowering, OnlyARowThatMovesTheWaterCanBeRegistered) {
+    test::Journey host;
+    Design(host, "現況", [&](Window& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        TypeRange(dialog, {.up = 1, .down = 2, .pitch = 1});
+        dialog.Click("計算");
+        SheetDriver results = Results(dialog);
+        ASSERT_EQ(results.Text("変化量Δh(m)", 3), "0.0000");
+        results.SelectRow(3);
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        results.SelectRow(4);
+        EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        dialog.SelectTab("くさび水位変化");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
 TEST(GroundwaterLowering, ATrialThatACancelledRunDidNotReachStaysBlankAndIsNotRegistered) {
     test::Journey host;
     test::CancelRunsAt(2);
