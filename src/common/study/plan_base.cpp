@@ -26,8 +26,8 @@ bool CPlanBase::CanAddCase() const {
     return trial && trial->IsCalculated();
 }
 
-bool CPlanBase::AddCase(CCalcResArray& registered) const {
-    return CanAddCase() && RegisterVariant(m_context, *GetActive(), registered);
+bool CPlanBase::AddCase(const CasePrompt& prompt, CCalcResArray& registered) const {
+    return CanAddCase() && RegisterVariant(m_context, *GetActive(), prompt, registered);
 }
 
 double CPlanBase::GetTopoY(double x) const {

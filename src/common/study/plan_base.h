@@ -6,6 +6,7 @@
 #include "common/slip_face_choice.h"
 #include "common/study/plan.h"
 
+class CasePrompt;
 class FillProperties;
 
 /// One parameter study, whatever its conditions and trials are: it builds trials from its conditions, calculates them
@@ -52,7 +53,7 @@ public:
     /// Whether AddCase can register the active trial: it has been calculated, and it differs from the case.
     virtual bool CanAddCase() const;
     /// Registers the active trial as a new case; false without a word unless CanAddCase.
-    virtual bool AddCase(CCalcResArray& registered) const;
+    virtual bool AddCase(const CasePrompt& prompt, CCalcResArray& registered) const;
 
     // The case's ground, for input pages. Each is not set where the ground gives no answer.
 

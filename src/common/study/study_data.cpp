@@ -47,8 +47,8 @@ void CStudyData::Draw(CDC& dc, const ViewInf& view) const {
     m_context.list->DrawReservoirAndCrack(dc, view, *m_context.workingCase);
 }
 
-void CStudyData::AddCase() {
-    m_caseRegistered = GetSelected().AddCase(m_registeredCases) && RaisesAddCaseFlag();
+void CStudyData::AddCase(const CasePrompt& prompt) {
+    m_caseRegistered = GetSelected().AddCase(prompt, m_registeredCases) && RaisesAddCaseFlag();
 }
 
 void CStudyData::SerializeSlipFaceChoice(CArchive& ar) {

@@ -51,7 +51,7 @@ public:
     virtual void Draw(CDC& dc, const ViewInf& view) const;
 
     /// Registers the active trial of the selected study.
-    void AddCase();
+    void AddCase(const CasePrompt& prompt);
     /// Whether the last AddCase made a case, in data that raise this flag at all.
     bool GetAddCaseFlag() const { return m_caseRegistered; }
     /// Every case registered through these data, for the hub to hand to the host.

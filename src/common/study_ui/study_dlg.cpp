@@ -1,5 +1,6 @@
 #include "common/study_ui/study_dlg.h"
 
+#include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/slip_face_choice_dlg.h"
 #include "common/study_ui/working_copy.h"
 #include "platform/base/scoped.h"
@@ -170,5 +171,5 @@ void CStudyDlg::OnButtonCase() {
     if (const RunInput* ran = m_run.InputOfLastRun(m_data.selectedKind)) {
         workingCase.plannedFs = ran->plannedFs;
     }
-    m_data.AddCase();
+    m_data.AddCase(AddCasePrompt{});
 }

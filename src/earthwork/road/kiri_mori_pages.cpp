@@ -3,7 +3,6 @@
 #include "earthwork/road/kiri_mori_figure.h"
 
 CKiriMoriDlgBase::CKiriMoriDlgBase(RoadConditions& conditions) : m_conditions(conditions) {
-    m_sheet.OnChange([this](int col, int row) { OnChangeSpreadDouro(col, row); });
     m_figure.OnPaint([this](CDC& dc, const CRect& area) { DrawKiriMoriFigure(dc, area, m_conditions); });
 }
 
@@ -26,12 +25,7 @@ ui::Row CKiriMoriDlgBase::PitchRow() {
 }
 
 void CKiriMoriDlgBase::OnInitDialog() {
-    m_sheet.LoadSpreadData(m_conditions.formation);
-}
-
-void CKiriMoriDlgBase::OnChangeSpreadDouro(int col, int row) {
-    m_sheet.TakeCell(col, row, m_conditions.formation);
-    m_figure.Invalidate();
+    m_sheet.Bind(m_conditions.formation, [this] { m_figure.Invalidate(); });
 }
 
 CKiriMoriSuiheiDlg::CKiriMoriSuiheiDlg(CKiriMoriSuihei& study) : CKiriMoriDlgBase(study.conditions) {

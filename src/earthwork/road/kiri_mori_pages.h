@@ -19,7 +19,6 @@ protected:
 
 private:
     void OnInitDialog() override;
-    void OnChangeSpreadDouro(int col, int row);
 
     RoadConditions& m_conditions;
     CFormationSheet m_sheet;

@@ -6,6 +6,7 @@
 #include "earthwork/soil_removal/haido_data.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/controls/canvas.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 #include "support/round_trip.h"
@@ -371,21 +372,26 @@ TEST(SoilRemoval, OnOtherGroundTheDesignationDecidesWhichShoulderCoordinateIsKep
     });
 }
 
-TEST(SoilRemoval, TheTableTakesTheRoomOfAnEnlargedDialogAndKeepsItThroughARun) {
+TEST(SoilRemoval, TheTableAndTheFigureTakeTheRoomOfAnEnlargedDialogAndKeepItThroughARun) {
     test::Journey host;
     Design(host, "現況", [](Window& dialog) {
         const auto rects = [&] {
-            return std::pair(dialog.Find<CResultSheet>().GetWindowRect(),
-                             dialog.Find<ui::IconButton>().GetWindowRect());
+            return std::vector{dialog.Find<CResultSheet>().GetWindowRect(),
+                               dialog.Find<ui::IconButton>().GetWindowRect(),
+                               dialog.Find<ui::Canvas>().GetWindowRect()};
         };
-        const auto [table, copy] = rects();
+        const std::vector<CRect> first = rects();
         dialog.ResizeBy(60, 150);
         TypeBaseElevations(dialog);
         dialog.Click("計算");
-        EXPECT_EQ(rects(),
-                  std::pair(CRect{table.TopLeft(), table.BottomRight() + CSize{60, 150}}, copy + CSize{60, 0}));
+        const std::vector<CRect> grown = rects();
+        EXPECT_EQ(grown[0].BottomRight(), first[0].BottomRight() + CSize(60, 150));
+        EXPECT_GT(grown[0].Height(), first[0].Height() + 75);
+        EXPECT_EQ(grown[1], first[1] + CSize(60, grown[0].top - first[0].top));
+        EXPECT_GT(grown[2].Height(), first[2].Height());
+        EXPECT_GT(grown[2].Width(), first[2].Width());
         dialog.ResizeBy(-500, -500);
-        EXPECT_EQ(rects(), std::pair(table, copy));
+        EXPECT_EQ(rects(), first);
         dialog.Click("ｷｬﾝｾﾙ");
     });
 }

@@ -60,7 +60,7 @@ void CProjectLineBase::Serialize(CArchive& ar) {
     }
 }
 
-bool CProjectLineBase::AddCase(CCalcResArray& registered) const {
+bool CProjectLineBase::AddCase(const CasePrompt& prompt, CCalcResArray& registered) const {
     const CProjectLine* stage = GetActive();
     if (!stage || !stage->IsCalculated()) {
         return false;
@@ -69,7 +69,7 @@ bool CProjectLineBase::AddCase(CCalcResArray& registered) const {
     // A search would pass over the slip surface of the stage.
     source.search.reset();
     source.SetRepSlideFace(std::nullopt);
-    return RegisterVariant({Context().view, Context().list, &source}, *stage, registered);
+    return RegisterVariant({Context().view, Context().list, &source}, *stage, prompt, registered);
 }
 
 const CCase& CProjectLineBase::CaseOf(CaseSource source) const {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/base/archive.h"
+#include "platform/base/document_version.h"
 #include "platform/calc/search/arc_set.h"
 #include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
@@ -46,8 +47,8 @@ void DrawSelected(CDC& dc, const ViewInf& view, const CRepMeshPoint& point) {
 }  // namespace
 
 CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCase) {
-    SetResultMesh(CArcSetRadius(analysisCase.search.value())
-                      .CalcRepeate(list, analysisCase, CRepeateKey::FromCase(analysisCase)));
+    TakeCaseConditions(analysisCase);
+    SetResultMesh(CArcSetRadius(analysisCase.search.value()).CalcRepeate(list, analysisCase, m_key));
     const sMeshDataMinMaxInfo extremes = m_mesh->GetMinMaxInfo();
     return {
         .result = {extremes.minFs.value, extremes.minFsSeismic.value, extremes.maxPr.value,
@@ -56,6 +57,20 @@ CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCas
         .criticalCircleSeismic = CircleOf(extremes.minFsSeismic),
         .fault = m_mesh->fault,
     };
+}
+
+void CArcCase::TakeCaseConditions(const CCase& analysisCase) {
+    const CRepeateKey fromCase = CRepeateKey::FromCase(analysisCase);
+    if (!m_ownKey) {
+        SetKey(fromCase);
+        return;
+    }
+    m_key.poreWater = fromCase.poreWater;
+    m_key.formula = fromCase.formula;
+    m_key.prForm = fromCase.prForm;
+    m_key.quake = fromCase.quake;
+    m_key.kh = fromCase.kh;
+    m_key.plannedFs = fromCase.plannedFs;
 }
 
 void CArcCase::SetResultMesh(CRepMesh mesh) {
@@ -90,6 +105,10 @@ void CArcCase::Draw(CDC& dc, const ViewInf& view) const {
 }
 
 void CArcCase::Serialize(CArchive& ar) {
+    if (QuillonGetDocVer() >= kFirstVersionWithSearchKeys) {
+        ar.Exchange(m_ownKey, m_key, m_strength, m_crackDepth, m_weakSoil);
+        ar.Require(m_weakSoil >= -1, "弱層の番号が正しくありません");
+    }
     if (ar.IsStoring()) {
         ar.Exchange(m_mesh);
         return;

@@ -6,12 +6,17 @@
 #include "platform/input/model/case.h"
 
 CaseResult CRepeatList::Calculate(const CConditionList& list, const CCase& analysisCase) {
-    std::erase_if(m_entries, [&](const Entry& entry) { return entry.caseName == analysisCase.GetCaseName(); });
+    const auto found = std::ranges::find(m_entries, analysisCase.GetCaseName(), &Entry::caseName);
     if (!analysisCase.IsRepeatCaseSetting()) {
+        if (found != m_entries.end()) {
+            m_entries.erase(found);
+        }
         return CalculateCase(list, analysisCase);
     }
-    m_entries.push_back({.caseName = analysisCase.GetCaseName()});
-    return m_entries.back().arcCase.Search(list, analysisCase);
+    // The arc case keeps its key and settings from one search of its case to the next.
+    Entry& entry =
+        found != m_entries.end() ? *found : m_entries.emplace_back(Entry{.caseName = analysisCase.GetCaseName()});
+    return entry.arcCase.Search(list, analysisCase);
 }
 
 CArcCase* CRepeatList::FindShown(const CCase& analysisCase) {

@@ -1,10 +1,10 @@
-#include "host/output/resistance_output.h"
+#include "piles/effective_resistance/teikou_output.h"
 
 #include <algorithm>
 
-#include "hub/taisakukou.h"
 #include "piles/effective_resistance/graph_scale.h"
 #include "piles/effective_resistance/teikou_data.h"
+#include "piles/effective_resistance/teikou_figures.h"
 #include "platform/cad/grp_save.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/section_extent.h"
@@ -16,11 +16,11 @@ using ui::HAlign;
 using ui::VAlign;
 
 // The picture in a report, in pixels.
-constexpr CRect kSliceArea{0, 0, Report::kPageWidth, 240};
-constexpr CRect kRangeArea{0, 250, Report::kPageWidth, 570};
-constexpr CRect kLegendArea{0, 570, Report::kPageWidth, 650};
+constexpr CRect kSliceArea{0, 0, kReportPageWidth, 240};
+constexpr CRect kRangeArea{0, 250, kReportPageWidth, 570};
+constexpr CRect kLegendArea{0, 570, kReportPageWidth, 650};
 
-void DrawResistanceFigure(CDC& dc, CTaisakukou& hub, FigureMode mode) {
+void DrawResistanceFigure(CDC& dc, const CTeikouData& resistance, FigureMode mode) {
     const CRect picture{kSliceArea.TopLeft(), kLegendArea.BottomRight()};
     const auto mapping = dc.Select(CPen::Solid(kBlack), CBrush::Null());
     dc.Rectangle(kSliceArea.Deflated(0.5, 0.5));
@@ -35,7 +35,8 @@ void DrawResistanceFigure(CDC& dc, CTaisakukou& hub, FigureMode mode) {
     const auto logical = [&dc](const CRect& pixels) {
         return CRect(dc.DPtoLP(pixels.TopLeft()), dc.DPtoLP(pixels.BottomRight()));
     };
-    hub.DrawTeikouGraph(dc, logical(kSliceArea), dc, logical(kRangeArea), dc, logical(kLegendArea), mode);
+    resistance.DrawGraph(dc, logical(kSliceArea), dc, logical(kRangeArea), mode);
+    DrawHanrei(dc, logical(kLegendArea), mode);
 }
 
 /// The Ru graph of a CAD drawing. It is a third as high as the sliding mass is wide, and its texts are sized to match.
@@ -123,11 +124,13 @@ private:
 
 }  // namespace
 
-ReportFigure ResistanceFigure(CTaisakukou& hub, ReportFormat format) {
-    const FigureMode mode = format == ReportFormat::Pdf ? FigureMode::Print : FigureMode::Word;
+ReportDrawing ResistanceDrawing(const CTeikouData& resistance) {
     return {.caption = "スライス分割図・有効抵抗力図",
             .size = {kLegendArea.right, kLegendArea.bottom},
-            .draw = [&hub, mode](CDC& dc) { DrawResistanceFigure(dc, hub, mode); }};
+            .draw = [&resistance](CDC& dc, ReportFormat format) {
+                DrawResistanceFigure(dc, resistance,
+                                     format == ReportFormat::Pdf ? FigureMode::Print : FigureMode::Word);
+            }};
 }
 
 bool WriteResistanceGraph(CGrpSave& cad, const CTeikouData& resistance, const SectionExtent& section) {
