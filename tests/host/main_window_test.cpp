@@ -2,6 +2,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <gmock/gmock.h>
+
 #include "host_window.h"
 #include "platform/base/files.h"
 #include "support/journey_steps.h"
@@ -20,17 +22,32 @@ TEST_F(HostWindow, ShowsTheCasesCalculatedInEitherUnit) {
     EXPECT_NEAR(*ParseDouble(CaseText(0, "常時 Pr (tf/m)")), 997.5 / 9.80665, 0.5);
 }
 
-TEST_F(HostWindow, AnotherSlipSurfaceLeavesTheCaseWithoutResultUntilItIsCalculated) {
+TEST_F(HostWindow, AnotherSlipSurfaceIsTakenOnConfirmationAndLeavesTheCaseWithoutResultUntilItIsCalculated) {
     // The third case is the revised Fellenius method on the circle; on the straight surface it must differ.
     Cases().setCurrentItem(Cases().topLevelItem(2));
     auto& surfaces = *window.findChild<QComboBox*>();
     EXPECT_EQ(surfaces.currentText(), "深い円弧");
 
+    // Opening the list and closing it on the same entry changes nothing.
+    surfaces.showPopup();
+    test::Settle();
+    surfaces.hidePopup();
+    EXPECT_THAT(test::Messages(), testing::IsEmpty());
+
+    test::ExpectMessage("ケース「深い円弧」のすべり面を「主すべり面」に変更します。", IDCANCEL);
     QTest::keyClick(&surfaces, Qt::Key_Up);
+    EXPECT_EQ(surfaces.currentText(), "深い円弧");
+    EXPECT_EQ(CaseText(2, "常時 Fs"), "0.986");
+    EXPECT_FALSE(window.isWindowModified());
+
+    test::ExpectMessage("計算結果は消去されます。よろしいですか？");
+    QTest::keyClick(&surfaces, Qt::Key_Up);
+    EXPECT_EQ(surfaces.currentText(), "主すべり面");
     EXPECT_EQ(CaseText(2, "常時 Fs"), "");
     Command("ケースを計算");
     EXPECT_GT(ParseDouble(CaseText(2, "常時 Fs")), ParseDouble(CaseText(0, "常時 Fs")));
 
+    test::ExpectMessage("ケース「深い円弧」のすべり面を「深い円弧」に変更します。");
     QTest::keyClick(&surfaces, Qt::Key_Down);
     Command("ケースを計算");
     EXPECT_EQ(CaseText(2, "常時 Fs"), "0.986");

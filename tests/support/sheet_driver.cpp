@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QToolTip>
 #include <stdexcept>
 
 #include <QtTest/qtestkeyboard.h>
@@ -262,12 +261,6 @@ ui::CellPos SheetDriver::Locate(const Col& col, int row) const {
         throw std::runtime_error(Format("the sheet has no cell (%d, %d)", number, row));
     }
     return {number, row};
-}
-
-std::string SheetDriver::TakeHint() {
-    const std::string hint = QToolTip::isVisible() ? QToolTip::text().toStdString() : "";
-    QToolTip::hideText();
-    return hint;
 }
 
 }  // namespace test

@@ -51,8 +51,6 @@ public:
     COLORREF BackColor(const Col& col, int row) const;
     bool IsLocked(const Col& col, int row) const;
     ui::CellPos ActiveCell() const;
-    /// The hint that a sheet shows beside a cell, as when it refuses an entry, and hides it; empty when none is shown.
-    static std::string TakeHint();
 
     /// Clicks the middle of a cell, which ticks a check cell, or of a heading, which selects its row or column.
     void Click(const Col& col, int row);

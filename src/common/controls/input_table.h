@@ -23,10 +23,17 @@ struct InputColumn {
     std::function<ui::CellValue(const Row&)> get;
     std::function<void(Row&, const ui::CellValue&)> set = {};  ///< None for a column that only shows.
     std::function<bool(const Row&)> lockedWhen = {};
+    std::function<bool(const Row&)> appliesWhen = {};  ///< None: always.
 
     /// The cells of a row are locked while `rule` holds for it.
     InputColumn LockedWhen(std::function<bool(const Row&)> rule) && {
         lockedWhen = std::move(rule);
+        return std::move(*this);
+    }
+    /// The cells of a row do not apply while `rule` fails for it: they are locked and grey. The rule is read when the
+    /// rows are shown.
+    InputColumn AppliesWhen(std::function<bool(const Row&)> rule) && {
+        appliesWhen = std::move(rule);
         return std::move(*this);
     }
     /// An emptied cell sets the member as if `value` had been entered, and shows it.
@@ -65,6 +72,11 @@ inline ui::CellType NumberType(const ui::NumberFormat& format) {
 }
 
 }  // namespace input_table
+
+/// A value as a cell that keeps these decimals holds it, for a dialog that reads back what its sheet shows.
+inline double AsKept(double value, int decimals) {
+    return isvalids(value) ? ParseDouble(FormatFixed(value, decimals)).value_or(value) : value;
+}
 
 /// Any number that a cell can hold, with these decimals.
 inline ui::NumberFormat AnyNumber(int decimals) {
@@ -251,6 +263,10 @@ private:
     bool IsLocked(int record, int field) const override {
         const InputColumn<Row>& column = Column(field);
         return !column.set || (column.lockedWhen && column.lockedWhen(RowAt(record)));
+    }
+    bool Applies(int record, int field) const override {
+        const InputColumn<Row>& column = Column(field);
+        return !column.appliesWhen || column.appliesWhen(RowAt(record));
     }
     void Insert(int record, int count) override { m_rows->insert(m_rows->begin() + record, count, Row{}); }
     void Erase(int record, int count) override {

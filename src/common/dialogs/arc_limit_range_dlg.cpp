@@ -69,6 +69,8 @@ void CArcLimitRangeDlg::OnOK() {
     }
     for (size_t i = 0; i < m_limits.size(); ++i) {
         ArcLimit limit = m_limits[i];
+        limit.lower = AsKept(limit.lower, kDecimals);
+        limit.upper = AsKept(limit.upper, kDecimals);
         if (AllSet(limit.lower, limit.upper) && limit.lower > limit.upper) {
             std::swap(limit.lower, limit.upper);
         }

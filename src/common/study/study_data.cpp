@@ -15,6 +15,15 @@ void CStudyData::SetContext(const StudyContext& context) {
     }
 }
 
+std::optional<int> CStudyData::IndexOf(const CPlanBase* study) const {
+    for (int index = 0; index < GetStudyCount(); ++index) {
+        if (m_studies[static_cast<size_t>(index)].get() == study) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 void CStudyData::DataCopy(const CStudyData& source) {
     selectedKind = source.selectedKind;
     plannedFs = source.plannedFs;

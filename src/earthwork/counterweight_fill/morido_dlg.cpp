@@ -30,14 +30,14 @@ CMoridoDlg::CMoridoDlg(CWnd* parent)
 }
 
 void CMoridoDlg::AddColumns(ResultTable& table) const {
-    const CMoridoBase& study = WorkingCopy().GetSelectedStudy();
+    const CMoridoBase& study = WorkingCopy().Selected<CMoridoBase>();
     table.Add(SteppedSlopeColumns(study, kMoridoTerms));
     table.Add(StabilityColumns(WorkingCopy(), kCounterweightFillColumns));
     table.Add(FillVolumeColumn(study));
 }
 
 CString CMoridoDlg::FindInputFault() const {
-    return CheckCalcData(WorkingCopy().GetSelectedStudy().conditions);
+    return CheckCalcData(WorkingCopy().Selected<CMoridoBase>().conditions);
 }
 
 std::vector<ReportTable> CMoridoDlg::MakeInputTables() const {

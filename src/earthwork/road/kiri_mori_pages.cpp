@@ -2,7 +2,7 @@
 
 #include "earthwork/road/kiri_mori_figure.h"
 
-CKiriMoriDlgBase::CKiriMoriDlgBase(RoadConditions& conditions) : m_conditions(conditions) {
+CKiriMoriDlgBase::CKiriMoriDlgBase(CKiriMoriBase& study) : CStudyPage(study), m_conditions(study.conditions) {
     m_figure.OnPaint([this](CDC& dc, const CRect& area) { DrawKiriMoriFigure(dc, area, m_conditions); });
 }
 
@@ -28,10 +28,10 @@ void CKiriMoriDlgBase::OnInitDialog() {
     m_sheet.Bind(m_conditions.formation, [this] { m_figure.Invalidate(); });
 }
 
-CKiriMoriSuiheiDlg::CKiriMoriSuiheiDlg(CKiriMoriSuihei& study) : CKiriMoriDlgBase(study.conditions) {
+CKiriMoriSuiheiDlg::CKiriMoriSuiheiDlg(CKiriMoriSuihei& study) : CKiriMoriDlgBase(study) {
     SetCentreRows({RangeRow("センター位置変化", "X ="), PitchRow(), FixedRow("道路センター標高", "H =")});
 }
 
-CKiriMoriHyoukouDlg::CKiriMoriHyoukouDlg(CKiriMoriHyoukou& study) : CKiriMoriDlgBase(study.conditions) {
+CKiriMoriHyoukouDlg::CKiriMoriHyoukouDlg(CKiriMoriHyoukou& study) : CKiriMoriDlgBase(study) {
     SetCentreRows({FixedRow("道路センター位置", "X ="), RangeRow("センター標高変化", "H ="), PitchRow()});
 }

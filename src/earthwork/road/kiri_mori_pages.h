@@ -7,7 +7,7 @@
 /// The page of a road study: where the centre lies, the sheet of the carriageway, and a figure that follows it.
 class CKiriMoriDlgBase : public CStudyPage {
 protected:
-    explicit CKiriMoriDlgBase(RoadConditions& conditions);
+    explicit CKiriMoriDlgBase(CKiriMoriBase& study);
 
     /// Lays the page out; call it once, in the constructor.
     void SetCentreRows(const ui::Grid& rows);

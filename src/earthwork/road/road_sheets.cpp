@@ -83,7 +83,7 @@ CFormationSheet::CFormationSheet()
 
 void CFormationSheet::Bind(RoadFormation& formation, std::function<void()> changed) {
     m_halves = {formation.left, formation.right};
-    OnRecordChanged([this, &formation, changed = std::move(changed)](int) {
+    OnRecordChanged([this, &formation, changed = std::move(changed)](int, int) {
         formation.left = m_halves[0];
         formation.right = m_halves[1];
         ui::Call(changed);
@@ -107,10 +107,16 @@ void CSlopeShapeSheet::LoadSpreadData(const SlopeShape& shape) {
 
 SlopeShape CSlopeShapeSheet::GetSpreadData() const {
     using namespace slope_sheet;
+    const auto kept = [](CKiriMoriNoriKeijou tier) {
+        for (double* value : {&tier.gradient, &tier.height, &tier.bermWidth, &tier.bermCrossFall}) {
+            *value = AsKept(*value, kKeptDecimals);
+        }
+        return tier;
+    };
     SlopeShape shape;
     for (int col = 0; col < kColumns; ++col) {
-        TierAt(shape.cut, col) = m_tiers[static_cast<size_t>(col)].cut;
-        TierAt(shape.fill, col) = m_tiers[static_cast<size_t>(col)].fill;
+        TierAt(shape.cut, col) = kept(m_tiers[static_cast<size_t>(col)].cut);
+        TierAt(shape.fill, col) = kept(m_tiers[static_cast<size_t>(col)].fill);
     }
     return shape;
 }

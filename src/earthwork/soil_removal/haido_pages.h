@@ -6,26 +6,47 @@
 
 inline constexpr SteppedSlopeTerms kHaidoTerms{"基面高", "基面幅", "法肩", "法肩の指定", DrawHaidoFigure};
 
-/// The page "基面高変化".
-class CHaidoKimenTakaDlg : public CDesignationPage {
-public:
-    explicit CHaidoKimenTakaDlg(CHaidoKimenTaka& study);
-};
+namespace haido_pages {
 
-/// The page "基面幅変化".
-class CHaidoKimenHabaDlg : public CFlatStartPage {
-public:
-    explicit CHaidoKimenHabaDlg(CHaidoKimenHaba& study);
-};
+using enum Dimension::Kind;
 
-/// The page "法高変化".
-class CHaidoNoriTakaDlg : public CDesignationPage {
-public:
-    explicit CHaidoNoriTakaDlg(CHaidoNoriTaka& study);
-};
+inline constexpr SteppedSlopeLayout kKimenTaka{{{
+    {Gradient},
+    {Height},
+    {BermWidth},
+    {BermGradient},
+    {Sweep, "基面高変化", kCoordinateField},
+    {Pitch, nullptr, kPitchField},
+}}};
+inline constexpr SteppedSlopeLayout kKimenHaba{{{
+    {Gradient},
+    {Height},
+    {BermWidth},
+    {BermGradient},
+    {Sweep, "基面幅変化", kWidthField},
+    {Pitch, nullptr, kPitchField},
+}}};
+inline constexpr SteppedSlopeLayout kNoriTaka{{{
+    {Gradient},
+    {Sweep, "法高変化", kStepField},
+    {Pitch, nullptr, kStepField},
+    {BermWidth},
+    {BermGradient},
+    {FlatElevation},
+}}};
+inline constexpr SteppedSlopeLayout kNoriKoubai{{{
+    {Sweep, "法勾配変化", kGradientField},
+    {Pitch, nullptr, kGradientPitchField},
+    {Height},
+    {BermWidth},
+    {BermGradient},
+    {FlatElevation},
+}}};
 
-/// The page "法勾配変化".
-class CHaidoNoriKoubaiDlg : public CDesignationPage {
-public:
-    explicit CHaidoNoriKoubaiDlg(CHaidoNoriKoubai& study);
-};
+}  // namespace haido_pages
+
+// The pages "基面高変化", "基面幅変化", "法高変化" and "法勾配変化".
+using CHaidoKimenTakaDlg = SteppedSlopeTab<CDesignationPage, CHaidoKimenTaka, kHaidoTerms, haido_pages::kKimenTaka>;
+using CHaidoKimenHabaDlg = SteppedSlopeTab<CFlatStartPage, CHaidoKimenHaba, kHaidoTerms, haido_pages::kKimenHaba>;
+using CHaidoNoriTakaDlg = SteppedSlopeTab<CDesignationPage, CHaidoNoriTaka, kHaidoTerms, haido_pages::kNoriTaka>;
+using CHaidoNoriKoubaiDlg = SteppedSlopeTab<CDesignationPage, CHaidoNoriKoubai, kHaidoTerms, haido_pages::kNoriKoubai>;

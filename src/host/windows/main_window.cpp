@@ -200,10 +200,23 @@ void MainWindow::OnCalculate() {
     }
 }
 
+// A slip of the mouse or a turn of its wheel over the list must not change a result unnoticed.
 void MainWindow::OnChooseSlipSurface(int index) {
-    if (index != CurrentCase()->GetActive(ShapeKind::SlideFace)) {
-        m_document->ChooseSlipSurface(*CurrentCase(), index);
+    CCase& current = *CurrentCase();
+    const int active = current.GetActive(ShapeKind::SlideFace);
+    if (index == active) {
+        return;
+    }
+    const CString surface = m_document->Conditions().GetShape(ShapeKind::SlideFace, index)->GetName();
+    const DialogResult answer =
+        ui::MessageBox("ケース「" + current.GetCaseName() + "」のすべり面を「" + surface + "」に変更します。\n" +
+                           "このケースの計算結果は消去されます。よろしいですか？",
+                       {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question});
+    if (answer == IDOK) {
+        m_document->ChooseSlipSurface(current, index);
         Refresh();
+    } else {
+        m_slipSurfaces->setCurrentIndex(active);
     }
 }
 

@@ -41,7 +41,7 @@ public:
     explicit AnchorDialog(std::vector<Anchor>& rows, ui::RecordSheetSetup layout = {.spareRows = 2, .rowEditing = true})
         : CDialog(nullptr, "アンカー"), table(AnchorColumns(), std::move(layout)) {
         SetLayout(ui::Column{table, ui::Row{ui::Stretch{}, button}});
-        table.OnRecordChanged([this](int row) { changed.push_back(row); });
+        table.OnRecordChanged([this](int row, int) { changed.push_back(row); });
         Create();
         table.Bind(rows);
         test::Settle();
@@ -96,10 +96,10 @@ TEST(InputTable, ARefusedEntryLeavesTheRowAndSaysWhatTheCellTakes) {
     } refused[] = {{2, "0.4"}, {2, "x"}, {4, "13"}, {5, "溶接"}, {1, "A한"}};
     for (const auto& [column, entry] : refused) {
         SCOPED_TRACE(entry);
-        dialog.user.Type(column, 1, entry);
         // The sheet's own message, which a number field gives as well.
         const ui::CellType type = AnchorColumns()[static_cast<size_t>(column - 1)].field.look.type;
-        EXPECT_EQ(test::SheetDriver::TakeHint(), ui::DescribeAcceptedEntries(type));
+        test::ExpectMessage(ui::DescribeAcceptedEntries(type));
+        dialog.user.Type(column, 1, entry);
     }
     EXPECT_THAT(dialog.user.RowTexts(1), ElementsAre("A1", "10.00", "300.0", "4", "付着", "1"));
     EXPECT_EQ(rows[0].length, 10.0);

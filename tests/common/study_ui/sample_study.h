@@ -50,7 +50,7 @@ public:
 
 class SamplePage : public CStudyPage {
 public:
-    explicit SamplePage(SampleStudy& study) {
+    explicit SamplePage(SampleStudy& study) : CStudyPage(study) {
         SetConditionLayout(ui::Grid{FieldRow("値", study.conditions.value, {{.decimals = 3, .min = 0, .max = 9}})});
     }
 };

@@ -87,7 +87,7 @@ TEST(Road, FromTheMenuToRegisteredCasesThatGiveTheirRowsFs) {
         EXPECT_THAT(results.RowTexts(1), ElementsAre("92.0000", "84.0000", "126.0000", "98.0000", "133.0000",
                                                      testing::_, testing::_, testing::_, testing::_, "4.500", "4.000"));
         EXPECT_EQ(results.Text("左交点X(m)", 2), "");
-        EXPECT_EQ(results.Text("盛土量(m3/m)", 3), "---");
+        EXPECT_EQ(results.Text("盛土量(m3/m)", 3), "0.000");
         EXPECT_EQ(results.ForeColor("常時 Fs", 1), kRed);
         host.PaintView("road-trial");
 
@@ -318,8 +318,8 @@ TEST(Road, TheCarriagewaySheetRefusesWhatItCannotHoldAndPrintsWhatItShows) {
         road.Type("道路左側", 1, "3.5");
         road.Type("道路右側", 1, "４");
         road.Type("道路左側", 2, "2");
+        test::ExpectMessage("0.00 から 99.99 までの数値を入力してください。");
         road.Type("道路右側", 2, "100");
-        EXPECT_EQ(SheetDriver::TakeHint(), "0.00 から 99.99 までの数値を入力してください。");
         EXPECT_EQ(road.Text("道路右側", 2), "");
         road.Type("道路左側", 2, "");
         EXPECT_EQ(road.Text("道路左側", 2), "0.00");

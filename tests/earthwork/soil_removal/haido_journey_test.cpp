@@ -474,10 +474,6 @@ TEST(SoilRemoval, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
     EXPECT_EQ(tables.back().rows.at(0).back().text, "138.500");
 }
 
-}  // namespace
-
-namespace {
-
 constexpr char kStaleMark[] = "表は前回の計算条件による結果です";
 
 TEST(SoilRemoval, RowsOfEarlierConditionsAreMarkedAndArePrintedAndRegisteredWithThem) {
@@ -519,6 +515,30 @@ TEST(SoilRemoval, RowsOfEarlierConditionsAreMarkedAndArePrintedAndRegisteredWith
     EXPECT_EQ(host.Case("現況(2)").plannedFs.normal, 1.2);
     EXPECT_NEAR(host.Case("現況(2)").GetActiveTopograph(host.Conditions())->GetY(100), 128, 1e-6);
     test::ExpectAsInRow(host.Calculate("現況(2)"), row);
+}
+
+TEST(SoilRemoval, TheLegendListsOnlyTheSoilsThatTheDrawnTrialHas) {
+    test::Journey host;
+    // A fill of some other case.
+    host.Conditions().AddStratumProp({.layerName = "盛土1", .color = RGB(250, 170, 120)});
+    const auto legend = [&] {
+        std::vector<std::string> soils;
+        const ui::Image view = host.PaintView();
+        for (const std::string& text : view.GetTexts()) {
+            if (text == "崩積土" || text == "風化岩" || text == "基岩" || text == "盛土1") {
+                soils.push_back(text);
+            }
+        }
+        return soils;
+    };
+    EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+    Design(host, "現況", [&](Window& dialog) {
+        EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+        TypeBaseElevations(dialog);
+        dialog.Click("計算");
+        EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
 }
 
 }  // namespace

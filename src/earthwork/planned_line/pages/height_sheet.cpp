@@ -36,7 +36,7 @@ void CHeightSheet::GetSpreadHeight() {
 std::vector<double> CHeightSheet::ReadHeights() const {
     std::vector<double> heights;
     for (const CheckHeightRow& row : m_rows) {
-        heights.push_back(row.height);
+        heights.push_back(AsKept(row.height, kDecimals));
     }
     while (!heights.empty() && !isvalids(heights.back())) {
         heights.pop_back();

@@ -199,11 +199,11 @@ double CProjectLineBase::FindCrackX(const CSpTopograph& ground) const {
 }
 
 void CProjectLineBase::Evaluate(CProjectLine& stage) const {
-    stage.sourceCase = CaseOf(conditions.sources.calculation);
-    stage.crackX = FindCrackX(*stage.topography);
-
-    CCase calculated = *stage.sourceCase;
+    // The case takes the planned Fs of the construction, against which the stage's Pr is calculated, so that the case
+    // registered from it shows the Pr of its row.
+    CCase& calculated = stage.sourceCase.emplace(CaseOf(conditions.sources.calculation));
     calculated.plannedFs = Context().workingCase->plannedFs;
+    stage.crackX = FindCrackX(*stage.topography);
     stage.Evaluate({nullptr, Context().list, &calculated});
     stage.volumes = GetCutPutW(*stage.topography, ExistingGround());
 }

@@ -1,6 +1,7 @@
 #include "platform/calc/anchor/anchor_driver.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/checksum.h"
 #include "platform/base/document_version.h"
@@ -85,8 +86,37 @@ double CConstructionData::GetPlanMinimumHeight() const {
     return lowest;
 }
 
+void CConstructionData::GetCutPointAll(const std::vector<CDPoint>& heads, const std::vector<CDPoint>& seconds,
+                                       std::vector<CDPoint>& cutPoints) const {
+    cutPoints.assign(heads.size(), CDPoint());
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        const CDPoint& head = heads[i];
+        if (!head.IsValidPoint() || !isvalids(cutValue)) {
+            continue;
+        }
+        CDPoint point{head.x, head.y - cutValue};
+        if (cutRule == 1) {
+            if (i >= seconds.size() || !seconds[i].IsValidPoint()) {
+                continue;
+            }
+            const double length = std::hypot(seconds[i].x - head.x, seconds[i].y - head.y);
+            if (!(length > 0.0)) {
+                continue;
+            }
+            point = {head.x + cutValue * (seconds[i].x - head.x) / length,
+                     head.y + cutValue * (seconds[i].y - head.y) / length};
+        }
+        if (isvalids(cutRounding) && cutRounding > 0.0) {
+            point.y = std::floor(point.y / cutRounding + 1e-9) * cutRounding;
+        }
+        cutPoints[i] = point;
+    }
+}
+
 void CConstructionData::Serialize(CArchive& ar) {
     ar.Exchange(stages, selectedStage);
+    ar.ExchangeCode(cutRule, 0, 1);
+    ar.Exchange(cutValue, cutRounding);
     ar.ExchangeCode(useSlipOfCurrent, 0, 1);
     ar.ExchangeCode(useLoadsOfCurrent, 0, 1);
 }

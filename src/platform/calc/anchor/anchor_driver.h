@@ -25,7 +25,10 @@ public:
 
     std::vector<Stage> stages;
     int selectedStage = -1;
-    int useSlipOfCurrent = 1;  ///< 1 the current case's slip surface, 0 the pre-cut case's
+    int cutRule = 0;               ///< 0 "アンカーとの比高" H, 1 "アンカーからの斜長" L
+    double cutValue = kNotSet;     ///< H or L (m)
+    double cutRounding = kNotSet;  ///< "切り下げ丸め" step (m); none when not above 0
+    int useSlipOfCurrent = 1;      ///< 1 the current case's slip surface, 0 the pre-cut case's
     int useLoadsOfCurrent = 1;
 
     /// False with a message when the check cannot run: no stage, a stage without its level, levels that do not
@@ -34,6 +37,11 @@ public:
     void ClearData_Height() { stages.clear(); }
     /// The lowest excavation level; not set without stages.
     double GetPlanMinimumHeight() const;
+
+    /// One excavation point for each anchor: H below its head, or L along it from its head towards its second point,
+    /// the elevation rounded down to the step. Not set where an input is missing.
+    void GetCutPointAll(const std::vector<CDPoint>& heads, const std::vector<CDPoint>& seconds,
+                        std::vector<CDPoint>& cutPoints) const;
 
     void Serialize(CArchive& ar);
 };

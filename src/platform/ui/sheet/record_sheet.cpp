@@ -7,13 +7,16 @@ namespace ui {
 namespace {
 
 SheetSetup SheetOf(const RecordSheetSetup& setup) {
-    SheetSetup sheet{.visibleRows = setup.visibleRows, .rowEditing = setup.rowEditing && !setup.recordsAcross};
+    SheetSetup sheet{.showRowHeadings = setup.showRecordHeadings,
+                     .visibleRows = setup.visibleRows,
+                     .readOnly = setup.readOnly,
+                     .rowEditing = setup.rowEditing && !setup.recordsAcross};
     if (!setup.recordsAcross) {
         for (const RecordField& field : setup.fields) {
             sheet.columns.push_back(field.look);
         }
         sheet.rowHeadings = setup.recordHeadings;
-        sheet.rows = static_cast<int>(setup.recordHeadings.size());
+        sheet.rows = std::max(static_cast<int>(setup.recordHeadings.size()), setup.leastRows);
         return sheet;
     }
     for (size_t i = 0; i < setup.recordHeadings.size(); ++i) {
@@ -55,6 +58,7 @@ CRecordSheet::CRecordSheet(ui::RecordSheetSetup setup) : CSpreadSheet7(ui::Sheet
     OnRowsDeleted([this](int row, int count) { TakeDeletion(row, count); });
     OnEdited([this] {
         RenewLocks();
+        GreyOutInapplicable();
         ui::Call(m_recordsEdited);
     });
 }
@@ -70,9 +74,9 @@ void CRecordSheet::ShowRecords() {
     }
     const int count = m_records->Count();
     if (!m_setup.recordsAcross) {
-        const int fixed = static_cast<int>(m_setup.recordHeadings.size());
+        const int fixed = std::max(static_cast<int>(m_setup.recordHeadings.size()), m_setup.leastRows);
         SetRowCount(std::max(count + m_setup.spareRows, fixed));
-        ClearRange(CellRange::Rows(count + 1, ui::kAll));
+        Clear();
     }
     for (int record = 0; record < count; ++record) {
         for (int field = 0; field < FieldCount(); ++field) {
@@ -80,6 +84,7 @@ void CRecordSheet::ShowRecords() {
         }
     }
     RenewLocks();
+    GreyOutInapplicable();
 }
 
 int CRecordSheet::GetActiveRecord() const {
@@ -115,7 +120,7 @@ bool CRecordSheet::MoveToNextEntry() {
     return false;
 }
 
-void CRecordSheet::OnRecordChanged(std::function<void(int record)> handler) {
+void CRecordSheet::OnRecordChanged(std::function<void(int record, int field)> handler) {
     m_recordChanged = std::move(handler);
 }
 
@@ -168,6 +173,17 @@ void CRecordSheet::RenewLocks() {
     }
 }
 
+void CRecordSheet::GreyOutInapplicable() {
+    for (int record = 0; record < m_records->Count(); ++record) {
+        for (int field = 0; field < FieldCount(); ++field) {
+            if (!m_records->Applies(record, field)) {
+                const CellPos cell = CellOf(record, field);
+                ui::GreyOut(*this, CellRange::Cell(cell.col, cell.row));
+            }
+        }
+    }
+}
+
 void CRecordSheet::TakeCell(int col, int row) {
     const CellPos cell{col, row};
     const int record = RecordAt(cell);
@@ -191,7 +207,7 @@ void CRecordSheet::TakeCell(int col, int row) {
     }
     m_records->Write(record, field, value);
     ShowField(record, field);
-    ui::Call(m_recordChanged, record);
+    ui::Call(m_recordChanged, record, field);
 }
 
 void CRecordSheet::TakeInsertion(int row, int count) {

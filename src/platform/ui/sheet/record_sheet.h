@@ -22,6 +22,9 @@ public:
     virtual void Write(int record, int field, const CellValue& value) = 0;
     /// Whether a field of this record refuses to be edited, besides the fields that are always locked.
     virtual bool IsLocked(int record, int field) const = 0;
+    /// Whether a field means anything for this record. One that does not is locked and looks so; this is read when
+    /// the records are shown.
+    virtual bool Applies(int record, int field) const = 0;
     /// Adds `count` empty records before `record`, which may be `Count()`.
     virtual void Insert(int record, int count) = 0;
     virtual void Erase(int record, int count) = 0;
@@ -48,6 +51,9 @@ struct RecordSheetSetup {
     int recordMinChars = 0;                      ///< Across: the least width of a column in digits.
     std::string corner = {};                     ///< The text above the row headings.
     int visibleRows = 0;
+    int leastRows = 0;  ///< A record per row: the sheet has at least so many rows, bound or not.
+    bool showRecordHeadings = true;
+    bool readOnly = false;  ///< The user can select and copy but change nothing.
     /// A record per row only: the sheet keeps so many empty rows below the records, and a value typed into one of them
     /// adds records down to it.
     int spareRows = 0;
@@ -64,6 +70,8 @@ struct RecordSheetSetup {
 /// sheet's message), written into its record and shown again as the record then reads, so a field that takes an empty
 /// cell as 0 shows 0. Inserting and deleting rows inserts and erases records. Locks follow `RecordList::IsLocked` after
 /// every change.
+///
+/// A record per row is shown with the styles of its columns: a dialog gives its cells no styles of their own.
 class CRecordSheet : public CSpreadSheet7 {
 public:
     explicit CRecordSheet(ui::RecordSheetSetup setup);
@@ -82,8 +90,8 @@ public:
     /// false at the last one.
     bool MoveToNextEntry();
 
-    /// A record was changed by the user; follows the change of each of its cells.
-    void OnRecordChanged(std::function<void(int record)> handler);
+    /// A field of a record was changed by the user; follows the change of each cell.
+    void OnRecordChanged(std::function<void(int record, int field)> handler);
     /// The user changed the records in any way; once after each edit, paste, insertion or deletion.
     void OnRecordsEdited(std::function<void()> handler);
 
@@ -96,12 +104,13 @@ private:
     void ShowField(int record, int field);
     ui::CellValue ReadCell(ui::CellPos cell) const;
     void RenewLocks();
+    void GreyOutInapplicable();
     void TakeCell(int col, int row);
     void TakeInsertion(int row, int count);
     void TakeDeletion(int row, int count);
 
     ui::RecordSheetSetup m_setup;
     ui::RecordList* m_records = nullptr;
-    std::function<void(int)> m_recordChanged;
+    std::function<void(int, int)> m_recordChanged;
     std::function<void()> m_recordsEdited;
 };

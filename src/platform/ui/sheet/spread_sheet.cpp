@@ -232,3 +232,9 @@ void CSpreadSheet7::OnRowsDeleted(std::function<void(int, int)> handler) {
 ui::SheetView& CSpreadSheet7::View() const {
     return ui::As<ui::SheetView>(*this);
 }
+
+void ui::GreyOut(CSpreadSheet7& sheet, const CellRange& range) {
+    sheet.SetLock(range, true);
+    sheet.SetBackColor(range, kLightGrey);
+    sheet.SetBorder(range, kDarkGrey);
+}

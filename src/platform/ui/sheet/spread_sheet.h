@@ -154,3 +154,10 @@ public:
 private:
     ui::SheetView& View() const;
 };
+
+namespace ui {
+
+/// Gives cells the look of what does not apply, and locks them.
+void GreyOut(CSpreadSheet7& sheet, const CellRange& range);
+
+}  // namespace ui
