@@ -58,7 +58,7 @@ const char* WarningAboutLines(const CPerDateGroundWaterData& data) {
 
 CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
     : CResizableDlg(parent, "自動計算 - 地下水位計算（PLOTIX連動）"),
-      m_observations(m_edit, {.onEdited = [this] { m_edited = true; },
+      m_observations(m_edit, {.onEdited = [this] { NoteEdit(); },
                               .onStatus = [this](const CString& text) { SetStatus(text); },
                               .onProgress = [this](const CString& text) { ShowProgress(text); }}),
       m_observationsPage(ui::Column{m_observations}) {
@@ -73,7 +73,7 @@ CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
     };
     const ui::Column output{
         m_status,
-        ui::Row{ui::Column{"－計算結果－", m_results},
+        ui::Row{ui::Column{ui::Row{"－計算結果－", m_run.StaleMark()}, m_results},
                 ui::Column{ui::Group{"計算", ui::Row{m_calculate, m_addCase, m_print}},
                            ui::Group{"ファイル出力", m_safetyFactorText, ui::Row{m_resultList, m_copy}}, ui::Stretch{},
                            ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()}}},
@@ -82,6 +82,7 @@ CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
 
     m_hideElevations.OnChange([this] { m_observations.HideElevations(m_hideElevations.GetValue()); });
     m_results.OnSelectRow([this](std::optional<int> date) { ShowResultOf(date); });
+    m_plannedFs.TakeEditsInto(m_edit.plannedFs, [this] { m_run.ShowWhetherCurrent(GetPresentInput()); });
     m_copy.OnClick([this] { SetClipboardText(MakeClipboardTable(m_edit)); });
 }
 
@@ -133,9 +134,16 @@ void CPerDateGroundWaterDlg::OnCancel() {
     }
 }
 
+void CPerDateGroundWaterDlg::NoteEdit() {
+    m_edited = true;
+    ++m_edits;
+    m_run.ShowWhetherCurrent(GetPresentInput());
+}
+
 void CPerDateGroundWaterDlg::Refresh() {
     SetFolder(m_edit.dataFolder);
     ShowResultSheet(0);
+    m_run.Forget();
     m_edit.RefreshTheBoringArray();
 
     m_observationArea.SetCurSel(kNoObservationsPage);
@@ -214,7 +222,8 @@ void CPerDateGroundWaterDlg::OnButtonCalculate() {
     if (!m_run.Run({.makeTrials = [this] { return m_edit.SetDataArray(); },
                     .calculate = [this](int date) { m_edit.Keisan(date); },
                     .activate = [this](int date) { m_edit.SetActiveNum(date); },
-                    .makeTable = [this](int count) { return MakeResultTable(m_edit, count); }})) {
+                    .makeTable = [this](int count) { return MakeResultTable(m_edit, count); }},
+                   [this] { return GetPresentInput(); })) {
         return;
     }
     m_result.Copy(m_edit);

@@ -108,6 +108,17 @@ private:
     ui::Button m_safetyFactorText{"PLOTIX Text 形式で安全率出力", [this] { OnButtonSafetyFactorText(); }};
     ui::Button m_resultList{"CSV 形式で結果一覧出力", [this] { OnButtonResultList(); }};
     ui::IconButton m_copy{ui::Icon::Clipboard, "データをクリップボードにコピー"};
-    /// Its input is the result copy, which is taken once the dates have their results.
-    CalculationRun<> m_run{*this, m_edit.Context(), m_results, "観測日時別の地下水位により図形を作成中..."};
+    /// What the rows were calculated from; the result copy, taken once the dates have their results, is what they print
+    /// and register.
+    struct DatesInput {
+        int edits = 0;  ///< of the observations, since the dialog opened
+        ConditionPair plannedFs;
+
+        bool operator==(const DatesInput&) const = default;
+    };
+    DatesInput GetPresentInput() const { return {m_edits, m_plannedFs.sheet.GetValues()}; }
+    void NoteEdit();
+
+    int m_edits = 0;
+    CalculationRun<DatesInput> m_run{*this, m_edit.Context(), m_results, "観測日時別の地下水位により図形を作成中..."};
 };

@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "common/dialogs/search_progress.h"
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
 #include "host/windows/case_list.h"
@@ -191,6 +192,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::OnCalculate() {
     CCase& analysisCase = *CurrentCase();
     const CalcFault fault = [&] {
+        if (analysisCase.IsRepeatCaseSetting()) {
+            CSearchProgress progress(this);
+            return m_document->Calculate(analysisCase, progress.Control());
+        }
         const CWaitCursor wait;
         return m_document->Calculate(analysisCase);
     }();

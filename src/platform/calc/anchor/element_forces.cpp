@@ -148,15 +148,40 @@ ElementOutcome LocateElement(const SlidingMass& mass, const CDPoint& head, doubl
     if (!head.IsValidPoint() || (dx == 0.0 && dy == 0.0)) {
         return outcome;
     }
+    // The slices lie from left to right, so along a ray that is not vertical the first base that it crosses, in the
+    // order of x from the head, is the nearest. Only slices within its horizontal reach are tried.
+    const std::vector<SliceBody>& slices = mass.slices;
+    const double reach = isvalids(length) && length > 0.0 ? length : HUGE_VAL;
+    const double farX = head.x + reach * dx;
     double nearest = kNotSet;
-    for (std::size_t i = 0; i < mass.slices.size(); ++i) {
-        if (mass.slices[i].onCrack) {
-            continue;
+    const auto firstRight = std::lower_bound(slices.begin(), slices.end(), head.x,
+                                             [](const SliceBody& slice, double x) { return slice.rightX < x; });
+    const auto tryAt = [&](std::size_t i) {
+        if (slices[i].onCrack) {
+            return false;
         }
-        const double t = CrossBase(mass.slices[i], head, dx, dy);
-        if (isvalids(t) && (!isvalids(nearest) || t < nearest)) {
+        const double t = CrossBase(slices[i], head, dx, dy);
+        if (isvalids(t)) {
             nearest = t;
             outcome.slice = i;
+            return true;
+        }
+        return false;
+    };
+    if (dx >= 0.0) {
+        for (auto it = firstRight; it != slices.end() && (it == firstRight || it->leftX <= farX + 1e-9); ++it) {
+            if (tryAt(static_cast<std::size_t>(it - slices.begin())) || dx == 0.0) {
+                break;
+            }
+        }
+    } else if (!slices.empty()) {
+        for (auto it = firstRight == slices.end() ? slices.end() - 1 : firstRight;; --it) {
+            if (it->rightX < farX - 1e-9 && it != firstRight) {
+                break;
+            }
+            if (tryAt(static_cast<std::size_t>(it - slices.begin())) || it == slices.begin()) {
+                break;
+            }
         }
     }
     if (!isvalids(length) || !(length > 0.0)) {

@@ -218,6 +218,17 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     return outcome;
 }
 
+double CCalcBase::TotalResistance(double fs) const {
+    if (!(fs > 0.0) && IsIterated()) {
+        return kNotSet;
+    }
+    double sum = 0.0;
+    for (const SliceTerms& terms : m_terms) {
+        sum += fs > 0.0 ? Resistance(terms, fs) : terms.strength;
+    }
+    return m_terms.empty() ? kNotSet : sum;
+}
+
 SliceForces CCalcBase::GetForces(std::size_t slice, double fs) const {
     const SliceTerms& terms = m_terms.at(slice);
     SliceForces forces{kNotSet, terms.seismicNormal, terms.driving, terms.seismicDriving, terms.pore, kNotSet};
