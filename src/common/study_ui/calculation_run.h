@@ -43,7 +43,9 @@ template <class Input = NoInput>
 class CalculationRun {
 public:
     CalculationRun(CWnd& dialog, const StudyContext& context, CResultSheet& table, std::string status)
-        : m_dialog(dialog), m_context(context), m_table(table), m_status(std::move(status)) {}
+        : m_dialog(dialog), m_context(context), m_table(table), m_status(std::move(status)) {
+        m_staleMark.SetForeColor(kRed);
+    }
 
     /// Builds the trials, keeps `input` as that of their rows, blanks the table, calculates the trials under the
     /// progress window with Cancel and moves to the first row. False when the conditions gave no trial.

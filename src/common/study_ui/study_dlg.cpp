@@ -19,7 +19,7 @@ CStudyDlg::CStudyDlg(CWnd* parent, CStudyData& workingCopy, const StudyDlgOption
       m_output(
           *this, workingCopy.Context(), [this] { return MakeTable().GetClipboardText(); }, options.wordCaption) {
     m_tabs.OnChange([this] { OnSelchangeTab1(); });
-    m_plannedFs.TakeEditsInto(m_data.plannedFs, [this] { ShowWhetherCurrent(); });
+    m_plannedFs.TakeEditsInto(m_data.plannedFs, [this] { OnEditModeSpreadPfs(); });
     m_results.OnSelectRow([this](std::optional<int> row) { OnLeaveRowSpreadResult(row); });
 }
 
@@ -161,6 +161,10 @@ void CStudyDlg::OnLeaveRowSpreadResult(std::optional<int> index) {
     m_data.GetSelected().SetActiveNum(index);
     m_register.EnableWindow(m_data.GetSelected().CanAddCase());
     m_data.Context().InvalidateView();
+}
+
+void CStudyDlg::OnEditModeSpreadPfs() {
+    ShowWhetherCurrent();
 }
 
 void CStudyDlg::OnButtonKeisan() {

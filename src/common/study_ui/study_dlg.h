@@ -88,6 +88,8 @@ private:
 
     void OnSelchangeTab1();
     void OnLeaveRowSpreadResult(std::optional<int> index);
+    /// The binding has taken an edited planned Fs in, as far as its policy says.
+    void OnEditModeSpreadPfs();
     void OnButtonKeisan();
     void OnButtonSFC();
     void OnButtonCase();
