@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -29,7 +30,8 @@ MainWindow::MainWindow() : m_view(new SectionView), m_cases(new CaseList), m_sli
     panes->setStretchFactor(0, 1);
     panes->setSizes({560, 170});
     setCentralWidget(panes);
-    resize(1200, 800);
+    // Room is left for the frame and the title bar on a small screen.
+    resize(QSize(1200, 800).boundedTo(screen()->availableSize() * 0.95));
 
     AddFileMenu();
     AddViewMenu();

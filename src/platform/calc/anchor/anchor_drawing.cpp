@@ -16,11 +16,8 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
     for (const CAnchor& anchor : m_calc) {
         elements.push_back(&anchor);
     }
-    CAnchorHaitiAreaArray placement = areas;
-    CAnchorArray laid;
     if (elements.empty()) {
-        placement.GetFullAreaAnchor(laid);
-        elements.assign(laid.begin(), laid.end());
+        elements = areas.AllAnchors();
     }
     const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
     for (std::size_t i = 0; i < elements.size(); ++i) {
