@@ -1,6 +1,7 @@
 #include "host/document/document.h"
 
 #include "platform/base/archive.h"
+#include "platform/base/work_progress.h"
 #include "platform/calc/stability.h"
 #include "platform/input/shapes/topograph.h"
 
@@ -16,14 +17,24 @@ std::optional<CSpSlideFace> CriticalSurface(const CaseResult& search) {
 }  // namespace
 
 Document::Document(SectionData section) : m_section(std::move(section)) {
-    for (CCase& analysisCase : Cases()) {
-        Calculate(analysisCase);
+    const int count = Cases().GetSize();
+    for (int index = 0; index < count; ++index) {
+        ReportWorkParts(index, count);
+        Calculate(Cases().GetAt(index));
     }
     m_modified = false;
 }
 
 CalcFault Document::Calculate(CCase& analysisCase) {
-    const CalcFault fault = UpdateResults(analysisCase);
+    // A search that is cancelled or runs out of memory must not leave the case without the circles of the last one.
+    CRepeatList searches = m_searches;
+    CalcFault fault = CalcFault::None;
+    try {
+        fault = UpdateResults(analysisCase);
+    } catch (...) {
+        m_searches = std::move(searches);
+        throw;
+    }
     DropStoredResults(analysisCase);
     if (fault == CalcFault::None) {
         m_results.Add(analysisCase);

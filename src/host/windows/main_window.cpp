@@ -14,6 +14,7 @@
 #include "host/windows/case_list.h"
 #include "host/windows/section_view.h"
 #include "host/windows/study_placement.h"
+#include "host/windows/work_progress_window.h"
 #include "platform/base/files.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
@@ -112,8 +113,16 @@ void MainWindow::AddToolBar() {
 void MainWindow::Open(const CString& path) {
     ui::ReportingErrors([&] {
         const CWaitCursor wait;
+        std::unique_ptr<Document> opened;
+        try {
+            const WorkProgressWindow progress(FileNameOf(path) + " を開いて計算しています");
+            opened = OpenDocument(path);
+        } catch (const WorkCanceled&) {
+            statusBar()->showMessage("開くのを取り消しました");
+            return;
+        }
         // The view shows the old document until the refresh.
-        const auto previous = std::exchange(m_document, OpenDocument(path));
+        const auto previous = std::exchange(m_document, std::move(opened));
         m_path = path;
         m_cases->Fill({});
         Refresh();
@@ -190,13 +199,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnCalculate() {
     CCase& analysisCase = *CurrentCase();
-    const CalcFault fault = [&] {
+    std::optional<CalcFault> fault;
+    try {
         const CWaitCursor wait;
-        return m_document->Calculate(analysisCase);
-    }();
+        const WorkProgressWindow progress(analysisCase.GetCaseName() + " を計算しています");
+        fault = m_document->Calculate(analysisCase);
+    } catch (const WorkCanceled&) {
+        statusBar()->showMessage("計算を取り消しました");
+        return;
+    }
     Refresh();
     if (!isvalids(analysisCase.results.fs) && !isvalids(analysisCase.results.fsSeismic)) {
-        ui::MessageBox("安全率を計算できません。\n" + FaultText(fault));
+        ui::MessageBox("安全率を計算できません。\n" + FaultText(*fault));
     }
 }
 

@@ -5,7 +5,10 @@
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
+#include <new>
 
+#include "platform/base/errors.h"
+#include "platform/ui/prompts.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "platform/ui/qt/runtime.h"
 #include "platform/ui/qt/widget_info.h"
@@ -61,7 +64,13 @@ public:
             return QApplication::notify(receiver, event);
         }
         const BusyScope busy;
-        return QApplication::notify(receiver, event);
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            // The handler gave up before it changed anything that it had not already put right; the program goes on.
+            MessageBox(kOutOfMemoryText, {.icon = MessageIcon::Stop});
+            return true;
+        }
     }
 
     void ScheduleDeletions() { m_deletionTimer.start(); }

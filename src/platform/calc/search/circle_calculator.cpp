@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/work_progress.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 
@@ -89,6 +90,7 @@ CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& anal
                 {-kMaxCoordinate, kMaxCoordinate}) {}
 
 std::optional<CRepMeshPoint> CircleCalculator::Calculate(const Circle& circle) {
+    PulseWork();
     const std::optional<ValueRange> span = FindSpan(m_section.Strips(), circle);
     if (!span) {
         return std::nullopt;
