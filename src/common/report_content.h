@@ -1,12 +1,23 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "platform/base/color.h"
 #include "platform/base/text.h"
+#include "platform/ui/drawing/coordinates.h"
 
+class CCase;
+class CDC;
+class CGrpSave;
 class CSpreadSheet7;
+struct SectionExtent;
+
+enum class ReportFormat { Pdf, OpenDocument };
+
+/// The width between the margins of an A4 page, in pixels of 1/96 inch.
+inline constexpr double kReportPageWidth = 640;
 
 /// One printed text and its colour.
 struct ReportCell {
@@ -23,12 +34,21 @@ struct ReportTable {
     std::vector<std::vector<ReportCell>> rows;
 };
 
+/// A drawing that a dialog adds to its printout, after the section.
+struct ReportDrawing {
+    CString caption;
+    CSize size;  ///< Pixels of 1/96 inch; no wider than kReportPageWidth.
+    std::function<void(CDC&, ReportFormat)> draw;
+};
+
 /// What a dialog contributes to a printout. The host adds the case and the drawing of the section.
 struct ReportContent {
     CString title;
     std::vector<ReportTable> tables;
     /// The row of the last table, from 0, whose trial the section shows.
     std::optional<int> drawnRow = std::nullopt;
+    /// They draw from the open dialog, so the report is rendered while it is open.
+    std::vector<ReportDrawing> drawings = {};
 };
 
 /// The table that a sheet shows: its visible columns, down to the last row that holds anything.
@@ -41,4 +61,16 @@ public:
 
 protected:
     ~ReportSource() = default;
+};
+
+/// What a dialog adds to the DXF drawing of the section, below it.
+class CadAddition {
+public:
+    /// The case whose section the drawing shows.
+    virtual const CCase& SectionCase() const = 0;
+    /// False when any of it could not be written.
+    virtual bool WriteCad(CGrpSave& cad, const SectionExtent& section) const = 0;
+
+protected:
+    ~CadAddition() = default;
 };

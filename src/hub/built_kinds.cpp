@@ -1,9 +1,9 @@
-// The kinds that the hub offers. To add a modal one, declare its Show function in taisakukou.h, define it here and give
-// it a row, as ShowHaido has.
+// The kinds that the hub offers, one row each (kind_row.h); docs/architecture.md says how a kind is added.
 //
-// Registration and ModalSteps (modal_pattern.h) and Keeping (kind_state.h) state how a kind differs; settings dialogs
-// that come first go into a lambda in the row. A modeless kind fills `createModeless` instead. The picker's rules, the
-// modeless rules and the stored order already cover every kind.
+// Registration and ModalSteps (modal_pattern.h), Keeping (kind_contract.h), ModelessRules and Storage (kind_row.h)
+// state how a kind differs; settings dialogs that come first go into a lambda in the row. A modeless kind fills
+// `createModeless` and `modeless` instead of `showModal`. The picker's rules (picker/pick_rules.cpp) already name every
+// kind's.
 //
 // A document holds records for the kinds that have a row and for no others. The row of a stored kind therefore changes
 // the file format, and documents saved without it need a way of their own to be read.
@@ -120,30 +120,71 @@ void CTaisakukou::DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& ran
     }
 }
 
+// A copy made while a dialog registers a case takes what the user has typed into the dialogs of the earthworks, of the
+// groundwater lowering and of the kick-up.
+constexpr Storage kStoredWithTyping{.sinceVersion = 0, .copiesWorkingCopy = true};
+constexpr Storage kPlannedLineRecord{.sinceVersion = 300, .copiesWorkingCopy = true};
+
 std::vector<KindRow> BuiltKinds() {
     return {
-        {SoilRemoval, "排土工", MakeState<CHaidoData>(), &CTaisakukou::ShowHaido},
-        {CounterweightFill, "押さえ盛土工", MakeState<CMoridoData>(),
-         [](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
-             if (hub.ShowMoridoProp(request, picked) == IDOK) {
-                 hub.ShowMorido(request, picked);
-             }
-         }},
-        {RoadCutAndFill, "道路切盛土工", MakeState<CKiriMoriData>(),
-         [](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
-             if (hub.ShowKiriMoriSettei() == IDOK && hub.ShowKiriMoriProp(request, picked) == IDOK) {
-                 hub.ShowKiriMori(request, picked);
-             }
-         }},
-        {PlannedCutLine, "切土施工中の安定度照査", MakeProjectLineState<ProjectLineMode::Cut>(),
-         &CTaisakukou::ShowProjectKirido},
-        {PlannedFillLine, "盛土施工中の安定度照査", MakeProjectLineState<ProjectLineMode::Fill>(),
-         &CTaisakukou::ShowProjectMorido},
-        {GroundwaterLowering, "地下水位変化", MakeState<CTikaSuiiData>(), &CTaisakukou::ShowTikaSuii},
-        {GroundwaterByDate, "地下水位計算（PLOTIX連動）", MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
-         &CTaisakukou::ShowPerDateGroundWater},
-        {PileKickUp, "はね上げすべり", MakeState<CHaneageData>(), &CTaisakukou::ShowHaneageSuberi},
-        {PileRange, "杭範囲特定（はね上げ・杭下方すべり）", MakeState<CKuihaniData>(), &CTaisakukou::ShowKuihani},
-        {EffectiveResistance, "有効抵抗力による杭範囲特定", MakeState<CTeikouData>(), &CTaisakukou::ShowTeikou},
+        {.kind = SoilRemoval,
+         .menuCaption = "排土工",
+         .makeState = MakeState<CHaidoData>(),
+         .showModal = &CTaisakukou::ShowHaido,
+         .stored = kStoredWithTyping},
+        {.kind = CounterweightFill,
+         .menuCaption = "押さえ盛土工",
+         .makeState = MakeState<CMoridoData>(),
+         .showModal =
+             [](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
+                 if (hub.ShowMoridoProp(request, picked) == IDOK) {
+                     hub.ShowMorido(request, picked);
+                 }
+             },
+         .stored = kStoredWithTyping},
+        {.kind = RoadCutAndFill,
+         .menuCaption = "道路切盛土工",
+         .makeState = MakeState<CKiriMoriData>(),
+         .showModal =
+             [](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
+                 if (hub.ShowKiriMoriSettei() == IDOK && hub.ShowKiriMoriProp(request, picked) == IDOK) {
+                     hub.ShowKiriMori(request, picked);
+                 }
+             },
+         .stored = kStoredWithTyping},
+        {.kind = PlannedCutLine,
+         .menuCaption = "切土施工中の安定度照査",
+         .makeState = MakeProjectLineState<ProjectLineMode::Cut>(),
+         .showModal = &CTaisakukou::ShowProjectKirido,
+         .stored = kPlannedLineRecord},
+        {.kind = PlannedFillLine,
+         .menuCaption = "盛土施工中の安定度照査",
+         .makeState = MakeProjectLineState<ProjectLineMode::Fill>(),
+         .showModal = &CTaisakukou::ShowProjectMorido,
+         .stored = kPlannedLineRecord},
+        {.kind = GroundwaterLowering,
+         .menuCaption = "地下水位変化",
+         .makeState = MakeState<CTikaSuiiData>(),
+         .showModal = &CTaisakukou::ShowTikaSuii,
+         .stored = kStoredWithTyping},
+        // Its work file is its own, so documents hold nothing of it.
+        {.kind = GroundwaterByDate,
+         .menuCaption = "地下水位計算（PLOTIX連動）",
+         .makeState = MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
+         .showModal = &CTaisakukou::ShowPerDateGroundWater,
+         .stored = std::nullopt},
+        {.kind = PileKickUp,
+         .menuCaption = "はね上げすべり",
+         .makeState = MakeState<CHaneageData>(),
+         .showModal = ShowModalOf<CHaneageData, CHaneageDlg>(PileKickUp),
+         .stored = kStoredWithTyping},
+        {.kind = PileRange,
+         .menuCaption = "杭範囲特定（はね上げ・杭下方すべり）",
+         .makeState = MakeState<CKuihaniData>(),
+         .showModal = &CTaisakukou::ShowKuihani},
+        {.kind = EffectiveResistance,
+         .menuCaption = "有効抵抗力による杭範囲特定",
+         .makeState = MakeState<CTeikouData>(),
+         .showModal = &CTaisakukou::ShowTeikou},
     };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hub/kind_contract.h"
 #include "platform/input/model/case.h"
 
 class CArchive;
@@ -30,7 +31,7 @@ public:
 };
 
 /// The data of a kind, and the copy of them that its open dialog edits.
-template <class Data>
+template <KindDataType Data>
 class KindData : public KindState {
 public:
     void Draw(CDC& dc, const ViewInf& viewInfo) override {
@@ -48,15 +49,9 @@ public:
     Data* workingCopy = nullptr;
 };
 
-/// What of a kind's data goes from hub to hub.
-enum class Keeping {
-    Conditions,  ///< stored, and copied with DataCopy
-    Whole,       ///< stored, and copied with Copy
-    Nothing,     ///< neither stored nor copied
-};
-
 /// The data of a kind together with the way they are stored and copied.
 template <class Data, Keeping keeping>
+requires KeepsAs<Data, keeping>
 class KeptData final : public KindData<Data> {
 public:
     void Serialize([[maybe_unused]] CArchive& ar) override {

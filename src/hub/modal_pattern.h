@@ -2,8 +2,10 @@
 
 #include <concepts>
 #include <functional>
+#include <utility>
 
 #include "common/report_content.h"
+#include "hub/kind_contract.h"
 #include "hub/taisakukou.h"
 #include "platform/base/scoped.h"
 #include "platform/ui/dialog_result.h"
@@ -24,9 +26,10 @@ struct ModalSteps {
 
 /// Runs the modal dialog of a kind on a copy of its data and of the case. The hub draws and prints that copy meanwhile
 /// and takes it back on OK. Cases registered in the dialog go to the hub's registered cases, also after Cancel.
-template <class Data, class Dialog, Registration registration = Registration::FlagOfHubData>
-void RunModal(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& request, const CCase& baseCase,
-              const ModalSteps<Data, Dialog>& steps = {}) {
+template <ModalKindData Data, ModalKindDialog<Data> Dialog, Registration registration = Registration::FlagOfHubData>
+requires(registration == Registration::None ||
+         RegistersCases<Data>) void RunModal(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& request,
+                                             const CCase& baseCase, const ModalSteps<Data, Dialog>& steps = {}) {
     KindData<Data>& state = hub.StateOf<Data>(kind);
     state.workingCase = baseCase;
     state.data.SetData(request.view, request.list, state.workingCase);
@@ -58,4 +61,13 @@ void RunModal(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& reque
     if constexpr (registration != Registration::None) {
         hub.caseRegistered = (registration == Registration::FlagOfHubData ? state.data : edited).GetAddCaseFlag();
     }
+}
+
+/// For KindRow::showModal: runs the dialog of `kind` as RunModal does.
+template <ModalKindData Data, ModalKindDialog<Data> Dialog, Registration registration = Registration::FlagOfHubData>
+requires(registration == Registration::None || RegistersCases<Data>) KindRow::ShowModal
+    ShowModalOf(CountermeasureKind kind, ModalSteps<Data, Dialog> steps = {}) {
+    return [kind, steps = std::move(steps)](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
+        RunModal<Data, Dialog, registration>(hub, kind, request, picked, steps);
+    };
 }

@@ -7,29 +7,6 @@
 
 using enum CountermeasureKind;
 
-namespace {
-
-/// A kind's place in a document.
-struct StoredKind {
-    CountermeasureKind kind;
-    int sinceVersion;
-    /// Whether a copy made during a registration takes the data of the kind's open dialog.
-    bool copiesWorkingCopy;
-};
-
-/// The order of the records, which every saved document relies on. Groundwater by date has a work file of its own.
-constexpr StoredKind kStoredKinds[] = {
-    {SoilRemoval, 0, true},          {CounterweightFill, 0, true},    {RoadCutAndFill, 0, true},
-    {GroundwaterLowering, 0, true},  {PileKickUp, 0, true},           {Reservoir, 0, false},
-    {EffectiveResistance, 0, false}, {PileRange, 0, false},           {PlannedCutLine, 300, true},
-    {PlannedFillLine, 300, true},    {SimpleAnchorCheck, 300, false}, {StagedCutWithAnchors, 300, true},
-    {NewmarkByHost, 390, false},     {Seepage, 398, false},           {SimpleSeepage, 407, false},
-    {NewmarkOfResult, 410, false},   {FirstAnchorDriver, 424, false}, {SecondAnchorDriver, 424, false},
-    {ThirdAnchorDriver, 424, false}, {ResidentialLand, 451, false},   {Geotextile, 460, false},
-};
-
-}  // namespace
-
 CTaisakukou::CTaisakukou(std::vector<KindRow> rows) {
     for (KindRow& row : rows) {
         const CountermeasureKind kind = row.kind;
@@ -102,11 +79,12 @@ void CTaisakukou::Draw(CDC& dc, const ViewInf& viewInfo) {
     }
 }
 
+// The kinds are kept in the order of their codes, which is the order of the records.
 void CTaisakukou::Serialize(CArchive& ar) {
     const int version = QuillonGetDocVer();
-    for (const StoredKind& stored : kStoredKinds) {
-        if (KindState* state = FindState(stored.kind); state && version >= stored.sinceVersion) {
-            state->Serialize(ar);
+    for (auto& [kind, held] : m_kinds) {
+        if (held.row.stored && version >= held.row.stored->sinceVersion) {
+            held.state->Serialize(ar);
         }
     }
 }
@@ -120,11 +98,10 @@ void CTaisakukou::CopyAllFromAddCase(const CTaisakukou& other) {
 }
 
 void CTaisakukou::CopyKinds(const CTaisakukou& other, bool fromWorkingCopies) {
-    for (const StoredKind& stored : kStoredKinds) {
-        KindState* target = FindState(stored.kind);
-        const KindState* source = other.FindState(stored.kind);
-        if (target && source) {
-            target->CopyFrom(*source, fromWorkingCopies && stored.copiesWorkingCopy);
+    for (auto& [kind, held] : m_kinds) {
+        const KindState* source = other.FindState(kind);
+        if (held.row.stored && source) {
+            held.state->CopyFrom(*source, fromWorkingCopies && held.row.stored->copiesWorkingCopy);
         }
     }
 }

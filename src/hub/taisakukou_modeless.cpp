@@ -1,7 +1,6 @@
 // The life of the dialogs that stay open beside the section view.
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "common/report_content.h"
@@ -14,53 +13,6 @@ using enum CountermeasureKind;
 
 namespace {
 
-/// For which current cases a request starts with the result picker.
-enum class Picker { Always, Never, ForFixedSlipSurface, ForCircleSearch };
-
-/// What becomes of the picked result. Without one, a dialog works on the host's current case.
-enum class PickedCase {
-    Copied,           ///< the dialog works on a copy of it
-    ReplacesCurrent,  ///< it stands in the host's current case until the dialog closes
-    Unused,
-};
-
-/// How the dialog of a modeless kind starts and ends.
-struct ModelessRules {
-    CountermeasureKind kind;
-    Picker picker;
-    PickedCase pickedCase;
-    bool needsTopography = false;
-    /// A panel of steps. It keeps the view it was given, and the current case is given up when it ends.
-    bool isWorkflow = false;
-};
-
-constexpr ModelessRules kModelessRules[] = {
-    {SimpleAnchorCheck, Picker::Always, PickedCase::Copied},
-    {StagedCutWithAnchors, Picker::Always, PickedCase::Copied},
-    {.kind = Seepage,
-     .picker = Picker::ForFixedSlipSurface,
-     .pickedCase = PickedCase::ReplacesCurrent,
-     .needsTopography = true},
-    {.kind = SimpleSeepage, .picker = Picker::Never, .pickedCase = PickedCase::Unused, .needsTopography = true},
-    {.kind = AnchorWorkflow,
-     .picker = Picker::ForFixedSlipSurface,
-     .pickedCase = PickedCase::Copied,
-     .isWorkflow = true},
-    {.kind = ResidentialLand,
-     .picker = Picker::ForCircleSearch,
-     .pickedCase = PickedCase::Unused,
-     .needsTopography = true},
-    {.kind = Geotextile, .picker = Picker::ForFixedSlipSurface, .pickedCase = PickedCase::Copied, .isWorkflow = true},
-};
-
-const ModelessRules& RulesOf(CountermeasureKind kind) {
-    const auto* rules = std::ranges::find(kModelessRules, kind, &ModelessRules::kind);
-    if (rules == std::end(kModelessRules)) {
-        throw std::logic_error("not a modeless kind");
-    }
-    return *rules;
-}
-
 bool StartsWithPicker(const ModelessRules& rules, const CCase& currentCase) {
     const Picker forThisCase =
         currentCase.IsRepeatCaseSetting() ? Picker::ForCircleSearch : Picker::ForFixedSlipSurface;
@@ -70,7 +22,7 @@ bool StartsWithPicker(const ModelessRules& rules, const CCase& currentCase) {
 }  // namespace
 
 void CTaisakukou::StartModelessRequest(const KindRow& row, HubRequest request) {
-    const ModelessRules& rules = RulesOf(row.kind);
+    const ModelessRules& rules = row.modeless;
     if (!StartsWithPicker(rules, *currentCase)) {
         ShowModeless(row, request, nullptr);
         return;
@@ -84,8 +36,7 @@ void CTaisakukou::StartModelessRequest(const KindRow& row, HubRequest request) {
         }
         return;
     }
-    // The geotextile check admits no formula that reads a crack, so it loses both; the anchor check keeps its own.
-    if (row.kind != AnchorWorkflow) {
+    if (!rules.keepsUnusedCracks) {
         picked->analysisCase.ResetUnusedCracks();
     }
     if (!rules.isWorkflow) {
@@ -95,7 +46,7 @@ void CTaisakukou::StartModelessRequest(const KindRow& row, HubRequest request) {
 }
 
 void CTaisakukou::ShowModeless(const KindRow& row, const HubRequest& request, const CCase* picked) {
-    const ModelessRules& rules = RulesOf(row.kind);
+    const ModelessRules& rules = row.modeless;
     if (rules.needsTopography && !(picked ? picked : currentCase)->GetActiveTopograph(request.list)) {
         ui::MessageBox("データがありません");
         return;
@@ -138,7 +89,7 @@ void CTaisakukou::CloseModeless(CountermeasureKind kind, OpenModeless& open) {
     if (open.replacedCase) {
         *open.workingCase = std::move(*open.replacedCase);
     }
-    if (RulesOf(kind).isWorkflow) {
+    if (m_kinds.at(kind).row.modeless.isWorkflow) {
         open.workingCase->SetRepSlideFace(std::nullopt);
         currentCase = nullptr;
     }
@@ -164,7 +115,9 @@ void CTaisakukou::SetShapeMousePoint(const CDPoint& point) {
 }
 
 void CTaisakukou::SetMouseMove(CDC& dc, const ViewInf& viewInfo, const CDPoint& point) {
-    if (const auto found = m_modeless.find(SimpleSeepage); found != m_modeless.end()) {
-        found->second.start.dialog->SetMouseMove(dc, viewInfo, point);
+    for (auto& [kind, open] : m_modeless) {
+        if (m_kinds.at(kind).row.modeless.takesMouseMoves) {
+            open.start.dialog->SetMouseMove(dc, viewInfo, point);
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "groundwater_dates/editing/completion.h"
 #include "groundwater_dates/files/result_list.h"
+#include "platform/base/document_version.h"
 #include "platform/base/files.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/image.h"
@@ -32,9 +33,9 @@ std::string WorkFile(const std::string& date1 = DateRecord(1000, 1), const std::
     const std::string name = Text(
         "\x8D\x45"
         "1");
-    return Int(463) + Doubles({1.2, 1.05}) + Int(2) + Int(1) + Int(3) + Doubles({1, 2, 3, 4, 5, 6, kNotSet, kNotSet}) +
-           Text("C:\\site") + Int(1) + Int(2) + Int(1) + name + Doubles({104.0, 10.0, 30.0}) + Text("A") + Text("B") +
-           name + date1 + date2;
+    return Int(kCurrentDocVersion) + Doubles({1.2, 1.05}) + Int(2) + Int(1) + Int(3) +
+           Doubles({1, 2, 3, 4, 5, 6, kNotSet, kNotSet}) + Text("C:\\site") + Int(1) + Int(2) + Int(1) + name +
+           Doubles({104.0, 10.0, 30.0}) + Text("A") + Text("B") + name + date1 + date2;
 }
 
 TEST(WorkFile, HasTheLayoutOfTheFormat) {

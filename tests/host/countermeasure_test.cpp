@@ -95,6 +95,24 @@ TEST_F(HostCountermeasure, TheSectionStaysInSightWhereverTheDialogStands) {
     EXPECT_EQ(plot(), wholePlot);
 }
 
+TEST(Report, AShortTableIsNeverDividedBetweenPages) {
+    const ReportTable table{.caption = "計算結果",
+                            .headings = {"No.", "Fs"},
+                            .rows = {{{"R1"}, {"1.030"}}, {{"R2"}, {"1.152"}}, {{"R3"}, {"1.309"}}}};
+    const test::TempFolder folder;
+    // Whatever room a figure leaves at the foot of the first page.
+    for (double figureHeight = 820; figureHeight <= 1000; figureHeight += 6) {
+        const Report report{
+            .title = "title", .figures = {{"図", {600, figureHeight}, [](CDC&) {}}}, .results = {table}};
+        ReplaceFile(folder.Path("a.pdf"), RenderReport(report, ReportFormat::Pdf));
+        const CStringArray pages = Split(PdfText(folder.Path("a.pdf")), '\f');
+        EXPECT_TRUE(std::ranges::any_of(pages, [](const CString& page) {
+            return page.find("計算結果") != CString::npos && page.find("R1") != CString::npos &&
+                   page.find("R3") != CString::npos;
+        })) << figureHeight;
+    }
+}
+
 TEST(Report, ALongAndWideTableLosesNoCellAndRepeatsItsHeadings) {
     ReportTable table{.caption = "A<B & C", .rows = std::vector<std::vector<ReportCell>>(70)};
     for (int column = 0; column < 20; ++column) {
@@ -195,8 +213,11 @@ TEST_F(HostResistance, WritesItsCurveBelowTheSectionWithTheCrossingsOnThePrLine)
     CShape curve;
     std::vector<CDPoint> crossings;
     std::vector<double> levels;
+    std::vector<test::DxfEntity> bands;
     for (const test::DxfEntity& entity : drawing.entities) {
-        if (entity.type == "POLYLINE" && entity.points[0].y < kSectionBottom) {
+        if (entity.type == "POLYLINE" && entity.form == "CLOSED" && entity.points[0].y < kSectionBottom) {
+            bands.push_back(entity);
+        } else if (entity.type == "POLYLINE" && entity.points[0].y < kSectionBottom) {
             std::ranges::for_each(entity.points, [&](cad::Point point) { curve.Add(point.x, point.y); });
         } else if (entity.type == "CIRCLE") {
             crossings.emplace_back(entity.points[0].x, entity.points[0].y);
@@ -212,6 +233,23 @@ TEST_F(HostResistance, WritesItsCurveBelowTheSectionWithTheCrossingsOnThePrLine)
     EXPECT_NEAR(crossings[3].y, levels[0], 1e-5);
     const double zero = curve.Left().y;
     EXPECT_NEAR((levels[1] - zero) / (levels[0] - zero), 0.7, 1e-5);
+
+    // The rows of the piles, as in the dialog: from the toe, Ru < 0.7 Pr allows a restraining pile, up to Pr a wedge
+    // pile on conditions, above Pr a wedge or a shear pile, and down again on the other side.
+    EXPECT_THAT(drawing.Texts(),
+                testing::IsSupersetOf({"くさび杭", "せん断杭", "抑 え 杭", "設置可能", "条件付設置可能"}));
+    const auto bandsBetween = [&](double from, double to) {
+        return std::ranges::count_if(bands, [&](const test::DxfEntity& band) {
+            const auto [left, right] = std::ranges::minmax(band.points, {}, &cad::Point::x);
+            return std::abs(left.x - from) < 1e-6 && std::abs(right.x - to) < 1e-6;
+        });
+    };
+    const std::vector<long> perZone{1, 1, 2, 1, 1};
+    for (size_t zone = 0; zone < perZone.size(); ++zone) {
+        EXPECT_EQ(bandsBetween(crossings[5 - zone].x, crossings[4 - zone].x), perZone[zone]) << zone;
+    }
+    // And the two samples of the legend.
+    EXPECT_EQ(bands.size(), 8u);
 }
 
 }  // namespace

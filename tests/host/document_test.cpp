@@ -8,6 +8,7 @@
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
 #include "platform/base/archive.h"
+#include "platform/base/document_version.h"
 #include "platform/base/files.h"
 #include "platform/input/soils/geology.h"
 #include "platform/ui/drawing/image.h"
@@ -141,7 +142,8 @@ TEST(Document, RefusesAChangedByteAndALaterVersion) {
     std::string bytes = SavedExample("landslide");
     ++bytes[kVersionOffset];
     EXPECT_THAT([&] { LoadDocument(bytes); }, ThrowsMessage<ArchiveError>(HasSubstr("チェックサム")));
-    EXPECT_THAT([&] { LoadDocument(Resealed(bytes)); }, ThrowsMessage<ArchiveError>(HasSubstr("464")));
+    EXPECT_THAT([&] { LoadDocument(Resealed(bytes)); },
+                ThrowsMessage<ArchiveError>(HasSubstr(Format("%d", kCurrentDocVersion + 1))));
 }
 
 TEST(Document, EveryTruncationIsAnError) {

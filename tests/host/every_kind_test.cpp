@@ -85,9 +85,19 @@ protected:
 
     /// Opens the kind, says "OK" to all that comes first or between, and calculates on every tab.
     void Calculate(const StoredKind& stored, const test::Script& afterEachRun) {
+        VisitEveryTab(stored, [&](Window& dialog) {
+            if (dialog.IsShown(stored.calculate)) {
+                dialog.Click(stored.calculate);
+                afterEachRun(dialog);
+            }
+        });
+    }
+
+    /// Opens the kind, says "OK" to all that comes first or between, and runs the script on every tab.
+    void VisitEveryTab(const StoredKind& stored, const test::Script& onEachTab) {
         test::AnswerUnexpected([&](Window& dialog) {
             if (dialog.IsShown("閉じる")) {
-                CalculateOnEveryTab(dialog, stored.calculate, afterEachRun);
+                OnEveryTab(dialog, onEachTab);
             } else if (dialog.IsShown("OK") && dialog.IsEnabled("OK")) {
                 dialog.Click("OK");
             }
@@ -107,7 +117,7 @@ protected:
     test::Journey host{"staged_works"};
 
 private:
-    static void CalculateOnEveryTab(Window& dialog, const char* button, const test::Script& afterEachRun) {
+    static void OnEveryTab(Window& dialog, const test::Script& script) {
         const auto* tabs = dialog.Wnd().Widget().findChild<QTabBar*>();
         for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
             if (tabs) {
@@ -116,10 +126,7 @@ private:
                 }
                 dialog.SelectTab(TrimString(tabs->tabText(tab).toStdString()));
             }
-            if (dialog.IsShown(button)) {
-                dialog.Click(button);
-                afterEachRun(dialog);
-            }
+            script(dialog);
         }
     }
 
@@ -224,6 +231,36 @@ TEST_F(EveryKind, APrintoutNamesTheRowThatItDraws) {
         EXPECT_EQ(captions.at(0), row == secondRows.end() ? "断面図" : "断面図（計算結果 No.2：" + row->second + "）");
     }
     EXPECT_THAT(test::Messages(), testing::IsEmpty()) << "every tab has complete conditions";
+}
+
+TEST_F(EveryKind, APitchThatRoundsTo0ShowsSoBeforeAnythingIsCalculated) {
+    std::map<CountermeasureKind, int> pitches;
+    for (const StoredKind& stored : kStoredKinds) {
+        VisitEveryTab(stored, [&](Window& dialog) {
+            if (!dialog.IsShown("ピッチ") || !dialog.IsEnabled("ピッチ")) {
+                return;
+            }
+            ++pitches[stored.kind];
+            const std::string pitch = dialog.Text("ピッチ");
+            const bool refusesZero = dialog.IsShown("等ピッチで代入");
+            const char* button = refusesZero ? "等ピッチで代入" : stored.calculate;
+            const int repaints = host.repaints;
+            dialog.Type("ピッチ", "0.00001");
+            test::ExpectMessage("0.00001 は、この欄の桁数に丸めると 0.0");
+            dialog.Click(button);
+            EXPECT_EQ(host.repaints, repaints) << "nothing is calculated on " << dialog.CurrentTab();
+            EXPECT_THAT(dialog.Text("ピッチ"), testing::MatchesRegex("0\\.0+")) << dialog.CurrentTab();
+            if (refusesZero) {
+                test::ExpectMessage("ピッチが指定されていません。");
+                dialog.Click(button);
+            }
+            dialog.Type("ピッチ", pitch);
+        });
+    }
+    EXPECT_THAT(pitches, ElementsAre(testing::Pair(SoilRemoval, 4), testing::Pair(CounterweightFill, 4),
+                                     testing::Pair(RoadCutAndFill, 2), testing::Pair(GroundwaterLowering, 2),
+                                     testing::Pair(PileKickUp, 3), testing::Pair(PileRange, 2),
+                                     testing::Pair(PlannedCutLine, 1), testing::Pair(PlannedFillLine, 1)));
 }
 
 TEST_F(EveryKind, APrintoutHasTheFillThatGaveItsRowsWhateverWasSetSince) {

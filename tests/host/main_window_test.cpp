@@ -4,6 +4,7 @@
 #include <QTest>
 #include <chrono>
 
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "host_window.h"
@@ -25,17 +26,32 @@ TEST_F(HostWindow, ShowsTheCasesCalculatedInEitherUnit) {
     EXPECT_NEAR(*ParseDouble(CaseText(0, "常時 Pr (tf/m)")), 997.5 / 9.80665, 0.5);
 }
 
-TEST_F(HostWindow, AnotherSlipSurfaceLeavesTheCaseWithoutResultUntilItIsCalculated) {
+TEST_F(HostWindow, AnotherSlipSurfaceIsTakenOnConfirmationAndLeavesTheCaseWithoutResultUntilItIsCalculated) {
     // The third case is the revised Fellenius method on the circle; on the straight surface it must differ.
     Cases().setCurrentItem(Cases().topLevelItem(2));
     auto& surfaces = *window.findChild<QComboBox*>();
     EXPECT_EQ(surfaces.currentText(), "深い円弧");
 
+    // Opening the list and closing it on the same entry changes nothing.
+    surfaces.showPopup();
+    test::Settle();
+    surfaces.hidePopup();
+    EXPECT_THAT(test::Messages(), testing::IsEmpty());
+
+    test::ExpectMessage("ケース「深い円弧」のすべり面を「主すべり面」に変更します。", IDCANCEL);
     QTest::keyClick(&surfaces, Qt::Key_Up);
+    EXPECT_EQ(surfaces.currentText(), "深い円弧");
+    EXPECT_EQ(CaseText(2, "常時 Fs"), "0.986");
+    EXPECT_FALSE(window.isWindowModified());
+
+    test::ExpectMessage("計算結果は消去されます。よろしいですか？");
+    QTest::keyClick(&surfaces, Qt::Key_Up);
+    EXPECT_EQ(surfaces.currentText(), "主すべり面");
     EXPECT_EQ(CaseText(2, "常時 Fs"), "");
     Command("ケースを計算");
     EXPECT_GT(ParseDouble(CaseText(2, "常時 Fs")), ParseDouble(CaseText(0, "常時 Fs")));
 
+    test::ExpectMessage("ケース「深い円弧」のすべり面を「深い円弧」に変更します。");
     QTest::keyClick(&surfaces, Qt::Key_Down);
     Command("ケースを計算");
     EXPECT_EQ(CaseText(2, "常時 Fs"), "0.986");
@@ -131,9 +147,9 @@ TEST_F(HostWindow, AFileLargerThanAnySectionAndAWantOfMemoryLeaveTheOpenDocument
 }
 
 TEST_F(HostWindow, AnOpeningThatLastsShowsItsProgressAndCancelKeepsTheOpenDocument) {
-    // A search of some hundred thousand circles lasts well over a second.
+    // A search of some million circles lasts well over a second, even on many cores.
     ReplaceFile(folder.Path("long.json"), ReplaceAll(ReadFileBytes(test::ExamplePath("acads_1a.json")),
-                                                     R"("centre_pitch": 0.5)", R"("centre_pitch": 0.125)"));
+                                                     R"("centre_pitch": 0.5)", R"("centre_pitch": 0.07)"));
     const Document* open = window.GetDocument();
     CString shownStatus;
     test::WhileOpen("進捗状況", [&](test::Window& progress) {
@@ -193,11 +209,11 @@ TEST_F(HostWindow, ASearchIsSavedAndShowsTheCircleOfTheCentreThatIsClicked) {
         const CPoint at = View().ViewInfo().ToDevice(place);
         QTest::mouseClick(&View(), Qt::LeftButton, {}, QPointF(at.x, at.y).toPoint());
     };
-    EXPECT_NEAR(selected().result.fs, 0.985, 0.001);
+    EXPECT_NEAR(selected().GetRankingFs(), 0.985, 0.001);
 
     click({40, 45});
     EXPECT_EQ(CDPoint(selected().circle.centreX, selected().circle.centreY), CDPoint(40, 45));
-    EXPECT_GT(selected().result.fs, 1.0);
+    EXPECT_GT(selected().GetRankingFs(), 1.0);
     click({60, 30});
     EXPECT_EQ(selected().circle.centreX, 40);
 

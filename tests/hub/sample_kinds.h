@@ -99,9 +99,30 @@ private:
 template <Registration registration = Registration::FlagOfHubData, Keeping keeping = Keeping::Conditions>
 KindRow ModalRow(CountermeasureKind kind, ModalSteps<SampleData, SampleDlg> steps = {}) {
     return {kind, "見本", MakeState<SampleData, keeping>(),
-            [kind, steps](CTaisakukou& hub, const HubRequest& request, CCase& picked) {
-                RunModal<SampleData, SampleDlg, registration>(hub, kind, request, picked, steps);
-            }};
+            ShowModalOf<SampleData, SampleDlg, registration>(kind, steps)};
+}
+
+/// The rules that each modeless kind is to have in its row, so that the hub's handling of them is tried on samples.
+inline ModelessRules ModelessRulesOf(CountermeasureKind kind) {
+    using enum CountermeasureKind;
+    switch (kind) {
+        case Seepage:
+            return {.picker = Picker::ForFixedSlipSurface,
+                    .pickedCase = PickedCase::ReplacesCurrent,
+                    .needsTopography = true};
+        case SimpleSeepage:
+            return {.picker = Picker::Never,
+                    .pickedCase = PickedCase::Unused,
+                    .needsTopography = true,
+                    .takesMouseMoves = true};
+        // The anchor check sets the formula itself and so keeps the crack settings of every formula.
+        case AnchorWorkflow:
+            return {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true, .keepsUnusedCracks = true};
+        case ResidentialLand:
+            return {.picker = Picker::ForCircleSearch, .pickedCase = PickedCase::Unused, .needsTopography = true};
+        case Geotextile: return {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true};
+        default: return {.picker = Picker::Always, .pickedCase = PickedCase::Copied};
+    }
 }
 
 inline KindRow ModelessRow(CountermeasureKind kind) {
@@ -112,7 +133,7 @@ inline KindRow ModelessRow(CountermeasureKind kind) {
         hub.StateOf<SampleData>(kind).workingCopy = &data;
         return ModelessStart{std::move(dialog), [&hub, &data] { hub.registeredCases.Add(data.cases); }};
     };
-    return {kind, "見本", MakeState<SampleData>(), {}, create};
+    return {kind, "見本", MakeState<SampleData>(), {}, create, ModelessRulesOf(kind)};
 }
 
 /// A main window that names a view of its own for every case.

@@ -27,10 +27,38 @@ std::vector<CountermeasureKind> AllKinds() {
     return kinds;
 }
 
+/// Where the record of each kind is to stand, as the rows of the kinds are to say.
+std::optional<Storage> StorageOf(CountermeasureKind kind) {
+    switch (kind) {
+        case GroundwaterByDate:
+        case AnchorWorkflow: return std::nullopt;
+        case SoilRemoval:
+        case CounterweightFill:
+        case RoadCutAndFill:
+        case GroundwaterLowering:
+        case PileKickUp: return Storage{.sinceVersion = 0, .copiesWorkingCopy = true};
+        case PlannedCutLine:
+        case PlannedFillLine:
+        case StagedCutWithAnchors: return Storage{.sinceVersion = 300, .copiesWorkingCopy = true};
+        case SimpleAnchorCheck: return Storage{.sinceVersion = 300};
+        case NewmarkByHost: return Storage{.sinceVersion = 390};
+        case Seepage: return Storage{.sinceVersion = 398};
+        case SimpleSeepage: return Storage{.sinceVersion = 407};
+        case NewmarkOfResult: return Storage{.sinceVersion = 410};
+        case FirstAnchorDriver:
+        case SecondAnchorDriver:
+        case ThirdAnchorDriver: return Storage{.sinceVersion = 424};
+        case ResidentialLand: return Storage{.sinceVersion = 451};
+        case Geotextile: return Storage{.sinceVersion = 460};
+        default: return Storage{};
+    }
+}
+
 std::vector<KindRow> AllRows() {
     std::vector<KindRow> rows;
     for (const CountermeasureKind kind : AllKinds()) {
-        rows.push_back({kind, "", MakeState<SampleData>()});
+        rows.push_back(
+            {.kind = kind, .menuCaption = "", .makeState = MakeState<SampleData>(), .stored = StorageOf(kind)});
     }
     return rows;
 }

@@ -60,7 +60,7 @@ private:
         m_journey.printouts.push_back(
             {output, workingCase.GetCaseName(), source ? source->GetReportContent() : ReportContent{}});
     }
-    void OnCadOutput(CTeikouData*) override { ++m_journey.cadRequests; }
+    void OnCadOutput(const CadAddition*) override { ++m_journey.cadRequests; }
 
     Journey& m_journey;
 };

@@ -49,10 +49,13 @@ void PrintRealWarnings(QtMsgType /*type*/, const QMessageLogContext& /*context*/
     }
 }
 
-/// The toolkit's platform argument for an invisible screen of an ordinary desktop's size.
+/// The toolkit's platform argument for an invisible screen of an ordinary desktop's size, the first, and beside it the
+/// small screens on which test::PlaceOnScreen puts a window.
 CString OffscreenPlatform(const test::TempFolder& folder) {
     const CString path = folder.Path("screen.json");
-    ReplaceFile(path, R"({"screens": [{"name": "test", "width": 1920, "height": 1080}]})");
+    ReplaceFile(path, R"({"screens": [{"name": "test", "width": 1920, "height": 1080},
+                                      {"name": "1366x768", "x": 1920, "y": 0, "width": 1366, "height": 768},
+                                      {"name": "1600x1000", "x": 3286, "y": 0, "width": 1600, "height": 1000}]})");
     return "offscreen:configfile=" + path;
 }
 

@@ -5,6 +5,7 @@
 #include "common/shape_names.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -119,4 +120,18 @@ bool CAddCaseDlg::NameEntry::Check() {
     ui::MessageBox(isEmpty ? missingMessage : usedMessage);
     field.SetFocus();
     return false;
+}
+
+std::optional<NewCaseNames> AddCasePrompt::AskNames(const CConditionList& list, const CCase& baseCase,
+                                                    const AddedShapes& added) const {
+    CAddCaseDlg names;
+    names.SetData(list, baseCase, ui::GetCaseNames(), added);
+    if (names.DoModal() != IDOK) {
+        return std::nullopt;
+    }
+    return NewCaseNames{names.GetCaseName(), names.GetTikeiName(), names.GetSuberiName(), names.GetSuiiName()};
+}
+
+void AddCasePrompt::ReportRefusal() const {
+    ui::MessageBox("ケースの登録に失敗しました。");
 }

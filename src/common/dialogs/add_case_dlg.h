@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/study/case_prompt.h"
 #include "platform/base/text.h"
 #include "platform/ui/controls/field.h"
 #include "platform/ui/dialog.h"
@@ -9,17 +10,6 @@
 class CCase;
 class CConditionList;
 enum class ShapeKind;
-
-/// The shapes that a variant adds to the section when it becomes a case; only these can be named.
-struct AddedShapes {
-    bool topography = false;
-    bool slipSurface = false;
-    bool waterLevel = false;
-    /// The variant is dry: its water level shows as missing and cannot be named.
-    bool noWater = false;
-    /// Proposed in place of a free name. The slip surface's name may then repeat an existing one.
-    CString presetSlipSurfaceName = {};
-};
 
 /// Asks for the names of a new case and of the shapes it adds. It proposes free ones and refuses empty and used ones;
 /// creating the case is up to the caller.
@@ -72,4 +62,12 @@ private:
     NameEntry m_waterLevel{"その水位名はすでに使われています。\n別の名前を入力してください。",
                            "水位名を入力してください。"};
     ui::TextBox m_loads{{.width = 36, .lines = 4}};
+};
+
+/// Asks with CAddCaseDlg, and says in a message box when the host refuses the case.
+class AddCasePrompt final : public CasePrompt {
+public:
+    std::optional<NewCaseNames> AskNames(const CConditionList& list, const CCase& baseCase,
+                                         const AddedShapes& added) const override;
+    void ReportRefusal() const override;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "common/controls/input_table.h"
+#include "platform/calc/search/repeate_key.h"
 #include "platform/ui/controls/choice.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/sheet/spread_sheet.h"
-
-struct ArcLimit;
-struct CRepeateKey;
 
 /// Edits the limits on the circles of a search. OK without a change ends with IDCANCEL, so that the caller searches
 /// again only when it must.
@@ -22,11 +22,10 @@ public:
 private:
     void OnInitDialog() override;
     void OnOK() override;
-    void RenewLocks();
-    ArcLimit ReadRow(int row) const;
     bool IsChanged() const;
 
-    CSpreadSheet7 m_sheet;
+    std::vector<ArcLimit> m_limits;  ///< The toe end and the head end, as the sheet shows them.
+    InputTable<ArcLimit> m_sheet;
     ui::RadioGroup m_lowHeads{"そのまま計算する", "計算対象から除外"};
 
     CRepeateKey* m_conditions = nullptr;

@@ -10,8 +10,12 @@ constexpr double kLargestExtent = 9999;
 
 void CResizableDlg::SetResizableLayout(const ui::Item& above, ui::Control& middle, const ui::Item& below,
                                        Resizing resizing) {
+    // The declared layout itself keeps `above` at the top and `below` at the bottom, and gives the room to what grows.
+    // It also places again what changes its size later, a tab page or a group that appears, where rectangles taken at
+    // the first size would let the controls overlap.
     SetLayout(ui::Column{m_above.emplace(above), middle, m_below.emplace(below)});
-    FollowEdges(resizing, {{*m_above, kGrowsWider}, {middle, kGrows}, {*m_below, {.shiftY = true, .growX = true}}});
+    m_resizing = resizing;
+    SetResizable();
 }
 
 void CResizableDlg::FollowEdges(Resizing resizing, std::vector<Follower> followers) {
@@ -23,7 +27,7 @@ void CResizableDlg::FollowEdges(Resizing resizing, std::vector<Follower> followe
 void CResizableDlg::OnSize(const CRect& window) {
     if (m_layout) {
         m_layout->Relayout(window);
-    } else if (!m_followers.empty()) {
+    } else if (!m_followers.empty() || m_resizing == Resizing::HeightOnly) {
         TakeInitialLayout(window);
     }
 }

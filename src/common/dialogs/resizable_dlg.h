@@ -23,6 +23,7 @@ protected:
     };
 
     /// In place of SetLayout: `above` stays at the top, `middle` grows both ways and `below` follows the bottom edge.
+    /// The dialog cannot become smaller than its layout needs; figures in `above` grow with it as well.
     void SetResizableLayout(const ui::Item& above, ui::Control& middle, const ui::Item& below,
                             Resizing resizing = Resizing::Free);
 

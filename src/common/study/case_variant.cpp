@@ -2,13 +2,11 @@
 
 #include <map>
 
-#include "common/dialogs/add_case_dlg.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/model/over_load.h"
 #include "platform/ui/host_messages.h"
-#include "platform/ui/prompts.h"
 
 namespace {
 
@@ -45,17 +43,17 @@ void KeepCalculatedSoils(CShapeArray& strata, CConditionList& list) {
     }
 }
 
-void ApplyVariant(CaseVariant variant, const CAddCaseDlg& names, CConditionList& list, CCase& newCase) {
+void ApplyVariant(CaseVariant variant, const NewCaseNames& names, CConditionList& list, CCase& newCase) {
     if (variant.topography) {
         variant.topography->DelSamePoint();
         KeepCalculatedSoils(variant.topography->GetPolyArray(), list);
-        AddAsActive(*variant.topography, names.GetTikeiName(), list, newCase);
+        AddAsActive(*variant.topography, names.topography, list, newCase);
     }
     if (variant.slipSurface) {
-        AddAsActive(*variant.slipSurface, names.GetSuberiName(), list, newCase);
+        AddAsActive(*variant.slipSurface, names.slipSurface, list, newCase);
     }
     if (variant.waterLevel) {
-        AddAsActive(*variant.waterLevel, names.GetSuiiName(), list, newCase);
+        AddAsActive(*variant.waterLevel, names.waterLevel, list, newCase);
     }
     if (isvalids(variant.crackX)) {
         newCase.GetCrack().x = variant.crackX;
@@ -108,20 +106,21 @@ void DrawVariant(CDC& dc, const ViewInf& view, const StudyContext& context, cons
     }
 }
 
-bool RegisterVariant(const StudyContext& context, CaseVariant variant, CCalcResArray& registered) {
-    CAddCaseDlg names;
-    names.SetData(*context.list, *context.workingCase, ui::GetCaseNames(), AddedShapesOf(variant));
-    if (names.DoModal() != IDOK) {
+bool RegisterVariant(const StudyContext& context, CaseVariant variant, const CasePrompt& prompt,
+                     CCalcResArray& registered) {
+    const std::optional<NewCaseNames> names =
+        prompt.AskNames(*context.list, *context.workingCase, AddedShapesOf(variant));
+    if (!names) {
         return false;
     }
-    CCase* newCase = ui::CreateCase(names.GetCaseName());
+    CCase* newCase = ui::CreateCase(names->caseName);
     if (!newCase) {
-        ui::MessageBox("ケースの登録に失敗しました。");
+        prompt.ReportRefusal();
         return false;
     }
     newCase->Copy(*context.workingCase);
-    newCase->SetCaseName(names.GetCaseName());
-    ApplyVariant(std::move(variant), names, *context.list, *newCase);
+    newCase->SetCaseName(names->caseName);
+    ApplyVariant(std::move(variant), *names, *context.list, *newCase);
     // The copied results are those of the base case, and must not pass for the variant's.
     newCase->results = CalculateStability(*context.list, *newCase).result;
 

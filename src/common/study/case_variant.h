@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/study/case_prompt.h"
 #include "common/study/study_context.h"
 #include "platform/calc/stability.h"
 #include "platform/input/shapes/slide_face.h"
@@ -16,7 +17,7 @@ class CCalcResArray;
 ///
 ///     const CaseVariant drained{.waterLevel = loweredLine};
 ///     const double fs = EvaluateVariant(context, drained).result.fs;
-///     RegisterVariant(context, drained, registeredCases);
+///     RegisterVariant(context, drained, prompt, registeredCases);
 struct CaseVariant {
     std::optional<CSpTopograph> topography = {};   ///< The whole new ground, with its strata.
     std::optional<CSpWaterLevel> waterLevel = {};  ///< A line without points stands for a dry slope.
@@ -42,7 +43,8 @@ std::optional<CSpWaterLevel> FitWaterLevel(const CSpWaterLevel* waterLevel, cons
 /// CConditionList::DrawReservoirAndCrack completes the picture.
 void DrawVariant(CDC& dc, const ViewInf& view, const StudyContext& context, const CaseVariant& variant);
 
-/// Asks the user for the names of a new case and of the variant's shapes, has the host create that case with these
-/// shapes active, and appends it to `registered`. False when the user cancels or, with a message, when the host
-/// refuses; nothing has been added then.
-bool RegisterVariant(const StudyContext& context, CaseVariant variant, CCalcResArray& registered);
+/// Asks the user through `prompt` for the names of a new case and of the variant's shapes, has the host create that
+/// case with these shapes active, and appends it to `registered`. False when the user cancels or, told by the prompt,
+/// when the host refuses; nothing has been added then.
+bool RegisterVariant(const StudyContext& context, CaseVariant variant, const CasePrompt& prompt,
+                     CCalcResArray& registered);

@@ -1,6 +1,7 @@
 #include "common/study/earthwork_volumes.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/input/shapes/shape.h"
 #include "platform/input/units/unit_filter.h"
@@ -32,33 +33,35 @@ double Snapped(double height) {
     return std::abs(height) < kOnLineDistance ? 0.0 : height;
 }
 
-/// The signed area between two lines that are both straight from `left` to `right`; 0 where either is missing.
+/// The signed area between two lines that are both straight from `left` to `right`; empty where either is missing.
 ///
 /// A line may have a vertical step at either bound, so the heights there are extrapolated from the quarter points.
-double TrapezoidArea(const CShape& planned, const CShape& reference, double left, double right) {
+std::optional<double> TrapezoidArea(const CShape& planned, const CShape& reference, double left, double right) {
     const double width = right - left;
     const double nearLeft = HeightAbove(planned, reference, left + width / 4);
     const double nearRight = HeightAbove(planned, reference, right - width / 4);
     if (!AllSet(nearLeft, nearRight)) {
-        return 0.0;
+        return std::nullopt;
     }
     const double risePerQuarter = (nearRight - nearLeft) / 2;
     return (Snapped(nearLeft - risePerQuarter) + Snapped(nearRight + risePerQuarter)) / 2 * width;
-}
-
-double AsVolume(double area) {
-    return area > 0.0 ? CUnitFilter::RoundUnit(area, UnitKind::Volume) : kNotSet;
 }
 
 }  // namespace
 
 EarthworkVolumes GetCutPutW(const CShape& planned, const CShape& reference) {
     const CShape bounds = IntervalBounds(planned, reference);
+    bool compared = false;
     double cut = 0.0;
     double fill = 0.0;
     for (int i = 1; i < bounds.GetSize(); ++i) {
-        const double area = TrapezoidArea(planned, reference, bounds.GetAt(i - 1).x, bounds.GetAt(i).x);
-        (area < 0.0 ? cut : fill) += std::abs(area);
+        if (const auto area = TrapezoidArea(planned, reference, bounds.GetAt(i - 1).x, bounds.GetAt(i).x)) {
+            compared = true;
+            (*area < 0.0 ? cut : fill) += std::abs(*area);
+        }
     }
-    return {AsVolume(cut), AsVolume(fill)};
+    if (!compared) {
+        return {};
+    }
+    return {CUnitFilter::RoundUnit(cut, UnitKind::Volume), CUnitFilter::RoundUnit(fill, UnitKind::Volume)};
 }

@@ -60,9 +60,9 @@ void CPlanBase::Draw(CDC& dc, const ViewInf& view) const {
     }
 }
 
-bool CPlanBase::AddCase(CCalcResArray& registered) const {
+bool CPlanBase::AddCase(const CasePrompt& prompt, CCalcResArray& registered) const {
     const CPlan* trial = GetActive();
-    return trial && trial->IsCalculated() && RegisterVariant(m_context, *trial, registered);
+    return trial && trial->IsCalculated() && RegisterVariant(m_context, *trial, prompt, registered);
 }
 
 double CPlanBase::GetTopoY(double x) const {

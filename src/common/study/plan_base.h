@@ -10,6 +10,7 @@
 #include "platform/base/scoped.h"
 #include "platform/input/soils/stratum_prop.h"
 
+class CasePrompt;
 class FillProperties;
 
 /// One parameter study, whatever its conditions and trials are: it builds trials from its conditions, calculates them
@@ -58,7 +59,7 @@ public:
     /// Draws the active trial, or the case when there is none.
     virtual void Draw(CDC& dc, const ViewInf& view) const;
     /// Registers the active trial as a new case; false without a word unless that trial has been calculated.
-    virtual bool AddCase(CCalcResArray& registered) const;
+    virtual bool AddCase(const CasePrompt& prompt, CCalcResArray& registered) const;
 
     // The case's ground, for input pages. Each is not set where the ground gives no answer.
 

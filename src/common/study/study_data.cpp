@@ -15,6 +15,15 @@ void CStudyData::SetContext(const StudyContext& context) {
     }
 }
 
+std::optional<int> CStudyData::IndexOf(const CPlanBase* study) const {
+    for (int index = 0; index < GetStudyCount(); ++index) {
+        if (m_studies[static_cast<size_t>(index)].get() == study) {
+            return index;
+        }
+    }
+    return std::nullopt;
+}
+
 void CStudyData::DataCopy(const CStudyData& source) {
     selectedKind = source.selectedKind;
     plannedFs = source.plannedFs;
@@ -47,8 +56,8 @@ void CStudyData::Draw(CDC& dc, const ViewInf& view) const {
     m_context.list->DrawReservoirAndCrack(dc, view, *m_context.workingCase);
 }
 
-void CStudyData::AddCase() {
-    m_caseRegistered = GetSelected().AddCase(m_registeredCases) && RaisesAddCaseFlag();
+void CStudyData::AddCase(const CasePrompt& prompt) {
+    m_caseRegistered = GetSelected().AddCase(prompt, m_registeredCases) && RaisesAddCaseFlag();
 }
 
 void CStudyData::SerializeSlipFaceChoice(CArchive& ar) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/study/plan_base.h"
@@ -38,8 +40,22 @@ public:
     /// As DataCopy, and takes the context as well.
     void Copy(const CStudyData& source);
 
-    CPlanBase& GetSelected() { return *m_studies.at(static_cast<size_t>(selectedKind)); }
-    const CPlanBase& GetSelected() const { return *m_studies.at(static_cast<size_t>(selectedKind)); }
+    /// The selected study as the class that all studies of these data share, e.g. `Selected<CHaidoBase>()`. Another
+    /// class throws std::bad_cast.
+    template <std::derived_from<CPlanBase> Study = CPlanBase>
+    Study& Selected() {
+        return dynamic_cast<Study&>(*m_studies.at(static_cast<size_t>(selectedKind)));
+    }
+    template <std::derived_from<CPlanBase> Study = CPlanBase>
+    const Study& Selected() const {
+        return dynamic_cast<const Study&>(*m_studies.at(static_cast<size_t>(selectedKind)));
+    }
+    /// The place of a study among these data's, which is its kind and its tab; none for another's.
+    std::optional<int> IndexOf(const CPlanBase* study) const;
+    int GetStudyCount() const { return static_cast<int>(m_studies.size()); }
+
+    CPlanBase& GetSelected() { return Selected(); }
+    const CPlanBase& GetSelected() const { return Selected(); }
 
     /// Calculates a trial of the selected study against the planned safety factors of these data, which stay in the
     /// working case.
@@ -51,7 +67,7 @@ public:
     virtual void Draw(CDC& dc, const ViewInf& view) const;
 
     /// Registers the active trial of the selected study.
-    void AddCase();
+    void AddCase(const CasePrompt& prompt);
     /// Whether the last AddCase made a case, in data that raise this flag at all.
     bool GetAddCaseFlag() const { return m_caseRegistered; }
     /// Every case registered through these data, for the hub to hand to the host.

@@ -6,70 +6,52 @@
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
-#include "platform/ui/controls/field.h"
 
 namespace {
 
-constexpr int kNormalColumn = 1;
-constexpr int kSeismicColumn = 2;
+constexpr int kKeptDecimals = 4;
+constexpr double ConditionPair::*kConditions[] = {&ConditionPair::normal, &ConditionPair::seismic};
 
-ui::SheetColumn NameColumn(const char* heading) {
-    return {.heading = heading, .align = ui::HAlign::Center, .minChars = 18};
-}
-
-ui::SheetColumn PlannedFsColumn(const char* heading) {
-    const ui::NumberFormat format = PlannedFsFormat();
-    return {.heading = heading,
-            .type = ui::CellType::Number(format.decimals, format.min, format.max),
-            .align = ui::HAlign::Center};
+InputColumn<CaseNames> NameColumn(const char* heading, CString CaseNames::*member) {
+    return ShownColumn(heading, member, {.align = ui::HAlign::Center, .minChars = 18});
 }
 
 }  // namespace
 
 CCaseSheet::CCaseSheet()
-    : CSpreadSheet7(
-          {.columns = {NameColumn("ケース名"), NameColumn("地形"), NameColumn("すべり面"), NameColumn("水位")},
-           .rows = 1,
-           .showRowHeadings = false,
-           .readOnly = true}) {}
+    : InputTable({NameColumn("ケース名", &CaseNames::caseName), NameColumn("地形", &CaseNames::ground),
+                  NameColumn("すべり面", &CaseNames::slipSurface), NameColumn("水位", &CaseNames::waterLevel)},
+                 {.leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
 
 void CCaseSheet::Show(const StudyContext& context) {
-    SetText(1, 1, context.workingCase->GetCaseName());
-    SetText(2, 1, NameOf(context.Ground()));
-    SetText(3, 1, NameOf(context.SlipSurface()));
-    SetText(4, 1, NameOf(context.WaterLevel(), kNoWaterName));
+    m_names = {{context.workingCase->GetCaseName(), NameOf(context.Ground()), NameOf(context.SlipSurface()),
+                NameOf(context.WaterLevel(), kNoWaterName)}};
+    Bind(m_names);
 }
 
 CPlannedFsSheet::CPlannedFsSheet()
-    : CSpreadSheet7({.columns = {PlannedFsColumn("常時 p.Fs"), PlannedFsColumn("地震時 p.Fs")},
-                     .rows = 1,
-                     .showRowHeadings = false}) {}
+    : InputTable({NumberColumn("常時 p.Fs", &ConditionPair::normal, PlannedFsFormat(), {.align = ui::HAlign::Center})
+                      .Keeping(kKeptDecimals)
+                      .AppliesWhen([this](const ConditionPair&) { return m_hasNormal; }),
+                  NumberColumn("地震時 p.Fs", &ConditionPair::seismic, PlannedFsFormat(), {.align = ui::HAlign::Center})
+                      .Keeping(kKeptDecimals)
+                      .AppliesWhen([this](const ConditionPair&) { return m_hasSeismic; })},
+                 {.leastRows = 1, .showRecordHeadings = false}) {}
 
 void CPlannedFsSheet::Show(const ConditionPair& plannedFs, const CCase& analysisCase) {
-    constexpr int kKeptDecimals = 4;
-    Clear();
-    SetText(kNormalColumn, 1, plannedFs.normal, kKeptDecimals);
-    SetText(kSeismicColumn, 1, plannedFs.seismic, kKeptDecimals);
-    if (!analysisCase.HasNormalCondition()) {
-        GreyOut(*this, ui::CellRange::Cell(kNormalColumn, 1));
-    }
-    if (!analysisCase.HasSeismicCondition()) {
-        GreyOut(*this, ui::CellRange::Cell(kSeismicColumn, 1));
-    }
+    m_hasNormal = analysisCase.HasNormalCondition();
+    m_hasSeismic = analysisCase.HasSeismicCondition();
+    m_values = {plannedFs};
+    Bind(m_values);
 }
 
 ConditionPair CPlannedFsSheet::GetValues() const {
-    return {GetText(kNormalColumn, 1), GetText(kSeismicColumn, 1)};
+    if (m_values.empty()) {
+        return {};
+    }
+    return {AsKept(m_values[0].normal, kKeptDecimals), AsKept(m_values[0].seismic, kKeptDecimals)};
 }
 
 void CPlannedFsSheet::OnValueChange(std::function<void(double ConditionPair::*condition)> handler) {
-    OnChange([handler = std::move(handler)](int col, int) {
-        handler(col == kNormalColumn ? &ConditionPair::normal : &ConditionPair::seismic);
-    });
-}
-
-void GreyOut(CSpreadSheet7& sheet, const ui::CellRange& range) {
-    sheet.SetLock(range, true);
-    sheet.SetBackColor(range, kLightGrey);
-    sheet.SetBorder(range, kDarkGrey);
+    OnRecordChanged([handler = std::move(handler)](int, int field) { handler(kConditions[field]); });
 }

@@ -1,21 +1,35 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "common/controls/input_table.h"
 #include "platform/input/model/fs_pr.h"
-#include "platform/ui/sheet/spread_sheet.h"
 
 class CCase;
 struct StudyContext;
 
+/// What the case sheet names: the case of a study and its ground, slip surface and water level.
+struct CaseNames {
+    CString caseName;
+    CString ground;
+    CString slipSurface;
+    CString waterLevel;
+};
+
 /// The one-row sheet that names the case of a study and its ground, slip surface and water level.
-class CCaseSheet : public CSpreadSheet7 {
+class CCaseSheet : public InputTable<CaseNames> {
 public:
     CCaseSheet();
 
     void Show(const StudyContext& context);
+
+private:
+    std::vector<CaseNames> m_names;
 };
 
 /// The one-row sheet in which the user enters the planned safety factors. An empty cell is a value that is not set.
-class CPlannedFsSheet : public CSpreadSheet7 {
+class CPlannedFsSheet : public InputTable<ConditionPair> {
 public:
     CPlannedFsSheet();
 
@@ -25,7 +39,9 @@ public:
 
     /// Called when the user has changed a cell, with the member of a ConditionPair that it stands for.
     void OnValueChange(std::function<void(double ConditionPair::*condition)> handler);
-};
 
-/// Gives cells the look of what does not apply to the case, and locks them.
-void GreyOut(CSpreadSheet7& sheet, const ui::CellRange& range);
+private:
+    std::vector<ConditionPair> m_values;
+    bool m_hasNormal = true;
+    bool m_hasSeismic = true;
+};

@@ -1,5 +1,9 @@
 #include "common/study_ui/study_dlg.h"
 
+#include <stdexcept>
+#include <utility>
+
+#include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/slip_face_choice_dlg.h"
 #include "common/planned_fs.h"
 #include "common/study_ui/progress_run.h"
@@ -18,11 +22,22 @@ CStudyDlg::CStudyDlg(CWnd* parent, CStudyData& workingCopy, const StudyDlgOption
     m_results.OnSelectRow([this](std::optional<int> row) { OnLeaveRowSpreadResult(row); });
 }
 
+// A tab stands at the place of the study that its page shows, so that tab and study cannot part.
 void CStudyDlg::SetStudyLayout(std::initializer_list<Tab> tabs, std::initializer_list<ui::Item> buttons) {
+    std::vector<const Tab*> byStudy(static_cast<size_t>(m_data.GetStudyCount()), nullptr);
     for (const Tab& tab : tabs) {
-        m_tabs.AddPage(tab.caption, tab.page);
-        m_pages.push_back(tab);
-        tab.page.OnColumnsChange([this] { SetSpreadData(); });
+        const std::optional<int> index = m_data.IndexOf(tab.page.GetStudy());
+        if (!index || std::exchange(byStudy[static_cast<size_t>(*index)], &tab)) {
+            throw std::logic_error("a tab shows no study of the dialog, or the study of another tab");
+        }
+    }
+    for (const Tab* tab : byStudy) {
+        if (!tab) {
+            throw std::logic_error("a study of the dialog has no tab");
+        }
+        m_tabs.AddPage(tab->caption, tab->page);
+        m_pages.push_back(*tab);
+        tab->page.OnColumnsChange([this] { SetSpreadData(); });
     }
     ui::Row commands{m_calculate};
     for (const ui::Item& button : buttons) {
@@ -182,5 +197,5 @@ void CStudyDlg::OnButtonSFC() {
 }
 
 void CStudyDlg::OnButtonCase() {
-    m_data.AddCase();
+    m_data.AddCase(AddCasePrompt{});
 }

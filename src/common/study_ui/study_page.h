@@ -8,6 +8,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
 
+class CPlanBase;
+
 /// How a kind of number is entered.
 struct FieldStyle {
     ui::NumberFormat format;
@@ -29,6 +31,9 @@ inline constexpr FieldStyle kPitchField{{.min = 0.0, .max = 999.999}};
 /// Controls that a handler needs are members, and are bound with `Bind`.
 class CStudyPage : public ui::Page {
 public:
+    /// The study whose conditions the page shows; null for a page that is not a study's tab.
+    const CPlanBase* GetStudy() const { return m_study; }
+
     /// The conditions as the page shows them, for a printout: each row of the layout that has a say at present.
     ReportTable GetConditionTable() const;
 
@@ -36,6 +41,10 @@ public:
     void OnColumnsChange(ui::Handler handler) { m_onColumnsChange = std::move(handler); }
 
 protected:
+    CStudyPage() = default;
+    /// The page of a study's tab: the dialog puts it at the study's place.
+    explicit CStudyPage(const CPlanBase& study) : m_study(&study) {}
+
     /// SetLayout for a page whose conditions are printed.
     void SetConditionLayout(const ui::Item& layout);
 
@@ -52,6 +61,7 @@ protected:
     ui::Row SweepRow(const char* caption, Sweep& sweep, const FieldStyle& style);
 
 private:
+    const CPlanBase* m_study = nullptr;
     /// Has one width whatever its range, so that the fields of a page line up.
     struct EvenField : ui::NumberField {
         explicit EvenField(const ui::NumberFormat& format) : NumberField(format) { SetWidth(8); }

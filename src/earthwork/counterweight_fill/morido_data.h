@@ -11,7 +11,5 @@ public:
     CMoridoNoriTaka& noriTaka = AddStudy<CMoridoNoriTaka>();
     CMoridoNoriKoubai& noriKoubai = AddStudy<CMoridoNoriKoubai>();
 
-    const CMoridoBase& GetSelectedStudy() const { return static_cast<const CMoridoBase&>(GetSelected()); }
-
     void Serialize(CArchive& ar);
 };

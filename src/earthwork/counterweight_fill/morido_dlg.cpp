@@ -32,14 +32,14 @@ CMoridoDlg::CMoridoDlg(CWnd* parent)
 }
 
 void CMoridoDlg::AddColumns(ResultTable& table) const {
-    const CMoridoBase& study = WorkingCopy().GetSelectedStudy();
+    const CMoridoBase& study = WorkingCopy().Selected<CMoridoBase>();
     table.Add(SteppedSlopeColumns(study, kMoridoTerms));
     table.Add(StabilityColumns(WorkingCopy(), {.blankBeforeFsHeading = true}));
     table.Add(FillVolumeColumn(study));
 }
 
 CString CMoridoDlg::FindInputFault() const {
-    return CheckCalcData(WorkingCopy().GetSelectedStudy().conditions);
+    return CheckCalcData(WorkingCopy().Selected<CMoridoBase>().conditions);
 }
 
 std::vector<ReportTable> CMoridoDlg::MakeInputTables() const {

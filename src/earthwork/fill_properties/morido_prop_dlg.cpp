@@ -1,5 +1,7 @@
 #include "earthwork/fill_properties/morido_prop_dlg.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "platform/input/model/condition_list.h"
@@ -29,12 +31,43 @@ CString FreeLayerName(const CConditionList& list, const CString& wanted) {
     return name;
 }
 
+/// Colours that tell new ground from the soils that sections usually have: earthy browns, greens and greys.
+constexpr COLORREF kFillColors[] = {RGB(250, 170, 120), RGB(190, 160, 230), RGB(130, 200, 230),
+                                    RGB(240, 230, 110), RGB(240, 150, 190), RGB(140, 220, 170)};
+
+/// Two colours look alike when no channel differs by more than this.
+constexpr int kLeastDifference = 40;
+
+bool LookAlike(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= kLeastDifference &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= kLeastDifference &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= kLeastDifference;
+}
+
+/// `wanted` unless it looks like the colour of a soil of the section; then the first fill colour that looks like none.
+COLORREF FreeFillColor(const CConditionList& list, COLORREF wanted) {
+    const auto isFree = [&](COLORREF color) {
+        for (int i = 0; i < list.GetStratumPropCount(); ++i) {
+            if (LookAlike(list.GetStratumProp(i).color, color)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (isFree(wanted)) {
+        return wanted;
+    }
+    const auto free = std::ranges::find_if(kFillColors, isFree);
+    return free != std::end(kFillColors) ? *free : kFillColors[list.GetStratumPropCount() % std::size(kFillColors)];
+}
+
 }  // namespace
 
 CMoridoPropDlg::CMoridoPropDlg(CWnd* parent, CMoridoProp& properties)
     : CDialog(parent, TitleFor(properties.GetCaller())), m_properties(properties), m_edited(properties.settings) {
     if (!properties.HasOwnEntry()) {
         m_edited.soil.layerName = FreeLayerName(*properties.Context().list, m_edited.soil.layerName);
+        m_edited.soil.color = FreeFillColor(*properties.Context().list, m_edited.soil.color);
     }
     m_tabs.AddPage(" 盛土層の性質 ", m_soilPage);
     m_tabs.AddPage(" 末端すべり面 ", m_toePage);

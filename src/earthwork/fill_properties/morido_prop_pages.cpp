@@ -1,7 +1,7 @@
 #include "earthwork/fill_properties/morido_prop_pages.h"
 
+#include "common/dialogs/input_geology_dlg.h"
 #include "earthwork/fill_properties/extension_figure.h"
-#include "platform/input/dialogs/input_geology_dlg.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/drawing/dc.h"

@@ -26,7 +26,7 @@ private:
     const CGeologyArray& m_geology;
 
     ui::TextField m_layerName;
-    ui::Canvas m_color{{.width = 64, .height = 22}};
+    ui::Canvas m_color{{.width = 64, .height = 22, .grows = false}};
     ui::Button m_chooseColor{"設定", [this] { OnColorSet(); }};
     ui::CheckBox m_useStrengthIncrease{"強度増加係数を考慮"};
     ui::TextField m_soilName;

@@ -56,8 +56,8 @@ bool CKiriMoriBase::HasCrackInFill(const CKiriMori& trial) const {
     return crack && trial.IsInFill(SetOr(trial.crackX, crack->top.x));
 }
 
-bool CKiriMoriBase::AddCase(CCalcResArray& registered) const {
-    return Study::AddCase(registered) && !GetActive()->IsPureCut();
+bool CKiriMoriBase::AddCase(const CasePrompt& prompt, CCalcResArray& registered) const {
+    return Study::AddCase(prompt, registered) && !GetActive()->IsPureCut();
 }
 
 void CKiriMoriBase::Serialize(CArchive& ar) {

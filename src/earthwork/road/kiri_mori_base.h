@@ -25,7 +25,7 @@ public:
     /// The slope shape is not checked: a tier that lacks a value fails only the trials that come to it.
     bool CheckInputData() const override;
     /// True only when the registered road is not a pure cut, so that the new case may be made of the fill's soil.
-    bool AddCase(CCalcResArray& registered) const override;
+    bool AddCase(const CasePrompt& prompt, CCalcResArray& registered) const override;
     /// The formation, which both studies store first.
     void Serialize(CArchive& ar) override;
 

@@ -10,8 +10,6 @@ public:
     CKiriMoriSuihei& suihei = AddStudy<CKiriMoriSuihei>(slopeShape);
     CKiriMoriHyoukou& hyoukou = AddStudy<CKiriMoriHyoukou>(slopeShape);
 
-    const CKiriMoriBase& GetSelectedRoad() const { return static_cast<const CKiriMoriBase&>(GetSelected()); }
-
     void DataCopy(const CStudyData& source) override;
 
     void Serialize(CArchive& ar);

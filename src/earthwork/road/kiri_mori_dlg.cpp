@@ -22,7 +22,7 @@ CKiriMoriDlg::CKiriMoriDlg(CWnd* parent)
 }
 
 void CKiriMoriDlg::AddColumns(ResultTable& table) const {
-    const CKiriMoriBase& study = WorkingCopy().GetSelectedRoad();
+    const CKiriMoriBase& study = WorkingCopy().Selected<CKiriMoriBase>();
     const auto add = [&](const char* heading, auto read) { table.Add(TrialColumn(Heading(heading), study, read)); };
 
     if (study.conditions.swept == SweptCoordinate::Elevation) {
@@ -40,14 +40,9 @@ void CKiriMoriDlg::AddColumns(ResultTable& table) const {
 }
 
 std::vector<ReportTable> CKiriMoriDlg::MakeInputTables() const {
-    CFormationSheet formation;
-    formation.LoadSpreadData(WorkingCopy().GetSelectedRoad().conditions.formation);
-    CSlopeShapeSheet slopes;
-    slopes.LoadSpreadData(WorkingCopy().slopeShape);
-
     std::vector<ReportTable> tables = StudyDialog::MakeInputTables();
-    tables.push_back(MakeReportTable("道路形状", formation));
-    tables.push_back(MakeReportTable("法形状", slopes));
+    tables.push_back(CFormationSheet::Printed(WorkingCopy().Selected<CKiriMoriBase>().conditions.formation));
+    tables.push_back(CSlopeShapeSheet::Printed(WorkingCopy().slopeShape));
     AddFillTables(tables, WorkingCopy().fill);
     return tables;
 }

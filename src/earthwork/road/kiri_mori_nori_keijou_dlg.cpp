@@ -12,7 +12,7 @@ CKiriMoriNoriKeijouDlg::CKiriMoriNoriKeijouDlg(CWnd* parent, SlopeShape& shape)
 
 void CKiriMoriNoriKeijouDlg::OnInitDialog() {
     m_sheet.LoadSpreadData(m_shape);
-    m_sheet.SetActiveLocation(1, 1);
+    m_sheet.SetActiveRecord(0);
 }
 
 void CKiriMoriNoriKeijouDlg::OnOK() {

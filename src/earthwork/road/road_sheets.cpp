@@ -1,71 +1,76 @@
 #include "earthwork/road/road_sheets.h"
 
-#include "platform/base/text.h"
+#include <array>
 
 namespace {
-
-using ui::CellRange;
-using ui::CellType;
 
 constexpr int kKeptDecimals = 4;
 constexpr COLORREF kHeadingBack = RGB(236, 240, 245);
 
-/// The two entries of a "方向" cell, for the codes 0 and 1.
-struct Directions {
-    const char* names[2];
-
-    CellType Type() const { return CellType::List({names[0], names[1]}); }
-    template <class Code>
-    const char* NameOf(Code code) const {
-        return names[static_cast<int>(code)];
-    }
-    template <class Code>
-    Code Read(const CSpreadSheet7& sheet, int col, int row) const {
-        return static_cast<Code>(sheet.GetTextStr(col, row) == names[1] ? 1 : 0);
-    }
-};
-
-namespace formation_sheet {
-
-enum Column { kLeft = 1, kRight };
-enum Line { kWidth = 1, kCrossFall, kSense };
-
-constexpr Directions kSenses{{"右上がり", "右下がり"}};
-
-}  // namespace formation_sheet
+std::vector<InputColumn<RoadHalf>> FormationColumns() {
+    const auto dimension = [](const char* heading, double RoadHalf::*member, const ui::NumberFormat& format) {
+        return NumberColumn(heading, member, format).EmptyAs(0.0).Keeping(kKeptDecimals);
+    };
+    return {dimension("幅(m)", &RoadHalf::width, {.decimals = 3, .min = 0.0, .max = 999.999}),
+            dimension("横断勾配(%)", &RoadHalf::crossFall, {.decimals = 2, .min = 0.0, .max = 99.99}),
+            ChoiceColumn("方向", &RoadHalf::sense, {"右上がり", "右下がり"})};
+}
 
 namespace slope_sheet {
 
 constexpr int kTiersPerSide = std::tuple_size_v<SlopeTiers>;
 constexpr int kColumns = 2 * kTiersPerSide;
+constexpr const char* kTierNumbers[kTiersPerSide] = {"１", "２", "３"};
 
-/// The rows of a block, counted from its heading.
-enum Line { kGradient = 1, kHeight, kBermWidth, kBermCrossFall, kRepeatCount, kDirection };
-constexpr int kCutHeading = 0;
-constexpr int kFillHeading = kDirection + 1;
-constexpr int kRows = kFillHeading + kDirection;
+/// The fields of a tier, below a heading of the block.
+void AddTierFields(std::vector<InputColumn<SlopeTierColumn>>& fields, CKiriMoriNoriKeijou SlopeTierColumn::*tier) {
+    using Column = SlopeTierColumn;
+    using Tier = CKiriMoriNoriKeijou;
+    const auto of = [tier](auto Tier::*member) {
+        return [ tier, member ](auto& column) -> auto& {
+            return (column.*tier).*member;
+        };
+    };
+    const ui::NumberFormat length{.decimals = 3, .min = 0.0, .max = 99.999};
+    fields.push_back(NumberColumn<Column>("法勾配(1:n)", of(&Tier::gradient), length).Keeping(kKeptDecimals));
+    fields.push_back(NumberColumn<Column>("法高(m)", of(&Tier::height), length).Keeping(kKeptDecimals));
+    fields.push_back(NumberColumn<Column>("小段幅(m)", of(&Tier::bermWidth), length).Keeping(kKeptDecimals));
+    fields.push_back(
+        NumberColumn<Column>("小段勾配(%)", of(&Tier::bermCrossFall), {2, -99.99, 99.99}).Keeping(kKeptDecimals));
+    fields.push_back(NumberColumn<Column>("繰り返し回数（回）", of(&Tier::repeatCount), {0, 0, 999}));
+    fields.push_back(ChoiceColumn<Column>("方向", of(&Tier::direction), {"下り", "上り"}));
+}
 
-constexpr Directions kDirections{{"下り", "上り"}};
+std::vector<InputColumn<SlopeTierColumn>> Fields() {
+    std::vector<InputColumn<SlopeTierColumn>> fields;
+    AddTierFields(fields, &SlopeTierColumn::cut);
+    fields.push_back(ShownColumn("盛土", &SlopeTierColumn::fillHeading,
+                                 {.locked = true, .align = ui::HAlign::Center, .backColor = kHeadingBack}));
+    AddTierFields(fields, &SlopeTierColumn::fill);
+    return fields;
+}
 
-/// The heading of a row and what its cells take.
-struct LineStyle {
-    const char* heading;
-    CellType type;
-};
-
-std::vector<LineStyle> BlockLines() {
-    const CellType length = CellType::Number(3, 0.0, 99.999);
-    return {{"法勾配(1:n)", length},
-            {"法高(m)", length},
-            {"小段幅(m)", length},
-            {"小段勾配(%)", CellType::Number(2, -99.99, 99.99)},
-            {"繰り返し回数（回）", CellType::Number(0, 0, 999)},
-            {"方向", kDirections.Type()}};
+ui::RecordSheetSetup Layout() {
+    ui::RecordSheetSetup layout{.recordsAcross = true, .recordMinChars = 9, .corner = "切土"};
+    for (int col = 0; col < kColumns; ++col) {
+        layout.recordHeadings.push_back(CString("切土") + kTierNumbers[col % kTiersPerSide]);
+        layout.recordGroups.push_back(col < kTiersPerSide ? "左側" : "右側");
+    }
+    return layout;
 }
 
 template <class Pair>
 auto& TierAt(Pair& slopes, int col) {
-    return (col <= kTiersPerSide ? slopes.left : slopes.right)[static_cast<size_t>((col - 1) % kTiersPerSide)];
+    return (col < kTiersPerSide ? slopes.left : slopes.right)[static_cast<size_t>(col % kTiersPerSide)];
+}
+
+std::vector<SlopeTierColumn> ColumnsOf(const SlopeShape& shape) {
+    std::vector<SlopeTierColumn> columns;
+    for (int col = 0; col < kColumns; ++col) {
+        columns.push_back(
+            {CString("盛土") + kTierNumbers[col % kTiersPerSide], TierAt(shape.cut, col), TierAt(shape.fill, col)});
+    }
+    return columns;
 }
 
 }  // namespace slope_sheet
@@ -73,112 +78,51 @@ auto& TierAt(Pair& slopes, int col) {
 }  // namespace
 
 CFormationSheet::CFormationSheet()
-    : CSpreadSheet7({.columns = {{.heading = "道路左側", .minChars = 11}, {.heading = "道路右側", .minChars = 11}},
-                     .rowHeadings = {"幅(m)", "横断勾配(%)", "方向"}}) {
-    using namespace formation_sheet;
-    SetCellType({kLeft, kWidth, kRight, kWidth}, CellType::Number(3, 0.0, 999.999));
-    SetCellType({kLeft, kCrossFall, kRight, kCrossFall}, CellType::Number(2, 0.0, 99.99));
-    SetCellType({kLeft, kSense, kRight, kSense}, kSenses.Type());
+    : InputTable(FormationColumns(),
+                 {.recordsAcross = true, .recordHeadings = {"道路左側", "道路右側"}, .recordMinChars = 11}) {}
+
+void CFormationSheet::Bind(RoadFormation& formation, std::function<void()> changed) {
+    m_halves = {formation.left, formation.right};
+    OnRecordChanged([this, &formation, changed = std::move(changed)](int, int) {
+        formation.left = m_halves[0];
+        formation.right = m_halves[1];
+        ui::Call(changed);
+    });
+    InputTable::Bind(m_halves);
 }
 
-void CFormationSheet::LoadSpreadData(const RoadFormation& formation) {
-    using namespace formation_sheet;
-    for (const auto& [col, half] : {std::pair{kLeft, formation.left}, {kRight, formation.right}}) {
-        SetText(col, kWidth, half.width, kKeptDecimals);
-        SetText(col, kCrossFall, half.crossFall, kKeptDecimals);
-        SetText(col, kSense, kSenses.NameOf(half.sense));
-    }
+ReportTable CFormationSheet::Printed(const RoadFormation& formation) {
+    RoadFormation shown = formation;
+    CFormationSheet sheet;
+    sheet.Bind(shown);
+    return sheet.GetPrintedTable("道路形状");
 }
 
-void CFormationSheet::TakeCell(int col, int row, RoadFormation& formation) {
-    using namespace formation_sheet;
-    RoadHalf& half = col == kLeft ? formation.left : formation.right;
-    if (row == kSense) {
-        half.sense = kSenses.Read<FallSense>(*this, col, row);
-        SetText(col, row, kSenses.NameOf(half.sense));
-    } else {
-        double& value = row == kWidth ? half.width : half.crossFall;
-        value = GetText(col, row, 0.0);
-        SetText(col, row, value, kKeptDecimals);
-    }
-}
-
-CSlopeShapeSheet::CSlopeShapeSheet()
-    : CSpreadSheet7(
-          {.columns = std::vector(slope_sheet::kColumns, ui::SheetColumn{.minChars = 9}), .rows = slope_sheet::kRows}) {
-    using namespace slope_sheet;
-    SetColumnGroup(1, kTiersPerSide, "左側");
-    SetColumnGroup(kTiersPerSide + 1, kColumns, "右側");
-    SetUpBlock(kCutHeading, "切土");
-    SetUpBlock(kFillHeading, "盛土");
-
-    const CellRange fillHeading{1, kFillHeading, kColumns, kFillHeading};
-    SetLock(fillHeading, true);
-    SetBackColor(fillHeading, kHeadingBack);
-    SetTextAlign(fillHeading, ui::HAlign::Center);
-}
-
-void CSlopeShapeSheet::SetUpBlock(int headingRow, const char* name) {
-    using namespace slope_sheet;
-    constexpr const char* kTierNumbers[kTiersPerSide] = {"１", "２", "３"};
-    SetText(0, headingRow, name);
-    for (int col = 1; col <= kColumns; ++col) {
-        SetText(col, headingRow, CString(name) + kTierNumbers[(col - 1) % kTiersPerSide]);
-    }
-    int row = headingRow;
-    for (const LineStyle& line : BlockLines()) {
-        SetText(0, ++row, line.heading);
-        SetCellType({1, row, kColumns, row}, line.type);
-    }
-}
+CSlopeShapeSheet::CSlopeShapeSheet() : InputTable(slope_sheet::Fields(), slope_sheet::Layout()) {}
 
 void CSlopeShapeSheet::LoadSpreadData(const SlopeShape& shape) {
-    using namespace slope_sheet;
-    for (int col = 1; col <= kColumns; ++col) {
-        ShowTier(col, kCutHeading, TierAt(shape.cut, col));
-        ShowTier(col, kFillHeading, TierAt(shape.fill, col));
-    }
+    m_tiers = slope_sheet::ColumnsOf(shape);
+    Bind(m_tiers);
 }
 
 SlopeShape CSlopeShapeSheet::GetSpreadData() const {
     using namespace slope_sheet;
+    const auto kept = [](CKiriMoriNoriKeijou tier) {
+        for (double* value : {&tier.gradient, &tier.height, &tier.bermWidth, &tier.bermCrossFall}) {
+            *value = AsKept(*value, kKeptDecimals);
+        }
+        return tier;
+    };
     SlopeShape shape;
-    for (int col = 1; col <= kColumns; ++col) {
-        TierAt(shape.cut, col) = ReadTier(col, kCutHeading);
-        TierAt(shape.fill, col) = ReadTier(col, kFillHeading);
+    for (int col = 0; col < kColumns; ++col) {
+        TierAt(shape.cut, col) = kept(m_tiers[static_cast<size_t>(col)].cut);
+        TierAt(shape.fill, col) = kept(m_tiers[static_cast<size_t>(col)].fill);
     }
     return shape;
 }
 
-void CSlopeShapeSheet::ShowTier(int col, int headingRow, const CKiriMoriNoriKeijou& tier) {
-    using namespace slope_sheet;
-    SetText(col, headingRow + kGradient, tier.gradient, kKeptDecimals);
-    SetText(col, headingRow + kHeight, tier.height, kKeptDecimals);
-    SetText(col, headingRow + kBermWidth, tier.bermWidth, kKeptDecimals);
-    SetText(col, headingRow + kBermCrossFall, tier.bermCrossFall, kKeptDecimals);
-    SetText(col, headingRow + kRepeatCount, tier.repeatCount);
-    SetText(col, headingRow + kDirection, kDirections.NameOf(tier.direction));
-}
-
-CKiriMoriNoriKeijou CSlopeShapeSheet::ReadTier(int col, int headingRow) const {
-    using namespace slope_sheet;
-    return {.gradient = GetText(col, headingRow + kGradient),
-            .height = GetText(col, headingRow + kHeight),
-            .bermWidth = GetText(col, headingRow + kBermWidth),
-            .bermCrossFall = GetText(col, headingRow + kBermCrossFall),
-            .repeatCount = GetTextInt(col, headingRow + kRepeatCount),
-            .direction = kDirections.Read<SlopeDirection>(*this, col, headingRow + kDirection)};
-}
-
-bool CSlopeShapeSheet::MoveToNextEntry() {
-    using namespace slope_sheet;
-    const auto [col, row] = GetActiveLocation();
-    if (row < kRows) {
-        SetActiveLocation(col, row + 1 == kFillHeading ? row + 2 : row + 1);
-    } else if (col < kColumns) {
-        SetActiveLocation(col + 1, kCutHeading + kGradient);
-    } else {
-        return false;
-    }
-    return true;
+ReportTable CSlopeShapeSheet::Printed(const SlopeShape& shape) {
+    CSlopeShapeSheet sheet;
+    sheet.LoadSpreadData(shape);
+    return sheet.GetPrintedTable("法形状");
 }

@@ -1,32 +1,48 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "common/controls/input_table.h"
 #include "earthwork/road/road_formation.h"
-#include "platform/ui/sheet/spread_sheet.h"
+#include "earthwork/road/slope_shape.h"
 
 /// The sheet of the carriageway, with a column for each half.
-class CFormationSheet : public CSpreadSheet7 {
+class CFormationSheet : public InputTable<RoadHalf> {
 public:
     CFormationSheet();
 
-    void LoadSpreadData(const RoadFormation& formation);
-    /// Takes a cell that the user has changed into the formation. An emptied cell counts as 0, and shows that.
-    void TakeCell(int col, int row, RoadFormation& formation);
+    /// Shows the formation and writes each change that the user makes into it, after which `changed` is called. An
+    /// emptied cell counts as 0, and shows that.
+    void Bind(RoadFormation& formation, std::function<void()> changed = {});
+
+    /// The formation as it is printed.
+    static ReportTable Printed(const RoadFormation& formation);
+
+private:
+    std::vector<RoadHalf> m_halves;  ///< Left and right, as the sheet shows them.
+};
+
+/// One column of the slope-shape sheet: a tier of the cut above and the same tier of the fill below.
+struct SlopeTierColumn {
+    CString fillHeading;  ///< Over the fill, as "盛土１".
+    CKiriMoriNoriKeijou cut;
+    CKiriMoriNoriKeijou fill;
 };
 
 /// The sheet of the slope shape, with a column for each tier of each side: the cut above, the fill below.
-class CSlopeShapeSheet : public CSpreadSheet7 {
+class CSlopeShapeSheet : public InputTable<SlopeTierColumn> {
 public:
     CSlopeShapeSheet();
 
+    /// Shows a copy of the shape, which `GetSpreadData` gives back as the user has changed it.
     void LoadSpreadData(const SlopeShape& shape);
     /// An empty dimension is not set, an empty count is 0 and an empty direction falls.
     SlopeShape GetSpreadData() const;
 
-    /// Moves down the column, past the heading of the fill, and then to the top of the next; false at the last cell.
-    bool MoveToNextEntry();
+    /// The shape as it is printed.
+    static ReportTable Printed(const SlopeShape& shape);
 
 private:
-    void SetUpBlock(int headingRow, const char* name);
-    void ShowTier(int col, int headingRow, const CKiriMoriNoriKeijou& tier);
-    CKiriMoriNoriKeijou ReadTier(int col, int headingRow) const;
+    std::vector<SlopeTierColumn> m_tiers;
 };

@@ -11,7 +11,5 @@ public:
     CHaidoNoriTaka& noriTaka = AddStudy<CHaidoNoriTaka>();
     CHaidoNoriKoubai& noriKoubai = AddStudy<CHaidoNoriKoubai>();
 
-    const CHaidoBase& GetSelectHaidoData() const { return static_cast<const CHaidoBase&>(GetSelected()); }
-
     void Serialize(CArchive& ar);
 };

@@ -14,7 +14,7 @@ CHaidoDlg::CHaidoDlg(CWnd* parent)
 }
 
 void CHaidoDlg::AddColumns(ResultTable& table) const {
-    const CHaidoBase& study = WorkingCopy().GetSelectHaidoData();
+    const CHaidoBase& study = WorkingCopy().Selected<CHaidoBase>();
     table.Add(SteppedSlopeColumns(study, kHaidoTerms));
     table.Add(StabilityColumns(WorkingCopy(),
                                {.blankBeforeFsHeading = true, .missingSeismicPr = "", .seismicPrNeedsNormalFs = true}));

@@ -6,26 +6,17 @@
 
 inline constexpr SteppedSlopeTerms kHaidoTerms{"基面高", "基面幅", "法肩", "法肩の指定", DrawHaidoFigure};
 
-/// The page "基面高変化".
-class CHaidoKimenTakaDlg : public CDesignationPage {
-public:
-    explicit CHaidoKimenTakaDlg(CHaidoKimenTaka& study);
-};
+namespace haido_pages {
 
-/// The page "基面幅変化".
-class CHaidoKimenHabaDlg : public CFlatStartPage {
-public:
-    explicit CHaidoKimenHabaDlg(CHaidoKimenHaba& study);
-};
+inline constexpr SteppedSlopeLayout kKimenTaka{FlatElevationSweep("基面高変化")};
+inline constexpr SteppedSlopeLayout kKimenHaba{FlatWidthSweep("基面幅変化", kPitchField)};
+inline constexpr SteppedSlopeLayout kNoriTaka{SlopeHeightSweep()};
+inline constexpr SteppedSlopeLayout kNoriKoubai{SlopeGradientSweep()};
 
-/// The page "法高変化".
-class CHaidoNoriTakaDlg : public CDesignationPage {
-public:
-    explicit CHaidoNoriTakaDlg(CHaidoNoriTaka& study);
-};
+}  // namespace haido_pages
 
-/// The page "法勾配変化".
-class CHaidoNoriKoubaiDlg : public CDesignationPage {
-public:
-    explicit CHaidoNoriKoubaiDlg(CHaidoNoriKoubai& study);
-};
+// The pages "基面高変化", "基面幅変化", "法高変化" and "法勾配変化".
+using CHaidoKimenTakaDlg = SteppedSlopeTab<CDesignationPage, CHaidoKimenTaka, kHaidoTerms, haido_pages::kKimenTaka>;
+using CHaidoKimenHabaDlg = SteppedSlopeTab<CFlatStartPage, CHaidoKimenHaba, kHaidoTerms, haido_pages::kKimenHaba>;
+using CHaidoNoriTakaDlg = SteppedSlopeTab<CDesignationPage, CHaidoNoriTaka, kHaidoTerms, haido_pages::kNoriTaka>;
+using CHaidoNoriKoubaiDlg = SteppedSlopeTab<CDesignationPage, CHaidoNoriKoubai, kHaidoTerms, haido_pages::kNoriKoubai>;

@@ -1,5 +1,7 @@
 #include "earthwork/stepped_slope/stepped_slope_pages.h"
 
+#include <stdexcept>
+
 namespace {
 
 using Axis = GroundPointInput::Axis;
@@ -8,8 +10,9 @@ constexpr FieldStyle kBermGradientField{.format = {.decimals = 2, .min = -99.99,
 
 }  // namespace
 
-CSteppedSlopePage::CSteppedSlopePage(SteppedSlopeConditions& conditions, const SteppedSlopeTerms& terms)
-    : m_conditions(conditions), m_terms(terms) {
+CSteppedSlopePage::CSteppedSlopePage(const CPlanBase& study, SteppedSlopeConditions& conditions,
+                                     const SteppedSlopeTerms& terms)
+    : CStudyPage(study), m_conditions(conditions), m_terms(terms) {
     m_figure.OnPaint([this](CDC& dc, const CRect& area) { m_terms.drawFigure(dc, area, m_conditions); });
 }
 
@@ -45,9 +48,27 @@ ui::Row CSteppedSlopePage::PitchRow(const FieldStyle& style) {
     return FieldRow("ピッチ", m_conditions.sweep.pitch, style);
 }
 
+ui::Grid CSteppedSlopePage::DimensionRows(const SteppedSlopeLayout& layout) {
+    const auto row = [&](const Dimension& dimension) {
+        using enum Dimension::Kind;
+        switch (dimension.kind) {
+            case Gradient: return GradientRow();
+            case Height: return HeightRow();
+            case BermWidth: return BermWidthRow();
+            case BermGradient: return BermGradientRow();
+            case FlatElevation: return FlatElevationRow();
+            case Sweep: return RangeRow(dimension.sweepCaption, dimension.style);
+            case Pitch: return PitchRow(dimension.style);
+        }
+        throw std::logic_error("unknown dimension");
+    };
+    const auto& rows = layout.dimensions;
+    return {row(rows[0]), row(rows[1]), row(rows[2]), row(rows[3]), row(rows[4]), row(rows[5])};
+}
+
 CDesignationPage::CDesignationPage(const CPlanBase& study, SteppedSlopeConditions& conditions,
                                    const SteppedSlopeTerms& terms, const FieldStyle& widthStyle)
-    : CSteppedSlopePage(conditions, terms),
+    : CSteppedSlopePage(study, conditions, terms),
       m_daylight(study, conditions.slope.daylight.x, conditions.slope.daylight.y),
       m_flatWidth(Field(conditions.slope.flatWidth, widthStyle.format)) {
     Bind(m_designation, conditions.slope.designation);
@@ -95,7 +116,7 @@ void CDesignationPage::UpdateEnable() {
 
 CFlatStartPage::CFlatStartPage(const CPlanBase& study, SteppedSlopeConditions& conditions,
                                const SteppedSlopeTerms& terms)
-    : CSteppedSlopePage(conditions, terms),
+    : CSteppedSlopePage(study, conditions, terms),
       m_flatInput{terms.flatElevation, "X座標指定"},
       m_start(study, conditions.slope.flatX, conditions.slope.flatElevation) {
     Bind(m_flatInput, conditions.flatInput);

@@ -1,5 +1,6 @@
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 
+#include "common/dialogs/add_case_dlg.h"
 #include "common/planned_fs.h"
 #include "common/study_ui/output_buttons.h"
 #include "common/study_ui/progress_run.h"
@@ -235,7 +236,7 @@ void CPerDateGroundWaterDlg::OnButtonCalculate() {
 void CPerDateGroundWaterDlg::OnButtonAddCase() {
     m_edit.SetDrawSwitch(DrawSwitch::CalculatedLine);
     m_edit.Context().InvalidateView();
-    CurrentCopy().AddCase();
+    CurrentCopy().AddCase(AddCasePrompt{});
 }
 
 void CPerDateGroundWaterDlg::OnButtonPrint() {

@@ -4,85 +4,86 @@
 
 namespace {
 
-enum Column { kName = 1, kPosition, kTerm, kMergedName, kDirection };
-
 constexpr int kDecimals = 4;
 
-ui::SheetSetup SheetSetup() {
-    return {.columns = {{.heading = "計器名称", .locked = true, .align = ui::HAlign::Left, .minChars = 12},
-                        {.heading = "X 位置(m)", .type = ui::CellType::Number(kDecimals)},
-                        {.heading = "観測期間", .locked = true},
-                        {.heading = "統合後の名称", .align = ui::HAlign::Left, .minChars = 24},
-                        {.heading = "統合", .locked = true, .align = ui::HAlign::Center}},
-            .visibleRows = 8};
+InputTable<SamePositionRow> GaugeTable() {
+    using Row = SamePositionRow;
+    const auto direction = [](const Row& row) {
+        return row.shared.IsTarget() ? "●" : row.shared.gauge < row.shared.target ? "∨" : "∧";
+    };
+    return InputTable<Row>(
+        {ShownColumn("計器名称", &Row::name, {.align = ui::HAlign::Left, .minChars = 12}),
+         NumberColumn("X 位置(m)", &Row::x, AnyNumber(kDecimals)), ShownColumn("観測期間", &Row::term),
+         TextColumn("統合後の名称", &Row::mergedName, {.align = ui::HAlign::Left, .minChars = 24})
+             .LockedWhen([](const Row& row) { return row.shared.IsTarget(); }),
+         ShownColumn<Row>("統合", direction, {.align = ui::HAlign::Center})},
+        {.visibleRows = 8});
 }
 
 }  // namespace
 
 CPerDateGroundWaterSamePosDlg::CPerDateGroundWaterSamePosDlg(CWnd* parent, CPerDateGroundWaterData& study)
-    : CDialog(parent, "同じ位置に複数の孔内水位計が配置されています"), m_study(study), m_sheet(SheetSetup()) {
+    : CDialog(parent, "同じ位置に複数の孔内水位計が配置されています"), m_study(study), m_sheet(GaugeTable()) {
     SetLayout(ui::Column{
         "水位を推定するためには、各計器が互いに異なる位置にあることが必要です",
         "以下の計器に対して、X 位置の修正またはデータ統合を行ってください",
         m_sheet,
         ui::Row{m_merge, m_updatePositions, ui::Stretch{}, CancelButton()},
     });
-    m_sheet.OnLeaveRow([this](int, int newRow) { m_merge.EnableWindow(MergeableAt(newRow) != nullptr); });
+    m_sheet.OnLeaveRow([this](int, int) { m_merge.EnableWindow(Mergeable() != nullptr); });
 }
 
 void CPerDateGroundWaterSamePosDlg::OnUpdatePositions() {
-    for (int row = 1; row <= std::ssize(m_listed); ++row) {
-        m_study.Gauges()[m_listed[row - 1].gauge].SetPositionX(m_sheet.GetText(kPosition, row));
+    for (const SamePositionRow& row : m_listed) {
+        m_study.Gauges()[row.shared.gauge].SetPositionX(row.x);
     }
     ShowChange();
 }
 
 void CPerDateGroundWaterSamePosDlg::OnMerge() {
-    const int row = m_sheet.GetActiveRow();
-    const SharedPosition* shared = MergeableAt(row);
-    if (!shared) {
+    const SamePositionRow* row = Mergeable();
+    if (!row) {
         return;
     }
+    const SharedPosition merged = row->shared;
     // A gauge without a name could never be matched when the folder is read again.
-    const CString entered = TrimString(m_sheet.GetTextStr(kMergedName, row));
-    const CString newName = entered.empty() ? ProposeMergedName(m_study, *shared) : entered;
+    const CString entered = TrimString(row->mergedName);
+    const CString newName = entered.empty() ? ProposeMergedName(m_study, merged) : entered;
 
-    if (const CString refusal = MergeRefusal(*shared, newName); !refusal.empty()) {
+    if (const CString refusal = MergeRefusal(merged, newName); !refusal.empty()) {
         ui::MessageBox(refusal);
         ListGauges();
         return;
     }
-    const CString question = PairText(*shared) + " を " + newName + " という名前で統合します\n\nよろしいですか？\n\n" +
+    const CString question = PairText(merged) + " を " + newName + " という名前で統合します\n\nよろしいですか？\n\n" +
                              "（注意）　一度統合すると元には戻れません";
     if (ui::MessageBox(question, {ui::Buttons::OkCancel, ui::MessageIcon::Question, "データの統合"}) == IDOK) {
-        MergeIntoTarget(m_study, *shared, newName);
+        MergeIntoTarget(m_study, merged, newName);
         ShowChange();
     }
 }
 
 void CPerDateGroundWaterSamePosDlg::ListGauges() {
-    m_listed = FindSharedPositions(m_study);
-    m_sheet.Clear();
-    m_sheet.SetRowCount(static_cast<int>(m_listed.size()));
-    for (int row = 1; row <= std::ssize(m_listed); ++row) {
-        FillRow(row, m_listed[row - 1]);
+    m_listed.clear();
+    for (const SharedPosition& shared : FindSharedPositions(m_study)) {
+        m_listed.push_back(MakeRow(shared));
     }
-    m_sheet.SetActiveLocation(kName, 1);
-    m_merge.EnableWindow(MergeableAt(1) != nullptr);
+    m_sheet.Bind(m_listed);
+    m_sheet.SetActiveRecord(0);
+    m_merge.EnableWindow(Mergeable() != nullptr);
 }
 
-void CPerDateGroundWaterSamePosDlg::FillRow(int row, const SharedPosition& shared) {
-    m_sheet.SetText(kName, row, m_study.GetGaugeName(shared.gauge));
-    m_sheet.SetText(kPosition, row, m_study.GetGaugeXpos(shared.gauge), kDecimals);
-    m_sheet.SetText(kTerm, row, SurveyTermText(m_study.GetSurveyTerm(shared.gauge)));
-    m_sheet.SetText(kMergedName, row, shared.IsTarget() ? "[ 統合先 ]" : ProposeMergedName(m_study, shared));
-    m_sheet.SetText(kDirection, row, shared.IsTarget() ? "●" : shared.gauge < shared.target ? "∨" : "∧");
-    m_sheet.SetLock(ui::CellRange::Cell(kMergedName, row), shared.IsTarget());
+SamePositionRow CPerDateGroundWaterSamePosDlg::MakeRow(const SharedPosition& shared) const {
+    return {.shared = shared,
+            .name = m_study.GetGaugeName(shared.gauge),
+            .x = m_study.GetGaugeXpos(shared.gauge),
+            .term = SurveyTermText(m_study.GetSurveyTerm(shared.gauge)),
+            .mergedName = shared.IsTarget() ? "[ 統合先 ]" : ProposeMergedName(m_study, shared)};
 }
 
-const SharedPosition* CPerDateGroundWaterSamePosDlg::MergeableAt(int row) const {
-    const bool listed = row >= 1 && row <= std::ssize(m_listed);
-    return listed && !m_listed[row - 1].IsTarget() ? &m_listed[row - 1] : nullptr;
+const SamePositionRow* CPerDateGroundWaterSamePosDlg::Mergeable() const {
+    const SamePositionRow* row = m_sheet.GetActiveRow();
+    return row && !row->shared.IsTarget() ? row : nullptr;
 }
 
 CString CPerDateGroundWaterSamePosDlg::MergeRefusal(const SharedPosition& shared, const CString& newName) const {

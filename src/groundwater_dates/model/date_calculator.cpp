@@ -40,9 +40,10 @@ bool CPerDateGroundWaterBase::HasShortLine() const {
     });
 }
 
-bool CPerDateGroundWaterBase::AddCase(CCalcResArray& registeredCases) {
+bool CPerDateGroundWaterBase::AddCase(const CasePrompt& prompt, CCalcResArray& registeredCases) {
     const CPerDateGroundWater* date = FindDate(activeDate);
-    return date && !date->line.IsEmpty() && RegisterVariant(m_context, {.waterLevel = date->line}, registeredCases);
+    return date && !date->line.IsEmpty() &&
+           RegisterVariant(m_context, {.waterLevel = date->line}, prompt, registeredCases);
 }
 
 void CPerDateGroundWaterBase::RemakeEditWaterLine() {

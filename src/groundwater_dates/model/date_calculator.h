@@ -7,6 +7,7 @@
 #include "groundwater_dates/model/observation_date.h"
 #include "platform/input/model/boring.h"
 
+class CasePrompt;
 class CCalcResArray;
 
 /// A point of a date's water line, as the observation table names it.
@@ -37,7 +38,7 @@ public:
     bool HasShortLine() const;
 
     /// Asks for the names and makes a case of the active date's line. False when none was made.
-    bool AddCase(CCalcResArray& registeredCases);
+    bool AddCase(const CasePrompt& prompt, CCalcResArray& registeredCases);
 
     /// Rebuilds the line of the date being edited, which unlike the calculated one is sorted by x.
     void RemakeEditWaterLine();

@@ -159,7 +159,7 @@ public:
     /// Whether results are shown and some date has one.
     bool IsExistCalcResult() const;
 
-    void AddCase() { m_caseRegistered = m_calculator.AddCase(m_registeredCases); }
+    void AddCase(const CasePrompt& prompt) { m_caseRegistered = m_calculator.AddCase(prompt, m_registeredCases); }
     /// Whether the last AddCase made a case.
     bool GetAddCaseFlag() const { return m_caseRegistered; }
     CCalcResArray& GetArrayCase() { return m_registeredCases; }

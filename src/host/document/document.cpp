@@ -1,7 +1,10 @@
 #include "host/document/document.h"
 
+#include <atomic>
+
 #include "platform/base/archive.h"
 #include "platform/base/work_progress.h"
+#include "platform/calc/search/repeat_list.h"
 #include "platform/calc/stability.h"
 #include "platform/input/shapes/topograph.h"
 
@@ -20,17 +23,29 @@ Document::Document(SectionData section) : m_section(std::move(section)) {
     const int count = Cases().GetSize();
     for (int index = 0; index < count; ++index) {
         ReportWorkParts(index, count);
-        Calculate(Cases().GetAt(index));
+        // The search reports on this thread; Cancel stops it, and then the opening.
+        std::atomic<bool> stop = false;
+        const SearchControl control{.stop = &stop, .progress = [&stop](std::int64_t, std::int64_t) {
+                                        try {
+                                            PulseWork();
+                                        } catch (const WorkCanceled&) {
+                                            stop = true;
+                                        }
+                                    }};
+        Calculate(Cases().GetAt(index), control);
+        if (stop) {
+            throw WorkCanceled();
+        }
     }
     m_modified = false;
 }
 
-CalcFault Document::Calculate(CCase& analysisCase) {
-    // A search that is cancelled or runs out of memory must not leave the case without the circles of the last one.
+CalcFault Document::Calculate(CCase& analysisCase, const SearchControl& control) {
+    // A calculation that runs out of memory must not leave the case without the circles of its last search.
     CRepeatList searches = m_searches;
     CalcFault fault = CalcFault::None;
     try {
-        fault = UpdateResults(analysisCase);
+        fault = UpdateResults(analysisCase, control);
     } catch (...) {
         m_searches = std::move(searches);
         throw;
@@ -71,7 +86,11 @@ void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, 
     const int slipSurfaces = Conditions().GetShapeCount(ShapeKind::SlideFace);
     m_hub.currentKind = kind;
     m_hub.currentCase = &analysisCase;
-    m_hub.ShowDlg({&view, Conditions(), m_results, m_section.geology, viewInfo});
+    CArcCase* arcCase = m_searches.FindOrAdd(analysisCase);
+    m_searches.SetActiveCase(&analysisCase);
+    m_searches.SetActiveArcCase(arcCase);
+    m_hub.ShowDlg(
+        {&view, Conditions(), m_results, m_section.geology, viewInfo, arcCase, arcCase ? &m_searches : nullptr});
 
     // Slip surfaces that the pile range adds stay after Cancel, and no message announces them.
     if (Conditions().GetShapeCount(ShapeKind::SlideFace) != slipSurfaces) {
@@ -83,8 +102,8 @@ void Document::Serialize(CArchive& ar) {
     ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_searches, m_fillCheck, m_hub);
 }
 
-CalcFault Document::UpdateResults(CCase& analysisCase) {
-    const CaseResult outcome = m_searches.Calculate(Conditions(), analysisCase);
+CalcFault Document::UpdateResults(CCase& analysisCase, const SearchControl& control) {
+    const CaseResult outcome = m_searches.Calculate(Conditions(), analysisCase, control);
     analysisCase.results = outcome.result;
     analysisCase.SetRepSlideFace(CriticalSurface(outcome));
     return outcome.fault;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
-#include "common/study_ui/soil_tables.h"
 #include "host/document/document.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/drawn_soils.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/drawing/dc.h"
 
@@ -61,22 +61,22 @@ void DrawAxes(CDC& dc, const ViewInf& view) {
     dc.TextOut({plot.left - 5, plot.top - 10}, "Y (m)", {Right, Bottom});
 }
 
-/// The soils of the case's strata; all of the section's while a trial, which may add one, is drawn.
-std::set<int> ShownSoils(const Document& document, const CCase& analysisCase) {
-    const CConditionList& list = document.Conditions();
-    std::set<int> soils;
-    if (document.Hub().dialogInUse) {
-        for (int index = 0; index < list.GetStratumPropCount(); ++index) {
-            soils.insert(index);
+/// The soils of the strata that have been drawn, in the order of the section's list. A soil of a trial's new ground
+/// that is a copy of the list's stands for the list's soil of its name.
+std::vector<int> ShownSoils(const CConditionList& list, const DrawnSoils& drawn) {
+    std::vector<int> soils;
+    for (int index = 0; index < list.GetStratumPropCount(); ++index) {
+        const CStratumProp& soil = list.GetStratumProp(index);
+        if (std::ranges::any_of(drawn.Get(),
+                                [&](const CStratumProp* d) { return d == &soil || d->layerName == soil.layerName; })) {
+            soils.push_back(index);
         }
-    } else if (const CSpTopograph* ground = analysisCase.GetActiveTopograph(list)) {
-        soils = SoilIndicesOf(*ground);
     }
     return soils;
 }
 
 /// A row of swatches above the plot, which goes on inside the plot when it is too long.
-void DrawLegend(CDC& dc, const CRect& plot, const CConditionList& list, const std::set<int>& soils) {
+void DrawLegend(CDC& dc, const CRect& plot, const CConditionList& list, const std::vector<int>& soils) {
     constexpr CSize kSwatch{20, 12};
     constexpr double kGap = 5;
     constexpr double kRowHeight = 26;
@@ -138,8 +138,9 @@ ViewInf FitSection(const CConditionList& list, CSize picture) {
 
 void DrawSection(CDC& dc, const ViewInf& view, Document& document, const CCase& analysisCase) {
     DrawAxes(dc, view);
+    const DrawnSoils drawn;
     DrawContents(dc, view, document, analysisCase);
-    DrawLegend(dc, view.GetArea(), document.Conditions(), ShownSoils(document, analysisCase));
+    DrawLegend(dc, view.GetArea(), document.Conditions(), ShownSoils(document.Conditions(), drawn));
     const auto tools = dc.Select(CPen::Solid(kDarkGrey), CBrush::Null());
     dc.Rectangle(view.GetArea());
 }

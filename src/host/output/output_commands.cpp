@@ -1,9 +1,9 @@
 #include "host/output/output_commands.h"
 
 #include "host/document/document.h"
-#include "host/output/resistance_output.h"
 #include "platform/base/files.h"
 #include "platform/cad/dxf_save.h"
+#include "platform/input/view/section_extent.h"
 #include "platform/ui/application.h"
 #include "platform/ui/control.h"
 #include "platform/ui/prompts.h"
@@ -40,12 +40,11 @@ void ExportReport(Document& document, const CCase& workingCase, ReportFormat for
 }
 
 void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view,
-                   const CTeikouData* resistance) {
+                   const CadAddition* addition) {
     Export({"DXF 図面", ".dxf"}, analysisCase, [&] {
         CDxfSave dxf;
         const CConditionList& list = document.Conditions();
-        if (!list.DXFSave(dxf, view, analysisCase) ||
-            (resistance && !WriteResistanceGraph(dxf, *resistance, list.GetExtent()))) {
+        if (!list.DXFSave(dxf, view, analysisCase) || (addition && !addition->WriteCad(dxf, list.GetExtent()))) {
             throw DataError("図面に DXF へ出力できない要素があります。");
         }
         return dxf.GetContents();

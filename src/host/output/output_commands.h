@@ -2,7 +2,7 @@
 
 #include "host/output/report.h"
 
-class CTeikouData;
+class CadAddition;
 class ViewInf;
 
 // Each of these asks for a file, writes it and reports any failure.
@@ -10,4 +10,4 @@ class ViewInf;
 void ExportReport(Document& document, const CCase& workingCase, ReportFormat format);
 /// With `resistance`, its graph is written below the section.
 void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view,
-                   const CTeikouData* resistance = nullptr);
+                   const CadAddition* addition = nullptr);

@@ -3,7 +3,6 @@
 #include "host/document/document.h"
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
-#include "host/output/resistance_output.h"
 
 namespace {
 
@@ -40,8 +39,9 @@ Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat 
         .figures = {SectionFigure(SectionCaption(content), document, workingCase)},
         .results = std::move(content.tables),
     };
-    if (source && hub.currentKind == CountermeasureKind::EffectiveResistance) {
-        report.figures.push_back(ResistanceFigure(hub, format));
+    for (ReportDrawing& drawing : content.drawings) {
+        report.figures.push_back({std::move(drawing.caption), drawing.size,
+                                  [draw = std::move(drawing.draw), format](CDC& dc) { draw(dc, format); }});
     }
     return report;
 }

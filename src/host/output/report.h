@@ -11,8 +11,6 @@ class CCase;
 class CDC;
 class Document;
 
-enum class ReportFormat { Pdf, OpenDocument };
-
 /// A drawing of a report.
 struct ReportFigure {
     CString caption;
@@ -22,8 +20,7 @@ struct ReportFigure {
 
 /// What is printed for any dialog, in the order of the members.
 struct Report {
-    /// The width between the margins of an A4 page, in pixels of 1/96 inch.
-    static constexpr double kPageWidth = 640;
+    static constexpr double kPageWidth = kReportPageWidth;
 
     CString title;
     std::vector<ReportTable> conditions;

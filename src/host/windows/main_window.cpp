@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "common/dialogs/search_progress.h"
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
 #include "host/windows/case_list.h"
@@ -199,25 +200,37 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnCalculate() {
     CCase& analysisCase = *CurrentCase();
-    std::optional<CalcFault> fault;
-    try {
+    const CalcFault fault = [&] {
+        if (analysisCase.IsRepeatCaseSetting()) {
+            CSearchProgress progress(this);
+            return m_document->Calculate(analysisCase, progress.Control());
+        }
         const CWaitCursor wait;
-        const WorkProgressWindow progress(analysisCase.GetCaseName() + " を計算しています");
-        fault = m_document->Calculate(analysisCase);
-    } catch (const WorkCanceled&) {
-        statusBar()->showMessage("計算を取り消しました");
-        return;
-    }
+        return m_document->Calculate(analysisCase);
+    }();
     Refresh();
     if (!isvalids(analysisCase.results.fs) && !isvalids(analysisCase.results.fsSeismic)) {
-        ui::MessageBox("安全率を計算できません。\n" + FaultText(*fault));
+        ui::MessageBox("安全率を計算できません。\n" + FaultText(fault));
     }
 }
 
+// A slip of the mouse or a turn of its wheel over the list must not change a result unnoticed.
 void MainWindow::OnChooseSlipSurface(int index) {
-    if (index != CurrentCase()->GetActive(ShapeKind::SlideFace)) {
-        m_document->ChooseSlipSurface(*CurrentCase(), index);
+    CCase& current = *CurrentCase();
+    const int active = current.GetActive(ShapeKind::SlideFace);
+    if (index == active) {
+        return;
+    }
+    const CString surface = m_document->Conditions().GetShape(ShapeKind::SlideFace, index)->GetName();
+    const DialogResult answer =
+        ui::MessageBox("ケース「" + current.GetCaseName() + "」のすべり面を「" + surface + "」に変更します。\n" +
+                           "このケースの計算結果は消去されます。よろしいですか？",
+                       {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question});
+    if (answer == IDOK) {
+        m_document->ChooseSlipSurface(current, index);
         Refresh();
+    } else {
+        m_slipSurfaces->setCurrentIndex(active);
     }
 }
 

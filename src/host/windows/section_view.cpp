@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/report_content.h"
 #include "host/document/document.h"
 #include "host/drawing/section_drawing.h"
 #include "host/output/output_commands.h"
-#include "piles/effective_resistance/teikou_data.h"
 #include "platform/ui/qt/painter_dc.h"
 
 namespace {
@@ -151,8 +151,8 @@ void SectionView::OnReport(CCase& workingCase, ui::ReportOutput output) {
                  output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf);
 }
 
-void SectionView::OnCadOutput(CTeikouData* resistance) {
-    ExportDrawing(*m_document, resistance ? *resistance->Context().workingCase : *m_case, m_view, resistance);
+void SectionView::OnCadOutput(const CadAddition* addition) {
+    ExportDrawing(*m_document, addition ? addition->SectionCase() : *m_case, m_view, addition);
 }
 
 void SectionView::OnAnchorPanelClose() {

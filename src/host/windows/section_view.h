@@ -42,7 +42,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     void OnReport(CCase& workingCase, ui::ReportOutput output) override;
-    void OnCadOutput(CTeikouData* resistance) override;
+    void OnCadOutput(const CadAddition* addition) override;
     void OnAnchorPanelClose() override;
     void OnGeotextilePanelClose() override;
 

@@ -44,3 +44,12 @@ PileZone ResistanceResult::GetAreaCode(double x1, double x2) const {
     }
     return ru < pr.force ? PileZone::ConditionalWedge : PileZone::WedgeOrShear;
 }
+
+ValueRange ResistanceResult::GetGraphRange() const {
+    ValueRange range = curve.GetRangeY();
+    if (NeedsPiles()) {
+        range.low = std::min(range.low, reducedPr.force);
+        range.high = std::max(range.high, pr.force);
+    }
+    return range;
+}

@@ -29,6 +29,9 @@ struct ResistanceResult {
 
     /// The zone of the middle between two abscissae.
     PileZone GetAreaCode(double x1, double x2) const;
+    /// The Ru that a graph of these results spans (kN/m): the curve and, where piles are needed, both levels, so that
+    /// no line of the graph lies beyond its axis.
+    ValueRange GetGraphRange() const;
 
     double fs = kNotSet;
     RuLevel pr;

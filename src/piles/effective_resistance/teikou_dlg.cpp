@@ -1,6 +1,7 @@
 #include "piles/effective_resistance/teikou_dlg.h"
 
 #include "piles/effective_resistance/teikou_figures.h"
+#include "piles/effective_resistance/teikou_output.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/drawing/dc.h"
 
@@ -31,7 +32,7 @@ CTeikouDlg::CTeikouDlg(CWnd* parent)
     : CDialog(parent, kTitle),
       m_sliceFigure({.width = kFigureWidth, .height = kGraphHeight}),
       m_rangeFigure({.width = kFigureWidth, .height = kGraphHeight + kPileRowsHeight}),
-      m_legend({.width = kFigureWidth, .height = kLegendHeight}) {
+      m_legend({.width = kFigureWidth, .height = kLegendHeight, .keepsHeight = true}) {
     SetLayout(ui::Column{
         m_caseSheet,
         ui::Row{
@@ -40,6 +41,7 @@ CTeikouDlg::CTeikouDlg(CWnd* parent)
         },
         ui::Row{m_print, m_word, m_cad, ui::Stretch{}, OkButton("閉じる"), CancelButton()},
     });
+    SetResizable();
     m_sliceFigure.OnPaint(
         InTwips([this](CDC& dc, const CRect& area) { DrawSlice(dc, area, m_data.GetOutline(), FigureMode::Screen); }));
     m_rangeFigure.OnPaint(InTwips([this](CDC& dc, const CRect& area) {
@@ -58,7 +60,11 @@ void CTeikouDlg::SetData(const CTeikouData& data) {
 }
 
 ReportContent CTeikouDlg::GetReportContent() const {
-    return {kTitle, {m_page.GetResultTable()}};
+    return {.title = kTitle, .tables = {m_page.GetResultTable()}, .drawings = {ResistanceDrawing(m_data)}};
+}
+
+bool CTeikouDlg::WriteCad(CGrpSave& cad, const SectionExtent& section) const {
+    return WriteResistanceGraph(cad, m_data, section);
 }
 
 void CTeikouDlg::OnInitDialog() {
@@ -90,7 +96,7 @@ void CTeikouDlg::OnConditionChange() {
 
 void CTeikouDlg::OnButtonCad() {
     if (CWnd* view = m_data.Context().view) {
-        ui::RequestCadOutput(*this, *view, &m_data);
+        ui::RequestCadOutput(*this, *view, this);
     }
 }
 

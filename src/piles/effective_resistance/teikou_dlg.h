@@ -7,7 +7,7 @@
 #include "platform/ui/dialog.h"
 
 /// The dialog that shows, from the effective resistance, where each kind of pile can stand. It opens calculated.
-class CTeikouDlg : public ui::CDialog, public ReportSource {
+class CTeikouDlg : public ui::CDialog, public ReportSource, public CadAddition {
 public:
     explicit CTeikouDlg(CWnd* parent);
 
@@ -15,8 +15,11 @@ public:
     void SetData(const CTeikouData& data);
     CTeikouData& WorkingCopy() { return m_data; }
 
-    /// The host adds the figures.
+    /// The results, and the figures of the slices and the effective resistance.
     ReportContent GetReportContent() const override;
+    const CCase& SectionCase() const override { return *m_data.Context().workingCase; }
+    /// The Ru graph below the section.
+    bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
 
 private:
     void ShowCalculationMode();

@@ -238,7 +238,7 @@ void DrawKuihanni(CDC& dc, const CRect& sliceRect, const CRect& rect, const Mass
     }
     const FigureStyle style = StyleOf(mode, sliceRect);
     const GraphAxis xAxis = FitSectionAxes(mass.extent, PlotSize(sliceRect)).x;
-    const GraphAxis ruAxis = FitRuAxis(result.curve.GetRangeY());
+    const GraphAxis ruAxis = FitRuAxis(result.GetGraphRange());
     const CRect frame(rect.TopLeft(), sliceRect.Size());
     const Graph graph(dc, frame, xAxis, ruAxis);
     const PileRows rows(dc, {frame.left, frame.bottom, frame.right, rect.bottom}, graph.At(0, 0).x);
@@ -253,10 +253,9 @@ void DrawKuihanni(CDC& dc, const CRect& sliceRect, const CRect& rect, const Mass
     }
 
     const auto drawLevel = [&](const RuLevel& level, const char* name, VAlign side) {
-        if (const double force = ShownForce(level.force); ruAxis.range.Contains(force)) {
-            graph.Level(force, CPen::Solid(style.guide));
-            dc.TextOut(graph.Plot({xAxis.range.high, force}), name, {HAlign::Right, side});
-        }
+        const double force = ShownForce(level.force);
+        graph.Level(force, CPen::Solid(style.guide));
+        dc.TextOut(graph.Plot({xAxis.range.high, force}), name, {HAlign::Right, side});
     };
     drawLevel(result.pr, "Pr", VAlign::Bottom);
     drawLevel(result.reducedPr, "0.7Pr", VAlign::Top);

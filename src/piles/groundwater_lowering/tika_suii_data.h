@@ -9,8 +9,6 @@ public:
     CTikaSuiiHeikou& heikou = AddStudy<CTikaSuiiHeikou>();
     CTikaSuiiKusabi& kusabi = AddStudy<CTikaSuiiKusabi>();
 
-    const CTikaSuiiBase& GetSelectedPattern() const { return static_cast<const CTikaSuiiBase&>(GetSelected()); }
-
     /// The record has no place for the selected tab, which lasts only while the document is open.
     void Serialize(CArchive& ar);
 };

@@ -12,6 +12,7 @@ CTikaSuiiDlg::CTikaSuiiDlg(CWnd* parent)
 }
 
 void CTikaSuiiDlg::AddColumns(ResultTable& table) const {
-    table.Add(TrialColumn({"変化量\nΔh (m)", "変化量Δh(m)"}, WorkingCopy().GetSelectedPattern(), &CTikaSuii::change));
+    table.Add(
+        TrialColumn({"変化量\nΔh (m)", "変化量Δh(m)"}, WorkingCopy().Selected<CTikaSuiiBase>(), &CTikaSuii::change));
     table.Add(StabilityColumns(WorkingCopy(), {.blankBeforeFsHeading = true, .alwaysShowsNormal = true}));
 }

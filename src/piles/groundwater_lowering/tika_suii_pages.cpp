@@ -2,7 +2,7 @@
 
 #include "piles/groundwater_lowering/tika_suii_figure.h"
 
-CTikaSuiiPageDlg::CTikaSuiiPageDlg(TikaSuiiConditions& conditions) : m_conditions(conditions) {
+CTikaSuiiPageDlg::CTikaSuiiPageDlg(CTikaSuiiBase& study) : CStudyPage(study), m_conditions(study.conditions) {
     m_figure.OnPaint([this](CDC& dc, const CRect& area) { DrawTikaSuiiFigure(dc, area, m_conditions.wedge); });
 }
 
@@ -16,11 +16,11 @@ ui::Item CTikaSuiiPageDlg::RangeGroup() {
                                    }};
 }
 
-CTikaSuiiHeikouPage::CTikaSuiiHeikouPage(CTikaSuiiHeikou& study) : CTikaSuiiPageDlg(study.conditions) {
+CTikaSuiiHeikouPage::CTikaSuiiHeikouPage(CTikaSuiiHeikou& study) : CTikaSuiiPageDlg(study) {
     SetConditionLayout(ui::Row{RangeGroup(), ui::Stretch{}, m_figure});
 }
 
-CTikaSuiiKusabiPage::CTikaSuiiKusabiPage(CTikaSuiiKusabi& study) : CTikaSuiiPageDlg(study.conditions), m_study(study) {
+CTikaSuiiKusabiPage::CTikaSuiiKusabiPage(CTikaSuiiKusabi& study) : CTikaSuiiPageDlg(study), m_study(study) {
     WaterWedge& wedge = study.Wedge();
     SetConditionLayout(ui::Row{
         ui::Column{

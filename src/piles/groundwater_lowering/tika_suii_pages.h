@@ -6,7 +6,7 @@
 /// What both pages of the groundwater lowering have: the range of the changes, and a figure.
 class CTikaSuiiPageDlg : public CStudyPage {
 protected:
-    explicit CTikaSuiiPageDlg(TikaSuiiConditions& conditions);
+    explicit CTikaSuiiPageDlg(CTikaSuiiBase& study);
 
     ui::Item RangeGroup();
 

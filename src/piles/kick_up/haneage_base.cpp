@@ -4,6 +4,9 @@
 
 #include "platform/base/archive.h"
 #include "platform/input/model/case.h"
+#include "platform/input/shapes/slide_face.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/dc.h"
 
 namespace {
 
@@ -97,4 +100,31 @@ std::vector<CHaneage> CHaneageKakudo::MakeTrials() const {
         trials.emplace_back(MakeTrial()).rule.angle = angle;
     }
     return trials;
+}
+
+namespace {
+
+/// The pile of the view, in pixels and colour.
+constexpr double kPileWidth = 4.0;
+constexpr COLORREF kPileColor = RGB(60, 60, 60);
+/// How far below the case's slip surface the pile is drawn, as a share of the depth from its head to that surface. The
+/// study does not know the pile's length; the view shows where it stands and that it reaches the stable ground.
+constexpr double kEmbedmentShare = 0.5;
+
+}  // namespace
+
+void CHaneageBase::Draw(CDC& dc, const ViewInf& view) const {
+    CPlanBase::Draw(dc, view);
+    const CHaneage* trial = GetActive();
+    const CSpSlideFace* surface = Context().SlipSurface();
+    if (!trial || !surface || !isvalids(trial->pileHead.x) || !isvalids(trial->pileHead.y)) {
+        return;
+    }
+    const double slipY = surface->GetY(trial->pileHead.x);
+    if (!isvalids(slipY) || slipY >= trial->pileHead.y) {
+        return;
+    }
+    const double tipY = slipY - kEmbedmentShare * (trial->pileHead.y - slipY);
+    const auto pen = dc.Select(CPen::Solid(kPileColor, kPileWidth));
+    view.Line(dc, trial->pileHead, {trial->pileHead.x, tipY});
 }

@@ -19,6 +19,8 @@ public:
 
     /// What all three studies store first.
     void Serialize(CArchive& ar) override;
+    /// The trial as any study draws it, and the pile at its head.
+    void Draw(CDC& dc, const ViewInf& view) const override;
 
 protected:
     explicit CHaneageBase(KickUpConstruction construction) : m_construction(construction) {}

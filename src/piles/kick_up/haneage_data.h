@@ -10,8 +10,7 @@ public:
     CHaneageSuihei& suihei = AddStudy<CHaneageSuihei>();
     CHaneageKakudo& kakudo = AddStudy<CHaneageKakudo>();
 
-    const CHaneageBase& GetSelectHaneageData() const { return static_cast<const CHaneageBase&>(GetSelected()); }
-    ChosenStrength<KickUpStrength> GetHaneageKyoudo() const { return GetSelectHaneageData().GetHaneageKyoudo(); }
+    ChosenStrength<KickUpStrength> GetHaneageKyoudo() const { return Selected<CHaneageBase>().GetHaneageKyoudo(); }
 
     void Serialize(CArchive& ar);
 };

@@ -11,7 +11,7 @@ CHaneageDlg::CHaneageDlg(CWnd* parent)
 }
 
 void CHaneageDlg::AddColumns(ResultTable& table) const {
-    const CHaneageBase& study = WorkingCopy().GetSelectHaneageData();
+    const CHaneageBase& study = WorkingCopy().Selected<CHaneageBase>();
     table.Add(TrialColumn("標高\n(m)", study, [](const CHaneage& trial) { return trial.pileHead.y; }));
     table.Add(TrialColumn("水平距離\n(m)", study, [](const CHaneage& trial) { return trial.pileHead.x; }));
     table.Add(TrialColumn("角度\nθ(°)", study, [](const CHaneage& trial) { return trial.rule.angle; }));
@@ -19,7 +19,7 @@ void CHaneageDlg::AddColumns(ResultTable& table) const {
 }
 
 CString CHaneageDlg::FindInputFault() const {
-    const CHaneageBase& study = WorkingCopy().GetSelectHaneageData();
+    const CHaneageBase& study = WorkingCopy().Selected<CHaneageBase>();
     if (!study.CheckInputData()) {
         return kMissingConditions;
     }

@@ -9,7 +9,8 @@ constexpr char kAngleTitle[] = "水平からのはね上げ角度";
 
 }  // namespace
 
-CHaneageDlgBase::CHaneageDlgBase(CHaneageBase& study) : m_conditions(study.conditions), m_study(study) {
+CHaneageDlgBase::CHaneageDlgBase(CHaneageBase& study)
+    : CStudyPage(study), m_conditions(study.conditions), m_study(study) {
     Bind(m_strength, m_conditions.rule.strength);
     m_figure.OnPaint([this](CDC& dc, const CRect& area) {
         DrawHaneageFigure(dc, area, m_study.GetConstruction(), m_conditions.rule.angleMode);

@@ -6,20 +6,8 @@
 
 namespace {
 
-// The columns of the summary.
-constexpr int kKickUpFs = 1;
-constexpr int kLowerFs = 2;
-constexpr int kSoilAboveFs = 3;
-constexpr int kPrBeforePiles = 4;
-
-ui::SheetSetup SummarySetup() {
-    const auto column = [](CString heading) {
-        return ui::SheetColumn{.heading = std::move(heading), .align = ui::HAlign::Center, .minChars = 16};
-    };
-    return {.columns = {column("杭はね上げすべり\np.Fs"), column("杭下方すべり\np.Fs"), column("杭上方土塊\np.Fs"),
-                        column("杭設置前\nPr" + CUnitFilter::UnitCaption(UnitKind::RestrainingForce))},
-            .rowHeadings = {"常時", "地震時"},
-            .readOnly = true};
+CString PrHeading() {
+    return "杭設置前\nPr" + CUnitFilter::UnitCaption(UnitKind::RestrainingForce);
 }
 
 CString PrText(double pr) {
@@ -29,37 +17,49 @@ CString PrText(double pr) {
 
 }  // namespace
 
-CKuihaniResultDlg::CKuihaniResultDlg(CKuihaniData& data, ui::Button& copy) : m_data(data), m_summary(SummarySetup()) {
+CKuihaniResultDlg::CKuihaniResultDlg(CKuihaniData& data, ui::Button& copy)
+    : m_data(data), m_summary([this] {
+          using Row = PlannedFsSummary;
+          const auto applies = [](const Row& row) { return row.applies; };
+          const auto abovePiles = [this](const Row& row) { return row.applies && m_data.checks.showsSoilAbove; };
+          const auto column = [](const char* heading, CString Row::*member) {
+              return ShownColumn(heading, member, {.align = ui::HAlign::Center, .minChars = 16});
+          };
+          return InputTable<Row>({column("杭はね上げすべり\np.Fs", &Row::kickUpFs).AppliesWhen(applies),
+                                  column("杭下方すべり\np.Fs", &Row::lowerFs).AppliesWhen(applies),
+                                  column("杭上方土塊\np.Fs", &Row::soilAboveFs).AppliesWhen(abovePiles),
+                                  column(PrHeading().c_str(), &Row::prBeforePiles).AppliesWhen(abovePiles)},
+                                 {.recordHeadings = {"常時", "地震時"}, .readOnly = true});
+      }()) {
     SetLayout(ui::Column{m_summary, ui::Row{"－計算結果－", ui::Stretch{}, m_addSlide, copy}, m_results});
     m_results.OnSelectRow([this](std::optional<int> row) { SelectTrial(row); });
 }
 
 void CKuihaniResultDlg::BeginRun() {
     const CCase& workingCase = *m_data.Context().workingCase;
-    m_summary.SetColumns(SummarySetup().columns);
-    ShowSummaryRow(1, &ConditionPair::normal, workingCase.HasNormalCondition());
-    ShowSummaryRow(2, &ConditionPair::seismic, workingCase.HasSeismicCondition());
-    if (!m_data.checks.showsSoilAbove) {
-        GreyOut(m_summary, ui::CellRange::Columns(kSoilAboveFs, kPrBeforePiles));
-    }
+    m_summaryRows = {SummaryOf(&ConditionPair::normal, workingCase.HasNormalCondition()),
+                     SummaryOf(&ConditionPair::seismic, workingCase.HasSeismicCondition())};
+    m_summary.SetFieldHeading(3, PrHeading());
+    m_summary.Bind(m_summaryRows);
     m_results.ShowBlank(MakeKuihaniTable(m_data));
 }
 
-void CKuihaniResultDlg::ShowSummaryRow(int row, double ConditionPair::*condition, bool applies) {
+PlannedFsSummary CKuihaniResultDlg::SummaryOf(double ConditionPair::*condition, bool applies) const {
+    PlannedFsSummary summary{.applies = applies};
     if (!applies) {
-        GreyOut(m_summary, ui::CellRange::Rows(row, row));
-        return;
+        return summary;
     }
-    const auto showFs = [&](int col, const ConditionPair& plannedFs) {
-        m_summary.SetText(col, row, FormatFixed(plannedFs.*condition, CUnitFilter::ValidDigit(UnitKind::SafetyFactor)));
+    const auto fsText = [&](const ConditionPair& plannedFs) {
+        return FormatFixed(plannedFs.*condition, CUnitFilter::ValidDigit(UnitKind::SafetyFactor));
     };
     const PileChecks& checks = m_data.checks;
-    showFs(kKickUpFs, checks.kickUpPlannedFs);
-    showFs(kLowerFs, checks.lowerPlannedFs);
+    summary.kickUpFs = fsText(checks.kickUpPlannedFs);
+    summary.lowerFs = fsText(checks.lowerPlannedFs);
     if (checks.showsSoilAbove && isvalids(checks.soilAbovePlannedFs.*condition)) {
-        showFs(kSoilAboveFs, checks.soilAbovePlannedFs);
-        m_summary.SetText(kPrBeforePiles, row, PrText(m_data.prBeforePiles.*condition));
+        summary.soilAboveFs = fsText(checks.soilAbovePlannedFs);
+        summary.prBeforePiles = PrText(m_data.prBeforePiles.*condition);
     }
+    return summary;
 }
 
 std::vector<ReportTable> CKuihaniResultDlg::GetReportTables() const {

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "common/controls/input_table.h"
 #include "common/report_content.h"
 #include "common/study_ui/result_sheet.h"
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/panel.h"
+
+/// A line of the summary: what the checks must reach in one condition, as it is shown.
+struct PlannedFsSummary {
+    bool applies = false;  ///< The case has the condition.
+    CString kickUpFs;
+    CString lowerFs;
+    CString soilAboveFs;
+    CString prBeforePiles;
+};
 
 /// The results of the pile range: what each check must reach, and a row for each pile position.
 class CKuihaniResultDlg : public ui::Page {
@@ -22,13 +32,14 @@ public:
     std::vector<ReportTable> GetReportTables() const;
 
 private:
-    void ShowSummaryRow(int row, double ConditionPair::*condition, bool applies);
+    PlannedFsSummary SummaryOf(double ConditionPair::*condition, bool applies) const;
     void SelectTrial(std::optional<int> index);
     void OnButtonAddSlide();
     void OnDestroy() override { m_results.Show({}); }
 
     CKuihaniData& m_data;
-    CSpreadSheet7 m_summary;
+    std::vector<PlannedFsSummary> m_summaryRows;  ///< Normal, seismic.
+    InputTable<PlannedFsSummary> m_summary;
     CResultSheet m_results;
     ui::Button m_addSlide{"すべり面登録", [this] { OnButtonAddSlide(); }};
 };

@@ -2,9 +2,13 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include "platform/base/errors.h"
@@ -46,6 +50,43 @@ bool IsInDisabledWindow(const QObject& receiver) {
     return info != nullptr && info->inputBlocked;
 }
 
+/// A word of the standard dialogs that Qt's own Japanese catalogue leaves in English.
+struct Translation {
+    const char* context;
+    const char* source;
+    const char* japanese;
+};
+
+constexpr std::array kMissingTranslations{
+    Translation{"QAbstractFileIconProvider", "Folder", "フォルダ"},
+    Translation{"QAbstractFileIconProvider", "Drive", "ドライブ"},
+    Translation{"QAbstractFileIconProvider", "Shortcut", "ショートカット"},
+    Translation{"QAbstractFileIconProvider", "Unknown", "不明"},
+    Translation{"QAbstractFileIconProvider", "File", "ファイル"},
+};
+
+/// Answers for the words in kMissingTranslations, and for nothing else.
+class MissingTranslations : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        for (const Translation& entry : kMissingTranslations) {
+            if (std::strcmp(context, entry.context) == 0 && std::strcmp(source, entry.source) == 0) {
+                return QString::fromUtf8(entry.japanese);
+            }
+        }
+        return {};
+    }
+};
+
+/// The standard dialogs write dates as a Japanese desktop does. The toolkit takes them from the time category of the
+/// environment, which leaves the C library's numbers as they were.
+void UseJapaneseDates() {
+    setenv("LC_TIME", "ja_JP.UTF-8", 1);
+}
+
 /// Keeps input from disabled windows, and holds back deferred deletions while an event is being handled.
 class GuardedApplication : public QApplication {
 public:
@@ -78,13 +119,17 @@ public:
     void StartServices() {
         m_deletionTimer.setSingleShot(true);
         m_deletionTimer.callOnTimeout(&DeletePendingDialogs);
-        if (m_japanese.load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        // The catalogue that is installed last is asked first.
+        installTranslator(&m_missing);
+        if (m_japanese.load("qt_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             installTranslator(&m_japanese);
         }
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     }
 
 private:
     QTimer m_deletionTimer;
+    MissingTranslations m_missing;
     QTranslator m_japanese;
 };
 
@@ -112,7 +157,7 @@ void ApplyLook() {
 }  // namespace
 
 struct Application::Native : GuardedApplication {
-    using GuardedApplication::GuardedApplication;
+    Native(int& argc, char** argv) : GuardedApplication((UseJapaneseDates(), argc), argv) {}
 };
 
 Application::Application(int& argc, char** argv, const std::string& name)

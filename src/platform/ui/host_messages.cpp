@@ -31,7 +31,6 @@ enum Message : unsigned {
 
 constexpr WPARAM kMeshPointCommand = 1039;
 constexpr WPARAM kAnchorWorkflowKind = 22;
-constexpr LPARAM kEffectiveResistanceKind = 7;
 
 WPARAM ToParam(const void* pointer) {
     return reinterpret_cast<WPARAM>(pointer);
@@ -111,8 +110,8 @@ void RequestReport(CWnd& sender, CWnd& view, CCase& workingCase, ReportOutput ou
     RequestOutput(sender, view, kReport, ToParam(&workingCase), static_cast<LPARAM>(output));
 }
 
-void RequestCadOutput(CWnd& sender, CWnd& view, CTeikouData* resistance) {
-    RequestOutput(sender, view, kCadOutput, ToParam(resistance), resistance == nullptr ? 0 : kEffectiveResistanceKind);
+void RequestCadOutput(CWnd& sender, CWnd& view, const CadAddition* addition) {
+    RequestOutput(sender, view, kCadOutput, ToParam(addition), 0);
 }
 
 void RequestStandardSelection(CWnd& view) {
@@ -172,7 +171,7 @@ LRESULT HostMainWindow::WindowProc(unsigned message, WPARAM wParam, LPARAM lPara
 LRESULT HostView::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kReport: OnReport(*ToPointer<CCase>(wParam), static_cast<ReportOutput>(lParam)); break;
-        case kCadOutput: OnCadOutput(ToPointer<CTeikouData>(wParam)); break;
+        case kCadOutput: OnCadOutput(ToPointer<const CadAddition>(wParam)); break;
         case kStandardSelection: OnStandardSelection(); break;
         case kDetails: OnDetails(static_cast<DetailSource>(lParam)); break;
         case kDetailsPrint: OnDetailsPrint(); break;

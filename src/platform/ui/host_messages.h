@@ -8,8 +8,8 @@
 // What the module asks of the host. Each request is a numbered message that is handled before the call returns.
 // The module calls the functions; the host derives its windows from `HostMainWindow` and `HostView`.
 
+class CadAddition;
 class CCase;
-class CTeikouData;
 
 namespace ui {
 
@@ -48,8 +48,8 @@ void NotifyMeshPointSet();
 // disabled as before, and the sender's dialog is enabled and has the focus.
 
 void RequestReport(CWnd& sender, CWnd& view, CCase& workingCase, ReportOutput output);
-/// CAD output of the view, or of the effective-resistance figures when their data are given.
-void RequestCadOutput(CWnd& sender, CWnd& view, CTeikouData* resistance = nullptr);
+/// CAD output of the view; with an addition, of its case and with what it adds.
+void RequestCadOutput(CWnd& sender, CWnd& view, const CadAddition* addition = nullptr);
 
 void RequestStandardSelection(CWnd& view);
 void RequestDetails(CWnd& view, DetailSource source);
@@ -83,7 +83,7 @@ protected:
 class HostView : public CWnd {
 protected:
     virtual void OnReport(CCase& /*workingCase*/, ReportOutput /*output*/) {}
-    virtual void OnCadOutput(CTeikouData* /*resistance*/) {}
+    virtual void OnCadOutput(const CadAddition* /*addition*/) {}
     virtual void OnStandardSelection() {}
     virtual void OnDetails(DetailSource /*source*/) {}
     virtual void OnDetailsPrint() {}

@@ -155,6 +155,8 @@ TEST(ArcLimits, OkCountsAsCancelUnlessSomethingThatAppliesHasChanged) {
     EXPECT_EQ(EditLimits(conditions, editWhatIsSwitchedOff), IDCANCEL);
     EXPECT_EQ(conditions, before);
     EXPECT_EQ(EditLimits(conditions, [](Window& window, SheetDriver&) { window.Click("計算対象から除外"); }), IDOK);
+    // The bounds go in as the sheet shows them.
+    EXPECT_EQ(conditions.limits[1], (ArcLimit{true, 0.3333, 2.0}));
 }
 
 }  // namespace

@@ -41,11 +41,11 @@ TEST(EarthworkVolumes, AreTheAreasBetweenTheLines) {
         CShape reference;
         EarthworkVolumes expected;
     } cases[] = {
-        {"within a millimetre", CShape({{0, 0.0009}, {10, -0.0005}}), level, {}},
+        {"within a millimetre", CShape({{0, 0.0009}, {10, -0.0005}}), level, {0, 0}},
         {"no overlap", CShape({{20, 5}, {30, 5}}), level, {}},
         {"ditch and bank", CShape({{0, 0}, {2, -1}, {4, 0}, {7, 2}, {10, 0}}), level, {2, 6}},
-        {"a crossing inside one interval is netted", CShape({{0, -1}, {10, 3}}), level, {kNotSet, 10}},
-        {"trench with two vertical walls", CShape({{0, 0}, {2, 0}, {2, -3}, {6, -1}, {6, 0}, {10, 0}}), level, {8}},
+        {"a crossing inside one interval is netted", CShape({{0, -1}, {10, 3}}), level, {0, 10}},
+        {"trench with two vertical walls", CShape({{0, 0}, {2, 0}, {2, -3}, {6, -1}, {6, 0}, {10, 0}}), level, {8, 0}},
         {"right to left, step in the reference",
          CShape({{10, 1}, {0, 1}}),
          CShape({{0, 0}, {4, 0}, {4, 3}, {10, 3}}),

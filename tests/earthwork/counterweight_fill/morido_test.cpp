@@ -178,7 +178,7 @@ TEST(MoridoStudy, AgreesWithTheHandCalculationOfAWedgeAndItsPassiveWedge) {
             EXPECT_NEAR(trial.result.fs, resisting / driving, 1e-5);
             EXPECT_NEAR(trial.result.pr, 3.0 * driving - resisting, 1e-2);
             EXPECT_NEAR(trial.volumes.fill, (20 + 22) / 2.0 * 4, 1e-6);
-            EXPECT_EQ(trial.volumes.cut, kNotSet);
+            EXPECT_EQ(trial.volumes.cut, 0.0);
         }
     }
 }

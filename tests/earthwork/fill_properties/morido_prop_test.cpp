@@ -134,6 +134,34 @@ TEST_F(FillPropertiesDialog, ANameThatIsTakenGivesWayToTheFirstFreeOne) {
     EXPECT_EQ(list.GetStratumProp(6).layerName, "盛土2");
 }
 
+/// No channel differs by more than 40.
+bool LookAlike(COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) <= 40 && std::abs(GetGValue(a) - GetGValue(b)) <= 40 &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= 40;
+}
+
+TEST_F(FillPropertiesDialog, EachNewFillHasAColourUnlikeEverySoilOfTheSection) {
+    // The library's first colour looks like that of the example's colluvium.
+    ASSERT_TRUE(LookAlike(list.GetStratumProp(0).color, CStratumProp{}.color));
+    for (int fills = 1; fills <= 3; ++fills) {
+        fill = {};
+        SetCaller(CountermeasureKind::CounterweightFill);
+        fill.settings = kSand;
+        Edit(test::ClickOk);
+        const COLORREF added = list.GetStratumProp(list.GetStratumPropCount() - 1).color;
+        for (int soil = 0; soil < list.GetStratumPropCount() - 1; ++soil) {
+            EXPECT_FALSE(LookAlike(added, list.GetStratumProp(soil).color)) << fills << " " << soil;
+        }
+    }
+    // A colour that the user chose and that no soil has stays.
+    fill = {};
+    SetCaller(CountermeasureKind::CounterweightFill);
+    fill.settings = kSand;
+    fill.settings.soil.color = RGB(0, 0, 255);
+    Edit(test::ClickOk);
+    EXPECT_EQ(list.GetStratumProp(list.GetStratumPropCount() - 1).color, RGB(0, 0, 255));
+}
+
 TEST_F(FillPropertiesDialog, StrengthsThatTheCaseLacksAreNotOffered) {
     list.specifiedStrengths[0].phi = kNotSet;
     fill.settings = kSand;

@@ -88,7 +88,7 @@ TEST_F(PlannedLine, ACutIsCheckedFromTheTopDownAndAStageBecomesACase) {
         EXPECT_THAT(results.ColumnTexts("切土標高(m)"),
                     ElementsAre("30.0000", "28.0000", "26.0000", "24.0000", "22.0000", "20.0000"));
         EXPECT_THAT(results.ColumnTexts("切土量(m3/m)"),
-                    ElementsAre("---  ", "10.000", "24.000", "40.000", "58.000", "80.000"));
+                    ElementsAre("0.000", "10.000", "24.000", "40.000", "58.000", "80.000"));
         EXPECT_NEAR(results.Number(2, 1), host.Case("施工前").results.fs, 0.0005);
         EXPECT_EQ(results.ForeColor(2, 1), kRed);
         EXPECT_EQ(results.ForeColor(2, 6), kBlue);
@@ -135,7 +135,7 @@ TEST_F(PlannedLine, AFillIsCheckedFromTheBottomUpAndItsCaseOutlivesCancel) {
         SheetDriver results = Calculate(dialog, 1.1);
 
         EXPECT_THAT(results.ColumnTexts("盛土標高(m)"), ElementsAre("10.0000", "12.5000", "15.0000", "16.0000"));
-        EXPECT_THAT(results.ColumnTexts("盛土量(m3/m)"), ElementsAre("---  ", "30.000", "60.000", "72.000"));
+        EXPECT_THAT(results.ColumnTexts("盛土量(m3/m)"), ElementsAre("0.000", "30.000", "60.000", "72.000"));
         EXPECT_NEAR(results.Number(2, 4), host.Case("盛土後").results.fs, 0.0005);
         results.SelectRow(2);
         EXPECT_THAT(host.PaintView("fill-stage").GetTexts(), IsSupersetOf({"盛土開始位置", "10.000m", "16.000m"}));
@@ -148,6 +148,25 @@ TEST_F(PlannedLine, AFillIsCheckedFromTheBottomUpAndItsCaseOutlivesCancel) {
     EXPECT_FALSE(State(PlannedFillLine).data.conditions.existingCase);
     EXPECT_EQ(host.Doc().Results().GetSize(), 4);
     EXPECT_NEAR(host.Calculate("盛土後(2)").fs, stageFs, 0.0005);
+}
+
+TEST_F(PlannedLine, ARegisteredStageShowsTheFsAndPrOfItsRowUnderThePlannedFsOfTheRun) {
+    for (const auto& [kind, planned, registered] :
+         {std::tuple{PlannedCutLine, "切土後", "施工前(2)"}, std::tuple{PlannedFillLine, "盛土後", "盛土後(2)"}}) {
+        FsPr row;
+        OpenCheck(host, kind, planned, [&](Window& dialog) {
+            EnterConditions(dialog, 2);
+            SheetDriver results = Calculate(dialog, 1.1);
+            results.SelectRow(3);
+            row = {.fs = results.Number(2, 3), .pr = results.Number(3, 3)};
+            Register(dialog);
+            dialog.Click("閉じる");
+        });
+        EXPECT_EQ(host.Case(registered).plannedFs.normal, 1.1) << registered;
+        const FsPr calculated = host.Calculate(registered);
+        EXPECT_NEAR(calculated.fs, row.fs, 0.0005) << registered;
+        EXPECT_NEAR(calculated.pr, row.pr, 0.05) << registered;
+    }
 }
 
 TEST_F(PlannedLine, ARegisteredStageGivesItsFsWithACrackAndAfterTheSourceHasChanged) {
@@ -358,6 +377,28 @@ TEST_F(PlannedLine, ElevationsAreGeneratedAndEdited) {
     });
 }
 
+TEST_F(PlannedLine, LettersInTheElevationSheetAreRefusedWithTheReason) {
+    OpenFill([&](Window& dialog) {
+        ChooseExisting(dialog);
+        dialog.Click("次へ >>");
+        SheetDriver heights(dialog, "盛土標高(m)");
+        heights.Type(1, 1, "12");
+        ExpectMessage("数値を入力してください。");
+        heights.Type(1, 2, "abc");
+        EXPECT_THAT(heights.ColumnTexts(1), ElementsAre("12.0000"));
+        EXPECT_EQ(heights.ActiveCell(), (ui::CellPos{1, 2}));
+
+        // Nor does a bad entry slip by when a button is clicked: the button does nothing.
+        heights.TypeText("1２a");
+        ExpectMessage("数値を入力してください。");
+        dialog.Click("挿入");
+        EXPECT_THAT(heights.ColumnTexts(1), ElementsAre("12.0000"));
+        EXPECT_THAT(WorkingCopy(PlannedFillLine).conditions.heights, ElementsAre(12));
+        dialog.SavePicture("refused-elevation");
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
 TEST_F(PlannedLine, StagesThatACancelledRunNeverReachedStayBlankAndCannotBeRegistered) {
     CancelRunsAt(3);
     OpenCut([&](Window& dialog) {
@@ -389,7 +430,7 @@ TEST_F(PlannedLine, ResultsGoToTheClipboardAndThePrinter) {
                   "No. \t 切土標高(m) \t 施工時安全率Fs \t 抑止力Pr(kN/m) \t 切土量(m3/m) \n"
                   "1\t31.000\t - \t - \t - \n"
                   "2\t30.000\t" +
-                      fsAndPr(2) + "\t-\n3\t20.000\t" + fsAndPr(3) + "\t80.000\n");
+                      fsAndPr(2) + "\t0.000\n3\t20.000\t" + fsAndPr(3) + "\t80.000\n");
         WorkingCopy().conditions.sources.waterLevel = CaseSource::Planned;
         dialog.Click("印刷");
         dialog.Click("Word 出力");

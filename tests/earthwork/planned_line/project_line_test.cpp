@@ -84,12 +84,12 @@ TEST(ProjectLine, StagesOfAWedgeHaveTheirHandCalculatedResults) {
         Wedge wedge;
         double volume;
     } stages[] = {
-        {Cut, SlipFaceChoice::MinimumFs, 20, {20 * 200, 20}, kNotSet},
+        {Cut, SlipFaceChoice::MinimumFs, 20, {20 * 200, 20}, 0},
         {Cut, SlipFaceChoice::MinimumFs, 18, {20 * (200 - 25.6), 20}, 25.6},
         {Cut, SlipFaceChoice::MinimumFs, 15, {20 * 112.5, 15}, 70},
         {Cut, SlipFaceChoice::Uppermost, 15, upperPiece, 70},
         {CutWithAnchors, SlipFaceChoice::Lowest, 10, {20 * 50, 10}, 160},
-        {Fill, SlipFaceChoice::MinimumFs, 0, {20 * 200, 20}, kNotSet},
+        {Fill, SlipFaceChoice::MinimumFs, 0, {20 * 200, 20}, 0},
         {Fill, SlipFaceChoice::MinimumFs, 10, {20 * 200 + 15 * 25, 20}, 25},
         {Fill, SlipFaceChoice::MinimumFs, 50, {20 * 200 + 15 * 100, 20}, 100},
     };
@@ -105,7 +105,7 @@ TEST(ProjectLine, StagesOfAWedgeHaveTheirHandCalculatedResults) {
             EXPECT_NEAR(stage.result.fs, expected.wedge.Fs(), 1e-5);
             EXPECT_NEAR(stage.result.pr, (2.0 - expected.wedge.Fs()) * expected.wedge.Driving(), 0.01);
             EXPECT_NEAR(check.data.GetVolume(stage), expected.volume, 1e-9);
-            EXPECT_EQ(check.data.IsKeisanSuccess(), isvalids(expected.volume));
+            EXPECT_EQ(check.data.IsKeisanSuccess(), expected.volume > 0);
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/dialogs/add_case_dlg.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
@@ -86,7 +87,7 @@ TEST(Road, FromTheMenuToRegisteredCasesThatGiveTheirRowsFs) {
         EXPECT_THAT(results.RowTexts(1), ElementsAre("92.0000", "84.0000", "126.0000", "98.0000", "133.0000",
                                                      testing::_, testing::_, testing::_, testing::_, "4.500", "4.000"));
         EXPECT_EQ(results.Text("左交点X(m)", 2), "");
-        EXPECT_EQ(results.Text("盛土量(m3/m)", 3), "---");
+        EXPECT_EQ(results.Text("盛土量(m3/m)", 3), "0.000");
         EXPECT_EQ(results.ForeColor("常時 Fs", 1), kRed);
         host.PaintView("road-trial");
 
@@ -186,7 +187,7 @@ TEST(Road, ACaseTakesItsMovedCrackAlongAndAPureCutIsRegisteredWithoutClaimingThe
         for (const auto& [row, hasFill] : {std::pair{3, false}, {1, true}}) {
             Results(dialog).SelectRow(row);
             test::ExpectDialog("ケースの登録", test::ClickOk);
-            EXPECT_EQ(data.suihei.AddCase(data.GetArrayCase()), hasFill);
+            EXPECT_EQ(data.suihei.AddCase(AddCasePrompt{}, data.GetArrayCase()), hasFill);
         }
         fs = Results(dialog).Number("常時 Fs", 3);
         dialog.Click("閉じる");
@@ -308,6 +309,39 @@ TEST(Road, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
     EXPECT_EQ(tables[2].rows.at(8).at(1).text, "5.000");
     EXPECT_EQ(tables[3].rows.at(0).at(2).text, "22.00");
     EXPECT_EQ(tables[5].rows.size(), 2u);
+}
+
+TEST(Road, TheCarriagewaySheetRefusesWhatItCannotHoldAndPrintsWhatItShows) {
+    test::Journey host;
+    Design(host, "現況", [&](Window& dialog) {
+        SheetDriver road(dialog, "道路左側");
+        road.Type("道路左側", 1, "3.5");
+        road.Type("道路右側", 1, "４");
+        road.Type("道路左側", 2, "2");
+        test::ExpectMessage("0.00 から 99.99 までの数値を入力してください。");
+        road.Type("道路右側", 2, "100");
+        EXPECT_EQ(road.Text("道路右側", 2), "");
+        road.Type("道路左側", 2, "");
+        EXPECT_EQ(road.Text("道路左側", 2), "0.00");
+        Choose(road, 1, 3, "右下がり");
+        dialog.Click("印刷");
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    const std::vector<ReportTable>& tables = host.printouts.at(0).content.tables;
+    const auto formation = std::ranges::find(tables, "道路形状", &ReportTable::caption);
+    ASSERT_NE(formation, tables.end());
+    EXPECT_THAT(formation->headings, ElementsAre("", "道路左側", "道路右側"));
+    ASSERT_EQ(formation->rows.size(), 3u);
+    const auto texts = [](const std::vector<ReportCell>& row) {
+        CStringArray shown;
+        for (const ReportCell& cell : row) {
+            shown.push_back(cell.text);
+        }
+        return shown;
+    };
+    EXPECT_THAT(texts(formation->rows[0]), ElementsAre("幅(m)", "3.500", "4.000"));
+    EXPECT_THAT(texts(formation->rows[1]), ElementsAre("横断勾配(%)", "0.00", ""));
+    EXPECT_THAT(texts(formation->rows[2]), ElementsAre("方向", "右下がり", "右下がり"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "earthwork/soil_removal/haido_data.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/controls/canvas.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 #include "support/round_trip.h"
@@ -371,21 +372,26 @@ TEST(SoilRemoval, OnOtherGroundTheDesignationDecidesWhichShoulderCoordinateIsKep
     });
 }
 
-TEST(SoilRemoval, TheTableTakesTheRoomOfAnEnlargedDialogAndKeepsItThroughARun) {
+TEST(SoilRemoval, TheTableAndTheFigureTakeTheRoomOfAnEnlargedDialogAndKeepItThroughARun) {
     test::Journey host;
     Design(host, "現況", [](Window& dialog) {
         const auto rects = [&] {
-            return std::pair(dialog.Find<CResultSheet>().GetWindowRect(),
-                             dialog.Find<ui::IconButton>().GetWindowRect());
+            return std::vector{dialog.Find<CResultSheet>().GetWindowRect(),
+                               dialog.Find<ui::IconButton>().GetWindowRect(),
+                               dialog.Find<ui::Canvas>().GetWindowRect()};
         };
-        const auto [table, copy] = rects();
+        const std::vector<CRect> first = rects();
         dialog.ResizeBy(60, 150);
         TypeBaseElevations(dialog);
         dialog.Click("計算");
-        EXPECT_EQ(rects(),
-                  std::pair(CRect{table.TopLeft(), table.BottomRight() + CSize{60, 150}}, copy + CSize{60, 0}));
+        const std::vector<CRect> grown = rects();
+        EXPECT_EQ(grown[0].BottomRight(), first[0].BottomRight() + CSize(60, 150));
+        EXPECT_GT(grown[0].Height(), first[0].Height() + 75);
+        EXPECT_EQ(grown[1], first[1] + CSize(60, grown[0].top - first[0].top));
+        EXPECT_GT(grown[2].Height(), first[2].Height());
+        EXPECT_GT(grown[2].Width(), first[2].Width());
         dialog.ResizeBy(-500, -500);
-        EXPECT_EQ(rects(), std::pair(table, copy));
+        EXPECT_EQ(rects(), first);
         dialog.Click("ｷｬﾝｾﾙ");
     });
 }
@@ -466,6 +472,34 @@ TEST(SoilRemoval, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
         ElementsAre("法勾配|1: 1.000", "法高|5.000 (m)", "小段幅|2.000 (m)", "小段勾配|0.00 (%)",
                     "基面高変化|126.000 ～ 140.000 (m)", "ピッチ|0.000 (m)", "法肩の指定|指定する", "X =|118.000 (m)"));
     EXPECT_EQ(tables.back().rows.at(0).back().text, "138.500");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SoilRemoval, TheLegendListsOnlyTheSoilsThatTheDrawnTrialHas) {
+    test::Journey host;
+    // A fill of some other case.
+    host.Conditions().AddStratumProp({.layerName = "盛土1", .color = RGB(250, 170, 120)});
+    const auto legend = [&] {
+        std::vector<std::string> soils;
+        const ui::Image view = host.PaintView();
+        for (const std::string& text : view.GetTexts()) {
+            if (text == "崩積土" || text == "風化岩" || text == "基岩" || text == "盛土1") {
+                soils.push_back(text);
+            }
+        }
+        return soils;
+    };
+    EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+    Design(host, "現況", [&](Window& dialog) {
+        EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+        TypeBaseElevations(dialog);
+        dialog.Click("計算");
+        EXPECT_THAT(legend(), ElementsAre("崩積土", "風化岩", "基岩"));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
 }
 
 }  // namespace

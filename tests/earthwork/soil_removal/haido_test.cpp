@@ -150,7 +150,7 @@ TEST(HaidoStudy, AgreesWithTheHandCalculationOfAWedge) {
         EXPECT_NEAR(trial.result.fs, resisting / driving, 1e-6);
         EXPECT_NEAR(trial.result.pr, 2.0 * driving - resisting, 1e-4);
         EXPECT_NEAR(trial.volumes.cut, 80.0, 1e-6);
-        EXPECT_EQ(trial.volumes.fill, kNotSet);
+        EXPECT_EQ(trial.volumes.fill, 0.0);
         EXPECT_NEAR(trial.topography->GetPolyArray().GetArea(), 250 + 350 - 80.0, 1e-3);
         EXPECT_FALSE(trial.waterLevel);
     }
@@ -199,8 +199,8 @@ TEST(HaidoStudy, AnyCutRemovesItsVolumeFromTheStrataAndIsTheSameWhenMirrored) {
         ++calculated;
         const double removed = baseCase.GetActiveTopograph(written.conditions)->GetPolyArray().GetArea() -
                                cut.topography->GetPolyArray().GetArea();
-        EXPECT_NEAR(SetOr(cut.volumes.cut, 0.0), removed, 0.02);
-        EXPECT_EQ(cut.volumes.fill, kNotSet);
+        EXPECT_NEAR(cut.volumes.cut, removed, 0.02);
+        EXPECT_EQ(cut.volumes.fill, 0.0);
         EXPECT_NEAR(cut.volumes.cut, image.volumes.cut, 0.002);
         EXPECT_NEAR(cut.result.fs, image.result.fs, 1e-4 * std::abs(cut.result.fs));
     }

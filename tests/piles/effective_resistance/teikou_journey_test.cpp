@@ -134,6 +134,42 @@ TEST(EffectiveResistance, SwitchesTheConditionOnlyTogetherWithItsResults) {
     });
 }
 
+/// The rows of the Ru graph's plot across which a grey level runs, as the Pr lines do.
+int LevelsOnRuGraph(const Window& dialog, std::vector<std::string>& texts) {
+    const CRect area = dialog.Find<ui::Canvas>(1).GetClientRect();
+    ui::Image picture(area.Width(), area.Height());
+    dialog.Find<ui::Canvas>(1).Draw(picture.GetDC(), {0, 0, picture.Width(), picture.Height()});
+    texts = picture.GetTexts();
+    int levels = 0;
+    // Above the X axis, which stands at 0.85 of the graph's height; the pile rows are below.
+    for (int y = 0; y < picture.Height() / 2; ++y) {
+        int grey = 0;
+        for (int x = 0; x < picture.Width(); ++x) {
+            const COLORREF pixel = picture.GetPixel(x, y);
+            grey += GetRValue(pixel) == GetGValue(pixel) && GetGValue(pixel) == GetBValue(pixel) &&
+                    GetRValue(pixel) > 64 && GetRValue(pixel) < 224;
+        }
+        levels += grey > picture.Width() / 2;
+    }
+    return levels;
+}
+
+TEST(EffectiveResistance, TheRuAxisReachesThePrOfEitherCondition) {
+    test::Journey host;
+    Examine(host, "現況", [&](Window& dialog) {
+        for (const char* condition : {"常時", "地震時"}) {
+            dialog.Click(condition);
+            // One planned Fs for both conditions: the seismic Pr is far above the Ru of the mass.
+            EXPECT_EQ(dialog.Text(kPlannedFs), "1.200") << condition;
+            std::vector<std::string> texts;
+            EXPECT_GE(LevelsOnRuGraph(dialog, texts), 2) << condition;
+            EXPECT_THAT(texts, IsSupersetOf({"Pr", "0.7Pr"})) << condition;
+        }
+        dialog.SavePicture("seismic");
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
 TEST(EffectiveResistance, NamesTheOnlyConditionOfACaseUnlessItsMethodIsIterated) {
     test::Journey host("loaded_slope");
     CCase& seismicOnly = host.Case("無載荷");

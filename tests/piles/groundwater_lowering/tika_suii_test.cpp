@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/dialogs/add_case_dlg.h"
 #include "piles/groundwater_lowering/tika_suii_data.h"
 #include "platform/base/angle.h"
 #include "support/round_trip.h"
@@ -135,7 +136,7 @@ TEST(TikaSuiiData, AWedgeInALineOfOnePointIsNotPassedOffAsADrySlope) {
     EXPECT_EQ(data.kusabi.GetAt(0).result, FsPr{});
 
     data.kusabi.SetActiveNum(0);
-    data.AddCase();
+    data.AddCase(AddCasePrompt{});
     EXPECT_FALSE(data.GetAddCaseFlag());
 }
 

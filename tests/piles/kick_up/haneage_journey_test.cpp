@@ -4,6 +4,7 @@
 
 #include "piles/kick_up/haneage_data.h"
 #include "piles/pile_site/plain_slope.h"
+#include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
@@ -42,7 +43,14 @@ TEST(KickUpJourney, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
             results.SelectRow(2);
             row = {.fs = results.Number("常時 Fs", 2), .pr = results.Number("常時 Pr(kN/m)", 2)};
             EXPECT_EQ(results.ForeColor("常時 Fs", 2), row.fs >= 1.2 ? kBlue : kRed);
-            host.PaintView("kick-up-trial");
+            // The pile stands at the head of the selected trial, from the ground through the slip surface.
+            const ui::Image view = host.PaintView("kick-up-trial");
+            const auto isPile = [&](double y) {
+                const CPoint at = host.ViewInfo().ToDevice({62, y});
+                return view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)) == RGB(60, 60, 60);
+            };
+            EXPECT_TRUE(isPile(118) && isPile(110) && isPile(104)) << caseName;
+            EXPECT_FALSE(isPile(121));
             test::Register(dialog);
             dialog.Click("閉じる");
         });

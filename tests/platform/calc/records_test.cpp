@@ -2,7 +2,6 @@
 
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/calc_res_array.h"
-#include "platform/calc/search/repeate_key.h"
 #include "platform/input/model/case.h"
 #include "support/round_trip.h"
 
@@ -30,19 +29,6 @@ TEST(StoredResults, HoldCopiesAndSurviveTheArchive) {
 
     EXPECT_THROW(LoadBytes(results, bytes.substr(0, bytes.size() - 5)), ArchiveError);
     EXPECT_EQ(results.GetSize(), 3);
-}
-
-TEST(SearchKey, SurvivesTheArchive) {
-    CRepeateKey key{false,
-                    Formula::FelleniusNorin,
-                    PrForm::TakeFromDriving,
-                    {{{true, 2, 5}, {false, kNotSet, 7}}},
-                    QuakeMode::SeismicOnly,
-                    0.2,
-                    {1.2, 1.0}};
-    CRepeateKey loaded;
-    LoadBytes(loaded, StoredBytes(key));
-    EXPECT_EQ(loaded, key);
 }
 
 // The result picker tells methods apart by these texts.

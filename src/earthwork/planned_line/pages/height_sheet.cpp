@@ -13,28 +13,35 @@ constexpr int kSpareRows = 100;
 }  // namespace
 
 CHeightSheet::CHeightSheet(CProjectLineData& data, const char* heading, bool rowEditing)
-    : CSpreadSheet7({.columns = {{.heading = heading, .type = ui::CellType::Number(kDecimals), .minChars = 16}},
-                     .visibleRows = 10,
-                     .rowEditing = rowEditing}),
+    : InputTable({NumberColumn(heading, &CheckHeightRow::height, AnyNumber(kDecimals), {.minChars = 16})},
+                 {.visibleRows = 10, .spareRows = kSpareRows, .rowEditing = rowEditing}),
       m_data(data) {
-    OnEdited([this] { CommonAfterEdit(); });
+    OnRecordsEdited([this] { CommonAfterEdit(); });
     OnLeaveCell([this](ui::CellPos, ui::CellPos) { HighlightActiveRow(); });
 }
 
 void CHeightSheet::SetSpreadInitialize() {
-    const std::vector<double>& heights = m_data.conditions.heights;
-    ClearRange();
-    SetRowCount(static_cast<int>(heights.size()) + kSpareRows);
-    for (int row = 1; const double height : heights) {
-        SetText(1, row++, height, kDecimals);
+    m_rows.clear();
+    for (const double height : m_data.conditions.heights) {
+        m_rows.push_back({height});
     }
-    SetActiveLocation(1, 1);
+    Bind(m_rows);
+    SetActiveRecord(0);
 }
 
 void CHeightSheet::GetSpreadHeight() {
-    if (GetLastDataRow() == 0 || GetMinMaxHeight()) {
-        m_data.conditions.heights = SortedHeights(ReadHeights(), ChangeOf(m_data.conditions.mode));
+    m_data.conditions.heights = SortedHeights(ReadHeights(), ChangeOf(m_data.conditions.mode));
+}
+
+std::vector<double> CHeightSheet::ReadHeights() const {
+    std::vector<double> heights;
+    for (const CheckHeightRow& row : m_rows) {
+        heights.push_back(AsKept(row.height, kDecimals));
     }
+    while (!heights.empty() && !isvalids(heights.back())) {
+        heights.pop_back();
+    }
+    return heights;
 }
 
 std::optional<ValueRange> CHeightSheet::GetMinMaxHeight() const {
@@ -44,8 +51,9 @@ std::optional<ValueRange> CHeightSheet::GetMinMaxHeight() const {
 
 // A value that is entered twice has one mark, so it counts once.
 std::optional<int> CHeightSheet::GetSpreadHeightRank(int row) const {
-    const double own = GetText(1, row);
-    if (row < 1 || !isvalids(own)) {
+    const bool listed = row >= 0 && row < std::ssize(m_rows);
+    const double own = listed ? m_rows[static_cast<size_t>(row)].height : kNotSet;
+    if (!isvalids(own)) {
         return std::nullopt;
     }
     const TerrainChange change = ChangeOf(m_data.conditions.mode);
@@ -56,25 +64,17 @@ std::optional<int> CHeightSheet::GetSpreadHeightRank(int row) const {
 std::optional<int> CHeightSheet::GetSpreadRow(double height) const {
     const std::vector<double> heights = ReadHeights();
     const auto found = isvalids(height) ? std::ranges::find(heights, height) : heights.end();
-    return found == heights.end() ? std::nullopt : std::optional(static_cast<int>(found - heights.begin()) + 1);
+    return found == heights.end() ? std::nullopt : std::optional(static_cast<int>(found - heights.begin()));
 }
 
 void CHeightSheet::SetNextSpreadCell(bool forward) {
-    SetActiveLocation(1, std::max(GetActiveRow() + (forward ? 1 : -1), 1));
+    SetActiveRecord(std::max(GetActiveRecord() + (forward ? 1 : -1), 0));
     HighlightActiveRow();
 }
 
 void CHeightSheet::HighlightActiveRow() {
-    m_data.study.highlightedHeight = GetSpreadHeightRank(GetActiveRow());
+    m_data.study.highlightedHeight = GetSpreadHeightRank(GetActiveRecord());
     m_data.Context().InvalidateView();
-}
-
-std::vector<double> CHeightSheet::ReadHeights() const {
-    std::vector<double> heights;
-    for (int row = 1, last = GetLastDataRow(); row <= last; ++row) {
-        heights.push_back(GetText(1, row));
-    }
-    return heights;
 }
 
 void CHeightSheet::CommonAfterEdit() {

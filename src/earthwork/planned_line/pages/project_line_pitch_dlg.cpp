@@ -45,7 +45,7 @@ void CProjectLinePitchDlg::SetAutoLabel() {
     m_startLabel.SetWindowText(Terms().startLabel);
     m_plannedVertices.SetWindowText(Terms().plannedVerticesButton);
     m_existingVertices.SetWindowText(Terms().existingVerticesButton);
-    m_heights.SetText(1, 0, Terms().heightSheetHeading);
+    m_heights.SetFieldHeading(0, Terms().heightSheetHeading);
     m_start.SetValue(Conditions().StartEnd().y);
 }
 
@@ -55,12 +55,13 @@ ValueRange CProjectLinePitchDlg::WorksRange(const CShape& line) const {
 }
 
 double CProjectLinePitchDlg::ConfirmStart() {
-    const double firstRow = m_heights.GetText(1, 1);
+    const std::vector<double> heights = m_heights.ReadHeights();
+    const double firstRow = heights.empty() ? kNotSet : heights.front();
     if (!isvalids(firstRow)) {
         Inform(isvalids(m_start.GetValue()) ? Terms().pitchFromStart : "先頭行に開始標高を指定してください。");
         return m_start.GetValue();
     }
-    if (m_heights.GetLastDataRow() == 1) {
+    if (heights.size() == 1) {
         Inform("先頭行から等ピッチで代入します。");
         return firstRow;
     }

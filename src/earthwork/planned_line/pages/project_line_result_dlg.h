@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/dialogs/add_case_dlg.h"
 #include "common/report_content.h"
 #include "common/study_ui/output_buttons.h"
 #include "common/study_ui/result_sheet.h"
@@ -36,7 +37,7 @@ private:
     void SelectStage(std::optional<int> stage);
     void OnDestroy() override { m_results.Show({}); }
     void OnButtonSFC();
-    void OnButtonCase() { Data().AddCase(); }
+    void OnButtonCase() { Data().AddCase(AddCasePrompt{}); }
 
     ui::NumberField m_plannedFs;
     ui::Button m_calculate;

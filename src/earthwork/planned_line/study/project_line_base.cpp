@@ -60,7 +60,7 @@ void CProjectLineBase::Serialize(CArchive& ar) {
     }
 }
 
-bool CProjectLineBase::AddCase(CCalcResArray& registered) const {
+bool CProjectLineBase::AddCase(const CasePrompt& prompt, CCalcResArray& registered) const {
     const CProjectLine* stage = GetActive();
     if (!stage || !stage->IsCalculated()) {
         return false;
@@ -69,7 +69,7 @@ bool CProjectLineBase::AddCase(CCalcResArray& registered) const {
     // A search would pass over the slip surface of the stage.
     source.search.reset();
     source.SetRepSlideFace(std::nullopt);
-    return RegisterVariant({Context().view, Context().list, &source}, *stage, registered);
+    return RegisterVariant({Context().view, Context().list, &source}, *stage, prompt, registered);
 }
 
 const CCase& CProjectLineBase::CaseOf(CaseSource source) const {
@@ -199,11 +199,11 @@ double CProjectLineBase::FindCrackX(const CSpTopograph& ground) const {
 }
 
 void CProjectLineBase::Evaluate(CProjectLine& stage) const {
-    stage.sourceCase = CaseOf(conditions.sources.calculation);
-    stage.crackX = FindCrackX(*stage.topography);
-
-    CCase calculated = *stage.sourceCase;
+    // The case takes the planned Fs of the construction, against which the stage's Pr is calculated, so that the case
+    // registered from it shows the Pr of its row.
+    CCase& calculated = stage.sourceCase.emplace(CaseOf(conditions.sources.calculation));
     calculated.plannedFs = Context().workingCase->plannedFs;
+    stage.crackX = FindCrackX(*stage.topography);
     stage.Evaluate({nullptr, Context().list, &calculated});
     stage.volumes = GetCutPutW(*stage.topography, ExistingGround());
 }

@@ -29,7 +29,7 @@ public:
     void Serialize(CArchive& ar) override;
 
     /// Registers the active stage as a variant of the case that it was calculated with.
-    bool AddCase(CCalcResArray& registered) const override;
+    bool AddCase(const CasePrompt& prompt, CCalcResArray& registered) const override;
 
     /// Draws the active stage, or the existing section, with the planned line, its ends and the check elevations.
     void Draw(CDC& dc, const ViewInf& view) const override;

@@ -62,7 +62,7 @@ void CProjectLineData::Keisan(int index) {
 
 bool CProjectLineData::IsKeisanSuccess() const {
     for (int i = 0; i < study.GetSize(); ++i) {
-        if (isvalids(GetVolume(study.GetAt(i)))) {
+        if (GetVolume(study.GetAt(i)) > 0.0) {
             return true;
         }
     }

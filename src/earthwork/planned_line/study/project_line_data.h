@@ -27,7 +27,7 @@ public:
     void Keisan(int index) override;
     /// Whether any stage has moved soil.
     bool IsKeisanSuccess() const;
-    /// The soil that a stage has cut or, for a fill, brought in; not set when there is none.
+    /// The soil that a stage has cut or, for a fill, brought in; not set when it could not be measured.
     double GetVolume(const CProjectLine& stage) const;
 
     /// Makes a stage the one that is drawn and registered, and highlights its elevation.

@@ -1,6 +1,7 @@
 #include "platform/calc/methods/calc_base.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -66,59 +67,166 @@ Solution CCalcBase::Solve(double plannedFs, PrForm form) const {
 }
 
 double CCalcBase::SolveFs() const {
-    if (!(m_driving > std::max(kLeastNetDriving * m_grossDriving, kRoundOff) && m_strength >= 0.0)) {
+    return SolveFs({.driving = m_driving});
+}
+
+double CCalcBase::GetPr(double plannedFs, PrForm form) const {
+    return GetPr(plannedFs, form, {.driving = m_driving});
+}
+
+double CCalcBase::SolveFs(const Sums& sums) const {
+    double strength = m_strength + sums.constant;
+    for (const Extra& extra : sums.extra) {
+        strength += extra.strength;
+    }
+    if (!(sums.driving > std::max(kLeastNetDriving * m_grossDriving, kRoundOff) && strength >= 0.0)) {
         return kNotSet;
     }
-    if (!IsIterated() || m_strength == 0.0 || std::isinf(m_strength)) {
-        return FiniteOrNotSet(m_strength / m_driving);
+    if (!IsIterated() || strength == 0.0 || std::isinf(strength)) {
+        return FiniteOrNotSet(strength / sums.driving);
     }
-    const double fs = FindRoot(m_strength / m_driving);
-    return isvalids(fs) && !RestsOnLimitedSlices(fs) ? fs : kNotSet;
+    const double fs = FindRoot(strength / sums.driving, sums);
+    return isvalids(fs) && !RestsOnLimitedSlices(fs, sums) ? fs : kNotSet;
 }
 
 /// The mobilized shear ΣS/Fs falls steadily as Fs grows, so it meets ΣT once at most. Its reciprocal is nearly linear
 /// in Fs: Newton's method is applied to that, within a bracket that it narrows.
-double CCalcBase::FindRoot(double firstGuess) const {
+double CCalcBase::FindRoot(double firstGuess, const Sums& sums) const {
     double fs = firstGuess;
     double low = 0.0;
     double high = std::numeric_limits<double>::infinity();
     for (int i = 0; i < kMaxIterations && fs > kLeastFs; ++i) {
-        double mobilized = 0.0;
-        double decline = 0.0;
-        for (const SliceTerms& terms : m_terms) {
+        double mobilized = sums.constant / fs;
+        double decline = sums.constant / (fs * fs);
+        const auto add = [&](const SliceTerms& terms, double strength) {
             const double free = terms.cosine * fs + terms.friction;
             const double least = LeastM(terms);
             const double inverse = 1 / std::max(free, least * fs);
-            mobilized += terms.strength * inverse;
-            decline += terms.strength * inverse * inverse * (free < least * fs ? least : terms.cosine);
+            mobilized += strength * inverse;
+            decline += strength * inverse * inverse * (free < least * fs ? least : terms.cosine);
+        };
+        for (const SliceTerms& terms : m_terms) {
+            add(terms, terms.strength);
         }
-        const double step = (mobilized - m_driving) * mobilized / (m_driving * decline);
+        for (const Extra& extra : sums.extra) {
+            add(m_terms[extra.slice], extra.strength);
+        }
+        const double step = (mobilized - sums.driving) * mobilized / (sums.driving * decline);
         if (std::abs(step) < kRelativeStep * fs) {
             return FiniteOrNotSet(fs + step);
         }
-        (mobilized > m_driving ? low : high) = fs;
+        (mobilized > sums.driving ? low : high) = fs;
         fs = fs + step > low && fs + step < high ? fs + step : (low + high) / 2;
     }
     return kNotSet;
 }
 
-bool CCalcBase::RestsOnLimitedSlices(double fs) const {
+bool CCalcBase::RestsOnLimitedSlices(double fs, const Sums& sums) const {
     double doubtful = 0.0;
-    for (const SliceTerms& terms : m_terms) {
+    const auto add = [&](const SliceTerms& terms, double strength) {
         if (terms.cosine * fs + terms.friction < kSoundMAlpha * fs) {
-            doubtful += Resistance(terms, fs) - Resistance(terms, fs, kSoundMAlpha);
+            doubtful += strength / std::max(terms.cosine + terms.friction / fs, LeastM(terms)) -
+                        strength / std::max(terms.cosine + terms.friction / fs, LeastM(terms, kSoundMAlpha));
         }
+    };
+    for (const SliceTerms& terms : m_terms) {
+        add(terms, terms.strength);
     }
-    return doubtful > kMaxDoubtfulShare * fs * m_driving;
+    for (const Extra& extra : sums.extra) {
+        add(m_terms[extra.slice], extra.strength);
+    }
+    return doubtful > kMaxDoubtfulShare * fs * sums.driving;
 }
 
-double CCalcBase::GetPr(double plannedFs, PrForm form) const {
-    double resistance = 0.0;
+double CCalcBase::GetPr(double plannedFs, PrForm form, const Sums& sums) const {
+    double resistance = sums.constant;
     for (const SliceTerms& terms : m_terms) {
         resistance += Resistance(terms, plannedFs);
     }
-    const double shortfall = plannedFs * m_driving - resistance;
+    for (const Extra& extra : sums.extra) {
+        const SliceTerms& terms = m_terms[extra.slice];
+        resistance += extra.strength / std::max(terms.cosine + terms.friction / plannedFs, LeastM(terms));
+    }
+    const double shortfall = plannedFs * sums.driving - resistance;
     return FiniteOrNotSet(form == PrForm::AddToResistance ? shortfall : shortfall / plannedFs);
+}
+
+double CCalcBase::Scale(std::size_t slice) const {
+    return IsHorizontal() ? 1 / m_terms[slice].cosine : 1.0;
+}
+
+BaseEffect CCalcBase::EffectOf(const BaseReinforcement& force, double fs) const {
+    if (force.slice >= m_terms.size() || !AllSet(force.pull, force.press)) {
+        return {};
+    }
+    if (IsIterated() && !(fs > 0.0)) {
+        return {};
+    }
+    const SliceTerms& terms = m_terms[force.slice];
+    const double m = IsIterated() ? std::max(terms.cosine + terms.friction / fs, LeastM(terms)) : 1.0;
+    const double nAlpha = IsHorizontal() ? terms.cosine * m : m;
+    const BaseEffect effect{FiniteOrNotSet(force.pull * Scale(force.slice)), FiniteOrNotSet(force.press / nAlpha),
+                            FiniteOrNotSet(nAlpha)};
+    return AllSet(effect.ph, effect.ps, effect.nAlpha) ? effect : BaseEffect{};
+}
+
+ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement> forces, ReinforcementForm form,
+                                              double plannedFs, PrForm prForm) const {
+    if (m_terms.empty()) {
+        return {};
+    }
+    // A mass has a few dozen crossings at most; the list lives on the stack of the search's threads.
+    constexpr std::size_t kMaxForces = 64;
+    std::array<Extra, kMaxForces> extraStore;
+    std::vector<Extra> extraHeap;
+    Extra* extra = extraStore.data();
+    if (forces.size() > kMaxForces) {
+        extraHeap.resize(forces.size());
+        extra = extraHeap.data();
+    }
+    double pull = 0.0;
+    for (std::size_t i = 0; i < forces.size(); ++i) {
+        const BaseReinforcement& force = forces[i];
+        if (force.slice >= m_terms.size() || !AllSet(force.pull, force.press)) {
+            return {};
+        }
+        const double scale = Scale(force.slice);
+        if (!std::isfinite(scale)) {
+            return {};
+        }
+        pull += force.pull * scale;
+        extra[i] = {force.slice, force.press * scale};
+    }
+    const Sums sums{.driving = form == ReinforcementForm::Relief ? m_driving - pull : m_driving,
+                    .constant = form == ReinforcementForm::Resistance ? pull : 0.0,
+                    .extra = {extra, forces.size()}};
+    ReinforcedSolution outcome;
+    outcome.fs = SolveFs(sums);
+    if (!isvalids(outcome.fs)) {
+        return {};
+    }
+    outcome.ph = pull;
+    outcome.ps = 0.0;
+    for (const BaseReinforcement& force : forces) {
+        outcome.ps += EffectOf(force, outcome.fs).ps;
+    }
+    outcome.strengthAfter = 0.0;
+    for (const SliceTerms& terms : m_terms) {
+        outcome.strengthAfter += Resistance(terms, outcome.fs);
+    }
+    outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums) : kNotSet;
+    return outcome;
+}
+
+double CCalcBase::TotalResistance(double fs) const {
+    if (!(fs > 0.0) && IsIterated()) {
+        return kNotSet;
+    }
+    double sum = 0.0;
+    for (const SliceTerms& terms : m_terms) {
+        sum += fs > 0.0 ? Resistance(terms, fs) : terms.strength;
+    }
+    return m_terms.empty() ? kNotSet : sum;
 }
 
 SliceForces CCalcBase::GetForces(std::size_t slice, double fs) const {

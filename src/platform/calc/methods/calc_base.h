@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <vector>
@@ -40,6 +41,33 @@ struct Solution {
     double pr = kNotSet;  ///< kN/m
 };
 
+/// A force that reinforcement puts on the base of one slice, per metre of slope: an anchor or a geotextile layer
+/// where it crosses the slip surface.
+struct BaseReinforcement {
+    std::size_t slice = 0;  ///< The slice whose base it crosses.
+    double pull = 0.0;      ///< Along the base, against the slide: Po·cosβ (kN/m).
+    double press = 0.0;     ///< The friction that its normal part mobilizes, Po·sinβ·tanφ, before nα (kN/m).
+};
+
+/// How the pull enters Fs: formula 0 takes it from ΣT, formula 1 adds it to ΣS.
+enum class ReinforcementForm { Relief = 0, Resistance = 1 };
+
+/// What one reinforcing force gives at a given Fs.
+struct BaseEffect {
+    double ph = kNotSet;      ///< The pull as the method sums it.
+    double ps = kNotSet;      ///< The pressed friction, divided by nα.
+    double nAlpha = kNotSet;  ///< 1 for the Fellenius methods.
+};
+
+/// The outcome of one condition with reinforcement.
+struct ReinforcedSolution {
+    double fs = kNotSet;
+    double pr = kNotSet;             ///< The restraint still needed for the planned Fs.
+    double ph = kNotSet;             ///< ΣPh
+    double ps = kNotSet;             ///< ΣPs, at the Fs found
+    double strengthAfter = kNotSet;  ///< ΣS of the bases, at the Fs found
+};
+
 /// A method of slices. The methods differ in the terms that they make of a slice, and share the solution.
 /// An object allocates nothing once it has held a mass of as many slices.
 class CCalcBase {
@@ -59,6 +87,20 @@ public:
     /// drives the mass or the method has no sound solution.
     Solution Solve(double plannedFs, PrForm form) const;
 
+    /// Fs with reinforcement on the loaded mass, as in docs/formulas.md: Fs = (ΣS + ΣPs) / (ΣT − ΣPh) or
+    /// (ΣS + ΣPh + ΣPs) / ΣT, where an iterated method divides Ps by nα of the crossed slice and solves again.
+    /// Nothing is set when a force is not set or names no slice, or when the sum has no sound solution.
+    ReinforcedSolution SolveReinforced(std::span<const BaseReinforcement> forces, ReinforcementForm form,
+                                       double plannedFs, PrForm prForm) const;
+
+    /// Ph, Ps and nα of one force at the given Fs.
+    BaseEffect EffectOf(const BaseReinforcement& force, double fs) const;
+
+    /// ΣS at the given Fs, as the sum of GetForces().resisting; not set where that is.
+    double TotalResistance(double fs) const;
+    /// Σ(T + Te) of the condition loaded.
+    double TotalDriving() const { return m_driving; }
+
     /// The forces on a slice at the given Fs. When that is not set, so are those that depend on it.
     SliceForces GetForces(std::size_t slice, double fs) const;
 
@@ -69,10 +111,28 @@ private:
     /// Fills one record of `terms` for each slice. `kh` is 0 under the normal condition.
     virtual void MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::span<SliceTerms> terms) const = 0;
 
+    /// Whether the method sums horizontal forces, so that a force along a base counts divided by cos α.
+    virtual bool IsHorizontal() const { return false; }
+
+    /// The sums of a calculation, with what reinforcement adds: `extra` lists additional strengths on slices, and
+    /// `constant` a resistance that does not depend on Fs.
+    struct Extra {
+        std::size_t slice = 0;
+        double strength = 0.0;
+    };
+    struct Sums {
+        double driving = 0.0;
+        double constant = 0.0;
+        std::span<const Extra> extra;
+    };
+
     double SolveFs() const;
+    double SolveFs(const Sums& sums) const;
     double GetPr(double plannedFs, PrForm form) const;
-    double FindRoot(double firstGuess) const;
-    bool RestsOnLimitedSlices(double fs) const;
+    double GetPr(double plannedFs, PrForm form, const Sums& sums) const;
+    double FindRoot(double firstGuess, const Sums& sums) const;
+    bool RestsOnLimitedSlices(double fs, const Sums& sums) const;
+    double Scale(std::size_t slice) const;
 
     std::vector<SliceTerms> m_terms;
     double m_driving = 0.0;       ///< Σ(T + Te)

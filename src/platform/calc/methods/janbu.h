@@ -11,6 +11,7 @@ public:
 
 private:
     bool IsIterated() const override { return true; }
+    bool IsHorizontal() const override { return true; }
     void MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::span<SliceTerms> terms) const override;
 };
 

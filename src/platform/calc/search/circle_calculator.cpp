@@ -1,8 +1,9 @@
 #include "platform/calc/search/circle_calculator.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "platform/base/work_progress.h"
+#include "platform/calc/search/circle_reinforcement.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 
@@ -81,40 +82,49 @@ std::optional<Crack> CrackOf(const CCase& analysisCase, Formula formula) {
 }  // namespace
 
 CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
-                                   const CRepeateKey& key, std::unique_ptr<CCalcBase> method)
+                                   const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
+                                   const CircleReinforcement* reinforcement)
     : m_ground(ground),
-      m_key(key),
+      m_key(conditions.key),
+      m_strength(conditions.strength.type),
+      m_reinforcement(reinforcement),
       m_method(std::move(method)),
-      m_crack(CrackOf(analysisCase, key.formula)),
+      m_crack(CrackOf(analysisCase, conditions.key.formula)),
       m_section(list, analysisCase, ground.GetPolyArray(), analysisCase.GetActiveWaterLevel(list),
                 {-kMaxCoordinate, kMaxCoordinate}) {}
 
 std::optional<CRepMeshPoint> CircleCalculator::Calculate(const Circle& circle) {
-    PulseWork();
+    CRepMeshPoint record;
+    return Calculate(circle, record) ? std::optional(record) : std::nullopt;
+}
+
+bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
     const std::optional<ValueRange> span = FindSpan(m_section.Strips(), circle);
     if (!span) {
-        return std::nullopt;
+        return false;
     }
     const CalcFault fault = Divide(circle, *span);
     if (fault == CalcFault::MissingStrength || fault == CalcFault::MissingUnitWeight) {
         m_missingData = fault;
     }
     if (fault != CalcFault::None || !KeepsLimits(*span)) {
-        return std::nullopt;
+        return false;
     }
-    const FsPr result = Solve();
-    if (!isvalids(result.fs) && !isvalids(result.fsSeismic)) {
-        return std::nullopt;
+    record.circle = {circle.centre.x, circle.centre.y, circle.radius, span->low, span->high};
+    Solve(record);
+    if (!isvalids(record.GetRankingFs())) {
+        return false;
     }
-    return CRepMeshPoint{{circle.centre.x, circle.centre.y, circle.radius, span->low, span->high}, result};
+    record.maxDepth = MaxDepth(circle, *span);
+    return true;
 }
 
 CalcFault CircleCalculator::Divide(const Circle& circle, ValueRange span) {
     if (!m_crack || !span.Contains(m_crack->x)) {
-        return m_section.Divide(circle, span, m_mass);
+        return m_section.Divide(circle, span, m_mass, m_strength);
     }
     const CSpSlideFace arc =
-        SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace();
+        SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace(m_strength);
     return m_section.Divide(arc, m_crack->Locate(m_ground, arc), m_mass);
 }
 
@@ -124,12 +134,42 @@ bool CircleCalculator::KeepsLimits(ValueRange span) const {
            headLimit.Admits(m_mass.risesToRight ? span.high : span.low);
 }
 
-FsPr CircleCalculator::Solve() {
-    const auto solve = [this](bool quake, double plannedFs) {
-        m_method->Load(m_mass, {quake, m_key.kh, m_key.poreWater});
-        return m_method->Solve(plannedFs, m_key.prForm);
-    };
-    const Solution normal = m_key.quake == QuakeMode::SeismicOnly ? Solution{} : solve(false, m_key.plannedFs.normal);
-    const Solution seismic = m_key.quake == QuakeMode::NormalOnly ? Solution{} : solve(true, m_key.plannedFs.seismic);
-    return {normal.fs, seismic.fs, normal.pr, seismic.pr};
+void CircleCalculator::Solve(CRepMeshPoint& record) {
+    for (const Condition condition : kConditions) {
+        const bool quake = condition == Condition::Seismic;
+        CircleValues& values = record.Of(condition);
+        ReinforcedValues& reinforced = record.reinforced[static_cast<std::size_t>(condition)];
+        values = {};
+        reinforced = {};
+        if (quake ? !m_key.HasSeismic() : !m_key.HasNormal()) {
+            continue;
+        }
+        const CCalcInfo info{quake, m_key.kh, m_key.poreWater};
+        if (!m_method->Load(m_mass, info)) {
+            continue;
+        }
+        const double plannedFs = quake ? m_key.plannedFs.seismic : m_key.plannedFs.normal;
+        const Solution solution = m_method->Solve(plannedFs, m_key.prForm);
+        values = {solution.fs, solution.pr, m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
+        if (m_reinforcement) {
+            reinforced = m_reinforcement->Reinforce(m_mass, *m_method, info, plannedFs, m_key.prForm);
+        }
+    }
+}
+
+/// The greatest depth below the ground: at the ends of each straight piece of the ground over the arc, or where the
+/// arc runs parallel to it, x = xc + b·R / √(1 + b²) for a piece of gradient b.
+double CircleCalculator::MaxDepth(const Circle& circle, ValueRange span) const {
+    double deepest = 0.0;
+    for (const Strip& strip : m_section.Strips().Over(span.low, span.high)) {
+        const double left = std::max(strip.leftX, span.low);
+        const double right = std::min(strip.rightX, span.high);
+        const Linear& ground = strip.Ground();
+        const double tangent =
+            circle.centre.x + ground.slope * circle.radius / std::sqrt(1 + ground.slope * ground.slope);
+        for (const double x : {left, right, std::clamp(tangent, left, right)}) {
+            deepest = std::max(deepest, ground.At(x) - circle.LowerY(x));
+        }
+    }
+    return deepest;
 }

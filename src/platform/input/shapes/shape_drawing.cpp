@@ -4,6 +4,7 @@
 
 #include "platform/base/angle.h"
 #include "platform/cad/dxf_save.h"
+#include "platform/input/shapes/drawn_soils.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
@@ -97,6 +98,7 @@ void CPolygon::Draw(CDC& dc, const ViewInf& view) const {
 }
 
 void CSpStratum::Draw(CDC& dc, const ViewInf& view) const {
+    DrawnSoils::Note(m_prop.get());
     Paint(dc, view, m_prop ? m_prop->color : kNewGroundColor);
 }
 

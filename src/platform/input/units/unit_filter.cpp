@@ -33,6 +33,7 @@ UnitStyle StyleOf(UnitKind kind) {
         case UnitKind::SaturatedUnitWeight:
         case UnitKind::UnitWeight: return {2, "/m3", true};
         case UnitKind::RestrainingForce: return {1, "/m", true};
+        case UnitKind::AnchorForce: return {2, "/m", true};
         case UnitKind::ResistingForce:
         case UnitKind::DrivingForce:
         case UnitKind::PoreWaterForce:

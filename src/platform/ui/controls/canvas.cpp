@@ -13,7 +13,7 @@ class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(CanvasOptions options) : m_options(options) {
         const QSizePolicy::Policy policy = options.grows ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed;
-        setSizePolicy(policy, policy);
+        setSizePolicy(policy, options.keepsHeight ? QSizePolicy::Fixed : policy);
     }
 
     QSize sizeHint() const override { return {m_options.width, m_options.height}; }

@@ -15,7 +15,9 @@ using Painter = std::function<void(CDC& dc, const CRect& area)>;
 struct CanvasOptions {
     int width = 200;  ///< Pixels; the least size of a growing canvas.
     int height = 150;
-    bool grows = false;  ///< Takes the spare room of the layout.
+    /// A figure takes the spare room of the layout, so that it grows with a resizable dialog. A sample does not.
+    bool grows = true;
+    bool keepsHeight = false;  ///< A growing canvas only widens, as a legend below a figure.
     bool framed = true;
 };
 

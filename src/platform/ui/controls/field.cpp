@@ -31,6 +31,12 @@ bool IsBlank(const std::string& text) {
     return ToQString(text).trimmed().isEmpty();
 }
 
+/// Whether the decimals turn a number that is not 0 into 0, which often means none: a pitch of 0 gives two trials.
+bool IsLostInRounding(const std::string& text, int decimals) {
+    const std::optional<double> typed = ParseEntry(text);
+    return typed && *typed != 0.0 && ParseDouble(FormatFixed(*typed, decimals)) == 0.0;
+}
+
 /// The width that shows either end of the range.
 int DigitsFor(const NumberFormat& format) {
     const size_t longest =
@@ -185,16 +191,25 @@ void NumberField::SetValue(double value) {
 }
 
 bool NumberField::Check() {
-    const double value = GetValue();
-    const bool inRange = isvalids(value) && m_format.min <= value && value <= m_format.max;
-    if (inRange || IsBlank(GetWindowText()) || As<QLineEdit>(*this).isReadOnly()) {
+    const std::string text = GetWindowText();
+    if (IsBlank(text) || As<QLineEdit>(*this).isReadOnly()) {
         return true;
     }
-    return Refuse(*this, DescribeRange(m_format.min, m_format.max, m_format.decimals));
+    const double value = GetValue();
+    if (!isvalids(value) || value < m_format.min || m_format.max < value) {
+        return Refuse(*this, DescribeRange(m_format.min, m_format.max, m_format.decimals));
+    }
+    if (IsLostInRounding(text, m_format.decimals)) {
+        // Once shown, the rounded value passes.
+        SetValue(0.0);
+        return Refuse(*this, ToHalfWidth(text) + " は、この欄の桁数に丸めると " + GetWindowText() + " になります。");
+    }
+    return true;
 }
 
+// An entry that rounds to 0 is left for Check to show.
 void NumberField::Tidy() {
-    if (const double value = GetValue(); isvalids(value)) {
+    if (const double value = GetValue(); isvalids(value) && !IsLostInRounding(GetWindowText(), m_format.decimals)) {
         SetValue(value);
     }
 }

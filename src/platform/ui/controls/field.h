@@ -71,7 +71,8 @@ public:
     double GetValue() const;
     /// The not-set value empties the field.
     void SetValue(double value);
-    /// Accepts an empty field and a number within the range.
+    /// Accepts an empty field and a number within the range. A number that the decimals turn into 0 is refused once,
+    /// and shown as 0.
     bool Check() override;
 
 private:

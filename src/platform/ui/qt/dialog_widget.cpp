@@ -93,13 +93,46 @@ void DialogWidget::SetSizeBounds(QSize minimum, QSize maximum) {
     ApplySizeBounds();
 }
 
-/// A dialog of fixed size still grows when its content does, so that no text is ever cut off.
+/// A dialog of fixed size still grows when its content does, so that no text is ever cut off, but never beyond the
+/// screen: there a sheet scrolls rather than push the buttons out of reach.
 void DialogWidget::ApplySizeBounds() {
+    const QSize room = Room().size();
     if (m_sizeBounds) {
-        setMinimumSize(m_sizeBounds->minimum.expandedTo(minimumSizeHint()));
+        setMinimumSize(m_sizeBounds->minimum.expandedTo(minimumSizeHint()).boundedTo(room));
         setMaximumSize(m_sizeBounds->maximum.expandedTo(minimumSize()).boundedTo({QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}));
     } else if (isVisible()) {
-        setFixedSize(size().expandedTo(minimumSizeHint()));
+        setFixedSize(size().expandedTo(minimumSizeHint()).boundedTo(room));
+    }
+    if (isVisible()) {
+        KeepOnScreen();
+    }
+}
+
+QScreen* DialogWidget::TargetScreen() const {
+    if (isVisible()) {
+        return screen();
+    }
+    const QWidget* owner = FindShownOwner();
+    return (owner != nullptr ? owner : this)->screen();
+}
+
+/// The inside of the dialog may take what the screen leaves beside its frame and the task bars.
+QRect DialogWidget::Room() const {
+    const QRect available = TargetScreen()->availableGeometry();
+    const QSize frame = isVisible() ? frameGeometry().size() - size() : QSize();
+    return {available.topLeft(), available.size() - frame.expandedTo({0, 0})};
+}
+
+/// Moves the whole frame inside the available part of its screen, its title bar first.
+void DialogWidget::KeepOnScreen() {
+    const QRect available = TargetScreen()->availableGeometry();
+    QRect place = frameGeometry();
+    place.moveRight(std::min(place.right(), available.right()));
+    place.moveBottom(std::min(place.bottom(), available.bottom()));
+    place.moveLeft(std::max(place.left(), available.left()));
+    place.moveTop(std::max(place.top(), available.top()));
+    if (place.topLeft() != frameGeometry().topLeft()) {
+        move(place.topLeft());
     }
 }
 
@@ -119,8 +152,8 @@ void DialogWidget::LayOut() {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         const QSize title(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarExtra, 0);
-        const QSize room = screen()->availableSize() * 0.95;
-        resize(sizeHint().expandedTo(title).boundedTo(room).expandedTo(minimumSizeHint()));
+        const QSize room = Room().size() * 0.95;
+        resize(sizeHint().expandedTo(title).boundedTo(room).expandedTo(minimumSizeHint()).boundedTo(Room().size()));
     }
     ApplySizeBounds();
     layout()->invalidate();
@@ -145,14 +178,15 @@ void DialogWidget::CentreOver(const QWidget* owner) {
     const QRect room = (owner != nullptr ? owner : this)->screen()->availableGeometry();
     QRect place = rect();
     place.moveCenter((owner != nullptr ? owner->geometry() : room).center());
-    place.moveRight(std::min(place.right(), room.right()));
-    place.moveBottom(std::min(place.bottom(), room.bottom()));
-    move(std::max(place.left(), room.left()), std::max(place.top(), room.top()));
+    move(place.topLeft());
 }
 
 void DialogWidget::Appear() {
     if (!isVisible()) {
         const QWidget* owner = FindShownOwner();
+        if (owner != nullptr) {
+            setScreen(owner->screen());
+        }
         if (m_lastPosition) {
             move(*m_lastPosition);
         } else if (!testAttribute(Qt::WA_Moved)) {
@@ -161,11 +195,14 @@ void DialogWidget::Appear() {
             CentreOver(ownerHides ? m_owner.data() : owner);
         }
         if (!m_sizeBounds) {
-            setFixedSize(size().expandedTo(minimumSizeHint()));
+            setFixedSize(size().expandedTo(minimumSizeHint()).boundedTo(Room().size()));
         }
+        KeepOnScreen();
         createWinId();
         windowHandle()->setTransientParent(owner != nullptr ? owner->windowHandle() : nullptr);
         show();
+        // The frame is known only now.
+        KeepOnScreen();
         // Enter presses the focused button, so the focus is marked from the start and not only after the first Tab.
         setAttribute(Qt::WA_KeyboardFocusChange);
     }
@@ -213,6 +250,11 @@ bool DialogWidget::event(QEvent* event) {
     if ((type == QEvent::LayoutRequest || type == QEvent::Resize) && isVisible()) {
         if (type == QEvent::LayoutRequest) {
             ApplySizeBounds();
+        } else if (const QSize least = size().expandedTo(minimumSize()); least != size()) {
+            // Without a window manager nothing else holds the window to its least size, and below it the controls
+            // would lie on one another.
+            resize(least);
+            return handled;
         }
         if (CDialog* dialog = OpenDialog()) {
             dialog->OnSize(dialog->GetWindowRect());

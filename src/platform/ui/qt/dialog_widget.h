@@ -55,7 +55,11 @@ private:
     CDialog* OpenDialog() const;
     QWidget* FindShownOwner() const;
     void ApplySizeBounds();
+    /// The screen on which the dialog is or will be shown: that of its owner until it is shown.
+    QScreen* TargetScreen() const;
+    QRect Room() const;
     void CentreOver(const QWidget* owner);
+    void KeepOnScreen();
 
     State m_state = State::Closed;
     std::optional<DialogResult> m_result;

@@ -133,6 +133,7 @@ void SheetEditor::InsertSelectedRows() {
     }
     const CellRange block = Selection();
     m_model.InsertRows(block.row1, block.row2 - block.row1 + 1);
+    Call(m_events.rowsInserted, block.row1, block.row2 - block.row1 + 1);
     Call(m_events.edited);
 }
 
@@ -145,6 +146,7 @@ void SheetEditor::DeleteSelectedRows() {
     m_model.DeleteRows(block.row1, block.row2 - block.row1 + 1);
     m_model.SetRowCount(rowCount);
     Place({block.col1, block.row1}, {block.col1, block.row1});
+    Call(m_events.rowsDeleted, block.row1, block.row2 - block.row1 + 1);
     Call(m_events.edited);
 }
 

@@ -21,6 +21,8 @@ struct SheetEvents {
     std::function<void(int, int)> doubleClick;
     std::function<void(int, int)> rightClick;
     std::function<bool(Key)> keyDown;
+    std::function<void(int, int)> rowsInserted;
+    std::function<void(int, int)> rowsDeleted;
 };
 
 /// What the user does to a sheet, whichever key or button it was done with: selecting, entering, copying, pasting.

@@ -221,6 +221,20 @@ void CSpreadSheet7::OnKeyDown(std::function<bool(ui::Key)> handler) {
     View().Events().keyDown = std::move(handler);
 }
 
+void CSpreadSheet7::OnRowsInserted(std::function<void(int, int)> handler) {
+    View().Events().rowsInserted = std::move(handler);
+}
+
+void CSpreadSheet7::OnRowsDeleted(std::function<void(int, int)> handler) {
+    View().Events().rowsDeleted = std::move(handler);
+}
+
 ui::SheetView& CSpreadSheet7::View() const {
     return ui::As<ui::SheetView>(*this);
+}
+
+void ui::GreyOut(CSpreadSheet7& sheet, const CellRange& range) {
+    sheet.SetLock(range, true);
+    sheet.SetBackColor(range, kLightGrey);
+    sheet.SetBorder(range, kDarkGrey);
 }

@@ -146,7 +146,18 @@ public:
     void OnRightClick(CellHandler handler);
     /// A key pressed while no cell is being edited. The handler returns true to keep it from the sheet.
     void OnKeyDown(std::function<bool(ui::Key key)> handler);
+    /// The user inserted `count` empty rows before `row`; precedes `OnEdited`.
+    void OnRowsInserted(std::function<void(int row, int count)> handler);
+    /// The user deleted `count` rows from `row` on, and as many empty ones were added at the end; precedes `OnEdited`.
+    void OnRowsDeleted(std::function<void(int row, int count)> handler);
 
 private:
     ui::SheetView& View() const;
 };
+
+namespace ui {
+
+/// Gives cells the look of what does not apply, and locks them.
+void GreyOut(CSpreadSheet7& sheet, const CellRange& range);
+
+}  // namespace ui

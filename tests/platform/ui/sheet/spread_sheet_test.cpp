@@ -42,7 +42,7 @@ ui::SheetSetup Elevations() {
 class SheetDialog : public ui::CDialog {
 public:
     explicit SheetDialog(const ui::SheetSetup& setup) : CDialog(nullptr, "表"), sheet(setup) {
-        SetLayout(ui::Column{sheet, ui::Row{ui::Stretch{}, button}});
+        SetLayout(ui::Column{sheet, ui::Row{ui::Stretch{}, button, CancelButton()}});
         sheet.OnChange([this](int col, int row) { events.push_back(Format("change %d,%d", col, row)); });
         sheet.OnEditEnded([this](int, int, bool changed) { events.push_back(changed ? "ended" : "ended unchanged"); });
         sheet.OnButtonClicked([this](int, int) { events.push_back("ticked"); });
@@ -119,8 +119,15 @@ TEST(Sheet, ATypedValueAndAPastedOneAreCheckedAlike) {
     };
     SheetDialog dialog(Soils());
     for (const auto& [entry, shown] : cases) {
+        const bool refused = std::string_view(shown) == "5.00";
         dialog.sheet.SetText(3, ui::kAll, 5.0, 2);
+        if (refused) {
+            test::ExpectMessage("0.01 から 9.99 までの数値を入力してください。");
+        }
         dialog.user.Type(3, 1, entry);
+        if (refused) {
+            test::ExpectMessage("1 個の値は貼り付けられませんでした。");
+        }
         dialog.user.Paste(3, 2, std::string(entry) + "\r\n");
         EXPECT_THAT(dialog.user.RowTexts(1), ElementsAre("0", "", shown, "", "")) << entry;
         EXPECT_EQ(dialog.user.Text(3, 2), shown) << entry;
@@ -129,6 +136,7 @@ TEST(Sheet, ATypedValueAndAPastedOneAreCheckedAlike) {
 
 TEST(Sheet, ATextThatCouldNotBeSavedIsRefused) {
     SheetDialog dialog(Soils());
+    test::ExpectMessage("1 個の値は貼り付けられませんでした。");
     dialog.user.Paste("土質名", 1, "崩積土\nrené");
     EXPECT_THAT(dialog.user.ColumnTexts("土質名"), ElementsAre("崩積土"));
 }
@@ -169,8 +177,41 @@ TEST(Sheet, AnOpenEditIsAcceptedBeforeAButtonActs) {
     EXPECT_EQ(seen, 1.2);
 
     dialog.user.TypeText("77");
+    test::ExpectMessage("0.01 から 9.99 まで");
     EXPECT_FALSE(dialog.CheckControls());
     EXPECT_EQ(dialog.sheet.GetText(3, 1), 1.2);
+}
+
+TEST(Sheet, ARefusedEntrySaysWhyKeepsItsCellAndVoidsAClickButNeverTrapsTheUser) {
+    SheetDialog dialog(Soils());
+    int clicks = 0;
+    dialog.button.OnClick([&] { ++clicks; });
+    test::Window window(dialog);
+    for (const auto& [cell, entry, reason] : {std::tuple{3, "abc", "0.01 から 9.99 までの数値を入力してください。"},
+                                              std::tuple{2, "rené", "使用できない文字が含まれています。"}}) {
+        dialog.user.Click(cell, 2);
+        dialog.user.TypeText(entry);
+        test::ExpectMessage(reason);
+        dialog.user.Press(Key::Enter);
+        EXPECT_EQ(dialog.user.Text(cell, 2), "") << entry;
+        EXPECT_EQ(dialog.user.ActiveCell(), (CellPos{cell, 2})) << entry;
+
+        dialog.user.TypeText(entry);
+        test::ExpectMessage(reason);
+        dialog.user.Click(cell, 4);
+        EXPECT_EQ(dialog.user.ActiveCell(), (CellPos{cell, 2})) << entry;
+
+        dialog.user.TypeText(entry);
+        test::ExpectMessage(reason);
+        window.Click("計算");
+        EXPECT_EQ(clicks, 0) << entry;
+        EXPECT_TRUE(dialog.sheet.HasFocus()) << entry;
+    }
+    EXPECT_THAT(dialog.events, IsEmpty());
+
+    dialog.user.TypeText("abc");
+    window.Click("ｷｬﾝｾﾙ");
+    EXPECT_FALSE(window.IsOpen());
 }
 
 TEST(Sheet, CheckAndListCellsTakeOnlyTheirChoices) {
@@ -179,11 +220,13 @@ TEST(Sheet, CheckAndListCellsTakeOnlyTheirChoices) {
     EXPECT_THAT(dialog.TakeEvents(), ElementsAre("change 1,2", "ticked", "edited"));
     EXPECT_EQ(dialog.sheet.GetTextInt(1, 2), 1);
     dialog.user.Press(Key::Space);
+    test::ExpectMessage("1 個の値は貼り付けられませんでした。");
     dialog.user.Paste("採用", 2, "2");
     EXPECT_EQ(dialog.sheet.GetTextInt(1, 2), 0);
 
     test::ExpectMenu("地山");
     dialog.user.DoubleClick("区分", 1);
+    test::ExpectMessage("1 個の値は貼り付けられませんでした。");
     dialog.user.Paste("区分", 1, "岩盤\n盛土");
     EXPECT_THAT(dialog.user.ColumnTexts("区分"), ElementsAre("地山", "盛土"));
 }
@@ -191,6 +234,7 @@ TEST(Sheet, CheckAndListCellsTakeOnlyTheirChoices) {
 TEST(Sheet, BlockCommandsSpareLockedAndHiddenCells) {
     SheetDialog dialog(Soils());
     dialog.sheet.SetText(4, ui::kAll, "1.1");
+    test::ExpectMessage("個の値は貼り付けられませんでした。");
     dialog.user.Paste(2, 3, "砂\t1\t7\n礫\t2\t7\n岩\t3\t7\n");
     EXPECT_THAT(dialog.TakeEvents(), ElementsAre("change 2,3", "change 3,3", "change 2,4", "change 3,4", "edited"));
 
@@ -258,6 +302,7 @@ TEST(Sheet, AReadOnlySheetTakesNothingAndLeavesEnterToTheDialog) {
 TEST(Sheet, AHandlerMayEmptyTheSheetInTheMiddleOfACommand) {
     SheetDialog dialog(Soils());
     dialog.sheet.OnChange([&](int, int) { dialog.sheet.SetRowCount(0); });
+    test::ExpectMessage("個の値は貼り付けられませんでした。");
     dialog.user.Paste(2, 1, "砂\t1\n礫\t2");
     EXPECT_EQ(dialog.sheet.GetActiveLocation(), CellPos{});
     dialog.sheet.SetRowCount(2);

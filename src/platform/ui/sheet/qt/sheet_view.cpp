@@ -1,15 +1,16 @@
 #include "platform/ui/sheet/qt/sheet_view.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QToolTip>
 #include <algorithm>
 
 #include "platform/base/text.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
+#include "platform/ui/qt/focus.h"
 #include "platform/ui/qt/keys.h"
 #include "platform/ui/qt/widgets.h"
 #include "platform/ui/sheet/cell_entry.h"
@@ -86,6 +87,15 @@ QRect SheetView::CellRect(CellPos cell) {
 }
 
 bool SheetView::FinishTyping() {
+    const std::optional<CellPos> cell = m_typingIn;
+    const bool accepted = TakeTyping();
+    if (!accepted) {
+        Refuse(*cell, DescribeAcceptedEntries(m_model.Style(*cell).type));
+    }
+    return accepted;
+}
+
+bool SheetView::TakeTyping() {
     if (!m_typingIn) {
         return true;
     }
@@ -96,9 +106,6 @@ bool SheetView::FinishTyping() {
     const CellPos cell = *m_typingIn;
     CloseEntry();
     const bool accepted = m_editor.Enter(cell, m_entry->text().toStdString());
-    if (!accepted) {
-        ShowHint(cell, DescribeAcceptedEntries(m_model.Style(cell).type));
-    }
     ScheduleRefresh();
     return accepted;
 }
@@ -131,7 +138,7 @@ void SheetView::Paste() {
     const int lost = m_editor.Paste(GetClipboardText(), m_setup.rowEditing);
     ScheduleRefresh();
     if (lost > 0) {
-        ShowHint(m_editor.Active(), Format("%d 個の値は貼り付けられませんでした。", lost));
+        Refuse(m_editor.Active(), Format("%d 個の値は貼り付けられませんでした。", lost));
     }
 }
 
@@ -177,9 +184,17 @@ bool SheetView::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             return HandleTypingKey(*static_cast<QKeyEvent*>(event));
         }
-        // The entry stays its window's focus while a menu or another window is in front.
-        if (event->type() == QEvent::FocusOut && window()->focusWidget() != m_entry) {
-            FinishTyping();
+        // The entry stays its window's focus while a menu or another window is in front, and a click on the sheet
+        // itself ends it in mousePressEvent. A click on Cancel drops a bad entry without a word, so that it never
+        // keeps the user from leaving.
+        const QWidget* next = window()->focusWidget();
+        if (event->type() == QEvent::FocusOut && next != m_entry && next != this) {
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason && next &&
+                next->objectName() == kCancelButtonName) {
+                TakeTyping();
+            } else {
+                FinishTyping();
+            }
         }
     }
     return QAbstractScrollArea::eventFilter(watched, event);
@@ -233,8 +248,7 @@ void SheetView::inputMethodEvent(QInputMethodEvent* event) {
 void SheetView::mousePressEvent(QMouseEvent* event) {
     m_dragging = false;
     const auto cell = CellAt(event->pos());
-    FinishTyping();
-    if (!cell || event->button() != Qt::LeftButton) {
+    if (!FinishTyping() || !cell || event->button() != Qt::LeftButton) {
         return;
     }
 
@@ -346,8 +360,13 @@ std::optional<CellPos> SheetView::CellAt(QPoint point) {
     return cell.col <= m_model.ColumnCount() && cell.row <= m_model.RowCount() ? std::optional(cell) : std::nullopt;
 }
 
-void SheetView::ShowHint(CellPos cell, const std::string& text) {
-    QToolTip::showText(viewport()->mapToGlobal(CellRect(cell).bottomLeft()), ToQString(text));
+void SheetView::Refuse(CellPos cell, const std::string& reason) {
+    {
+        const QuietFocus quiet;
+        setFocus();
+    }
+    ScrollTo(cell);
+    MessageBox(reason);
 }
 
 void SheetView::MoveTo(CellPos cell, bool extend) {

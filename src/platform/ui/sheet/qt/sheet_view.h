@@ -31,7 +31,7 @@ public:
     QRect CellRect(CellPos cell);
 
     bool IsTyping() const { return m_typingIn.has_value(); }
-    /// Accepts what is being typed. A refused entry is dropped, with a hint, and the result is false.
+    /// Accepts what is being typed. A refused entry is dropped, with a message that says why, and the result is false.
     bool FinishTyping();
 
     void Copy();
@@ -65,7 +65,10 @@ private:
     bool IsFocused() const;
     CellKind KindOf(CellPos cell) const { return m_model.Style(cell).type.kind; }
     std::optional<CellPos> CellAt(QPoint point);
-    void ShowHint(CellPos cell, const std::string& text);
+    /// FinishTyping without a word on a refusal.
+    bool TakeTyping();
+    /// Tells the user why an entry was refused, as a number field does, and keeps the focus on the sheet.
+    void Refuse(CellPos cell, const std::string& reason);
 
     void MoveTo(CellPos cell, bool extend = false);
     void SelectFrom(CellPos clicked, bool extend);

@@ -1,10 +1,11 @@
-#include "host/output/resistance_output.h"
+#include "piles/effective_resistance/teikou_output.h"
 
 #include <algorithm>
+#include <array>
 
-#include "hub/taisakukou.h"
 #include "piles/effective_resistance/graph_scale.h"
 #include "piles/effective_resistance/teikou_data.h"
+#include "piles/effective_resistance/teikou_figures.h"
 #include "platform/cad/grp_save.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/section_extent.h"
@@ -16,11 +17,11 @@ using ui::HAlign;
 using ui::VAlign;
 
 // The picture in a report, in pixels.
-constexpr CRect kSliceArea{0, 0, Report::kPageWidth, 240};
-constexpr CRect kRangeArea{0, 250, Report::kPageWidth, 570};
-constexpr CRect kLegendArea{0, 570, Report::kPageWidth, 650};
+constexpr CRect kSliceArea{0, 0, kReportPageWidth, 240};
+constexpr CRect kRangeArea{0, 250, kReportPageWidth, 570};
+constexpr CRect kLegendArea{0, 570, kReportPageWidth, 650};
 
-void DrawResistanceFigure(CDC& dc, CTaisakukou& hub, FigureMode mode) {
+void DrawResistanceFigure(CDC& dc, const CTeikouData& resistance, FigureMode mode) {
     const CRect picture{kSliceArea.TopLeft(), kLegendArea.BottomRight()};
     const auto mapping = dc.Select(CPen::Solid(kBlack), CBrush::Null());
     dc.Rectangle(kSliceArea.Deflated(0.5, 0.5));
@@ -35,7 +36,8 @@ void DrawResistanceFigure(CDC& dc, CTaisakukou& hub, FigureMode mode) {
     const auto logical = [&dc](const CRect& pixels) {
         return CRect(dc.DPtoLP(pixels.TopLeft()), dc.DPtoLP(pixels.BottomRight()));
     };
-    hub.DrawTeikouGraph(dc, logical(kSliceArea), dc, logical(kRangeArea), dc, logical(kLegendArea), mode);
+    resistance.DrawGraph(dc, logical(kSliceArea), dc, logical(kRangeArea), mode);
+    DrawHanrei(dc, logical(kLegendArea), mode);
 }
 
 /// The Ru graph of a CAD drawing. It is a third as high as the sliding mass is wide, and its texts are sized to match.
@@ -45,7 +47,7 @@ public:
         : m_cad(cad),
           m_result(result),
           m_x{result.curve.GetPoints().front().x, result.curve.GetPoints().back().x},
-          m_ru(FitRuAxis({result.curve.GetRangeY().low, std::max(result.curve.GetRangeY().high, result.pr.force)})),
+          m_ru(FitRuAxis(result.GetGraphRange())),
           m_height(m_x.Length() / 3),
           m_textHeight(m_height / 25),
           m_bottom(sectionBottom - 5 * m_textHeight - m_height) {}
@@ -63,15 +65,83 @@ public:
         }
     }
 
-    /// Marks a border of the pile zones, leads it up to `sectionY` and writes its x below the graph.
+    /// Marks a border of the pile zones, leads it from the rows of the piles up to `sectionY` and writes its x below
+    /// the graph.
     void WriteCrossing(const CDPoint& crossing, double sectionY) {
         m_written &= m_cad.WriteCircle(At(crossing.x, crossing.y), m_textHeight / 4);
-        Line({crossing.x, m_bottom}, {crossing.x, sectionY}, cad::LineStyle::Dot);
+        Line({crossing.x, RowY(kPileRows.size())}, {crossing.x, sectionY}, cad::LineStyle::Dot);
         Text({crossing.x, m_bottom - m_textHeight / 2}, "X=" + CUnitFilter::ValidValStr(crossing.x, UnitKind::X),
              {HAlign::Right, VAlign::Middle}, 90);
     }
 
+    /// The rows of the three kinds of pile below the x of the crossings, as the dialog shows them, and their legend.
+    void WritePileRows() {
+        for (size_t row = 0; row <= kPileRows.size(); ++row) {
+            Line({m_x.low - kNamesWidth * m_textHeight, RowY(row)}, {m_x.high, RowY(row)});
+        }
+        Line({m_x.low, RowY(0)}, {m_x.low, RowY(kPileRows.size())});
+        for (size_t row = 0; row < kPileRows.size(); ++row) {
+            Text({m_x.low - m_textHeight / 2, (RowY(row) + RowY(row + 1)) / 2}, kPileRows[row],
+                 {HAlign::Right, VAlign::Middle});
+        }
+        const double legendY = RowY(kPileRows.size()) - 2 * m_textHeight;
+        Text({m_x.low - kNamesWidth * m_textHeight, legendY}, "凡例：", {HAlign::Left, VAlign::Middle});
+        const double sample = 3 * m_textHeight;
+        double x = m_x.low;
+        for (const auto& [name, hatched] : {std::pair{"設置可能", false}, std::pair{"条件付設置可能", true}}) {
+            Band(x, x + sample, legendY + m_textHeight / 2, legendY - m_textHeight / 2, hatched);
+            Text({x + sample + m_textHeight / 2, legendY}, name, {HAlign::Left, VAlign::Middle});
+            x += sample + 9 * m_textHeight;
+        }
+    }
+
+    /// The bands of a zone between two crossings, in the rows of the piles that may stand there.
+    void WriteZone(PileZone zone, double from, double to) {
+        const auto band = [&](size_t row, bool hatched) {
+            const double inset = (RowY(row) - RowY(row + 1)) / 5;
+            Band(std::min(from, to), std::max(from, to), RowY(row) - inset, RowY(row + 1) + inset, hatched);
+        };
+        switch (zone) {
+            case PileZone::WedgeOrShear:
+                band(0, false);
+                band(1, false);
+                break;
+            case PileZone::ConditionalWedge: band(0, true); break;
+            case PileZone::Restraining: band(2, false); break;
+        }
+    }
+
 private:
+    static constexpr std::array kPileRows{"くさび杭", "せん断杭", "抑 え 杭"};
+    /// Of the column of the pile names, in text heights.
+    static constexpr double kNamesWidth = 6;
+
+    /// The top of a row of the piles, below the x of the crossings; the row after the last gives the bottom.
+    double RowY(size_t row) const {
+        return m_bottom - 7 * m_textHeight - 2.5 * m_textHeight * static_cast<double>(row);
+    }
+
+    /// A file holds no filled area: a band that allows a pile is drawn as close lines, one on conditions as a hatch.
+    void Band(double left, double right, double top, double bottom, bool hatched) {
+        const cad::Point corners[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        m_written &= m_cad.WritePolygon(corners);
+        const double height = top - bottom;
+        if (!hatched) {
+            for (double y = bottom + height / 6; y < top - height / 12; y += height / 6) {
+                Line({left, y}, {right, y});
+            }
+            return;
+        }
+        // Lines rising at 45 degrees, a band's height apart, clipped to the band.
+        for (double start = left - height; start < right; start += height / 2) {
+            const double x0 = std::max(start, left);
+            const double x1 = std::min(start + height, right);
+            if (x1 > x0) {
+                Line({x0, bottom + (x0 - start)}, {x1, bottom + (x1 - start)});
+            }
+        }
+    }
+
     double Y(double shownForce) const { return m_bottom + m_height * m_ru.Share(shownForce); }
     cad::Point At(double x, double force) const { return {x, Y(ShownForce(force))}; }
 
@@ -123,11 +193,13 @@ private:
 
 }  // namespace
 
-ReportFigure ResistanceFigure(CTaisakukou& hub, ReportFormat format) {
-    const FigureMode mode = format == ReportFormat::Pdf ? FigureMode::Print : FigureMode::Word;
+ReportDrawing ResistanceDrawing(const CTeikouData& resistance) {
     return {.caption = "スライス分割図・有効抵抗力図",
             .size = {kLegendArea.right, kLegendArea.bottom},
-            .draw = [&hub, mode](CDC& dc) { DrawResistanceFigure(dc, hub, mode); }};
+            .draw = [&resistance](CDC& dc, ReportFormat format) {
+                DrawResistanceFigure(dc, resistance,
+                                     format == ReportFormat::Pdf ? FigureMode::Print : FigureMode::Word);
+            }};
 }
 
 bool WriteResistanceGraph(CGrpSave& cad, const CTeikouData& resistance, const SectionExtent& section) {
@@ -136,10 +208,18 @@ bool WriteResistanceGraph(CGrpSave& cad, const CTeikouData& resistance, const Se
     }
     CadGraph graph(cad, resistance.GetResult(), section.bottom);
     graph.WriteCurveAndLevels();
+    const ResistanceResult& result = resistance.GetResult();
+    if (result.NeedsPiles()) {
+        graph.WritePileRows();
+    }
     const CShape ground(resistance.GetOutline().ground);
     for (int i = 0; i < resistance.GetCrossSize(); ++i) {
         const CDPoint crossing = resistance.GetCrossPoint(i);
         graph.WriteCrossing(crossing, ground.GetY(crossing.x));
+        if (i > 0) {
+            const CDPoint previous = resistance.GetCrossPoint(i - 1);
+            graph.WriteZone(result.GetAreaCode(previous.x, crossing.x), previous.x, crossing.x);
+        }
     }
     return graph.IsWritten();
 }

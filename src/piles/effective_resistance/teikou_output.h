@@ -1,15 +1,14 @@
 #pragma once
 
-#include "host/output/report.h"
+#include "common/report_content.h"
 
 class CGrpSave;
-class CTaisakukou;
 class CTeikouData;
 struct SectionExtent;
 
-/// The two figures of the open effective-resistance dialog and their legend. They are one picture, so that no page
+/// The two figures of the effective resistance and their legend, for a report. They are one picture, so that no page
 /// break can part the graphs, which share their x axis.
-ReportFigure ResistanceFigure(CTaisakukou& hub, ReportFormat format);
+ReportDrawing ResistanceDrawing(const CTeikouData& resistance);
 
 /// Writes the Ru curve, the lines of Pr and 0.7 Pr and their crossings below the section, at the section's own x.
 /// Nothing is written without a curve; false when any of it could not be written.

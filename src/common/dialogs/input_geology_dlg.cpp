@@ -1,4 +1,4 @@
-#include "platform/input/dialogs/input_geology_dlg.h"
+#include "common/dialogs/input_geology_dlg.h"
 
 #include "platform/input/units/unit_filter.h"
 

@@ -1,0 +1,521 @@
+#include "platform/calc/anchor/anchor_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/angle.h"
+#include "platform/calc/slices/sliding_mass.h"
+#include "platform/input/units/unit_filter.h"
+
+namespace {
+
+/// The least free length of a permanent anchor (JGS 4101-2012), and the margin behind the slip surface that a free
+/// length which was not typed gets, rounded up to 0.5 m.
+constexpr double kLeastFreeLength = 4.0;
+constexpr double kFreeLengthMargin = 1.5;
+constexpr double kFreeLengthStep = 0.5;
+
+/// The pseudo-anchor that marks the end of a cut carries this remark, and no force.
+constexpr const char* kCutEndRemark = "切土末端";
+
+/// The staged simplified check turns degrees into radians with this value of π.
+constexpr double kStagedPi = 3.1415926536;
+
+CString TextOf(int code, std::initializer_list<const char*> texts) {
+    return code >= 0 && code < static_cast<int>(texts.size()) ? CString(texts.begin()[code]) : CString();
+}
+
+}  // namespace
+
+void CAnchorPrintFlag::Serialize(CArchive& ar) {
+    for (int& flag : flags) {
+        ar.Exchange(flag);
+    }
+}
+
+CAnchorData::CAnchorData() {
+    SetStepArrayAdjust();
+}
+
+void CAnchorData::SetData(const CConditionList* list, CCase* analysisCase) {
+    m_list = list;
+    m_case = analysisCase;
+}
+
+void CAnchorData::Copy(const CAnchorData& source) {
+    if (&source == this) {
+        return;
+    }
+    plannedFs = source.plannedFs;
+    inclinationMode = source.inclinationMode;
+    inclinationAngle = source.inclinationAngle;
+    perTier = source.perTier;
+    listChoice = source.listChoice;
+    fsFormula = source.fsFormula;
+    effect = source.effect;
+    frictionFromSlip = source.frictionFromSlip;
+    tanPhi = source.tanPhi;
+    spacing = source.spacing;
+    dy = source.dy;
+    designLoad = source.designLoad;
+    direction = source.direction;
+    calcMode = source.calcMode;
+    activeNum = source.activeNum;
+    exceptAnchors = source.exceptAnchors;
+    model = source.model;
+    areas = source.areas;
+    printFlag = source.printFlag;
+    surchargeOn = source.surchargeOn;
+    excludedSurcharges = source.excludedSurcharges;
+    strengthFromStrata = source.strengthFromStrata;
+    roundDownUnit = source.roundDownUnit;
+    currentArea = source.currentArea;
+    selectedResult = source.selectedResult;
+    m_list = source.m_list;
+    m_case = source.m_case;
+    m_steps = source.m_steps;
+    m_calc = source.m_calc;
+    m_allowable = source.m_allowable;
+    m_sumPh = source.m_sumPh;
+    m_sumPs = source.m_sumPs;
+    PointSteps();
+}
+
+CAnchorStepInfo* CAnchorData::GetAtStep(int index) {
+    return index < 0 || index >= GetSizeStep() ? nullptr : &m_steps[static_cast<std::size_t>(index)];
+}
+
+CAnchor* CAnchorData::GetArrayAnchor(int index) {
+    return index < 0 || index >= GetSizeAllAnchor() ? nullptr : &m_calc[static_cast<std::size_t>(index)];
+}
+
+const CAnchor* CAnchorData::GetArrayAnchor(int index) const {
+    return index < 0 || index >= GetSizeAllAnchor() ? nullptr : &m_calc[static_cast<std::size_t>(index)];
+}
+
+CString CAnchorData::GetTextKakudo(int code) {
+    return TextOf(code, {"作図平均", "単純平均", "角度指定", "各段で算出"});
+}
+
+CString CAnchorData::GetTextYokusi(int code) {
+    return TextOf(code, {"引き止め", "締め付け", "引き止め＋締め付け"});
+}
+
+CString CAnchorData::GetTextAncType(int code) {
+    return TextOf(code, {"ランクＡ(常時)", "ランクＡ(地震時)", "ランクＢ"});
+}
+
+CString CAnchorData::GetTextYokusiGeotext(int code) {
+    return TextOf(code, {"引き止め", "拘束", "引き止め＋拘束", "引張強さ"});
+}
+
+void CAnchorData::DataConstruct(int which, const SlidingMass* slipSurface) {
+    if (which >= 0 || which == -1) {
+        if (which >= 0) {
+            areas.CreateAnchorData(which, model);
+        } else {
+            areas.CreateAnchorData(model);
+        }
+        int id = 1;
+        CAnchorArray all;
+        areas.GetFullAreaAnchor(all);
+        for (CAnchor* anchor : all) {
+            anchor->id = id++;
+        }
+        return;
+    }
+    CAnchorArray all;
+    areas.GetFullAreaAnchor(all);
+    const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    for (CAnchor* anchor : all) {
+        if (which == -2) {
+            anchor->lengthBody = model.lengthBody;
+            continue;
+        }
+        if (which != -3) {
+            continue;
+        }
+        anchor->tendonSettings = model.tendonSettings;
+        if (geotextile) {
+            continue;
+        }
+        const bool toRight = slipSurface ? slipSurface->risesToRight : direction == 1;
+        if (slipSurface && anchor->freeLengthEntered == 0 && isvalids(anchor->theta)) {
+            const double theta = ToRadians(anchor->theta);
+            const ElementOutcome where = LocateElement(*slipSurface, anchor->head, (toRight ? 1 : -1) * std::cos(theta),
+                                                       -std::sin(theta), 1e9, 1e9);
+            if (isvalids(where.distance)) {
+                const double free = std::ceil((where.distance + kFreeLengthMargin) / kFreeLengthStep) * kFreeLengthStep;
+                anchor->lengthFree = std::max(free, kLeastFreeLength);
+            }
+        }
+        const double length = anchor->GetL();
+        if (anchor->head.IsValidPoint() && AllSet(length, anchor->theta)) {
+            const double theta = ToRadians(anchor->theta);
+            anchor->tip = {anchor->head.x + (toRight ? 1 : -1) * length * std::cos(theta),
+                           anchor->head.y - length * std::sin(theta)};
+        } else {
+            anchor->tip.ResetPoint();
+        }
+    }
+}
+
+void CAnchorData::SetStepArrayAdjust() {
+    m_steps.resize(kStepCount);
+    PointSteps();
+}
+
+void CAnchorData::PointSteps() {
+    for (std::size_t s = 0; s < m_steps.size(); ++s) {
+        std::vector<CAnchor*> anchors;
+        for (CAnchor& anchor : m_calc) {
+            if (anchor.rangeIndex == static_cast<int>(s)) {
+                anchors.push_back(&anchor);
+            }
+        }
+        m_steps[s].SetAnchors(std::move(anchors));
+    }
+}
+
+void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
+    direction = newDirection == 1 ? 1 : 2;
+    m_calc.clear();
+    int id = 1;
+    for (std::size_t s = 0; s < m_steps.size(); ++s) {
+        const CAnchorStepInfo& step = m_steps[s];
+        if (!step.IsValidData()) {
+            continue;
+        }
+        const CDPoint& upper = step.start.y >= step.end.y ? step.start : step.end;
+        const CDPoint& lower = &upper == &step.start ? step.end : step.start;
+        for (int k = 0; k < step.count; ++k) {
+            const double y = upper.y - step.firstOffset - (k > 0 ? k * step.pitch : 0.0);
+            if (y < lower.y - kRoundOff) {
+                break;
+            }
+            const double t = upper.y == lower.y ? 0.0 : (upper.y - y) / (upper.y - lower.y);
+            CAnchor anchor = model;
+            anchor.ClearResults();
+            anchor.head = {upper.x + t * (lower.x - upper.x), y};
+            anchor.rangeIndex = static_cast<int>(s);
+            anchor.id = id++;
+            anchor.calculated = 1;
+            anchor.listIndex = static_cast<int>(m_calc.size());
+            if (isvalids(spacing)) {
+                anchor.a = spacing;
+            }
+            m_calc.push_back(anchor);
+        }
+    }
+    PointSteps();
+}
+
+void CAnchorData::SetCalcArrayAnchorHaiti() {
+    CAnchorArray all;
+    areas.GetFullAreaAnchor(all);
+    m_calc.clear();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        CAnchor anchor = *all[i];
+        anchor.ClearResults();
+        anchor.calculated = 1;
+        if (std::find(exceptAnchors.begin(), exceptAnchors.end(), static_cast<unsigned>(i)) != exceptAnchors.end()) {
+            anchor.inactive = 1;
+        }
+        m_calc.push_back(anchor);
+    }
+    // The steps of the checks by order and by construction take their anchors as a prefix of the list.
+    if (calcMode == static_cast<int>(AnchorCalcMode::ByOrder)) {
+        std::stable_sort(m_calc.begin(), m_calc.end(), [](const CAnchor& a, const CAnchor& b) {
+            return (a.order < 0 ? INT32_MAX : a.order) < (b.order < 0 ? INT32_MAX : b.order);
+        });
+    } else if (calcMode == static_cast<int>(AnchorCalcMode::TopDown)) {
+        std::stable_sort(m_calc.begin(), m_calc.end(),
+                         [](const CAnchor& a, const CAnchor& b) { return a.head.y > b.head.y; });
+    }
+    for (std::size_t i = 0; i < m_calc.size(); ++i) {
+        m_calc[i].listIndex = static_cast<int>(i);
+    }
+    PointSteps();
+}
+
+void CAnchorData::RemoveArrayAnchor() {
+    m_calc.clear();
+    PointSteps();
+}
+
+void CAnchorData::Calc_Td() {
+    m_allowable = CalcAllowableForces(model.tendonSettings, model.lengthBody);
+    if (designLoad != 1) {
+        m_allowable.td = model.tDirect;
+    }
+}
+
+int CAnchorData::IsSatisfySpecAnchor(const CAnchor& anchor) const {
+    const double td = anchor.GetTd();
+    const double tendon = anchor.GetAllowable().ta1;
+    return AllSet(td, tendon) && td > tendon + 1e-9 ? 0 : 1;
+}
+
+namespace {
+
+bool Positive(double value) {
+    return isvalids(value) && value > 0.0;
+}
+
+bool Fail(CString* message, CString text) {
+    if (message) {
+        *message = std::move(text);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CAnchorData::IsHaitiDataCheck(CString* message) const {
+    CAnchorData copy(*this);
+    CAnchorArray all;
+    copy.areas.GetFullAreaAnchor(all);
+    int used = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const CAnchor& anchor = *all[i];
+        if (!anchor.IsInUse()) {
+            continue;
+        }
+        ++used;
+        const auto missing = [&](const char* what) {
+            return Fail(message, Format("No.%d のアンカーの%sが入力されていません。", static_cast<int>(i) + 1, what));
+        };
+        if (!anchor.head.IsValidPoint()) {
+            return missing("配置座標");
+        }
+        if (!isvalids(anchor.theta) || std::abs(anchor.theta) > 90.0) {
+            return missing("打設角度");
+        }
+        if (!Positive(anchor.lengthFree) || !Positive(anchor.lengthBody)) {
+            return missing("アンカー長");
+        }
+        if (!Positive(anchor.a)) {
+            return missing("水平間隔");
+        }
+        if (!Positive(anchor.GetTd())) {
+            return missing("アンカー力");
+        }
+        if (anchor.alphaHOn != 0 && (!isvalids(anchor.alphaH) || std::abs(anchor.alphaH) >= 90.0)) {
+            return missing("水平角");
+        }
+        if (effect != 0 && frictionFromSlip == 0 && !isvalids(anchor.tanPhi)) {
+            return missing("tanφ");
+        }
+    }
+    if (used == 0) {
+        return Fail(message, "アンカーが配置されていません。");
+    }
+    if (fsFormula < 0 || fsFormula > 1 || effect < 0 || effect > 2 || inclinationMode < 0 || inclinationMode > 3) {
+        return Fail(message, "計算条件が正しくありません。");
+    }
+    if (inclinationMode == 2 && !isvalids(inclinationAngle)) {
+        return Fail(message, "すべり面勾配 α が入力されていません。");
+    }
+    return true;
+}
+
+bool CAnchorData::IsHaitiDataCheckGeotextile(CString* message) const {
+    CAnchorData copy(*this);
+    CAnchorArray all;
+    copy.areas.GetFullAreaAnchor(all);
+    int used = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const CAnchor& layer = *all[i];
+        if (!layer.IsInUse()) {
+            continue;
+        }
+        ++used;
+        const auto missing = [&](const char* what) {
+            return Fail(message,
+                        Format("No.%d のジオテキスタイルの%sが入力されていません。", static_cast<int>(i) + 1, what));
+        };
+        if (!layer.head.IsValidPoint()) {
+            return missing("配置座標");
+        }
+        if (!Positive(layer.lengthFree)) {
+            return missing("敷設長");
+        }
+        if (!Positive(layer.taNormal)) {
+            return missing("設計引張強さ");
+        }
+        if (!Positive(layer.pullOutFsNormal)) {
+            return missing("引抜に対する安全率");
+        }
+        if (!isvalids(layer.fillC) || !isvalids(layer.fillPhi)) {
+            return missing("盛土材料");
+        }
+    }
+    if (used == 0) {
+        return Fail(message, "ジオテキスタイルが配置されていません。");
+    }
+    if (effect < 0 || effect > 3) {
+        return Fail(message, "抑止効果が正しくありません。");
+    }
+    return true;
+}
+
+bool CAnchorData::IsHaitiOrderCheck(CString* message) const {
+    CAnchorData copy(*this);
+    CAnchorArray all;
+    copy.areas.GetFullAreaAnchor(all);
+    std::vector<int> orders;
+    for (const CAnchor* anchor : all) {
+        if (anchor->IsInUse()) {
+            orders.push_back(anchor->order);
+        }
+    }
+    std::sort(orders.begin(), orders.end());
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        if (orders[i] != static_cast<int>(i) + 1) {
+            return Fail(message, "打設順番が正しく設定されていません。");
+        }
+    }
+    return true;
+}
+
+ElementSettings CAnchorData::GetElementSettings() const {
+    const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    return {
+        .inclination = static_cast<InclinationMode>(std::clamp(inclinationMode, 0, 3)),
+        .givenAlpha = inclinationAngle,
+        .effect = effect,
+        .form = geotextile || fsFormula == 1 ? ReinforcementForm::Resistance : ReinforcementForm::Relief,
+        .frictionFromSlip = frictionFromSlip != 0,
+        .geotextile = geotextile,
+    };
+}
+
+void CAnchorData::StoreOutcome(CAnchor& anchor, const ElementOutcome& where, bool quake) const {
+    anchor.crossing = where.crossing;
+    anchor.state = static_cast<int>(where.state);
+    anchor.tanPhiSlip = where.tanPhi;
+    anchor.Result(quake) = where.values;
+}
+
+void CAnchorData::Refresh_AllAnchorGeoInfoVer6(const SlidingMass& mass, const SectionStrips* strips) {
+    const ElementSettings settings = GetElementSettings();
+    for (const bool quake : {false, true}) {
+        if (quake && !settings.geotextile) {
+            break;
+        }
+        bool sound = true;
+        const std::vector<ElementOutcome> placed = PlaceElements(m_calc, settings, mass, quake, strips, sound);
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            StoreOutcome(m_calc[i], placed[i], quake);
+        }
+    }
+}
+
+ReinforcedSolution CAnchorData::KeisanVer6(int last, const SlidingMass& mass, const CCalcBase& method, bool quake,
+                                           double fsPlanned, PrForm prForm, const SectionStrips* strips) {
+    const std::size_t count =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(last + 1, 0)), 0, m_calc.size());
+    const MassReinforcement outcome = ReinforceMass(std::span<const CAnchor>(m_calc).first(count), GetElementSettings(),
+                                                    mass, method, quake, fsPlanned, prForm, strips);
+    for (std::size_t i = 0; i < count; ++i) {
+        StoreOutcome(m_calc[i], outcome.elements[i], quake);
+    }
+    m_sumPh = outcome.solution.ph;
+    m_sumPs = outcome.solution.ps;
+    return outcome.solution;
+}
+
+void CAnchorData::KeisanVerSimplified(int a) {
+    CAnchor* anchor = GetArrayAnchor(a);
+    if (!anchor) {
+        return;
+    }
+    SimplifiedResult& result = anchor->simplified;
+    const auto reaches = [](const CAnchor& other) {
+        return other.state == static_cast<int>(AnchorState::Effective) ||
+               other.state == static_cast<int>(AnchorState::InBody);
+    };
+    const auto ratio = [](double s, double t) {
+        return AllSet(s, t) && t > 0.0 ? CUnitFilter::RoundUnit(s / t, UnitKind::SafetyFactor) : kNotSet;
+    };
+    if (a > 0 && reaches(m_calc[static_cast<std::size_t>(a - 1)])) {
+        const SimplifiedResult& previous = m_calc[static_cast<std::size_t>(a - 1)].simplified;
+        result.fsBefore =
+            AllSet(result.s, result.t) ? ratio(result.s + previous.sumDS, result.t + previous.sumDT) : kNotSet;
+    }
+    double sumDS = 0.0;
+    double sumDT = 0.0;
+    double sumP = 0.0;
+    int count = 0;
+    bool sound = true;
+    for (int j = 0; j <= a; ++j) {
+        const CAnchor& other = m_calc[static_cast<std::size_t>(j)];
+        if (!reaches(other) || other.simplified.remark == kCutEndRemark) {
+            continue;
+        }
+        const double p = other.resultNormal.po;
+        const double betaDegrees = other.resultNormal.beta;
+        const bool needsTan = effect != 0;
+        if (!AllSet(p, betaDegrees) || (needsTan && !isvalids(tanPhi))) {
+            sound = false;
+            continue;
+        }
+        const double beta = betaDegrees / 180 * kStagedPi;
+        const double s = std::sin(beta);
+        const double c = std::cos(beta);
+        const double tightening = needsTan ? p * s * tanPhi : 0.0;
+        if (fsFormula == 0) {
+            sumDS += effect == 0 ? 0.0 : tightening;
+            sumDT += effect == 1 ? 0.0 : -p * c;
+        } else {
+            sumDS += (effect == 1 ? 0.0 : p * c) + (effect == 0 ? 0.0 : tightening);
+        }
+        sumP += p;
+        ++count;
+    }
+    result.count = count;
+    result.sumDS = sumDS;
+    result.sumDT = sumDT;
+    result.fsAfter = sound && AllSet(result.s, result.t) ? ratio(result.s + sumDS, result.t + sumDT) : kNotSet;
+    if (sumP == 0.0) {
+        result.totalTd = 0.0;
+    } else {
+        const double td = Get_Td();
+        result.totalTd = AllSet(td, spacing) && spacing > 0.0
+                             ? CUnitFilter::RoundUnitDown(td / spacing * count + 1e-10, UnitKind::AnchorForce)
+                             : kNotSet;
+    }
+}
+
+bool CAnchorData::IsSameSettings(const CAnchorData& other) const {
+    CArchive mine = CArchive::ForStoring();
+    CArchive theirs = CArchive::ForStoring();
+    const_cast<CAnchorData&>(*this).Serialize(mine);
+    const_cast<CAnchorData&>(other).Serialize(theirs);
+    return mine.Bytes() == theirs.Bytes();
+}
+
+void CAnchorData::Serialize(CArchive& ar) {
+    ar.Exchange(plannedFs);
+    ar.ExchangeCode(inclinationMode, 0, 3);
+    ar.Exchange(inclinationAngle, perTier, listChoice);
+    ar.ExchangeCode(fsFormula, 0, 1);
+    ar.ExchangeCode(effect, 0, 3);
+    ar.ExchangeCode(frictionFromSlip, 0, 1);
+    ar.Exchange(tanPhi, spacing, dy);
+    ar.ExchangeCode(designLoad, 0, 1);
+    ar.ExchangeCode(direction, 1, 2);
+    ar.ExchangeCode(calcMode, 19, 24);
+    ar.Exchange(activeNum, exceptAnchors, model, areas, printFlag, surchargeOn, excludedSurcharges, strengthFromStrata,
+                roundDownUnit, currentArea, selectedResult, m_steps, m_calc);
+    ar.Require(calcMode <= 21 || calcMode == 24, "アンカーの照査区分が範囲外です");
+    if (ar.IsLoading()) {
+        ar.Require(m_steps.size() <= 1000, "アンカーの段の数が範囲外です");
+        for (std::size_t i = 0; i < m_calc.size(); ++i) {
+            m_calc[i].listIndex = static_cast<int>(i);
+        }
+        m_allowable = {};
+        m_sumPh = m_sumPs = kNotSet;
+        SetStepArrayAdjust();
+    }
+}

@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/calc/anchor/element_forces.h"
+#include "platform/input/anchor/anchor_areas.h"
+
+class CCase;
+class CConditionList;
+class CDC;
+class ViewInf;
+
+/// Which check an anchor driver runs.
+enum class AnchorCalcMode {
+    AfterInstallation = 19,  ///< all anchors at once
+    ByOrder = 20,            ///< one step per installation order
+    TopDown = 21,            ///< one step per excavation stage of a cut
+    Geotextile = 24,         ///< geotextile layers
+};
+
+/// The print switches of the anchor reports, 1 for a part that is printed.
+struct CAnchorPrintFlag {
+    std::array<int, 19> flags{};
+
+    bool operator==(const CAnchorPrintFlag&) const = default;
+    void Serialize(CArchive& ar);
+};
+
+/// One anchor or geotextile design: its settings, placement ranges, step records and the calculation list that
+/// carries the results.
+class CAnchorData {
+public:
+    /// The step records of the simplified checks.
+    static constexpr int kStepCount = 20;
+
+    CAnchorData();
+    CAnchorData(const CAnchorData& other) { Copy(other); }
+    CAnchorData& operator=(const CAnchorData& other) {
+        Copy(other);
+        return *this;
+    }
+
+    /// The section and case that the design belongs to; borrowed.
+    void SetData(const CConditionList* list, CCase* analysisCase);
+    const CConditionList* GetpDATA() const { return m_list; }
+    CCase* GetCase() const { return m_case; }
+
+    /// A full copy; the step records then refer to this design's own calculation list.
+    void Copy(const CAnchorData& source);
+
+    void SetActiveNum(long number) { activeNum = static_cast<int>(number); }
+    long GetActiveNum() const { return activeNum; }
+    void SetExceptAnchor(const std::vector<unsigned>* except) {
+        exceptAnchors = except ? *except : decltype(exceptAnchors){};
+    }
+
+    int GetSizeStep() const { return static_cast<int>(m_steps.size()); }
+    /// The i-th step record; null for a negative index or one past the records.
+    CAnchorStepInfo* GetAtStep(int index);
+    int GetSizeAllAnchor() const { return static_cast<int>(m_calc.size()); }
+    /// The i-th anchor of the calculation list; null outside it.
+    CAnchor* GetArrayAnchor(int index);
+    const CAnchor* GetArrayAnchor(int index) const;
+    std::span<const CAnchor> GetCalcList() const { return m_calc; }
+
+    static CString GetTextKakudo(int code);
+    static CString GetTextYokusi(int code);
+    static CString GetTextAncType(int code);
+    static CString GetTextYokusiGeotext(int code);
+
+    /// Rebuilds the anchors from the settings: a range index lays that range again, -1 all ranges, -2 gives every
+    /// anchor the body length La of the model after a change of La, and -3 prepares them before a calculation
+    /// (shared settings, tips and, with a slip surface, the free lengths that were not typed). Typed free lengths
+    /// always survive.
+    void DataConstruct(int which, const SlidingMass* slipSurface = nullptr);
+
+    /// Gives the design its kStepCount step records, keeping those it has.
+    void SetStepArrayAdjust();
+
+    /// Builds the calculation list from the step records of the simplified checks (1: the slope rises to the right,
+    /// 2 otherwise), or from the placement ranges. Each anchor in use is copied with its results cleared, its
+    /// calculated flag set and its list index.
+    void SetCalcArrayAnchorFix(int direction);
+    void SetCalcArrayAnchorHaiti();
+    void RemoveArrayAnchor();
+
+    /// Computes the allowable forces of the model anchor; Get_Td gives the design force per anchor, not set when it
+    /// cannot be found.
+    void Calc_Td();
+    double Get_Td() const { return m_allowable.td; }
+    double Get_MinTdForLa() const { return m_allowable.ta2; }
+    const AllowableForces& GetAllowable() const { return m_allowable; }
+
+    /// 0 when the anchor's design force exceeds what its tendon allows ("規格外"), else 1.
+    int IsSatisfySpecAnchor(const CAnchor& anchor) const;
+
+    /// Whether the placement can be calculated; otherwise `message` says what is missing.
+    bool IsHaitiDataCheck(CString* message = nullptr) const;
+    bool IsHaitiDataCheckGeotextile(CString* message = nullptr) const;
+    /// Whether every anchor in use has an installation order, each order once, from 1 up.
+    bool IsHaitiOrderCheck(CString* message = nullptr) const;
+
+    /// The settings that ReinforceMass reads.
+    ElementSettings GetElementSettings() const;
+
+    /// Locates every anchor of the calculation list on the mass and stores crossing, state, α, β, tanφ and Po of the
+    /// normal condition. Layers also get Lei, σv, Tp and Tavail of both conditions.
+    void Refresh_AllAnchorGeoInfoVer6(const SlidingMass& mass, const SectionStrips* strips = nullptr);
+
+    /// Anchors 0 to `last` on one mass under one condition, with the method loaded for it; stores their values and
+    /// returns the sums. GetPoSum then gives ΣPh and ΣPs.
+    ReinforcedSolution KeisanVer6(int last, const SlidingMass& mass, const CCalcBase& method, bool quake,
+                                  double plannedFs, PrForm prForm, const SectionStrips* strips = nullptr);
+    void GetPoSum(double& ph, double& ps) const {
+        ph = m_sumPh;
+        ps = m_sumPs;
+    }
+
+    /// The staged simplified check of anchor a in place, from S and T stored on the anchors and their Po and β.
+    void KeisanVerSimplified(int a);
+
+    /// Draws the elements: the calculation list when there is one, else the placement. Free length thin, anchor body
+    /// thick, a body that the slip surface crosses red, the active element blue, layers green.
+    void DrawAnchorData(CDC& dc, const ViewInf& view) const;
+
+    void Serialize(CArchive& ar);
+    bool IsSameSettings(const CAnchorData& other) const;
+
+    // Settings.
+    double plannedFs = kNotSet;         ///< p.Fs during construction
+    int inclinationMode = 3;            ///< 0 "作図平均", 1 "単純平均", 2 "角度指定", 3 "各段で算出"
+    double inclinationAngle = kNotSet;  ///< α (°) for mode 2
+    int perTier = 1;
+    int listChoice = 0;
+    int fsFormula = 0;         ///< 0: (ΣS + ΣPs)/(ΣT − ΣPh); 1: (ΣS + ΣPh + ΣPs)/ΣT
+    int effect = 2;            ///< anchors 0 to 2; layers 0 to 3
+    int frictionFromSlip = 0;  ///< tanφ of the slip surface
+    double tanPhi = kNotSet;   ///< entered tanφ of the simplified checks
+    double spacing = kNotSet;  ///< horizontal spacing a of the simplified checks (m)
+    double dy = kNotSet;       ///< height of an anchor's cut level below its head (m)
+    int designLoad = 1;        ///< 1 the allowable force, 0 the entered force
+    int direction = 1;         ///< 1 the slope rises to the right, 2 otherwise
+    int calcMode = 19;
+    int activeNum = -1;
+    std::vector<unsigned> exceptAnchors;
+    CAnchor model;  ///< The settings that every new anchor or layer starts from.
+    CAnchorHaitiAreaArray areas;
+    CAnchorPrintFlag printFlag;
+
+    // Geotextile.
+    int surchargeOn = 1;
+    CStringArray excludedSurcharges;
+    int strengthFromStrata = 0;  ///< "地層から自動取得"
+    double roundDownUnit = kNotSet;
+    int currentArea = -1;
+    int selectedResult = -1;
+
+private:
+    void PointSteps();
+    void StoreOutcome(CAnchor& anchor, const ElementOutcome& where, bool quake) const;
+
+    const CConditionList* m_list = nullptr;
+    CCase* m_case = nullptr;
+    std::vector<CAnchorStepInfo> m_steps;
+    std::vector<CAnchor> m_calc;
+    AllowableForces m_allowable;
+    double m_sumPh = kNotSet;
+    double m_sumPs = kNotSet;
+};

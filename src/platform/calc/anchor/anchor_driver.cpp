@@ -1,0 +1,366 @@
+#include "platform/calc/anchor/anchor_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/checksum.h"
+#include "platform/base/document_version.h"
+#include "platform/calc/slices/case_section.h"
+#include "platform/calc/slices/slice_list.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/topograph.h"
+
+namespace {
+
+ReinforcedValues ToValues(const ReinforcedSolution& solution, bool geotextile) {
+    ReinforcedValues values{.fs = solution.fs, .pr = solution.pr, .strengthAfter = solution.strengthAfter};
+    if (geotextile) {
+        values.trPull = solution.ph;
+        values.trTighten = solution.ps;
+    } else {
+        values.ph = solution.ph;
+        values.ps = solution.ps;
+    }
+    return values;
+}
+
+void ExchangeValues(CArchive& ar, ReinforcedValues& values) {
+    ar.Exchange(values.fs, values.pr, values.ph, values.ps, values.trPull, values.trTighten, values.strengthAfter);
+}
+
+/// The x range that the overburden of the layers needs, with the slices'.
+std::optional<ValueRange> LayerRange(std::span<const CAnchor> layers, const CSliceList& slices) {
+    std::optional<ValueRange> range;
+    const auto include = [&](double x) {
+        if (isvalids(x)) {
+            range = range ? ValueRange{std::min(range->low, x), std::max(range->high, x)} : ValueRange{x, x};
+        }
+    };
+    for (const CAnchor& layer : layers) {
+        if (layer.head.IsValidPoint() && isvalids(layer.lengthFree)) {
+            include(layer.head.x - layer.lengthFree);
+            include(layer.head.x + layer.lengthFree);
+        }
+    }
+    const SliceRect rect = slices.GetRect();
+    include(rect.left);
+    include(rect.right);
+    return range;
+}
+
+}  // namespace
+
+void CConstructionData::Stage::Serialize(CArchive& ar) {
+    ar.Exchange(elevation, strata, cutVolume);
+}
+
+bool CConstructionData::IsCheckCalcFlow_CutAnc(int anchorCount, CString* message) const {
+    const auto fail = [&](const char* text) {
+        if (message) {
+            *message = text;
+        }
+        return false;
+    };
+    if (stages.empty()) {
+        return fail("掘削標高が設定されていません。");
+    }
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        if (!isvalids(stages[i].elevation) || (i > 0 && stages[i].elevation > stages[i - 1].elevation)) {
+            return fail("掘削標高は上から順に設定してください。");
+        }
+    }
+    if (anchorCount <= 0) {
+        return fail("アンカーが配置されていません。");
+    }
+    return true;
+}
+
+double CConstructionData::GetPlanMinimumHeight() const {
+    double lowest = kNotSet;
+    for (const Stage& stage : stages) {
+        if (isvalids(stage.elevation) && (!isvalids(lowest) || stage.elevation < lowest)) {
+            lowest = stage.elevation;
+        }
+    }
+    return lowest;
+}
+
+void CConstructionData::GetCutPointAll(const std::vector<CDPoint>& heads, const std::vector<CDPoint>& seconds,
+                                       std::vector<CDPoint>& cutPoints) const {
+    cutPoints.assign(heads.size(), CDPoint());
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+        const CDPoint& head = heads[i];
+        if (!head.IsValidPoint() || !isvalids(cutValue)) {
+            continue;
+        }
+        CDPoint point{head.x, head.y - cutValue};
+        if (cutRule == 1) {
+            if (i >= seconds.size() || !seconds[i].IsValidPoint()) {
+                continue;
+            }
+            const double length = std::hypot(seconds[i].x - head.x, seconds[i].y - head.y);
+            if (!(length > 0.0)) {
+                continue;
+            }
+            point = {head.x + cutValue * (seconds[i].x - head.x) / length,
+                     head.y + cutValue * (seconds[i].y - head.y) / length};
+        }
+        if (isvalids(cutRounding) && cutRounding > 0.0) {
+            point.y = std::floor(point.y / cutRounding + 1e-9) * cutRounding;
+        }
+        cutPoints[i] = point;
+    }
+}
+
+void CConstructionData::Serialize(CArchive& ar) {
+    ar.Exchange(stages, selectedStage);
+    ar.ExchangeCode(cutRule, 0, 1);
+    ar.Exchange(cutValue, cutRounding);
+    ar.ExchangeCode(useSlipOfCurrent, 0, 1);
+    ar.ExchangeCode(useLoadsOfCurrent, 0, 1);
+}
+
+void CArcAnchorResult::Serialize(CArchive& ar) {
+    ar.Exchange(step, anchorsInForce, elevation, before.fs, before.fsSeismic, before.pr, before.prSeismic, sumS, sumT);
+    ExchangeValues(ar, normal);
+    ExchangeValues(ar, seismic);
+}
+
+AnchorCircleReinforcement::AnchorCircleReinforcement(const CAnchorData& data, int count,
+                                                     std::shared_ptr<const CaseSection> section)
+    : m_settings(data.GetElementSettings()), m_section(std::move(section)) {
+    const std::span<const CAnchor> list = data.GetCalcList();
+    const std::size_t taken = count < 0 ? list.size() : std::min(list.size(), static_cast<std::size_t>(count));
+    m_elements.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(taken));
+}
+
+ReinforcedValues AnchorCircleReinforcement::Reinforce(const SlidingMass& mass, const CCalcBase& loadedMethod,
+                                                      const CCalcInfo& info, double plannedFs, PrForm form) const {
+    const MassReinforcement outcome = ReinforceMass(m_elements, m_settings, mass, loadedMethod, info.quake, plannedFs,
+                                                    form, m_section ? &m_section->Strips() : nullptr);
+    return ToValues(outcome.solution, m_settings.geotextile);
+}
+
+CAnchorDriver::CAnchorDriver(AnchorCalcMode mode) : m_mode(mode) {
+    data.calcMode = static_cast<int>(mode);
+    if (mode == AnchorCalcMode::Geotextile) {
+        // The geotextile check offers none of these: the force is the layer's own, α is found for each layer, all
+        // restraint is added to the resistance, and φ is the slip surface's.
+        data.designLoad = 0;
+        data.inclinationMode = 3;
+        data.perTier = 1;
+        data.listChoice = 0;
+        data.fsFormula = 1;
+        data.frictionFromSlip = 1;
+    }
+}
+
+CAnchorDriver::~CAnchorDriver() = default;
+
+void CAnchorDriver::SetMode(AnchorCalcMode mode) {
+    m_mode = mode;
+    data.calcMode = static_cast<int>(mode);
+}
+
+void CAnchorDriver::SetVornelData(CCase* analysisCase, const CConditionList* list) {
+    m_case = analysisCase;
+    m_list = list;
+    data.SetData(list, analysisCase);
+}
+
+void CAnchorDriver::Copy(const CAnchorDriver& source) {
+    if (&source == this) {
+        return;
+    }
+    m_mode = source.m_mode;
+    m_case = source.m_case;
+    m_list = source.m_list;
+    data.Copy(source.data);
+    construction = source.construction;
+    m_results = source.m_results;
+    currentResult = source.currentResult;
+    m_lastFixCondition = source.m_lastFixCondition;
+}
+
+void CAnchorDriver::ClearData_Result() {
+    m_results.clear();
+    currentResult = -1;
+}
+
+const CArcAnchorResult* CAnchorDriver::GetCurrentResult() const {
+    return currentResult >= 0 && currentResult < static_cast<int>(m_results.size())
+               ? &m_results[static_cast<std::size_t>(currentResult)]
+               : nullptr;
+}
+
+std::vector<CAnchorDriver::StepPlan> CAnchorDriver::PlanSteps() const {
+    const std::span<const CAnchor> list = data.GetCalcList();
+    const int count = static_cast<int>(list.size());
+    std::vector<StepPlan> plans;
+    switch (m_mode) {
+        case AnchorCalcMode::AfterInstallation:
+        case AnchorCalcMode::Geotextile: plans.push_back({0, count}); break;
+        case AnchorCalcMode::ByOrder:
+            for (int k = 0; k < count; ++k) {
+                if (list[static_cast<std::size_t>(k)].IsInUse() && list[static_cast<std::size_t>(k)].order > 0) {
+                    plans.push_back({k, k + 1});
+                }
+            }
+            break;
+        case AnchorCalcMode::TopDown: {
+            const double drop = SetOr(data.dy, 0.0);
+            for (const CConstructionData::Stage& stage : construction.stages) {
+                StepPlan plan{.elevation = stage.elevation, .strata = stage.strata ? &*stage.strata : nullptr};
+                for (const CAnchor& anchor : list) {
+                    const double level = anchor.head.y - drop;  // the cut level at which it is installed
+                    plan.before += level > stage.elevation + kRoundOff ? 1 : 0;
+                    plan.after += level >= stage.elevation - kRoundOff ? 1 : 0;
+                }
+                plans.push_back(plan);
+            }
+            break;
+        }
+    }
+    return plans;
+}
+
+bool CAnchorDriver::CalcFsFix(CString* message) {
+    ClearData_Result();
+    if (!m_case || !m_list) {
+        return false;
+    }
+    data.calcMode = static_cast<int>(m_mode);
+    const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
+    if (geotextile ? !data.IsHaitiDataCheckGeotextile(message) : !data.IsHaitiDataCheck(message)) {
+        return false;
+    }
+    if (m_mode == AnchorCalcMode::ByOrder && !data.IsHaitiOrderCheck(message)) {
+        return false;
+    }
+    data.direction = m_case->IsRightUpper(*m_list) ? 1 : 2;
+    data.DataConstruct(-3);
+    data.SetCalcArrayAnchorHaiti();
+    if (m_mode == AnchorCalcMode::TopDown && !construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message)) {
+        return false;
+    }
+    const std::unique_ptr<CCalcBase> method =
+        MakeMethod(m_case->GetSikiSelect(), m_case->janbuVariant, m_case->shinJanbuVariant);
+    if (!method) {
+        return false;
+    }
+
+    const std::vector<StepPlan> plans = PlanSteps();
+    for (std::size_t step = 0; step < plans.size(); ++step) {
+        const StepPlan& plan = plans[step];
+        CArcAnchorResult result{
+            .step = static_cast<int>(step), .anchorsInForce = plan.after, .elevation = plan.elevation};
+        CSliceList slices;
+        if (slices.SetSliceArray(*m_list, *m_case, plan.strata) == CalcFault::None) {
+            std::shared_ptr<const CaseSection> section;
+            const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
+            const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), slices);
+            if (geotextile && range && (plan.strata || ground)) {
+                section =
+                    std::make_shared<CaseSection>(*m_list, *m_case, plan.strata ? *plan.strata : ground->GetPolyArray(),
+                                                  m_case->GetActiveWaterLevel(*m_list), *range);
+            }
+            const AnchorCircleReinforcement before(data, plan.before, section);
+            for (const bool quake : {false, true}) {
+                if (quake ? !m_case->HasSeismicCondition() : !m_case->HasNormalCondition()) {
+                    continue;
+                }
+                const CCalcInfo info{quake, m_case->kh, m_case->IsEnableU()};
+                if (!method->Load(slices.GetMass(), info)) {
+                    continue;
+                }
+                const double planned = isvalids(data.plannedFs)
+                                           ? data.plannedFs
+                                           : (quake ? m_case->plannedFs.seismic : m_case->plannedFs.normal);
+                const PrForm prForm = m_case->GetIsBunbo();
+                double fsBefore = kNotSet;
+                double prBefore = kNotSet;
+                if (plan.before == 0) {
+                    const Solution plain = method->Solve(planned, prForm);
+                    fsBefore = plain.fs;
+                    prBefore = plain.pr;
+                } else {
+                    const ReinforcedValues values = before.Reinforce(slices.GetMass(), *method, info, planned, prForm);
+                    fsBefore = values.fs;
+                    prBefore = values.pr;
+                }
+                (quake ? result.before.fsSeismic : result.before.fs) = fsBefore;
+                (quake ? result.before.prSeismic : result.before.pr) = prBefore;
+                if (!quake && isvalids(fsBefore)) {
+                    result.sumS = result.sumT = 0.0;
+                    for (int i = 0; i < slices.GetSize(); ++i) {
+                        const SliceForces forces = method->GetForces(static_cast<std::size_t>(i), fsBefore);
+                        result.sumS = isvalids(forces.resisting) && isvalids(result.sumS)
+                                          ? result.sumS + forces.resisting
+                                          : kNotSet;
+                        result.sumT += forces.driving;
+                    }
+                }
+                const ReinforcedSolution after =
+                    data.KeisanVer6(plan.after - 1, slices.GetMass(), *method, quake, planned, prForm,
+                                    section ? &section->Strips() : nullptr);
+                (quake ? result.seismic : result.normal) = ToValues(after, geotextile);
+            }
+        }
+        m_results.push_back(result);
+    }
+    currentResult = m_results.empty() ? -1 : static_cast<int>(m_results.size()) - 1;
+    IsSameFixCalcCondition(true);
+    return true;
+}
+
+std::unique_ptr<AnchorCircleReinforcement> CAnchorDriver::MakeCircleReinforcement(int count) const {
+    std::shared_ptr<const CaseSection> section;
+    if (m_mode == AnchorCalcMode::Geotextile && m_case && m_list) {
+        const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
+        CSliceList none;
+        const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), none);
+        if (ground && range) {
+            section = std::make_shared<CaseSection>(*m_list, *m_case, ground->GetPolyArray(),
+                                                    m_case->GetActiveWaterLevel(*m_list), *range);
+        }
+    }
+    return std::make_unique<AnchorCircleReinforcement>(data, count, std::move(section));
+}
+
+std::uint32_t CAnchorDriver::FixConditionKey() const {
+    CAnchorData settings(data);
+    settings.RemoveArrayAnchor();
+    settings.SetActiveNum(-1);
+    CArchive ar = CArchive::ForStoring();
+    settings.Serialize(ar);
+    construction.stages.empty() ? ar.Store(0) : ar.Store(static_cast<int>(construction.stages.size()));
+    if (m_case) {
+        ar.Store(static_cast<int>(m_case->GetSikiSelect()));
+        ar.Store(static_cast<int>(m_case->GetQuake()));
+        ar.Store(m_case->kh);
+        ar.Store(m_case->plannedFs.normal);
+        ar.Store(m_case->plannedFs.seismic);
+    }
+    return Crc32(ar.Bytes()) | 1u;  // never 0
+}
+
+bool CAnchorDriver::IsSameFixCalcCondition(bool update) {
+    const std::uint32_t key = FixConditionKey();
+    const bool same = key == m_lastFixCondition;
+    if (update) {
+        m_lastFixCondition = key;
+    }
+    return same;
+}
+
+void CAnchorDriver::Serialize(CArchive& ar) {
+    ar.Require(ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithAnchors, "アンカーの記録の版が古すぎます");
+    int mode = static_cast<int>(m_mode);
+    ar.Exchange(mode);
+    ar.Require(mode == 19 || mode == 20 || mode == 21 || mode == 24, "アンカーの照査区分が範囲外です");
+    m_mode = static_cast<AnchorCalcMode>(mode);
+    ar.Exchange(data, construction, m_results, currentResult, m_lastFixCondition);
+    ar.Require(currentResult >= -1 && currentResult < static_cast<int>(m_results.size()), "現在の結果が範囲外です");
+    ar.Require(data.calcMode == mode, "アンカーの照査区分が一致しません");
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/calc/anchor/anchor_data.h"
+#include "platform/calc/search/circle_reinforcement.h"
+#include "platform/input/model/fs_pr.h"
+#include "platform/input/shapes/shape_array.h"
+
+class CaseSection;
+class CSliceList;
+
+/// The excavation stages of a check by top-down construction: the section of each stage, from the top down.
+class CConstructionData {
+public:
+    struct Stage {
+        double elevation = kNotSet;         ///< Excavation level (m).
+        std::optional<CShapeArray> strata;  ///< The cut section; none means the case's own.
+        double cutVolume = kNotSet;         ///< m3/m
+
+        void Serialize(CArchive& ar);
+    };
+
+    std::vector<Stage> stages;
+    int selectedStage = -1;
+    int cutRule = 0;               ///< 0 "アンカーとの比高" H, 1 "アンカーからの斜長" L
+    double cutValue = kNotSet;     ///< H or L (m)
+    double cutRounding = kNotSet;  ///< "切り下げ丸め" step (m); none when not above 0
+    int useSlipOfCurrent = 1;      ///< 1 the current case's slip surface, 0 the pre-cut case's
+    int useLoadsOfCurrent = 1;
+
+    /// False with a message when the check cannot run: no stage, a stage without its level, levels that do not
+    /// fall from stage to stage, or no anchor.
+    bool IsCheckCalcFlow_CutAnc(int anchorCount, CString* message = nullptr) const;
+    void ClearData_Height() { stages.clear(); }
+    /// The lowest excavation level; not set without stages.
+    double GetPlanMinimumHeight() const;
+
+    /// One excavation point for each anchor: H below its head, or L along it from its head towards its second point,
+    /// the elevation rounded down to the step. Not set where an input is missing.
+    void GetCutPointAll(const std::vector<CDPoint>& heads, const std::vector<CDPoint>& seconds,
+                        std::vector<CDPoint>& cutPoints) const;
+
+    void Serialize(CArchive& ar);
+};
+
+/// The outcome of one step of a check on one slip surface.
+struct CArcAnchorResult {
+    int step = 0;
+    int anchorsInForce = 0;      ///< The first this many anchors of the calculation list act.
+    double elevation = kNotSet;  ///< Of the stage, top-down checks.
+    FsPr before;                 ///< Without the step's new anchors.
+    double sumS = kNotSet;       ///< ΣS and ΣT of the slices before installation, normal condition.
+    double sumT = kNotSet;
+    ReinforcedValues normal;  ///< After installation.
+    ReinforcedValues seismic;
+
+    void Serialize(CArchive& ar);
+};
+
+/// Adds the elements of one design to circles: the first `count` of its calculation list, as they are when it is made.
+/// It reads only its own copies and the section prepared for the overburden of layers, so any number of threads may use
+/// it at once.
+class AnchorCircleReinforcement : public CircleReinforcement {
+public:
+    AnchorCircleReinforcement(const CAnchorData& data, int count, std::shared_ptr<const CaseSection> section);
+
+    ReinforcedValues Reinforce(const SlidingMass& mass, const CCalcBase& loadedMethod, const CCalcInfo& info,
+                               double plannedFs, PrForm form) const override;
+
+private:
+    std::vector<CAnchor> m_elements;
+    ElementSettings m_settings;
+    std::shared_ptr<const CaseSection> m_section;
+};
+
+/// One anchor or geotextile check: its mode, design, construction stages and results.
+class CAnchorDriver {
+public:
+    explicit CAnchorDriver(AnchorCalcMode mode = AnchorCalcMode::AfterInstallation);
+    virtual ~CAnchorDriver();
+    CAnchorDriver(const CAnchorDriver& other) { Copy(other); }
+    CAnchorDriver& operator=(const CAnchorDriver& other) {
+        Copy(other);
+        return *this;
+    }
+
+    AnchorCalcMode GetMode() const { return m_mode; }
+    void SetMode(AnchorCalcMode mode);
+
+    /// The case and section that the check belongs to; borrowed.
+    void SetVornelData(CCase* analysisCase, const CConditionList* list);
+    CCase* GetCase() const { return m_case; }
+    const CConditionList* GetList() const { return m_list; }
+
+    void Copy(const CAnchorDriver& source);
+
+    /// Every step on the case's own slip surface; false, with the results cleared, when the data cannot be
+    /// calculated (the placement check names why).
+    bool CalcFsFix(CString* message = nullptr);
+
+    /// The reinforcement that a search applies for the step that has `count` anchors in force; -1 for all.
+    std::unique_ptr<AnchorCircleReinforcement> MakeCircleReinforcement(int count = -1) const;
+
+    void ClearData_Result();
+    bool IsResultExistSomewhere() const { return !m_results.empty(); }
+    const std::vector<CArcAnchorResult>& GetResults() const { return m_results; }
+    const CArcAnchorResult* GetCurrentResult() const;
+    int currentResult = -1;
+
+    /// Whether the conditions of the last fixed-surface calculation are those now; `update` records them.
+    bool IsSameFixCalcCondition(bool update);
+
+    void Serialize(CArchive& ar);
+
+    CAnchorData data;
+    CConstructionData construction;
+
+private:
+    /// How many anchors each step has in force before and after installation.
+    struct StepPlan {
+        int before = 0;
+        int after = 0;
+        double elevation = kNotSet;
+        const CShapeArray* strata = nullptr;
+    };
+    std::vector<StepPlan> PlanSteps() const;
+    std::uint32_t FixConditionKey() const;
+
+    AnchorCalcMode m_mode;
+    CCase* m_case = nullptr;
+    const CConditionList* m_list = nullptr;
+    std::vector<CArcAnchorResult> m_results;
+    std::uint32_t m_lastFixCondition = 0;  ///< CRC-32 of the conditions; 0 before any calculation
+};
+
+/// The geotextile check: an anchor driver in mode 24.
+class CGeotextDriver : public CAnchorDriver {
+public:
+    CGeotextDriver() : CAnchorDriver(AnchorCalcMode::Geotextile) {}
+};

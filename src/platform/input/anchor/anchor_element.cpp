@@ -1,0 +1,17 @@
+#include "platform/input/anchor/anchor_element.h"
+
+bool CAnchorElement::IsValid() const {
+    return !TrimString(standardName).empty() && dA > 0.0 && isvalids(dA) && tus > 0.0 && isvalids(tus);
+}
+
+void CAnchorElement::Serialize(CArchive& ar) {
+    ar.Exchange(name, kind, standardName, u, dA, tus, tys);
+}
+
+void CGeotextElement::Serialize(CArchive& ar) {
+    ar.Exchange(productName, secondName, specificationName, tMax, fCr, fD, fC, fB, ta, taE, lambda);
+}
+
+void sRESULTANCHOR::Serialize(CArchive& ar) {
+    ar.Exchange(po, beta, alpha, nAlpha, ph, ps, lei, sigmaV, tp, tAvail, tr);
+}

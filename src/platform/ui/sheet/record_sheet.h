@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/ui/sheet/spread_sheet.h"
+
+namespace ui {
+
+/// What a field of a record holds as a cell shows it: nothing, a number, a tick, or the text of a text or list cell.
+using CellValue = std::variant<std::monostate, double, bool, std::string>;
+
+/// The records that a record sheet shows and edits, each as a line of fields.
+class RecordList {
+public:
+    virtual int Count() const = 0;
+    virtual CellValue Read(int record, int field) const = 0;
+    /// Takes what the user left in a cell, which the sheet has already checked against the field's cell type.
+    virtual void Write(int record, int field, const CellValue& value) = 0;
+    /// Whether a field of this record refuses to be edited, besides the fields that are always locked.
+    virtual bool IsLocked(int record, int field) const = 0;
+    /// Whether a field means anything for this record. One that does not is locked and looks so; this is read when
+    /// the records are shown.
+    virtual bool Applies(int record, int field) const = 0;
+    /// Adds `count` empty records before `record`, which may be `Count()`.
+    virtual void Insert(int record, int count) = 0;
+    virtual void Erase(int record, int count) = 0;
+
+protected:
+    ~RecordList() = default;
+};
+
+/// One field of the records: how its cells look and what they accept.
+struct RecordField {
+    SheetColumn look;  ///< Across the records, only `heading`, `type`, `locked`, `align` and `backColor` count.
+    /// The decimals that a number keeps when it is shown, beyond those of the cell; the cell's own when it is less.
+    int keptDecimals = 0;
+};
+
+/// Declares a record sheet.
+struct RecordSheetSetup {
+    std::vector<RecordField> fields = {};
+    /// A record per column and a field per row, headed by `recordHeadings`; else a record per row.
+    bool recordsAcross = false;
+    /// By record; records without one are numbered. Across, they head the columns and fix their number.
+    std::vector<std::string> recordHeadings = {};
+    std::vector<std::string> recordGroups = {};  ///< Across: the upper headings of the columns.
+    int recordMinChars = 0;                      ///< Across: the least width of a column in digits.
+    std::string corner = {};                     ///< The text above the row headings.
+    int visibleRows = 0;
+    int leastRows = 0;  ///< A record per row: the sheet has at least so many rows, bound or not.
+    bool showRecordHeadings = true;
+    bool readOnly = false;  ///< The user can select and copy but change nothing.
+    /// A record per row only: the sheet keeps so many empty rows below the records, and a value typed into one of them
+    /// adds records down to it.
+    int spareRows = 0;
+    bool rowEditing = false;  ///< A record per row only: the user inserts and deletes records as rows.
+    COLORREF lockBackColor = kWhite;
+};
+
+}  // namespace ui
+
+/// A sheet of records, the fields of which are read from and written to a `ui::RecordList`, so that the dialog
+/// addresses records and fields and never cells.
+///
+/// Whatever the user types, ticks, pastes or empties is checked by the field's cell type (and refused with the
+/// sheet's message), written into its record and shown again as the record then reads, so a field that takes an empty
+/// cell as 0 shows 0. Inserting and deleting rows inserts and erases records. Locks follow `RecordList::IsLocked` after
+/// every change.
+///
+/// A record per row is shown with the styles of its columns: a dialog gives its cells no styles of their own.
+class CRecordSheet : public CSpreadSheet7 {
+public:
+    explicit CRecordSheet(ui::RecordSheetSetup setup);
+
+    /// Shows the records, which must outlive the binding, and edits them from now on.
+    void Bind(ui::RecordList& records);
+    /// Shows every record again, after the program has changed them.
+    void ShowRecords();
+    void SetFieldHeading(int field, std::string_view heading);
+
+    /// Where the active cell stands, counted in records: `Count()` or more on a spare row, -1 in a sheet without cells.
+    int GetActiveRecord() const;
+    /// Makes a field of a record the active cell.
+    void SetActiveRecord(int record, int field = 0);
+    /// Moves to the next field of the active record that can be edited, or else to the first such of the next record;
+    /// false at the last one.
+    bool MoveToNextEntry();
+
+    /// A field of a record was changed by the user; follows the change of each cell.
+    void OnRecordChanged(std::function<void(int record, int field)> handler);
+    /// The user changed the records in any way; once after each edit, paste, insertion or deletion.
+    void OnRecordsEdited(std::function<void()> handler);
+
+private:
+    int FieldCount() const { return static_cast<int>(m_setup.fields.size()); }
+    /// Where a field of a record stands.
+    ui::CellPos CellOf(int record, int field) const;
+    int RecordAt(ui::CellPos cell) const { return (m_setup.recordsAcross ? cell.col : cell.row) - 1; }
+    int FieldAt(ui::CellPos cell) const { return (m_setup.recordsAcross ? cell.row : cell.col) - 1; }
+    void ShowField(int record, int field);
+    ui::CellValue ReadCell(ui::CellPos cell) const;
+    void RenewLocks();
+    void GreyOutInapplicable();
+    void TakeCell(int col, int row);
+    void TakeInsertion(int row, int count);
+    void TakeDeletion(int row, int count);
+
+    ui::RecordSheetSetup m_setup;
+    ui::RecordList* m_records = nullptr;
+    std::function<void(int, int)> m_recordChanged;
+    std::function<void()> m_recordsEdited;
+};

@@ -1,0 +1,524 @@
+#include "platform/calc/anchor/anchor_driver.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "platform/base/angle.h"
+#include "platform/base/document_version.h"
+#include "platform/calc/slices/slice_list.h"
+
+namespace test {
+namespace {
+
+// The wedge of anchor_forces_test: a 45 degree face 10 m high over a plane at 1 in 2, a block of 1000 kN/m.
+const Points kOutline = {{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}};
+const Points kPlane = {{0, 0}, {20, 10}};
+const double kSin = 1 / std::sqrt(5.0);
+const double kCos = 2 / std::sqrt(5.0);
+const double kTan30 = std::tan(ToRadians(30));
+const double kAlpha = ToDegrees(std::atan(0.5));
+const double kResisting = 10 * 20 / kCos + 1000 * kCos * kTan30;
+const double kDriving = 1000 * kSin;
+constexpr double kExact = 1e-8;
+
+/// A range on the whole face, with anchors at 5 m and, if asked, 7 m above its foot.
+CAnchorHaitiArea FaceRange(const Slope& slope, int count) {
+    CAnchorHaitiArea area;
+    area.slope = {slope.On({10, 10}), slope.On({0, 0})};
+    area.upper = area.slope.front();
+    area.lower = area.slope.back();
+    area.referencePoint = 1;
+    area.count = count;
+    area.firstOffset = 5.0;
+    area.spacing = 2.0;
+    return area;
+}
+
+/// 300 kN at 2.5 m, so Po = 120 kN/m, at 20 degrees, Lf 5 m and La 4 m.
+CAnchor ModelAnchor() {
+    CAnchor anchor;
+    anchor.theta = 20;
+    anchor.lengthFree = 5;
+    anchor.lengthBody = 4;
+    anchor.forceMode = 0;
+    anchor.tDirect = 300;
+    anchor.a = 2.5;
+    return anchor;
+}
+
+class AnchorCheck : public testing::TestWithParam<Side> {
+protected:
+    AnchorCheck() {
+        slope.SetSlip(kPlane);
+        driver.SetVornelData(&slope.analysisCase, &slope.list);
+        driver.data.frictionFromSlip = 1;
+        driver.data.model = ModelAnchor();
+    }
+
+    void Lay(int count) {
+        driver.data.areas.Add(FaceRange(slope, count));
+        driver.data.DataConstruct(-1);
+    }
+
+    Slope slope{{{kOutline}}, GetParam()};
+    CAnchorDriver driver;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSides, AnchorCheck, testing::ValuesIn(kBothSides));
+
+/// Ph and Ps of an anchor of Po = 120 kN/m at 20 degrees on the plane.
+double Ph(double theta = 20) {
+    return 120 * std::cos(ToRadians(kAlpha + theta));
+}
+double Ps(double theta = 20) {
+    return 120 * std::sin(ToRadians(kAlpha + theta)) * kTan30;
+}
+
+TEST_P(AnchorCheck, FixedSurfaceAfterInstallation) {
+    Lay(1);
+    ASSERT_TRUE(driver.CalcFsFix());
+    const CArcAnchorResult* result = driver.GetCurrentResult();
+    ASSERT_NE(result, nullptr);
+    EXPECT_NEAR(result->before.fs, kResisting / kDriving, kExact);
+    EXPECT_NEAR(result->sumS, kResisting, 1e-8);
+    EXPECT_NEAR(result->sumT, kDriving, 1e-8);
+    EXPECT_NEAR(result->normal.fs, (kResisting + Ps()) / (kDriving - Ph()), kExact);
+    EXPECT_NEAR(result->normal.ph, Ph(), 1e-9);
+    EXPECT_NEAR(result->normal.ps, Ps(), 1e-9);
+    double ph = 0;
+    double ps = 0;
+    driver.data.GetPoSum(ph, ps);
+    EXPECT_NEAR(ph, Ph(), 1e-9);
+    const CAnchor& anchor = *driver.data.GetArrayAnchor(0);
+    EXPECT_EQ(anchor.state, static_cast<int>(AnchorState::Effective));
+    EXPECT_NEAR(anchor.resultNormal.po, 120, 1e-9);
+    EXPECT_NEAR(anchor.head.y, 5, 1e-12);
+    EXPECT_EQ(anchor.calculated, 1);
+
+    // Bishop and Janbu after installation, by the same formulas as the term itself (see anchor_forces_test).
+    const double vertical = 200 + 1000 * kTan30;
+    slope.analysisCase.SetSikiSelect(Formula::Bishop);
+    ASSERT_TRUE(driver.CalcFsFix());
+    const double bishop = ((vertical + Ps()) / (kDriving - Ph()) - kSin * kTan30) / kCos;
+    EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, bishop, kExact);
+    slope.analysisCase.SetSikiSelect(Formula::Janbu);
+    ASSERT_TRUE(driver.CalcFsFix());
+    const double k = (vertical + Ps()) / (500 - Ph() / kCos);
+    EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, (k - kSin * kCos * kTan30) / (kCos * kCos), kExact);
+}
+
+TEST_P(AnchorCheck, FreeLengthsFromTheSlipSurfaceAndChangedConditions) {
+    // The upper anchor from (7, 7) meets the plane at x = 14·(1 + tan20)/(1 + 2·tan20) = 11.05, 4.31 m down: 4.31 + 1.5
+    // rounds up to 6 m. The lower one, from
+    // (5, 5), at 3.08 m would get 5 m, but its typed 8.5 m stays.
+    Lay(2);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    all[0]->RemakeAnchor(8.5, 4, true);
+    all[1]->lengthFree = 1;
+    CSliceList slices;
+    slices.SetSliceArray(slope.list, slope.analysisCase);
+    driver.data.DataConstruct(-3, &slices.GetMass());
+    EXPECT_EQ(all[0]->lengthFree, 8.5);
+    EXPECT_EQ(all[1]->lengthFree, 6.0);
+
+    ASSERT_TRUE(driver.CalcFsFix());
+    EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
+    EXPECT_EQ(driver.data.GetArrayAnchor(0)->lengthFree, 8.5);  // a calculation keeps typed lengths
+    driver.data.effect = 0;
+    EXPECT_FALSE(driver.IsSameFixCalcCondition(false));
+    slope.analysisCase.SetSikiSelect(Formula::Bishop);
+    driver.data.effect = 2;
+    EXPECT_FALSE(driver.IsSameFixCalcCondition(true));
+    EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
+}
+
+TEST_P(AnchorCheck, ByInstallationOrderAddsOneAnchorPerStep) {
+    Lay(2);
+    driver.SetMode(AnchorCalcMode::ByOrder);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    all[0]->order = 2;  // the lower one goes in last
+    all[1]->order = 1;
+    ASSERT_TRUE(driver.CalcFsFix());
+    ASSERT_EQ(driver.GetResults().size(), 2u);
+    const CArcAnchorResult& first = driver.GetResults()[0];
+    const CArcAnchorResult& second = driver.GetResults()[1];
+    EXPECT_NEAR(first.before.fs, kResisting / kDriving, kExact);
+    EXPECT_NEAR(first.normal.fs, (kResisting + Ps()) / (kDriving - Ph()), kExact);
+    EXPECT_NEAR(second.before.fs, first.normal.fs, kExact);
+    EXPECT_NEAR(second.normal.fs, (kResisting + 2 * Ps()) / (kDriving - 2 * Ph()), kExact);
+    EXPECT_NEAR(driver.data.GetArrayAnchor(0)->head.y, 7, 1e-12);
+
+    all[0]->order = 1;  // two anchors with the same order are refused
+    CString message;
+    EXPECT_FALSE(driver.CalcFsFix(&message));
+    EXPECT_EQ(message, "打設順番が正しく設定されていません。");
+}
+
+TEST_P(AnchorCheck, RefusesPlacementsThatCannotBeCalculated) {
+    CString message;
+    EXPECT_FALSE(driver.CalcFsFix(&message));
+    EXPECT_EQ(message, "アンカーが配置されていません。");
+    struct Case {
+        void (*change)(CAnchor&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {[](CAnchor& a) { a.a = 0; }, "No.1 のアンカーの水平間隔が入力されていません。"},
+        {[](CAnchor& a) { a.tDirect = kNotSet; }, "No.1 のアンカーのアンカー力が入力されていません。"},
+        {[](CAnchor& a) { a.theta = kNotSet; }, "No.1 のアンカーの打設角度が入力されていません。"},
+        {[](CAnchor& a) { a.lengthBody = 0; }, "No.1 のアンカーのアンカー長が入力されていません。"},
+    };
+    for (const Case& c : cases) {
+        driver.data.model = ModelAnchor();
+        c.change(driver.data.model);
+        driver.data.areas = {};
+        Lay(1);
+        EXPECT_FALSE(driver.CalcFsFix(&message));
+        EXPECT_EQ(message, c.message);
+        EXPECT_FALSE(driver.IsResultExistSomewhere());
+    }
+}
+
+TEST_P(AnchorCheck, GeotextileLayerHoldsByItsAvailableStrength) {
+    // A layer from (4, 4) for 10 m meets the plane at x = 8, so Le = 6 m. Over [8, 14] lie 10 + 24 = 34 m2 of soil
+    // at 20 kN/m3: W = 680 kN/m. With c = 5, φ = 30° and Fs = 2: Tp = 2·(5·6 + 680·tan30)/2 = 422.6 kN/m.
+    CGeotextDriver geotext;
+    geotext.SetVornelData(&slope.analysisCase, &slope.list);
+    CAnchor layer;
+    layer.lengthFree = 10;
+    layer.correctionOn = 0;
+    layer.pullOutFsNormal = 2;
+    layer.fillC = 5;
+    layer.fillPhi = 30;
+    layer.taNormal = 30;
+    geotext.data.model = layer;
+    CAnchorHaitiArea area = FaceRange(slope, 1);
+    area.firstOffset = 4;
+    geotext.data.areas.Add(area);
+    geotext.data.DataConstruct(-1);
+    const double theta = ToRadians(kAlpha);
+    const double tp = 2 * (5 * 6 + 680 * kTan30) / 2;
+    for (const int code : {0, 1, 2, 3}) {
+        geotext.data.effect = code;
+        ASSERT_TRUE(geotext.CalcFsFix());
+        const double pull = code == 3 ? 30 : (code == 1 ? 0 : 30 * std::cos(theta));
+        const double tighten = code == 0 || code == 3 ? 0 : 30 * std::sin(theta) * kTan30;
+        const CArcAnchorResult& result = *geotext.GetCurrentResult();
+        EXPECT_NEAR(result.normal.fs, (kResisting + pull + tighten) / kDriving, kExact) << code;
+        EXPECT_NEAR(result.normal.trPull, pull, 1e-9);
+        EXPECT_NEAR(result.normal.trTighten, tighten, 1e-9);
+        EXPECT_FALSE(isvalids(result.normal.ph));
+    }
+    const sRESULTANCHOR& values = geotext.data.GetArrayAnchor(0)->resultNormal;
+    EXPECT_NEAR(values.lei, 6, 1e-9);
+    EXPECT_NEAR(values.sigmaV, 680.0 / 6, 1e-9);
+    EXPECT_NEAR(values.tp, tp, 1e-9);
+    EXPECT_NEAR(values.tAvail, 30, 1e-12);
+
+    CAnchorArray all;
+    geotext.data.areas.GetFullAreaAnchor(all);
+    all[0]->taNormal = 1000;  // now pull-out governs
+    geotext.data.effect = 3;
+    ASSERT_TRUE(geotext.CalcFsFix());
+    EXPECT_NEAR(geotext.GetCurrentResult()->normal.fs, (kResisting + tp) / kDriving, kExact);
+
+    all[0]->pullOutFsNormal = 0;  // refused, not divided by
+    CString message;
+    EXPECT_FALSE(geotext.CalcFsFix(&message));
+    EXPECT_EQ(message, "No.1 のジオテキスタイルの引抜に対する安全率が入力されていません。");
+}
+
+TEST_P(AnchorCheck, TheSearchHookGivesTheFixedSurfacesValues) {
+    Lay(2);
+    for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {
+        slope.analysisCase.SetSikiSelect(formula);
+        ASSERT_TRUE(driver.CalcFsFix());
+        CSliceList slices;
+        slices.SetSliceArray(slope.list, slope.analysisCase);
+        const std::unique_ptr<CCalcBase> method = MakeMethod(formula);
+        ASSERT_TRUE(method->Load(slices.GetMass(), {}));
+        const ReinforcedValues values =
+            driver.MakeCircleReinforcement()->Reinforce(slices.GetMass(), *method, {}, 1.2, PrForm::AddToResistance);
+        driver.data.plannedFs = 1.2;
+        ASSERT_TRUE(driver.CalcFsFix());
+        EXPECT_NEAR(values.fs, driver.GetCurrentResult()->normal.fs, 1e-12);
+        EXPECT_NEAR(values.pr, driver.GetCurrentResult()->normal.pr, 1e-12);
+        EXPECT_TRUE(isvalids(values.pr));
+        driver.data.plannedFs = kNotSet;
+    }
+}
+
+TEST_P(AnchorCheck, SurvivesSaveLoadAndCopy) {
+    Lay(2);
+    driver.data.printFlag.flags[3] = 1;
+    driver.data.excludedSurcharges = {"荷重1"};
+    ASSERT_TRUE(driver.CalcFsFix());
+    CArchive stored = CArchive::ForStoring();
+    driver.Serialize(stored);
+
+    CAnchorDriver loaded;
+    CArchive loading = CArchive::ForLoading(stored.Bytes());
+    loaded.Serialize(loading);
+    EXPECT_EQ(loading.BytesLeft(), 0u);
+    CArchive again = CArchive::ForStoring();
+    loaded.Serialize(again);
+    EXPECT_EQ(again.Bytes(), stored.Bytes());
+    EXPECT_EQ(loaded.GetResults().size(), 1u);
+    EXPECT_NEAR(loaded.GetCurrentResult()->normal.fs, driver.GetCurrentResult()->normal.fs, 0);
+    EXPECT_EQ(loaded.data.GetArrayAnchor(1)->id, driver.data.GetArrayAnchor(1)->id);
+    EXPECT_EQ(loaded.data.GetAtStep(0)->GetSize(), 2);  // the step points into its own list
+    EXPECT_EQ(loaded.data.GetAtStep(0)->GetAt(1), loaded.data.GetArrayAnchor(1));
+
+    CAnchorDriver copy(driver);
+    CArchive copied = CArchive::ForStoring();
+    copy.Serialize(copied);
+    EXPECT_EQ(copied.Bytes(), stored.Bytes());
+    EXPECT_EQ(copy.data.GetAtStep(0)->GetAt(0), copy.data.GetArrayAnchor(0));
+    EXPECT_NE(copy.data.GetAtStep(0)->GetAt(0), driver.data.GetArrayAnchor(0));
+}
+
+TEST(AnchorCircle, TheMirroredSectionGivesTheSameNumbers) {
+    // Two anchors on a circle through the toe: every value after installation is the same on both sides.
+    for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {
+        std::vector<CArcAnchorResult> results;
+        std::vector<sRESULTANCHOR> upper;
+        for (const Side side : kBothSides) {
+            Slope slope({{kOutline}}, side);
+            slope.SetCircle({-2, 25}, std::sqrt(629.0));
+            slope.analysisCase.SetSikiSelect(formula);
+            CAnchorDriver driver;
+            driver.SetVornelData(&slope.analysisCase, &slope.list);
+            driver.data.model = ModelAnchor();
+            driver.data.model.tanPhi = 0.4;
+            driver.data.inclinationMode = 1;
+            driver.data.areas.Add(FaceRange(slope, 2));
+            driver.data.DataConstruct(-1);
+            ASSERT_TRUE(driver.CalcFsFix());
+            results.push_back(*driver.GetCurrentResult());
+            upper.push_back(driver.data.GetArrayAnchor(1)->resultNormal);
+        }
+        const CArcAnchorResult& a = results[0];
+        const CArcAnchorResult& b = results[1];
+        ASSERT_TRUE(isvalids(a.normal.fs)) << static_cast<int>(formula);
+        EXPECT_GT(a.normal.fs, a.before.fs);
+        EXPECT_NEAR(a.before.fs, b.before.fs, 1e-9);
+        EXPECT_NEAR(a.normal.fs, b.normal.fs, 1e-9);
+        EXPECT_NEAR(a.normal.ph, b.normal.ph, 1e-9);
+        EXPECT_NEAR(a.normal.ps, b.normal.ps, 1e-9);
+        EXPECT_NEAR(a.normal.strengthAfter, b.normal.strengthAfter, 1e-8);
+        EXPECT_NEAR(upper[0].alpha, upper[1].alpha, 1e-9);
+        EXPECT_NEAR(upper[0].nAlpha, upper[1].nAlpha, 1e-9);
+    }
+}
+
+TEST(AnchorRecord, RefusesADamagedRecord) {
+    CAnchorDriver driver(AnchorCalcMode::ByOrder);
+    driver.data.areas.Add({.count = 1});
+    CArchive stored = CArchive::ForStoring();
+    driver.Serialize(stored);
+    const std::string bytes = stored.Bytes();
+
+    const auto load = [](std::string record) {
+        CAnchorDriver target;
+        CArchive ar = CArchive::ForLoading(std::move(record));
+        target.Serialize(ar);
+    };
+    EXPECT_NO_THROW(load(bytes));
+    for (const std::size_t cut : {std::size_t{0}, std::size_t{3}, bytes.size() / 2, bytes.size() - 1}) {
+        EXPECT_THROW(load(bytes.substr(0, cut)), ArchiveError) << cut;
+    }
+    std::string badMode = bytes;
+    badMode[0] = 22;
+    EXPECT_THROW(load(badMode), ArchiveError);
+    std::string badInclination = bytes;
+    badInclination[4 + 8] = 7;  // after the mode and p.Fs
+    EXPECT_THROW(load(badInclination), ArchiveError);
+
+    const ScopedValue<int> older = UseDocVersion(kFirstVersionWithAnchors - 1);
+    EXPECT_THROW(load(bytes), ArchiveError);
+}
+
+TEST(AnchorRecord, AccessorsAndTexts) {
+    CAnchorData data;
+    EXPECT_EQ(data.GetSizeStep(), CAnchorData::kStepCount);
+    EXPECT_EQ(data.GetAtStep(-1), nullptr);
+    EXPECT_EQ(data.GetAtStep(CAnchorData::kStepCount), nullptr);
+    EXPECT_EQ(data.GetArrayAnchor(-1), nullptr);
+    EXPECT_EQ(data.GetArrayAnchor(0), nullptr);
+    EXPECT_EQ(CAnchorData::GetTextKakudo(3), "各段で算出");
+    EXPECT_EQ(CAnchorData::GetTextKakudo(-1), "");
+    EXPECT_EQ(CAnchorData::GetTextYokusi(2), "引き止め＋締め付け");
+    EXPECT_EQ(CAnchorData::GetTextAncType(1), "ランクＡ(地震時)");
+    EXPECT_EQ(CAnchorData::GetTextAncType(3), "");
+    EXPECT_EQ(CAnchorData::GetTextYokusiGeotext(1), "拘束");
+    EXPECT_EQ(CAnchorData::GetTextYokusiGeotext(3), "引張強さ");
+
+    CAnchor anchor;
+    anchor.alphaHOn = 1;
+    anchor.alphaH = 0;
+    EXPECT_FALSE(anchor.IsAlphaH());
+    anchor.alphaH = 10;
+    EXPECT_TRUE(anchor.IsAlphaH());
+
+    // A typed free length survives a rebuild of the ranges and a change of La.
+    data.model = ModelAnchor();
+    CAnchorHaitiArea area;
+    area.slope = {{10, 10}, {0, 0}};
+    area.count = 3;
+    area.firstOffset = 1;
+    area.spacing = 3;
+    data.areas.Add(area);
+    data.DataConstruct(-1);
+    CAnchorArray all;
+    ASSERT_EQ(data.areas.GetFullAreaAnchor(all), 3);
+    EXPECT_NEAR(all[2]->head.y, 7, 1e-12);
+    EXPECT_FALSE(isvalids(all[0]->spacing));
+    all[1]->RemakeAnchor(8.5, 4, true);
+    data.model.lengthBody = 6;
+    data.DataConstruct(-1);
+    data.DataConstruct(-2);
+    data.areas.GetFullAreaAnchor(all);
+    EXPECT_EQ(all[1]->lengthFree, 8.5);
+    EXPECT_EQ(all[0]->lengthFree, 5);
+    EXPECT_EQ(all[1]->lengthBody, 6);
+    data.SetCalcArrayAnchorHaiti();
+    EXPECT_EQ(data.GetAtStep(0)->GetSize(), 3);
+    EXPECT_EQ(data.GetArrayAnchor(2)->calculated, 1);
+}
+
+TEST(AnchorRecord, EditsOfOnePlacementFollowTheFace) {
+    // The face runs from (10, 10) down to (0, 0); distances count up from its foot.
+    CAnchorHaitiAreaArray areas;
+    CAnchorHaitiArea area;
+    area.slope = {{10, 10}, {0, 0}};
+    area.count = 3;
+    area.firstOffset = 1;
+    area.spacing = 3;
+    areas.Add(area);
+    areas.CreateAnchorData(ModelAnchor());
+    CAnchorArray all;
+    areas.GetFullAreaAnchor(all);
+
+    all[1]->offset = 5;  // distance typed: the head moves to y = 5, the spacings become 4 and 2
+    areas.RemakeAnchorHaiti(0, all[1], 4, true);
+    EXPECT_NEAR(all[1]->head.x, 5, 1e-12);
+    EXPECT_NEAR(all[1]->spacing, 4, 1e-12);
+    EXPECT_NEAR(all[2]->spacing, 2, 1e-12);
+    all[0]->head.x = 2;  // x typed: the head goes onto the face at x = 2, and the range starts there
+    areas.RemakeAnchorHaiti(0, all[0], 6, true);
+    EXPECT_NEAR(all[0]->head.y, 2, 1e-12);
+    EXPECT_NEAR(areas.GetAt(0)->firstOffset, 2, 1e-12);
+    all[2]->head.y = 8.5;
+    areas.RemakeAnchorHaiti(0, all[2], 7, false);
+    EXPECT_NEAR(all[2]->head.x, 8.5, 1e-12);
+    EXPECT_NEAR(all[2]->offset, 8.5, 1e-12);
+    // L = 9 m at 20°, into the slope to the left where it does not rise to the right.
+    EXPECT_NEAR(all[2]->tip.x, 8.5 - 9 * std::cos(ToRadians(20)), 1e-12);
+    EXPECT_NEAR(all[2]->tip.y, 8.5 - 9 * std::sin(ToRadians(20)), 1e-12);
+
+    all[2]->head.y = 20;  // off the face: the element stays where it was
+    areas.RemakeAnchorHaiti(0, all[2], 7, false);
+    EXPECT_NEAR(all[2]->head.x, 8.5, 1e-12);
+}
+
+TEST(AnchorRecord, ExcavationPointsOfTheAnchors) {
+    // Heads at y = 7.37 and 3.2; H = 0.5 m rounded down to 0.25 m gives 6.75 and 2.5. L = 5 m along a 3-4-5 line
+    // from (0, 10) towards (3, 6) gives (3, 6).
+    CConstructionData construction;
+    construction.cutValue = 0.5;
+    construction.cutRounding = 0.25;
+    std::vector<CDPoint> cut;
+    construction.GetCutPointAll({{1, 7.37}, {2, 3.2}, {}}, {}, cut);
+    ASSERT_EQ(cut.size(), 3u);
+    EXPECT_NEAR(cut[0].y, 6.75, 1e-12);
+    EXPECT_NEAR(cut[1].y, 2.5, 1e-12);
+    EXPECT_NEAR(cut[1].x, 2, 1e-12);
+    EXPECT_FALSE(cut[2].IsValidPoint());
+    construction.cutRule = 1;
+    construction.cutValue = 5;
+    construction.cutRounding = kNotSet;
+    construction.GetCutPointAll({{0, 10}}, {{3, 6}}, cut);
+    EXPECT_NEAR(cut[0].x, 3, 1e-12);
+    EXPECT_NEAR(cut[0].y, 6, 1e-12);
+    construction.GetCutPointAll({{0, 10}}, {}, cut);
+    EXPECT_FALSE(cut[0].IsValidPoint());
+}
+
+TEST(AnchorRecord, StagedSimplifiedCheck) {
+    // Two anchors of Po = 100 kN/m at β = 30° and 60° on a stage with S = 500 and T = 400 kN/m, tanφ = 0.5.
+    CAnchorData data;
+    data.tanPhi = 0.5;
+    data.spacing = 2.0;
+    data.model.forceMode = 0;
+    data.model.tDirect = 200;
+    data.designLoad = 0;
+    data.Calc_Td();
+    CAnchorStepInfo& step = *data.GetAtStep(0);
+    step.start = {0, 10};
+    step.end = {10, 0};
+    step.count = 2;
+    step.firstOffset = 2;
+    step.pitch = 3;
+    data.SetCalcArrayAnchorFix(1);
+    ASSERT_EQ(data.GetSizeAllAnchor(), 2);
+    for (int i = 0; i < 2; ++i) {
+        CAnchor& anchor = *data.GetArrayAnchor(i);
+        anchor.state = static_cast<int>(AnchorState::Effective);
+        anchor.resultNormal.po = 100;
+        anchor.resultNormal.beta = i == 0 ? 30 : 60;
+        anchor.simplified.s = 500;
+        anchor.simplified.t = 400;
+    }
+    const double c30 = std::cos(ToRadians(30));
+    const double c60 = 0.5;
+    const double s30 = 0.5;
+    const double s60 = std::sin(ToRadians(60));
+    struct Case {
+        int formula;
+        int effect;
+        double ds;
+        double dt;
+    };
+    const Case cases[] = {
+        {0, 0, 0, -100 * (c30 + c60)}, {0, 1, 50 * (s30 + s60), 0}, {0, 2, 50 * (s30 + s60), -100 * (c30 + c60)},
+        {1, 0, 100 * (c30 + c60), 0},  {1, 1, 50 * (s30 + s60), 0}, {1, 2, 100 * (c30 + c60) + 50 * (s30 + s60), 0},
+    };
+    const auto round3 = [](double value) { return std::round(value * 1000) / 1000; };
+    for (const Case& c : cases) {
+        data.fsFormula = c.formula;
+        data.effect = c.effect;
+        data.KeisanVerSimplified(0);
+        data.KeisanVerSimplified(1);
+        const SimplifiedResult& result = data.GetArrayAnchor(1)->simplified;
+        EXPECT_NEAR(result.sumDS, c.ds, 1e-6) << c.formula << c.effect;
+        EXPECT_NEAR(result.sumDT, c.dt, 1e-6);
+        EXPECT_NEAR(result.fsAfter, round3((500 + c.ds) / (400 + c.dt)), 1e-12);
+        const SimplifiedResult& first = data.GetArrayAnchor(0)->simplified;
+        EXPECT_NEAR(result.fsBefore, round3((500 + first.sumDS) / (400 + first.sumDT)), 1e-12);
+        EXPECT_EQ(result.count, 2);
+        EXPECT_NEAR(result.totalTd, 200.0, 1e-9);  // 200 kN / 2 m × 2
+    }
+
+    // The pseudo-anchor at the end of the cut adds nothing; an anchor that does not reach adds nothing either.
+    data.GetArrayAnchor(0)->simplified.remark = "切土末端";
+    data.GetArrayAnchor(1)->state = static_cast<int>(AnchorState::Outside);
+    data.KeisanVerSimplified(1);
+    EXPECT_EQ(data.GetArrayAnchor(1)->simplified.count, 0);
+    EXPECT_NEAR(data.GetArrayAnchor(1)->simplified.fsAfter, round3(500.0 / 400), 1e-12);
+    EXPECT_EQ(data.GetArrayAnchor(1)->simplified.totalTd, 0.0);
+
+    // A sliding force that the anchors cancel has no Fs.
+    data.GetArrayAnchor(1)->state = static_cast<int>(AnchorState::Effective);
+    data.GetArrayAnchor(1)->resultNormal.po = 1e4;
+    data.fsFormula = 0;
+    data.effect = 0;
+    data.KeisanVerSimplified(1);
+    EXPECT_EQ(data.GetArrayAnchor(1)->simplified.fsAfter, kNotSet);
+}
+
+}  // namespace
+}  // namespace test
