@@ -141,6 +141,15 @@ void CRecordSheet::OnRecordsEdited(std::function<void()> handler) {
     m_recordsEdited = std::move(handler);
 }
 
+void CRecordSheet::OnRecordClick(std::function<void(int record, int field)> handler) {
+    OnClick([this, handler = std::move(handler)](int col, int row) {
+        const CellPos cell{col, row};
+        if (col > 0 && row > 0 && m_records && RecordAt(cell) < m_records->Count() && FieldAt(cell) < FieldCount()) {
+            handler(RecordAt(cell), FieldAt(cell));
+        }
+    });
+}
+
 void CRecordSheet::OnRecordDoubleClick(std::function<void(int record)> handler) {
     OnDoubleClick([this, handler = std::move(handler)](int col, int row) {
         const int record = RecordAt({col, row});

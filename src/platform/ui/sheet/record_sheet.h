@@ -106,6 +106,8 @@ public:
     void OnRecordChanged(std::function<void(int record, int field)> handler);
     /// The user changed the records in any way; once after each edit, paste, insertion or deletion.
     void OnRecordsEdited(std::function<void()> handler);
+    /// A click on a field of a record, not on a heading or a spare row.
+    void OnRecordClick(std::function<void(int record, int field)> handler);
     /// A double click on a field of a record, not on a heading or a spare row.
     void OnRecordDoubleClick(std::function<void(int record)> handler);
 
