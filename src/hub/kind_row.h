@@ -56,8 +56,9 @@ struct ModelessRules {
     bool takesMouseMoves = false;
 };
 
-/// How the hub reaches one kind. Everything in which kinds differ is stated here or in the kind's own folder: the hub
-/// names no kind. Adding a kind is a row in built_kinds.cpp (docs/architecture.md shows one).
+/// How the hub reaches one kind. Everything in which kinds differ is stated here or in the kind's own folder; the hub
+/// names kinds only in the functions that hosts call for one. Adding a kind is a row in built_kinds.cpp
+/// (docs/architecture.md shows one).
 struct KindRow {
     using ShowModal = std::function<void(CTaisakukou&, const HubRequest&, CCase& picked)>;
     /// The case lives until the dialog closes.

@@ -95,6 +95,24 @@ TEST_F(HostCountermeasure, TheSectionStaysInSightWhereverTheDialogStands) {
     EXPECT_EQ(plot(), wholePlot);
 }
 
+TEST(Report, AShortTableIsNeverDividedBetweenPages) {
+    const ReportTable table{.caption = "計算結果",
+                            .headings = {"No.", "Fs"},
+                            .rows = {{{"R1"}, {"1.030"}}, {{"R2"}, {"1.152"}}, {{"R3"}, {"1.309"}}}};
+    const test::TempFolder folder;
+    // Whatever room a figure leaves at the foot of the first page.
+    for (double figureHeight = 820; figureHeight <= 1000; figureHeight += 6) {
+        const Report report{
+            .title = "title", .figures = {{"図", {600, figureHeight}, [](CDC&) {}}}, .results = {table}};
+        ReplaceFile(folder.Path("a.pdf"), RenderReport(report, ReportFormat::Pdf));
+        const CStringArray pages = Split(PdfText(folder.Path("a.pdf")), '\f');
+        EXPECT_TRUE(std::ranges::any_of(pages, [](const CString& page) {
+            return page.find("計算結果") != CString::npos && page.find("R1") != CString::npos &&
+                   page.find("R3") != CString::npos;
+        })) << figureHeight;
+    }
+}
+
 TEST(Report, ALongAndWideTableLosesNoCellAndRepeatsItsHeadings) {
     ReportTable table{.caption = "A<B & C", .rows = std::vector<std::vector<ReportCell>>(70)};
     for (int column = 0; column < 20; ++column) {

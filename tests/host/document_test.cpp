@@ -143,7 +143,7 @@ TEST(Document, RefusesAChangedByteAndALaterVersion) {
     ++bytes[kVersionOffset];
     EXPECT_THAT([&] { LoadDocument(bytes); }, ThrowsMessage<ArchiveError>(HasSubstr("チェックサム")));
     EXPECT_THAT([&] { LoadDocument(Resealed(bytes)); },
-                ThrowsMessage<ArchiveError>(HasSubstr(std::to_string(kCurrentDocVersion))));
+                ThrowsMessage<ArchiveError>(HasSubstr(Format("%d", kCurrentDocVersion + 1))));
 }
 
 TEST(Document, EveryTruncationIsAnError) {

@@ -160,11 +160,11 @@ TEST_F(HostWindow, ASearchIsSavedAndShowsTheCircleOfTheCentreThatIsClicked) {
         const CPoint at = View().ViewInfo().ToDevice(place);
         QTest::mouseClick(&View(), Qt::LeftButton, {}, QPointF(at.x, at.y).toPoint());
     };
-    EXPECT_NEAR(selected().result.fs, 0.985, 0.001);
+    EXPECT_NEAR(selected().GetRankingFs(), 0.985, 0.001);
 
     click({40, 45});
     EXPECT_EQ(CDPoint(selected().circle.centreX, selected().circle.centreY), CDPoint(40, 45));
-    EXPECT_GT(selected().result.fs, 1.0);
+    EXPECT_GT(selected().GetRankingFs(), 1.0);
     click({60, 30});
     EXPECT_EQ(selected().circle.centreX, 40);
 

@@ -8,47 +8,13 @@ inline constexpr SteppedSlopeTerms kMoridoTerms{"天端高", "天端幅", "法�
 
 namespace morido_pages {
 
-using enum Dimension::Kind;
-
 /// A given crest width may be negative, like one that the construction finds.
 inline constexpr FieldStyle kCrestWidthField = kCoordinateField;
 
-inline constexpr SteppedSlopeLayout kTenbaTaka{.dimensions = {{
-                                                   {Gradient},
-                                                   {Height},
-                                                   {BermWidth},
-                                                   {BermGradient},
-                                                   {Sweep, "天端高変化", kCoordinateField},
-                                                   {Pitch, nullptr, kPitchField},
-                                               }},
-                                               .widthStyle = kCrestWidthField};
-inline constexpr SteppedSlopeLayout kTenbaHaba{{{
-    {Gradient},
-    {Height},
-    {BermWidth},
-    {BermGradient},
-    {Sweep, "天端幅変化", kWidthField},
-    {Pitch, nullptr, kWidthField},
-}}};
-inline constexpr SteppedSlopeLayout kNoriTaka{.dimensions = {{
-                                                  {Gradient},
-                                                  {Sweep, "法高変化", kStepField},
-                                                  {Pitch, nullptr, kStepField},
-                                                  {BermWidth},
-                                                  {BermGradient},
-                                                  {FlatElevation},
-                                              }},
-                                              .widthStyle = kCrestWidthField,
-                                              .roundsDerivedCoordinate = true};
-inline constexpr SteppedSlopeLayout kNoriKoubai{.dimensions = {{
-                                                    {Sweep, "法勾配変化", kGradientField},
-                                                    {Pitch, nullptr, kGradientPitchField},
-                                                    {Height},
-                                                    {BermWidth},
-                                                    {BermGradient},
-                                                    {FlatElevation},
-                                                }},
-                                                .widthStyle = kCrestWidthField};
+inline constexpr SteppedSlopeLayout kTenbaTaka{FlatElevationSweep("天端高変化"), kCrestWidthField};
+inline constexpr SteppedSlopeLayout kTenbaHaba{FlatWidthSweep("天端幅変化", kWidthField)};
+inline constexpr SteppedSlopeLayout kNoriTaka{SlopeHeightSweep(), kCrestWidthField, true};
+inline constexpr SteppedSlopeLayout kNoriKoubai{SlopeGradientSweep(), kCrestWidthField};
 
 }  // namespace morido_pages
 

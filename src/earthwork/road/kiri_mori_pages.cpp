@@ -2,12 +2,18 @@
 
 #include "earthwork/road/kiri_mori_figure.h"
 
-CKiriMoriDlgBase::CKiriMoriDlgBase(CKiriMoriBase& study) : CStudyPage(study), m_conditions(study.conditions) {
+CKiriMoriDlgBase::CKiriMoriDlgBase(CKiriMoriBase& study, const CentreRows& rows)
+    : CStudyPage(study), m_conditions(study.conditions) {
     m_figure.OnPaint([this](CDC& dc, const CRect& area) { DrawKiriMoriFigure(dc, area, m_conditions); });
-}
-
-void CKiriMoriDlgBase::SetCentreRows(const ui::Grid& rows) {
-    SetConditionLayout(ui::Row{ui::Column{rows, m_sheet}, m_figure});
+    const auto row = [this](const CentreRow& centre) {
+        switch (centre.kind) {
+            case CentreRow::Kind::Fixed: return FixedRow(centre.caption, centre.symbol);
+            case CentreRow::Kind::Range: return RangeRow(centre.caption, centre.symbol);
+            case CentreRow::Kind::Pitch: break;
+        }
+        return PitchRow();
+    };
+    SetConditionLayout(ui::Row{ui::Column{ui::Grid{row(rows[0]), row(rows[1]), row(rows[2])}, m_sheet}, m_figure});
 }
 
 ui::Row CKiriMoriDlgBase::FixedRow(const char* caption, const char* symbol) {
@@ -26,12 +32,4 @@ ui::Row CKiriMoriDlgBase::PitchRow() {
 
 void CKiriMoriDlgBase::OnInitDialog() {
     m_sheet.Bind(m_conditions.formation, [this] { m_figure.Invalidate(); });
-}
-
-CKiriMoriSuiheiDlg::CKiriMoriSuiheiDlg(CKiriMoriSuihei& study) : CKiriMoriDlgBase(study) {
-    SetCentreRows({RangeRow("センター位置変化", "X ="), PitchRow(), FixedRow("道路センター標高", "H =")});
-}
-
-CKiriMoriHyoukouDlg::CKiriMoriHyoukouDlg(CKiriMoriHyoukou& study) : CKiriMoriDlgBase(study) {
-    SetCentreRows({FixedRow("道路センター位置", "X ="), RangeRow("センター標高変化", "H ="), PitchRow()});
 }

@@ -8,40 +8,10 @@ inline constexpr SteppedSlopeTerms kHaidoTerms{"基面高", "基面幅", "法肩
 
 namespace haido_pages {
 
-using enum Dimension::Kind;
-
-inline constexpr SteppedSlopeLayout kKimenTaka{{{
-    {Gradient},
-    {Height},
-    {BermWidth},
-    {BermGradient},
-    {Sweep, "基面高変化", kCoordinateField},
-    {Pitch, nullptr, kPitchField},
-}}};
-inline constexpr SteppedSlopeLayout kKimenHaba{{{
-    {Gradient},
-    {Height},
-    {BermWidth},
-    {BermGradient},
-    {Sweep, "基面幅変化", kWidthField},
-    {Pitch, nullptr, kPitchField},
-}}};
-inline constexpr SteppedSlopeLayout kNoriTaka{{{
-    {Gradient},
-    {Sweep, "法高変化", kStepField},
-    {Pitch, nullptr, kStepField},
-    {BermWidth},
-    {BermGradient},
-    {FlatElevation},
-}}};
-inline constexpr SteppedSlopeLayout kNoriKoubai{{{
-    {Sweep, "法勾配変化", kGradientField},
-    {Pitch, nullptr, kGradientPitchField},
-    {Height},
-    {BermWidth},
-    {BermGradient},
-    {FlatElevation},
-}}};
+inline constexpr SteppedSlopeLayout kKimenTaka{FlatElevationSweep("基面高変化")};
+inline constexpr SteppedSlopeLayout kKimenHaba{FlatWidthSweep("基面幅変化", kPitchField)};
+inline constexpr SteppedSlopeLayout kNoriTaka{SlopeHeightSweep()};
+inline constexpr SteppedSlopeLayout kNoriKoubai{SlopeGradientSweep()};
 
 }  // namespace haido_pages
 

@@ -32,6 +32,45 @@ struct SteppedSlopeLayout {
     bool roundsDerivedCoordinate = false;
 };
 
+// The dimensions of the four stepped-slope studies, named by what each varies.
+
+constexpr std::array<Dimension, 6> FlatSweepDimensions(Dimension sweep, FieldStyle pitch) {
+    using enum Dimension::Kind;
+    return {{{Gradient}, {Height}, {BermWidth}, {BermGradient}, sweep, {Pitch, nullptr, pitch}}};
+}
+
+/// Varies the elevation of the flat.
+constexpr std::array<Dimension, 6> FlatElevationSweep(const char* caption) {
+    return FlatSweepDimensions({Dimension::Kind::Sweep, caption, kCoordinateField}, kPitchField);
+}
+
+/// Varies the width of the flat, in steps of `pitch`.
+constexpr std::array<Dimension, 6> FlatWidthSweep(const char* caption, FieldStyle pitch) {
+    return FlatSweepDimensions({Dimension::Kind::Sweep, caption, kWidthField}, pitch);
+}
+
+/// Varies the height of each slope.
+constexpr std::array<Dimension, 6> SlopeHeightSweep() {
+    using enum Dimension::Kind;
+    return {{{Gradient},
+             {Sweep, "法高変化", kStepField},
+             {Pitch, nullptr, kStepField},
+             {BermWidth},
+             {BermGradient},
+             {FlatElevation}}};
+}
+
+/// Varies the gradient of the slopes.
+constexpr std::array<Dimension, 6> SlopeGradientSweep() {
+    using enum Dimension::Kind;
+    return {{{Sweep, "法勾配変化", kGradientField},
+             {Pitch, nullptr, kGradientPitchField},
+             {Height},
+             {BermWidth},
+             {BermGradient},
+             {FlatElevation}}};
+}
+
 /// The page of a stepped-slope study: its dimensions, a group that places the earthwork on the ground, and a figure.
 class CSteppedSlopePage : public CStudyPage {
 protected:

@@ -1,6 +1,7 @@
 #include "host/document/document.h"
 
 #include "platform/base/archive.h"
+#include "platform/calc/search/repeat_list.h"
 #include "platform/calc/stability.h"
 #include "platform/input/shapes/topograph.h"
 
@@ -22,8 +23,8 @@ Document::Document(SectionData section) : m_section(std::move(section)) {
     m_modified = false;
 }
 
-CalcFault Document::Calculate(CCase& analysisCase) {
-    const CalcFault fault = UpdateResults(analysisCase);
+CalcFault Document::Calculate(CCase& analysisCase, const SearchControl& control) {
+    const CalcFault fault = UpdateResults(analysisCase, control);
     DropStoredResults(analysisCase);
     if (fault == CalcFault::None) {
         m_results.Add(analysisCase);
@@ -60,7 +61,11 @@ void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, 
     const int slipSurfaces = Conditions().GetShapeCount(ShapeKind::SlideFace);
     m_hub.currentKind = kind;
     m_hub.currentCase = &analysisCase;
-    m_hub.ShowDlg({&view, Conditions(), m_results, m_section.geology, viewInfo});
+    CArcCase* arcCase = m_searches.FindOrAdd(analysisCase);
+    m_searches.SetActiveCase(&analysisCase);
+    m_searches.SetActiveArcCase(arcCase);
+    m_hub.ShowDlg(
+        {&view, Conditions(), m_results, m_section.geology, viewInfo, arcCase, arcCase ? &m_searches : nullptr});
 
     // Slip surfaces that the pile range adds stay after Cancel, and no message announces them.
     if (Conditions().GetShapeCount(ShapeKind::SlideFace) != slipSurfaces) {
@@ -72,8 +77,8 @@ void Document::Serialize(CArchive& ar) {
     ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_searches, m_fillCheck, m_hub);
 }
 
-CalcFault Document::UpdateResults(CCase& analysisCase) {
-    const CaseResult outcome = m_searches.Calculate(Conditions(), analysisCase);
+CalcFault Document::UpdateResults(CCase& analysisCase, const SearchControl& control) {
+    const CaseResult outcome = m_searches.Calculate(Conditions(), analysisCase, control);
     analysisCase.results = outcome.result;
     analysisCase.SetRepSlideFace(CriticalSurface(outcome));
     return outcome.fault;

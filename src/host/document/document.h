@@ -30,8 +30,9 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModified(bool modified = true) { m_modified = modified; }
 
-    /// Calculates one of the cases and stores its result in place of any earlier one. A failure stores none.
-    CalcFault Calculate(CCase& analysisCase);
+    /// Calculates one of the cases and stores its result in place of any earlier one. A failure stores none. A
+    /// search runs under the control.
+    CalcFault Calculate(CCase& analysisCase, const SearchControl& control = {});
 
     /// Gives a case another slip surface of the section. The case then has no result until it is calculated.
     void ChooseSlipSurface(CCase& analysisCase, int index);
@@ -48,7 +49,7 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    CalcFault UpdateResults(CCase& analysisCase);
+    CalcFault UpdateResults(CCase& analysisCase, const SearchControl& control = {});
     void DropStoredResults(const CCase& analysisCase);
 
     SectionData m_section;

@@ -25,6 +25,21 @@ double HeightOf(const Row& row, const TableBand& band) {
     return static_cast<double>(breaks + 1) * band.letterHeight * kLineSpacing + 2 * kCellPadding;
 }
 
+/// A table that fits on a page is not divided; a longer one begins with at least a few rows below its headings.
+double HeightKeptTogether(const ReportTable& table, const TableBand& band, double headingsHeight) {
+    constexpr size_t kLeastRows = 3;
+    constexpr double kPageRoom = kBottom - kMargin - kCaptionHeight;
+    double whole = headingsHeight;
+    double least = headingsHeight;
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        whole += HeightOf(table.rows[row], band);
+        if (row < kLeastRows) {
+            least = whole;
+        }
+    }
+    return whole <= kPageRoom ? whole : least;
+}
+
 /// Draws the parts of a report one below the other, on numbered pages. Figures stay lines and text.
 class PageWriter {
 public:
@@ -50,8 +65,7 @@ public:
         for (const CString& heading : table.headings) {
             headings.push_back({heading});
         }
-        const double firstRowHeight = table.rows.empty() ? 0 : HeightOf(table.rows.front(), band);
-        WriteCaption(band.caption, HeightOf(headings, band) + firstRowHeight);
+        WriteCaption(band.caption, HeightKeptTogether(table, band, HeightOf(headings, band)));
         WriteRow(headings, band, CBrush{kHeadingFill});
         for (const Row& row : table.rows) {
             if (TurnPageUnlessRoomFor(HeightOf(row, band))) {

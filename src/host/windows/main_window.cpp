@@ -5,10 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "common/dialogs/search_progress.h"
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
 #include "host/windows/case_list.h"
@@ -28,7 +30,8 @@ MainWindow::MainWindow() : m_view(new SectionView), m_cases(new CaseList), m_sli
     panes->setStretchFactor(0, 1);
     panes->setSizes({560, 170});
     setCentralWidget(panes);
-    resize(1200, 800);
+    // Room is left for the frame and the title bar on a small screen.
+    resize(QSize(1200, 800).boundedTo(screen()->availableSize() * 0.95));
 
     AddFileMenu();
     AddViewMenu();
@@ -191,6 +194,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::OnCalculate() {
     CCase& analysisCase = *CurrentCase();
     const CalcFault fault = [&] {
+        if (analysisCase.IsRepeatCaseSetting()) {
+            CSearchProgress progress(this);
+            return m_document->Calculate(analysisCase, progress.Control());
+        }
         const CWaitCursor wait;
         return m_document->Calculate(analysisCase);
     }();

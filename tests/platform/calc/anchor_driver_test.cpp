@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
@@ -12,16 +13,7 @@
 namespace test {
 namespace {
 
-// The wedge of anchor_forces_test: a 45 degree face 10 m high over a plane at 1 in 2, a block of 1000 kN/m.
-const Points kOutline = {{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}};
-const Points kPlane = {{0, 0}, {20, 10}};
-const double kSin = 1 / std::sqrt(5.0);
-const double kCos = 2 / std::sqrt(5.0);
-const double kTan30 = std::tan(ToRadians(30));
-const double kAlpha = ToDegrees(std::atan(0.5));
-const double kResisting = 10 * 20 / kCos + 1000 * kCos * kTan30;
-const double kDriving = 1000 * kSin;
-constexpr double kExact = 1e-8;
+using namespace wedge;
 
 /// A range on the whole face, with anchors at 5 m and, if asked, 7 m above its foot.
 CAnchorHaitiArea FaceRange(const Slope& slope, int count) {
@@ -34,18 +26,6 @@ CAnchorHaitiArea FaceRange(const Slope& slope, int count) {
     area.firstOffset = 5.0;
     area.spacing = 2.0;
     return area;
-}
-
-/// 300 kN at 2.5 m, so Po = 120 kN/m, at 20 degrees, Lf 5 m and La 4 m.
-CAnchor ModelAnchor() {
-    CAnchor anchor;
-    anchor.theta = 20;
-    anchor.lengthFree = 5;
-    anchor.lengthBody = 4;
-    anchor.forceMode = 0;
-    anchor.tDirect = 300;
-    anchor.a = 2.5;
-    return anchor;
 }
 
 class AnchorCheck : public testing::TestWithParam<Side> {
@@ -107,6 +87,32 @@ TEST_P(AnchorCheck, FixedSurfaceAfterInstallation) {
     ASSERT_TRUE(driver.CalcFsFix());
     const double k = (vertical + Ps()) / (500 - Ph() / kCos);
     EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, (k - kSin * kCos * kTan30) / (kCos * kCos), kExact);
+}
+
+TEST_P(AnchorCheck, FreeLengthsFromTheSlipSurfaceAndChangedConditions) {
+    // The upper anchor from (7, 7) meets the plane at x = 14·(1 + tan20)/(1 + 2·tan20) = 11.05, 4.31 m down: 4.31 + 1.5
+    // rounds up to 6 m. The lower one, from
+    // (5, 5), at 3.08 m would get 5 m, but its typed 8.5 m stays.
+    Lay(2);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    all[0]->RemakeAnchor(8.5, 4, true);
+    all[1]->lengthFree = 1;
+    CSliceList slices;
+    slices.SetSliceArray(slope.list, slope.analysisCase);
+    driver.data.DataConstruct(-3, &slices.GetMass());
+    EXPECT_EQ(all[0]->lengthFree, 8.5);
+    EXPECT_EQ(all[1]->lengthFree, 6.0);
+
+    ASSERT_TRUE(driver.CalcFsFix());
+    EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
+    EXPECT_EQ(driver.data.GetArrayAnchor(0)->lengthFree, 8.5);  // a calculation keeps typed lengths
+    driver.data.effect = 0;
+    EXPECT_FALSE(driver.IsSameFixCalcCondition(false));
+    slope.analysisCase.SetSikiSelect(Formula::Bishop);
+    driver.data.effect = 2;
+    EXPECT_FALSE(driver.IsSameFixCalcCondition(true));
+    EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
 }
 
 TEST_P(AnchorCheck, ByInstallationOrderAddsOneAnchorPerStep) {
@@ -255,6 +261,40 @@ TEST_P(AnchorCheck, SurvivesSaveLoadAndCopy) {
     EXPECT_NE(copy.data.GetAtStep(0)->GetAt(0), driver.data.GetArrayAnchor(0));
 }
 
+TEST(AnchorCircle, TheMirroredSectionGivesTheSameNumbers) {
+    // Two anchors on a circle through the toe: every value after installation is the same on both sides.
+    for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {
+        std::vector<CArcAnchorResult> results;
+        std::vector<sRESULTANCHOR> upper;
+        for (const Side side : kBothSides) {
+            Slope slope({{kOutline}}, side);
+            slope.SetCircle({-2, 25}, std::sqrt(629.0));
+            slope.analysisCase.SetSikiSelect(formula);
+            CAnchorDriver driver;
+            driver.SetVornelData(&slope.analysisCase, &slope.list);
+            driver.data.model = ModelAnchor();
+            driver.data.model.tanPhi = 0.4;
+            driver.data.inclinationMode = 1;
+            driver.data.areas.Add(FaceRange(slope, 2));
+            driver.data.DataConstruct(-1);
+            ASSERT_TRUE(driver.CalcFsFix());
+            results.push_back(*driver.GetCurrentResult());
+            upper.push_back(driver.data.GetArrayAnchor(1)->resultNormal);
+        }
+        const CArcAnchorResult& a = results[0];
+        const CArcAnchorResult& b = results[1];
+        ASSERT_TRUE(isvalids(a.normal.fs)) << static_cast<int>(formula);
+        EXPECT_GT(a.normal.fs, a.before.fs);
+        EXPECT_NEAR(a.before.fs, b.before.fs, 1e-9);
+        EXPECT_NEAR(a.normal.fs, b.normal.fs, 1e-9);
+        EXPECT_NEAR(a.normal.ph, b.normal.ph, 1e-9);
+        EXPECT_NEAR(a.normal.ps, b.normal.ps, 1e-9);
+        EXPECT_NEAR(a.normal.strengthAfter, b.normal.strengthAfter, 1e-8);
+        EXPECT_NEAR(upper[0].alpha, upper[1].alpha, 1e-9);
+        EXPECT_NEAR(upper[0].nAlpha, upper[1].nAlpha, 1e-9);
+    }
+}
+
 TEST(AnchorRecord, RefusesADamagedRecord) {
     CAnchorDriver driver(AnchorCalcMode::ByOrder);
     driver.data.areas.Add({.count = 1});
@@ -328,6 +368,64 @@ TEST(AnchorRecord, AccessorsAndTexts) {
     data.SetCalcArrayAnchorHaiti();
     EXPECT_EQ(data.GetAtStep(0)->GetSize(), 3);
     EXPECT_EQ(data.GetArrayAnchor(2)->calculated, 1);
+}
+
+TEST(AnchorRecord, EditsOfOnePlacementFollowTheFace) {
+    // The face runs from (10, 10) down to (0, 0); distances count up from its foot.
+    CAnchorHaitiAreaArray areas;
+    CAnchorHaitiArea area;
+    area.slope = {{10, 10}, {0, 0}};
+    area.count = 3;
+    area.firstOffset = 1;
+    area.spacing = 3;
+    areas.Add(area);
+    areas.CreateAnchorData(ModelAnchor());
+    CAnchorArray all;
+    areas.GetFullAreaAnchor(all);
+
+    all[1]->offset = 5;  // distance typed: the head moves to y = 5, the spacings become 4 and 2
+    areas.RemakeAnchorHaiti(0, all[1], 4, true);
+    EXPECT_NEAR(all[1]->head.x, 5, 1e-12);
+    EXPECT_NEAR(all[1]->spacing, 4, 1e-12);
+    EXPECT_NEAR(all[2]->spacing, 2, 1e-12);
+    all[0]->head.x = 2;  // x typed: the head goes onto the face at x = 2, and the range starts there
+    areas.RemakeAnchorHaiti(0, all[0], 6, true);
+    EXPECT_NEAR(all[0]->head.y, 2, 1e-12);
+    EXPECT_NEAR(areas.GetAt(0)->firstOffset, 2, 1e-12);
+    all[2]->head.y = 8.5;
+    areas.RemakeAnchorHaiti(0, all[2], 7, false);
+    EXPECT_NEAR(all[2]->head.x, 8.5, 1e-12);
+    EXPECT_NEAR(all[2]->offset, 8.5, 1e-12);
+    // L = 9 m at 20°, into the slope to the left where it does not rise to the right.
+    EXPECT_NEAR(all[2]->tip.x, 8.5 - 9 * std::cos(ToRadians(20)), 1e-12);
+    EXPECT_NEAR(all[2]->tip.y, 8.5 - 9 * std::sin(ToRadians(20)), 1e-12);
+
+    all[2]->head.y = 20;  // off the face: the element stays where it was
+    areas.RemakeAnchorHaiti(0, all[2], 7, false);
+    EXPECT_NEAR(all[2]->head.x, 8.5, 1e-12);
+}
+
+TEST(AnchorRecord, ExcavationPointsOfTheAnchors) {
+    // Heads at y = 7.37 and 3.2; H = 0.5 m rounded down to 0.25 m gives 6.75 and 2.5. L = 5 m along a 3-4-5 line
+    // from (0, 10) towards (3, 6) gives (3, 6).
+    CConstructionData construction;
+    construction.cutValue = 0.5;
+    construction.cutRounding = 0.25;
+    std::vector<CDPoint> cut;
+    construction.GetCutPointAll({{1, 7.37}, {2, 3.2}, {}}, {}, cut);
+    ASSERT_EQ(cut.size(), 3u);
+    EXPECT_NEAR(cut[0].y, 6.75, 1e-12);
+    EXPECT_NEAR(cut[1].y, 2.5, 1e-12);
+    EXPECT_NEAR(cut[1].x, 2, 1e-12);
+    EXPECT_FALSE(cut[2].IsValidPoint());
+    construction.cutRule = 1;
+    construction.cutValue = 5;
+    construction.cutRounding = kNotSet;
+    construction.GetCutPointAll({{0, 10}}, {{3, 6}}, cut);
+    EXPECT_NEAR(cut[0].x, 3, 1e-12);
+    EXPECT_NEAR(cut[0].y, 6, 1e-12);
+    construction.GetCutPointAll({{0, 10}}, {}, cut);
+    EXPECT_FALSE(cut[0].IsValidPoint());
 }
 
 TEST(AnchorRecord, StagedSimplifiedCheck) {

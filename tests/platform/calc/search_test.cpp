@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_set.h"
+#include "platform/calc/slices/slice_list.h"
+#include "platform/input/shapes/slide_face.h"
 
 namespace test {
 namespace {
@@ -66,15 +69,46 @@ TEST(Search, GivesTheExtremesOfItsCirclesCalculatedOneByOne) {
     }
 }
 
-TEST(Search, EveryMeshPointGivesItsFsAgainAsASlipSurface) {
-    Slope slope = LayeredSlope(Side::AsWritten);
-    slope.analysisCase.SetSikiSelect(Formula::Bishop);
-    const CRepMesh mesh = Search(slope, CRepeateKey::FromCase(slope.analysisCase));
-    ASSERT_TRUE(mesh.IsParfect());
-    for (const CRepMeshPoint& point : mesh.points) {
-        const CSpSlideFace face = point.circle.ToSlideFace();
-        EXPECT_NEAR(CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &face}).result.fs,
-                    point.result.fs, 1e-8);
+/// Fs, Pr, ΣS and ΣT of both conditions of a given slip surface, as the calculation of a case gives them.
+std::array<CircleValues, 2> AsGivenSurface(const Slope& slope, const CSpSlideFace& face) {
+    CCalcDriver driver;
+    EXPECT_TRUE(driver.CreateCalc(slope.analysisCase));
+    driver.SetDataPtr(slope.analysisCase);
+    CSliceList slices;
+    EXPECT_EQ(slices.SetSliceArray(slope.list, slope.analysisCase, nullptr, nullptr, &face), CalcFault::None);
+    const FsPr result = driver.KeisanFsPr(slope.analysisCase.plannedFs, slices);
+    return {{{result.fs, result.pr, slices.GetTotalS(), slices.GetTotalT()},
+             {result.fsSeismic, result.prSeismic, slices.GetTotalSe(), slices.GetTotalTTe()}}};
+}
+
+void ExpectSame(const CircleValues& found, const CircleValues& expected) {
+    EXPECT_NEAR(found.fs, expected.fs, 1e-8);
+    EXPECT_NEAR(found.pr, expected.pr, 1e-8);
+    EXPECT_NEAR(found.resisting, expected.resisting, 1e-8);
+    EXPECT_NEAR(found.driving, expected.driving, 1e-8);
+}
+
+TEST(Search, EveryCircleGivesItsValuesAgainAsASlipSurface) {
+    struct Case {
+        Formula formula;
+        StrengthType strength;
+    };
+    for (const auto [formula, strength] : {Case{Formula::Bishop, StrengthType::Stratum},
+                                           Case{Formula::FelleniusRevise, StrengthType::StratumNoCohesion}}) {
+        Slope slope = LayeredSlope(Side::AsWritten);
+        slope.analysisCase.SetSikiSelect(formula);
+        SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {.type = strength}, {}};
+        const CRepMesh mesh =
+            CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+        ASSERT_TRUE(mesh.IsParfect());
+        ASSERT_TRUE(mesh.allKept);
+        EXPECT_EQ(static_cast<int>(mesh.circles.size()), mesh.circleCount);
+        EXPECT_GT(mesh.circleCount, 100);
+        for (const CRepMeshPoint& point : mesh.circles) {
+            const auto expected = AsGivenSurface(slope, point.TransSpSlide(strength));
+            ExpectSame(point.Of(Condition::Normal), expected[0]);
+            ExpectSame(point.Of(Condition::Seismic), expected[1]);
+        }
     }
 }
 
@@ -86,7 +120,7 @@ TEST(Search, LimitsBindTheToeAndTheHead) {
         key.limits[1] = side == Side::AsWritten ? ArcLimit{true, 20, 26} : ArcLimit{true, -26, -20};
         const CRepMesh mesh = Search(slope, key);
         ASSERT_TRUE(mesh.IsParfect());
-        for (const CRepMeshPoint& point : mesh.points) {
+        for (const CRepMeshPoint& point : mesh.circles) {
             const auto [toe, head] = std::minmax({XOn(side, point.circle.leftX), XOn(side, point.circle.rightX)});
             EXPECT_LE(toe, -3);
             EXPECT_TRUE(head >= 20 && head <= 26) << head;

@@ -86,12 +86,17 @@ void DrawSection(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
     if (section.waterLevel) {
         section.waterLevel->Draw(dc, view);
     }
+}
+
+/// Last, so that the marks of the elevations pass behind their labels.
+void DrawLoads(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
+    const ShownSection section = SectionOf(study, study.conditions.sources);
     for (const CSpOverLoad* load : section.loads) {
         load->DrawOn(dc, view, *section.ground);
     }
 }
 
-/// A leader that ends in a shelf, with the label on it and the elevation under it.
+/// A leader that ends in a shelf, with the label and the elevation on it, away from the ground and what stands on it.
 void DrawEnd(CDC& dc, const ViewInf& view, const LabelledEnd& end, const Proportions& size) {
     constexpr double kLeaderPixels = 20;
     constexpr double kPrintedLeader = 2.5;
@@ -110,8 +115,8 @@ void DrawEnd(CDC& dc, const ViewInf& view, const LabelledEnd& end, const Proport
     const CPoint text = size.outward < 0 ? shelfEnd : bend;
     dc.SetTextColor(kRed);
     dc.SetTextAlign({ui::HAlign::Left, ui::VAlign::Bottom});
-    dc.TextOut(text - CSize{0, 2 * multiple}, end.label);
-    dc.TextOut(text + CSize{0, 14 * multiple}, end.Elevation());
+    dc.TextOut(text - CSize{0, 16 * multiple}, end.label);
+    dc.TextOut(text - CSize{0, 2 * multiple}, end.Elevation());
 }
 
 /// Where an elevation meets the terrain that the works start from or end at, between their ends if possible.
@@ -187,6 +192,7 @@ void CProjectLineBase::Draw(CDC& dc, const ViewInf& view) const {
         DrawEnd(dc, view, end, size);
     }
     DrawHeightMarks(dc, view, *this, size);
+    DrawLoads(dc, view, *this);
 }
 
 bool CProjectLineBase::DXFSave(CDxfSave& dxf, const ViewInf& view) const {

@@ -8,6 +8,8 @@
 
 class CCase;
 class CConditionList;
+class CDC;
+class ViewInf;
 
 /// Which check an anchor driver runs.
 enum class AnchorCalcMode {
@@ -117,6 +119,10 @@ public:
 
     /// The staged simplified check of anchor a in place, from S and T stored on the anchors and their Po and β.
     void KeisanVerSimplified(int a);
+
+    /// Draws the elements: the calculation list when there is one, else the placement. Free length thin, anchor body
+    /// thick, a body that the slip surface crosses red, the active element blue, layers green.
+    void DrawAnchorData(CDC& dc, const ViewInf& view) const;
 
     void Serialize(CArchive& ar);
     bool IsSameSettings(const CAnchorData& other) const;

@@ -96,6 +96,11 @@ public:
     /// Ph, Ps and nα of one force at the given Fs.
     BaseEffect EffectOf(const BaseReinforcement& force, double fs) const;
 
+    /// ΣS at the given Fs, as the sum of GetForces().resisting; not set where that is.
+    double TotalResistance(double fs) const;
+    /// Σ(T + Te) of the condition loaded.
+    double TotalDriving() const { return m_driving; }
+
     /// The forces on a slice at the given Fs. When that is not set, so are those that depend on it.
     SliceForces GetForces(std::size_t slice, double fs) const;
 

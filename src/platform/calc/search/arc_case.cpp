@@ -17,19 +17,16 @@ std::optional<SlipCircle> CircleOf(const sPointValue& value) {
     return value.point ? std::optional(value.point->circle) : std::nullopt;
 }
 
-CDPoint CentreOf(const CRepMeshPoint& point) {
-    return {point.circle.centreX, point.circle.centreY};
-}
-
 CString LabelOf(const CRepMeshPoint& point) {
-    return Format("%s Fs = %s\n中心 (%.3f, %.3f)  R = %.3f", isvalids(point.result.fs) ? "常時" : "地震時",
+    const bool normal = isvalids(point.Of(Condition::Normal).fs);
+    return Format("%s Fs = %s\n中心 (%.3f, %.3f)  R = %.3f", normal ? "常時" : "地震時",
                   CUnitFilter::ValidValStr(point.GetRankingFs(), UnitKind::SafetyFactor).c_str(), point.circle.centreX,
                   point.circle.centreY, point.circle.radius);
 }
 
 void DrawSelected(CDC& dc, const ViewInf& view, const CRepMeshPoint& point) {
-    const CDPoint centre = CentreOf(point);
-    const std::vector<CDPoint> arc = point.circle.ToSlideFace().GetDrawingPoints();
+    const CDPoint centre = point.GetPoint();
+    const std::vector<CDPoint> arc = point.TransSpSlide().GetDrawingPoints();
     const auto tools = dc.Select(CPen{ui::PenStyle::Dash, 1, kBlue});
     view.Polyline(dc, arc);
     view.Polyline(dc, std::array{arc.front(), centre, arc.back()});
@@ -46,9 +43,23 @@ void DrawSelected(CDC& dc, const ViewInf& view, const CRepMeshPoint& point) {
 
 }  // namespace
 
-CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCase) {
+void CChildRepetition::Serialize(CArchive& ar) {
+    ar.Exchange(name, comparison, mesh);
+}
+
+void SpecialSearchSwitches::Serialize(CArchive& ar) {
+    ar.Exchange(followWeakStratum, throughPoints, withLine, fourth);
+}
+
+CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCase, const SearchControl& control) {
     TakeCaseConditions(analysisCase);
-    SetResultMesh(CArcSetRadius(analysisCase.search.value()).CalcRepeate(list, analysisCase, m_key));
+    CRepMesh mesh = m_special.AnyOn()
+                        ? CRepMesh{.centres = {analysisCase.search->centreX, analysisCase.search->centreY},
+                                   .fault = CalcFault::NoSlipSurface}
+                        : CArcSetRadius(analysisCase.search.value())
+                              .CalcRepeate(list, analysisCase, GetSearchConditions(), control);
+    m_children.reset();
+    SetResultMesh(std::move(mesh));
     const sMeshDataMinMaxInfo extremes = m_mesh->GetMinMaxInfo();
     return {
         .result = {extremes.minFs.value, extremes.minFsSeismic.value, extremes.maxPr.value,
@@ -75,38 +86,125 @@ void CArcCase::TakeCaseConditions(const CCase& analysisCase) {
 
 void CArcCase::SetResultMesh(CRepMesh mesh) {
     m_mesh = std::move(mesh);
-    SelectLeastFs();
+    m_currentChild = -1;
+    ApplyKey();
+    SelectExtreme(0);
+}
+
+void CArcCase::SetChildReps(std::optional<CRepeatArray> children) {
+    m_children = std::move(children);
+    ApplyKey();
+}
+
+void CArcCase::SelectResultMesh(CRepMesh mesh, std::optional<CRepeatArray> children, int extreme) {
+    m_mesh = std::move(mesh);
+    m_children = std::move(children);
+    m_currentChild = -1;
+    ApplyKey();
+    SelectExtreme(extreme);
+}
+
+void CArcCase::ClearOldResult() {
+    m_mesh.reset();
+    m_children.reset();
+    m_currentChild = -1;
+}
+
+void CArcCase::ClearAcceptFlag() {
+    const auto clear = [](CRepMesh& mesh) {
+        for (CRepMeshPoint& point : mesh.circles) {
+            point.adopted = false;
+        }
+    };
+    if (m_mesh) {
+        clear(*m_mesh);
+    }
+    if (m_children) {
+        for (CChildRepetition& child : *m_children) {
+            clear(child.mesh);
+        }
+    }
+}
+
+std::vector<const CRepMeshPoint*> CArcCase::FullSizeResult() const {
+    std::vector<const CRepMeshPoint*> list = m_mesh ? m_mesh->FullSizeResult() : std::vector<const CRepMeshPoint*>{};
+    if (m_children) {
+        for (const CChildRepetition& child : *m_children) {
+            const auto more = child.mesh.FullSizeResult();
+            list.insert(list.end(), more.begin(), more.end());
+        }
+    }
+    return list;
+}
+
+std::vector<const CRepMeshPoint*> CArcCase::SerialResult() const {
+    std::vector<const CRepMeshPoint*> list = m_mesh ? m_mesh->SerialResult(m_key) : std::vector<const CRepMeshPoint*>{};
+    if (m_children) {
+        for (const CChildRepetition& child : *m_children) {
+            const auto more = child.mesh.SerialResult(m_key);
+            list.insert(list.end(), more.begin(), more.end());
+        }
+    }
+    return list;
+}
+
+void CArcCase::ApplyKey() {
+    if (m_mesh) {
+        m_mesh->MovTypicalFromResarray(m_key);
+        m_mesh->CreateContour(m_key);
+    }
+    if (m_children) {
+        for (CChildRepetition& child : *m_children) {
+            child.mesh.MovTypicalFromResarray(m_key);
+            child.mesh.CreateContour(m_key);
+        }
+    }
 }
 
 const CRepMeshPoint* CArcCase::GetCurrentSelectPoint() const {
-    return m_selected ? &m_mesh->points.at(*m_selected) : nullptr;
+    return m_mesh ? m_mesh->GetCurrentPoint() : nullptr;
 }
 
 bool CArcCase::SetCurrentSelectPoint(const CDPoint& place, double reach) {
     if (!m_mesh) {
         return false;
     }
-    const auto distance = [&place](const CRepMeshPoint& point) { return Hypot(place, CentreOf(point)); };
-    const auto nearest = std::ranges::min_element(m_mesh->points, {}, distance);
-    if (nearest == m_mesh->points.end() || distance(*nearest) > reach) {
+    int nearest = -1;
+    double distance = reach;
+    for (int centre = 0; centre < m_mesh->GetCentreCount(); ++centre) {
+        if (const CRepMeshPoint* point = m_mesh->GetTypical(centre);
+            point && Hypot(place, point->GetPoint()) <= distance) {
+            distance = Hypot(place, point->GetPoint());
+            nearest = static_cast<int>(point - m_mesh->circles.data());
+        }
+    }
+    if (nearest < 0) {
         return false;
     }
-    m_selected = static_cast<std::size_t>(nearest - m_mesh->points.begin());
+    m_mesh->SetCurrentIndex(nearest);
+    return true;
+}
+
+bool CArcCase::SetCurrentSelectIndex(int index) {
+    if (!m_mesh || index < 0 || index >= static_cast<int>(m_mesh->circles.size())) {
+        return false;
+    }
+    m_mesh->SetCurrentIndex(index);
     return true;
 }
 
 void CArcCase::Draw(CDC& dc, const ViewInf& view) const {
     if (m_mesh) {
-        m_mesh->Draw(dc, view);
+        m_mesh->Draw(dc, view, m_key);
     }
-    if (const CRepMeshPoint* selected = GetCurrentSelectPoint()) {
+    if (const CRepMeshPoint* selected = GetCurrentSelectPoint(); selected && m_key.draw.showTypicalCircle) {
         DrawSelected(dc, view, *selected);
     }
 }
 
 void CArcCase::Serialize(CArchive& ar) {
     if (QuillonGetDocVer() >= kFirstVersionWithSearchKeys) {
-        ar.Exchange(m_ownKey, m_key, m_strength, m_crackDepth, m_weakSoil);
+        ar.Exchange(m_ownKey, m_key, m_strength, m_crackDepth, m_weakSoil, m_special, m_children);
         ar.Require(m_weakSoil >= -1, "弱層の番号が正しくありません");
     }
     if (ar.IsStoring()) {
@@ -114,11 +212,22 @@ void CArcCase::Serialize(CArchive& ar) {
         return;
     }
     m_mesh = ar.Load<std::optional<CRepMesh>>();
-    SelectLeastFs();
+    const int selected = m_mesh ? m_mesh->current : -1;
+    m_currentChild = -1;
+    ApplyKey();
+    if (selected >= 0) {
+        m_mesh->SetCurrentIndex(selected);
+    } else {
+        SelectExtreme(0);
+    }
 }
 
-void CArcCase::SelectLeastFs() {
-    const sMeshDataMinMaxInfo extremes = m_mesh ? m_mesh->GetMinMaxInfo() : sMeshDataMinMaxInfo{};
-    const sPointValue& least = extremes.minFs.point ? extremes.minFs : extremes.minFsSeismic;
-    m_selected = least.point ? std::optional(static_cast<std::size_t>(least.index)) : std::nullopt;
+void CArcCase::SelectExtreme(int extreme) {
+    if (!m_mesh) {
+        return;
+    }
+    const sMeshDataMinMaxInfo extremes = m_mesh->GetMinMaxInfo();
+    const sPointValue& chosen = extreme == 1 ? (extremes.maxPr.point ? extremes.maxPr : extremes.maxPrSeismic)
+                                             : (extremes.minFs.point ? extremes.minFs : extremes.minFsSeismic);
+    m_mesh->SetCurrentIndex(chosen.point ? static_cast<int>(chosen.point - m_mesh->circles.data()) : -1);
 }

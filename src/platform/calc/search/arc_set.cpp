@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <thread>
 
 #include "platform/calc/search/circle_calculator.h"
 #include "platform/input/model/case.h"
@@ -9,88 +11,219 @@
 
 namespace {
 
-/// Keeps, of the circles about one centre, those that govern: by the least Fs or the greatest Pr of a condition.
-class GoverningCircles {
-public:
-    void Offer(const CRepMeshPoint& candidate) {
-        for (std::size_t i = 0; i < kCriteria.size(); ++i) {
-            const auto [quantity, sign] = kCriteria[i];
-            const double value = candidate.result.*quantity;
-            const double held = m_best[i].result.*quantity;
-            if (isvalids(value) && (!isvalids(held) || sign * value > sign * held)) {
-                m_best[i] = candidate;
-            }
-        }
-    }
-
-    /// Empty when no circle had an Fs.
-    std::optional<CRepMeshPoint> ToMeshPoint() const {
-        std::optional<CRepMeshPoint> point;
-        for (auto best = m_best.begin(); best != m_best.end(); ++best) {
-            const auto same = [&](const CRepMeshPoint& other) { return other.circle.radius == best->circle.radius; };
-            if (!isvalids(best->circle.radius) || std::any_of(m_best.begin(), best, same)) {
-                continue;
-            }
-            if (point) {
-                point->children.push_back(*best);
-            } else {
-                point = *best;
-            }
-        }
-        return point;
-    }
-
-private:
+/// The indices, in radius order, of the circles about one centre that govern: by the least Fs or the greatest Pr of
+/// a condition, the first of equal values.
+std::vector<std::size_t> GoverningOf(std::span<const CRepMeshPoint> circles) {
     struct Criterion {
-        double FsPr::*quantity;
+        Condition condition;
+        double CircleValues::*quantity;
         double sign;  ///< 1 where the greatest governs, -1 where the least does.
     };
-    static constexpr std::array<Criterion, 4> kCriteria{
-        {{&FsPr::fs, -1.0}, {&FsPr::fsSeismic, -1.0}, {&FsPr::pr, 1.0}, {&FsPr::prSeismic, 1.0}}};
-
-    std::array<CRepMeshPoint, kCriteria.size()> m_best;
-};
-
-/// Adds the governing circles about one centre to the mesh.
-void SearchCentre(CircleCalculator& calculator, Point2D centre, const SearchAxis& radii, CRepMesh& mesh) {
-    GoverningCircles governing;
-    for (int i = 0, count = radii.GetCount(); i < count; ++i) {
-        if (const std::optional<CRepMeshPoint> circle = calculator.Calculate({centre, radii.GetAt(i)})) {
-            governing.Offer(*circle);
-            ++mesh.circleCount;
+    static constexpr std::array<Criterion, 4> kCriteria{{{Condition::Normal, &CircleValues::fs, -1.0},
+                                                         {Condition::Seismic, &CircleValues::fs, -1.0},
+                                                         {Condition::Normal, &CircleValues::pr, 1.0},
+                                                         {Condition::Seismic, &CircleValues::pr, 1.0}}};
+    std::vector<std::size_t> chosen;
+    for (const Criterion& criterion : kCriteria) {
+        std::optional<std::size_t> best;
+        for (std::size_t i = 0; i < circles.size(); ++i) {
+            const double value = circles[i].Of(criterion.condition).*criterion.quantity;
+            if (isvalids(value) &&
+                (!best || criterion.sign * value >
+                              criterion.sign * (circles[*best].Of(criterion.condition).*criterion.quantity))) {
+                best = i;
+            }
+        }
+        if (best && std::ranges::find(chosen, *best) == chosen.end()) {
+            chosen.push_back(*best);
         }
     }
-    if (std::optional<CRepMeshPoint> point = governing.ToMeshPoint()) {
-        mesh.points.push_back(std::move(*point));
+    std::ranges::sort(chosen);
+    return chosen;
+}
+
+/// What the threads of a search share. Each centre is taken by one thread, which writes only its own slots.
+struct SharedSearch {
+    const CConditionList& list;
+    const CCase& analysisCase;
+    const CSpTopograph& ground;
+    const SearchConditions& conditions;
+    const SearchControl& control;
+    const CCenterMesh& centres;
+    const SearchAxis* radii;              ///< of the radius kind
+    const std::vector<double>* tangents;  ///< of the depth kind: the elevations that the circles touch
+    bool keepEvery;
+
+    int RadiusCount() const { return radii ? radii->GetCount() : static_cast<int>(tangents->size()); }
+    double RadiusAt(Point2D centre, int k) const {
+        return radii ? radii->GetAt(k) : centre.y - (*tangents)[static_cast<std::size_t>(k)];
+    }
+
+    std::vector<std::vector<CRepMeshPoint>> found;  ///< by centre
+    std::vector<int> counted;                       ///< by centre: circles with an Fs
+    std::vector<CalcFault> missing;                 ///< by centre
+    std::vector<char> finished;                     ///< by centre
+    std::atomic<int> nextCentre{0};
+    std::atomic<std::int64_t> done{0};
+
+    bool Stopped() const { return control.stop && control.stop->load(std::memory_order_relaxed); }
+
+    /// Takes centres until none is left or the search is stopped.
+    void Work() {
+        CircleCalculator calculator(list, analysisCase, ground, conditions, MakeMethod(conditions.key.formula),
+                                    control.reinforcement);
+        const int radiusCount = RadiusCount();
+        for (int centre = nextCentre++; centre < centres.GetSize() && !Stopped(); centre = nextCentre++) {
+            const Point2D at = centres.GetAt(centre);
+            std::vector<CRepMeshPoint>& circles = found[static_cast<std::size_t>(centre)];
+            CRepMeshPoint record;
+            record.centre = centre;
+            int k = 0;
+            for (; k < radiusCount && !Stopped(); ++k) {
+                const double radius = RadiusAt(at, k);
+                if (radius > 0.0 && calculator.Calculate({at, radius}, record)) {
+                    circles.push_back(record);
+                }
+            }
+            done += k;
+            counted[static_cast<std::size_t>(centre)] = static_cast<int>(circles.size());
+            missing[static_cast<std::size_t>(centre)] = calculator.MissingData();
+            if (!keepEvery) {
+                std::vector<CRepMeshPoint> governing;
+                for (const std::size_t i : GoverningOf(circles)) {
+                    governing.push_back(circles[i]);
+                }
+                circles = std::move(governing);
+            }
+            finished[static_cast<std::size_t>(centre)] = k == radiusCount;
+        }
+    }
+};
+
+int ThreadCount(const SearchControl& control, int centres) {
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp(control.threads > 0 ? control.threads : cores, 1, std::max(1, centres));
+}
+
+/// Runs the workers, and on the calling thread reports the progress until they end.
+void RunOnThreads(SharedSearch& search, std::int64_t total) {
+    const int count = ThreadCount(search.control, search.centres.GetSize());
+    if (count == 1 && !search.control.progress) {
+        search.Work();
+        return;
+    }
+    std::vector<std::jthread> workers;
+    std::atomic<int> running{count};
+    for (int i = 0; i < count; ++i) {
+        workers.emplace_back([&search, &running] {
+            search.Work();
+            --running;
+        });
+    }
+    while (running > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (search.control.progress) {
+            search.control.progress(search.done.load(), total);
+        }
+    }
+    if (search.control.progress) {
+        search.control.progress(search.done.load(), total);
     }
 }
 
-}  // namespace
-
-CRepMesh CArcSetRadius::CalcRepeate(const CConditionList& list, const CCase& analysisCase,
-                                    const CRepeateKey& key) const {
-    const CCenterMesh centres{m_circles.centreX, m_circles.centreY};
-    const auto failed = [&centres](CalcFault fault) { return CRepMesh{.centres = centres, .fault = fault}; };
-    std::unique_ptr<CCalcBase> method = MakeMethod(key.formula);
-    if (!method) {
+/// Runs a search of either kind: the radius kind gives `radii`, the depth kind `tangents`.
+CRepMesh RunSearch(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
+                   const SearchControl& control, const CCenterMesh& centres, const SearchAxis* radii,
+                   const std::vector<double>* tangents) {
+    const auto failed = [&centres](CalcFault fault) {
+        CRepMesh mesh{.centres = centres, .fault = fault};
+        mesh.firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
+        return mesh;
+    };
+    if (!MakeMethod(conditions.key.formula) || !control.slices.IsDefault()) {
         return failed(CalcFault::NoMethod);
     }
     const CSpTopograph* ground = analysisCase.GetActiveTopograph(list);
     if (!ground || ground->GetPolyArray().IsEmpty()) {
         return failed(CalcFault::NoStrata);
     }
-    if (!m_circles.IsValid()) {
+
+    SharedSearch search{list, analysisCase, *ground, conditions, control, centres, radii, tangents, false};
+    const std::int64_t total = static_cast<std::int64_t>(centres.GetSize()) * search.RadiusCount();
+    if (total == 0 || total > static_cast<std::int64_t>(CircleSearchSetting::kMaxCircles)) {
         return failed(CalcFault::NoSlipSurface);
     }
+    search.keepEvery = conditions.key.keepEveryCircle && total <= CRepMesh::kMaxKeptCircles;
+    const auto size = static_cast<std::size_t>(centres.GetSize());
+    search.found.resize(size);
+    search.counted.assign(size, 0);
+    search.missing.assign(size, CalcFault::None);
+    search.finished.assign(size, 0);
+    RunOnThreads(search, total);
 
-    CircleCalculator calculator(list, analysisCase, *ground, key, std::move(method));
-    CRepMesh mesh{.centres = centres};
-    for (int i = 0, count = centres.GetSize(); i < count; ++i) {
-        SearchCentre(calculator, centres.GetAt(i), m_circles.radius, mesh);
-        if (calculator.MissingData() != CalcFault::None) {
-            return failed(calculator.MissingData());
+    // The first centre in mesh order that lacked data tells the fault, whatever thread found it.
+    for (const CalcFault fault : search.missing) {
+        if (fault != CalcFault::None) {
+            return failed(fault);
         }
     }
-    mesh.fault = mesh.points.empty() ? CalcFault::OutsideSection : CalcFault::None;
+    CRepMesh mesh{.centres = centres};
+    mesh.allKept = search.keepEvery;
+    mesh.cancelled = !std::ranges::all_of(search.finished, [](char f) { return f != 0; });
+    mesh.firstOfCentre.reserve(size + 1);
+    std::size_t kept = 0;
+    for (const auto& circles : search.found) {
+        kept += circles.size();
+    }
+    mesh.circles.reserve(kept);
+    for (std::size_t i = 0; i < size; ++i) {
+        mesh.firstOfCentre.push_back(static_cast<std::int32_t>(mesh.circles.size()));
+        mesh.circles.insert(mesh.circles.end(), search.found[i].begin(), search.found[i].end());
+        mesh.circleCount += search.counted[i];
+        std::vector<CRepMeshPoint>().swap(search.found[i]);
+    }
+    mesh.firstOfCentre.push_back(static_cast<std::int32_t>(mesh.circles.size()));
+    mesh.fault = mesh.circles.empty() && !mesh.cancelled ? CalcFault::OutsideSection : CalcFault::None;
     return mesh;
+}
+
+}  // namespace
+
+CRepMesh CArcSetRadius::CalcRepeate(const CConditionList& list, const CCase& analysisCase,
+                                    const SearchConditions& conditions, const SearchControl& control) const {
+    const CCenterMesh centres{m_circles.centreX, m_circles.centreY};
+    if (!m_circles.IsValid()) {
+        CRepMesh mesh{.centres = centres, .fault = CalcFault::NoSlipSurface};
+        mesh.firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
+        return mesh;
+    }
+    return RunSearch(list, analysisCase, conditions, control, centres, &m_circles.radius, nullptr);
+}
+
+CRepMesh CArcSetDepth::CalcRepeate(const CConditionList& list, const CCase& analysisCase,
+                                   const SearchConditions& conditions, const SearchControl& control) const {
+    return RunSearch(list, analysisCase, conditions, control, m_centres, nullptr, &m_tangents);
+}
+
+CRepeatArray CArcSetDepth::SplitByTangent(const CRepMesh& mesh) const {
+    CRepeatArray children;
+    for (std::size_t k = 0; k < m_tangents.size(); ++k) {
+        CChildRepetition& child = children.emplace_back();
+        child.name = Format("接線標高 %.3f", m_tangents[k]);
+        child.mesh = CRepMesh{
+            .centres = mesh.centres, .allKept = mesh.allKept, .cancelled = mesh.cancelled, .fault = mesh.fault};
+        for (int centre = 0; centre < mesh.GetCentreCount(); ++centre) {
+            child.mesh.firstOfCentre.push_back(static_cast<std::int32_t>(child.mesh.circles.size()));
+            for (const CRepMeshPoint& point : mesh.CirclesOf(centre)) {
+                if (std::abs(point.circle.centreY - point.circle.radius - m_tangents[k]) < 1e-9) {
+                    child.mesh.circles.push_back(point);
+                }
+            }
+        }
+        child.mesh.firstOfCentre.push_back(static_cast<std::int32_t>(child.mesh.circles.size()));
+        child.mesh.circleCount = static_cast<int>(child.mesh.circles.size());
+        const sMeshDataMinMaxInfo extremes = child.mesh.GetMinMaxInfo();
+        child.comparison = SetOr(extremes.minFs.value, extremes.minFsSeismic.value);
+    }
+    return children;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/base/text.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/rep_mesh.h"
-#include "platform/calc/search/repeate_key.h"
+#include "platform/calc/search/search_control.h"
 
 class CConditionList;
 
-/// How a set of circles is given.
-enum class ArcSetKind { Radius = 0 };
+/// How a set of circles is given. The codes are those of stored documents.
+enum class ArcSetKind { Radius = 0, Depth = 1, Pass1 = 2, Pass2 = 3, Pass3 = 4 };
 
 /// A named set of circles to search.
 class CArcSet {
@@ -15,14 +18,29 @@ public:
     virtual ~CArcSet() = default;
 
     virtual ArcSetKind WhatKind() const = 0;
+    ArcSetKind WhatKind2() const { return WhatKind(); }
+    /// A new, empty set of the same kind.
+    virtual std::unique_ptr<CArcSet> NewChild() const = 0;
+    /// Every slip surface may stand beside a set's circles.
+    bool IsValidSlide(const CSpSlideFace&) const { return true; }
+    /// The sort key by which the set ranks its circles under a key: Fs, or Ky peak for the display kind Ky.
+    static SortKey DesideKey(const CRepeateKey& key) {
+        return key.draw.kind == DisplayKind::Ky ? SortKey::KyPeak : SortKey::Fs;
+    }
 
     /// Calculates the circles in the strata, water and loads of the case, under the conditions of the key.
     ///
     /// A circle that misses the ground, leaves the strata or ends above its centre is skipped; of one that dips in
     /// more than once, the piece that rises most counts. A soil that lacks a value which a circle needs stops the
     /// search.
+    ///
+    /// The circles run on the threads of the control; the mesh is the same on any number of them.
     virtual CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase,
-                                 const CRepeateKey& key) const = 0;
+                                 const SearchConditions& conditions, const SearchControl& control) const = 0;
+    /// Under the key alone, in the strength of the strata, on every core.
+    CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const CRepeateKey& key) const {
+        return CalcRepeate(list, analysisCase, SearchConditions{key, {}, {}}, {});
+    }
 
     const CString& GetName() const { return m_name; }
     void SetName(CString name) { m_name = std::move(name); }
@@ -42,8 +60,54 @@ public:
     explicit CArcSetRadius(const CircleSearchSetting& circles) : m_circles(circles) {}
 
     ArcSetKind WhatKind() const override { return ArcSetKind::Radius; }
-    CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const CRepeateKey& key) const override;
+    std::unique_ptr<CArcSet> NewChild() const override {
+        return std::make_unique<CArcSetRadius>(CircleSearchSetting{});
+    }
+    using CArcSet::CalcRepeate;
+    CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
+                         const SearchControl& control) const override;
+    const CircleSearchSetting& GetCircles() const { return m_circles; }
 
 private:
     CircleSearchSetting m_circles;
 };
+
+/// About every centre of a mesh, the circles that touch each of given elevations: R = yc − elevation. An elevation at
+/// or above a centre gives it no circle. The circles of a centre follow the elevations in their order.
+class CArcSetDepth : public CArcSet {
+public:
+    CArcSetDepth(const CCenterMesh& centres, std::vector<double> tangents)
+        : m_centres(centres), m_tangents(std::move(tangents)) {}
+
+    ArcSetKind WhatKind() const override { return ArcSetKind::Depth; }
+    std::unique_ptr<CArcSet> NewChild() const override {
+        return std::make_unique<CArcSetDepth>(CCenterMesh{}, std::vector<double>{});
+    }
+    using CArcSet::CalcRepeate;
+    CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
+                         const SearchControl& control) const override;
+    /// One child for each elevation, holding the circles of the mesh that touch it; its comparison value is its least
+    /// Fs.
+    CRepeatArray SplitByTangent(const CRepMesh& mesh) const;
+
+private:
+    CCenterMesh m_centres;
+    std::vector<double> m_tangents;
+};
+
+/// The kinds of circles through given points, codes 2 to 4. They keep their codes for stored documents and refuse to
+/// search until they are built.
+template <ArcSetKind Kind>
+class CArcSetPass : public CArcSet {
+public:
+    ArcSetKind WhatKind() const override { return Kind; }
+    std::unique_ptr<CArcSet> NewChild() const override { return std::make_unique<CArcSetPass>(); }
+    using CArcSet::CalcRepeate;
+    CRepMesh CalcRepeate(const CConditionList&, const CCase&, const SearchConditions&,
+                         const SearchControl&) const override {
+        return CRepMesh{.fault = CalcFault::NoMethod};
+    }
+};
+using CArcSetPass1 = CArcSetPass<ArcSetKind::Pass1>;
+using CArcSetPass2 = CArcSetPass<ArcSetKind::Pass2>;
+using CArcSetPass3 = CArcSetPass<ArcSetKind::Pass3>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/not_set.h"
+#include "platform/input/shapes/strength_type.h"
 
 class CSpSlideFace;
 
@@ -12,6 +13,8 @@ struct SlipCircle {
     double leftX = kNotSet;
     double rightX = kNotSet;
 
-    /// The arc as a slip surface in the strength of the strata.
-    CSpSlideFace ToSlideFace() const;
+    /// The arc as a slip surface whose every part has the strength of one type.
+    CSpSlideFace ToSlideFace(StrengthType strength = StrengthType::Stratum) const;
+
+    bool operator==(const SlipCircle&) const = default;
 };

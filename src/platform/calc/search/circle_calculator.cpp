@@ -1,7 +1,9 @@
 #include "platform/calc/search/circle_calculator.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/calc/search/circle_reinforcement.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 
@@ -80,40 +82,60 @@ std::optional<Crack> CrackOf(const CCase& analysisCase, Formula formula) {
 }  // namespace
 
 CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
-                                   const CRepeateKey& key, std::unique_ptr<CCalcBase> method)
+                                   const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
+                                   const CircleReinforcement* reinforcement)
     : m_ground(ground),
-      m_key(key),
+      m_key(conditions.key),
+      m_strength(conditions.strength.type),
+      m_reinforcement(reinforcement),
       m_method(std::move(method)),
-      m_crack(CrackOf(analysisCase, key.formula)),
+      m_crack(CrackOf(analysisCase, conditions.key.formula)),
+      m_headCrack(conditions.strength.crack && conditions.crackDepth.kind != CrackDepthKind::None &&
+                          conditions.crackDepth.Check().empty()
+                      ? std::optional(conditions.crackDepth)
+                      : std::nullopt),
+      m_crackWaterDepth(conditions.strength.crackWaterDepth),
       m_section(list, analysisCase, ground.GetPolyArray(), analysisCase.GetActiveWaterLevel(list),
-                {-kMaxCoordinate, kMaxCoordinate}) {}
+                {-kMaxCoordinate, kMaxCoordinate}) {
+    if (m_headCrack) {
+        m_section.SetCrackWaterDepth(m_crackWaterDepth);
+    }
+}
 
 std::optional<CRepMeshPoint> CircleCalculator::Calculate(const Circle& circle) {
+    CRepMeshPoint record;
+    return Calculate(circle, record) ? std::optional(record) : std::nullopt;
+}
+
+bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
     const std::optional<ValueRange> span = FindSpan(m_section.Strips(), circle);
     if (!span) {
-        return std::nullopt;
+        return false;
     }
     const CalcFault fault = Divide(circle, *span);
     if (fault == CalcFault::MissingStrength || fault == CalcFault::MissingUnitWeight) {
         m_missingData = fault;
     }
     if (fault != CalcFault::None || !KeepsLimits(*span)) {
-        return std::nullopt;
+        return false;
     }
-    const FsPr result = Solve();
-    if (!isvalids(result.fs) && !isvalids(result.fsSeismic)) {
-        return std::nullopt;
+    record.circle = {circle.centre.x, circle.centre.y, circle.radius, span->low, span->high};
+    Solve(record);
+    if (!isvalids(record.GetRankingFs())) {
+        return false;
     }
-    return CRepMeshPoint{{circle.centre.x, circle.centre.y, circle.radius, span->low, span->high}, result};
+    record.maxDepth = MaxDepth(circle, *span);
+    return true;
 }
 
 CalcFault CircleCalculator::Divide(const Circle& circle, ValueRange span) {
-    if (!m_crack || !span.Contains(m_crack->x)) {
-        return m_section.Divide(circle, span, m_mass);
+    const std::optional<Crack> crack = m_headCrack ? HeadCrack(circle, span) : m_crack;
+    if (!crack || !span.Contains(crack->x)) {
+        return m_section.Divide(circle, span, m_mass, m_strength);
     }
     const CSpSlideFace arc =
-        SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace();
-    return m_section.Divide(arc, m_crack->Locate(m_ground, arc), m_mass);
+        SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace(m_strength);
+    return m_section.Divide(arc, crack->Locate(m_ground, arc), m_mass);
 }
 
 bool CircleCalculator::KeepsLimits(ValueRange span) const {
@@ -122,12 +144,90 @@ bool CircleCalculator::KeepsLimits(ValueRange span) const {
            headLimit.Admits(m_mass.risesToRight ? span.high : span.low);
 }
 
-FsPr CircleCalculator::Solve() {
-    const auto solve = [this](bool quake, double plannedFs) {
-        m_method->Load(m_mass, {quake, m_key.kh, m_key.poreWater});
-        return m_method->Solve(plannedFs, m_key.prForm);
+void CircleCalculator::Solve(CRepMeshPoint& record) {
+    for (const Condition condition : kConditions) {
+        const bool quake = condition == Condition::Seismic;
+        CircleValues& values = record.Of(condition);
+        ReinforcedValues& reinforced = record.reinforced[static_cast<std::size_t>(condition)];
+        values = {};
+        reinforced = {};
+        if (quake ? !m_key.HasSeismic() : !m_key.HasNormal()) {
+            continue;
+        }
+        const CCalcInfo info{quake, m_key.kh, m_key.poreWater};
+        if (!m_method->Load(m_mass, info)) {
+            continue;
+        }
+        const double plannedFs = quake ? m_key.plannedFs.seismic : m_key.plannedFs.normal;
+        const Solution solution = m_method->Solve(plannedFs, m_key.prForm);
+        values = {solution.fs, solution.pr, m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
+        if (m_reinforcement) {
+            reinforced = m_reinforcement->Reinforce(m_mass, *m_method, info, plannedFs, m_key.prForm);
+        }
+    }
+}
+
+/// The greatest depth below the ground: at the ends of each straight piece of the ground over the arc, or where the
+/// arc runs parallel to it, x = xc + b·R / √(1 + b²) for a piece of gradient b.
+double CircleCalculator::MaxDepth(const Circle& circle, ValueRange span) const {
+    double deepest = 0.0;
+    for (const Strip& strip : m_section.Strips().Over(span.low, span.high)) {
+        const double left = std::max(strip.leftX, span.low);
+        const double right = std::min(strip.rightX, span.high);
+        const Linear& ground = strip.Ground();
+        const double tangent =
+            circle.centre.x + ground.slope * circle.radius / std::sqrt(1 + ground.slope * ground.slope);
+        for (const double x : {left, right, std::clamp(tangent, left, right)}) {
+            deepest = std::max(deepest, ground.At(x) - circle.LowerY(x));
+        }
+    }
+    return deepest;
+}
+
+/// The vertical crack in the head of a circle: where, going in from the head end, the arc first lies the crack depth
+/// below the ground, or first meets the crack-depth line. None where the arc never does.
+std::optional<Crack> CircleCalculator::HeadCrack(const Circle& circle, ValueRange span) const {
+    const auto groundAt = [this](double x) {
+        const std::span<const Strip> strips = m_section.Strips().Over(x, x);
+        return strips.empty() ? kNotSet : strips.front().Ground().At(x);
     };
-    const Solution normal = m_key.quake == QuakeMode::SeismicOnly ? Solution{} : solve(false, m_key.plannedFs.normal);
-    const Solution seismic = m_key.quake == QuakeMode::NormalOnly ? Solution{} : solve(true, m_key.plannedFs.seismic);
-    return {normal.fs, seismic.fs, normal.pr, seismic.pr};
+    const std::vector<CDPoint>& line = m_headCrack->line;
+    const auto target = [&](double x) {
+        if (m_headCrack->kind == CrackDepthKind::Depth) {
+            const double ground = groundAt(x);
+            return isvalids(ground) ? ground - m_headCrack->depth : kNotSet;
+        }
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (x >= line[i - 1].x && x <= line[i].x && line[i].x > line[i - 1].x) {
+                return std::lerp(line[i - 1].y, line[i].y, (x - line[i - 1].x) / (line[i].x - line[i - 1].x));
+            }
+        }
+        return kNotSet;
+    };
+    // Positive where the arc lies deeper than the crack reaches.
+    const auto beyond = [&](double x) {
+        const double y = target(x);
+        return isvalids(y) ? y - circle.LowerY(x) : kNotSet;
+    };
+    const bool headOnRight = circle.LowerY(span.high) > circle.LowerY(span.low);
+    const double head = headOnRight ? span.high : span.low;
+    const double toe = headOnRight ? span.low : span.high;
+    constexpr int kSteps = 200;
+    double outside = head;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double x = std::lerp(head, toe, static_cast<double>(i) / kSteps);
+        const double value = beyond(x);
+        if (!isvalids(value) || value < 0.0) {
+            outside = x;
+            continue;
+        }
+        double inside = x;
+        for (int k = 0; k < 50; ++k) {
+            const double middle = (outside + inside) / 2;
+            const double at = beyond(middle);
+            (isvalids(at) && at >= 0.0 ? inside : outside) = middle;
+        }
+        return Crack{.x = (outside + inside) / 2, .dip = 90.0, .waterDepth = m_crackWaterDepth};
+    }
+    return std::nullopt;
 }

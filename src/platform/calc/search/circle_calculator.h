@@ -5,7 +5,7 @@
 
 #include "platform/calc/methods/calc_base.h"
 #include "platform/calc/search/rep_mesh.h"
-#include "platform/calc/search/repeate_key.h"
+#include "platform/calc/search/search_control.h"
 #include "platform/calc/slices/case_section.h"
 
 class CSpTopograph;
@@ -15,10 +15,13 @@ class CSpTopograph;
 class CircleCalculator {
 public:
     CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
-                     const CRepeateKey& key, std::unique_ptr<CCalcBase> method);
+                     const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
+                     const CircleReinforcement* reinforcement = nullptr);
 
     /// Empty for a circle that is no slip surface, breaks a limit of the key or has no Fs under either condition.
     std::optional<CRepMeshPoint> Calculate(const Circle& circle);
+    /// The same into a record of the caller's, which keeps its centre index; false where the above is empty.
+    bool Calculate(const Circle& circle, CRepMeshPoint& record);
 
     /// What a soil lacked that some circle needed; None when nothing was lacking.
     CalcFault MissingData() const { return m_missingData; }
@@ -26,12 +29,18 @@ public:
 private:
     CalcFault Divide(const Circle& circle, ValueRange span);
     bool KeepsLimits(ValueRange span) const;
-    FsPr Solve();
+    void Solve(CRepMeshPoint& record);
+    double MaxDepth(const Circle& circle, ValueRange span) const;
+    std::optional<Crack> HeadCrack(const Circle& circle, ValueRange span) const;
 
     const CSpTopograph& m_ground;
     CRepeateKey m_key;
+    StrengthType m_strength;
+    const CircleReinforcement* m_reinforcement;
     std::unique_ptr<CCalcBase> m_method;
     std::optional<Crack> m_crack;
+    std::optional<CrackDepthSetting> m_headCrack;  ///< the search's own crack, in the head of every circle
+    double m_crackWaterDepth = 0.0;
     CaseSection m_section;
     SlidingMass m_mass;
     CalcFault m_missingData = CalcFault::None;

@@ -1,67 +1,195 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/calc/results.h"
 #include "platform/calc/search/center_mesh.h"
 #include "platform/calc/search/circle.h"
+#include "platform/calc/search/circle_reinforcement.h"
+#include "platform/calc/slices/sliding_mass.h"
 
-/// A calculated circle. As a point of a mesh it is the one of the least Fs about its centre, and its children are the
-/// other circles about that centre that have the least seismic Fs or the greatest Pr of a condition.
-struct CRepMeshPoint {
-    SlipCircle circle;
-    FsPr result;
-    std::vector<CRepMeshPoint> children;
+struct CRepeateKey;
+class CGrpSave;
 
-    int GetChildSize() const { return static_cast<int>(children.size()); }
-    const CRepMeshPoint& GetChild(int index) const { return children.at(static_cast<std::size_t>(index)); }
+/// The two conditions of a calculation, as indices of the per-condition values.
+enum class Condition { Normal = 0, Seismic = 1 };
+inline constexpr std::array kConditions{Condition::Normal, Condition::Seismic};
 
-    /// The Fs by which it was chosen as a point of a mesh: the normal one, or the seismic one when that is not set.
-    double GetRankingFs() const { return SetOr(result.fs, result.fsSeismic); }
+/// What one condition gives a circle. Forces are in kN per metre of slope.
+struct CircleValues {
+    double fs = kNotSet;
+    double pr = kNotSet;
+    double resisting = kNotSet;  ///< ΣS at Fs
+    double driving = kNotSet;    ///< ΣT; under the seismic condition Σ(T + Te), the force that Fs divides
 
-    void Serialize(CArchive& ar);
+    bool operator==(const CircleValues&) const = default;
 };
 
-/// One value of a mesh, with the circle that has it.
+/// One calculated circle, as a compact record: the slip surface is made from it on demand.
+struct CRepMeshPoint {
+    SlipCircle circle;
+    std::array<CircleValues, 2> values;          ///< by Condition
+    std::array<ReinforcedValues, 2> reinforced;  ///< by Condition; not set without reinforcement
+    double maxDepth = kNotSet;                   ///< the greatest depth of the arc below the ground (m)
+    double kyPeak = kNotSet;                     ///< the yield seismic coefficient with peak strength
+    double kyResidual = kNotSet;                 ///< with residual strength
+    std::int32_t centre = -1;                    ///< of the mesh
+    bool shown = true;                           ///< drawn; the user switches circles off in the drawing
+    bool adopted = false;
+    bool overhang = false;  ///< its head end is still buried at the centre's height
+
+    const CircleValues& Of(Condition condition) const { return values[static_cast<std::size_t>(condition)]; }
+    CircleValues& Of(Condition condition) { return values[static_cast<std::size_t>(condition)]; }
+    const ReinforcedValues& ReinforcedOf(Condition condition) const {
+        return reinforced[static_cast<std::size_t>(condition)];
+    }
+    FsPr GetFsPr() const { return {values[0].fs, values[1].fs, values[0].pr, values[1].pr}; }
+    /// The Fs by which a centre's circles are ranked: the normal one, or the seismic one when that is not set.
+    double GetRankingFs() const { return SetOr(values[0].fs, values[1].fs); }
+
+    CDPoint GetPoint() const { return {circle.centreX, circle.centreY}; }
+    double GetRadius() const { return circle.radius; }
+    /// The arc as a slip surface in the strength of the search.
+    CSpSlideFace TransSpSlide(StrengthType strength = StrengthType::Stratum) const;
+    Circle GetFirstArc() const { return {{circle.centreX, circle.centreY}, circle.radius}; }
+    /// Whether the slip surface lies under the ground at x.
+    bool IsLineZoneExist(double x) const { return x >= circle.leftX && x <= circle.rightX; }
+    void Copy(const CRepMeshPoint& other) { *this = other; }
+
+    void Serialize(CArchive& ar);
+    bool operator==(const CRepMeshPoint& other) const;
+};
+
+/// A circle of a list, with the index of the list in which it has it.
 struct sPointValue {
-    int index = -1;                        ///< Of the mesh point.
-    const CRepMeshPoint* point = nullptr;  ///< The mesh point or one of its children; borrowed from the mesh.
+    int index = -1;
+    const CRepMeshPoint* point = nullptr;
     double value = kNotSet;
 
     void Init() { *this = {}; }
-    void SetData(const CRepMeshPoint* owner, double ownerValue, int meshIndex) {
-        *this = {meshIndex, owner, ownerValue};
+    void SetData(const CRepMeshPoint* owner, double ownerValue, int listIndex) {
+        *this = {listIndex, owner, ownerValue};
     }
 };
 
-/// The extremes among the circles that a mesh keeps. On a tie the first holds.
+/// The extremes of a list of circles. On a tie the first in the list holds.
 struct sMeshDataMinMaxInfo {
-    sPointValue minFs;
-    sPointValue maxFs;
+    sPointValue minFs;  ///< normal condition
     sPointValue minFsSeismic;
-    sPointValue maxFsSeismic;
-    sPointValue minPr;
     sPointValue maxPr;
-    sPointValue minPrSeismic;
     sPointValue maxPrSeismic;
+    sPointValue minFsAfter;  ///< after reinforcement
+    sPointValue minFsAfterSeismic;
+    sPointValue minKyPeak;
+    sPointValue minKyResidual;
 
     void Init() { *this = {}; }
 };
 
-/// The result of a circle search.
+/// The extremes of the circles of a list, by FindMinMaxResult's rule.
+sMeshDataMinMaxInfo FindMinMaxResult(std::span<const CRepMeshPoint* const> list);
+
+/// A contour line: the segments of one level.
+struct CContour {
+    double level = kNotSet;
+    std::vector<std::array<CDPoint, 2>> segments;
+
+    bool operator==(const CContour&) const = default;
+};
+
+/// The columns by which a list of circles sorts.
+enum class SortKey {
+    Display = 0,
+    X = 1,
+    Y = 2,
+    Radius = 3,
+    Fs = 4,
+    Pr = 5,
+    Depth = 6,
+    FsSeismic = 7,
+    PrSeismic = 8,
+    KyPeak = 16,
+    KyResidual = 19,
+    T = 20,
+    TSeismic = 21,
+    S = 22,
+    SSeismic = 23,
+    FsAfter = 24,
+    FsAfterSeismic = 25,
+    PhOrTr = 26,
+    Ps = 27,
+    TrSeismic = 28,
+};
+
+/// The value of a circle by which a list sorts; not set where the circle has none.
+double SortValue(const CRepMeshPoint& point, SortKey key);
+
+/// The result of a circle search: every circle that has an Fs, centre by centre in the order of the mesh and radius by
+/// radius about each, and the typical circle of each centre.
 struct CRepMesh {
+    /// Above this, a search keeps only the governing circles of each centre.
+    static constexpr std::int64_t kMaxKeptCircles = 2'000'000;
+
     CCenterMesh centres;
-    std::vector<CRepMeshPoint> points;  ///< One for each centre that has a circle with an Fs, column by column.
-    int circleCount = 0;                ///< How many circles had an Fs.
-    CalcFault fault = CalcFault::None;  ///< Why there are no points.
+    std::vector<CRepMeshPoint> circles;
+    std::vector<std::int32_t> firstOfCentre;  ///< circles of centre i are [firstOfCentre[i], firstOfCentre[i + 1])
+    std::vector<std::int32_t> typical;        ///< by centre, the index of its typical circle; -1 for none
+    int circleCount = 0;                      ///< how many circles had an Fs, kept or not
+    bool allKept = true;                      ///< false when only the governing circles of each centre are kept
+    bool cancelled = false;                   ///< the user stopped the search; the circles are those it found
+    CalcFault fault = CalcFault::None;        ///< why there are no circles
+    std::vector<CContour> contours;
+    bool contourRightUp = false;  ///< the labels of the contour read from the lower left
+    int current = -1;             ///< the selected circle; -1 none
 
-    /// Whether the search ran to its end and found something.
-    bool IsParfect() const { return fault == CalcFault::None; }
+    bool IsParfect() const { return fault == CalcFault::None && !cancelled; }
+    void SetParfect(bool complete) { cancelled = !complete; }
 
-    sMeshDataMinMaxInfo GetMinMaxInfo() const;
+    int GetCentreCount() const { return static_cast<int>(firstOfCentre.empty() ? 0 : firstOfCentre.size() - 1); }
+    std::span<const CRepMeshPoint> CirclesOf(int centre) const;
+    /// The typical circle of a centre; null for none.
+    const CRepMeshPoint* GetTypical(int centre) const;
 
-    /// Draws the frame of the centres, and on each that has an Fs a dot, from red at the least Fs to blue at 1.5 times
-    /// that.
-    void Draw(CDC& dc, const ViewInf& view) const;
+    /// The circles of a centre other than its typical one, in mesh order.
+    int GetChildSize(int centre) const;
+    const CRepMeshPoint& GetChild(int centre, int index) const;
+
+    const CRepMeshPoint* GetCurrentPoint() const { return current >= 0 ? &circles.at(current) : nullptr; }
+    int GetCurrentIndex() const { return current; }
+    void SetCurrentIndex(int index) { current = index >= 0 && index < static_cast<int>(circles.size()) ? index : -1; }
+
+    /// Chooses each centre's typical circle among those that pass the key's filters: the least Fs of the ranking
+    /// condition, or the least Ky for the display kind Ky. The first in mesh order wins a tie.
+    void MovTypicalFromResarray(const CRepeateKey& key);
+    /// The typical value of a centre by the display kind of the key; not set without a typical circle.
+    double TypicalValue(int centre, const CRepeateKey& key) const;
+    /// The contour lines of the typical values at the interval of the key's drawing settings.
+    void CreateContour(const CRepeateKey& key);
+    const std::vector<CContour>& GetContourArray() const { return contours; }
+    void SetContourRightup(bool rightUp) { contourRightUp = rightUp; }
+
+    /// Every circle, in mesh order.
+    std::vector<const CRepMeshPoint*> FullSizeResult() const;
+    /// The circles that pass the key's filters and its choice per centre, in mesh order.
+    std::vector<const CRepMeshPoint*> SerialResult(const CRepeateKey& key) const;
+
+    /// Sorts a list by a column, ascending for direction 0 and descending otherwise. Circles without the value come
+    /// last either way, and equal values keep their order in the mesh.
+    static void SortSerial(std::vector<const CRepMeshPoint*>& list, SortKey key, int direction);
+
+    /// The extremes of every circle.
+    sMeshDataMinMaxInfo GetMinMaxInfo() const { return FindMinMaxResult(FullSizeResult()); }
+
+    /// Draws the frame of the centres, each typical centre coloured from red at the least value to blue at 1.5 times
+    /// that, and the contour lines, as the drawing settings of the key say.
+    void Draw(CDC& dc, const ViewInf& view, const CRepeateKey& key) const;
+    /// Writes the contour lines and the typical centres to layers of a DXF file.
+    void DXFSave(CGrpSave& dxf, const CRepeateKey& key) const;
     void Serialize(CArchive& ar);
 };
+
+/// Whether a circle passes the display filters of a key, by the conditions that the key calculates.
+bool PassesFilters(const CRepeateKey& key, const CRepMeshPoint& point);

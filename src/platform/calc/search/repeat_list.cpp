@@ -5,10 +5,10 @@
 #include "platform/base/archive.h"
 #include "platform/input/model/case.h"
 
-CaseResult CRepeatList::Calculate(const CConditionList& list, const CCase& analysisCase) {
+CaseResult CRepeatList::Calculate(const CConditionList& list, const CCase& analysisCase, const SearchControl& control) {
     const auto found = std::ranges::find(m_entries, analysisCase.GetCaseName(), &Entry::caseName);
     if (!analysisCase.IsRepeatCaseSetting()) {
-        if (found != m_entries.end()) {
+        if (found != m_entries.end() && &found->arcCase != m_activeArcCase) {
             m_entries.erase(found);
         }
         return CalculateCase(list, analysisCase);
@@ -16,7 +16,7 @@ CaseResult CRepeatList::Calculate(const CConditionList& list, const CCase& analy
     // The arc case keeps its key and settings from one search of its case to the next.
     Entry& entry =
         found != m_entries.end() ? *found : m_entries.emplace_back(Entry{.caseName = analysisCase.GetCaseName()});
-    return entry.arcCase.Search(list, analysisCase);
+    return entry.arcCase.Search(list, analysisCase, control);
 }
 
 CArcCase* CRepeatList::FindShown(const CCase& analysisCase) {
@@ -24,8 +24,46 @@ CArcCase* CRepeatList::FindShown(const CCase& analysisCase) {
     return m_showResult && found != m_entries.end() && found->arcCase.IsArcCalcExist() ? &found->arcCase : nullptr;
 }
 
+CArcCase* CRepeatList::Find(const CCase& analysisCase) {
+    const auto found = std::ranges::find(m_entries, analysisCase.GetCaseName(), &Entry::caseName);
+    return found != m_entries.end() ? &found->arcCase : nullptr;
+}
+
+CArcCase* CRepeatList::FindOrAdd(const CCase& analysisCase) {
+    if (!analysisCase.IsRepeatCaseSetting()) {
+        return nullptr;
+    }
+    if (CArcCase* found = Find(analysisCase)) {
+        return found;
+    }
+    CArcCase& added = m_entries.emplace_back(Entry{.caseName = analysisCase.GetCaseName()}).arcCase;
+    added.TakeCaseConditions(analysisCase);
+    return &added;
+}
+
+std::unique_ptr<CArcSet> CRepeatList::GetActiveArcset(const CArcCase& arcCase) const {
+    if (!m_activeCase || !m_activeCase->IsRepeatCaseSetting() || arcCase.GetSpecialSwitches().AnyOn()) {
+        return nullptr;
+    }
+    return std::make_unique<CArcSetRadius>(*m_activeCase->search);
+}
+
 void CRepeatList::Serialize(CArchive& ar) {
-    ar.Exchange(m_entries);
+    const std::size_t count = ar.ExchangeCount(m_entries.size());
+    if (ar.IsLoading()) {
+        m_entries.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            m_entries.emplace_back().Serialize(ar);
+        }
+    } else {
+        for (Entry& entry : m_entries) {
+            entry.Serialize(ar);
+        }
+    }
+    if (ar.IsLoading()) {
+        m_activeCase = nullptr;
+        m_activeArcCase = nullptr;
+    }
 }
 
 void CRepeatList::Entry::Serialize(CArchive& ar) {

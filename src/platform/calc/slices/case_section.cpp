@@ -106,10 +106,10 @@ CalcFault CaseSection::Divide(const CSlideLine& surface, const std::optional<Cra
     return fault;
 }
 
-CalcFault CaseSection::Divide(const Circle& circle, ValueRange span, SlidingMass& mass) {
+CalcFault CaseSection::Divide(const Circle& circle, ValueRange span, SlidingMass& mass, StrengthType strength) {
     const Point2D left{span.low, circle.LowerY(span.low)};
     const Point2D right{span.high, circle.LowerY(span.high)};
-    m_base.assign(1, {left, right, circle, m_strengths[static_cast<std::size_t>(StrengthType::Stratum)]});
+    m_base.assign(1, {left, right, circle, m_strengths[static_cast<std::size_t>(strength)]});
     return DivideBase(right.y - left.y, mass);
 }
 

@@ -21,6 +21,21 @@ CDPoint CAnchorHaitiArea::PointAtElevation(double y) const {
     return {};
 }
 
+CDPoint CAnchorHaitiArea::PointAtX(double x) const {
+    for (std::size_t i = 0; i + 1 < slope.size(); ++i) {
+        const CDPoint& a = slope[i];
+        const CDPoint& b = slope[i + 1];
+        if (x < std::min(a.x, b.x) - kRoundOff || x > std::max(a.x, b.x) + kRoundOff) {
+            continue;
+        }
+        if (std::abs(b.x - a.x) < kRoundOff) {
+            return {x, std::max(a.y, b.y)};
+        }
+        return {x, a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y)};
+    }
+    return {};
+}
+
 double CAnchorHaitiArea::SlopeLength() const {
     double length = 0.0;
     for (std::size_t i = 0; i + 1 < slope.size(); ++i) {
@@ -56,6 +71,16 @@ int CAnchorHaitiAreaArray::GetFullAreaAnchor(CAnchorArray& out) {
         }
     }
     return static_cast<int>(out.size());
+}
+
+std::vector<const CAnchor*> CAnchorHaitiAreaArray::AllAnchors() const {
+    std::vector<const CAnchor*> all;
+    for (const CAnchorHaitiArea& area : m_areas) {
+        for (const CAnchor& anchor : area.anchors) {
+            all.push_back(&anchor);
+        }
+    }
+    return all;
 }
 
 int CAnchorHaitiAreaArray::NextId() const {
@@ -142,6 +167,56 @@ bool CAnchorHaitiAreaArray::DeleteAnchor(const CAnchor* anchor) {
         }
     }
     return false;
+}
+
+void CAnchorHaitiAreaArray::RemakeAnchorHaiti(int range, CAnchor* anchor, int code, bool risesToRight) {
+    CAnchorHaitiArea* area = GetAt(range);
+    if (!area || !anchor || area->slope.size() < 2) {
+        return;
+    }
+    const double top = std::max(area->slope.front().y, area->slope.back().y);
+    const double bottom = std::min(area->slope.front().y, area->slope.back().y);
+    const bool fromTop = area->referencePoint == 0;
+    CDPoint head;
+    switch (code) {
+        case 4:
+            if (isvalids(anchor->offset)) {
+                head = area->PointAtElevation(fromTop ? top - anchor->offset : bottom + anchor->offset);
+            }
+            break;
+        case 6: head = isvalids(anchor->head.x) ? area->PointAtX(anchor->head.x) : CDPoint(); break;
+        case 7: head = isvalids(anchor->head.y) ? area->PointAtElevation(anchor->head.y) : CDPoint(); break;
+        default: return;
+    }
+    if (head.IsValidPoint()) {
+        anchor->head = head;
+        anchor->offset = fromTop ? top - head.y : head.y - bottom;
+    }
+    for (std::size_t i = 0; i < area->anchors.size(); ++i) {
+        CAnchor& element = area->anchors[i];
+        element.spacing = i == 0 || !AllSet(element.offset, area->anchors[i - 1].offset)
+                              ? kNotSet
+                              : std::abs(element.offset - area->anchors[i - 1].offset);
+    }
+    if (!area->anchors.empty()) {
+        area->firstOffset = area->anchors.front().offset;
+    }
+    RemakeAnchorBuild(range, anchor, risesToRight);
+}
+
+void CAnchorHaitiAreaArray::RemakeAnchorBuild(int range, CAnchor* anchor, bool risesToRight) {
+    if (!GetAt(range) || !anchor) {
+        return;
+    }
+    const double length = anchor->GetL();
+    const double theta = anchor->theta;
+    if (!anchor->head.IsValidPoint() || !AllSet(length, theta)) {
+        anchor->tip.ResetPoint();
+        return;
+    }
+    const double radians = theta * 3.14159265358979323846 / 180;
+    anchor->tip = {anchor->head.x + (risesToRight ? 1 : -1) * length * std::cos(radians),
+                   anchor->head.y - length * std::sin(radians)};
 }
 
 void CAnchorHaitiAreaArray::Consistency(const CAnchorHaitiAreaArray& source) {

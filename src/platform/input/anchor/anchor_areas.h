@@ -18,6 +18,8 @@ struct CAnchorHaitiArea {
 
     /// The point of the face at elevation y; not set outside it.
     CDPoint PointAtElevation(double y) const;
+    /// The point of the face at x; not set outside it.
+    CDPoint PointAtX(double x) const;
     double SlopeLength() const;
     double SlopeHeight() const;
 
@@ -40,6 +42,8 @@ public:
 
     /// Replaces the list's content with every element of every range, ranges in order; returns the count.
     int GetFullAreaAnchor(CAnchorArray& out);
+    /// The same, for reading.
+    std::vector<const CAnchor*> AllAnchors() const;
 
     /// Lays the elements of every range from its settings, each a copy of `model` at its place (ranges whose
     /// settings are incomplete are left empty). Ids run from 1 over all ranges. Free lengths that were typed survive
@@ -53,6 +57,14 @@ public:
     /// returns it; null for a range that does not exist.
     CAnchor* AddAnchor(int range, int position, const CAnchor& model);
     bool DeleteAnchor(const CAnchor* anchor);
+
+    /// Places an element of the range again after one quantity was edited: 4 its distance from the reference point,
+    /// 6 its x, 7 its y. The head goes onto the face, the distance follows from it, and the range's first distance and
+    /// the spacings of its elements follow from the distances. Then the element is rebuilt.
+    void RemakeAnchorHaiti(int range, CAnchor* anchor, int code, bool risesToRight);
+
+    /// The inner end from head, angle and length: into the slope, to the right where it rises to the right.
+    void RemakeAnchorBuild(int range, CAnchor* anchor, bool risesToRight);
 
     /// Brings the placement of `source` in: ranges and positions, keeping this design's force settings where an
     /// element of the same range and position exists.

@@ -17,8 +17,12 @@ void LabelledFigure::Draw(CDC& dc, const ViewInf& view, COLORREF color) const {
         view.Polyline(dc, stroke);
     }
     if (!label.empty()) {
+        // On white ground, so that a line drawn later beside it cannot run through the text.
+        const CPoint foot = view.ToDevice(labelFoot);
+        const CSize extent = dc.GetTextExtent(label);
+        dc.FillSolidRect({foot.x - extent.cx / 2 - 1, foot.y - extent.cy, foot.x + extent.cx / 2 + 1, foot.y}, kWhite);
         dc.SetTextColor(color);
-        dc.TextOut(view.ToDevice(labelFoot), label, kAboveFoot);
+        dc.TextOut(foot, label, kAboveFoot);
     }
 }
 

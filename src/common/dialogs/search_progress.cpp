@@ -1,0 +1,31 @@
+#include "common/dialogs/search_progress.h"
+
+#include "platform/base/text.h"
+
+namespace {
+
+/// The bar runs in thousandths, since the circles may outnumber an int's steps.
+constexpr int kBarSteps = 1000;
+
+}  // namespace
+
+CSearchProgress::CSearchProgress(CWnd* parent) {
+    m_dialog.Create(parent);
+    m_dialog.SetRange(0, kBarSteps);
+}
+
+CSearchProgress::~CSearchProgress() {
+    m_dialog.DestroyWindow();
+}
+
+SearchControl CSearchProgress::Control() {
+    return {.stop = &m_stop, .progress = [this](std::int64_t done, std::int64_t total) { Report(done, total); }};
+}
+
+void CSearchProgress::Report(std::int64_t done, std::int64_t total) {
+    m_dialog.SetStatus(Format("円弧 %lld / %lld", static_cast<long long>(done), static_cast<long long>(total)));
+    m_dialog.SetPos(total > 0 ? static_cast<int>(done * kBarSteps / total) : 0);
+    if (m_dialog.CheckCancelButton()) {
+        m_stop = true;
+    }
+}

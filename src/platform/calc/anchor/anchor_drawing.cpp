@@ -1,0 +1,57 @@
+#include "platform/calc/anchor/anchor_data.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/dc.h"
+
+namespace {
+
+constexpr COLORREF kAnchorColor = RGB(128, 64, 0);
+constexpr COLORREF kInvalidColor = RGB(255, 0, 0);
+constexpr COLORREF kActiveColor = RGB(0, 0, 255);
+constexpr COLORREF kLayerColor = RGB(0, 128, 0);
+
+}  // namespace
+
+void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
+    std::vector<const CAnchor*> elements;
+    for (const CAnchor& anchor : m_calc) {
+        elements.push_back(&anchor);
+    }
+    if (elements.empty()) {
+        elements = areas.AllAnchors();
+    }
+    const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        const CAnchor& anchor = *elements[i];
+        if (!anchor.IsInUse() || !anchor.head.IsValidPoint()) {
+            continue;
+        }
+        const bool active = static_cast<long>(i) == activeNum;
+        const COLORREF color = active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor);
+        CDPoint tip = anchor.tip;
+        if (geotextile && isvalids(anchor.lengthFree)) {
+            tip = {anchor.head.x + (direction == 1 ? 1 : -1) * anchor.lengthFree, anchor.head.y};
+        }
+        if (!tip.IsValidPoint()) {
+            continue;
+        }
+        const CPoint head = view.ToDevice(anchor.head);
+        const CPoint end = view.ToDevice(tip);
+        const double length = anchor.GetL();
+        if (geotextile || !AllSet(length, anchor.lengthFree) || !(length > 0.0)) {
+            const auto scope = dc.Select(CPen::Solid(color, 0.0));
+            dc.Line(head, end);
+            continue;
+        }
+        const double share = anchor.lengthFree / length;
+        const CDPoint bodyStart{anchor.head.x + share * (tip.x - anchor.head.x),
+                                anchor.head.y + share * (tip.y - anchor.head.y)};
+        const CPoint body = view.ToDevice(bodyStart);
+        {
+            const auto scope = dc.Select(CPen::Solid(color, 0.0));
+            dc.Line(head, body);
+        }
+        const bool crossed = anchor.state == static_cast<int>(AnchorState::InBody);
+        const auto scope = dc.Select(CPen::Solid(crossed ? kInvalidColor : color, 3.0));
+        dc.Line(body, end);
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/calc/search/repeate_key.h"
+
+class CircleReinforcement;
+
+/// What a search calculates its circles under: the key, the strength of the arcs and the crack settings.
+struct SearchConditions {
+    CRepeateKey key;
+    CRepStrengthKey strength;
+    CrackDepthSetting crackDepth;
+};
+
+/// Options of the slices that the reservoir and residual-strength methods will read. A search refuses an option
+/// that is set, since no method here reads it yet.
+struct COptionForSlice {
+    bool falling = false;  ///< the water level falls (rapid drawdown)
+    int residualMode = 0;  ///< 0 peak strength
+    std::vector<CDPoint> bedrockLine;
+    std::vector<CDPoint> residualWaterLine;
+    std::vector<double> extraWaterLevels;
+
+    bool IsDefault() const {
+        return !falling && residualMode == 0 && bedrockLine.empty() && residualWaterLine.empty() &&
+               extraWaterLevels.empty();
+    }
+};
+
+/// How a search runs: on how many threads, with what it reports and what stops it.
+struct SearchControl {
+    /// 0 for every core. The result does not depend on it.
+    int threads = 0;
+    /// Read between circles: a search that sees it set stops within a circle on each thread and keeps what it found.
+    const std::atomic<bool>* stop = nullptr;
+    /// Called on the calling thread, about ten times a second, with the circles done and the circles to do.
+    std::function<void(std::int64_t done, std::int64_t total)> progress;
+    /// Called for each condition of each circle; null for none.
+    const CircleReinforcement* reinforcement = nullptr;
+    COptionForSlice slices;
+};

@@ -1,0 +1,486 @@
+#include <atomic>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "platform/base/archive.h"
+#include "platform/base/document_version.h"
+#include "platform/calc/methods/calc_base.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/calc/search/arc_set.h"
+#include "platform/calc/search/circle_reinforcement.h"
+#include "platform/calc/search/repeat_list.h"
+#include "platform/calc/slices/sliding_mass.h"
+#include "platform/input/geometry/stored_range.h"
+#include "support/round_trip.h"
+
+namespace test {
+namespace {
+
+/// A slope of two soils, wet, with a seismic condition, and a search of 5 × 5 centres and 13 radii.
+Slope SearchedSlope() {
+    Slope slope({{{{6, 4}, {6, 6}, {14, 10}, {40, 10}, {40, 3}}, 18, 8, 32},
+                 {{{-20, 0}, {0, 0}, {6, 4}, {40, 3}, {40, -6}, {-20, -6}}, 17, 18, 12}},
+                Side::AsWritten);
+    slope.SetWater({{-20, 0}, {0, 0}, {20, 6}, {40, 7}});
+    slope.SetKh(0.15);
+    slope.analysisCase.plannedFs = {1.5, 1.1};
+    slope.analysisCase.SetSikiSelect(Formula::Bishop);
+    slope.SetSearch({{-4, 12, 4}, {8, 28, 5}, {6.3, 36.3, 2.5}});
+    return slope;
+}
+
+CRepMesh Search(const Slope& slope, const SearchControl& control, CRepeateKey key) {
+    return CArcSetRadius(*slope.analysisCase.search)
+        .CalcRepeate(slope.list, slope.analysisCase, SearchConditions{key, {}, {}}, control);
+}
+
+CRepMesh Search(const Slope& slope, const SearchControl& control = {}) {
+    return Search(slope, control, CRepeateKey::FromCase(slope.analysisCase));
+}
+
+TEST(SearchRun, GivesTheSameBytesOnAnyNumberOfThreads) {
+    const Slope slope = SearchedSlope();
+    const CRepMesh one = Search(slope, {.threads = 1});
+    for (const int threads : {2, 3, 8}) {
+        CRepMesh many = Search(slope, {.threads = threads});
+        CRepMesh first = one;
+        EXPECT_EQ(StoredBytes(many), StoredBytes(first)) << threads;
+    }
+    // Circles are in mesh order: centre by centre, radius by radius.
+    for (std::size_t i = 1; i < one.circles.size(); ++i) {
+        const CRepMeshPoint& a = one.circles[i - 1];
+        const CRepMeshPoint& b = one.circles[i];
+        EXPECT_TRUE(a.centre < b.centre || (a.centre == b.centre && a.circle.radius < b.circle.radius));
+    }
+}
+
+/// Sets a stop flag at its hundredth call.
+class StoppingReinforcement : public CircleReinforcement {
+public:
+    explicit StoppingReinforcement(std::atomic<bool>& stop) : m_stop(stop) {}
+    ReinforcedValues Reinforce(const SlidingMass&, const CCalcBase&, const CCalcInfo&, double, PrForm) const override {
+        if (++m_calls == 100) {
+            m_stop = true;
+        }
+        return {};
+    }
+
+private:
+    std::atomic<bool>& m_stop;
+    mutable std::atomic<int> m_calls = 0;
+};
+
+TEST(SearchRun, StopsWhenAskedAndKeepsWhatItFound) {
+    const Slope slope = SearchedSlope();
+    const CRepMesh whole = Search(slope, {.threads = 1});
+    std::atomic<bool> stop = false;
+    const StoppingReinforcement stopping(stop);
+    std::int64_t reportedTotal = 0;
+    const auto progress = [&](std::int64_t done, std::int64_t total) {
+        EXPECT_LE(done, total);
+        reportedTotal = total;
+    };
+    const CRepMesh part =
+        Search(slope, {.threads = 2, .stop = &stop, .progress = progress, .reinforcement = &stopping});
+    EXPECT_EQ(reportedTotal, 5 * 5 * 13);
+    EXPECT_TRUE(part.cancelled);
+    EXPECT_FALSE(part.IsParfect());
+    // Two conditions a circle, and each thread ends the circle it is on.
+    EXPECT_LE(part.circles.size(), 52u);
+    EXPECT_GE(part.circles.size(), 45u);
+    for (const CRepMeshPoint& point : part.circles) {
+        const auto same = std::ranges::find_if(whole.circles, [&](const CRepMeshPoint& one) {
+            return one.circle == point.circle && one.values == point.values;
+        });
+        EXPECT_NE(same, whole.circles.end());
+    }
+}
+
+/// Tells each condition apart and counts its calls.
+class CountingReinforcement : public CircleReinforcement {
+public:
+    ReinforcedValues Reinforce(const SlidingMass& mass, const CCalcBase& method, const CCalcInfo& info,
+                               double plannedFs, PrForm form) const override {
+        ++calls;
+        const Solution solution = method.Solve(plannedFs, form);
+        return {.fs = solution.fs * 1.25, .ph = static_cast<double>(mass.slices.size()), .ps = info.quake ? 1.0 : 0.0};
+    }
+    mutable std::atomic<int> calls = 0;
+};
+
+TEST(SearchRun, AsksTheReinforcementForEachConditionOfEachCircle) {
+    const Slope slope = SearchedSlope();
+    const CountingReinforcement reinforcement;
+    const CRepMesh mesh = Search(slope, {.threads = 3, .reinforcement = &reinforcement});
+    ASSERT_FALSE(mesh.circles.empty());
+    EXPECT_EQ(reinforcement.calls, 2 * mesh.circleCount);
+    for (const CRepMeshPoint& point : mesh.circles) {
+        for (const Condition condition : kConditions) {
+            EXPECT_DOUBLE_EQ(point.ReinforcedOf(condition).fs, 1.25 * point.Of(condition).fs);
+            EXPECT_EQ(point.ReinforcedOf(condition).ps, condition == Condition::Seismic ? 1.0 : 0.0);
+            EXPECT_GT(point.ReinforcedOf(condition).ph, 5);
+        }
+    }
+}
+
+TEST(SearchRun, KeepsTheGoverningCirclesOnlyWhenTheKeySaysSo) {
+    const Slope slope = SearchedSlope();
+    CRepeateKey key = CRepeateKey::FromCase(slope.analysisCase);
+    const CRepMesh every = Search(slope, {}, key);
+    key.keepEveryCircle = false;
+    const CRepMesh governing = Search(slope, {}, key);
+    EXPECT_FALSE(governing.allKept);
+    EXPECT_EQ(governing.circleCount, every.circleCount);
+    EXPECT_LT(governing.circles.size(), every.circles.size());
+    const sMeshDataMinMaxInfo a = every.GetMinMaxInfo();
+    const sMeshDataMinMaxInfo b = governing.GetMinMaxInfo();
+    EXPECT_EQ(*a.minFs.point, *b.minFs.point);
+    EXPECT_EQ(*a.maxPrSeismic.point, *b.maxPrSeismic.point);
+}
+
+TEST(SearchResults, FiltersShortenTheListAndNothingIsRecomputed) {
+    const Slope slope = SearchedSlope();
+    CArcCase arcCase;
+    arcCase.Search(slope.list, slope.analysisCase);
+    const CRepMesh& mesh = *arcCase.GetResultMesh();
+    const int count = mesh.circleCount;
+    EXPECT_EQ(arcCase.SerialResult(), arcCase.FullSizeResult());
+    EXPECT_EQ(FindMinMaxResult(arcCase.SerialResult()).minFs.value, mesh.GetMinMaxInfo().minFs.value);
+
+    CRepeateKey& key = arcCase.GetKey();
+    key.filters.fs = {true, false, kNotSet, 1.3};
+    arcCase.ApplyKey();
+    const auto filtered = arcCase.SerialResult();
+    EXPECT_LT(filtered.size(), arcCase.FullSizeResult().size());
+    EXPECT_FALSE(filtered.empty());
+    for (const CRepMeshPoint* point : filtered) {
+        EXPECT_TRUE(point->Of(Condition::Normal).fs <= 1.3 + 1e-9 || point->Of(Condition::Seismic).fs <= 1.3 + 1e-9);
+    }
+    EXPECT_EQ(mesh.circleCount, count);
+
+    // One or two circles per centre, each the extreme of the circles of its centre that pass.
+    for (const PerCentreChoice choice :
+         {PerCentreChoice::LeastFs, PerCentreChoice::GreatestPr, PerCentreChoice::LeastFsAndGreatestPr}) {
+        key.extras.perCentre = choice;
+        std::map<int, int> perCentre;
+        for (const CRepMeshPoint* point : arcCase.SerialResult()) {
+            ++perCentre[point->centre];
+            for (const CRepMeshPoint& other : mesh.CirclesOf(point->centre)) {
+                if (!PassesFilters(key, other)) {
+                    continue;
+                }
+                if (choice == PerCentreChoice::LeastFs) {
+                    EXPECT_LE(point->Of(Condition::Normal).fs, other.Of(Condition::Normal).fs);
+                } else if (choice == PerCentreChoice::GreatestPr) {
+                    EXPECT_GE(point->Of(Condition::Normal).pr, other.Of(Condition::Normal).pr);
+                }
+            }
+        }
+        for (const auto& [centre, n] : perCentre) {
+            EXPECT_LE(n, choice == PerCentreChoice::LeastFsAndGreatestPr ? 2 : 1);
+        }
+    }
+}
+
+TEST(SearchResults, EachSortKeyOrdersByItsQuantityAndTiesKeepMeshOrder) {
+    const Slope slope = SearchedSlope();
+    CArcCase arcCase;
+    arcCase.Search(slope.list, slope.analysisCase);
+    for (const SortKey key : {SortKey::Display, SortKey::X, SortKey::Y, SortKey::Radius, SortKey::Fs, SortKey::Pr,
+                              SortKey::Depth, SortKey::FsSeismic, SortKey::PrSeismic, SortKey::KyPeak, SortKey::T,
+                              SortKey::TSeismic, SortKey::S, SortKey::SSeismic, SortKey::FsAfter}) {
+        for (const int direction : {0, 1}) {
+            auto list = arcCase.FullSizeResult();
+            std::ranges::reverse(list);
+            std::ranges::sort(list);  // mesh order, whatever order it came in
+            CRepMesh::SortSerial(list, key, direction);
+            for (std::size_t i = 1; i < list.size(); ++i) {
+                const double a = SortValue(*list[i - 1], key);
+                const double b = SortValue(*list[i], key);
+                if (!isvalids(b)) {
+                    continue;
+                }
+                ASSERT_TRUE(isvalids(a)) << static_cast<int>(key);
+                EXPECT_TRUE(direction == 0 ? a <= b : a >= b) << static_cast<int>(key);
+                if (a == b) {
+                    EXPECT_LT(list[i - 1], list[i]) << static_cast<int>(key);
+                }
+            }
+        }
+    }
+    const CRepMeshPoint& some = arcCase.GetResultMesh()->circles[3];
+    EXPECT_EQ(SortValue(some, SortKey::Radius), some.circle.radius);
+    EXPECT_EQ(SortValue(some, SortKey::SSeismic), some.Of(Condition::Seismic).resisting);
+    EXPECT_EQ(SortValue(some, SortKey::TSeismic), some.Of(Condition::Seismic).driving);
+}
+
+/// A mesh of 5 × 4 centres with one circle each, whose Fs is the given function of the centre.
+CRepMesh MeshOf(const std::function<double(double, double)>& fs) {
+    CRepMesh mesh{.centres = {{0, 8, 2}, {0, 3, 1}}};
+    for (int i = 0; i < mesh.centres.GetSize(); ++i) {
+        const Point2D at = mesh.centres.GetAt(i);
+        mesh.firstOfCentre.push_back(static_cast<int>(mesh.circles.size()));
+        if (const double value = fs(at.x, at.y); isvalids(value)) {
+            CRepMeshPoint& point = mesh.circles.emplace_back();
+            point.circle = {at.x, at.y, 10, at.x - 5, at.x + 5};
+            point.values[0].fs = value;
+            point.centre = i;
+        }
+    }
+    mesh.firstOfCentre.push_back(static_cast<int>(mesh.circles.size()));
+    mesh.circleCount = static_cast<int>(mesh.circles.size());
+    return mesh;
+}
+
+TEST(SearchResults, ContoursOfALinearFieldAreStraightLinesAtTheirLevels) {
+    CRepeateKey key;
+    key.draw.contourInterval = 0.1;
+    CRepMesh mesh = MeshOf([](double x, double y) { return 1.0 + 0.05 * x + 0.03 * y; });
+    mesh.CreateContour(key);
+    // From 1.0 at (0, 0) to 1.49 at (8, 3): levels 1.1 to 1.4; 1.0 only touches a corner.
+    ASSERT_EQ(mesh.contours.size(), 4u);
+    for (std::size_t k = 0; k < mesh.contours.size(); ++k) {
+        const CContour& contour = mesh.contours[k];
+        EXPECT_NEAR(contour.level, 1.1 + 0.1 * static_cast<double>(k), 1e-12);
+        for (const auto& segment : contour.segments) {
+            for (const CDPoint& end : segment) {
+                EXPECT_NEAR(1.0 + 0.05 * end.x + 0.03 * end.y, contour.level, 1e-9);
+            }
+        }
+    }
+    // 1.2: from x = 4 at y = 0 to x = 2.2 at y = 3, one segment in each of the three rows of cells.
+    EXPECT_EQ(mesh.contours[1].segments.size(), 3u);
+
+    // A centre without a circle leaves its four cells open.
+    CRepMesh holed = MeshOf([](double x, double y) { return x == 4 && y == 1 ? kNotSet : 1.0 + 0.05 * x; });
+    holed.CreateContour(key);
+    for (const CContour& contour : holed.contours) {
+        for (const auto& segment : contour.segments) {
+            EXPECT_FALSE(segment[0].x > 2 && segment[0].x < 6 && segment[0].y < 2 && segment[1].y < 2);
+        }
+    }
+}
+
+TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
+    CRepMesh mesh = MeshOf([](double x, double) { return x < 5 ? 1.0 : 2.0; });
+    const auto list = mesh.FullSizeResult();
+    const sMeshDataMinMaxInfo info = FindMinMaxResult(list);
+    EXPECT_EQ(info.minFs.index, 0);
+    EXPECT_EQ(info.minFs.point, list[0]);
+    EXPECT_EQ(info.minFs.value, 1.0);
+    EXPECT_EQ(info.minFsSeismic.point, nullptr);
+    mesh.MovTypicalFromResarray({});
+    EXPECT_EQ(mesh.GetTypical(7), &mesh.circles[7]);
+}
+
+TEST(SearchStorage, AnArcCaseSurvivesByteForByteAndRefusesDamage) {
+    const Slope slope = SearchedSlope();
+    CArcCase arcCase;
+    arcCase.Search(slope.list, slope.analysisCase);
+    arcCase.GetKey().filters.depth = {true, false, 1.0, kNotSet};
+    arcCase.SetCurrentSelectIndex(5);
+    const std::string bytes = StoredBytes(arcCase);
+    CArcCase loaded;
+    LoadBytes(loaded, bytes);
+    EXPECT_EQ(StoredBytes(loaded), bytes);
+    EXPECT_EQ(loaded.GetCurrentSelectPoint(), &loaded.GetResultMesh()->circles[5]);
+    EXPECT_EQ(loaded.SerialResult().size(), arcCase.SerialResult().size());
+
+    for (std::size_t length = 0; length < bytes.size(); length += 97) {
+        CArcCase cut;
+        EXPECT_THROW(LoadBytes(cut, bytes.substr(0, length)), ArchiveError);
+    }
+    std::mt19937 random(464);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::string damaged = bytes;
+        damaged[random() % damaged.size()] ^= static_cast<char>(1 + random() % 255);
+        CArcCase opened;
+        try {
+            LoadBytes(opened, damaged);
+        } catch (const ArchiveError&) {
+            continue;
+        }
+        // What opens is usable: its lists, extremes and drawing settings hold together.
+        const auto list = opened.SerialResult();
+        FindMinMaxResult(opened.FullSizeResult());
+        if (const CRepMesh* mesh = opened.GetResultMesh()) {
+            for (int centre = 0; centre < mesh->GetCentreCount(); ++centre) {
+                for (const CRepMeshPoint& point : mesh->CirclesOf(centre)) {
+                    EXPECT_EQ(point.centre, centre);
+                }
+            }
+        }
+    }
+}
+
+TEST(SearchStorage, ReadsTheMeshOfAnOlderDocument) {
+    // The older layout: centres, then each centre's governing circle with its children, the count and the fault.
+    CArchive ar = CArchive::ForStoring();
+    CCenterMesh centres{{0, 4, 2}, {10, 12, 2}};
+    centres.Serialize(ar);
+    const auto circle = [&ar](double x, double y, double r, double fs) {
+        double left = x - 1, right = x + 1, seismic = kNotSet, pr = 50, prSeismic = kNotSet;
+        ar.Exchange(x, y, r, left, right, fs, seismic, pr, prSeismic);
+    };
+    ar.ExchangeCount(2);
+    circle(0, 12, 8, 1.2);
+    ar.ExchangeCount(1);
+    circle(0, 12, 9, 1.3);
+    circle(4, 10, 7, 1.1);
+    ar.ExchangeCount(0);
+    int count = 40;
+    CalcFault fault = CalcFault::None;
+    ar.Exchange(count);
+    ar.Exchange(fault);
+
+    const auto older = UseDocVersion(kFirstVersionWithSearchKeys - 1);
+    CRepMesh mesh;
+    LoadBytes(mesh, ar.Bytes());
+    ASSERT_EQ(mesh.circles.size(), 3u);
+    EXPECT_EQ(mesh.circles[0].centre, 1);  // column 0, row 1
+    EXPECT_EQ(mesh.circles[2].centre, 4);  // column 2, row 0
+    EXPECT_EQ(mesh.CirclesOf(1).size(), 2u);
+    EXPECT_EQ(mesh.circleCount, 40);
+    EXPECT_FALSE(mesh.allKept);
+}
+
+TEST(SearchRun, TheDepthKindTouchesEachElevation) {
+    Slope slope = SearchedSlope();
+    const CCenterMesh centres{{-4, 12, 4}, {8, 28, 5}};
+    const std::vector<double> tangents{2.0, -1.0, -4.0};
+    const CArcSetDepth depth(centres, tangents);
+    const CRepMesh mesh = depth.CalcRepeate(slope.list, slope.analysisCase, CRepeateKey::FromCase(slope.analysisCase));
+    ASSERT_TRUE(mesh.IsParfect());
+    ASSERT_GT(mesh.circles.size(), 20u);
+    for (const CRepMeshPoint& point : mesh.circles) {
+        const double bottom = point.circle.centreY - point.circle.radius;
+        EXPECT_TRUE(std::ranges::any_of(tangents, [&](double y) { return std::abs(y - bottom) < 1e-9; })) << bottom;
+        const CSpSlideFace face = point.TransSpSlide();
+        EXPECT_NEAR(CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &face}).result.fs,
+                    point.Of(Condition::Normal).fs, 1e-8);
+    }
+    const CRepeatArray children = depth.SplitByTangent(mesh);
+    ASSERT_EQ(children.size(), 3u);
+    std::size_t split = 0;
+    for (const CChildRepetition& child : children) {
+        split += child.mesh.circles.size();
+        EXPECT_EQ(child.comparison, child.mesh.GetMinMaxInfo().minFs.value);
+    }
+    EXPECT_EQ(split, mesh.circles.size());
+}
+
+TEST(SearchRun, ACrackOfTheSearchOpensWhereTheArcLiesItsDepthBelowTheGround) {
+    Slope slope = SearchedSlope();
+    slope.analysisCase.SetSikiSelect(Formula::Janbu);
+    // About (12, 23) with R = 17 the arc meets the flat top (y = 10) at x = 12 + √120 and lies 2 m below it at x = 20.
+    slope.SetSearch({{12, 12, 1}, {23, 23, 1}, {17, 17, 1}});
+    SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase),
+                                {.crack = true, .crackWaterDepth = 1.0},
+                                {CrackDepthKind::Depth, 2.0, {}}};
+    const CArcSetRadius circles(*slope.analysisCase.search);
+    const CRepMesh cracked = circles.CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    conditions.strength.crack = false;
+    const CRepMesh whole = circles.CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    ASSERT_EQ(cracked.circles.size(), 1u);
+    ASSERT_EQ(whole.circles.size(), 1u);
+    EXPECT_NE(cracked.circles[0].Of(Condition::Normal).fs, whole.circles[0].Of(Condition::Normal).fs);
+
+    slope.SetCrack({.x = 20, .waterDepth = 1.0});
+    const CSpSlideFace face = cracked.circles[0].TransSpSlide();
+    EXPECT_NEAR(CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &face}).result.fs,
+                cracked.circles[0].Of(Condition::Normal).fs, 1e-8);
+
+    // A line at the same place, 2 m below the top, gives the same crack.
+    conditions.strength.crack = true;
+    conditions.crackDepth = {CrackDepthKind::Line, kNotSet, {{14, 8}, {40, 8}}};
+    const CRepMesh byLine = circles.CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    EXPECT_NEAR(byLine.circles[0].Of(Condition::Normal).fs, cracked.circles[0].Of(Condition::Normal).fs, 1e-9);
+}
+
+TEST(SearchRecords, AnswerTheirAccessors) {
+    CArcCase arcCase;
+    EXPECT_FALSE(arcCase.IsArcCalcExist());
+    arcCase.SetChildReps(CRepeatArray{});
+    EXPECT_TRUE(arcCase.IsArcCalcExist());
+    arcCase.SetChildReps(std::nullopt);
+    EXPECT_FALSE(arcCase.IsArcCalcExist());
+
+    CRepMeshPoint point;
+    sPointValue value;
+    value.SetData(&point, 1.5, 3);
+    value.Init();
+    EXPECT_EQ(value.index, -1);
+    EXPECT_EQ(value.point, nullptr);
+    EXPECT_EQ(value.value, kNotSet);
+
+    const Slope slope = SearchedSlope();
+    const CArcSetPass2 pass;
+    EXPECT_EQ(pass.WhatKind2(), ArcSetKind::Pass2);
+    EXPECT_EQ(pass.NewChild()->WhatKind(), ArcSetKind::Pass2);
+    EXPECT_EQ(pass.CalcRepeate(slope.list, slope.analysisCase, CRepeateKey{}).fault, CalcFault::NoMethod);
+    EXPECT_EQ(CArcSetDepth({}, {}).NewChild()->WhatKind(), ArcSetKind::Depth);
+
+    CArcCase searched;
+    searched.Search(slope.list, slope.analysisCase);
+    const CRepMesh& mesh = *searched.GetResultMesh();
+    for (int centre = 0; centre < mesh.GetCentreCount(); ++centre) {
+        const CRepMeshPoint* typical = mesh.GetTypical(centre);
+        const auto all = mesh.CirclesOf(centre);
+        ASSERT_EQ(mesh.GetChildSize(centre), typical ? static_cast<int>(all.size()) - 1 : 0);
+        for (int i = 0; i < mesh.GetChildSize(centre); ++i) {
+            EXPECT_NE(&mesh.GetChild(centre, i), typical);
+            EXPECT_EQ(mesh.GetChild(centre, i).centre, centre);
+        }
+    }
+
+    CArcSetRadius set({{0, 1, 1}, {0, 1, 1}, {1, 2, 1}});
+    set.SetName("A");
+    CArcSetRadius copy = set;
+    copy.SetName("B");
+    EXPECT_EQ(set.GetName(), "A");
+
+    struct Case {
+        CCenterMesh mesh;
+        int normal;
+    };
+    const Case meshes[] = {{{{0, 10, 1}, {0, 5, 0.5}}, 0},
+                           {{{10, 0, 1}, {0, 5, 0.5}}, 1},
+                           {{{0, 10, 0}, {0, 5, 0.5}}, 1},
+                           {{{0, 2000, 1}, {0, 1000, 1}}, 2}};
+    for (const Case& c : meshes) {
+        EXPECT_EQ(c.mesh.IsSettingNormal(), c.normal);
+    }
+    CCenterMesh box;
+    box.SetMeshStartPos({2, 3});
+    box.SetMeshEndPos({6, 4});
+    box.reset_flag();
+    EXPECT_EQ(box.xCount, 5);
+    EXPECT_EQ(box.yCount, 2);
+}
+
+TEST(SearchRecords, TheListKeepsAnArcCaseAndItsKeyFromOneCalculationToTheNext) {
+    const Slope slope = SearchedSlope();
+    CRepeatList searches;
+    CArcCase* arcCase = searches.FindOrAdd(slope.analysisCase);
+    ASSERT_NE(arcCase, nullptr);
+    arcCase->GetKey().filters.fs = {true, false, kNotSet, 1.2};
+    searches.Calculate(slope.list, slope.analysisCase);
+    EXPECT_EQ(searches.Find(slope.analysisCase), arcCase);
+    EXPECT_TRUE(arcCase->GetKey().filters.fs.enabled);
+    EXPECT_TRUE(arcCase->IsArcCalcExist());
+    EXPECT_EQ(arcCase->GetKey().formula, Formula::Bishop);
+
+    EXPECT_EQ(searches.GetActiveArcset(*arcCase), nullptr);
+    searches.SetActiveCase(&slope.analysisCase);
+    const auto set = searches.GetActiveArcset(*arcCase);
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->WhatKind(), ArcSetKind::Radius);
+    arcCase->GetSpecialSwitches().followWeakStratum = true;
+    EXPECT_EQ(searches.GetActiveArcset(*arcCase), nullptr);
+    EXPECT_EQ(arcCase->Search(slope.list, slope.analysisCase).fault, CalcFault::NoSlipSurface);
+}
+
+}  // namespace
+}  // namespace test
