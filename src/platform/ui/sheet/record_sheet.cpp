@@ -88,6 +88,14 @@ void CRecordSheet::ShowRecords() {
     GreyOutInapplicable();
 }
 
+void CRecordSheet::ShowRecord(int record) {
+    if (m_records && record >= 0 && record < m_records->Count()) {
+        for (int field = 0; field < FieldCount(); ++field) {
+            ShowField(record, field);
+        }
+    }
+}
+
 int CRecordSheet::GetActiveRecord() const {
     const CellPos active = GetActiveLocation();
     return active != CellPos{} ? RecordAt(active) : -1;

@@ -90,6 +90,8 @@ public:
     void Bind(ui::RecordList& records);
     /// Shows every record again, after the program has changed them.
     void ShowRecords();
+    /// Shows one record again.
+    void ShowRecord(int record);
     void SetFieldHeading(int field, std::string_view heading);
     /// Replaces the fields of a sheet with a record per row, and shows the records by them.
     void SetFields(std::vector<ui::RecordField> fields);
