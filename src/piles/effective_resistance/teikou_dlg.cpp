@@ -1,5 +1,6 @@
 #include "piles/effective_resistance/teikou_dlg.h"
 
+#include "common/study_ui/working_copy.h"
 #include "piles/effective_resistance/teikou_figures.h"
 #include "piles/effective_resistance/teikou_output.h"
 #include "platform/input/model/case.h"
@@ -101,8 +102,7 @@ void CTeikouDlg::OnButtonCad() {
 }
 
 void CTeikouDlg::OnOK() {
-    ui::NotifyDataChanged();
-    EndDialog(IDOK);
+    CloseWithWorkingCopy(*this);
 }
 
 void CTeikouDlg::OnDestroy() {
