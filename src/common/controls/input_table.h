@@ -238,6 +238,12 @@ public:
         CRecordSheet::Bind(*this);
     }
 
+    /// Replaces the columns, for a table whose columns follow what it shows, and shows the rows by them.
+    void SetColumns(std::vector<InputColumn<Row>> columns) {
+        m_columns = std::move(columns);
+        SetFields(WithFields(m_columns, {}).fields);
+    }
+
     /// The row of the active cell; null on a spare row.
     const Row* GetActiveRow() const {
         const int record = GetActiveRecord();

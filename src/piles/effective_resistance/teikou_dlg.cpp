@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "common/study_ui/working_copy.h"
 #include "piles/effective_resistance/teikou_figures.h"
 #include "piles/effective_resistance/teikou_output.h"
 #include "platform/input/model/case.h"
@@ -121,8 +122,7 @@ void CTeikouDlg::OnButtonCad() {
 }
 
 void CTeikouDlg::OnOK() {
-    ui::NotifyDataChanged();
-    EndDialog(IDOK);
+    CloseWithWorkingCopy(*this);
 }
 
 void CTeikouDlg::OnDestroy() {

@@ -35,13 +35,13 @@ CKuihaniResultDlg::CKuihaniResultDlg(CKuihaniData& data, ui::Button& copy)
     m_results.OnSelectRow([this](std::optional<int> row) { SelectTrial(row); });
 }
 
-void CKuihaniResultDlg::BeginRun() {
+ResultTable CKuihaniResultDlg::BeginRun() {
     const CCase& workingCase = *m_data.Context().workingCase;
     m_summaryRows = {SummaryOf(&ConditionPair::normal, workingCase.HasNormalCondition()),
                      SummaryOf(&ConditionPair::seismic, workingCase.HasSeismicCondition())};
     m_summary.SetFieldHeading(3, PrHeading());
     m_summary.Bind(m_summaryRows);
-    m_results.ShowBlank(MakeKuihaniTable(m_data));
+    return MakeKuihaniTable(m_data);
 }
 
 PlannedFsSummary CKuihaniResultDlg::SummaryOf(double ConditionPair::*condition, bool applies) const {

@@ -240,6 +240,18 @@ const CRepMeshPoint* CRepMesh::GetTypical(int centre) const {
     return &circles[static_cast<std::size_t>(typical[static_cast<std::size_t>(centre)])];
 }
 
+int CRepMesh::GetChildSize(int centre) const {
+    const int size = static_cast<int>(CirclesOf(centre).size());
+    return GetTypical(centre) ? size - 1 : size;
+}
+
+const CRepMeshPoint& CRepMesh::GetChild(int centre, int index) const {
+    const std::span<const CRepMeshPoint> all = CirclesOf(centre);
+    const CRepMeshPoint* typicalPoint = GetTypical(centre);
+    const int skip = typicalPoint && index >= static_cast<int>(typicalPoint - all.data()) ? 1 : 0;
+    return all[static_cast<std::size_t>(index + skip)];
+}
+
 void CRepMesh::MovTypicalFromResarray(const CRepeateKey& key) {
     const int count = GetCentreCount();
     typical.assign(static_cast<std::size_t>(count), -1);

@@ -93,6 +93,18 @@ int CRecordSheet::GetActiveRecord() const {
     return active != CellPos{} ? RecordAt(active) : -1;
 }
 
+void CRecordSheet::SetFields(std::vector<ui::RecordField> fields) {
+    m_setup.fields = std::move(fields);
+    if (!m_setup.recordsAcross) {
+        std::vector<ui::SheetColumn> columns;
+        for (const ui::RecordField& field : m_setup.fields) {
+            columns.push_back(field.look);
+        }
+        SetColumns(columns);
+    }
+    ShowRecords();
+}
+
 void CRecordSheet::SetFieldHeading(int field, std::string_view heading) {
     const CellPos cell = CellOf(-1, field);
     SetText(cell.col, cell.row, heading);
@@ -158,6 +170,9 @@ void CRecordSheet::ShowField(int record, int field) {
     const ui::CellDress dress = m_records->Dress(record, field);
     if (dress.foreColor) {
         SetForeColor(cell.col, cell.row, *dress.foreColor);
+    }
+    if (dress.backColor) {
+        SetBackColor(cell.col, cell.row, *dress.backColor);
     }
     if (dress.align) {
         SetTextAlign(cell.col, cell.row, *dress.align);

@@ -17,6 +17,7 @@ using CellValue = std::variant<std::monostate, double, bool, std::string>;
 /// How one cell of a record differs from the rest of its field; read when the records are shown.
 struct CellDress {
     std::optional<COLORREF> foreColor = {};
+    std::optional<COLORREF> backColor = {};
     std::optional<HAlign> align = {};
 };
 
@@ -90,6 +91,8 @@ public:
     /// Shows every record again, after the program has changed them.
     void ShowRecords();
     void SetFieldHeading(int field, std::string_view heading);
+    /// Replaces the fields of a sheet with a record per row, and shows the records by them.
+    void SetFields(std::vector<ui::RecordField> fields);
 
     /// Where the active cell stands, counted in records: `Count()` or more on a spare row, -1 in a sheet without cells.
     int GetActiveRecord() const;
