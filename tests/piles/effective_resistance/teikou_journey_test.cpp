@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <functional>
+
+#include <gmock/gmock.h>
 
 #include "piles/effective_resistance/teikou_data.h"
 #include "platform/input/units/unit_filter.h"
@@ -174,7 +174,8 @@ TEST(EffectiveResistance, TheRuAxisReachesThePrOfEitherCondition) {
 
 /// The leftmost column of a canvas's picture, right of `fromLeft`, in which a pixel of the rows from `top` to `bottom`
 /// (pixels above its foot) holds `inks`; -1 for none.
-int LeftmostColumn(const ui::Canvas& canvas, int top, int bottom, int fromLeft, const std::function<bool(COLORREF)>& inks) {
+int LeftmostColumn(const ui::Canvas& canvas, int top, int bottom, int fromLeft,
+                   const std::function<bool(COLORREF)>& inks) {
     const CRect area = canvas.GetClientRect();
     ui::Image picture(area.Width(), area.Height());
     canvas.Draw(picture.GetDC(), {0, 0, picture.Width(), picture.Height()});
