@@ -54,7 +54,7 @@ TEST(SoilRemoval, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
         std::vector<double> drawn;
         host.onRepaint = [&] {
             EXPECT_FALSE(dialog.IsShown());
-            drawn.push_back(OpenData(host).GetSelected().GetActive()->profile.Bottom().y);
+            drawn.push_back(OpenData(host).Selected().GetActive()->profile.Bottom().y);
         };
         dialog.Click("計算");
         host.onRepaint = [] {};
