@@ -236,6 +236,25 @@ TEST_F(GroundwaterByDate, ALineThatFallsShortIsPointedOutAndASinglePointGivesNoR
     });
 }
 
+TEST_F(GroundwaterByDate, ResultsOfEarlierObservationsOrPlannedFsAreMarked) {
+    constexpr char kStaleMark[] = "表は前回の計算条件による結果です";
+    WriteGauge("A", "2005/4/1 5.0\n");
+    Run([&](Window& dialog) {
+        ChooseFolder(dialog, m_folder.Path());
+        Read(dialog);
+        TypePositions(dialog, {"62"});
+        dialog.Click("計算");
+        EXPECT_FALSE(dialog.Shows(kStaleMark));
+        Observations(dialog).Type(2, 1, "0");
+        EXPECT_TRUE(dialog.Shows(kStaleMark));
+        dialog.Click("計算");
+        EXPECT_FALSE(dialog.Shows(kStaleMark));
+        SheetDriver(dialog, "常時 p.Fs").Type("常時 p.Fs", 1, "1.5");
+        EXPECT_TRUE(dialog.Shows(kStaleMark));
+        CloseUnsaved(dialog);
+    });
+}
+
 TEST_F(GroundwaterByDate, CancelKeepsTheDatesDoneAndARerunForgetsTheOthers) {
     Run(
         [&](Window& dialog) {

@@ -13,3 +13,21 @@ class CRefTakuchiCalc2Dlg : public ui::CDialog {
 public:
     explicit CRefTakuchiCalc2Dlg(CWnd* parent = nullptr);
 };
+
+/// Explains how the safety factor after reinforcement is calculated for each circle of a search.
+class CRefAncCalcDlg : public ui::CDialog {
+public:
+    explicit CRefAncCalcDlg(CWnd* parent = nullptr);
+};
+
+/// Explains how the repeated circles of the residential-land check are laid about their centres.
+class CRefRepeatCalc1Dlg : public ui::CDialog {
+public:
+    explicit CRefRepeatCalc1Dlg(CWnd* parent = nullptr);
+};
+
+/// Explains the formulas of the residential-land standard as the seismic displacement check uses them.
+class CRefTakuchiCalc3Dlg : public ui::CDialog {
+public:
+    explicit CRefTakuchiCalc3Dlg(CWnd* parent = nullptr);
+};

@@ -60,9 +60,13 @@ void CPlanBase::Draw(CDC& dc, const ViewInf& view) const {
     }
 }
 
-bool CPlanBase::AddCase(const CasePrompt& prompt, CCalcResArray& registered) const {
+bool CPlanBase::CanAddCase() const {
     const CPlan* trial = GetActive();
-    return trial && trial->IsCalculated() && RegisterVariant(m_context, *trial, prompt, registered);
+    return trial && trial->IsCalculated();
+}
+
+bool CPlanBase::AddCase(const CasePrompt& prompt, CCalcResArray& registered) const {
+    return CanAddCase() && RegisterVariant(m_context, *GetActive(), prompt, registered);
 }
 
 double CPlanBase::GetTopoY(double x) const {

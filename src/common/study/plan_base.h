@@ -58,7 +58,9 @@ public:
 
     /// Draws the active trial, or the case when there is none.
     virtual void Draw(CDC& dc, const ViewInf& view) const;
-    /// Registers the active trial as a new case; false without a word unless that trial has been calculated.
+    /// Whether AddCase can register the active trial: it has been calculated, and it differs from the case.
+    virtual bool CanAddCase() const;
+    /// Registers the active trial as a new case; false without a word unless CanAddCase.
     virtual bool AddCase(const CasePrompt& prompt, CCalcResArray& registered) const;
 
     // The case's ground, for input pages. Each is not set where the ground gives no answer.

@@ -113,7 +113,7 @@ void CPerDateGroundWaterDlg::OnButtonLoad() {
         return;
     }
     m_workFile.SetWindowText(FileNameOf(*path));
-    m_plannedFsSheet.Show(m_edit.plannedFs, *m_edit.Context().workingCase);
+    m_plannedFs.Show(m_edit.plannedFs, *m_edit.Context().workingCase);
     Refresh();
     SetStatus("▲ 作業ファイルの読込完了");
     m_edited = false;
@@ -171,7 +171,7 @@ void CPerDateGroundWaterDlg::OnButtonResultList() {
     }
     ShowProgress("計算結果一覧を CSV に出力しています …");
     const CPerDateGroundWaterData& data = CurrentCopy();
-    const ConditionPair plannedFs = data.IsExistCalcResult() ? data.plannedFs : m_plannedFsSheet.GetValues();
+    const ConditionPair plannedFs = data.IsExistCalcResult() ? data.plannedFs : m_plannedFs.sheet.GetValues();
     if (WriteFiles({{*path, MakeResultList(data, plannedFs, dialog.GetOptions())}})) {
         SetStatus("計算結果一覧のテキスト書き込み完了");
     }

@@ -65,6 +65,16 @@ void Document::ChooseSlipSurface(CCase& analysisCase, int index) {
     m_modified = true;
 }
 
+void Document::ClearSearchResults(CCase& analysisCase) {
+    if (CArcCase* arcCase = m_searches.Find(analysisCase)) {
+        arcCase->ClearOldResult();
+    }
+    analysisCase.results = {};
+    analysisCase.SetRepSlideFace(std::nullopt);
+    DropStoredResults(analysisCase);
+    m_modified = true;
+}
+
 CCase* Document::CreateCase(const CString& name) {
     if (name.empty() || Cases().Find(name)) {
         return nullptr;

@@ -81,9 +81,10 @@ public:
     }
 };
 
-/// The standard dialogs write dates as a Japanese desktop does. The toolkit takes them from the time category of the
-/// environment, which leaves the C library's numbers as they were.
-void UseJapaneseDates() {
+/// The standard dialogs write dates and sizes as a Japanese desktop does. The toolkit takes them from the environment.
+/// The C library's numbers stay as they were: they are the same in that locale, and its own category wins where set.
+void UseJapaneseLocale() {
+    setenv("LANG", "ja_JP.UTF-8", 1);
     setenv("LC_TIME", "ja_JP.UTF-8", 1);
 }
 
@@ -157,7 +158,7 @@ void ApplyLook() {
 }  // namespace
 
 struct Application::Native : GuardedApplication {
-    Native(int& argc, char** argv) : GuardedApplication((UseJapaneseDates(), argc), argv) {}
+    Native(int& argc, char** argv) : GuardedApplication((UseJapaneseLocale(), argc), argv) {}
 };
 
 Application::Application(int& argc, char** argv, const std::string& name)

@@ -279,7 +279,7 @@ TEST(Road, ATrialThatFailedOrWasNotReachedHasNoResultsAndIsNotRegistered) {
         for (const int row : {1, 4}) {
             results.SelectRow(row);
             host.PaintView();
-            dialog.Click("ケース登録");
+            EXPECT_FALSE(dialog.IsEnabled("ケース登録")) << row;
         }
         dialog.Click("ｷｬﾝｾﾙ");
     });

@@ -23,7 +23,7 @@ struct KickUp {
     const CHaneage& Run(KickUpConstruction construction, double value, const KickUpRule& rule,
                         double startX = kNotSet) {
         data.selectedKind = static_cast<int>(construction);
-        auto& study = static_cast<CHaneageBase&>(data.GetSelected());
+        auto& study = data.Selected<CHaneageBase>();
         study.conditions = {{value, value, 0}, rule, {startX, kNotSet}};
         EXPECT_EQ(study.SetDataArray(), 1);
         data.Keisan(0);
