@@ -16,6 +16,7 @@
 #include "host/windows/case_list.h"
 #include "host/windows/section_view.h"
 #include "host/windows/study_placement.h"
+#include "host/windows/work_progress_window.h"
 #include "platform/base/files.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
@@ -134,8 +135,16 @@ void MainWindow::AddToolBar() {
 void MainWindow::Open(const CString& path) {
     ui::ReportingErrors([&] {
         const CWaitCursor wait;
+        std::unique_ptr<Document> opened;
+        try {
+            const WorkProgressWindow progress(FileNameOf(path) + " を開いて計算しています");
+            opened = OpenDocument(path);
+        } catch (const WorkCanceled&) {
+            statusBar()->showMessage("開くのを取り消しました");
+            return;
+        }
         // The view shows the old document until the refresh.
-        const auto previous = std::exchange(m_document, OpenDocument(path));
+        const auto previous = std::exchange(m_document, std::move(opened));
         m_path = path;
         m_cases->Fill({});
         Refresh();

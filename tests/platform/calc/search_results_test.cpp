@@ -415,6 +415,27 @@ TEST(SearchRun, ACrackOfTheSearchOpensWhereTheArcLiesItsDepthBelowTheGround) {
     EXPECT_NEAR(byLine.circles[0].Of(Condition::Normal).fs, cracked.circles[0].Of(Condition::Normal).fs, 1e-9);
 }
 
+TEST(SearchRun, TheYieldCoefficientBringsEachCircleToFsOne) {
+    Slope slope = SearchedSlope();
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRevise);
+    SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}, true};
+    const CRepMesh mesh =
+        CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    int checked = 0;
+    for (const CRepMeshPoint& point : mesh.circles) {
+        if (!(point.kyPeak > 0.0)) {
+            EXPECT_TRUE(point.kyPeak == 0.0 ? point.Of(Condition::Normal).fs <= 1.0 : !isvalids(point.kyPeak));
+            continue;
+        }
+        CCase atYield = slope.analysisCase;
+        atYield.kh = point.kyPeak;
+        const CSpSlideFace face = point.TransSpSlide();
+        EXPECT_NEAR(CalculateStability(slope.list, atYield, {.slipSurface = &face}).result.fsSeismic, 1.0, 1e-7);
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
+}
+
 TEST(SearchRecords, AnswerTheirAccessors) {
     CArcCase arcCase;
     EXPECT_FALSE(arcCase.IsArcCalcExist());
