@@ -148,6 +148,7 @@ std::optional<std::string> WaitForStandard(ui::ProgramLink& link, CTalvexStatus&
 }  // namespace
 
 CTalvexStatus::CTalvexStatus() : Button("Talvex") {
+    SetToolTip("クリックすると中止します");
     OnClick([this] { m_cancel = true; });
     ShowWindow(false);
 }

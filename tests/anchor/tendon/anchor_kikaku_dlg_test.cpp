@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "anchor/dictionary/anchor_dic_list_dlg.h"
+#include "anchor/tendon/stand_in.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
 
@@ -271,6 +272,31 @@ TEST(TendonPage, TakesAValueFromAReferenceTable) {
         w.Click("OK");
     });
     host.DoModal();
+}
+
+TEST(TendonPage, TakesAStandardFromTheAnchorDesignProgram) {
+    CAnchorData data = WorkedData();
+    data.model.tendonSettings.tendon = {};
+    PageHost host(data);
+    ExpectDialog(kHost, [](Window& w) {
+        ExpectMessage("「設定」メニューの中の「Talvexリンク設定」を行ってください。");
+        w.Click("Talvexから代入");
+        const StandIn standIn(
+            {"SAY READY", "EXPECT TENDON_KIKAKU", "SAY VSL, PC鋼より線, E-5, 40.2, 115, 458.0", "SAY SERVERCLOSE"});
+        w.Click("Talvexから代入");
+        SheetDriver sheet(w, "値");
+        EXPECT_EQ(sheet.ColumnTexts("値"),
+                  (std::vector<std::string>{"VSL", "PC鋼より線", "E-5", "40.2", "115", "458.0"}));
+        EXPECT_EQ(sheet.Text("値", 7), "");
+        EXPECT_TRUE(w.IsChecked("テンドン降伏引張り力 (Tys) は考慮しない"));
+        EXPECT_FALSE(w.IsChecked("テンドンとグラウトの許容付着応力度 (τb) は考慮しない"));
+        // Ta1 = 0.60·458 = 274.80 with Tys left out; Ta2 = 160.80 as before.
+        EXPECT_EQ(TextAfter(w, "テンドン強度から求まる許容アンカー力", 1), " 274.80 kN");
+        EXPECT_EQ(TextAfter(w, "許容アンカー力", 1), " 160.80 kN");
+        w.Click("OK");
+    });
+    host.DoModal();
+    EXPECT_EQ(data.model.tendonSettings.tendon.dA, 115.0);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 //   EXPECT text   reads a line from standard input and ends with 3 unless it is the text
 //   WAIT ms       sleeps
 //   HANG          waits until its input closes
-// Every line that it reads is appended to $QUILLON_STANDIN_LOG, and so are its arguments, first.
+// Every line that it reads is appended to $QUILLON_STANDIN_LOG, after its process id and its arguments.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +14,13 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 int main(int argc, char** argv) {
     const char* scriptPath = std::getenv("QUILLON_STANDIN_SCRIPT");
     const char* logPath = std::getenv("QUILLON_STANDIN_LOG");
     std::ofstream log(logPath ? logPath : "/dev/null", std::ios::app);
+    log << "PID " << getpid() << '\n';
     for (int i = 1; i < argc; ++i) {
         log << "ARG " << argv[i] << '\n';
     }
