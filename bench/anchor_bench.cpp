@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/calc/stability.h"
 #include "support/sections.h"
@@ -75,5 +76,36 @@ void OneCircle(benchmark::State& state, bool anchors) {
 }
 BENCHMARK_CAPTURE(OneCircle, without, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(OneCircle, twenty_anchors, true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+/// A search of 9 × 9 centres and 16 radii over the landslide on one core, without and with 20 anchors; the ratio of
+/// the two is what the anchors cost a search.
+void Search(benchmark::State& state, Formula formula, bool anchors) {
+    test::Section section = test::LoadExample("landslide");
+    CCase& analysisCase = section.Case("深い円弧");
+    analysisCase.SetSikiSelect(formula);
+    analysisCase.search = CircleSearchSetting{{15, 75, 7.5}, {150, 210, 7.5}, {40, 115, 5}};
+    CAnchorDriver driver = TwentyAnchors(section, "深い円弧");
+    driver.data.DataConstruct(-3);
+    driver.data.SetCalcArrayAnchorHaiti();
+    const std::unique_ptr<AnchorCircleReinforcement> reinforcement = driver.MakeCircleReinforcement();
+    const SearchControl control{.threads = 1, .reinforcement = anchors ? reinforcement.get() : nullptr};
+    std::int64_t circles = 0;
+    for (auto _ : state) {
+        CArcCase search;
+        search.Search(section.conditions, analysisCase, control);
+        circles += search.GetResultMesh()->circleCount;
+    }
+    state.SetItemsProcessed(circles);
+}
+BENCHMARK_CAPTURE(Search, fellenius, Formula::FelleniusRevise, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, fellenius_20_anchors, Formula::FelleniusRevise, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, bishop, Formula::Bishop, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, bishop_20_anchors, Formula::Bishop, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, janbu, Formula::Janbu, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Search, janbu_20_anchors, Formula::Janbu, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include <time.h>
@@ -48,7 +49,26 @@ double BestOf(int runs, double (*clock)(), Work work) {
 
 }  // namespace
 
-int main() {
+/// With an argument, runs one part once on one thread, for an instruction count:
+///     valgrind --tool=callgrind build/release/bench/search_ratio bare|governing|every
+int RunOnePart(const std::string& part, const test::Section& section, const CCase& analysisCase, long total) {
+    SearchConditions conditions{CRepeateKey::FromCase(analysisCase), {}, {}};
+    conditions.key.keepEveryCircle = part == "every";
+    if (part == "bare") {
+        double sum = 0;
+        for (long k = 0; k < total; ++k) {
+            sum += Bishop(29 + k % 7 * 0.1, 53 + k % 11 * 0.1, 28.6 + k % 5 * 0.1);
+        }
+        std::printf("%ld circles, %.3f\n", total, sum / static_cast<double>(total));
+        return 0;
+    }
+    const CRepMesh mesh =
+        CArcSetRadius(*analysisCase.search).CalcRepeate(section.conditions, analysisCase, conditions, {.threads = 1});
+    std::printf("%ld circles, %zu kept\n", total, mesh.circles.size());
+    return 0;
+}
+
+int main(int argc, char** argv) {
     const test::Section section = test::LoadExample("acads_1a");
     CCase analysisCase = section.Case("search-bishop");
     // The mesh of centres 2.5 times finer in each direction.
@@ -58,6 +78,9 @@ int main() {
     const CArcSetRadius circles(setting);
     const CCenterMesh centres{setting.centreX, setting.centreY};
     const long total = static_cast<long>(centres.GetSize()) * setting.radius.GetCount();
+    if (argc > 1) {
+        return RunOnePart(argv[1], section, analysisCase, total);
+    }
 
     SearchConditions every{CRepeateKey::FromCase(analysisCase), {}, {}};
     SearchConditions governing = every;
@@ -86,6 +109,7 @@ int main() {
 
     double sum = 0;
     const double bareTime = BestOf(2, ProcessorSeconds, [&] {
+        sum = 0;
         for (long k = 0; k < total; ++k) {
             sum += Bishop(29 + k % 7 * 0.1, 53 + k % 11 * 0.1, 28.6 + k % 5 * 0.1);
         }

@@ -32,6 +32,8 @@ struct ReportTable {
     CString caption;
     CStringArray headings;
     std::vector<std::vector<ReportCell>> rows;
+
+    bool operator==(const ReportTable&) const = default;
 };
 
 /// A drawing that a dialog adds to its printout, after the section.

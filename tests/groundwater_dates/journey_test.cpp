@@ -236,6 +236,25 @@ TEST_F(GroundwaterByDate, ALineThatFallsShortIsPointedOutAndASinglePointGivesNoR
     });
 }
 
+TEST_F(GroundwaterByDate, ResultsOfEarlierObservationsOrPlannedFsAreMarked) {
+    constexpr char kStaleMark[] = "表は前回の計算条件による結果です";
+    WriteGauge("A", "2005/4/1 5.0\n");
+    Run([&](Window& dialog) {
+        ChooseFolder(dialog, m_folder.Path());
+        Read(dialog);
+        TypePositions(dialog, {"62"});
+        dialog.Click("計算");
+        EXPECT_FALSE(dialog.Shows(kStaleMark));
+        Observations(dialog).Type(2, 1, "0");
+        EXPECT_TRUE(dialog.Shows(kStaleMark));
+        dialog.Click("計算");
+        EXPECT_FALSE(dialog.Shows(kStaleMark));
+        SheetDriver(dialog, "常時 p.Fs").Type("常時 p.Fs", 1, "1.5");
+        EXPECT_TRUE(dialog.Shows(kStaleMark));
+        CloseUnsaved(dialog);
+    });
+}
+
 TEST_F(GroundwaterByDate, CancelKeepsTheDatesDoneAndARerunForgetsTheOthers) {
     Run(
         [&](Window& dialog) {
@@ -537,7 +556,7 @@ TEST_F(GroundwaterByDate, NothingIsReportedOrDiscardedUnlessItWasWritten) {
         dialog.Click("作業ﾌｧｲﾙ読込");
         ExpectMessage(kSaveQuestion, IDYES);
         ExpectFileDialog(m_folder.Path("missing/work.vgw"));
-        ExpectMessage(kFileFailure);
+        ExpectMessage("work.vgw: ファイルに書き込めません (No such file or directory)。");
         dialog.Click("閉じる");
         ExpectMessage(kSaveQuestion, IDCANCEL);
         dialog.Click("ｷｬﾝｾﾙ");
@@ -545,12 +564,13 @@ TEST_F(GroundwaterByDate, NothingIsReportedOrDiscardedUnlessItWasWritten) {
 
         dialog.Click("計算");
         MakeFolder(m_folder.Path("fs_pFs.tot"));
+        // One box tells the cause, and the files after the failed one are not attempted.
         ExpectFileDialog(m_folder.Path("fs.tot"));
-        ExpectMessage(kFileFailure);
-        ExpectMessage("地震時のファイルは");
+        ExpectMessage("fs_pFs.tot: ファイルに書き込めません (Is a directory)。");
         dialog.Click("PLOTIX Text 形式で安全率出力");
         EXPECT_FALSE(dialog.Shows("書き込み完了"));
-        EXPECT_THAT(FindFiles(m_folder.Path(), ".tot"), ElementsAre("fs.tot", "fs_Q.tot", "fs_Q_pFs.tot"));
+        EXPECT_FALSE(dialog.Shows("ファイルに書き込めません")) << "the cause is told once";
+        EXPECT_THAT(FindFiles(m_folder.Path(), ".tot"), ElementsAre("fs.tot"));
 
         ExpectMessage(kSaveQuestion, IDYES);
         ExpectFileDialog(m_folder.Path("work.vgw"));

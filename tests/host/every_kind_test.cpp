@@ -321,7 +321,7 @@ protected:
         Calculate(stored, [&](Window& dialog) {
             ui::Image page(64, 64);
             std::ranges::for_each(Print(stored).figures, [&](const ReportFigure& f) { f.draw(page.GetDC()); });
-            if (dialog.IsShown("ケース登録")) {
+            if (dialog.IsShown("ケース登録") && dialog.IsEnabled("ケース登録")) {
                 dialog.Click("ケース登録");
             }
         });

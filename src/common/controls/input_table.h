@@ -24,6 +24,7 @@ struct InputColumn {
     std::function<void(Row&, const ui::CellValue&)> set = {};  ///< None for a column that only shows.
     std::function<bool(const Row&)> lockedWhen = {};
     std::function<bool(const Row&)> appliesWhen = {};  ///< None: always.
+    std::function<ui::CellDress(const Row&)> dressOf = {};
 
     /// The cells of a row are locked while `rule` holds for it.
     InputColumn LockedWhen(std::function<bool(const Row&)> rule) && {
@@ -34,6 +35,11 @@ struct InputColumn {
     /// rows are shown.
     InputColumn AppliesWhen(std::function<bool(const Row&)> rule) && {
         appliesWhen = std::move(rule);
+        return std::move(*this);
+    }
+    /// The cell of a row looks as `dress` says, besides the look of the column.
+    InputColumn DressedBy(std::function<ui::CellDress(const Row&)> dress) && {
+        dressOf = std::move(dress);
         return std::move(*this);
     }
     /// An emptied cell sets the member as if `value` had been entered, and shows it.
@@ -232,6 +238,12 @@ public:
         CRecordSheet::Bind(*this);
     }
 
+    /// Replaces the columns, for a table whose columns follow what it shows, and shows the rows by them.
+    void SetColumns(std::vector<InputColumn<Row>> columns) {
+        m_columns = std::move(columns);
+        SetFields(WithFields(m_columns, {}).fields);
+    }
+
     /// The row of the active cell; null on a spare row.
     const Row* GetActiveRow() const {
         const int record = GetActiveRecord();
@@ -267,6 +279,10 @@ private:
     bool Applies(int record, int field) const override {
         const InputColumn<Row>& column = Column(field);
         return !column.appliesWhen || column.appliesWhen(RowAt(record));
+    }
+    ui::CellDress Dress(int record, int field) const override {
+        const InputColumn<Row>& column = Column(field);
+        return column.dressOf ? column.dressOf(RowAt(record)) : ui::CellDress{};
     }
     void Insert(int record, int count) override { m_rows->insert(m_rows->begin() + record, count, Row{}); }
     void Erase(int record, int count) override {

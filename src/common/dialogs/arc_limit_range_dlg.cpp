@@ -1,33 +1,6 @@
 #include "common/dialogs/arc_limit_range_dlg.h"
 
-#include <algorithm>
-#include <utility>
-
-#include "platform/base/text.h"
-
-namespace {
-
-constexpr int kDecimals = 4;
-constexpr COLORREF kLockedBackground = 0xC8C8C8;
-
-InputTable<ArcLimit> LimitTable() {
-    const auto bound = [](const char* heading, double ArcLimit::*member) {
-        return NumberColumn(heading, member, AnyNumber(kDecimals), {.minChars = 12})
-            .LockedWhen([](const ArcLimit& limit) { return !limit.enabled; });
-    };
-    return InputTable<ArcLimit>(
-        {CheckColumn("考慮", &ArcLimit::enabled), bound("開始", &ArcLimit::lower), bound("終了", &ArcLimit::upper)},
-        {.recordHeadings = {"末端のX座標 (m)", "頭部のX座標 (m)"}, .lockBackColor = kLockedBackground});
-}
-
-/// Whether two bounds look alike in a cell. A stored bound may have more decimals than the sheet shows.
-bool ShowAlike(double a, double b) {
-    return FormatFixed(a, kDecimals) == FormatFixed(b, kDecimals);
-}
-
-}  // namespace
-
-CArcLimitRangeDlg::CArcLimitRangeDlg(CWnd* parent) : CDialog(parent, "円弧の制限範囲"), m_sheet(LimitTable()) {
+CArcLimitRangeDlg::CArcLimitRangeDlg(CWnd* parent) : CDialog(parent, "円弧の制限範囲") {
     SetKeyRules({.enter = ui::EnterKey::MovesOn});
     SetLayout(ui::Column{
         m_sheet,
@@ -43,20 +16,11 @@ void CArcLimitRangeDlg::SetData(CRepeateKey& conditions, bool excludeLowHeads) {
 }
 
 void CArcLimitRangeDlg::OnInitDialog() {
-    m_limits.assign(m_conditions->limits.begin(), m_conditions->limits.end());
-    m_sheet.Bind(m_limits);
+    m_sheet.Load(m_conditions->limits);
 }
 
 bool CArcLimitRangeDlg::IsChanged() const {
-    for (size_t i = 0; i < m_limits.size(); ++i) {
-        const ArcLimit& shown = m_limits[i];
-        const ArcLimit& given = m_conditions->limits.at(i);
-        const bool sameBounds = ShowAlike(shown.lower, given.lower) && ShowAlike(shown.upper, given.upper);
-        if (shown.enabled != given.enabled || (shown.enabled && !sameBounds)) {
-            return true;
-        }
-    }
-    return GetExcludeLowHeads() != m_excludedAtFirst;
+    return m_sheet.IsChanged(m_conditions->limits) || GetExcludeLowHeads() != m_excludedAtFirst;
 }
 
 void CArcLimitRangeDlg::OnOK() {
@@ -67,15 +31,35 @@ void CArcLimitRangeDlg::OnOK() {
         EndDialog(IDCANCEL);
         return;
     }
-    for (size_t i = 0; i < m_limits.size(); ++i) {
-        ArcLimit limit = m_limits[i];
-        limit.lower = AsKept(limit.lower, kDecimals);
-        limit.upper = AsKept(limit.upper, kDecimals);
-        if (AllSet(limit.lower, limit.upper) && limit.lower > limit.upper) {
-            std::swap(limit.lower, limit.upper);
-        }
-        m_conditions->limits.at(i) = limit;
-    }
+    m_conditions->limits = m_sheet.Shown();
     m_excludedAtFirst = GetExcludeLowHeads();
+    EndDialog(IDOK);
+}
+
+CCalcSetSliderangeDlg::CCalcSetSliderangeDlg(CWnd* parent) : CDialog(parent, "円弧の制限範囲") {
+    SetKeyRules({.enter = ui::EnterKey::MovesOn});
+    SetLayout(ui::Column{
+        "地表面と交わる円弧の末端と頭部のX座標の範囲を指定します。",
+        m_sheet,
+        ui::Row{ui::Stretch{}, OkButton(), CancelButton()},
+    });
+}
+
+void CCalcSetSliderangeDlg::OnInitDialog() {
+    m_sheet.Load(m_conditions->limits);
+}
+
+void CCalcSetSliderangeDlg::OnOK() {
+    if (!CheckControls()) {
+        return;
+    }
+    if (!m_sheet.IsChanged(m_conditions->limits)) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (!m_confirmation.Agrees()) {
+        return;
+    }
+    m_conditions->limits = m_sheet.Shown();
     EndDialog(IDOK);
 }

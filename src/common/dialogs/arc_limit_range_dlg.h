@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
-#include "common/controls/input_table.h"
+#include "common/controls/arc_limit_sheet.h"
+#include "common/dialogs/result_clear_confirmation.h"
 #include "platform/calc/search/repeate_key.h"
 #include "platform/ui/controls/choice.h"
 #include "platform/ui/dialog.h"
@@ -24,10 +23,30 @@ private:
     void OnOK() override;
     bool IsChanged() const;
 
-    std::vector<ArcLimit> m_limits;  ///< The toe end and the head end, as the sheet shows them.
-    InputTable<ArcLimit> m_sheet;
+    ArcLimitSheet m_sheet;
     ui::RadioGroup m_lowHeads{"そのまま計算する", "計算対象から除外"};
 
     CRepeateKey* m_conditions = nullptr;
     bool m_excludedAtFirst = false;
+};
+
+/// Edits the two limits on the circles of a search, which also bound the range in which its results are shown. OK
+/// without a change ends with IDCANCEL; a change asks first when the caller has results to lose.
+class CCalcSetSliderangeDlg : public ui::CDialog {
+public:
+    explicit CCalcSetSliderangeDlg(CWnd* parent = nullptr);
+
+    /// The limits are written into `conditions` when the dialog ends with IDOK.
+    void SetData(CRepeateKey& conditions) { m_conditions = &conditions; }
+    void SetConfirmMessage(bool ask, std::string_view text = ResultClearConfirmation::kText) {
+        m_confirmation.Set(ask, text);
+    }
+
+private:
+    void OnInitDialog() override;
+    void OnOK() override;
+
+    ArcLimitSheet m_sheet;
+    ResultClearConfirmation m_confirmation;
+    CRepeateKey* m_conditions = nullptr;
 };

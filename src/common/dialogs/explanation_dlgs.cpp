@@ -38,6 +38,50 @@ CRefTakuchiCalc2Dlg::CRefTakuchiCalc2Dlg(CWnd* parent) : CDialog(parent, "宅地
     });
 }
 
+CRefAncCalcDlg::CRefAncCalcDlg(CWnd* parent) : CDialog(parent, "補強後の安全率の計算") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        "アンカーがすべり面と交わる点で、アンカー力 Po を引き止め力 Ph と締め付け力 Ps に分けます。\n"
+        "β はすべり面とアンカーのなす角、φ は交点のスライスの内部摩擦角です。",
+        ui::Group{"分力", "Ph = Po・cosβ　　　Ps = Po・sinβ・tanφ"},
+        ui::Group{"補強後の安全率",
+                  ui::Grid{
+                      {"滑動力から差し引く式", "Fs = (ΣS + ΣPs) / (ΣT - ΣPh)"},
+                      {"抵抗力に加える式", "Fs = (ΣS + ΣPh + ΣPs) / ΣT"},
+                  }},
+        "簡易Bishop法と簡易Janbu法では、Ps を交点のスライスの底面の抵抗に加え、安全率を解き直します。\n"
+        "地震時の ΣT には地震力による滑動力を含みます。繰り返し円弧では、円弧ごとにこの計算を行います。",
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}
+
+CRefRepeatCalc1Dlg::CRefRepeatCalc1Dlg(CWnd* parent) : CDialog(parent, "繰り返し円弧の計算について") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        "指定した中心点のそれぞれについて、半径を変えた円弧を地表面と交わる範囲で計算し、\n"
+        "中心点ごとに最小の安全率を与える円弧を代表の円弧とします。",
+        "全ての中心点の中で代表の安全率が最小の円弧が、その断面の最小安全率を与える円弧です。\n"
+        "中心点の範囲の端で最小となったときは、範囲を広げて計算し直してください。",
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}
+
+CRefTakuchiCalc3Dlg::CRefTakuchiCalc3Dlg(CWnd* parent) : CDialog(parent, "宅地基準について") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        "宅地の盛土の安定計算では、抵抗モーメント M{_R} と滑動モーメント M{_D} の比を安全率とします。\n"
+        "単一の円弧のすべり面では、次の計算式と同じ考え方になります。",
+        ui::Group{"対応する計算式",
+                  ui::Grid{
+                      {"フェレニウス式", "→", "Fellenius法", "垂直力は W cosα - u l"},
+                      {"修正フェレニウス式", "→", "修正Fellenius法（道路土工）", "垂直力は (W - u b) cosα"},
+                  }},
+        "降伏震度 Ky は、この安全率がちょうど 1.0 となる設計水平震度です。\n"
+        "間隙水圧と計算式の選択は、降伏震度と変位量の計算にも使われます。",
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}
+
 CAboutPreCutTerrainDlg::CAboutPreCutTerrainDlg(CWnd* parent) : CDialog(parent, "切土前地形について") {
     SetKeyRules(kEitherKeyCloses);
     SetLayout(ui::Column{

@@ -20,47 +20,36 @@ constexpr ValueColumn kValueColumns[] = {
     {"強度増加係数\nk", UnitKind::UnitWeight, &CGeology::strengthIncrease},
 };
 
-ui::SheetSetup SoilSheet() {
-    ui::SheetSetup setup{
-        .columns = {{.heading = "土質名", .minChars = 16}}, .visibleRows = 8, .readOnly = true, .highlightRow = true};
+InputTable<CGeology> SoilTable() {
+    std::vector<InputColumn<CGeology>> columns = {ShownColumn("土質名", &CGeology::soilName, {.minChars = 16})};
     for (const ValueColumn& column : kValueColumns) {
-        setup.columns.push_back({.heading = column.heading + CUnitFilter::UnitCaption(column.kind)});
+        columns.push_back(ShownColumn<CGeology>(
+            column.heading + CUnitFilter::UnitCaption(column.kind),
+            [column](const CGeology& soil) { return CUnitFilter::ValidValStr(soil.*column.value, column.kind); }));
     }
-    return setup;
+    return InputTable<CGeology>(std::move(columns), {.visibleRows = 8, .readOnly = true, .highlightRow = true});
 }
 
 }  // namespace
 
-CInputGeologyDlg::CInputGeologyDlg(CWnd* parent) : CDialog(parent, "登録データ参照"), m_sheet(SoilSheet()) {
+CInputGeologyDlg::CInputGeologyDlg(CWnd* parent) : CDialog(parent, "登録データ参照"), m_sheet(SoilTable()) {
     SetLayout(ui::Column{
         "使用する土質を選択してください。",
         m_sheet,
         ui::Row{ui::Stretch{}, OkButton(), CancelButton()},
     });
-    m_sheet.OnDoubleClick([this](int /*col*/, int row) {
-        if (row > 0) {
-            OnOK();
-        }
-    });
+    m_sheet.OnRecordDoubleClick([this](int) { OnOK(); });
 }
 
 void CInputGeologyDlg::OnInitDialog() {
-    m_sheet.SetRowCount(static_cast<int>(m_geology.soils.size()));
-    int row = 0;
-    for (const CGeology& soil : m_geology.soils) {
-        int col = 1;
-        m_sheet.SetText(col, ++row, soil.soilName);
-        for (const ValueColumn& column : kValueColumns) {
-            m_sheet.SetText(++col, row, CUnitFilter::ValidValStr(soil.*column.value, column.kind));
-        }
-    }
-    m_sheet.SetActiveLocation(1, 1);
+    m_sheet.Bind(m_geology.soils);
+    m_sheet.SetActiveRecord(0);
     OkButton().EnableWindow(!m_geology.soils.empty());
 }
 
 void CInputGeologyDlg::OnOK() {
-    if (const int row = m_sheet.GetActiveRow(); row > 0) {
-        m_selected = m_geology.soils.at(static_cast<size_t>(row - 1));
+    if (const CGeology* soil = m_sheet.GetActiveRow()) {
+        m_selected = *soil;
         EndDialog(IDOK);
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "common/controls/input_table.h"
 #include "platform/input/soils/geology.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/sheet/spread_sheet.h"
 
 /// Lets the user pick one of the document's registered soils.
 class CInputGeologyDlg : public ui::CDialog {
@@ -21,5 +21,5 @@ private:
 
     CGeologyArray m_geology;
     CGeology m_selected;
-    CSpreadSheet7 m_sheet;
+    InputTable<CGeology> m_sheet;
 };

@@ -86,16 +86,19 @@ std::vector<ResultColumn> StabilityColumns(const CCase& analysisCase, const Cond
         };
     };
     const bool showsPr = isvalids(plannedFs.normal);
-    const bool showsSeismicPr = style.seismicPrNeedsNormalFs ? showsPr : isvalids(plannedFs.seismic);
+    const bool showsSeismicPr =
+        style.seismicPrShownBy == SeismicPrShownBy::NormalPlannedFs ? showsPr : isvalids(plannedFs.seismic);
 
     std::vector<ResultColumn> columns = {
-        FsColumn({"常時 Fs", style.blankBeforeFsHeading ? " 常時Fs" : "常時Fs"}, valueOf(&FsPr::fs), plannedFs.normal),
+        FsColumn({"常時 Fs", style.fsHeading == FsClipboardHeading::AfterBlank ? " 常時Fs" : "常時Fs"},
+                 valueOf(&FsPr::fs), plannedFs.normal),
         QuantityColumn(PrHeading("常時"), UnitKind::RestrainingForce, valueOf(&FsPr::pr, showsPr)),
         FsColumn({"地震時 Fs", "地震時Fs"}, valueOf(&FsPr::fsSeismic), plannedFs.seismic),
         QuantityColumn(PrHeading("地震時"), UnitKind::RestrainingForce, valueOf(&FsPr::prSeismic, showsSeismicPr),
-                       {.clipboard = style.missingSeismicPr}),
+                       {.clipboard = style.hiddenSeismicPr == HiddenSeismicPr::Dash ? "-" : ""}),
     };
-    columns[0].applicable = columns[1].applicable = style.alwaysShowsNormal || analysisCase.HasNormalCondition();
+    columns[0].applicable = columns[1].applicable =
+        style.normalColumns == NormalColumns::Always || analysisCase.HasNormalCondition();
     columns[2].applicable = columns[3].applicable = analysisCase.HasSeismicCondition();
     return columns;
 }

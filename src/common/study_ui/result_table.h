@@ -73,16 +73,55 @@ ResultColumn QuantityColumn(ResultHeading heading, UnitKind unit, RowValue value
 /// A safety factor, in its FsColor.
 ResultColumn FsColumn(ResultHeading heading, RowValue fs, double plannedFs);
 
-/// Where the Fs and Pr columns of the studies differ. Spreadsheets that take in the clipboard text rely on it.
-struct StabilityColumnStyle {
-    bool blankBeforeFsHeading = false;    ///< The clipboard heads the first column " 常時Fs".
-    CString missingSeismicPr = "-";       ///< The clipboard field of a seismic Pr that is not shown.
-    bool seismicPrNeedsNormalFs = false;  ///< The seismic Pr is shown by the planned Fs of the normal condition.
-    bool alwaysShowsNormal = false;       ///< Also for a case of the seismic condition alone.
+/// How the clipboard heads the first Fs column.
+enum class FsClipboardHeading {
+    Plain,       ///< "常時Fs"
+    AfterBlank,  ///< " 常時Fs"
 };
+
+/// What the clipboard gives for a seismic Pr that the sheet does not show.
+enum class HiddenSeismicPr {
+    Dash,     ///< "-", as for any value that is not set
+    Nothing,  ///< an empty field
+};
+
+/// Which planned safety factor must be set for the seismic Pr to be shown.
+enum class SeismicPrShownBy {
+    SeismicPlannedFs,
+    NormalPlannedFs,  ///< The normal one: the seismic Pr stands and falls with the normal Pr.
+};
+
+/// When the columns of the normal condition apply.
+enum class NormalColumns {
+    ByCase,  ///< when the case has that condition
+    Always,  ///< also for a case of the seismic condition alone
+};
+
+/// Where the Fs and Pr columns of the studies differ. Spreadsheets that take in the clipboard text rely on the exact
+/// fields, so each dialog keeps its own named style below.
+struct StabilityColumnStyle {
+    FsClipboardHeading fsHeading = FsClipboardHeading::Plain;
+    HiddenSeismicPr hiddenSeismicPr = HiddenSeismicPr::Dash;
+    SeismicPrShownBy seismicPrShownBy = SeismicPrShownBy::SeismicPlannedFs;
+    NormalColumns normalColumns = NormalColumns::ByCase;
+};
+
+/// Pile kick-up and groundwater by observation date.
+inline constexpr StabilityColumnStyle kPlainStabilityColumns{};
+/// Soil removal.
+inline constexpr StabilityColumnStyle kSoilRemovalColumns{.fsHeading = FsClipboardHeading::AfterBlank,
+                                                          .hiddenSeismicPr = HiddenSeismicPr::Nothing,
+                                                          .seismicPrShownBy = SeismicPrShownBy::NormalPlannedFs};
+/// Counterweight fill.
+inline constexpr StabilityColumnStyle kCounterweightFillColumns{.fsHeading = FsClipboardHeading::AfterBlank};
+/// Road cut and fill.
+inline constexpr StabilityColumnStyle kRoadColumns{.hiddenSeismicPr = HiddenSeismicPr::Nothing};
+/// Groundwater lowering.
+inline constexpr StabilityColumnStyle kGroundwaterLoweringColumns{.fsHeading = FsClipboardHeading::AfterBlank,
+                                                                  .normalColumns = NormalColumns::Always};
 
 /// Fs and Pr of the normal and then of the seismic condition, grey where the case lacks the condition. Pr is shown only
 /// while its planned Fs is set. `results` gives null for a row without results.
 std::vector<ResultColumn> StabilityColumns(const CCase& analysisCase, const ConditionPair& plannedFs,
                                            const std::function<const FsPr*(int row)>& results,
-                                           const StabilityColumnStyle& style = {});
+                                           const StabilityColumnStyle& style = kPlainStabilityColumns);

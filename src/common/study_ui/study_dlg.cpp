@@ -5,20 +5,21 @@
 
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/slip_face_choice_dlg.h"
-#include "common/planned_fs.h"
-#include "common/study_ui/progress_run.h"
+#include "common/study_ui/working_copy.h"
+#include "platform/base/scoped.h"
 #include "platform/input/model/case.h"
-#include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 CStudyDlg::CStudyDlg(CWnd* parent, CStudyData& workingCopy, const StudyDlgOptions& options)
     : CResizableDlg(parent, options.title),
       m_data(workingCopy),
       m_options(options),
+      m_plannedFs(options.plannedFs),
+      m_run(*this, workingCopy.Context(), m_results, options.progressStatus),
       m_output(
           *this, workingCopy.Context(), [this] { return MakeTable().GetClipboardText(); }, options.wordCaption) {
     m_tabs.OnChange([this] { OnSelchangeTab1(); });
-    m_plannedFsSheet.OnValueChange([this](double ConditionPair::*condition) { OnEditModeSpreadPfs(condition); });
+    m_plannedFs.TakeEditsInto(m_data.plannedFs, [this] { OnEditModeSpreadPfs(); });
     m_results.OnSelectRow([this](std::optional<int> row) { OnLeaveRowSpreadResult(row); });
 }
 
@@ -47,28 +48,28 @@ void CStudyDlg::SetStudyLayout(std::initializer_list<Tab> tabs, std::initializer
     commands.Add(OkButton("閉じる")).Add(CancelButton());
 
     const ui::Column input{
-        ui::Row{m_caseSheet, m_plannedFsSheet},
+        ui::Row{m_caseSheet, m_plannedFs.sheet},
         m_tabs,
-        ui::Row{"－計算結果－", ui::Stretch{}, m_output.copy},
+        ui::Row{"－計算結果－", m_run.StaleMark(), ui::Stretch{}, m_output.copy},
     };
     SetResizableLayout(input, m_results, commands);
+    AfterUserInput([this] { ShowWhetherCurrent(); });
 }
 
 void CStudyDlg::SetData(const CStudyData& data) {
     m_data.Copy(data);
-    CompletePlannedFs(m_data.plannedFs, m_data.Context().workingCase->plannedFs);
+    PlannedFsBinding::Complete(m_data.plannedFs, *m_data.Context().workingCase);
 }
 
 ReportContent CStudyDlg::GetReportContent() const {
-    const auto lastRun = m_inputOfLastRun.find(m_data.selectedKind);
-    const RunInput input = lastRun != m_inputOfLastRun.end() ? lastRun->second : GetPresentInput();
+    const RunInput input = m_run.InputOfLastRunOr(GetPresentInput(), m_data.selectedKind);
     std::vector<ReportTable> tables = input.tables;
     // The host prints the planned Fs of the working case, which a run on another tab may have changed since.
     if (input.plannedFs != m_data.Context().workingCase->plannedFs) {
         tables.push_back(input.plannedFsTable);
     }
     tables.push_back(MakeReportTable("計算結果", m_results));
-    return {m_options.title, tables, m_data.GetSelected().GetActiveNum()};
+    return {m_options.title, tables, m_data.Selected().GetActiveNum()};
 }
 
 std::vector<ReportTable> CStudyDlg::MakeInputTables() const {
@@ -79,48 +80,52 @@ std::vector<ReportTable> CStudyDlg::MakeInputTables() const {
 
 CStudyDlg::RunInput CStudyDlg::GetPresentInput() const {
     return {MakeInputTables(), m_data.Context().workingCase->plannedFs,
-            MakeReportTable("この計算結果の計画安全率", m_plannedFsSheet)};
+            MakeReportTable("この計算結果の計画安全率", m_plannedFs.sheet), m_data.slipFaceChoice};
 }
 
 CString CStudyDlg::FindInputFault() const {
-    return m_data.GetSelected().CheckInputData() ? "" : kMissingConditions;
+    return m_data.Selected().CheckInputData() ? "" : kMissingConditions;
 }
 
 void CStudyDlg::OnInitDialog() {
-    const CCase& workingCase = *m_data.Context().workingCase;
     m_caseSheet.Show(m_data.Context());
-    m_plannedFsSheet.Show(m_options.opensWithStoredPlannedFs ? m_data.plannedFs : workingCase.plannedFs, workingCase);
+    m_plannedFs.Show(m_data.plannedFs, *m_data.Context().workingCase);
     m_tabs.SetCurSel(m_data.selectedKind);
     ShowPage();
 }
 
 void CStudyDlg::OnOK() {
-    if (!TakeInput()) {
-        return;
-    }
-    ui::NotifyDataChanged();
-    EndDialog(IDOK);
+    CloseWithWorkingCopy(*this, [this] { return TakeInput(); });
 }
 
 void CStudyDlg::OnDestroy() {
     m_results.Show({});
-    m_inputOfLastRun.clear();
+    m_run.Forget();
     m_data.DeleteTrials();
     m_data.Context().InvalidateView();
 }
 
 ResultTable CStudyDlg::MakeTable() const {
-    ResultTable table{.rowCount = m_data.GetSelected().GetSize()};
+    ResultTable table{.rowCount = m_data.Selected().GetSize()};
     AddColumns(table);
     return table;
 }
 
 void CStudyDlg::SetSpreadData() {
     m_results.Show(MakeTable());
-    if (const std::optional<int> active = m_data.GetSelected().GetActiveNum()) {
+    if (const std::optional<int> active = m_data.Selected().GetActiveNum()) {
         m_results.SelectRow(*active);
     }
+    ShowWhetherCurrent();
     m_data.Context().InvalidateView();
+}
+
+void CStudyDlg::ShowWhetherCurrent() {
+    if (!IsOpen()) {
+        return;
+    }
+    m_run.ShowWhetherCurrent(GetPresentInput(), m_data.selectedKind);
+    m_register.EnableWindow(m_data.Selected().CanAddCase());
 }
 
 void CStudyDlg::ShowPage() {
@@ -133,35 +138,18 @@ bool CStudyDlg::TakeInput() {
     if (!CurrentTab().page.UpdateGetData() || !UpdateGetData()) {
         return false;
     }
-    TakePlannedFs();
+    m_plannedFs.Take(m_data.plannedFs, *m_data.Context().workingCase);
     return true;
 }
 
-void CStudyDlg::TakePlannedFs() {
-    CCase& workingCase = *m_data.Context().workingCase;
-    const ConditionPair shown = m_plannedFsSheet.GetValues();
-    m_data.plannedFs.normal = workingCase.plannedFs.normal = shown.normal;
-    if (workingCase.HasSeismicCondition() || !m_options.keepsUnusedSeismicFs) {
-        m_data.plannedFs.seismic = workingCase.plannedFs.seismic = shown.seismic;
-    }
-}
-
 void CStudyDlg::RunTrials() {
-    CPlanBase& study = m_data.GetSelected();
-    const int count = study.SetDataArray();
-    m_inputOfLastRun[m_data.selectedKind] = GetPresentInput();
-    m_results.ShowBlank(MakeTable());
-    if (count == 0) {
-        return;
-    }
-    RunUnderProgress(*this, m_options.progressStatus, count, [&](int index) {
-        m_data.Keisan(index);
-        SetSpreadDataNum(index);
-        study.SetActiveNum(index);
-        m_data.Context().RedrawView();
-    });
-    m_results.SelectFirstRow();
-    m_results.SetFocus();
+    CPlanBase& study = m_data.Selected();
+    m_run.Run(
+        {.makeTrials = [&] { return study.SetDataArray(); },
+         .calculate = [this](int index) { m_data.Keisan(index); },
+         .activate = [&](int index) { study.SetActiveNum(index); },
+         .makeTable = [this](int) { return MakeTable(); }},
+        [this] { return GetPresentInput(); }, m_data.selectedKind);
 }
 
 void CStudyDlg::OnSelchangeTab1() {
@@ -170,15 +158,13 @@ void CStudyDlg::OnSelchangeTab1() {
 }
 
 void CStudyDlg::OnLeaveRowSpreadResult(std::optional<int> index) {
-    m_data.GetSelected().SetActiveNum(index);
+    m_data.Selected().SetActiveNum(index);
+    m_register.EnableWindow(m_data.Selected().CanAddCase());
     m_data.Context().InvalidateView();
 }
 
-void CStudyDlg::OnEditModeSpreadPfs(double ConditionPair::*condition) {
-    if (m_options.takesEditedPlannedFsAtOnce) {
-        const double value = m_plannedFsSheet.GetValues().*condition;
-        m_data.plannedFs.*condition = SetOr(value, 0.0);
-    }
+void CStudyDlg::OnEditModeSpreadPfs() {
+    ShowWhetherCurrent();
 }
 
 void CStudyDlg::OnButtonKeisan() {
@@ -197,5 +183,11 @@ void CStudyDlg::OnButtonSFC() {
 }
 
 void CStudyDlg::OnButtonCase() {
+    // The rows were calculated against the planned Fs of their run, which the user may have changed since.
+    CCase& workingCase = *m_data.Context().workingCase;
+    const ScopeExit restore([&workingCase, entered = workingCase.plannedFs] { workingCase.plannedFs = entered; });
+    if (const RunInput* ran = m_run.InputOfLastRun(m_data.selectedKind)) {
+        workingCase.plannedFs = ran->plannedFs;
+    }
     m_data.AddCase(AddCasePrompt{});
 }

@@ -7,8 +7,10 @@
 #include "common/dialogs/resizable_dlg.h"
 #include "common/report_content.h"
 #include "common/study/study_data.h"
+#include "common/study_ui/calculation_run.h"
 #include "common/study_ui/case_sheets.h"
 #include "common/study_ui/output_buttons.h"
+#include "common/study_ui/planned_fs_binding.h"
 #include "common/study_ui/result_sheet.h"
 #include "common/study_ui/study_page.h"
 
@@ -17,17 +19,12 @@ struct StudyDlgOptions {
     const char* title = "";
     const char* progressStatus = "";
     const char* wordCaption = "Word出力";
-    /// The planned Fs open as the study last had them, rather than as the case has them.
-    bool opensWithStoredPlannedFs = false;
-    /// An edited planned Fs counts from the next refill of the table (an emptied one as 0), and not only from the next
-    /// calculation.
-    bool takesEditedPlannedFsAtOnce = false;
-    /// A case without the seismic condition leaves the study's seismic planned Fs as it is.
-    bool keepsUnusedSeismicFs = false;
+    PlannedFsPolicy plannedFs = kCasePlannedFs;
 };
 
-/// The tabbed dialog of a countermeasure with one or more parameter studies: the case and its planned Fs, a page for
-/// each study, the result table, and the buttons that calculate, register, copy and print. Derive from `StudyDialog`.
+/// The tabbed dialog of a countermeasure with one or more parameter studies, assembled from the shared parts: the case
+/// and its planned Fs, a page for each study, the result table with its calculation run, and the buttons that
+/// calculate, register, copy and print. Derive from `StudyDialog`.
 class CStudyDlg : public CResizableDlg, public ReportSource {
 public:
     /// Makes the working copy a copy of `data`. Call it before DoModal.
@@ -65,26 +62,34 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// What a run was calculated with.
+    /// What a run was calculated with. Rows count as current while the entered conditions print the same.
     struct RunInput {
         std::vector<ReportTable> tables;
-        ConditionPair plannedFs;
+        ConditionPair plannedFs;  ///< as the case had them
         ReportTable plannedFsTable;
+        SlipFaceChoice slipFaceChoice = SlipFaceChoice::MinimumFs;
+
+        bool operator==(const RunInput& other) const {
+            return tables == other.tables && plannedFsTable == other.plannedFsTable &&
+                   slipFaceChoice == other.slipFaceChoice;
+        }
     };
 
     ResultTable MakeTable() const;
     RunInput GetPresentInput() const;
     const Tab& CurrentTab() const { return m_pages.at(static_cast<size_t>(m_data.selectedKind)); }
     void ShowPage();
-    void SetSpreadDataNum(int index) { m_results.ShowRow(index); }
+    /// Marks the table when its rows are not of the conditions now entered, and enables "ケース登録" only for a row
+    /// that can be registered.
+    void ShowWhetherCurrent();
     /// Checks what the user has entered and reads it into the working copy.
     bool TakeInput();
-    void TakePlannedFs();
     void RunTrials();
 
     void OnSelchangeTab1();
     void OnLeaveRowSpreadResult(std::optional<int> index);
-    void OnEditModeSpreadPfs(double ConditionPair::*condition);
+    /// The binding has taken an edited planned Fs in, as far as its policy says.
+    void OnEditModeSpreadPfs();
     void OnButtonKeisan();
     void OnButtonSFC();
     void OnButtonCase();
@@ -92,13 +97,12 @@ private:
     CStudyData& m_data;
     StudyDlgOptions m_options;
     std::vector<Tab> m_pages;
-    /// By kind. Results are printed with the input that gave them, whatever has been typed since.
-    std::map<int, RunInput> m_inputOfLastRun;
 
     CCaseSheet m_caseSheet;
-    CPlannedFsSheet m_plannedFsSheet;
+    PlannedFsBinding m_plannedFs;
     ui::Tabs m_tabs;
     CResultSheet m_results;
+    CalculationRun<RunInput> m_run;
     ui::Button m_calculate{"計算", [this] { OnButtonKeisan(); }};
     ui::Button m_slipCondition{"すべり面条件", [this] { OnButtonSFC(); }};
     ui::Button m_register{"ケース登録", [this] { OnButtonCase(); }};

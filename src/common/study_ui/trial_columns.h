@@ -14,7 +14,7 @@ ResultColumn TrialColumn(ResultHeading heading, const AnyStudy& study, Read read
 }
 
 /// Fs and Pr of the selected study's trials, against the planned safety factors of the data.
-std::vector<ResultColumn> StabilityColumns(const CStudyData& data, const StabilityColumnStyle& style = {});
+std::vector<ResultColumn> StabilityColumns(const CStudyData& data, const StabilityColumnStyle& style);
 
 ResultColumn CutVolumeColumn(const CPlanBase& study);
 ResultColumn FillVolumeColumn(const CPlanBase& study);

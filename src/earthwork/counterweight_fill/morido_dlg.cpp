@@ -21,9 +21,7 @@ CString CheckCalcData(const SteppedSlopeConditions& conditions) {
 CMoridoDlg::CMoridoDlg(CWnd* parent)
     : StudyDialog(parent, {.title = "自動計算－押さえ盛土工計算",
                            .progressStatus = "盛土工計算により図形を作成中...",
-                           .opensWithStoredPlannedFs = true,
-                           .takesEditedPlannedFsAtOnce = true,
-                           .keepsUnusedSeismicFs = true}) {
+                           .plannedFs = kStudyPlannedFs}) {
     SetStudyLayout({{" 天端高変化 ", m_tenbaTaka},
                     {" 天端幅変化 ", m_tenbaHaba},
                     {"  法高変化  ", m_noriTaka},
@@ -34,7 +32,7 @@ CMoridoDlg::CMoridoDlg(CWnd* parent)
 void CMoridoDlg::AddColumns(ResultTable& table) const {
     const CMoridoBase& study = WorkingCopy().Selected<CMoridoBase>();
     table.Add(SteppedSlopeColumns(study, kMoridoTerms));
-    table.Add(StabilityColumns(WorkingCopy(), {.blankBeforeFsHeading = true}));
+    table.Add(StabilityColumns(WorkingCopy(), kCounterweightFillColumns));
     table.Add(FillVolumeColumn(study));
 }
 

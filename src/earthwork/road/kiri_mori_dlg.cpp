@@ -16,7 +16,7 @@ ResultHeading Heading(const CString& onSheet) {
 CKiriMoriDlg::CKiriMoriDlg(CWnd* parent)
     : StudyDialog(parent, {.title = "自動計算－道路切盛土工計算",
                            .progressStatus = "切盛土工計算により図形を作成中...",
-                           .keepsUnusedSeismicFs = true}) {
+                           .plannedFs = kCasePlannedFsKeepingSeismic}) {
     SetStudyLayout({{"水平距離変化", m_suihei}, {"  標高変化  ", m_hyoukou}},
                    {m_slopeShape, SlipConditionButton(), m_fill});
 }
@@ -34,7 +34,7 @@ void CKiriMoriDlg::AddColumns(ResultTable& table) const {
     add("左交点\nY (m)", [](const CKiriMori& trial) { return trial.left.daylight.y; });
     add("右交点\nX (m)", [](const CKiriMori& trial) { return trial.right.daylight.x; });
     add("右交点\nY (m)", [](const CKiriMori& trial) { return trial.right.daylight.y; });
-    table.Add(StabilityColumns(WorkingCopy(), {.missingSeismicPr = ""}));
+    table.Add(StabilityColumns(WorkingCopy(), kRoadColumns));
     table.Add(CutVolumeColumn(study));
     table.Add(FillVolumeColumn(study));
 }

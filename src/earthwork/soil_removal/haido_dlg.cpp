@@ -5,7 +5,7 @@
 CHaidoDlg::CHaidoDlg(CWnd* parent)
     : StudyDialog(parent, {.title = "自動計算－排土工計算",
                            .progressStatus = "排土工計算により図形を作成中...",
-                           .takesEditedPlannedFsAtOnce = true}) {
+                           .plannedFs = kCasePlannedFs}) {
     SetStudyLayout({{" 基面高変化 ", m_kimenTaka},
                     {" 基面幅変化 ", m_kimenHaba},
                     {"  法高変化  ", m_noriTaka},
@@ -16,7 +16,6 @@ CHaidoDlg::CHaidoDlg(CWnd* parent)
 void CHaidoDlg::AddColumns(ResultTable& table) const {
     const CHaidoBase& study = WorkingCopy().Selected<CHaidoBase>();
     table.Add(SteppedSlopeColumns(study, kHaidoTerms));
-    table.Add(StabilityColumns(WorkingCopy(),
-                               {.blankBeforeFsHeading = true, .missingSeismicPr = "", .seismicPrNeedsNormalFs = true}));
+    table.Add(StabilityColumns(WorkingCopy(), kSoilRemovalColumns));
     table.Add(CutVolumeColumn(study));
 }

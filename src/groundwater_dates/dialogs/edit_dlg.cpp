@@ -7,34 +7,27 @@
 
 namespace {
 
-enum Column { kX = 1, kElevation };
-enum Row { kEnd = 1, kExtension };
-
 constexpr int kDecimals = 4;
 
-ui::SheetSetup EndSheet(const char* side) {
-    const ui::CellType number = ui::CellType::Number(kDecimals);
-    return {.columns = {{.heading = "X(m)", .type = number, .group = side, .minChars = 9},
-                        {.heading = "標高(m)", .type = number, .group = side, .minChars = 9}},
-            .rowHeadings = {"端点", "延長点"}};
+std::vector<CDPoint> PointsOf(const LineEnd& points) {
+    return {points.end, points.extension};
 }
 
-void ShowPoints(CSpreadSheet7& sheet, const LineEnd& points) {
-    for (const auto& [row, point] : {std::pair(kEnd, points.end), {kExtension, points.extension}}) {
-        sheet.SetText(kX, row, point.x, kDecimals);
-        sheet.SetText(kElevation, row, point.y, kDecimals);
-    }
-}
-
-LineEnd ReadPoints(const CSpreadSheet7& sheet) {
-    const auto pointAt = [&sheet](Row row) { return CDPoint(sheet.GetText(kX, row), sheet.GetText(kElevation, row)); };
-    return {pointAt(kEnd), pointAt(kExtension)};
+LineEnd ReadPoints(const std::vector<CDPoint>& points) {
+    const auto kept = [](const CDPoint& point) {
+        return CDPoint(AsKept(point.x, kDecimals), AsKept(point.y, kDecimals));
+    };
+    return {kept(points.at(0)), kept(points.at(1))};
 }
 
 }  // namespace
 
 CPerDateGroundWaterEditDlg::CPerDateGroundWaterEditDlg(CWnd* parent, const CompletionSettings& settings)
-    : CDialog(parent, "孔内水位データの編集"), m_left(EndSheet("左端")), m_right(EndSheet("右端")) {
+    : CDialog(parent, "孔内水位データの編集"),
+      m_leftPoints(PointsOf(settings.left)),
+      m_rightPoints(PointsOf(settings.right)),
+      m_left(EndTable("左端")),
+      m_right(EndTable("右端")) {
     SetLayout(ui::Column{
         ui::Group{"端部の地下水位の設定方法",
                   ui::Row{ui::Column{m_method, ui::Row{m_left, m_right}, "※指定点はそれぞれ２点まで設定できます。"},
@@ -43,21 +36,28 @@ CPerDateGroundWaterEditDlg::CPerDateGroundWaterEditDlg(CWnd* parent, const Compl
                                               ui::Stretch{}, m_interpolationFigure}},
         ui::Row{ui::Stretch{}, OkButton("データ作成"), CancelButton()},
     });
-    m_left.SetLockBackColor(kLightGrey);
-    m_right.SetLockBackColor(kLightGrey);
     m_method.OnChange([this] { OnChangeMethod(); });
     m_methodFigure.OnPaint([this](CDC& dc, const CRect& area) { DrawExtensionSketch(dc, area, Method()); });
     m_interpolationFigure.OnPaint(DrawInterpolationSketch);
 
     m_method.SetValue(std::clamp(static_cast<int>(settings.extension), 0, m_method.GetCount() - 1));
     m_interpolate.SetValue(settings.interpolate);
-    ShowPoints(m_left, settings.left);
-    ShowPoints(m_right, settings.right);
+    m_left.Bind(m_leftPoints);
+    m_right.Bind(m_rightPoints);
     OnChangeMethod();
 }
 
+InputTable<CDPoint> CPerDateGroundWaterEditDlg::EndTable(const char* side) {
+    const auto coordinate = [this, side](const char* heading, double CDPoint::*member) {
+        return NumberColumn(heading, member, AnyNumber(kDecimals), {.group = side, .minChars = 9})
+            .LockedWhen([this](const CDPoint&) { return !UsesGivenEnds(Method()); });
+    };
+    return InputTable<CDPoint>({coordinate("X(m)", &CDPoint::x), coordinate("標高(m)", &CDPoint::y)},
+                               {.recordHeadings = {"端点", "延長点"}, .lockBackColor = kLightGrey});
+}
+
 CompletionSettings CPerDateGroundWaterEditDlg::GetSettings() const {
-    return {m_interpolate.GetValue(), Method(), ReadPoints(m_left), ReadPoints(m_right)};
+    return {m_interpolate.GetValue(), Method(), ReadPoints(m_leftPoints), ReadPoints(m_rightPoints)};
 }
 
 void CPerDateGroundWaterEditDlg::OnOK() {
@@ -70,7 +70,7 @@ void CPerDateGroundWaterEditDlg::OnOK() {
 }
 
 void CPerDateGroundWaterEditDlg::OnChangeMethod() {
-    m_left.SetLock(ui::CellRange::All(), !UsesGivenEnds(Method()));
-    m_right.SetLock(ui::CellRange::All(), !UsesGivenEnds(Method()));
+    m_left.ShowRecords();
+    m_right.ShowRecords();
     m_methodFigure.Invalidate();
 }

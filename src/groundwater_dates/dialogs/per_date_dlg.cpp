@@ -1,9 +1,8 @@
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 
 #include "common/dialogs/add_case_dlg.h"
-#include "common/planned_fs.h"
 #include "common/study_ui/output_buttons.h"
-#include "common/study_ui/progress_run.h"
+#include "common/study_ui/working_copy.h"
 #include "groundwater_dates/dialogs/edit_dlg.h"
 #include "groundwater_dates/dialogs/same_pos_dlg.h"
 #include "groundwater_dates/files/result_list.h"
@@ -59,14 +58,14 @@ const char* WarningAboutLines(const CPerDateGroundWaterData& data) {
 
 CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
     : CResizableDlg(parent, "自動計算 - 地下水位計算（PLOTIX連動）"),
-      m_observations(m_edit, {.onEdited = [this] { m_edited = true; },
+      m_observations(m_edit, {.onEdited = [this] { NoteEdit(); },
                               .onStatus = [this](const CString& text) { SetStatus(text); },
                               .onProgress = [this](const CString& text) { ShowProgress(text); }}),
       m_observationsPage(ui::Column{m_observations}) {
     m_observationArea.AddPage(m_noObservationsPage);
     m_observationArea.AddPage(m_observationsPage);
     const ui::Column input{
-        ui::Row{m_caseSheet, m_plannedFsSheet, ui::Stretch{}},
+        ui::Row{m_caseSheet, m_plannedFs.sheet, ui::Stretch{}},
         ui::Row{ui::Group{"データ処理", ui::Row{m_chooseFolder, m_folder},
                           ui::Row{m_read, m_complete, ui::Stretch{}, m_clear}},
                 ui::Group{"作業ファイル", ui::Row{"ﾌｧｲﾙ名 ：", m_workFile}, ui::Row{m_save, m_load}}},
@@ -74,7 +73,7 @@ CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
     };
     const ui::Column output{
         m_status,
-        ui::Row{ui::Column{"－計算結果－", m_results},
+        ui::Row{ui::Column{ui::Row{"－計算結果－", m_run.StaleMark()}, m_results},
                 ui::Column{ui::Group{"計算", ui::Row{m_calculate, m_addCase, m_print}},
                            ui::Group{"ファイル出力", m_safetyFactorText, ui::Row{m_resultList, m_copy}}, ui::Stretch{},
                            ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()}}},
@@ -83,23 +82,19 @@ CPerDateGroundWaterDlg::CPerDateGroundWaterDlg(CWnd* parent)
 
     m_hideElevations.OnChange([this] { m_observations.HideElevations(m_hideElevations.GetValue()); });
     m_results.OnSelectRow([this](std::optional<int> date) { ShowResultOf(date); });
+    m_plannedFs.TakeEditsInto(m_edit.plannedFs, [this] { m_run.ShowWhetherCurrent(GetPresentInput()); });
     m_copy.OnClick([this] { SetClipboardText(MakeClipboardTable(m_edit)); });
 }
 
 void CPerDateGroundWaterDlg::SetData(const CPerDateGroundWaterData& source) {
     m_edit.CopyOnlyParameters(source);
     m_edit.dataFolder = source.dataFolder;
-    CompletePlannedFs(m_edit.plannedFs, m_edit.Context().workingCase->plannedFs);
+    PlannedFsBinding::Complete(m_edit.plannedFs, *m_edit.Context().workingCase);
     m_result.Copy(m_edit);
 }
 
 void CPerDateGroundWaterDlg::GetData(CPerDateGroundWaterData& target) const {
-    const ConditionPair entered = m_plannedFsSheet.GetValues();
-    CCase& workingCase = *target.Context().workingCase;
-    target.plannedFs.normal = workingCase.plannedFs.normal = entered.normal;
-    if (target.IsSeismic()) {
-        target.plannedFs.seismic = workingCase.plannedFs.seismic = entered.seismic;
-    }
+    m_plannedFs.Take(target.plannedFs, *target.Context().workingCase);
     target.dataFolder = m_edit.dataFolder;
 }
 
@@ -118,17 +113,19 @@ ReportContent CPerDateGroundWaterDlg::GetReportContent() const {
 
 void CPerDateGroundWaterDlg::OnInitDialog() {
     m_caseSheet.Show(m_edit.Context());
-    m_plannedFsSheet.Show(m_edit.plannedFs, *m_edit.Context().workingCase);
+    m_plannedFs.Show(m_edit.plannedFs, *m_edit.Context().workingCase);
     m_edit.SetDrawEnable(true);
     Refresh();
 }
 
 void CPerDateGroundWaterDlg::OnOK() {
-    if (MayDiscardEdits()) {
+    CloseWithWorkingCopy(*this, [this] {
+        if (!MayDiscardEdits()) {
+            return false;
+        }
         GetData(CurrentCopy());
-        ui::NotifyDataChanged();
-        EndDialog(IDOK);
-    }
+        return true;
+    });
 }
 
 void CPerDateGroundWaterDlg::OnCancel() {
@@ -137,9 +134,16 @@ void CPerDateGroundWaterDlg::OnCancel() {
     }
 }
 
+void CPerDateGroundWaterDlg::NoteEdit() {
+    m_edited = true;
+    ++m_edits;
+    m_run.ShowWhetherCurrent(GetPresentInput());
+}
+
 void CPerDateGroundWaterDlg::Refresh() {
     SetFolder(m_edit.dataFolder);
     ShowResultSheet(0);
+    m_run.Forget();
     m_edit.RefreshTheBoringArray();
 
     m_observationArea.SetCurSel(kNoObservationsPage);
@@ -214,22 +218,16 @@ void CPerDateGroundWaterDlg::OnButtonCalculate() {
         CompleteLines();
     }
     GetData(m_edit);
-    const int count = m_edit.SetDataArray();
-    ShowResultSheet(count);
-    if (count == 0) {
+    ShowResultOf(std::nullopt);
+    if (!m_run.Run({.makeTrials = [this] { return m_edit.SetDataArray(); },
+                    .calculate = [this](int date) { m_edit.Keisan(date); },
+                    .activate = [this](int date) { m_edit.SetActiveNum(date); },
+                    .makeTable = [this](int count) { return MakeResultTable(m_edit, count); }},
+                   [this] { return GetPresentInput(); })) {
         return;
     }
-    RunUnderProgress(*this, "観測日時別の地下水位により図形を作成中...", count, [this](int date) {
-        m_edit.Keisan(date);
-        m_results.ShowRow(date);
-        m_edit.SetActiveNum(date);
-        m_edit.Context().RedrawView();
-    });
     m_result.Copy(m_edit);
     m_result.CopyGeologicalProperty(m_edit);
-
-    m_results.SelectFirstRow();
-    m_results.SetFocus();
     SetStatus(WarningAboutLines(m_edit));
 }
 

@@ -4,7 +4,9 @@
 
 #include "common/dialogs/resizable_dlg.h"
 #include "common/report_content.h"
+#include "common/study_ui/calculation_run.h"
 #include "common/study_ui/case_sheets.h"
+#include "common/study_ui/planned_fs_binding.h"
 #include "common/study_ui/result_sheet.h"
 #include "groundwater_dates/dialogs/observation_sheet.h"
 #include "groundwater_dates/editing/completion.h"
@@ -70,8 +72,10 @@ private:
     bool SaveWork();
     /// Offers to save unsaved edits. False when the user cancels, or wants them saved and they are not.
     bool MayDiscardEdits();
-    /// Runs a file operation and tells the user when it fails.
-    bool TryFile(const std::function<void()>& operation);
+    /// Runs a file operation and, when it fails, tells the user why in one message box, below `failure` if that is
+    /// given. The status line is left empty then.
+    bool TryFile(const std::function<void()>& operation, std::string_view failure = {});
+    /// Writes the files in order and stops at the first that fails, so that one cause is told once.
     bool WriteFiles(const std::vector<TextFile>& files);
 
     CPerDateGroundWaterData m_edit;
@@ -80,7 +84,7 @@ private:
     bool m_edited = false;  ///< since the work file was last saved or loaded
 
     CCaseSheet m_caseSheet;
-    CPlannedFsSheet m_plannedFsSheet;
+    PlannedFsBinding m_plannedFs{kStudyPlannedFsAtCalculation};
     CObservationSheet m_observations;
     CResultSheet m_results{5};
 
@@ -106,4 +110,17 @@ private:
     ui::Button m_safetyFactorText{"PLOTIX Text 形式で安全率出力", [this] { OnButtonSafetyFactorText(); }};
     ui::Button m_resultList{"CSV 形式で結果一覧出力", [this] { OnButtonResultList(); }};
     ui::IconButton m_copy{ui::Icon::Clipboard, "データをクリップボードにコピー"};
+    /// What the rows were calculated from; the result copy, taken once the dates have their results, is what they print
+    /// and register.
+    struct DatesInput {
+        int edits = 0;  ///< of the observations, since the dialog opened
+        ConditionPair plannedFs;
+
+        bool operator==(const DatesInput&) const = default;
+    };
+    DatesInput GetPresentInput() const { return {m_edits, m_plannedFs.sheet.GetValues()}; }
+    void NoteEdit();
+
+    int m_edits = 0;
+    CalculationRun<DatesInput> m_run{*this, m_edit.Context(), m_results, "観測日時別の地下水位により図形を作成中..."};
 };

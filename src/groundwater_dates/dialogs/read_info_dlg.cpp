@@ -4,26 +4,8 @@
 
 namespace {
 
-enum Column { kName = 1, kTake, kReadBefore, kTerm, kFirstChartColumn };
-
 constexpr COLORREF kObserved = RGB(0xFF, 0x80, 0x80);
 constexpr COLORREF kNeverReadBefore = RGB(0x80, 0x80, 0x80);
-
-std::vector<ui::SheetColumn> Columns(const std::vector<Period>& chart) {
-    std::vector<ui::SheetColumn> columns{
-        {.heading = "計器名称", .locked = true, .align = ui::HAlign::Left, .minChars = 12},
-        {.heading = "読込", .type = ui::CellType::Check()},
-        {.heading = "前回\n読込", .locked = true, .align = ui::HAlign::Center},
-        {.heading = "観測期間", .locked = true},
-    };
-    for (const Period& period : chart) {
-        const bool beginsYear = period.start.GetMonth() == 1;
-        columns.push_back({.heading = beginsYear ? Format("%02d", period.start.GetYear() % 100) : "・",
-                           .locked = true,
-                           .backColor = kWhite});
-    }
-    return columns;
-}
 
 const char* MessageOf(SelectionFault fault) {
     switch (fault) {
@@ -81,30 +63,47 @@ void CPerDateGroundWaterReadInfoDlg::OnOK() {
     EndDialog(IDOK);
 }
 
-void CPerDateGroundWaterReadInfoDlg::FillSheet(const std::vector<bool>& taken) {
-    const std::vector<Period> chart = ChartPeriods();
-    m_sheet.SetColumns(Columns(chart));
-    m_sheet.SetRowCount(m_read.GetGaugeCount());
-    if (!IsSameSource(m_study, m_read)) {
-        m_sheet.SetBackColor(ui::CellRange::Columns(kReadBefore, kReadBefore), kNeverReadBefore);
+std::vector<InputColumn<ReadGaugeLine>> CPerDateGroundWaterReadInfoDlg::Columns(
+    const std::vector<Period>& chart) const {
+    using Line = ReadGaugeLine;
+    const bool sameSource = IsSameSource(m_study, m_read);
+    std::vector<InputColumn<Line>> columns{
+        ShownColumn("計器名称", &Line::name, {.align = ui::HAlign::Left, .minChars = 12}),
+        CheckColumn("読込", &Line::take),
+        ShownColumn<Line>("前回\n読込", [](const Line& line) { return line.readBefore ? "●" : ""; },
+                          {.align = ui::HAlign::Center})
+            .DressedBy([sameSource](const Line&) {
+                return ui::CellDress{.backColor = sameSource ? std::nullopt : std::optional(kNeverReadBefore)};
+            }),
+        ShownColumn("観測期間", &Line::term),
+    };
+    for (size_t i = 0; i < chart.size(); ++i) {
+        const bool beginsYear = chart[i].start.GetMonth() == 1;
+        columns.push_back(ShownColumn<Line>(beginsYear ? Format("%02d", chart[i].start.GetYear() % 100) : "・",
+                                            [](const Line&) { return CString(); }, {.backColor = kWhite})
+                              .DressedBy([i](const Line& line) {
+                                  return ui::CellDress{.backColor =
+                                                           line.observed[i] ? std::optional(kObserved) : std::nullopt};
+                              }));
     }
-    for (int gauge = 0; gauge < m_read.GetGaugeCount(); ++gauge) {
-        FillGaugeRow(gauge, taken[gauge], chart);
-    }
-    m_sheet.SetBorder(ui::CellRange::All(), kLightGrey, {.top = true, .bottom = true});
+    return columns;
 }
 
-void CPerDateGroundWaterReadInfoDlg::FillGaugeRow(int gauge, bool taken, const std::vector<Period>& chart) {
-    const int row = gauge + 1;
-    m_sheet.SetText(kName, row, m_read.GetGaugeName(gauge));
-    m_sheet.SetText(kTake, row, taken ? 1 : 0);
-    m_sheet.SetText(kReadBefore, row, WasReadBefore(gauge) ? "●" : "");
-    m_sheet.SetText(kTerm, row, SurveyTermText(m_read.GetSurveyTerm(gauge)));
-    for (int i = 0; i < std::ssize(chart); ++i) {
-        if (m_read.IsExistSurveyData(gauge, chart[i])) {
-            m_sheet.SetBackColor(kFirstChartColumn + i, row, kObserved);
+void CPerDateGroundWaterReadInfoDlg::FillSheet(const std::vector<bool>& taken) {
+    const std::vector<Period> chart = ChartPeriods();
+    m_lines.clear();
+    for (int gauge = 0; gauge < m_read.GetGaugeCount(); ++gauge) {
+        ReadGaugeLine& line = m_lines.emplace_back(ReadGaugeLine{.name = m_read.GetGaugeName(gauge),
+                                                                 .take = taken[static_cast<size_t>(gauge)],
+                                                                 .readBefore = WasReadBefore(gauge),
+                                                                 .term = SurveyTermText(m_read.GetSurveyTerm(gauge))});
+        for (const Period& period : chart) {
+            line.observed.push_back(m_read.IsExistSurveyData(gauge, period));
         }
     }
+    m_sheet.SetColumns(Columns(chart));
+    m_sheet.Bind(m_lines);
+    m_sheet.SetBorder(ui::CellRange::All(), kLightGrey, {.top = true, .bottom = true});
 }
 
 std::vector<Period> CPerDateGroundWaterReadInfoDlg::ChartPeriods() const {
@@ -121,8 +120,8 @@ bool CPerDateGroundWaterReadInfoDlg::WasReadBefore(int gauge) const {
 
 std::vector<bool> CPerDateGroundWaterReadInfoDlg::TakenGauges() const {
     std::vector<bool> taken;
-    for (int row = 1; row <= m_read.GetGaugeCount(); ++row) {
-        taken.push_back(m_sheet.GetTextInt(kTake, row) == 1);
+    for (const ReadGaugeLine& line : m_lines) {
+        taken.push_back(line.take);
     }
     return taken;
 }

@@ -16,40 +16,40 @@ constexpr int kBlinkMilliseconds = 500;
 constexpr COLORREF kGreyedText = RGB(128, 128, 128);
 constexpr const char* kNoValue = "---";
 
-enum Column { kMethod = 1, kStrengthSet, kOrigin, kCohesion, kFrictionAngle, kNormalFs, kSeismicFs = kNormalFs + 3 };
+using Line = StoredResultLine;
 
-ui::SheetSetup ResultSheet() {
+ui::CellDress DressOf(const Line& line, bool shown = true) {
+    return {.foreColor = line.greyed ? std::optional(kGreyedText) : std::nullopt,
+            .align = shown ? std::nullopt : std::optional(ui::HAlign::Center)};
+}
+
+InputColumn<Line> LineColumn(CString heading, CString Line::*member, ui::SheetColumn look = {}) {
+    return ShownColumn(std::move(heading), member, look).DressedBy([](const Line& line) { return DressOf(line); });
+}
+
+InputColumn<Line> ConditionColumn(CString heading, Line::Condition Line::*condition, size_t index) {
+    const auto text = [condition, index](const Line& line) { return (line.*condition).texts[index]; };
+    return ShownColumn<Line>(std::move(heading), text, {.align = ui::HAlign::Right})
+        .DressedBy([condition, index](const Line& line) { return DressOf(line, (line.*condition).shown[index]); });
+}
+
+InputTable<Line> LineTable() {
     const CString force = CUnitFilter::ForceUnitText();
-    const auto number = [](CString heading) {
-        return ui::SheetColumn{.heading = std::move(heading), .align = ui::HAlign::Right};
-    };
-    return {.columns = {{.heading = "計算式", .minChars = 24},
-                        {.heading = "C,φ\n番号", .align = ui::HAlign::Center},
-                        {.heading = "由来"},
-                        number("粘着力\nC(" + force + "/㎡)"),
-                        number("内部摩擦角\nφ(°)"),
-                        number("常時\nFs"),
-                        number("常時\np.Fs"),
-                        number("常時 Pr\n(" + force + "/m)"),
-                        number("地震時\nFs"),
-                        number("地震時\np.Fs"),
-                        number("地震 Pr\n(" + force + "/m)")},
-            .visibleRows = 6,
-            .readOnly = true,
-            .highlightRow = true};
+    const ui::SheetColumn number{.align = ui::HAlign::Right};
+    return InputTable<Line>(
+        {LineColumn("計算式", &Line::method, {.minChars = 24}),
+         LineColumn("C,φ\n番号", &Line::strengthSet, {.align = ui::HAlign::Center}), LineColumn("由来", &Line::origin),
+         LineColumn("粘着力\nC(" + force + "/㎡)", &Line::cohesion, number),
+         LineColumn("内部摩擦角\nφ(°)", &Line::frictionAngle, number), ConditionColumn("常時\nFs", &Line::normal, 0),
+         ConditionColumn("常時\np.Fs", &Line::normal, 1),
+         ConditionColumn("常時 Pr\n(" + force + "/m)", &Line::normal, 2),
+         ConditionColumn("地震時\nFs", &Line::seismic, 0), ConditionColumn("地震時\np.Fs", &Line::seismic, 1),
+         ConditionColumn("地震 Pr\n(" + force + "/m)", &Line::seismic, 2)},
+        {.visibleRows = 6, .readOnly = true, .highlightRow = true});
 }
 
 CString ResultText(double value, UnitKind kind) {
     return isvalids(value) ? CUnitFilter::ValidValStr(value, kind) : "Error!";
-}
-
-void WriteStrength(CSpreadSheet7& sheet, int row, const CCase& result, const CConditionList& list) {
-    const int id = result.GetCFID(list);
-    const bool hasSet = id > 0;
-    sheet.SetText(kStrengthSet, row, hasSet ? std::to_string(id) : kNoValue);
-    sheet.SetText(kCohesion, row, hasSet ? CUnitFilter::ValidValStr(list.GetC(id), UnitKind::Cohesion) : "---  ");
-    sheet.SetText(kFrictionAngle, row,
-                  hasSet ? CUnitFilter::ValidValStr(list.GetF(id), UnitKind::FrictionAngle) : "---  ");
 }
 
 /// The results of the normal or of the seismic condition.
@@ -60,18 +60,18 @@ struct Condition {
     double pr;
 };
 
-/// Fills the condition's three columns: Fs, planned Fs and Pr.
-void WriteCondition(CSpreadSheet7& sheet, int row, int fsColumn, const Condition& condition) {
-    const auto write = [&](int column, bool applies, const CString& text) {
-        sheet.SetText(column, row, applies ? text : kNoValue);
-        if (!applies) {
-            sheet.SetTextAlign(column, row, ui::HAlign::Center);
-        }
-    };
-    write(fsColumn, condition.calculated, ResultText(condition.fs, UnitKind::SafetyFactor));
-    write(fsColumn + 1, condition.calculated, CUnitFilter::ValidValStr(condition.plannedFs, UnitKind::SafetyFactor));
-    write(fsColumn + 2, condition.calculated && isvalids(condition.plannedFs),
-          ResultText(condition.pr, UnitKind::RestrainingForce));
+/// The texts of the condition's three columns: Fs, planned Fs and Pr.
+Line::Condition ConditionTexts(const Condition& condition) {
+    const std::array<bool, 3> shown = {condition.calculated, condition.calculated,
+                                       condition.calculated && isvalids(condition.plannedFs)};
+    const std::array<CString, 3> texts = {ResultText(condition.fs, UnitKind::SafetyFactor),
+                                          CUnitFilter::ValidValStr(condition.plannedFs, UnitKind::SafetyFactor),
+                                          ResultText(condition.pr, UnitKind::RestrainingForce)};
+    Line::Condition shownTexts{.texts = {}, .shown = shown};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        shownTexts.texts[i] = shown[i] ? texts[i] : kNoValue;
+    }
+    return shownTexts;
 }
 
 /// Renews the Fs and Pr of a stored result; false when the section no longer allows it.
@@ -86,7 +86,7 @@ bool Recompute(CCase& result, const CConditionList& list) {
 
 }  // namespace
 
-CCalcResSelectDlg::CCalcResSelectDlg(CWnd* parent) : CResizableDlg(parent), m_sheet(ResultSheet()) {
+CCalcResSelectDlg::CCalcResSelectDlg(CWnd* parent) : CResizableDlg(parent), m_sheet(LineTable()) {
     const ui::Column notesAndButtons{
         m_substitutionNote, m_prompt, m_emptyHint, m_note, ui::Row{ui::Stretch{}, OkButton(), CancelButton()},
     };
@@ -103,7 +103,7 @@ void CCalcResSelectDlg::SetData(CCalcResArray& results, const CConditionList& li
 }
 
 const CCase* CCalcResSelectDlg::GetSelectedCase() const {
-    const int index = m_sheet.GetActiveRow() - 1;
+    const int index = m_sheet.GetActiveRecord();
     return index >= 0 && index < m_results->GetSize() ? &m_results->GetAt(index) : nullptr;
 }
 
@@ -136,26 +136,30 @@ void CCalcResSelectDlg::DropAndRecompute() {
 
 void CCalcResSelectDlg::FillSheet() {
     m_substitutionNote.ShowWindow(false);
-    m_sheet.SetRowCount(m_results->GetSize());
-    for (int row = 1; row <= m_results->GetSize(); ++row) {
-        const CCase& result = m_results->GetAt(row - 1);
-        const CString method = CCalcDriver::CalcNameFromCase(result);
+    m_lines.clear();
+    for (int i = 0; i < m_results->GetSize(); ++i) {
+        const CCase& result = m_results->GetAt(i);
         const FsPr& values = result.results;
-        m_sheet.SetText(kMethod, row, method);
-        m_sheet.SetText(kOrigin, row, result.GetQuakeSourceText(true));
-        WriteStrength(m_sheet, row, result, *m_list);
-        WriteCondition(m_sheet, row, kNormalFs,
-                       {result.HasNormalCondition(), values.fs, result.plannedFs.normal, values.pr});
-        WriteCondition(m_sheet, row, kSeismicFs,
-                       {result.HasSeismicCondition(), values.fsSeismic, result.plannedFs.seismic, values.prSeismic});
+        const int id = result.GetCFID(*m_list);
+        const bool hasSet = id > 0;
+        const CString method = CCalcDriver::CalcNameFromCase(result);
+        m_lines.push_back({
+            .method = method,
+            .strengthSet = hasSet ? std::to_string(id) : kNoValue,
+            .origin = result.GetQuakeSourceText(true),
+            .cohesion = hasSet ? CUnitFilter::ValidValStr(m_list->GetC(id), UnitKind::Cohesion) : "---  ",
+            .frictionAngle = hasSet ? CUnitFilter::ValidValStr(m_list->GetF(id), UnitKind::FrictionAngle) : "---  ",
+            .normal = ConditionTexts({result.HasNormalCondition(), values.fs, result.plannedFs.normal, values.pr}),
+            .seismic = ConditionTexts(
+                {result.HasSeismicCondition(), values.fsSeismic, result.plannedFs.seismic, values.prSeismic}),
+            .greyed = m_rules->isGreyed(method),
+        });
         if (CCalcDriver::IsSubstituted(result)) {
             m_substitutionNote.ShowWindow();
         }
-        if (m_rules->isGreyed(method)) {
-            m_sheet.SetForeColor(ui::CellRange::Rows(row, row), kGreyedText);
-        }
     }
-    m_sheet.SetActiveLocation(kMethod, 1);
+    m_sheet.Bind(m_lines);
+    m_sheet.SetActiveRecord(0);
 }
 
 void CCalcResSelectDlg::ApplyMethodRule() {

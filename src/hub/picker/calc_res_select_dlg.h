@@ -1,15 +1,36 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
+#include "common/controls/input_table.h"
 #include "common/countermeasure_kind.h"
 #include "common/dialogs/resizable_dlg.h"
 #include "platform/ui/controls/label.h"
-#include "platform/ui/sheet/spread_sheet.h"
 #include "platform/ui/timer.h"
 
 class CCalcResArray;
 class CCase;
 class CConditionList;
 struct PickRules;
+
+/// A stored result as the list shows it.
+struct StoredResultLine {
+    /// The texts of a condition: Fs, planned Fs and Pr, and whether each is a value rather than a dash.
+    struct Condition {
+        std::array<CString, 3> texts;
+        std::array<bool, 3> shown;
+    };
+
+    CString method;
+    CString strengthSet;
+    CString origin;
+    CString cohesion;
+    CString frictionAngle;
+    Condition normal;
+    Condition seismic;
+    bool greyed = false;  ///< The countermeasure does not take results of this method.
+};
 
 /// Lists the stored results that a countermeasure can start from, calculated afresh, and lets the user pick one.
 class CCalcResSelectDlg : public CResizableDlg {
@@ -33,7 +54,8 @@ private:
     void ApplyMethodRule();
     void ShowBlinkState();
 
-    CSpreadSheet7 m_sheet;
+    std::vector<StoredResultLine> m_lines;
+    InputTable<StoredResultLine> m_sheet;
     ui::Label m_prompt{"自動計算を行う計算結果を選択してOKボタンを押してください。"};
     ui::Label m_emptyHint{"計算済みｹｰｽがありません。[計算]ﾒﾆｭｰを実行して作成してください。"};
     ui::Label m_note;

@@ -115,10 +115,12 @@ private:
     static constexpr std::array kPileRows{"くさび杭", "せん断杭", "抑 え 杭"};
     /// Of the column of the pile names, in text heights.
     static constexpr double kNamesWidth = 6;
+    /// Below the graph, for the x of a crossing written downwards: "X=-1234.567" in letters as wide as they are high.
+    static constexpr double kCrossingLabelRoom = 12;
 
     /// The top of a row of the piles, below the x of the crossings; the row after the last gives the bottom.
     double RowY(size_t row) const {
-        return m_bottom - 7 * m_textHeight - 2.5 * m_textHeight * static_cast<double>(row);
+        return m_bottom - kCrossingLabelRoom * m_textHeight - 2.5 * m_textHeight * static_cast<double>(row);
     }
 
     /// A file holds no filled area: a band that allows a pile is drawn as close lines, one on conditions as a hatch.

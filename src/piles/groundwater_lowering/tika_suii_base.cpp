@@ -57,9 +57,9 @@ void CTikaSuiiBase::Draw(CDC& dc, const ViewInf& view) const {
                  .slipSurface = GetSize() > 0 ? GetExpandSlide() : std::nullopt});
 }
 
-bool CTikaSuiiBase::AddCase(const CasePrompt& prompt, CCalcResArray& registered) const {
+bool CTikaSuiiBase::CanAddCase() const {
     const CTikaSuii* trial = GetActive();
-    return trial && trial->change != 0.0 && Study::AddCase(prompt, registered);
+    return trial && trial->change != 0.0 && Study::CanAddCase();
 }
 
 double CTikaSuiiBase::GetWaterY(double x) const {

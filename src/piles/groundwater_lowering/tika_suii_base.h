@@ -28,7 +28,7 @@ public:
     bool CheckInputData() const override;
     void Draw(CDC& dc, const ViewInf& view) const override;
     /// The trial without a change is the case itself, and is not registered.
-    bool AddCase(const CasePrompt& prompt, CCalcResArray& registered) const override;
+    bool CanAddCase() const override;
 
     /// The elevation of the case's water line; not set where it has none.
     double GetWaterY(double x) const;

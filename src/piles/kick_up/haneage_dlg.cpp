@@ -6,7 +6,7 @@
 CHaneageDlg::CHaneageDlg(CWnd* parent)
     : StudyDialog(parent, {.title = "自動計算－はね上げ計算",
                            .progressStatus = "はね上げすべりにより図形を作成中...",
-                           .takesEditedPlannedFsAtOnce = true}) {
+                           .plannedFs = kCasePlannedFs}) {
     SetStudyLayout({{" 標高変化 ", m_hyoukou}, {" 水平距離変化 ", m_suihei}, {"  角度変化  ", m_kakudo}});
 }
 
@@ -15,7 +15,7 @@ void CHaneageDlg::AddColumns(ResultTable& table) const {
     table.Add(TrialColumn("標高\n(m)", study, [](const CHaneage& trial) { return trial.pileHead.y; }));
     table.Add(TrialColumn("水平距離\n(m)", study, [](const CHaneage& trial) { return trial.pileHead.x; }));
     table.Add(TrialColumn("角度\nθ(°)", study, [](const CHaneage& trial) { return trial.rule.angle; }));
-    table.Add(StabilityColumns(WorkingCopy()));
+    table.Add(StabilityColumns(WorkingCopy(), kPlainStabilityColumns));
 }
 
 CString CHaneageDlg::FindInputFault() const {

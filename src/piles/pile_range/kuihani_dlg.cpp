@@ -1,12 +1,11 @@
 #include "piles/pile_range/kuihani_dlg.h"
 
-#include "common/planned_fs.h"
-#include "common/study_ui/progress_run.h"
+#include "common/study_ui/planned_fs_binding.h"
 #include "common/study_ui/study_dlg.h"
+#include "common/study_ui/working_copy.h"
 #include "piles/pile_range/kuihani_result_table.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
-#include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -30,12 +29,12 @@ void CKuihaniDlg::SetData(const CKuihaniData& data) {
     m_data.Copy(data);
     PileChecks& checks = m_data.checks;
     for (ConditionPair* plannedFs : {&checks.kickUpPlannedFs, &checks.lowerPlannedFs, &checks.soilAbovePlannedFs}) {
-        CompletePlannedFs(*plannedFs, m_data.Context().workingCase->plannedFs);
+        PlannedFsBinding::Complete(*plannedFs, *m_data.Context().workingCase);
     }
 }
 
 ReportContent CKuihaniDlg::GetReportContent() const {
-    ReportContent content{kTitle, m_results.GetReportTables(), m_data.GetSelected().GetActiveNum()};
+    ReportContent content{kTitle, m_results.GetReportTables(), m_data.Selected().GetActiveNum()};
     content.tables.insert(content.tables.begin(), m_conditions.GetReportTable());
     return content;
 }
@@ -64,15 +63,10 @@ void CKuihaniDlg::NoteLowerStrength() {
 }
 
 void CKuihaniDlg::RunTrials() {
-    const int count = m_data.SetDataArray();
-    m_results.BeginRun();
-    RunUnderProgress(*this, "杭はね上げ、杭下方すべり計算により図形を作成中...", count, [this](int index) {
-        m_data.Keisan(index);
-        m_results.SetSpreadDataNum(index);
-        m_data.GetSelected().SetActiveNum(index);
-        m_data.Context().RedrawView();
-    });
-    m_results.SelectFirstTrial();
+    m_run.Run({.makeTrials = [this] { return m_data.SetDataArray(); },
+               .calculate = [this](int index) { m_data.Keisan(index); },
+               .activate = [this](int index) { m_data.Selected().SetActiveNum(index); },
+               .makeTable = [this](int) { return m_results.BeginRun(); }});
     ShowPage(Shown::Results);
 }
 
@@ -82,10 +76,7 @@ void CKuihaniDlg::OnInitDialog() {
 }
 
 void CKuihaniDlg::OnOK() {
-    if (m_conditions.UpdateGetData()) {
-        ui::NotifyDataChanged();
-        EndDialog(IDOK);
-    }
+    CloseWithWorkingCopy(*this, [this] { return m_conditions.UpdateGetData(); });
 }
 
 void CKuihaniDlg::OnDestroy() {

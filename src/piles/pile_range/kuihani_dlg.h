@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/dialogs/resizable_dlg.h"
+#include "common/study_ui/calculation_run.h"
 #include "common/study_ui/case_sheets.h"
 #include "common/study_ui/output_buttons.h"
 #include "piles/pile_range/kuihani_pages.h"
@@ -43,4 +44,6 @@ private:
     ui::Stack m_pages;
     CKuihaniCondDlg m_conditions{m_data};
     CKuihaniResultDlg m_results{m_data, m_output.copy};
+    CalculationRun<> m_run{*this, m_data.Context(), m_results.Table(),
+                           "杭はね上げ、杭下方すべり計算により図形を作成中..."};
 };

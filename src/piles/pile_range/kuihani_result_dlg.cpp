@@ -35,13 +35,13 @@ CKuihaniResultDlg::CKuihaniResultDlg(CKuihaniData& data, ui::Button& copy)
     m_results.OnSelectRow([this](std::optional<int> row) { SelectTrial(row); });
 }
 
-void CKuihaniResultDlg::BeginRun() {
+ResultTable CKuihaniResultDlg::BeginRun() {
     const CCase& workingCase = *m_data.Context().workingCase;
     m_summaryRows = {SummaryOf(&ConditionPair::normal, workingCase.HasNormalCondition()),
                      SummaryOf(&ConditionPair::seismic, workingCase.HasSeismicCondition())};
     m_summary.SetFieldHeading(3, PrHeading());
     m_summary.Bind(m_summaryRows);
-    m_results.ShowBlank(MakeKuihaniTable(m_data));
+    return MakeKuihaniTable(m_data);
 }
 
 PlannedFsSummary CKuihaniResultDlg::SummaryOf(double ConditionPair::*condition, bool applies) const {
@@ -67,10 +67,10 @@ std::vector<ReportTable> CKuihaniResultDlg::GetReportTables() const {
 }
 
 void CKuihaniResultDlg::SelectTrial(std::optional<int> index) {
-    m_data.GetSelected().SetActiveNum(index);
+    m_data.Selected().SetActiveNum(index);
     m_data.Context().InvalidateView();
 }
 
 void CKuihaniResultDlg::OnButtonAddSlide() {
-    m_data.GetSelected().AddSlide(m_data.checks.showsSoilAbove);
+    m_data.Selected().AddSlide(m_data.checks.showsSoilAbove);
 }

@@ -22,11 +22,10 @@ public:
     /// The button that copies the table is the dialog's.
     CKuihaniResultDlg(CKuihaniData& data, ui::Button& copy);
 
-    /// Shows the summary, and a blank row for each trial of the selected study.
-    void BeginRun();
-    /// Fills the row of a trial that has been calculated.
-    void SetSpreadDataNum(int index) { m_results.ShowRow(index); }
-    void SelectFirstTrial() { m_results.SelectFirstRow(); }
+    /// Shows the summary, and returns the table for the trials of the selected study.
+    ResultTable BeginRun();
+    /// The table of the trials, which a run fills row by row.
+    CResultSheet& Table() { return m_results; }
     void SetFocus() override { m_results.SetFocus(); }
 
     std::vector<ReportTable> GetReportTables() const;

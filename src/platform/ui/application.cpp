@@ -9,7 +9,10 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
+#include "platform/base/errors.h"
+#include "platform/ui/prompts.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "platform/ui/qt/runtime.h"
 #include "platform/ui/qt/widget_info.h"
@@ -78,9 +81,10 @@ public:
     }
 };
 
-/// The standard dialogs write dates as a Japanese desktop does. The toolkit takes them from the time category of the
-/// environment, which leaves the C library's numbers as they were.
-void UseJapaneseDates() {
+/// The standard dialogs write dates and sizes as a Japanese desktop does. The toolkit takes them from the environment.
+/// The C library's numbers stay as they were: they are the same in that locale, and its own category wins where set.
+void UseJapaneseLocale() {
+    setenv("LANG", "ja_JP.UTF-8", 1);
     setenv("LC_TIME", "ja_JP.UTF-8", 1);
 }
 
@@ -102,7 +106,13 @@ public:
             return QApplication::notify(receiver, event);
         }
         const BusyScope busy;
-        return QApplication::notify(receiver, event);
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            // The handler gave up before it changed anything that it had not already put right; the program goes on.
+            MessageBox(kOutOfMemoryText, {.icon = MessageIcon::Stop});
+            return true;
+        }
     }
 
     void ScheduleDeletions() { m_deletionTimer.start(); }
@@ -148,7 +158,7 @@ void ApplyLook() {
 }  // namespace
 
 struct Application::Native : GuardedApplication {
-    Native(int& argc, char** argv) : GuardedApplication((UseJapaneseDates(), argc), argv) {}
+    Native(int& argc, char** argv) : GuardedApplication((UseJapaneseLocale(), argc), argv) {}
 };
 
 Application::Application(int& argc, char** argv, const std::string& name)

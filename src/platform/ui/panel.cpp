@@ -1,8 +1,12 @@
 #include "platform/ui/panel.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <typeinfo>
 
 #include "platform/ui/qt/dialog_widget.h"
@@ -83,6 +87,20 @@ bool Panel::CheckControls() {
         const bool editable = widget.isEnabled() && widget.isVisibleTo(&Widget());
         return !editable || GoverningPanel(widget.parentWidget()) != owner || control->Check();
     });
+}
+
+void Panel::AfterUserInput(Handler handler) {
+    const auto shared = std::make_shared<Handler>(std::move(handler));
+    const auto call = [shared] { Call(*shared); };
+    for (QLineEdit* line : Widget().findChildren<QLineEdit*>()) {
+        QObject::connect(line, &QLineEdit::textChanged, call);
+    }
+    for (QAbstractButton* button : Widget().findChildren<QAbstractButton*>()) {
+        QObject::connect(button, &QAbstractButton::clicked, call);
+    }
+    for (QComboBox* combo : Widget().findChildren<QComboBox*>()) {
+        QObject::connect(combo, &QComboBox::activated, call);
+    }
 }
 
 void Panel::SetFocus() {

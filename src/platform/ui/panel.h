@@ -40,6 +40,12 @@ public:
 
     const KeyRules& GetKeyRules() const { return m_keyRules; }
 
+    /// Calls the handler after each change of a field's text, by the user or the program, and after each click on a
+    /// button or a choice and each pick of an entry, anywhere in the panel and its pages. It runs after the control's
+    /// own handler, so also after a dialog that a button opened has closed. Only the controls laid out by then are
+    /// watched.
+    void AfterUserInput(Handler handler);
+
 protected:
     explicit Panel(std::unique_ptr<QWidget> widget);
 

@@ -315,7 +315,7 @@ TEST(CounterweightFill, CopiesAndPrintsRowsWithAndWithoutResults) {
 
         // The run did not reach this row, so no dialog asks for names.
         results.SelectRow(2);
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         dialog.Click("印刷");
         dialog.Click("Word出力");
         dialog.Click("ｷｬﾝｾﾙ");

@@ -377,6 +377,32 @@ TEST_F(PlannedLine, ElevationsAreGeneratedAndEdited) {
     });
 }
 
+TEST_F(PlannedLine, AStageCanBeRegisteredOnlyOnceItIsCalculatedAndChosen) {
+    OpenCut([&](Window& dialog) {
+        EnterConditions(dialog, 2);
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        Calculate(dialog, 1.1);
+        EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        dialog.Click("閉じる");
+    });
+}
+
+TEST_F(PlannedLine, StagesOfEarlierConditionsAreMarkedAndPrintedWithThem) {
+    constexpr char kStaleMark[] = "表は前回の計算条件による結果です";
+    OpenCut([&](Window& dialog) {
+        EnterConditions(dialog, 2);
+        Calculate(dialog, 1.1);
+        EXPECT_FALSE(dialog.Shows(kStaleMark));
+        dialog.Type("施工時の計画安全率", 1.3);
+        EXPECT_TRUE(dialog.Shows(kStaleMark));
+        dialog.Click("印刷");
+        dialog.Type("施工時の計画安全率", 1.1);
+        EXPECT_FALSE(dialog.Shows(kStaleMark));
+        dialog.Click("閉じる");
+    });
+    EXPECT_THAT(NamesAndValues(host.printouts.at(0).content.tables.front()), Contains("施工時の計画安全率 p.Fs|1.100"));
+}
+
 TEST_F(PlannedLine, LettersInTheElevationSheetAreRefusedWithTheReason) {
     OpenFill([&](Window& dialog) {
         ChooseExisting(dialog);
@@ -407,7 +433,7 @@ TEST_F(PlannedLine, StagesThatACancelledRunNeverReachedStayBlankAndCannotBeRegis
         EXPECT_THAT(results.ColumnTexts(1), ElementsAre("30.0000", "28.0000"));
         results.SelectRow(5);
         host.PaintView();
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         dialog.Click("閉じる");
     });
     EXPECT_EQ(host.Doc().Cases().GetSize(), 3);

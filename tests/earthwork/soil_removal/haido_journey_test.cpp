@@ -54,7 +54,7 @@ TEST(SoilRemoval, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
         std::vector<double> drawn;
         host.onRepaint = [&] {
             EXPECT_FALSE(dialog.IsShown());
-            drawn.push_back(OpenData(host).GetSelected().GetActive()->profile.Bottom().y);
+            drawn.push_back(OpenData(host).Selected().GetActive()->profile.Bottom().y);
         };
         dialog.Click("計算");
         host.onRepaint = [] {};
@@ -230,7 +230,7 @@ TEST(SoilRemoval, TrialsThatACancelledRunDidNotReachHaveNoResultsAndCannotBeRegi
         dialog.SelectTab("基面高変化");
         EXPECT_THAT(Results(dialog).RowTexts(3), ElementsAre("130.0000", "", "", "", "", "", ""));
         Results(dialog).SelectRow(3);
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         dialog.Click("ｷｬﾝｾﾙ");
     });
 }
@@ -267,7 +267,7 @@ TEST(SoilRemoval, TheSlipConditionChoosesAmongThePiecesOfADividedSlide) {
             dialog.SelectTab("基面幅変化");
             TypeAll(dialog, {{"法勾配", 0.5}, {"法高", 10}, {"小段幅", 2}, {"小段勾配", 0}, {"基面高", 112}});
             TypeSweep(dialog, "基面幅変化", {40, 40, 0});
-            const auto topOfSlip = [&] { return OpenData(host).kimenHaba.GetAt(0).slipSurface->Top().y; };
+            const auto topOfSlip = [&] { return OpenData(host).kimenHaba.GetBuilt(0).slipSurface->Top().y; };
 
             const double upper = test::FsWithSlipChoice(dialog, "最上のすべり面を使用");
             EXPECT_NEAR(topOfSlip(), 136.5, 1e-6);
@@ -277,7 +277,7 @@ TEST(SoilRemoval, TheSlipConditionChoosesAmongThePiecesOfADividedSlide) {
             EXPECT_EQ(test::FsWithSlipChoice(dialog, "安全率が最小のすべり面を使用"), std::min(upper, lower));
 
             // The water, which stood at 117.1 m here, is lowered to the base.
-            EXPECT_NEAR(OpenData(host).kimenHaba.GetAt(0).waterLevel->GetY(test::XOn(side, 75)), 112, 1e-6);
+            EXPECT_NEAR(OpenData(host).kimenHaba.GetBuilt(0).waterLevel->GetY(test::XOn(side, 75)), 112, 1e-6);
             host.PaintView("removal-divided");
             dialog.Click("ｷｬﾝｾﾙ");
         });
@@ -474,9 +474,48 @@ TEST(SoilRemoval, CopiesAndPrintsTheTableOfACaseWithoutEarthquake) {
     EXPECT_EQ(tables.back().rows.at(0).back().text, "138.500");
 }
 
-}  // namespace
+constexpr char kStaleMark[] = "表は前回の計算条件による結果です";
 
-namespace {
+TEST(SoilRemoval, RowsOfEarlierConditionsAreMarkedAndArePrintedAndRegisteredWithThem) {
+    test::Journey host;
+    FsPr row;
+    Design(host, "現況", [&](Window& dialog) {
+        TypeBaseElevations(dialog);
+        dialog.Click("計算");
+        EXPECT_FALSE(dialog.Shows(kStaleMark));
+        for (const char* pitch : {"-3", "abc"}) {
+            dialog.Type("ピッチ", pitch);
+            test::ExpectMessage("999.999");
+            dialog.Click("計算");
+            EXPECT_TRUE(dialog.Shows(kStaleMark)) << pitch;
+            EXPECT_EQ(Results(dialog).RowCount(), 3) << pitch;
+        }
+        dialog.Type("ピッチ", 2);
+        dialog.Focus("法高");
+        EXPECT_FALSE(dialog.Shows(kStaleMark));
+
+        // A planned Fs that a refused calculation took in counts for the next run, not for these rows.
+        dialog.Type("ピッチ", 1);
+        SheetDriver(dialog, "常時 p.Fs").Type("常時 p.Fs", 1, "1.5");
+        dialog.SelectTab("法高変化");
+        test::ExpectMessage("条件が不足しています。");
+        dialog.Click("計算");
+        dialog.SelectTab("基面高変化");
+        EXPECT_TRUE(dialog.Shows(kStaleMark));
+        dialog.Click("印刷");
+        Results(dialog).SelectRow(2);
+        row = test::ResultsOfRow(dialog, 2);
+        Register(dialog);
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    const std::vector<ReportTable>& printed = host.printouts.at(0).content.tables;
+    EXPECT_THAT(test::NamesAndValues(printed.front()), testing::Contains("ピッチ|2.000 (m)"));
+    EXPECT_EQ(printed.at(1).rows.at(0).at(0).text, "1.200");
+
+    EXPECT_EQ(host.Case("現況(2)").plannedFs.normal, 1.2);
+    EXPECT_NEAR(host.Case("現況(2)").GetActiveTopograph(host.Conditions())->GetY(100), 128, 1e-6);
+    test::ExpectAsInRow(host.Calculate("現況(2)"), row);
+}
 
 TEST(SoilRemoval, TheLegendListsOnlyTheSoilsThatTheDrawnTrialHas) {
     test::Journey host;

@@ -57,7 +57,7 @@ TEST(GroundwaterLowering, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
         EXPECT_EQ(results.ForeColor("常時 Fs", 4), kRed);
 
         results.SelectRow(4);
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         results.SelectRow(2);
         EXPECT_TRUE(ShowsWaterAt(host, {62, 109}));
         EXPECT_FALSE(ShowsWaterAt(host, {62, 113}));
@@ -167,6 +167,24 @@ TEST(GroundwaterLowering, RefusesACaseWithoutWaterAndIncompleteConditions) {
     });
 }
 
+TEST(GroundwaterLowering, OnlyARowThatMovesTheWaterCanBeRegistered) {
+    test::Journey host;
+    Design(host, "現況", [&](Window& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        TypeRange(dialog, {.up = 1, .down = 2, .pitch = 1});
+        dialog.Click("計算");
+        SheetDriver results = Results(dialog);
+        ASSERT_EQ(results.Text("変化量Δh(m)", 3), "0.0000");
+        results.SelectRow(3);
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        results.SelectRow(4);
+        EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        dialog.SelectTab("くさび水位変化");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
 TEST(GroundwaterLowering, ATrialThatACancelledRunDidNotReachStaysBlankAndIsNotRegistered) {
     test::Journey host;
     test::CancelRunsAt(2);
@@ -178,7 +196,7 @@ TEST(GroundwaterLowering, ATrialThatACancelledRunDidNotReachStaysBlankAndIsNotRe
         EXPECT_EQ(Results(dialog).ColumnTexts("常時 Fs").size(), 1u);
         Results(dialog).SelectRow(4);
         EXPECT_TRUE(ShowsWaterAt(host, {62, 113}));
-        dialog.Click("ケース登録");
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
         dialog.Click("閉じる");
     });
     EXPECT_FALSE(host.Hub().caseRegistered);

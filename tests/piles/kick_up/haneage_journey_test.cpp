@@ -173,7 +173,7 @@ TEST(KickUpJourney, NeitherAnInvalidTrialNorOneThatWasNotReachedCanBeRegistered)
         EXPECT_THAT(Results(dialog).ColumnTexts("常時 Fs"), ElementsAre("", testing::Not("")));
         for (const int row : {1, 3}) {
             Results(dialog).SelectRow(row);
-            dialog.Click("ケース登録");
+            EXPECT_FALSE(dialog.IsEnabled("ケース登録")) << row;
         }
         dialog.Click("ｷｬﾝｾﾙ");
     });

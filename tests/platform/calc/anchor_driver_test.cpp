@@ -4,24 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/slices/slice_list.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
 
 namespace test {
 namespace {
 
-// The wedge of anchor_forces_test: a 45 degree face 10 m high over a plane at 1 in 2, a block of 1000 kN/m.
-const Points kOutline = {{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}};
-const Points kPlane = {{0, 0}, {20, 10}};
-const double kSin = 1 / std::sqrt(5.0);
-const double kCos = 2 / std::sqrt(5.0);
-const double kTan30 = std::tan(ToRadians(30));
-const double kAlpha = ToDegrees(std::atan(0.5));
-const double kResisting = 10 * 20 / kCos + 1000 * kCos * kTan30;
-const double kDriving = 1000 * kSin;
-constexpr double kExact = 1e-8;
+using namespace wedge;
 
 /// A range on the whole face, with anchors at 5 m and, if asked, 7 m above its foot.
 CAnchorHaitiArea FaceRange(const Slope& slope, int count) {
@@ -34,18 +28,6 @@ CAnchorHaitiArea FaceRange(const Slope& slope, int count) {
     area.firstOffset = 5.0;
     area.spacing = 2.0;
     return area;
-}
-
-/// 300 kN at 2.5 m, so Po = 120 kN/m, at 20 degrees, Lf 5 m and La 4 m.
-CAnchor ModelAnchor() {
-    CAnchor anchor;
-    anchor.theta = 20;
-    anchor.lengthFree = 5;
-    anchor.lengthBody = 4;
-    anchor.forceMode = 0;
-    anchor.tDirect = 300;
-    anchor.a = 2.5;
-    return anchor;
 }
 
 class AnchorCheck : public testing::TestWithParam<Side> {
@@ -133,6 +115,26 @@ TEST_P(AnchorCheck, FreeLengthsFromTheSlipSurfaceAndChangedConditions) {
     driver.data.effect = 2;
     EXPECT_FALSE(driver.IsSameFixCalcCondition(true));
     EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
+}
+
+TEST_P(AnchorCheck, DrawsABodyThatTheSlipSurfaceCrossesRed) {
+    Lay(1);
+    driver.data.direction = GetParam() == Side::AsWritten ? 1 : 2;
+    const auto redPixels = [&] {
+        ui::Image image(400, 200);
+        driver.data.DrawAnchorData(image.GetDC(), ViewInf({-10, 30, -5, 15}, {0, 0, 400, 200}));
+        EXPECT_FALSE(image.GetInkBounds().IsRectEmpty());
+        return image.CountPixels(RGB(255, 0, 0));
+    };
+    EXPECT_EQ(redPixels(), 0);  // the placement, before any calculation
+    ASSERT_TRUE(driver.CalcFsFix());
+    EXPECT_EQ(redPixels(), 0);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    all[0]->lengthFree = 2;  // the plane now crosses the anchor body, 3.08 m from the head
+    ASSERT_TRUE(driver.CalcFsFix());
+    EXPECT_EQ(driver.data.GetArrayAnchor(0)->state, static_cast<int>(AnchorState::InBody));
+    EXPECT_GT(redPixels(), 0);
 }
 
 TEST_P(AnchorCheck, ByInstallationOrderAddsOneAnchorPerStep) {

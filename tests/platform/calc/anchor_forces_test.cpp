@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/base/angle.h"
 #include "platform/calc/anchor/element_forces.h"
@@ -10,33 +11,13 @@
 namespace test {
 namespace {
 
-// The wedge of the hand calculations: a 45 degree face 10 m high over a plane from the toe at 1 in 2. The block weighs
-// 1000 kN/m, c = 10 kN/m2 and φ = 30°.
-const Points kOutline = {{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}};
-const Points kPlane = {{0, 0}, {20, 10}};
-const double kSin = 1 / std::sqrt(5.0);
-const double kCos = 2 / std::sqrt(5.0);
-const double kTan30 = std::tan(ToRadians(30));
-const double kAlpha = ToDegrees(std::atan(0.5));
-constexpr double kWeight = 1000.0;
-constexpr double kExact = 1e-8;
+using namespace wedge;
 
-/// Resisting and driving force of the block by the ordinary method, and the strength c·b + W·tanφ of Bishop's.
-const double kResisting = 10 * 20 / kCos + kWeight * kCos * kTan30;
-const double kDriving = kWeight * kSin;
-const double kVertical = 10 * 20 + kWeight * kTan30;
-
-/// An anchor of 300 kN at 2.5 m spacing, so Po = 120 kN/m, from the middle of the face at 20° below the horizontal.
+/// The model anchor from the middle of the face.
 CAnchor MakeAnchor(const Slope& slope, double theta = 20.0) {
-    CAnchor anchor;
+    CAnchor anchor = ModelAnchor();
     anchor.head = slope.On({5, 5});
     anchor.theta = theta;
-    anchor.lengthFree = 5.0;
-    anchor.lengthBody = 4.0;
-    anchor.forceMode = 0;
-    anchor.tDirect = 300.0;
-    anchor.a = 2.5;
-    anchor.tanPhi = 0.5;
     return anchor;
 }
 

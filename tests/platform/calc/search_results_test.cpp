@@ -56,24 +56,44 @@ TEST(SearchRun, GivesTheSameBytesOnAnyNumberOfThreads) {
     }
 }
 
+/// Sets a stop flag at its hundredth call.
+class StoppingReinforcement : public CircleReinforcement {
+public:
+    explicit StoppingReinforcement(std::atomic<bool>& stop) : m_stop(stop) {}
+    ReinforcedValues Reinforce(const SlidingMass&, const CCalcBase&, const CCalcInfo&, double, PrForm) const override {
+        if (++m_calls == 100) {
+            m_stop = true;
+        }
+        return {};
+    }
+
+private:
+    std::atomic<bool>& m_stop;
+    mutable std::atomic<int> m_calls = 0;
+};
+
 TEST(SearchRun, StopsWhenAskedAndKeepsWhatItFound) {
     const Slope slope = SearchedSlope();
     const CRepMesh whole = Search(slope, {.threads = 1});
     std::atomic<bool> stop = false;
+    const StoppingReinforcement stopping(stop);
     std::int64_t reportedTotal = 0;
     const auto progress = [&](std::int64_t done, std::int64_t total) {
         EXPECT_LE(done, total);
         reportedTotal = total;
-        stop = true;
     };
-    // Many threads and a slow sanitizer build still stop long before the end.
-    const CRepMesh part = Search(slope, {.threads = 2, .stop = &stop, .progress = progress});
+    const CRepMesh part =
+        Search(slope, {.threads = 2, .stop = &stop, .progress = progress, .reinforcement = &stopping});
     EXPECT_EQ(reportedTotal, 5 * 5 * 13);
     EXPECT_TRUE(part.cancelled);
     EXPECT_FALSE(part.IsParfect());
-    EXPECT_LT(part.circles.size(), whole.circles.size());
+    // Two conditions a circle, and each thread ends the circle it is on.
+    EXPECT_LE(part.circles.size(), 52u);
+    EXPECT_GE(part.circles.size(), 45u);
     for (const CRepMeshPoint& point : part.circles) {
-        const auto same = std::ranges::find(whole.circles, point);
+        const auto same = std::ranges::find_if(whole.circles, [&](const CRepMeshPoint& one) {
+            return one.circle == point.circle && one.values == point.values;
+        });
         EXPECT_NE(same, whole.circles.end());
     }
 }
@@ -233,6 +253,12 @@ TEST(SearchResults, ContoursOfALinearFieldAreStraightLinesAtTheirLevels) {
     // 1.2: from x = 4 at y = 0 to x = 2.2 at y = 3, one segment in each of the three rows of cells.
     EXPECT_EQ(mesh.contours[1].segments.size(), 3u);
 
+    // Levels end at 1.5 times the least value, where the colours end: 1.1 to 1.5 of a field that rises to 4.
+    CRepMesh steep = MeshOf([](double x, double y) { return 1.0 + 0.05 * x + (y == 3 ? 3.0 : 0.0); });
+    steep.CreateContour(key);
+    ASSERT_EQ(steep.contours.size(), 5u);
+    EXPECT_NEAR(steep.contours.back().level, 1.5, 1e-12);
+
     // A centre without a circle leaves its four cells open.
     CRepMesh holed = MeshOf([](double x, double y) { return x == 4 && y == 1 ? kNotSet : 1.0 + 0.05 * x; });
     holed.CreateContour(key);
@@ -253,6 +279,16 @@ TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
     EXPECT_EQ(info.minFsSeismic.point, nullptr);
     mesh.MovTypicalFromResarray({});
     EXPECT_EQ(mesh.GetTypical(7), &mesh.circles[7]);
+}
+
+TEST(SearchResults, ACircleSwitchedOffInTheDrawingStandsForNoCentreButStaysListed) {
+    CRepMesh mesh = MeshOf([](double x, double y) { return 1.0 + 0.05 * x + 0.03 * y; });
+    mesh.circles[0].shown = false;
+    const CRepeateKey key;
+    mesh.MovTypicalFromResarray(key);
+    EXPECT_EQ(mesh.GetTypical(0), nullptr);
+    EXPECT_EQ(mesh.GetTypical(1), &mesh.circles[1]);
+    EXPECT_EQ(mesh.SerialResult(key).size(), mesh.circles.size());
 }
 
 TEST(SearchStorage, AnArcCaseSurvivesByteForByteAndRefusesDamage) {
@@ -351,6 +387,55 @@ TEST(SearchRun, TheDepthKindTouchesEachElevation) {
     EXPECT_EQ(split, mesh.circles.size());
 }
 
+TEST(SearchRun, ACrackOfTheSearchOpensWhereTheArcLiesItsDepthBelowTheGround) {
+    Slope slope = SearchedSlope();
+    slope.analysisCase.SetSikiSelect(Formula::Janbu);
+    // About (12, 23) with R = 17 the arc meets the flat top (y = 10) at x = 12 + √120 and lies 2 m below it at x = 20.
+    slope.SetSearch({{12, 12, 1}, {23, 23, 1}, {17, 17, 1}});
+    SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase),
+                                {.crack = true, .crackWaterDepth = 1.0},
+                                {CrackDepthKind::Depth, 2.0, {}}};
+    const CArcSetRadius circles(*slope.analysisCase.search);
+    const CRepMesh cracked = circles.CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    conditions.strength.crack = false;
+    const CRepMesh whole = circles.CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    ASSERT_EQ(cracked.circles.size(), 1u);
+    ASSERT_EQ(whole.circles.size(), 1u);
+    EXPECT_NE(cracked.circles[0].Of(Condition::Normal).fs, whole.circles[0].Of(Condition::Normal).fs);
+
+    slope.SetCrack({.x = 20, .waterDepth = 1.0});
+    const CSpSlideFace face = cracked.circles[0].TransSpSlide();
+    EXPECT_NEAR(CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &face}).result.fs,
+                cracked.circles[0].Of(Condition::Normal).fs, 1e-8);
+
+    // A line at the same place, 2 m below the top, gives the same crack.
+    conditions.strength.crack = true;
+    conditions.crackDepth = {CrackDepthKind::Line, kNotSet, {{14, 8}, {40, 8}}};
+    const CRepMesh byLine = circles.CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    EXPECT_NEAR(byLine.circles[0].Of(Condition::Normal).fs, cracked.circles[0].Of(Condition::Normal).fs, 1e-9);
+}
+
+TEST(SearchRun, TheYieldCoefficientBringsEachCircleToFsOne) {
+    Slope slope = SearchedSlope();
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRevise);
+    SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}, true};
+    const CRepMesh mesh =
+        CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    int checked = 0;
+    for (const CRepMeshPoint& point : mesh.circles) {
+        if (!(point.kyPeak > 0.0)) {
+            EXPECT_TRUE(point.kyPeak == 0.0 ? point.Of(Condition::Normal).fs <= 1.0 : !isvalids(point.kyPeak));
+            continue;
+        }
+        CCase atYield = slope.analysisCase;
+        atYield.kh = point.kyPeak;
+        const CSpSlideFace face = point.TransSpSlide();
+        EXPECT_NEAR(CalculateStability(slope.list, atYield, {.slipSurface = &face}).result.fsSeismic, 1.0, 1e-7);
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
+}
+
 TEST(SearchRecords, AnswerTheirAccessors) {
     CArcCase arcCase;
     EXPECT_FALSE(arcCase.IsArcCalcExist());
@@ -366,6 +451,26 @@ TEST(SearchRecords, AnswerTheirAccessors) {
     EXPECT_EQ(value.index, -1);
     EXPECT_EQ(value.point, nullptr);
     EXPECT_EQ(value.value, kNotSet);
+
+    const Slope slope = SearchedSlope();
+    const CArcSetPass2 pass;
+    EXPECT_EQ(pass.WhatKind2(), ArcSetKind::Pass2);
+    EXPECT_EQ(pass.NewChild()->WhatKind(), ArcSetKind::Pass2);
+    EXPECT_EQ(pass.CalcRepeate(slope.list, slope.analysisCase, CRepeateKey{}).fault, CalcFault::NoMethod);
+    EXPECT_EQ(CArcSetDepth({}, {}).NewChild()->WhatKind(), ArcSetKind::Depth);
+
+    CArcCase searched;
+    searched.Search(slope.list, slope.analysisCase);
+    const CRepMesh& mesh = *searched.GetResultMesh();
+    for (int centre = 0; centre < mesh.GetCentreCount(); ++centre) {
+        const CRepMeshPoint* typical = mesh.GetTypical(centre);
+        const auto all = mesh.CirclesOf(centre);
+        ASSERT_EQ(mesh.GetChildSize(centre), typical ? static_cast<int>(all.size()) - 1 : 0);
+        for (int i = 0; i < mesh.GetChildSize(centre); ++i) {
+            EXPECT_NE(&mesh.GetChild(centre, i), typical);
+            EXPECT_EQ(mesh.GetChild(centre, i).centre, centre);
+        }
+    }
 
     CArcSetRadius set({{0, 1, 1}, {0, 1, 1}, {1, 2, 1}});
     set.SetName("A");
@@ -384,12 +489,12 @@ TEST(SearchRecords, AnswerTheirAccessors) {
     for (const Case& c : meshes) {
         EXPECT_EQ(c.mesh.IsSettingNormal(), c.normal);
     }
-    CCenterMesh mesh;
-    mesh.SetMeshStartPos({2, 3});
-    mesh.SetMeshEndPos({6, 4});
-    mesh.reset_flag();
-    EXPECT_EQ(mesh.xCount, 5);
-    EXPECT_EQ(mesh.yCount, 2);
+    CCenterMesh box;
+    box.SetMeshStartPos({2, 3});
+    box.SetMeshEndPos({6, 4});
+    box.reset_flag();
+    EXPECT_EQ(box.xCount, 5);
+    EXPECT_EQ(box.yCount, 2);
 }
 
 TEST(SearchRecords, TheListKeepsAnArcCaseAndItsKeyFromOneCalculationToTheNext) {

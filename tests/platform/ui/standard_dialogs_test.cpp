@@ -1,10 +1,19 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
+#include "platform/base/files.h"
+#include "platform/base/scoped.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/qt/runtime.h"
 #include "support/paths.h"
 
 namespace {
@@ -16,15 +25,57 @@ TEST(StandardDialogs, SpeakJapaneseAndWriteJapaneseDates) {
     // What the list of a file dialog shows for a folder.
     const test::TempFolder folder;
     ASSERT_TRUE(QDir(QString::fromStdString(folder.Path())).mkdir("測点"));
+    ReplaceFile(folder.Path("断面.json"), "{}");
     QFileSystemModel model;
     QSignalSpy loaded(&model, &QFileSystemModel::directoryLoaded);
     const QModelIndex root = model.setRootPath(QString::fromStdString(folder.Path()));
     ASSERT_TRUE(loaded.wait(5000));
-    const QModelIndex entry = model.index(0, 0, root);
-    ASSERT_EQ(entry.data().toString().toStdString(), "測点");
+    const auto named = [&](const char* name) {
+        for (int row = 0; row < model.rowCount(root); ++row) {
+            if (model.index(row, 0, root).data().toString() == QString::fromUtf8(name)) {
+                return model.index(row, 0, root);
+            }
+        }
+        return QModelIndex();
+    };
+    const QModelIndex entry = named("測点");
+    ASSERT_TRUE(entry.isValid());
     EXPECT_EQ(entry.siblingAtColumn(2).data().toString().toStdString(), "フォルダ");
     const QString modified = entry.siblingAtColumn(3).data().toString();
     EXPECT_TRUE(modified.startsWith(QString::number(QDate::currentDate().year()) + "/")) << modified.toStdString();
+    const QModelIndex file = named("断面.json");
+    ASSERT_TRUE(file.isValid());
+    EXPECT_EQ(file.siblingAtColumn(1).data().toString().toStdString(), "2 バイト");
+}
+
+// Without the scripted user, so that the toolkit's own dialog opens.
+TEST(StandardDialogs, AFileDialogShowsTheWholeSizeAndTypeOfAFile) {
+    ui::Automation* user = ui::GetAutomation();
+    ui::SetAutomation(nullptr);
+    const ScopeExit restore([user] { ui::SetAutomation(user); });
+    const test::TempFolder folder;
+    ReplaceFile(folder.Path("断面.json"), std::string(577, ' '));
+
+    bool seen = false;
+    const std::function<void()> look = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog != nullptr ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+        if (view == nullptr || view->model()->rowCount(view->rootIndex()) == 0) {
+            QTimer::singleShot(20, look);
+            return;
+        }
+        const QModelIndex file = view->model()->index(0, 0, view->rootIndex());
+        for (const int column : {1, 2}) {
+            const QString text = file.siblingAtColumn(column).data().toString();
+            EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+        }
+        seen = true;
+        dialog->reject();
+    };
+    QTimer::singleShot(0, look);
+    EXPECT_EQ(ui::ChooseFileToOpen({.filter = "断面 (*.json)|*.json||", .initialPath = folder.Path()}), std::nullopt);
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

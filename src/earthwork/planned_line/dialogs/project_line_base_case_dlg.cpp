@@ -14,20 +14,19 @@ CProjectLineBaseCaseDlg::CProjectLineBaseCaseDlg(CWnd* parent, ProjectLineMode m
 }
 
 void CProjectLineBaseCaseDlg::SetCaseList(const CConditionList& list) {
-    m_sheet.SetRowCount(std::max(static_cast<int>(m_cases.size()), 1));
-    for (int row = 1; const CCase* candidate : m_cases) {
-        m_sheet.SetText(1, row, candidate->GetCaseName());
-        m_sheet.SetText(2, row++, GroundOf(*candidate, list).GetName());
+    for (const CCase* candidate : m_cases) {
+        m_rows.push_back({candidate->GetCaseName(), GroundOf(*candidate, list).GetName()});
     }
     if (m_cases.empty()) {
-        m_sheet.SetText(1, 1, "(該当するケースはありません)");
+        m_rows.push_back({.caseName = "(該当するケースはありません)"});
         OkButton().EnableWindow(false);
     }
+    m_sheet.Bind(m_rows);
 }
 
 const CCase* CProjectLineBaseCaseDlg::GetChosenCase() const {
-    const int row = m_sheet.GetActiveRow();
-    return row >= 1 && row <= std::ssize(m_cases) ? m_cases[static_cast<size_t>(row - 1)] : nullptr;
+    const int row = m_sheet.GetActiveRecord();
+    return row >= 0 && row < std::ssize(m_cases) ? m_cases[static_cast<size_t>(row)] : nullptr;
 }
 
 const CCase* ChooseExistingCase(CWnd* parent, ProjectLineMode mode, const StudyContext& context,

@@ -2,14 +2,20 @@
 
 #include <vector>
 
+#include "common/controls/input_table.h"
 #include "earthwork/planned_line/study/project_line_mode.h"
 #include "platform/ui/dialog.h"
-#include "platform/ui/sheet/spread_sheet.h"
 
 class CCalcResArray;
 class CCase;
 class CConditionList;
 struct StudyContext;
+
+/// A line of the list of cases before the works.
+struct BaseCaseRow {
+    CString caseName;
+    CString groundName;
+};
 
 /// Asks for the case before the works, among those stored results that can be it.
 class CProjectLineBaseCaseDlg : public ui::CDialog {
@@ -25,11 +31,11 @@ private:
     void SetCaseList(const CConditionList& list);
 
     std::vector<const CCase*> m_cases;
-    CSpreadSheet7 m_sheet{{.columns = {{.heading = "ケース名", .align = ui::HAlign::Left, .minChars = 28},
-                                       {.heading = "地形名", .align = ui::HAlign::Left, .minChars = 22}},
-                           .visibleRows = 8,
-                           .readOnly = true,
-                           .highlightRow = true}};
+    std::vector<BaseCaseRow> m_rows;
+    InputTable<BaseCaseRow> m_sheet{
+        {ShownColumn("ケース名", &BaseCaseRow::caseName, {.align = ui::HAlign::Left, .minChars = 28}),
+         ShownColumn("地形名", &BaseCaseRow::groundName, {.align = ui::HAlign::Left, .minChars = 22})},
+        {.visibleRows = 8, .leastRows = 1, .readOnly = true, .highlightRow = true}};
 };
 
 /// Runs that dialog. Null when the user has chosen none.

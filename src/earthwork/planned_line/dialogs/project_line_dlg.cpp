@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "common/study_ui/progress_run.h"
+#include "common/study_ui/planned_fs_binding.h"
 #include "common/study_ui/soil_tables.h"
-#include "platform/ui/host_messages.h"
+#include "common/study_ui/working_copy.h"
+#include "platform/input/model/case.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -52,9 +53,16 @@ std::vector<ReportTable> InputTables(const CProjectLineData& data) {
 }  // namespace
 
 CProjectLineDlg::CProjectLineDlg(CWnd* parent, ProjectLineMode mode)
-    : CResizableDlg(parent, TermsOf(mode).title), m_terms(TermsOf(mode)) {
+    : CResizableDlg(parent, TermsOf(mode).title),
+      m_terms(TermsOf(mode)),
+      m_run(*this, m_data.Context(), m_conditions.ResultPage().Table(), m_terms.progressStatus) {
     SetResizableLayout(ui::Group{m_terms.plannedCaseGroup, m_caseSheet}, m_conditions,
-                       ui::Row{ui::Stretch{}, OkButton("閉じる"), CancelButton()});
+                       ui::Row{m_run.StaleMark(), ui::Stretch{}, OkButton("閉じる"), CancelButton()});
+    AfterUserInput([this] {
+        if (IsOpen()) {
+            m_run.ShowWhetherCurrent(GetPresentInput());
+        }
+    });
 }
 
 void CProjectLineDlg::SetData(const CProjectLineData& data, const CCalcResArray& results) {
@@ -63,27 +71,26 @@ void CProjectLineDlg::SetData(const CProjectLineData& data, const CCalcResArray&
 }
 
 ReportContent CProjectLineDlg::GetReportContent() const {
-    std::vector<ReportTable> tables = m_calculatedWith ? *m_calculatedWith : InputTables(m_data);
+    std::vector<ReportTable> tables = m_run.InputOfLastRunOr(GetPresentInput()).tables;
     tables.push_back(m_conditions.ResultPage().GetResultTable());
     return {m_terms.title, tables, m_data.study.GetActiveNum()};
 }
 
+CProjectLineDlg::StagesInput CProjectLineDlg::GetPresentInput() const {
+    return {InputTables(m_data), m_conditions.ResultPage().GetPlannedFs()};
+}
+
 void CProjectLineDlg::TakePlannedFs() {
-    m_data.plannedFs.normal = m_data.Context().workingCase->plannedFs.normal = m_conditions.ResultPage().GetPlannedFs();
+    const double entered = m_conditions.ResultPage().GetPlannedFs();
+    WritePlannedFs(&ConditionPair::normal, entered, m_data.plannedFs, *m_data.Context().workingCase);
 }
 
 void CProjectLineDlg::RunStages() {
-    CProjectLineResultDlg& results = m_conditions.ResultPage();
-    const int count = m_data.SetArrayData();
-    m_calculatedWith = InputTables(m_data);
-    results.ShowBlankRows();
-    RunUnderProgress(*this, m_terms.progressStatus, count, [&](int index) {
-        m_data.Keisan(index);
-        results.SetSpreadDataNum(index);
-        m_data.SelectStage(index);
-        m_data.Context().RedrawView();
-    });
-    results.SelectFirstStage();
+    m_run.Run({.makeTrials = [this] { return m_data.SetArrayData(); },
+               .calculate = [this](int index) { m_data.Keisan(index); },
+               .activate = [this](int index) { m_data.SelectStage(index); },
+               .makeTable = [this](int) { return m_conditions.ResultPage().MakeTable(); }},
+              [this] { return GetPresentInput(); });
 }
 
 void CProjectLineDlg::OnInitDialog() {
@@ -94,18 +101,18 @@ void CProjectLineDlg::OnInitDialog() {
 }
 
 void CProjectLineDlg::OnOK() {
-    if (!m_conditions.CheckShownPage()) {
-        return;
-    }
-    TakePlannedFs();
-    ui::NotifyDataChanged();
-    m_confirmed = true;
-    EndDialog(IDOK);
+    m_confirmed = CloseWithWorkingCopy(*this, [this] {
+        if (!m_conditions.CheckShownPage()) {
+            return false;
+        }
+        TakePlannedFs();
+        return true;
+    });
 }
 
 void CProjectLineDlg::OnDestroy() {
     m_data.DeleteTrials();
-    m_calculatedWith.reset();
+    m_run.Forget();
     m_data.Context().InvalidateView();
 }
 

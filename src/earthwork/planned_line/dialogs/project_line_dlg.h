@@ -2,6 +2,7 @@
 
 #include "common/dialogs/resizable_dlg.h"
 #include "common/report_content.h"
+#include "common/study_ui/calculation_run.h"
 #include "common/study_ui/case_sheets.h"
 #include "earthwork/planned_line/dialogs/project_line_main_dlg.h"
 
@@ -30,14 +31,23 @@ private:
     void OnDestroy() override;
     void OnButtonKeisan();
 
+    /// The conditions that gave the stages, which a printout shows even if the user has changed them since.
+    struct StagesInput {
+        std::vector<ReportTable> tables;
+        double plannedFs = kNotSet;  ///< as entered
+
+        bool operator==(const StagesInput&) const = default;
+    };
+
+    StagesInput GetPresentInput() const;
+
     const ProjectLineTerms& m_terms;
     CProjectLineData m_data;
-    /// The conditions that gave the stages, which a printout shows even if the user has changed them since.
-    std::optional<std::vector<ReportTable>> m_calculatedWith;
     bool m_confirmed = false;
 
     CCaseSheet m_caseSheet;
     CProjectLineMainDlg m_conditions{m_data, [this] { OnButtonKeisan(); }};
+    CalculationRun<StagesInput> m_run;
 };
 
 /// The check of a cut, from the top down.

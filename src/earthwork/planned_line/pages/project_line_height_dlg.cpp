@@ -4,7 +4,16 @@
 
 namespace {
 
-constexpr int kStartRow = 5;
+constexpr int kStartField = 4;
+
+InputTable<ExistingCaseInfo> InformationTable() {
+    using Info = ExistingCaseInfo;
+    return InputTable<Info>(
+        {ShownColumn("ケース名", &Info::caseName), ShownColumn("地形", &Info::topography),
+         ShownColumn("すべり面", &Info::slipSurface), ShownColumn("水位", &Info::waterLevel),
+         ShownColumn("最上段法肩標高", &Info::start, {.align = ui::HAlign::Right})},
+        {.recordsAcross = true, .recordHeadings = {"現地形情報"}, .recordMinChars = 24, .readOnly = true});
+}
 
 const char* TextOf(ConditionFault fault) {
     switch (fault) {
@@ -24,10 +33,12 @@ const char* TextOf(ConditionFault fault) {
 }  // namespace
 
 CProjectLineHeightDlg::CProjectLineHeightDlg(CProjectLineData& data, const CCalcResArray& results)
-    : CProjectLineBaseDlg(data), m_results(results), m_heights(data, "掘削標高 (m)", true) {
+    : CProjectLineBaseDlg(data),
+      m_results(results),
+      m_information(InformationTable()),
+      m_heights(data, "掘削標高 (m)", true) {
     SetLayout(ui::Group{"現地形・計画標高の設定",
                         ui::Row{ui::Column{m_chooseCase, m_information, m_waterGroup, ui::Stretch{}}, m_heights}});
-    m_information.SetTextAlign(1, kStartRow, ui::HAlign::Right);
     m_waterSource.OnChange([this] { OnRadioProjectWater(); });
     m_heights.OnKeyDown([this](ui::Key key) { return OnSheetKey(key); });
 }
@@ -55,17 +66,16 @@ CheckVerdict CProjectLineHeightDlg::IsCheckData() const {
 
 void CProjectLineHeightDlg::SetCrossPointInfo() {
     const CConditionList& list = *Data().Context().list;
-    m_information.ClearRange();
+    ExistingCaseInfo info;
     if (const std::optional<CCase>& existing = Conditions().existingCase) {
         const ShapeNames names = ShapeNamesOf(*existing, list);
-        int row = 1;
-        for (const CString& name : {existing->GetCaseName(), names.topography, names.slipSurface, names.waterLevel}) {
-            m_information.SetText(1, row++, name);
-        }
+        info = {existing->GetCaseName(), names.topography, names.slipSurface, names.waterLevel};
     }
     const CDPoint& start = Conditions().StartEnd();
-    m_information.SetText(0, kStartRow, Terms().startLabel);
-    m_information.SetText(1, kStartRow, (start.IsValidPoint() ? Format("%.3f m", start.y) : "-.--- m") + "   ");
+    info.start = (start.IsValidPoint() ? Format("%.3f m", start.y) : "-.--- m") + "   ";
+    m_informationRows = {info};
+    m_information.SetFieldHeading(kStartField, Terms().startLabel);
+    m_information.Bind(m_informationRows);
 
     const CProjectLineBase& study = Data().study;
     m_waterGroup.EnableWindow(study.CaseOf(CaseSource::Existing).GetActiveWaterLevel(list) ||

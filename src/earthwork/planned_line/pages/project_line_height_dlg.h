@@ -4,6 +4,15 @@
 #include "earthwork/planned_line/pages/project_line_base_dlg.h"
 #include "platform/ui/controls.h"
 
+/// What the combined page tells about the case before the works.
+struct ExistingCaseInfo {
+    CString caseName;
+    CString topography;
+    CString slipSurface;
+    CString waterLevel;
+    CString start;  ///< The elevation at which the works start.
+};
+
 /// All conditions of a check on one page: the case before the works, the water level and the check elevations. It is
 /// for a dialog that has no room for the tabs of CProjectLineMainDlg.
 class CProjectLineHeightDlg : public CProjectLineBaseDlg {
@@ -30,9 +39,8 @@ private:
     const CCalcResArray& m_results;
 
     ui::Button m_chooseCase{"現地形のケース選択", [this] { OnButtonShapeGentikei(); }};
-    CSpreadSheet7 m_information{{.columns = {{.heading = "現地形情報", .minChars = 24}},
-                                 .rowHeadings = {"ケース名", "地形", "すべり面", "水位", "最上段法肩標高"},
-                                 .readOnly = true}};
+    std::vector<ExistingCaseInfo> m_informationRows;
+    InputTable<ExistingCaseInfo> m_information;
     ui::RadioGroup m_waterSource{"現地形の水位線", "計画地形の水位線"};
     ui::Page m_waterGroup{ui::Group{"計算時・水位線選択", m_waterSource}};
     CHeightSheet m_heights;

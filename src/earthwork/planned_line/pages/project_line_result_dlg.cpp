@@ -41,15 +41,11 @@ void CProjectLineResultDlg::ControlInitialize() {
     m_slipCondition.ShowWindow(!Conditions().IsFill());
     m_plannedFs.SetValue(Data().plannedFs.normal);
     m_results.Show(MakeTable());
-}
-
-void CProjectLineResultDlg::SelectFirstStage() {
-    m_results.SelectFirstRow();
-    m_results.SetFocus();
+    m_register.EnableWindow(Data().study.CanAddCase());
 }
 
 void CProjectLineResultDlg::SelectActiveRow() {
-    SelectStage(m_results.GetActiveRow() - 1);
+    SelectStage(m_results.GetActiveRecord());
 }
 
 ResultTable CProjectLineResultDlg::MakeTable() const {
@@ -74,6 +70,7 @@ ResultTable CProjectLineResultDlg::MakeTable() const {
 
 void CProjectLineResultDlg::SelectStage(std::optional<int> stage) {
     Data().SelectStage(stage);
+    m_register.EnableWindow(Data().study.CanAddCase());
     InvalidateView();
 }
 

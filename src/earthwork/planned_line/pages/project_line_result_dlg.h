@@ -22,18 +22,16 @@ public:
     /// The safety factor planned during construction, as it stands in the field.
     double GetPlannedFs() const { return m_plannedFs.GetValue(); }
 
-    /// Gives the table a blank row for each stage, for a run that fills them with SetSpreadDataNum.
-    void ShowBlankRows() { m_results.ShowBlank(MakeTable()); }
-    void SetSpreadDataNum(int stage) { m_results.ShowRow(stage); }
-    /// Puts the user on the first row, after a run.
-    void SelectFirstStage();
+    /// The table of the stages, which a run fills row by row.
+    CResultSheet& Table() { return m_results; }
+    /// A row for each stage, its columns as the conditions now are.
+    ResultTable MakeTable() const;
     /// Has the view show the stage of the row that the user is on, if there is one.
     void SelectActiveRow();
 
     ReportTable GetResultTable() const { return MakeReportTable("計算結果", m_results); }
 
 private:
-    ResultTable MakeTable() const;
     void SelectStage(std::optional<int> stage);
     void OnDestroy() override { m_results.Show({}); }
     void OnButtonSFC();

@@ -272,9 +272,7 @@ bool Fail(CString* message, CString text) {
 }  // namespace
 
 bool CAnchorData::IsHaitiDataCheck(CString* message) const {
-    CAnchorData copy(*this);
-    CAnchorArray all;
-    copy.areas.GetFullAreaAnchor(all);
+    const std::vector<const CAnchor*> all = areas.AllAnchors();
     int used = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const CAnchor& anchor = *all[i];
@@ -320,9 +318,7 @@ bool CAnchorData::IsHaitiDataCheck(CString* message) const {
 }
 
 bool CAnchorData::IsHaitiDataCheckGeotextile(CString* message) const {
-    CAnchorData copy(*this);
-    CAnchorArray all;
-    copy.areas.GetFullAreaAnchor(all);
+    const std::vector<const CAnchor*> all = areas.AllAnchors();
     int used = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
         const CAnchor& layer = *all[i];
@@ -360,9 +356,7 @@ bool CAnchorData::IsHaitiDataCheckGeotextile(CString* message) const {
 }
 
 bool CAnchorData::IsHaitiOrderCheck(CString* message) const {
-    CAnchorData copy(*this);
-    CAnchorArray all;
-    copy.areas.GetFullAreaAnchor(all);
+    const std::vector<const CAnchor*> all = areas.AllAnchors();
     std::vector<int> orders;
     for (const CAnchor* anchor : all) {
         if (anchor->IsInUse()) {

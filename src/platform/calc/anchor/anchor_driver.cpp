@@ -5,6 +5,7 @@
 
 #include "platform/base/checksum.h"
 #include "platform/base/document_version.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/calc/slices/case_section.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
@@ -125,6 +126,14 @@ void CArcAnchorResult::Serialize(CArchive& ar) {
     ar.Exchange(step, anchorsInForce, elevation, before.fs, before.fsSeismic, before.pr, before.prSeismic, sumS, sumT);
     ExchangeValues(ar, normal);
     ExchangeValues(ar, seismic);
+    bool hasCircle = circle.has_value();
+    ar.Exchange(hasCircle);
+    if (hasCircle) {
+        SlipCircle& c = ar.IsLoading() ? circle.emplace() : *circle;
+        ar.Exchange(c.centreX, c.centreY, c.radius, c.leftX, c.rightX);
+    } else {
+        circle.reset();
+    }
 }
 
 AnchorCircleReinforcement::AnchorCircleReinforcement(const CAnchorData& data, int count,
@@ -179,12 +188,14 @@ void CAnchorDriver::Copy(const CAnchorDriver& source) {
     data.Copy(source.data);
     construction = source.construction;
     m_results = source.m_results;
+    m_meshes = source.m_meshes;
     currentResult = source.currentResult;
     m_lastFixCondition = source.m_lastFixCondition;
 }
 
 void CAnchorDriver::ClearData_Result() {
     m_results.clear();
+    m_meshes.clear();
     currentResult = -1;
 }
 
@@ -225,7 +236,7 @@ std::vector<CAnchorDriver::StepPlan> CAnchorDriver::PlanSteps() const {
     return plans;
 }
 
-bool CAnchorDriver::CalcFsFix(CString* message) {
+bool CAnchorDriver::Prepare(CString* message) {
     ClearData_Result();
     if (!m_case || !m_list) {
         return false;
@@ -241,9 +252,89 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
     data.direction = m_case->IsRightUpper(*m_list) ? 1 : 2;
     data.DataConstruct(-3);
     data.SetCalcArrayAnchorHaiti();
-    if (m_mode == AnchorCalcMode::TopDown && !construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message)) {
+    return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
+}
+
+bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
+    if (!Prepare(message)) {
         return false;
     }
+    const auto fail = [&](const char* text) {
+        if (message) {
+            *message = text;
+        }
+        return false;
+    };
+    if (!m_case->IsRepeatCaseSetting()) {
+        return fail("繰返し円弧の条件が設定されていません。");
+    }
+    if (m_mode == AnchorCalcMode::TopDown) {
+        return fail("逆巻き施工の照査は、指定すべり面で計算してください。");
+    }
+    const bool seismicOnly = !m_case->HasNormalCondition();
+    const auto ranking = [&](const ReinforcedValues& normal, const ReinforcedValues& seismic) {
+        return seismicOnly ? seismic.fs : normal.fs;
+    };
+    for (const StepPlan& plan : PlanSteps()) {
+        const std::unique_ptr<AnchorCircleReinforcement> reinforcement = MakeCircleReinforcement(plan.after);
+        control.reinforcement = reinforcement.get();
+        CArcCase search;
+        search.Search(*m_list, *m_case, control);
+        const CRepMesh* mesh = search.GetResultMesh();
+        CArcAnchorResult result{.step = static_cast<int>(m_results.size()), .anchorsInForce = plan.after};
+        const CRepMeshPoint* governing = nullptr;
+        static const std::vector<CRepMeshPoint> kNoCircles;
+        for (const CRepMeshPoint& point : mesh ? mesh->circles : kNoCircles) {
+            const double fs = ranking(point.ReinforcedOf(Condition::Normal), point.ReinforcedOf(Condition::Seismic));
+            if (isvalids(fs) && (!governing || fs < ranking(governing->ReinforcedOf(Condition::Normal),
+                                                            governing->ReinforcedOf(Condition::Seismic)))) {
+                governing = &point;
+            }
+        }
+        if (governing) {
+            result.circle = governing->circle;
+            result.normal = governing->ReinforcedOf(Condition::Normal);
+            result.seismic = governing->ReinforcedOf(Condition::Seismic);
+            result.sumS = governing->Of(Condition::Normal).resisting;
+            result.sumT = governing->Of(Condition::Normal).driving;
+            if (plan.before == 0) {
+                result.before = governing->GetFsPr();
+            } else {
+                const std::unique_ptr<AnchorCircleReinforcement> earlier = MakeCircleReinforcement(plan.before);
+                const CSpSlideFace surface = governing->circle.ToSlideFace();
+                CSliceList slices;
+                const std::unique_ptr<CCalcBase> method =
+                    MakeMethod(m_case->GetSikiSelect(), m_case->janbuVariant, m_case->shinJanbuVariant);
+                if (method && slices.SetSliceArray(*m_list, *m_case, nullptr, nullptr, &surface) == CalcFault::None) {
+                    for (const bool quake : {false, true}) {
+                        const CCalcInfo info{quake, m_case->kh, m_case->IsEnableU()};
+                        if ((quake ? m_case->HasSeismicCondition() : m_case->HasNormalCondition()) &&
+                            method->Load(slices.GetMass(), info)) {
+                            const double planned = quake ? m_case->plannedFs.seismic : m_case->plannedFs.normal;
+                            const ReinforcedValues values =
+                                earlier->Reinforce(slices.GetMass(), *method, info, planned, m_case->GetIsBunbo());
+                            (quake ? result.before.fsSeismic : result.before.fs) = values.fs;
+                            (quake ? result.before.prSeismic : result.before.pr) = values.pr;
+                        }
+                    }
+                }
+            }
+        }
+        m_results.push_back(result);
+        m_meshes.push_back(mesh ? *mesh : CRepMesh{});
+        if (control.stop && control.stop->load()) {
+            break;
+        }
+    }
+    currentResult = m_results.empty() ? -1 : static_cast<int>(m_results.size()) - 1;
+    return true;
+}
+
+bool CAnchorDriver::CalcFsFix(CString* message) {
+    if (!Prepare(message)) {
+        return false;
+    }
+    const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
     const std::unique_ptr<CCalcBase> method =
         MakeMethod(m_case->GetSikiSelect(), m_case->janbuVariant, m_case->shinJanbuVariant);
     if (!method) {
@@ -360,7 +451,7 @@ void CAnchorDriver::Serialize(CArchive& ar) {
     ar.Exchange(mode);
     ar.Require(mode == 19 || mode == 20 || mode == 21 || mode == 24, "アンカーの照査区分が範囲外です");
     m_mode = static_cast<AnchorCalcMode>(mode);
-    ar.Exchange(data, construction, m_results, currentResult, m_lastFixCondition);
+    ar.Exchange(data, construction, m_results, m_meshes, currentResult, m_lastFixCondition);
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(m_results.size()), "現在の結果が範囲外です");
     ar.Require(data.calcMode == mode, "アンカーの照査区分が一致しません");
 }

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "platform/calc/anchor/anchor_data.h"
+#include "platform/calc/search/circle.h"
 #include "platform/calc/search/circle_reinforcement.h"
+#include "platform/calc/search/rep_mesh.h"
+#include "platform/calc/search/search_control.h"
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
 
@@ -56,6 +59,7 @@ struct CArcAnchorResult {
     double sumT = kNotSet;
     ReinforcedValues normal;  ///< After installation.
     ReinforcedValues seismic;
+    std::optional<SlipCircle> circle;  ///< Over repeated circles: the one of the least Fs after installation.
 
     void Serialize(CArchive& ar);
 };
@@ -101,6 +105,14 @@ public:
     /// calculated (the placement check names why).
     bool CalcFsFix(CString* message = nullptr);
 
+    /// Every step over the repeated circles of the case's search: one search for each step, with the anchors in force
+    /// after it. A step's result is its circle of the least Fs after installation, under the normal condition (the
+    /// seismic one for a case without it); its Fs before installation is that of the circle without the step's new
+    /// anchors. A check by top-down construction is refused: its stages change the ground that the search runs on.
+    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {});
+    /// The circles of each step of the last CalcFsRepeat.
+    const std::vector<CRepMesh>& GetStepMeshes() const { return m_meshes; }
+
     /// The reinforcement that a search applies for the step that has `count` anchors in force; -1 for all.
     std::unique_ptr<AnchorCircleReinforcement> MakeCircleReinforcement(int count = -1) const;
 
@@ -127,12 +139,14 @@ private:
         const CShapeArray* strata = nullptr;
     };
     std::vector<StepPlan> PlanSteps() const;
+    bool Prepare(CString* message);
     std::uint32_t FixConditionKey() const;
 
     AnchorCalcMode m_mode;
     CCase* m_case = nullptr;
     const CConditionList* m_list = nullptr;
     std::vector<CArcAnchorResult> m_results;
+    std::vector<CRepMesh> m_meshes;
     std::uint32_t m_lastFixCondition = 0;  ///< CRC-32 of the conditions; 0 before any calculation
 };
 

@@ -26,13 +26,13 @@ double CrossBase(const SliceBody& slice, const CDPoint& head, double dx, double 
 
 /// Whether the point lies above the base of the mass, between its ends.
 bool WithinMass(const SlidingMass& mass, const CDPoint& point) {
-    for (const SliceBody& slice : mass.slices) {
-        if (point.x >= slice.leftX && point.x <= slice.rightX && slice.Width() > 0.0) {
-            const double t = (point.x - slice.leftX) / slice.Width();
-            return point.y > slice.leftBaseY + t * (slice.rightBaseY - slice.leftBaseY);
-        }
+    const auto slice = std::lower_bound(mass.slices.begin(), mass.slices.end(), point.x,
+                                        [](const SliceBody& body, double x) { return body.rightX < x; });
+    if (slice == mass.slices.end() || point.x < slice->leftX || !(slice->Width() > 0.0)) {
+        return false;
     }
-    return false;
+    const double t = (point.x - slice->leftX) / slice->Width();
+    return point.y > slice->leftBaseY + t * (slice->rightBaseY - slice->leftBaseY);
 }
 
 double DipOf(const SliceBody& slice) {
@@ -143,10 +143,26 @@ BaseReinforcement ForceOf(const ElementOutcome& where, const ElementSettings& se
 }  // namespace
 
 ElementOutcome LocateElement(const SlidingMass& mass, const CDPoint& head, double dx, double dy, double length,
-                             double freeLength) {
+                             double freeLength, double innerRadius) {
     ElementOutcome outcome;
     if (!head.IsValidPoint() || (dx == 0.0 && dy == 0.0)) {
         return outcome;
+    }
+    const bool knownLength = isvalids(length) && length > 0.0;
+    if (knownLength && isvalids(innerRadius) && mass.mainCircle) {
+        // The distance from the centre is convex along the element, so its greatest value is at an end.
+        const Point2D& centre = mass.mainCircle->centre;
+        const CDPoint tip{head.x + length * dx, head.y + length * dy};
+        const auto inside = [&](const CDPoint& p) {
+            return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y) <
+                   innerRadius * innerRadius;
+        };
+        if (inside(head) && inside(tip)) {
+            outcome.state = WithinMass(mass, tip) && WithinMass(mass, {head.x + 1e-6 * dx, head.y + 1e-6 * dy})
+                                ? AnchorState::WithinMass
+                                : AnchorState::Outside;
+            return outcome;
+        }
     }
     // The slices lie from left to right, so along a ray that is not vertical the first base that it crosses, in the
     // order of x from the head, is the nearest. Only slices within its horizontal reach are tried.
@@ -156,11 +172,19 @@ ElementOutcome LocateElement(const SlidingMass& mass, const CDPoint& head, doubl
     double nearest = kNotSet;
     const auto firstRight = std::lower_bound(slices.begin(), slices.end(), head.x,
                                              [](const SliceBody& slice, double x) { return slice.rightX < x; });
+    // A base whose two ends lie on one side of the ray's line cannot meet it: that cheap test comes first.
+    const auto side = [&](double x, double y) { return (x - head.x) * dy - (y - head.y) * dx; };
     const auto tryAt = [&](std::size_t i) {
-        if (slices[i].onCrack) {
+        const SliceBody& slice = slices[i];
+        if (slice.onCrack) {
             return false;
         }
-        const double t = CrossBase(slices[i], head, dx, dy);
+        const double left = side(slice.leftX, slice.leftBaseY);
+        const double right = side(slice.rightX, slice.rightBaseY);
+        if ((left > 0.0 && right > 0.0) || (left < 0.0 && right < 0.0)) {
+            return false;
+        }
+        const double t = CrossBase(slice, head, dx, dy);
         if (isvalids(t)) {
             nearest = t;
             outcome.slice = i;
@@ -229,6 +253,25 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
     std::vector<ElementOutcome> placed;
     placed.reserve(elements.size());
     sound = true;
+    // On a mass whose every base is a chord of its main circle, the bases lie between R − s and R from the centre,
+    // with s the greatest sagitta of a chord.
+    double innerRadius = kNotSet;
+    if (mass.mainCircle && mass.mainCircle->radius > 0.0) {
+        const double radius = mass.mainCircle->radius;
+        double sagitta = 0.0;
+        bool onArc = true;
+        for (const SliceBody& slice : mass.slices) {
+            if (slice.onCrack) {
+                continue;
+            }
+            if (slice.arcRadius != radius) {
+                onArc = false;
+                break;
+            }
+            sagitta = std::max(sagitta, slice.length * slice.length / (8 * radius));
+        }
+        innerRadius = onArc ? (radius - sagitta) * (1 - 1e-9) : kNotSet;
+    }
     for (const CAnchor& element : elements) {
         if (!element.IsInUse()) {
             placed.emplace_back();
@@ -237,7 +280,8 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
         const Direction direction = DirectionOf(element, settings, mass.risesToRight);
         const double length = settings.geotextile ? element.lengthFree : element.GetL();
         const double freeLength = settings.geotextile ? length : element.lengthFree;
-        ElementOutcome where = LocateElement(mass, element.head, direction.dx, direction.dy, length, freeLength);
+        ElementOutcome where =
+            LocateElement(mass, element.head, direction.dx, direction.dy, length, freeLength, innerRadius);
         if (isvalids(where.distance) && !isvalids(where.crossing.x)) {
             sound = false;  // it may reach the slip surface, but its length is not known
         }

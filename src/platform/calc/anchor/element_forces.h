@@ -46,8 +46,10 @@ struct MassReinforcement {
 };
 
 /// Where an element of the given head, direction and length first meets a base of the mass, counted from its head.
+/// `innerRadius`, when set, is a radius about the mass's main circle within which no base lies: an element that
+/// stays inside it meets none.
 ElementOutcome LocateElement(const SlidingMass& mass, const CDPoint& head, double dx, double dy, double length,
-                             double freeLength);
+                             double freeLength, double innerRadius = kNotSet);
 
 /// The weight over a level segment from x1 to x2 at elevation y (kN/m), with γ − γw below the water line.
 double OverburdenWeight(const SectionStrips& strips, double x1, double x2, double y);

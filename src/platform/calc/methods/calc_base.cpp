@@ -140,8 +140,12 @@ bool CCalcBase::RestsOnLimitedSlices(double fs, const Sums& sums) const {
 
 double CCalcBase::GetPr(double plannedFs, PrForm form, const Sums& sums) const {
     double resistance = sums.constant;
-    for (const SliceTerms& terms : m_terms) {
-        resistance += Resistance(terms, plannedFs);
+    if (IsIterated()) {
+        for (const SliceTerms& terms : m_terms) {
+            resistance += Resistance(terms, plannedFs);
+        }
+    } else {
+        resistance += m_strength;
     }
     for (const Extra& extra : sums.extra) {
         const SliceTerms& terms = m_terms[extra.slice];
@@ -210,9 +214,13 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     for (const BaseReinforcement& force : forces) {
         outcome.ps += EffectOf(force, outcome.fs).ps;
     }
-    outcome.strengthAfter = 0.0;
-    for (const SliceTerms& terms : m_terms) {
-        outcome.strengthAfter += Resistance(terms, outcome.fs);
+    if (IsIterated()) {
+        outcome.strengthAfter = 0.0;
+        for (const SliceTerms& terms : m_terms) {
+            outcome.strengthAfter += Resistance(terms, outcome.fs);
+        }
+    } else {
+        outcome.strengthAfter = m_strength;  // S does not depend on Fs: the same sum in the same order
     }
     outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums) : kNotSet;
     return outcome;

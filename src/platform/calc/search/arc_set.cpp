@@ -126,6 +126,9 @@ void RunOnThreads(SharedSearch& search, std::int64_t total) {
             search.control.progress(search.done.load(), total);
         }
     }
+    if (search.control.progress) {
+        search.control.progress(search.done.load(), total);
+    }
 }
 
 /// Runs a search of either kind: the radius kind gives `radii`, the depth kind `tangents`.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/base/text.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/rep_mesh.h"
@@ -16,6 +18,15 @@ public:
     virtual ~CArcSet() = default;
 
     virtual ArcSetKind WhatKind() const = 0;
+    ArcSetKind WhatKind2() const { return WhatKind(); }
+    /// A new, empty set of the same kind.
+    virtual std::unique_ptr<CArcSet> NewChild() const = 0;
+    /// Every slip surface may stand beside a set's circles.
+    bool IsValidSlide(const CSpSlideFace&) const { return true; }
+    /// The sort key by which the set ranks its circles under a key: Fs, or Ky peak for the display kind Ky.
+    static SortKey DesideKey(const CRepeateKey& key) {
+        return key.draw.kind == DisplayKind::Ky ? SortKey::KyPeak : SortKey::Fs;
+    }
 
     /// Calculates the circles in the strata, water and loads of the case, under the conditions of the key.
     ///
@@ -49,6 +60,9 @@ public:
     explicit CArcSetRadius(const CircleSearchSetting& circles) : m_circles(circles) {}
 
     ArcSetKind WhatKind() const override { return ArcSetKind::Radius; }
+    std::unique_ptr<CArcSet> NewChild() const override {
+        return std::make_unique<CArcSetRadius>(CircleSearchSetting{});
+    }
     using CArcSet::CalcRepeate;
     CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
                          const SearchControl& control) const override;
@@ -66,6 +80,9 @@ public:
         : m_centres(centres), m_tangents(std::move(tangents)) {}
 
     ArcSetKind WhatKind() const override { return ArcSetKind::Depth; }
+    std::unique_ptr<CArcSet> NewChild() const override {
+        return std::make_unique<CArcSetDepth>(CCenterMesh{}, std::vector<double>{});
+    }
     using CArcSet::CalcRepeate;
     CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
                          const SearchControl& control) const override;
@@ -77,3 +94,20 @@ private:
     CCenterMesh m_centres;
     std::vector<double> m_tangents;
 };
+
+/// The kinds of circles through given points, codes 2 to 4. They keep their codes for stored documents and refuse to
+/// search until they are built.
+template <ArcSetKind Kind>
+class CArcSetPass : public CArcSet {
+public:
+    ArcSetKind WhatKind() const override { return Kind; }
+    std::unique_ptr<CArcSet> NewChild() const override { return std::make_unique<CArcSetPass>(); }
+    using CArcSet::CalcRepeate;
+    CRepMesh CalcRepeate(const CConditionList&, const CCase&, const SearchConditions&,
+                         const SearchControl&) const override {
+        return CRepMesh{.fault = CalcFault::NoMethod};
+    }
+};
+using CArcSetPass1 = CArcSetPass<ArcSetKind::Pass1>;
+using CArcSetPass2 = CArcSetPass<ArcSetKind::Pass2>;
+using CArcSetPass3 = CArcSetPass<ArcSetKind::Pass3>;

@@ -87,11 +87,21 @@ CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& anal
     : m_ground(ground),
       m_key(conditions.key),
       m_strength(conditions.strength.type),
+      m_yieldCoefficient(conditions.yieldCoefficient),
       m_reinforcement(reinforcement),
       m_method(std::move(method)),
       m_crack(CrackOf(analysisCase, conditions.key.formula)),
+      m_headCrack(conditions.strength.crack && conditions.crackDepth.kind != CrackDepthKind::None &&
+                          conditions.crackDepth.Check().empty()
+                      ? std::optional(conditions.crackDepth)
+                      : std::nullopt),
+      m_crackWaterDepth(conditions.strength.crackWaterDepth),
       m_section(list, analysisCase, ground.GetPolyArray(), analysisCase.GetActiveWaterLevel(list),
-                {-kMaxCoordinate, kMaxCoordinate}) {}
+                {-kMaxCoordinate, kMaxCoordinate}) {
+    if (m_headCrack) {
+        m_section.SetCrackWaterDepth(m_crackWaterDepth);
+    }
+}
 
 std::optional<CRepMeshPoint> CircleCalculator::Calculate(const Circle& circle) {
     CRepMeshPoint record;
@@ -116,16 +126,18 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
         return false;
     }
     record.maxDepth = MaxDepth(circle, *span);
+    record.kyPeak = m_yieldCoefficient ? YieldCoefficient() : kNotSet;
     return true;
 }
 
 CalcFault CircleCalculator::Divide(const Circle& circle, ValueRange span) {
-    if (!m_crack || !span.Contains(m_crack->x)) {
+    const std::optional<Crack> crack = m_headCrack ? HeadCrack(circle, span) : m_crack;
+    if (!crack || !span.Contains(crack->x)) {
         return m_section.Divide(circle, span, m_mass, m_strength);
     }
     const CSpSlideFace arc =
         SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace(m_strength);
-    return m_section.Divide(arc, m_crack->Locate(m_ground, arc), m_mass);
+    return m_section.Divide(arc, crack->Locate(m_ground, arc), m_mass);
 }
 
 bool CircleCalculator::KeepsLimits(ValueRange span) const {
@@ -157,6 +169,34 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
     }
 }
 
+/// The Kh at which the seismic Fs of the mass is 1, found by halving between 0 and 2 to 1e-9; 0 where the mass has
+/// Fs ≦ 1 without an earthquake, and not set where it stands at Kh = 2 or has no Fs.
+double CircleCalculator::YieldCoefficient() {
+    constexpr double kLargestKh = 2.0;
+    const auto fsAt = [this](double kh) {
+        return m_method->Load(m_mass, {true, kh, m_key.poreWater}) ? m_method->Solve(0.0, m_key.prForm).fs : kNotSet;
+    };
+    const double atRest = fsAt(0.0);
+    if (!isvalids(atRest)) {
+        return kNotSet;
+    }
+    if (atRest <= 1.0) {
+        return 0.0;
+    }
+    const double atLargest = fsAt(kLargestKh);
+    if (isvalids(atLargest) && atLargest > 1.0) {
+        return kNotSet;
+    }
+    double low = 0.0;
+    double high = kLargestKh;
+    while (high - low > 1e-9) {
+        const double middle = (low + high) / 2;
+        const double fs = fsAt(middle);
+        (isvalids(fs) && fs > 1.0 ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
 /// The greatest depth below the ground: at the ends of each straight piece of the ground over the arc, or where the
 /// arc runs parallel to it, x = xc + b·R / √(1 + b²) for a piece of gradient b.
 double CircleCalculator::MaxDepth(const Circle& circle, ValueRange span) const {
@@ -172,4 +212,52 @@ double CircleCalculator::MaxDepth(const Circle& circle, ValueRange span) const {
         }
     }
     return deepest;
+}
+
+/// The vertical crack in the head of a circle: where, going in from the head end, the arc first lies the crack depth
+/// below the ground, or first meets the crack-depth line. None where the arc never does.
+std::optional<Crack> CircleCalculator::HeadCrack(const Circle& circle, ValueRange span) const {
+    const auto groundAt = [this](double x) {
+        const std::span<const Strip> strips = m_section.Strips().Over(x, x);
+        return strips.empty() ? kNotSet : strips.front().Ground().At(x);
+    };
+    const std::vector<CDPoint>& line = m_headCrack->line;
+    const auto target = [&](double x) {
+        if (m_headCrack->kind == CrackDepthKind::Depth) {
+            const double ground = groundAt(x);
+            return isvalids(ground) ? ground - m_headCrack->depth : kNotSet;
+        }
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (x >= line[i - 1].x && x <= line[i].x && line[i].x > line[i - 1].x) {
+                return std::lerp(line[i - 1].y, line[i].y, (x - line[i - 1].x) / (line[i].x - line[i - 1].x));
+            }
+        }
+        return kNotSet;
+    };
+    // Positive where the arc lies deeper than the crack reaches.
+    const auto beyond = [&](double x) {
+        const double y = target(x);
+        return isvalids(y) ? y - circle.LowerY(x) : kNotSet;
+    };
+    const bool headOnRight = circle.LowerY(span.high) > circle.LowerY(span.low);
+    const double head = headOnRight ? span.high : span.low;
+    const double toe = headOnRight ? span.low : span.high;
+    constexpr int kSteps = 200;
+    double outside = head;
+    for (int i = 1; i <= kSteps; ++i) {
+        const double x = std::lerp(head, toe, static_cast<double>(i) / kSteps);
+        const double value = beyond(x);
+        if (!isvalids(value) || value < 0.0) {
+            outside = x;
+            continue;
+        }
+        double inside = x;
+        for (int k = 0; k < 50; ++k) {
+            const double middle = (outside + inside) / 2;
+            const double at = beyond(middle);
+            (isvalids(at) && at >= 0.0 ? inside : outside) = middle;
+        }
+        return Crack{.x = (outside + inside) / 2, .dip = 90.0, .waterDepth = m_crackWaterDepth};
+    }
+    return std::nullopt;
 }

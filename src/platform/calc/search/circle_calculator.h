@@ -31,13 +31,18 @@ private:
     bool KeepsLimits(ValueRange span) const;
     void Solve(CRepMeshPoint& record);
     double MaxDepth(const Circle& circle, ValueRange span) const;
+    double YieldCoefficient();
+    std::optional<Crack> HeadCrack(const Circle& circle, ValueRange span) const;
 
     const CSpTopograph& m_ground;
     CRepeateKey m_key;
     StrengthType m_strength;
+    bool m_yieldCoefficient;
     const CircleReinforcement* m_reinforcement;
     std::unique_ptr<CCalcBase> m_method;
     std::optional<Crack> m_crack;
+    std::optional<CrackDepthSetting> m_headCrack;  ///< the search's own crack, in the head of every circle
+    double m_crackWaterDepth = 0.0;
     CaseSection m_section;
     SlidingMass m_mass;
     CalcFault m_missingData = CalcFault::None;

@@ -153,6 +153,10 @@ struct CRepMesh {
     /// The typical circle of a centre; null for none.
     const CRepMeshPoint* GetTypical(int centre) const;
 
+    /// The circles of a centre other than its typical one, in mesh order.
+    int GetChildSize(int centre) const;
+    const CRepMeshPoint& GetChild(int centre, int index) const;
+
     const CRepMeshPoint* GetCurrentPoint() const { return current >= 0 ? &circles.at(current) : nullptr; }
     int GetCurrentIndex() const { return current; }
     void SetCurrentIndex(int index) { current = index >= 0 && index < static_cast<int>(circles.size()) ? index : -1; }

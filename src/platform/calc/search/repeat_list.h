@@ -22,6 +22,10 @@ public:
     /// The circle case of a case, made empty when it has none; null for a case without a search setting.
     CArcCase* FindOrAdd(const CCase& analysisCase);
 
+    /// The strata of the document's section; borrowed.
+    void SetTopographPtr(const CShapeArray* strata) { m_strata = strata; }
+    const CShapeArray* GetTopographPtr() const { return m_strata; }
+
     /// The case whose search the countermeasure works on; borrowed.
     void SetActiveCase(const CCase* analysisCase) { m_activeCase = analysisCase; }
     const CCase* GetActiveCase() const { return m_activeCase; }
@@ -48,6 +52,7 @@ private:
     /// A list, so that an arc case that a countermeasure borrows stays where it is when others come and go.
     std::list<Entry> m_entries;
     bool m_showResult = true;
+    const CShapeArray* m_strata = nullptr;
     const CCase* m_activeCase = nullptr;
     CArcCase* m_activeArcCase = nullptr;
 };

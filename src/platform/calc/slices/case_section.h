@@ -22,6 +22,8 @@ public:
                 const CSpWaterLevel* water, ValueRange range);
 
     const SectionStrips& Strips() const { return m_strips; }
+    /// How high water stands in a crack above its bottom (m), in place of the case's.
+    void SetCrackWaterDepth(double depth) { m_crackWaterDepth = depth; }
 
     /// Divides a slip surface that runs from left to right with both ends on the ground, as far as the crack.
     CalcFault Divide(const CSlideLine& surface, const std::optional<CrackLine>& crack, SlidingMass& mass);

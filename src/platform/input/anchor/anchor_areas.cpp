@@ -73,6 +73,16 @@ int CAnchorHaitiAreaArray::GetFullAreaAnchor(CAnchorArray& out) {
     return static_cast<int>(out.size());
 }
 
+std::vector<const CAnchor*> CAnchorHaitiAreaArray::AllAnchors() const {
+    std::vector<const CAnchor*> all;
+    for (const CAnchorHaitiArea& area : m_areas) {
+        for (const CAnchor& anchor : area.anchors) {
+            all.push_back(&anchor);
+        }
+    }
+    return all;
+}
+
 int CAnchorHaitiAreaArray::NextId() const {
     int id = 0;
     for (const CAnchorHaitiArea& area : m_areas) {

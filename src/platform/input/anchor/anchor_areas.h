@@ -42,6 +42,8 @@ public:
 
     /// Replaces the list's content with every element of every range, ranges in order; returns the count.
     int GetFullAreaAnchor(CAnchorArray& out);
+    /// The same, for reading.
+    std::vector<const CAnchor*> AllAnchors() const;
 
     /// Lays the elements of every range from its settings, each a copy of `model` at its place (ranges whose
     /// settings are incomplete are left empty). Ids run from 1 over all ranges. Free lengths that were typed survive

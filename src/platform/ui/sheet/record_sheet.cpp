@@ -10,6 +10,7 @@ SheetSetup SheetOf(const RecordSheetSetup& setup) {
     SheetSetup sheet{.showRowHeadings = setup.showRecordHeadings,
                      .visibleRows = setup.visibleRows,
                      .readOnly = setup.readOnly,
+                     .highlightRow = setup.highlightRow,
                      .rowEditing = setup.rowEditing && !setup.recordsAcross};
     if (!setup.recordsAcross) {
         for (const RecordField& field : setup.fields) {
@@ -87,9 +88,29 @@ void CRecordSheet::ShowRecords() {
     GreyOutInapplicable();
 }
 
+void CRecordSheet::ShowRecord(int record) {
+    if (m_records && record >= 0 && record < m_records->Count()) {
+        for (int field = 0; field < FieldCount(); ++field) {
+            ShowField(record, field);
+        }
+    }
+}
+
 int CRecordSheet::GetActiveRecord() const {
     const CellPos active = GetActiveLocation();
     return active != CellPos{} ? RecordAt(active) : -1;
+}
+
+void CRecordSheet::SetFields(std::vector<ui::RecordField> fields) {
+    m_setup.fields = std::move(fields);
+    if (!m_setup.recordsAcross) {
+        std::vector<ui::SheetColumn> columns;
+        for (const ui::RecordField& field : m_setup.fields) {
+            columns.push_back(field.look);
+        }
+        SetColumns(columns);
+    }
+    ShowRecords();
 }
 
 void CRecordSheet::SetFieldHeading(int field, std::string_view heading) {
@@ -128,6 +149,24 @@ void CRecordSheet::OnRecordsEdited(std::function<void()> handler) {
     m_recordsEdited = std::move(handler);
 }
 
+void CRecordSheet::OnRecordClick(std::function<void(int record, int field)> handler) {
+    OnClick([this, handler = std::move(handler)](int col, int row) {
+        const CellPos cell{col, row};
+        if (col > 0 && row > 0 && m_records && RecordAt(cell) < m_records->Count() && FieldAt(cell) < FieldCount()) {
+            handler(RecordAt(cell), FieldAt(cell));
+        }
+    });
+}
+
+void CRecordSheet::OnRecordDoubleClick(std::function<void(int record)> handler) {
+    OnDoubleClick([this, handler = std::move(handler)](int col, int row) {
+        const int record = RecordAt({col, row});
+        if (col > 0 && row > 0 && m_records && record < m_records->Count()) {
+            handler(record);
+        }
+    });
+}
+
 CellPos CRecordSheet::CellOf(int record, int field) const {
     return m_setup.recordsAcross ? CellPos{record + 1, field + 1} : CellPos{field + 1, record + 1};
 }
@@ -144,6 +183,16 @@ void CRecordSheet::ShowField(int record, int field) {
         SetText(cell.col, cell.row, *text);
     } else {
         SetText(cell.col, cell.row, "");
+    }
+    const ui::CellDress dress = m_records->Dress(record, field);
+    if (dress.foreColor) {
+        SetForeColor(cell.col, cell.row, *dress.foreColor);
+    }
+    if (dress.backColor) {
+        SetBackColor(cell.col, cell.row, *dress.backColor);
+    }
+    if (dress.align) {
+        SetTextAlign(cell.col, cell.row, *dress.align);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,13 @@ namespace ui {
 
 /// What a field of a record holds as a cell shows it: nothing, a number, a tick, or the text of a text or list cell.
 using CellValue = std::variant<std::monostate, double, bool, std::string>;
+
+/// How one cell of a record differs from the rest of its field; read when the records are shown.
+struct CellDress {
+    std::optional<COLORREF> foreColor = {};
+    std::optional<COLORREF> backColor = {};
+    std::optional<HAlign> align = {};
+};
 
 /// The records that a record sheet shows and edits, each as a line of fields.
 class RecordList {
@@ -25,6 +33,7 @@ public:
     /// Whether a field means anything for this record. One that does not is locked and looks so; this is read when
     /// the records are shown.
     virtual bool Applies(int record, int field) const = 0;
+    virtual CellDress Dress(int record, int field) const = 0;
     /// Adds `count` empty records before `record`, which may be `Count()`.
     virtual void Insert(int record, int count) = 0;
     virtual void Erase(int record, int count) = 0;
@@ -53,7 +62,8 @@ struct RecordSheetSetup {
     int visibleRows = 0;
     int leastRows = 0;  ///< A record per row: the sheet has at least so many rows, bound or not.
     bool showRecordHeadings = true;
-    bool readOnly = false;  ///< The user can select and copy but change nothing.
+    bool readOnly = false;      ///< The user can select and copy but change nothing.
+    bool highlightRow = false;  ///< Marks the whole active row, for a list to choose from.
     /// A record per row only: the sheet keeps so many empty rows below the records, and a value typed into one of them
     /// adds records down to it.
     int spareRows = 0;
@@ -80,7 +90,11 @@ public:
     void Bind(ui::RecordList& records);
     /// Shows every record again, after the program has changed them.
     void ShowRecords();
+    /// Shows one record again.
+    void ShowRecord(int record);
     void SetFieldHeading(int field, std::string_view heading);
+    /// Replaces the fields of a sheet with a record per row, and shows the records by them.
+    void SetFields(std::vector<ui::RecordField> fields);
 
     /// Where the active cell stands, counted in records: `Count()` or more on a spare row, -1 in a sheet without cells.
     int GetActiveRecord() const;
@@ -94,6 +108,10 @@ public:
     void OnRecordChanged(std::function<void(int record, int field)> handler);
     /// The user changed the records in any way; once after each edit, paste, insertion or deletion.
     void OnRecordsEdited(std::function<void()> handler);
+    /// A click on a field of a record, not on a heading or a spare row.
+    void OnRecordClick(std::function<void(int record, int field)> handler);
+    /// A double click on a field of a record, not on a heading or a spare row.
+    void OnRecordDoubleClick(std::function<void(int record)> handler);
 
 private:
     int FieldCount() const { return static_cast<int>(m_setup.fields.size()); }

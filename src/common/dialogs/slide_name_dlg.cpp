@@ -1,0 +1,39 @@
+#include "common/dialogs/slide_name_dlg.h"
+
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/slide_face.h"
+#include "platform/ui/prompts.h"
+
+CSlideNameDlg::CSlideNameDlg(CWnd* parent) : CDialog(parent, "すべり面の登録") {
+    SetLayout(ui::Column{
+        m_about,
+        ui::Row{"すべり面の名前", m_name},
+        ui::Row{ui::Stretch{}, OkButton(), CancelButton()},
+    });
+}
+
+void CSlideNameDlg::SetData(CSpSlideFace& surface, const CConditionList& list, CString about) {
+    m_surface = &surface;
+    m_list = &list;
+    m_aboutText = std::move(about);
+}
+
+void CSlideNameDlg::OnInitDialog() {
+    m_about.SetWindowText(m_aboutText);
+    m_about.ShowWindow(!m_aboutText.empty());
+    m_name.SetValue(m_list->GetCorrectShapeName(ShapeKind::SlideFace, m_surface->GetName()));
+}
+
+void CSlideNameDlg::OnOK() {
+    const CString name = m_name.GetValue();
+    if (name.empty()) {
+        ui::MessageBox("すべり面の名前を入力してください。");
+        return;
+    }
+    if (m_list->GetCorrectShapeName(ShapeKind::SlideFace, name) != name) {
+        ui::MessageBox("同じ名前のすべり面があります。");
+        return;
+    }
+    m_surface->SetName(name);
+    EndDialog(IDOK);
+}

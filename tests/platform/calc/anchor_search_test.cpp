@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/input/shapes/slide_face.h"
+
+namespace test {
+namespace {
+
+// The wedge of the other anchor tests, searched over 3 × 3 centres and 11 radii.
+const Points kOutline = {{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}};
+
+void Equip(CAnchorDriver& driver, Slope& slope) {
+    driver.SetVornelData(&slope.analysisCase, &slope.list);
+    CAnchor& model = driver.data.model;
+    model.theta = 20;
+    model.lengthFree = 6;
+    model.lengthBody = 4;
+    model.forceMode = 0;
+    model.tDirect = 300;
+    model.a = 2.5;
+    model.tanPhi = 0.5;
+    // As a geotextile layer: 10 m laid, TA = 30 kN/m, pull-out Fs 2 and 1.5, fill c = 5 and φ = 30°.
+    model.taNormal = model.taSeismic = 30;
+    model.pullOutFsNormal = 2;
+    model.pullOutFsSeismic = 1.5;
+    model.fillC = 5;
+    model.fillPhi = 30;
+    CAnchorHaitiArea area;
+    area.slope = {slope.On({10, 10}), slope.On({0, 0})};
+    area.count = 3;
+    area.firstOffset = 2;
+    area.spacing = 3;
+    driver.data.areas.Add(area);
+    driver.data.DataConstruct(-1);
+}
+
+/// A searched circle, calculated again as the case's given slip surface with the same anchors, has the same Fs
+/// after installation; so have its layers.
+TEST(AnchorSearch, ASearchedCircleGivesItsFsAgainAsAGivenSurface) {
+    for (const Side side : kBothSides) {
+        for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {
+            for (const AnchorCalcMode mode :
+                 {AnchorCalcMode::AfterInstallation, AnchorCalcMode::ByOrder, AnchorCalcMode::Geotextile}) {
+                Slope slope({{kOutline}}, side);
+                slope.SetSlip({{0, 0}, {20, 10}});
+                slope.SetKh(0.1);
+                slope.analysisCase.plannedFs = {1.2, 1.0};
+                slope.analysisCase.SetSikiSelect(formula);
+                slope.SetSearch({{0, 10, 5}, {12, 22, 5}, {8, 28, 2}});
+                CAnchorDriver driver(mode);
+                Equip(driver, slope);
+                if (mode == AnchorCalcMode::Geotextile) {
+                    driver.data.model.lengthFree = 10;
+                    driver.data.DataConstruct(-1);
+                }
+                CAnchorArray all;
+                driver.data.areas.GetFullAreaAnchor(all);
+                for (std::size_t i = 0; i < all.size(); ++i) {
+                    all[i]->order = static_cast<int>(all.size() - i);
+                }
+                ASSERT_TRUE(driver.CalcFsRepeat());
+                const std::vector<CArcAnchorResult> searched = driver.GetResults();
+                ASSERT_EQ(searched.size(), mode == AnchorCalcMode::ByOrder ? 3u : 1u);
+                slope.analysisCase.SetSikiSelect(formula);
+
+                const std::vector<CRepMesh> meshes = driver.GetStepMeshes();
+                const std::optional<CircleSearchSetting> search = slope.analysisCase.search;
+                slope.analysisCase.search.reset();
+                const bool layers = mode == AnchorCalcMode::Geotextile;
+                for (std::size_t k = 0; k < searched.size(); ++k) {
+                    // The governing circle, and circles that the elements reach, from the first to the last.
+                    std::vector<CRepMeshPoint> reached;
+                    for (const CRepMeshPoint& point : meshes[k].circles) {
+                        const ReinforcedValues& values = point.ReinforcedOf(Condition::Normal);
+                        if (isvalids(values.fs) && (layers ? values.trPull : values.ph) > 1.0) {
+                            reached.push_back(point);
+                        }
+                    }
+                    ASSERT_GE(reached.size(), 3u);
+                    for (const std::size_t pick : {std::size_t{0}, reached.size() / 2, reached.size() - 1}) {
+                        const CRepMeshPoint& point = reached[pick];
+                        const int index = slope.list.Add(point.circle.ToSlideFace());
+                        slope.analysisCase.SetActive(ShapeKind::SlideFace, index);
+                        ASSERT_TRUE(driver.CalcFsFix());
+                        const CArcAnchorResult& fixed = driver.GetResults().at(k);
+                        for (const Condition condition : kConditions) {
+                            const ReinforcedValues& a = condition == Condition::Normal ? fixed.normal : fixed.seismic;
+                            const ReinforcedValues& b = point.ReinforcedOf(condition);
+                            EXPECT_NEAR(a.fs, b.fs, 1e-8) << static_cast<int>(formula) << static_cast<int>(mode);
+                            EXPECT_NEAR(a.pr, b.pr, 1e-8);
+                            EXPECT_NEAR(a.ph, b.ph, 1e-8);
+                            EXPECT_NEAR(a.ps, b.ps, 1e-8);
+                            EXPECT_NEAR(a.trPull, b.trPull, 1e-8);
+                            EXPECT_NEAR(a.trTighten, b.trTighten, 1e-8);
+                            EXPECT_NEAR(a.strengthAfter, b.strengthAfter, 1e-8);
+                        }
+                    }
+                    const int index = slope.list.Add(searched[k].circle.value().ToSlideFace());
+                    slope.analysisCase.SetActive(ShapeKind::SlideFace, index);
+                    ASSERT_TRUE(driver.CalcFsFix());
+                    EXPECT_NEAR(driver.GetResults().at(k).normal.fs, searched[k].normal.fs, 1e-8);
+                    EXPECT_NEAR(driver.GetResults().at(k).before.fs, searched[k].before.fs, 1e-8);
+                }
+                slope.analysisCase.search = search;
+            }
+        }
+    }
+}
+
+TEST(AnchorSearch, StepsOfTheSearchAddTheirAnchors) {
+    Slope slope({{kOutline}}, Side::AsWritten);
+    slope.SetSlip({{0, 0}, {20, 10}});
+    slope.SetSearch({{0, 10, 5}, {12, 22, 5}, {8, 28, 2}});
+    CAnchorDriver driver(AnchorCalcMode::ByOrder);
+    Equip(driver, slope);
+    CString message;
+    EXPECT_FALSE(driver.CalcFsRepeat(&message));  // no orders yet
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i]->order = static_cast<int>(i) + 1;
+    }
+    ASSERT_TRUE(driver.CalcFsRepeat(&message));
+    const std::vector<CArcAnchorResult>& steps = driver.GetResults();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(driver.GetStepMeshes().size(), 3u);
+    // Each step's least Fs can only grow as anchors are added, and a step starts from the last one's circle.
+    for (std::size_t k = 1; k < steps.size(); ++k) {
+        EXPECT_GE(steps[k].normal.fs, steps[k - 1].normal.fs - 1e-12);
+        EXPECT_GE(steps[k].normal.fs, steps[k].before.fs - 1e-12);
+    }
+
+    slope.analysisCase.search.reset();
+    EXPECT_FALSE(driver.CalcFsRepeat(&message));
+    EXPECT_EQ(message, "繰返し円弧の条件が設定されていません。");
+}
+
+}  // namespace
+}  // namespace test
