@@ -205,11 +205,11 @@ CAboutMarginLengthDlg::CAboutMarginLengthDlg(CWnd* parent)
 
 void CAboutMarginLengthDlg::DrawMargin(CDC& dc, const CRect& area) {
     const Sketch sketch(dc, area, {.left = 0, .right = 100, .bottom = 0, .top = 85});
-    // The slope rises to the right; the slip surface is a straight stretch at 30° below it, so that the margin line
-    // runs parallel to it at a right-angled distance.
+    // The slope rises to the right at 45°; the slip surface runs straight from its toe to the top behind its crown,
+    // so that the margin line runs parallel to it at a right-angled distance.
     sketch.Ground({{0, 20}, {30, 20}, {70, 60}, {100, 60}});
-    const CDPoint slipFrom{22, 20};
-    const CDPoint slipTo{88, 60};
+    const CDPoint slipFrom{30, 20};
+    const CDPoint slipTo{92, 60};
     const double dx = slipTo.x - slipFrom.x;
     const double dy = slipTo.y - slipFrom.y;
     const double length = std::hypot(dx, dy);
@@ -219,9 +219,9 @@ void CAboutMarginLengthDlg::DrawMargin(CDC& dc, const CRect& area) {
     const auto shifted = [&](const CDPoint& p, double by) { return CDPoint{p.x + normal.x * by, p.y + normal.y * by}; };
     sketch.Line({slipFrom, slipTo}, Sketch::Stroke::SlipSurface);
     sketch.Line({shifted(slipFrom, kMargin), shifted(slipTo, kMargin)}, Sketch::Stroke::Alternative);
-    sketch.Label({40, 27}, "すべり面", Sketch::Side::AboveLeft);
+    sketch.Label({84, 54.8}, "すべり面", Sketch::Side::Above);
     // Anchors from the face, 20° below the horizontal, into the ground beyond the margin line.
-    for (const CDPoint head : {CDPoint{40, 30}, CDPoint{55, 45}}) {
+    for (const CDPoint head : {CDPoint{42, 32}, CDPoint{56, 46}}) {
         sketch.Line({head, Sketch::Polar(head, 42, -20)}, Sketch::Stroke::Pile);
     }
     // The margin is measured from a point three quarters up the slip surface.
