@@ -9,6 +9,8 @@
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/slices/slice_list.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
 
 namespace test {
 namespace {
@@ -113,6 +115,26 @@ TEST_P(AnchorCheck, FreeLengthsFromTheSlipSurfaceAndChangedConditions) {
     driver.data.effect = 2;
     EXPECT_FALSE(driver.IsSameFixCalcCondition(true));
     EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
+}
+
+TEST_P(AnchorCheck, DrawsABodyThatTheSlipSurfaceCrossesRed) {
+    Lay(1);
+    driver.data.direction = GetParam() == Side::AsWritten ? 1 : 2;
+    const auto redPixels = [&] {
+        ui::Image image(400, 200);
+        driver.data.DrawAnchorData(image.GetDC(), ViewInf({-10, 30, -5, 15}, {0, 0, 400, 200}));
+        EXPECT_FALSE(image.GetInkBounds().IsRectEmpty());
+        return image.CountPixels(RGB(255, 0, 0));
+    };
+    EXPECT_EQ(redPixels(), 0);  // the placement, before any calculation
+    ASSERT_TRUE(driver.CalcFsFix());
+    EXPECT_EQ(redPixels(), 0);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    all[0]->lengthFree = 2;  // the plane now crosses the anchor body, 3.08 m from the head
+    ASSERT_TRUE(driver.CalcFsFix());
+    EXPECT_EQ(driver.data.GetArrayAnchor(0)->state, static_cast<int>(AnchorState::InBody));
+    EXPECT_GT(redPixels(), 0);
 }
 
 TEST_P(AnchorCheck, ByInstallationOrderAddsOneAnchorPerStep) {

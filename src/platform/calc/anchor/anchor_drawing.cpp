@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "platform/base/angle.h"
 #include "platform/calc/anchor/anchor_data.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
@@ -28,8 +31,15 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         const bool active = static_cast<long>(i) == activeNum;
         const COLORREF color = active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor);
         CDPoint tip = anchor.tip;
+        const double toHead = direction == 1 ? 1.0 : -1.0;
+        if (!tip.IsValidPoint() && AllSet(anchor.GetL(), anchor.theta)) {
+            // Laid but not yet prepared for a calculation.
+            const double theta = ToRadians(anchor.theta);
+            tip = {anchor.head.x + toHead * anchor.GetL() * std::cos(theta),
+                   anchor.head.y - anchor.GetL() * std::sin(theta)};
+        }
         if (geotextile && isvalids(anchor.lengthFree)) {
-            tip = {anchor.head.x + (direction == 1 ? 1 : -1) * anchor.lengthFree, anchor.head.y};
+            tip = {anchor.head.x + toHead * anchor.lengthFree, anchor.head.y};
         }
         if (!tip.IsValidPoint()) {
             continue;

@@ -78,6 +78,7 @@ private:
     std::vector<CAnchor> m_elements;
     ElementSettings m_settings;
     std::shared_ptr<const CaseSection> m_section;
+    AnchorsOnCircles m_onCircles;
 };
 
 /// One anchor or geotextile check: its mode, design, construction stages and results.
