@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <string>
+
+#include <gmock/gmock.h>
 
 #include "common/study_ui/sample_study.h"
 #include "support/driver.h"
@@ -84,11 +84,10 @@ TEST(PlannedFsPolicy, OverwritesOrKeepsTheSeismicFsOfACaseWithoutEarthquake) {
     const bool overwrites[] = {true, false, false, false};
     for (size_t i = 0; i < std::size(kPolicies); ++i) {
         double shown = kNotSet;
-        const Outcome outcome =
-            Open(kPolicies[i].policy, QuakeMode::NormalOnly, {1.3, 1.1}, [&shown](Window& dialog) {
-                shown = std::stod(SheetDriver(dialog, "常時 p.Fs").RowTexts(1).at(1));
-                dialog.Click("閉じる");
-            });
+        const Outcome outcome = Open(kPolicies[i].policy, QuakeMode::NormalOnly, {1.3, 1.1}, [&shown](Window& dialog) {
+            shown = std::stod(SheetDriver(dialog, "常時 p.Fs").RowTexts(1).at(1));
+            dialog.Click("閉じる");
+        });
         EXPECT_EQ(outcome.ofStudy.seismic, overwrites[i] ? shown : 1.1) << kPolicies[i].name;
         EXPECT_EQ(outcome.ofCase.seismic, overwrites[i] ? shown : 1.0) << kPolicies[i].name;
     }
