@@ -391,8 +391,8 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
 
 AnchorsOnCircles::AnchorsOnCircles(std::span<const CAnchor> elements, const ElementSettings& settings)
     : m_settings(settings) {
-    m_usable = !settings.geotextile &&
-               (settings.inclination != InclinationMode::Given || isvalids(settings.givenAlpha));
+    m_usable =
+        !settings.geotextile && (settings.inclination != InclinationMode::Given || isvalids(settings.givenAlpha));
     for (const CAnchor& element : elements) {
         if (!m_usable) {
             break;
@@ -400,8 +400,11 @@ AnchorsOnCircles::AnchorsOnCircles(std::span<const CAnchor> elements, const Elem
         if (!element.IsInUse()) {
             continue;
         }
-        Prepared anchor{.head = element.head, .theta = element.theta, .length = element.GetL(),
-                        .po = AnchorPo(element), .tanPhi = element.tanPhi};
+        Prepared anchor{.head = element.head,
+                        .theta = element.theta,
+                        .length = element.GetL(),
+                        .po = AnchorPo(element),
+                        .tanPhi = element.tanPhi};
         const bool needsTanPhi = settings.effect != 0 && !settings.frictionFromSlip;
         m_usable = element.head.IsValidPoint() && isvalids(element.theta) && isvalids(anchor.length) &&
                    anchor.length > 0.0 && isvalids(anchor.po) && (!needsTanPhi || isvalids(anchor.tanPhi));
@@ -420,18 +423,21 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
     }
     const Circle& circle = *mass.mainCircle;
     const double r2 = circle.radius * circle.radius;
-    // Every base must be a chord of the main circle (one of its radius whose middle lies on it): then a ray meets a base only where its line meets the circle
-    // over that base, since the segment between a chord and its arc is convex.
+    // Every base must be a chord of the main circle (one of its radius whose middle lies on it): then a ray meets a
+    // base only where its line meets the circle over that base, the segment between a chord and its arc being convex.
     double widest = 0.0;
+    double longest = 0.0;
     for (const SliceBody& slice : mass.slices) {
         widest = std::max(widest, slice.Width());
         if (slice.onCrack) {
             continue;
         }
+        longest = std::max(longest, slice.length);
         const auto distance2 = [&](double x, double y) {
             return (x - circle.centre.x) * (x - circle.centre.x) + (y - circle.centre.y) * (y - circle.centre.y);
         };
-        if (slice.arcRadius != circle.radius || std::abs(distance2(slice.baseMiddle.x, slice.baseMiddle.y) - r2) > 1e-9 * r2) {
+        if (slice.arcRadius != circle.radius ||
+            std::abs(distance2(slice.baseMiddle.x, slice.baseMiddle.y) - r2) > 1e-9 * r2) {
             return std::nullopt;
         }
     }
@@ -440,6 +446,10 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
         return std::nullopt;
     }
     const double toHead = mass.risesToRight ? 1.0 : -1.0;
+    // The bases lie between R − s and R from the centre, s the greatest sagitta: an anchor whose two ends lie within
+    // R − s meets none, the distance from the centre being convex along it.
+    const double inner = (circle.radius - longest * longest / (8 * circle.radius)) * (1 - 1e-9);
+    const double inner2 = inner > 0.0 ? inner * inner : 0.0;
     // The first slice whose right end is not left of x, as std::lower_bound finds it: the slices of a circle are
     // nearly even, so a guess in proportion and a short walk find it.
     const double leftEnd = slices.front().leftX;
@@ -483,6 +493,11 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
         } else {
             const double fx = head.x - circle.centre.x;
             const double fy = head.y - circle.centre.y;
+            const double tx = fx + anchor.length * dx;
+            const double ty = fy + anchor.length * dy;
+            if (fx * fx + fy * fy < inner2 && tx * tx + ty * ty < inner2) {
+                continue;
+            }
             const double b = fx * dx + fy * dy;
             const double disc = b * b - (fx * fx + fy * fy - r2);
             if (disc < -1e-9 * r2) {
@@ -518,7 +533,8 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
                 const bool uncertain = disc < 1e-4 * r2;
                 const double margin = 1e-6 * (1.0 + std::abs(x));
                 const auto nearEnd = [&](std::size_t k) {
-                    return uncertain || at >= n || (k < at ? x - slices[at].leftX < margin : slices[at].rightX - x < margin);
+                    return uncertain || at >= n ||
+                           (k < at ? x - slices[at].leftX < margin : slices[at].rightX - x < margin);
                 };
                 for (std::size_t k = at == 0 ? 0 : at - 1; k <= at + 1 && k < n; ++k) {
                     if ((k != at && !nearEnd(k)) || !tried(k) || (found && (dx > 0.0 ? k >= slice : k <= slice))) {

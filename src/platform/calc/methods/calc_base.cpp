@@ -188,13 +188,15 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
         extraHeap.resize(forces.size());
         extra = extraHeap.data();
     }
+    const bool iterated = IsIterated();
+    const bool horizontal = IsHorizontal();
     double pull = 0.0;
     for (std::size_t i = 0; i < forces.size(); ++i) {
         const BaseReinforcement& force = forces[i];
         if (force.slice >= m_terms.size() || !AllSet(force.pull, force.press)) {
             return {};
         }
-        const double scale = Scale(force.slice);
+        const double scale = horizontal ? 1 / m_terms[force.slice].cosine : 1.0;
         if (!std::isfinite(scale)) {
             return {};
         }
@@ -212,17 +214,38 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     outcome.ph = pull;
     outcome.ps = 0.0;
     for (const BaseReinforcement& force : forces) {
-        outcome.ps += EffectOf(force, outcome.fs).ps;
-    }
-    if (IsIterated()) {
-        outcome.strengthAfter = 0.0;
-        for (const SliceTerms& terms : m_terms) {
-            outcome.strengthAfter += Resistance(terms, outcome.fs);
+        // Ps as EffectOf gives it, without asking the method again for each force.
+        const SliceTerms& terms = m_terms[force.slice];
+        const double m = iterated ? std::max(terms.cosine + terms.friction / outcome.fs, LeastM(terms)) : 1.0;
+        const double ps = FiniteOrNotSet(force.press / (horizontal ? terms.cosine * m : m));
+        if (!isvalids(ps)) {
+            return {};
         }
-    } else {
-        outcome.strengthAfter = m_strength;  // S does not depend on Fs: the same sum in the same order
+        outcome.ps += ps;
     }
-    outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums) : kNotSet;
+    if (!iterated) {
+        outcome.strengthAfter = m_strength;  // S does not depend on Fs: the same sum in the same order
+        outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums) : kNotSet;
+        return outcome;
+    }
+    // ΣS after installation and the resistance at the planned Fs, in one pass: GetPr's sum in GetPr's order.
+    const bool planned = plannedFs > 0.0;
+    double resistance = sums.constant;
+    outcome.strengthAfter = 0.0;
+    for (const SliceTerms& terms : m_terms) {
+        outcome.strengthAfter += Resistance(terms, outcome.fs);
+        if (planned) {
+            resistance += Resistance(terms, plannedFs);
+        }
+    }
+    if (planned) {
+        for (const Extra& item : sums.extra) {
+            const SliceTerms& terms = m_terms[item.slice];
+            resistance += item.strength / std::max(terms.cosine + terms.friction / plannedFs, LeastM(terms));
+        }
+        const double shortfall = plannedFs * sums.driving - resistance;
+        outcome.pr = FiniteOrNotSet(prForm == PrForm::AddToResistance ? shortfall : shortfall / plannedFs);
+    }
     return outcome;
 }
 
