@@ -217,7 +217,7 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
         // Ps as EffectOf gives it, without asking the method again for each force.
         const SliceTerms& terms = m_terms[force.slice];
         const double m = iterated ? std::max(terms.cosine + terms.friction / outcome.fs, LeastM(terms)) : 1.0;
-        const double ps = FiniteOrNotSet(force.press / (horizontal ? terms.cosine * m : m));
+        const double ps = force.press == 0.0 ? 0.0 : FiniteOrNotSet(force.press / (horizontal ? terms.cosine * m : m));
         if (!isvalids(ps)) {
             return {};
         }
