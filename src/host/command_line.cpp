@@ -1,5 +1,6 @@
 #include "host/command_line.h"
 
+#include <new>
 #include <ostream>
 
 #include "host/document/document_file.h"
@@ -40,6 +41,9 @@ int PrintReport(const CString& path, std::ostream& out, std::ostream& errors) {
         return 0;
     } catch (const DataError& error) {
         errors << "quillon: " << ReplaceAll(error.what(), "\n", " ") << '\n';
+        return kBadFile;
+    } catch (const std::bad_alloc&) {
+        errors << "quillon: " << path << ": " << kOutOfMemoryText << '\n';
         return kBadFile;
     }
 }

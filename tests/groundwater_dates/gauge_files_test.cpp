@@ -76,6 +76,20 @@ TEST(BinaryWaterFile, AddsTheOffsetAndSkipsWhatIsNoReading) {
     EXPECT_EQ(ParseBinaryWaterFile(bytes, ReadMode::DailyMean)->readings[1].time, CTime(2005, 4, 1));
 }
 
+TEST(GaugeFiles, DepthsFollowTheRuleOfTheirKindOfFileAndNoneIsAbsurd) {
+    // The text file codes a missing reading by a value outside its range; the binary file has -1e308 for it, and
+    // takes any other depth, with its offset, that is not absurd.
+    const std::pair<double, bool> binary[] = {{5000, true}, {9999.99, true}, {999'989.0, true}, {999'991.0, false}};
+    for (const auto& [depth, isReading] : binary) {
+        const auto file =
+            ParseBinaryWaterFile(WaterHeader("6.90.021", 1, 1) + Record(kApril1, depth), ReadMode::EveryReading);
+        EXPECT_EQ(file->readings.size(), isReading ? 1u : 0u) << depth;
+    }
+    for (const char* depth : {"5000.0", "9999.99", "999999.0"}) {
+        EXPECT_THAT(TextReadings(CString("2005/4/1 ") + depth), IsEmpty()) << depth;
+    }
+}
+
 TEST(BinaryWaterFile, MissingHeaderValuesAreNotSet) {
     std::string bytes = WaterHeader("6.90.021", 1, 1) + Record(kApril1, 2.0);
     for (const double value : {120.5, 25.0, 10.0}) {
@@ -116,10 +130,28 @@ TEST(TextWaterFile, ReadsEveryFormOfLine) {
 }
 
 TEST(TextWaterFile, SkipsLinesWithoutASoundReading) {
-    for (const char* line : {"", "2005/4/1", "2005/4/1 10:30", "2005/4/1 3", "2005/4/1 10時 2.5", "2005/4/1 10:30 欠測",
-                             "2005/4/1 10:30 n.a.", "2005/4/1 nan.", "2005/4/1 1000.0", "2005/4/1 -100.0",
-                             "1970/12/31 1.0", "2038/1/1 1.0", "R1/5/1 1.0", "2005/2/29 1.0", "2005/13/1 1.0",
-                             "2005/4 1.0", "2005/4/1 24:00 1.0", "2005/4/1 9:60 1.0", "99999999999/1/1 1.0"}) {
+    for (const char* line : {"",
+                             "2005/4/1",
+                             "2005/4/1 10:30",
+                             "2005/4/1 3",
+                             "2005/4/1 10時 2.5",
+                             "2005/4/1 10:30 欠測",
+                             "2005/4/1 10:30 n.a.",
+                             "2005/4/1 nan.",
+                             "2005/4/1 1000.0",
+                             "2005/4/1 -100.0",
+                             "1970/12/31 1.0",
+                             "2038/1/1 1.0",
+                             "R1/5/1 1.0",
+                             "H0/1/1 1.0",
+                             "S0/5/1 1.0",
+                             "H-1/1/1 1.0",
+                             "2005/2/29 1.0",
+                             "2005/13/1 1.0",
+                             "2005/4 1.0",
+                             "2005/4/1 24:00 1.0",
+                             "2005/4/1 9:60 1.0",
+                             "99999999999/1/1 1.0"}) {
         EXPECT_THAT(TextReadings(line), IsEmpty()) << line;
     }
 }
@@ -181,7 +213,9 @@ TEST_F(GaugeFolder, TakesEachListedGaugeOnceAndNothingFromOutside) {
 TEST_F(GaugeFolder, FileNamesBecomeNamesThatCanBeStored) {
     Write(ToCp932("上部孔.twa"), "WAT\r\n");
     Write("孔😀.twa", "WAT\r\n");
-    EXPECT_THAT(GaugeNames(Read(ReadMode::EveryReading)), ElementsAre("上部孔", "孔?"));
+    Write("Böschung.twa", "WAT\r\n");
+    Write("水位.twa", "WAT\r\n");
+    EXPECT_THAT(GaugeNames(Read(ReadMode::EveryReading)), ElementsAre("B?schung", "上部孔", "孔?", "水位"));
 }
 
 TEST_F(GaugeFolder, CombinesTheReadingsOfADateByMode) {

@@ -556,7 +556,7 @@ TEST_F(GroundwaterByDate, NothingIsReportedOrDiscardedUnlessItWasWritten) {
         dialog.Click("作業ﾌｧｲﾙ読込");
         ExpectMessage(kSaveQuestion, IDYES);
         ExpectFileDialog(m_folder.Path("missing/work.vgw"));
-        ExpectMessage(kFileFailure);
+        ExpectMessage("work.vgw: ファイルに書き込めません (No such file or directory)。");
         dialog.Click("閉じる");
         ExpectMessage(kSaveQuestion, IDCANCEL);
         dialog.Click("ｷｬﾝｾﾙ");
@@ -564,12 +564,13 @@ TEST_F(GroundwaterByDate, NothingIsReportedOrDiscardedUnlessItWasWritten) {
 
         dialog.Click("計算");
         MakeFolder(m_folder.Path("fs_pFs.tot"));
+        // One box tells the cause, and the files after the failed one are not attempted.
         ExpectFileDialog(m_folder.Path("fs.tot"));
-        ExpectMessage(kFileFailure);
-        ExpectMessage("地震時のファイルは");
+        ExpectMessage("fs_pFs.tot: ファイルに書き込めません (Is a directory)。");
         dialog.Click("PLOTIX Text 形式で安全率出力");
         EXPECT_FALSE(dialog.Shows("書き込み完了"));
-        EXPECT_THAT(FindFiles(m_folder.Path(), ".tot"), ElementsAre("fs.tot", "fs_Q.tot", "fs_Q_pFs.tot"));
+        EXPECT_FALSE(dialog.Shows("ファイルに書き込めません")) << "the cause is told once";
+        EXPECT_THAT(FindFiles(m_folder.Path(), ".tot"), ElementsAre("fs.tot"));
 
         ExpectMessage(kSaveQuestion, IDYES);
         ExpectFileDialog(m_folder.Path("work.vgw"));

@@ -74,8 +74,8 @@ TEST(WorkFile, ABadFileLeavesTheStudyAsItWas) {
     CPerDateGroundWaterData data = MakeStudy({{"kept"}}, {{1.0}});
     const std::string before = StoredBytes(data);
     for (const std::string& bytes :
-         {WorkFile().substr(0, WorkFile().size() - 1), WorkFile(DateRecord(1000, 2)), WorkFile(DateRecord(1000, 0)),
-          WorkFile(DateRecord(2000, 1)), WorkFile(DateRecord(3000, 1))}) {
+         {WorkFile().substr(0, WorkFile().size() - 1), WorkFile() + '\0', WorkFile(DateRecord(1000, 2)),
+          WorkFile(DateRecord(1000, 0)), WorkFile(DateRecord(2000, 1)), WorkFile(DateRecord(3000, 1))}) {
         ReplaceFile(folder.Path("bad.vgw"), bytes);
         EXPECT_THROW(LoadWorkFile(folder.Path("bad.vgw"), data), DataError);
         EXPECT_EQ(StoredBytes(data), before);

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "platform/base/files.h"
 #include "support/paths.h"
@@ -59,6 +60,28 @@ TEST(CommandLine, ABadFileGivesOneLineWithThePlace) {
         EXPECT_THAT(report.out, ElementsAre());
         EXPECT_THAT(report.errors, ElementsAre(HasSubstr(place)));
     }
+}
+
+/// An output that runs out of memory at its first character.
+class ExhaustedBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { throw std::bad_alloc(); }
+};
+
+TEST(CommandLine, RunningOutOfMemoryIsAMessageAndNoAbort) {
+    const test::TempFolder folder;
+    ReplaceFile(folder.Path("huge.json"), "{}");
+    ASSERT_EQ(truncate(folder.Path("huge.json").c_str(), static_cast<off_t>(2 * kLargestFileBytes)), 0);
+    const Outcome huge = RunProgram({"--report", folder.Path("huge.json")});
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_THAT(huge.errors, ElementsAre(HasSubstr("huge.json: ファイルが大きすぎます")));
+
+    ExhaustedBuffer exhausted;
+    std::ostream out(&exhausted);
+    out.exceptions(std::ios::badbit);
+    std::ostringstream errors;
+    EXPECT_EQ(RunCommandLine({"--report", test::ExamplePath("landslide.json")}, out, errors), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("landslide.json: メモリが足りないため、この操作を中止しました。"));
 }
 
 TEST(CommandLine, TellsHelpAndMistakesFromAFileToOpen) {

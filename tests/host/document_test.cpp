@@ -70,9 +70,9 @@ void TryStudies(Document& document, CCase workingCase, CDC& dc, const ViewInf& v
     fill.fill.Confirm(fill.fill.settings);
     for (CStudyData* data : std::initializer_list<CStudyData*>{&cut, &fill}) {
         data->SetData(nullptr, document.Conditions(), workingCase);
-        if (data->GetSelected().CheckInputData() && data->GetSelected().SetDataArray() > 0) {
+        if (data->Selected().CheckInputData() && data->Selected().SetDataArray() > 0) {
             data->Keisan(0);
-            data->GetSelected().SetActiveNum(0);
+            data->Selected().SetActiveNum(0);
             data->Draw(dc, view);
         }
     }

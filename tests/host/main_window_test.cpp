@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QStatusBar>
 #include <QTest>
+#include <chrono>
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "host_window.h"
 #include "platform/base/files.h"
+#include "platform/ui/control.h"
 #include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
@@ -120,6 +124,51 @@ TEST_F(HostWindow, ADamagedFileIsNamedAndLeavesTheOpenDocument) {
     Command("開く");
     EXPECT_EQ(window.GetDocument(), open);
     EXPECT_EQ(window.windowTitle(), "a.qln[*] - Quillon");
+}
+
+TEST_F(HostWindow, AFileLargerThanAnySectionAndAWantOfMemoryLeaveTheOpenDocument) {
+    ReplaceFile(folder.Path("huge.json"), "{}");
+    ASSERT_EQ(truncate(folder.Path("huge.json").c_str(), static_cast<off_t>(2 * kLargestFileBytes)), 0);
+    const Document* open = window.GetDocument();
+    test::ExpectFileDialog(folder.Path("huge.json"));
+    test::ExpectMessage("huge.json: ファイルが大きすぎます");
+    Command("開く");
+    EXPECT_EQ(window.GetDocument(), open);
+
+    // The toolkit must never see the exception.
+    test::ExpectMessage("メモリが足りないため、この操作を中止しました。データは元のままです。");
+    QObject target;
+    QMetaObject::invokeMethod(
+        &target, [] { throw std::bad_alloc(); }, Qt::QueuedConnection);
+    test::Settle();
+    test::ExpectMessage("メモリが足りないため");
+    ui::ReportingErrors([] { throw std::bad_alloc(); });
+    EXPECT_EQ(window.GetDocument(), open);
+}
+
+TEST_F(HostWindow, AnOpeningThatLastsShowsItsProgressAndCancelKeepsTheOpenDocument) {
+    // A search of some million circles lasts well over a second, even on many cores.
+    ReplaceFile(folder.Path("long.json"), ReplaceAll(ReadFileBytes(test::ExamplePath("acads_1a.json")),
+                                                     R"("centre_pitch": 0.5)", R"("centre_pitch": 0.07)"));
+    const Document* open = window.GetDocument();
+    CString shownStatus;
+    test::WhileOpen("進捗状況", [&](test::Window& progress) {
+        shownStatus = progress.Texts().front();
+        progress.Click("ｷｬﾝｾﾙ");
+    });
+    const auto start = std::chrono::steady_clock::now();
+    window.Open(folder.Path("long.json"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "Cancel came late";
+    EXPECT_EQ(shownStatus, "long.json を開いて計算しています (1 / 1)");
+    EXPECT_EQ(window.GetDocument(), open);
+    EXPECT_EQ(window.statusBar()->currentMessage(), "開くのを取り消しました");
+    EXPECT_FALSE(test::IsWindowOpen("進捗状況"));
+
+    // A quick one shows nothing.
+    shownStatus.clear();
+    window.Open(test::ExamplePath("landslide.json"));
+    EXPECT_NE(window.GetDocument(), open);
+    EXPECT_EQ(shownStatus, "");
 }
 
 TEST_F(HostWindow, ZoomsAboutThePointerPansAndFitsAgain) {

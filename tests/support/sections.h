@@ -37,6 +37,11 @@ Section LoadExample(const CString& name, Side side = Side::AsWritten);
 /// A section from the text of a section file.
 Section LoadSection(std::string_view json, Side side = Side::AsWritten);
 
+/// A section like the example slide whose ground is cut into `strata` layers, each a polygon of about `vertices`
+/// corners: its boundaries follow the example's ground with a small ripple. It has the example's slip surface, water
+/// level and case 現況, for measuring how work grows with the size of a section.
+CString LayeredSectionText(int strata, int vertices);
+
 /// The text of an example, and of the mirror image of a section file, for tests that need a file.
 CString ExampleText(const CString& name, Side side = Side::AsWritten);
 CString MirroredText(std::string_view json);

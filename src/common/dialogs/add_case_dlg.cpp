@@ -22,6 +22,21 @@ CString ActiveLoadNames(const CConditionList& list, const CCase& baseCase) {
     return lines;
 }
 
+/// A name of blanks alone, the ideographic blank of a Japanese input method among them, is no name.
+bool IsBlankName(std::string_view name) {
+    constexpr std::string_view kIdeographicBlank = "\u3000";
+    while (!name.empty()) {
+        if (name.starts_with(kIdeographicBlank)) {
+            name.remove_prefix(kIdeographicBlank.size());
+        } else if (name.front() == ' ' || name.front() == '\t') {
+            name.remove_prefix(1);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CAddCaseDlg::CAddCaseDlg(CWnd* parent) : CDialog(parent, "ケースの登録") {
@@ -53,6 +68,9 @@ void CAddCaseDlg::SetData(const CConditionList& list, const CCase& baseCase, con
 
     m_slipSurface.name = NameOf(baseCase.GetActiveShape(ShapeKind::SlideFace, list));
     if (added.slipSurface && added.presetSlipSurfaceName.empty()) {
+        if (!added.proposedSlipSurfaceName.empty()) {
+            m_slipSurface.name = added.proposedSlipSurfaceName;
+        }
         m_slipSurface.ProposeFreeShapeName(ShapeKind::SlideFace, list, baseCase);
     } else if (added.slipSurface) {
         m_slipSurface.editable = true;
@@ -98,10 +116,11 @@ void CAddCaseDlg::NameEntry::ProposeFreeShapeName(ShapeKind kind, const CConditi
 
 bool CAddCaseDlg::NameEntry::Check() {
     const CString entered = field.GetValue();
-    if (!editable || (!entered.empty() && !Contains(usedNames, entered))) {
+    const bool isEmpty = IsBlankName(entered);
+    if (!editable || (!isEmpty && !Contains(usedNames, entered))) {
         return true;
     }
-    ui::MessageBox(entered.empty() ? missingMessage : usedMessage);
+    ui::MessageBox(isEmpty ? missingMessage : usedMessage);
     field.SetFocus();
     return false;
 }

@@ -4,6 +4,8 @@ namespace {
 
 constexpr ui::KeyRules kEitherKeyCloses{ui::EnterKey::Accepts, ui::EscapeKey::Cancels};
 
+constexpr const char* kRule = "----------------------------------------------------------------------------";
+
 }  // namespace
 
 CRefPrDlg::CRefPrDlg(CWnd* parent) : CDialog(parent, "必要抑止力の解説") {
@@ -76,6 +78,48 @@ CRefTakuchiCalc3Dlg::CRefTakuchiCalc3Dlg(CWnd* parent) : CDialog(parent, "宅地
                   }},
         "降伏震度 Ky は、この安全率がちょうど 1.0 となる設計水平震度です。\n"
         "間隙水圧と計算式の選択は、降伏震度と変位量の計算にも使われます。",
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}
+
+CAboutPreCutTerrainDlg::CAboutPreCutTerrainDlg(CWnd* parent) : CDialog(parent, "切土前地形について") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        ui::Group{"", ui::Row{m_icon,
+                              ui::Column{
+                                  "切土前地形（ケース）の認識には、現在選択中の切土後地形（ケース）との関係が、\n"
+                                  "以下の条件をすべて満足する必要があります。",
+                                  kRule,
+                                  "・切土後地形線が切土前地形線より高くなる区間が無いこと",
+                                  "・切土後地層数が切土前地層数以下であること",
+                                  "・切土開始位置および切土終了位置の交点があること",
+                                  "・切土開始位置より外側の地形線が重複していること",
+                                  "・切土終了位置より外側の地形線が重複していること",
+                                  kRule,
+                                  "なお、現在選択中の切土後地形（ケース）が「指定すべり」の場合は、切土前地形\n"
+                                  "（ケース）においても、事前に同一条件による計算結果が必要です。",
+                              }}},
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}
+
+CAboutPreFillTerrainDlg::CAboutPreFillTerrainDlg(CWnd* parent) : CDialog(parent, "盛土前地形について") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        ui::Group{"", ui::Row{m_icon,
+                              ui::Column{
+                                  "盛土前地形（ケース）の認識には、現在選択中の盛土後地形（ケース）との関係が、\n"
+                                  "以下の条件をすべて満足する必要があります。",
+                                  kRule,
+                                  "・盛土後地形線が盛土前地形線より低くなる区間が無いこと",
+                                  "・盛土後地層数が盛土前地層数以上であること",
+                                  "・盛土開始位置および盛土終了位置の交点があること",
+                                  "・盛土開始位置より外側の地形線が重複していること",
+                                  "・盛土終了位置より外側の地形線が重複していること",
+                                  kRule,
+                                  "なお、現在選択中の盛土後地形（ケース）が「指定すべり」の場合は、盛土前地形\n"
+                                  "（ケース）においても、事前に同一条件による計算結果が必要です。",
+                              }}},
         ui::Row{ui::Stretch{}, OkButton("閉じる")},
     });
 }

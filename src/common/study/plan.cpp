@@ -6,3 +6,10 @@ void CPlan::Evaluate(const StudyContext& context) {
     totals = stability.totals;
     state = TrialState::Calculated;
 }
+
+void CPlan::DropShapes() {
+    topography.reset();
+    waterLevel.reset();
+    slipSurface.reset();
+    profile = {};
+}

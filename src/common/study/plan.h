@@ -21,6 +21,10 @@ struct CPlan : CaseVariant {
 
     bool IsCalculated() const { return state == TrialState::Calculated; }
 
+    /// Drops the shapes, which a row does not show and the study makes again when the trial is drawn or registered.
+    /// What remains is a few hundred bytes, whatever the size of the section; docs/studies.md has the figures.
+    void DropShapes();
+
     /// Calculates Fs, Pr and the totals of the variant as it now stands.
     void Evaluate(const StudyContext& context);
 };

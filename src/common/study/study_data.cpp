@@ -41,8 +41,8 @@ void CStudyData::Copy(const CStudyData& source) {
 
 void CStudyData::Keisan(int index) {
     m_context.workingCase->plannedFs = plannedFs;
-    GetSelected().SetSlipFaceChoice(slipFaceChoice);
-    GetSelected().Keisan(index);
+    Selected().SetSlipFaceChoice(slipFaceChoice);
+    Selected().Keisan(index);
 }
 
 void CStudyData::DeleteTrials() {
@@ -52,12 +52,12 @@ void CStudyData::DeleteTrials() {
 }
 
 void CStudyData::Draw(CDC& dc, const ViewInf& view) const {
-    GetSelected().Draw(dc, view);
+    Selected().Draw(dc, view);
     m_context.list->DrawReservoirAndCrack(dc, view, *m_context.workingCase);
 }
 
 void CStudyData::AddCase(const CasePrompt& prompt) {
-    m_caseRegistered = GetSelected().AddCase(prompt, m_registeredCases) && RaisesAddCaseFlag();
+    m_caseRegistered = Selected().AddCase(prompt, m_registeredCases) && RaisesAddCaseFlag();
 }
 
 void CStudyData::SerializeSlipFaceChoice(CArchive& ar) {

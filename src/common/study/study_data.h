@@ -54,9 +54,6 @@ public:
     std::optional<int> IndexOf(const CPlanBase* study) const;
     int GetStudyCount() const { return static_cast<int>(m_studies.size()); }
 
-    CPlanBase& GetSelected() { return Selected(); }
-    const CPlanBase& GetSelected() const { return Selected(); }
-
     /// Calculates a trial of the selected study against the planned safety factors of these data, which stay in the
     /// working case.
     virtual void Keisan(int index);

@@ -1,9 +1,9 @@
 #include "common/study_ui/result_sheet.h"
 
-#include "common/study_ui/case_sheets.h"
-
 CResultSheet::CResultSheet(int visibleRows)
-    : CSpreadSheet7({.visibleRows = visibleRows, .readOnly = true, .highlightRow = true}) {}
+    : CRecordSheet({.visibleRows = visibleRows, .readOnly = true, .highlightRow = true}) {
+    Bind(*this);
+}
 
 void CResultSheet::Show(ResultTable table) {
     ShowBlank(std::move(table));
@@ -14,30 +14,18 @@ void CResultSheet::Show(ResultTable table) {
 
 void CResultSheet::ShowBlank(ResultTable table) {
     m_table = std::move(table);
-    std::vector<ui::SheetColumn> columns;
+    m_shown.assign(static_cast<size_t>(std::max(m_table.rowCount, 0)), false);
+    std::vector<ui::RecordField> fields;
     for (const ResultColumn& column : m_table.columns) {
-        columns.push_back({.heading = column.heading.sheet, .group = column.group, .minChars = 9});
+        fields.push_back({.look = {.heading = column.heading.sheet, .group = column.group, .minChars = 9}});
     }
-    SetColumns(columns);
-    SetRowCount(m_table.rowCount);
-
-    int col = 1;
-    for (const ResultColumn& column : m_table.columns) {
-        if (!column.applicable) {
-            GreyOut(*this, ui::CellRange::Columns(col, col));
-        }
-        ++col;
-    }
+    SetFields(std::move(fields));
 }
 
 void CResultSheet::ShowRow(int row) {
-    int col = 1;
-    for (const ResultColumn& column : m_table.columns) {
-        const ResultCell cell = column.GetCell(row);
-        SetText(col, row + 1, cell.text);
-        SetForeColor(col, row + 1, cell.color);
-        SetTextAlign(col, row + 1, cell.align);
-        ++col;
+    if (row >= 0 && row < std::ssize(m_shown)) {
+        m_shown[static_cast<size_t>(row)] = true;
+        ShowRecord(row);
     }
 }
 
@@ -48,7 +36,19 @@ void CResultSheet::SelectFirstRow() {
 
 void CResultSheet::OnSelectRow(std::function<void(std::optional<int> row)> handler) {
     m_onSelectRow = std::move(handler);
-    OnLeaveRow([this](int, int newRow) { AnnounceRow(newRow - 1); });
+    OnLeaveRow([this](int, int) { AnnounceRow(GetActiveRecord()); });
+}
+
+ui::CellValue CResultSheet::Read(int row, int col) const {
+    return m_shown[static_cast<size_t>(row)] ? ui::CellValue(Column(col).GetCell(row).text) : ui::CellValue();
+}
+
+ui::CellDress CResultSheet::Dress(int row, int col) const {
+    if (!m_shown[static_cast<size_t>(row)]) {
+        return {};
+    }
+    const ResultCell cell = Column(col).GetCell(row);
+    return {.foreColor = cell.color, .align = cell.align};
 }
 
 void CResultSheet::AnnounceRow(int row) const {

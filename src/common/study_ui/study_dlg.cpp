@@ -69,7 +69,7 @@ ReportContent CStudyDlg::GetReportContent() const {
         tables.push_back(input.plannedFsTable);
     }
     tables.push_back(MakeReportTable("計算結果", m_results));
-    return {m_options.title, tables, m_data.GetSelected().GetActiveNum()};
+    return {m_options.title, tables, m_data.Selected().GetActiveNum()};
 }
 
 std::vector<ReportTable> CStudyDlg::MakeInputTables() const {
@@ -84,7 +84,7 @@ CStudyDlg::RunInput CStudyDlg::GetPresentInput() const {
 }
 
 CString CStudyDlg::FindInputFault() const {
-    return m_data.GetSelected().CheckInputData() ? "" : kMissingConditions;
+    return m_data.Selected().CheckInputData() ? "" : kMissingConditions;
 }
 
 void CStudyDlg::OnInitDialog() {
@@ -106,14 +106,14 @@ void CStudyDlg::OnDestroy() {
 }
 
 ResultTable CStudyDlg::MakeTable() const {
-    ResultTable table{.rowCount = m_data.GetSelected().GetSize()};
+    ResultTable table{.rowCount = m_data.Selected().GetSize()};
     AddColumns(table);
     return table;
 }
 
 void CStudyDlg::SetSpreadData() {
     m_results.Show(MakeTable());
-    if (const std::optional<int> active = m_data.GetSelected().GetActiveNum()) {
+    if (const std::optional<int> active = m_data.Selected().GetActiveNum()) {
         m_results.SelectRow(*active);
     }
     ShowWhetherCurrent();
@@ -125,7 +125,7 @@ void CStudyDlg::ShowWhetherCurrent() {
         return;
     }
     m_run.ShowWhetherCurrent(GetPresentInput(), m_data.selectedKind);
-    m_register.EnableWindow(m_data.GetSelected().CanAddCase());
+    m_register.EnableWindow(m_data.Selected().CanAddCase());
 }
 
 void CStudyDlg::ShowPage() {
@@ -143,7 +143,7 @@ bool CStudyDlg::TakeInput() {
 }
 
 void CStudyDlg::RunTrials() {
-    CPlanBase& study = m_data.GetSelected();
+    CPlanBase& study = m_data.Selected();
     m_run.Run(
         {.makeTrials = [&] { return study.SetDataArray(); },
          .calculate = [this](int index) { m_data.Keisan(index); },
@@ -158,8 +158,8 @@ void CStudyDlg::OnSelchangeTab1() {
 }
 
 void CStudyDlg::OnLeaveRowSpreadResult(std::optional<int> index) {
-    m_data.GetSelected().SetActiveNum(index);
-    m_register.EnableWindow(m_data.GetSelected().CanAddCase());
+    m_data.Selected().SetActiveNum(index);
+    m_register.EnableWindow(m_data.Selected().CanAddCase());
     m_data.Context().InvalidateView();
 }
 

@@ -12,7 +12,7 @@ ResultColumn VolumeColumn(const char* heading, const CPlanBase& study, double Ea
 }  // namespace
 
 std::vector<ResultColumn> StabilityColumns(const CStudyData& data, const StabilityColumnStyle& style) {
-    const auto results = [&study = data.GetSelected()](int row) {
+    const auto results = [&study = data.Selected()](int row) {
         const CPlan& trial = study.GetAt(row);
         return trial.IsCalculated() ? &trial.result : nullptr;
     };

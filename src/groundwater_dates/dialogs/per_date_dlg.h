@@ -72,8 +72,10 @@ private:
     bool SaveWork();
     /// Offers to save unsaved edits. False when the user cancels, or wants them saved and they are not.
     bool MayDiscardEdits();
-    /// Runs a file operation and tells the user when it fails.
-    bool TryFile(const std::function<void()>& operation);
+    /// Runs a file operation and, when it fails, tells the user why in one message box, below `failure` if that is
+    /// given. The status line is left empty then.
+    bool TryFile(const std::function<void()>& operation, std::string_view failure = {});
+    /// Writes the files in order and stops at the first that fails, so that one cause is told once.
     bool WriteFiles(const std::vector<TextFile>& files);
 
     CPerDateGroundWaterData m_edit;

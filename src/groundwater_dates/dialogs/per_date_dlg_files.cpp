@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "groundwater_dates/dialogs/csv_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "groundwater_dates/dialogs/read_info_dlg.h"
@@ -107,7 +109,7 @@ void CPerDateGroundWaterDlg::OnButtonLoad() {
     }
     const CWaitCursor wait;
     ShowProgress("▲ 作業ファイルを読み込んでいます …");
-    if (!TryFile([&] { LoadWorkFile(*path, m_edit); })) {
+    if (!TryFile([&] { LoadWorkFile(*path, m_edit); }, "ファイルオープンに失敗しました")) {
         return;
     }
     m_workFile.SetWindowText(FileNameOf(*path));
@@ -142,13 +144,14 @@ void CPerDateGroundWaterDlg::OnButtonSafetyFactorText() {
     if (!MayReplace(ListExisting(normal, *path) + ListExisting(seismic, *path))) {
         return;
     }
-    bool allWritten = WriteFiles(normal);
+    if (!WriteFiles(normal)) {
+        return;
+    }
     if (m_result.IsSeismic()) {
         ui::MessageBox("地震時のファイルは、設定したファイル名に \"_Q\" がついたものになります",
                        {.icon = ui::MessageIcon::Information});
-        allWritten &= WriteFiles(seismic);
     }
-    if (allWritten) {
+    if (WriteFiles(seismic)) {
         SetStatus("計算結果テキスト書き込み完了");
     }
 }
@@ -174,21 +177,19 @@ void CPerDateGroundWaterDlg::OnButtonResultList() {
     }
 }
 
-bool CPerDateGroundWaterDlg::TryFile(const std::function<void()>& operation) {
+bool CPerDateGroundWaterDlg::TryFile(const std::function<void()>& operation, std::string_view failure) {
     try {
         operation();
         return true;
     } catch (const DataError& error) {
-        SetStatus(error.what());
-        ui::MessageBox("ファイルオープンに失敗しました");
+        SetStatus("");
+        ui::MessageBox(failure.empty() ? CString(error.what()) : CString(failure) + "\n" + error.what(),
+                       {.icon = ui::MessageIcon::Stop});
         return false;
     }
 }
 
 bool CPerDateGroundWaterDlg::WriteFiles(const std::vector<TextFile>& files) {
-    bool allWritten = true;
-    for (const TextFile& file : files) {
-        allWritten &= TryFile([&] { WriteCp932File(file.path, file.text); });
-    }
-    return allWritten;
+    return std::ranges::all_of(
+        files, [&](const TextFile& file) { return TryFile([&] { WriteCp932File(file.path, file.text); }); });
 }

@@ -19,7 +19,8 @@ constexpr double kOldestVersion = 3.0;
 constexpr std::string_view kVersion6 = "6.00.000";
 constexpr std::string_view kVersionWithOffsetFlag = "6.90.021";
 
-/// No depth, elevation or day count is this large.
+/// No depth, elevation or day count is this large, whether as stored or with the offset added. The file's only code
+/// for a missing value is -1e308, so a depth of 5,000 m is a reading here although a text file takes it for none.
 constexpr double kAbsurdValue = 1e6;
 
 constexpr size_t kWordBytes = 2;
@@ -76,18 +77,20 @@ private:
         } else {
             SkipStrings(1);
         }
-        if (!time || !IsObservationYear(time->GetYear()) || !isvalids(level)) {
+        if (!time || !IsObservationYear(time->GetYear()) || !isvalids(level) || !IsPlausible(level + m_offset)) {
             return std::nullopt;
         }
         const CTime wholeMinute(time->GetTime() - time->GetSecond());
         return GaugeReading{m_mode == ReadMode::EveryReading ? wholeMinute : StartOfDay(*time), level + m_offset};
     }
 
+    static bool IsPlausible(double value) { return std::abs(value) < kAbsurdValue; }
+
     /// The graph application writes -1e308 for a missing value. A damaged one is missing too.
     double ReadValue() {
         double value = 0.0;
         std::memcpy(&value, m_ar.Read(kDoubleBytes).data(), kDoubleBytes);
-        return std::abs(value) < kAbsurdValue ? value : kNotSet;
+        return IsPlausible(value) ? value : kNotSet;
     }
 
     size_t ReadLength() { return static_cast<size_t>(std::max<int>(m_ar.Load<std::int16_t>(), 0)); }

@@ -22,12 +22,34 @@ std::string BytesOf(const CString& path) {
     }
 }
 
-/// The name of a file without its ending, as a name that the work file can store. A folder that was unpacked from a
-/// Windows archive may still have its names in CP932.
+/// Whether the bytes are well-formed UTF-8, as the names of the file system are.
+bool IsUtf8(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const size_t length = lead < 0x80           ? 1
+                              : (lead >> 5) == 0x6  ? 2
+                              : (lead >> 4) == 0xE  ? 3
+                              : (lead >> 3) == 0x1E ? 4
+                                                    : 0;
+        if (length == 0 || (length == 2 && lead < 0xC2) || i + length > bytes.size()) {
+            return false;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        i += length;
+    }
+    return true;
+}
+
+/// The name of a file without its ending, as a name that the work file can store: a character that CP932 lacks
+/// becomes "?". Only a name that is no UTF-8 is taken for the CP932 of a folder unpacked from a Windows archive.
 CString GaugeNameOf(const CString& file) {
     const CString title = TrimString(FileStemOf(file));
-    if (!FindUnencodable(title)) {
-        return title;
+    if (IsUtf8(title)) {
+        return FindUnencodable(title) ? ReplaceUnencodable(title) : title;
     }
     const CString decoded = FromCp932(title);
     return ToCp932(decoded) == title ? decoded : ReplaceUnencodable(title);

@@ -71,7 +71,8 @@ struct TimeOfDay {
 std::optional<Day> ParseDay(std::string_view token) {
     const int eraBase = token.starts_with('H') ? kHeiseiBase : token.starts_with('S') ? kShowaBase : 0;
     const std::vector<int> numbers = LeadingNumbers(token.substr(eraBase == 0 ? 0 : 1), '/', 3);
-    if (numbers.empty()) {
+    // An era counts its years from 1.
+    if (numbers.empty() || (eraBase != 0 && numbers[0] < 1)) {
         return std::nullopt;
     }
     return Day{eraBase + numbers[0], numbers[1], numbers[2]};

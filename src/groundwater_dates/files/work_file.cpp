@@ -68,5 +68,6 @@ void LoadWorkFile(const CString& path, CPerDateGroundWaterData& data) {
     CArchive ar = CArchive::ForLoading(ReadFileBytes(path));
     CPerDateGroundWaterData loaded;
     loaded.Serialize(ar);
+    ar.Require(ar.BytesLeft() == 0, "作業ファイルの後に余分なデータがあります");
     data.DataCopy(loaded);
 }

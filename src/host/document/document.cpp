@@ -1,6 +1,9 @@
 #include "host/document/document.h"
 
+#include <atomic>
+
 #include "platform/base/archive.h"
+#include "platform/base/work_progress.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/calc/stability.h"
 #include "platform/input/shapes/topograph.h"
@@ -17,14 +20,36 @@ std::optional<CSpSlideFace> CriticalSurface(const CaseResult& search) {
 }  // namespace
 
 Document::Document(SectionData section) : m_section(std::move(section)) {
-    for (CCase& analysisCase : Cases()) {
-        Calculate(analysisCase);
+    const int count = Cases().GetSize();
+    for (int index = 0; index < count; ++index) {
+        ReportWorkParts(index, count);
+        // The search reports on this thread; Cancel stops it, and then the opening.
+        std::atomic<bool> stop = false;
+        const SearchControl control{.stop = &stop, .progress = [&stop](std::int64_t done, std::int64_t total) {
+                                        try {
+                                            PulseWork(total > 0 ? static_cast<double>(done) / total : -1.0);
+                                        } catch (const WorkCanceled&) {
+                                            stop = true;
+                                        }
+                                    }};
+        Calculate(Cases().GetAt(index), control);
+        if (stop) {
+            throw WorkCanceled();
+        }
     }
     m_modified = false;
 }
 
 CalcFault Document::Calculate(CCase& analysisCase, const SearchControl& control) {
-    const CalcFault fault = UpdateResults(analysisCase, control);
+    // A calculation that runs out of memory must not leave the case without the circles of its last search.
+    CRepeatList searches = m_searches;
+    CalcFault fault = CalcFault::None;
+    try {
+        fault = UpdateResults(analysisCase, control);
+    } catch (...) {
+        m_searches = std::move(searches);
+        throw;
+    }
     DropStoredResults(analysisCase);
     if (fault == CalcFault::None) {
         m_results.Add(analysisCase);
@@ -36,6 +61,16 @@ CalcFault Document::Calculate(CCase& analysisCase, const SearchControl& control)
 void Document::ChooseSlipSurface(CCase& analysisCase, int index) {
     analysisCase.SelectOnly(ShapeKind::SlideFace, index);
     analysisCase.results = {};
+    DropStoredResults(analysisCase);
+    m_modified = true;
+}
+
+void Document::ClearSearchResults(CCase& analysisCase) {
+    if (CArcCase* arcCase = m_searches.Find(analysisCase)) {
+        arcCase->ClearOldResult();
+    }
+    analysisCase.results = {};
+    analysisCase.SetRepSlideFace(std::nullopt);
     DropStoredResults(analysisCase);
     m_modified = true;
 }

@@ -37,6 +37,9 @@ public:
     /// Gives a case another slip surface of the section. The case then has no result until it is calculated.
     void ChooseSlipSurface(CCase& analysisCase, int index);
 
+    /// After a change of a search's conditions: the case's search and its results are gone until it is calculated.
+    void ClearSearchResults(CCase& analysisCase);
+
     /// Adds an empty case for a countermeasure to fill in; null when the name is empty or taken.
     CCase* CreateCase(const CString& name);
 

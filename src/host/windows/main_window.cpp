@@ -16,6 +16,7 @@
 #include "host/windows/case_list.h"
 #include "host/windows/section_view.h"
 #include "host/windows/study_placement.h"
+#include "host/windows/work_progress_window.h"
 #include "platform/base/files.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
@@ -36,6 +37,7 @@ MainWindow::MainWindow() : m_view(new SectionView), m_cases(new CaseList), m_sli
     AddFileMenu();
     AddViewMenu();
     AddCalculationMenus();
+    AddSearchMenu();
     AddToolBar();
 
     auto* position = new QLabel;
@@ -99,6 +101,24 @@ void MainWindow::AddCalculationMenus() {
     }
 }
 
+void MainWindow::AddSearchMenu() {
+    QMenu* menu = menuBar()->addMenu("円弧探索(&S)");
+    const std::pair<const char*, SearchCondition> entries[] = {
+        {"すべり面強度(&S)...", SearchCondition::Strength}, {"亀裂の設定(&K)...", SearchCondition::Crack},
+        {"円弧の制限範囲(&L)...", SearchCondition::Limits}, {"結果表示条件(&F)...", SearchCondition::Filters},
+        {"作図設定(&D)...", SearchCondition::Drawing},
+    };
+    for (const auto& [caption, condition] : entries) {
+        const auto open = [this, condition] { OnSearchCondition(condition); };
+        m_searchCommands.push_back(menu->addAction(caption, this, open));
+    }
+    menu->addSeparator();
+    m_searchCommands.push_back(menu->addAction("円弧一覧(&T)...", this, [this] {
+        ShowCircleList(*m_document, *CurrentCase(), *m_view);
+        Refresh();
+    }));
+}
+
 void MainWindow::AddToolBar() {
     QToolBar* bar = addToolBar("ツールバー");
     bar->setMovable(false);
@@ -115,8 +135,16 @@ void MainWindow::AddToolBar() {
 void MainWindow::Open(const CString& path) {
     ui::ReportingErrors([&] {
         const CWaitCursor wait;
+        std::unique_ptr<Document> opened;
+        try {
+            const WorkProgressWindow progress(FileNameOf(path) + " を開いて計算しています");
+            opened = OpenDocument(path);
+        } catch (const WorkCanceled&) {
+            statusBar()->showMessage("開くのを取り消しました");
+            return;
+        }
         // The view shows the old document until the refresh.
-        const auto previous = std::exchange(m_document, OpenDocument(path));
+        const auto previous = std::exchange(m_document, std::move(opened));
         m_path = path;
         m_cases->Fill({});
         Refresh();
@@ -243,6 +271,12 @@ void MainWindow::OnShowSearch(bool show) {
     ShowCurrentCase();
 }
 
+void MainWindow::OnSearchCondition(SearchCondition condition) {
+    if (EditSearchCondition(*m_document, *CurrentCase(), condition)) {
+        Refresh();
+    }
+}
+
 CCase* MainWindow::CurrentCase() const {
     const int row = m_cases->CurrentRow();
     return row < 0 ? nullptr : &m_document->Cases().GetAt(row);
@@ -276,7 +310,11 @@ void MainWindow::UpdateCommands() {
     for (QAction* command : m_caseCommands) {
         command->setEnabled(CurrentCase() != nullptr);
     }
-    m_showSearch->setEnabled(CurrentCase() && CurrentCase()->IsRepeatCaseSetting());
+    const bool searchCase = CurrentCase() && CurrentCase()->IsRepeatCaseSetting();
+    m_showSearch->setEnabled(searchCase);
+    for (QAction* command : m_searchCommands) {
+        command->setEnabled(searchCase);
+    }
     m_showSearch->setChecked(m_document && m_document->Searches().IsShowResult());
     setWindowTitle(ui::ToQString(m_document ? FileNameOf(m_path) + "[*] - Quillon" : "Quillon"));
     setWindowModified(m_document && m_document->IsModified());

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/document/document.h"
+#include "host/windows/search_conditions.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/qt/widgets.h"
 
@@ -38,6 +39,7 @@ private:
     void AddFileMenu();
     void AddViewMenu();
     void AddCalculationMenus();
+    void AddSearchMenu();
     void AddToolBar();
 
     void OnFileOpen();
@@ -52,6 +54,7 @@ private:
     void OnCountermeasure(CountermeasureKind kind);
     void OnChooseUnits(bool si);
     void OnShowSearch(bool show);
+    void OnSearchCondition(SearchCondition condition);
 
     /// Null when the document has no case.
     CCase* CurrentCase() const;
@@ -71,4 +74,5 @@ private:
     QAction* m_showSearch = nullptr;
     std::vector<QAction*> m_documentCommands;
     std::vector<QAction*> m_caseCommands;
+    std::vector<QAction*> m_searchCommands;  ///< For a case with a circle search.
 };

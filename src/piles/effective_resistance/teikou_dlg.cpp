@@ -1,5 +1,8 @@
 #include "piles/effective_resistance/teikou_dlg.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "common/study_ui/working_copy.h"
 #include "piles/effective_resistance/teikou_figures.h"
 #include "piles/effective_resistance/teikou_output.h"
@@ -18,13 +21,16 @@ constexpr int kLegendHeight = 28;
 
 constexpr int kSeismicChoice = 1;
 
-/// Has a painter work in twips, for which the figures are made.
-ui::Painter InTwips(ui::Painter painter) {
-    return [painter = std::move(painter)](CDC& dc, const CRect& pixels) {
-        const auto mapping = dc.Select();
-        dc.SetMapMode(ui::MapMode::Twips);
-        painter(dc, {dc.DPtoLP(pixels.TopLeft()), dc.DPtoLP(pixels.BottomRight())});
-    };
+/// Draws in twips, for which the figures are made, what `painter` draws in pixels.
+void InTwips(CDC& dc, const std::function<void(const std::function<CRect(const CRect&)>& toTwips)>& painter) {
+    const auto mapping = dc.Select();
+    dc.SetMapMode(ui::MapMode::Twips);
+    painter([&dc](const CRect& pixels) { return CRect(dc.DPtoLP(pixels.TopLeft()), dc.DPtoLP(pixels.BottomRight())); });
+}
+
+/// The top of `area`, `height` high.
+CRect TopOf(const CRect& area, double height) {
+    return {area.left, area.top, area.right, area.top + height};
 }
 
 }  // namespace
@@ -43,13 +49,21 @@ CTeikouDlg::CTeikouDlg(CWnd* parent)
         ui::Row{m_print, m_word, m_cad, ui::Stretch{}, OkButton("閉じる"), CancelButton()},
     });
     SetResizable();
-    m_sliceFigure.OnPaint(
-        InTwips([this](CDC& dc, const CRect& area) { DrawSlice(dc, area, m_data.GetOutline(), FigureMode::Screen); }));
-    m_rangeFigure.OnPaint(InTwips([this](CDC& dc, const CRect& area) {
-        const CRect graph(area.TopLeft(), area.BottomRight() - (dc.DPtoLP({0, kPileRowsHeight}) - dc.DPtoLP({0, 0})));
-        DrawKuihanni(dc, graph, area, m_data.GetOutline(), m_data.GetResult(), FigureMode::Screen);
-    }));
-    m_legend.OnPaint(InTwips([](CDC& dc, const CRect& area) { DrawHanrei(dc, area, FigureMode::Screen); }));
+    // Both graphs take their scales from one rectangle, the slice figure's, so that their abscissae line up.
+    m_sliceFigure.OnPaint([this](CDC& dc, const CRect& area) {
+        InTwips(dc, [&](const auto& toTwips) {
+            DrawSlice(dc, toTwips(TopOf(area, GraphHeight())), m_data.GetOutline(), FigureMode::Screen);
+        });
+    });
+    m_rangeFigure.OnPaint([this](CDC& dc, const CRect& area) {
+        InTwips(dc, [&](const auto& toTwips) {
+            DrawKuihanni(dc, toTwips(TopOf(area, GraphHeight())), toTwips(area), m_data.GetOutline(),
+                         m_data.GetResult(), FigureMode::Screen);
+        });
+    });
+    m_legend.OnPaint([](CDC& dc, const CRect& area) {
+        InTwips(dc, [&](const auto& toTwips) { DrawHanrei(dc, toTwips(area), FigureMode::Screen); });
+    });
     m_condition.OnChange([this] { OnConditionChange(); });
 }
 
@@ -81,6 +95,12 @@ void CTeikouDlg::ShowCalculationMode() {
     m_condition.ShowWindow(hasMode && hasChoice);
     m_mode.SetWindowText("計算モード ： " + workingCase.GetQuakeSourceText(false));
     m_mode.ShowWindow(hasMode && !hasChoice);
+}
+
+// The layout may give the two figures any heights; the slice figure keeps to the height that the Ru graph has above
+// the rows of the piles.
+double CTeikouDlg::GraphHeight() const {
+    return std::min(m_sliceFigure.GetClientRect().Height(), m_rangeFigure.GetClientRect().Height() - kPileRowsHeight);
 }
 
 void CTeikouDlg::InvalidateFigures() {

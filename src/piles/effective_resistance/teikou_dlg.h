@@ -23,6 +23,8 @@ public:
 
 private:
     void ShowCalculationMode();
+    /// Pixels.
+    double GraphHeight() const;
     void InvalidateFigures();
 
     void OnInitDialog() override;

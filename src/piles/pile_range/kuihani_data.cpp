@@ -35,11 +35,11 @@ void CKuihaniData::Serialize(CArchive& ar) {
     ar.Exchange(checks, prBeforePiles.normal, prBeforePiles.seismic);
 }
 
-CKuihaniBase& CKuihaniData::GetSelected() {
-    return const_cast<CKuihaniBase&>(std::as_const(*this).GetSelected());
+CKuihaniBase& CKuihaniData::Selected() {
+    return const_cast<CKuihaniBase&>(std::as_const(*this).Selected());
 }
 
-const CKuihaniBase& CKuihaniData::GetSelected() const {
+const CKuihaniBase& CKuihaniData::Selected() const {
     if (selectedSweep == PileAxis::Elevation) {
         return byElevation;
     }
@@ -47,12 +47,12 @@ const CKuihaniBase& CKuihaniData::GetSelected() const {
 }
 
 bool CKuihaniData::CheckInputData() const {
-    return GetSelected().conditions.IsComplete() && checks.IsComplete(m_context.workingCase->HasSeismicCondition());
+    return Selected().conditions.IsComplete() && checks.IsComplete(m_context.workingCase->HasSeismicCondition());
 }
 
 void CKuihaniData::Keisan(int index) {
     const ScopedValue plannedFs(m_context.workingCase->plannedFs, checks.soilAbovePlannedFs);
-    GetSelected().Keisan(index);
+    Selected().Keisan(index);
 }
 
 void CKuihaniData::DeleteKuihani() {
@@ -61,7 +61,7 @@ void CKuihaniData::DeleteKuihani() {
 }
 
 void CKuihaniData::Draw(CDC& dc, const ViewInf& view) const {
-    GetSelected().Draw(dc, view);
+    Selected().Draw(dc, view);
     m_context.list->DrawReservoirAndCrack(dc, view, *m_context.workingCase);
 }
 

@@ -24,13 +24,14 @@ public:
     void Copy(const CKuihaniData& source);
     void Serialize(CArchive& ar);
 
-    CKuihaniBase& GetSelected();
-    const CKuihaniBase& GetSelected() const;
+    /// The study of the selected sweep.
+    CKuihaniBase& Selected();
+    const CKuihaniBase& Selected() const;
 
     /// Whether the selected study and the checks are complete, and the sweep can end.
     bool CheckInputData() const;
     /// Makes the trials of the selected study anew, and returns their number.
-    int SetDataArray() { return GetSelected().SetDataArray(checks); }
+    int SetDataArray() { return Selected().SetDataArray(checks); }
     /// Calculates one of them. Pr is that for the planned Fs of the soil above; the case keeps its own.
     void Keisan(int index);
     /// Drops the trials of both studies.

@@ -34,7 +34,7 @@ void CKuihaniDlg::SetData(const CKuihaniData& data) {
 }
 
 ReportContent CKuihaniDlg::GetReportContent() const {
-    ReportContent content{kTitle, m_results.GetReportTables(), m_data.GetSelected().GetActiveNum()};
+    ReportContent content{kTitle, m_results.GetReportTables(), m_data.Selected().GetActiveNum()};
     content.tables.insert(content.tables.begin(), m_conditions.GetReportTable());
     return content;
 }
@@ -65,7 +65,7 @@ void CKuihaniDlg::NoteLowerStrength() {
 void CKuihaniDlg::RunTrials() {
     m_run.Run({.makeTrials = [this] { return m_data.SetDataArray(); },
                .calculate = [this](int index) { m_data.Keisan(index); },
-               .activate = [this](int index) { m_data.GetSelected().SetActiveNum(index); },
+               .activate = [this](int index) { m_data.Selected().SetActiveNum(index); },
                .makeTable = [this](int) { return m_results.BeginRun(); }});
     ShowPage(Shown::Results);
 }

@@ -67,10 +67,10 @@ std::vector<ReportTable> CKuihaniResultDlg::GetReportTables() const {
 }
 
 void CKuihaniResultDlg::SelectTrial(std::optional<int> index) {
-    m_data.GetSelected().SetActiveNum(index);
+    m_data.Selected().SetActiveNum(index);
     m_data.Context().InvalidateView();
 }
 
 void CKuihaniResultDlg::OnButtonAddSlide() {
-    m_data.GetSelected().AddSlide(m_data.checks.showsSoilAbove);
+    m_data.Selected().AddSlide(m_data.checks.showsSoilAbove);
 }

@@ -32,7 +32,7 @@ const Condition kConditions[] = {
 void AddFsColumns(ResultTable& table, const CKuihaniData& data, const char* title, PileCheck CKuihani::*check,
                   const ConditionPair& plannedFs) {
     for (const Condition& condition : kConditions) {
-        const RowValue fs = [&study = data.GetSelected(), check, &condition](int row) {
+        const RowValue fs = [&study = data.Selected(), check, &condition](int row) {
             const PileCheck& checked = study.GetArrayKuihani(row).*check;
             return checked.face ? std::optional(checked.result.*condition.fs) : std::nullopt;
         };
@@ -46,7 +46,7 @@ void AddFsColumns(ResultTable& table, const CKuihaniData& data, const char* titl
 /// Blue where the soil above needs no more force than the whole slide, otherwise red.
 ResultColumn PrColumn(const CKuihaniData& data, const Condition& condition) {
     constexpr char kTitle[] = "杭上方";
-    const RowValue pr = [&study = data.GetSelected(), &condition](int row) {
+    const RowValue pr = [&study = data.Selected(), &condition](int row) {
         const CKuihani& trial = study.GetArrayKuihani(row);
         const bool shown = trial.kickUp.face && trial.soilAbove.face;
         return shown ? std::optional(trial.soilAbove.result.*condition.pr) : std::nullopt;
@@ -68,7 +68,7 @@ ResultColumn PrColumn(const CKuihaniData& data, const Condition& condition) {
 }  // namespace
 
 ResultTable MakeKuihaniTable(const CKuihaniData& data) {
-    const CKuihaniBase& study = data.GetSelected();
+    const CKuihaniBase& study = data.Selected();
     ResultTable table{.rowCount = study.GetKuihaniDataSize()};
     table.Add(DimensionColumn({"距離\nX (m)", "距離X(m)"},
                               [&study](int row) { return study.GetArrayKuihani(row).pileHead.x; }));
@@ -90,7 +90,7 @@ CString GetKuihaniClipboardText(const CKuihaniData& data) {
         for (const ResultColumn& column : table.columns) {
             fields.push_back(column.GetCell(row).clipboard.value_or(""));
         }
-        if (!data.checks.showsSoilAbove || !data.GetSelected().GetArrayKuihani(row).kickUp.face) {
+        if (!data.checks.showsSoilAbove || !data.Selected().GetArrayKuihani(row).kickUp.face) {
             fields.resize(fields.size() - kPrColumns);
             fields.emplace_back();
         }

@@ -25,3 +25,6 @@ class EncodingError : public DataError {
 public:
     using DataError::DataError;
 };
+
+/// What the user reads when an operation runs out of memory. The operation is given up and its data stay as they were.
+inline constexpr char kOutOfMemoryText[] = "メモリが足りないため、この操作を中止しました。データは元のままです。";

@@ -65,11 +65,24 @@ std::string ReadFileBytes(const CString& path) {
     }
     const ScopeExit closeFile([file] { close(file); });
 
+    // A regular file is measured before it is read; a device or a pipe is stopped once it has given too much.
+    const auto refuseSize = [&] {
+        throw FileError(Format("%s: ファイルが大きすぎます (%zu MB を超えています)。", path.c_str(),
+                               kLargestFileBytes / (1024 * 1024)));
+    };
+    struct stat status {};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
+        static_cast<unsigned long long>(status.st_size) > kLargestFileBytes) {
+        refuseSize();
+    }
     std::string bytes;
     char buffer[65536];
     while (const ssize_t length = read(file, buffer, sizeof buffer)) {
         if (length > 0) {
             bytes.append(buffer, static_cast<size_t>(length));
+            if (bytes.size() > kLargestFileBytes) {
+                refuseSize();
+            }
         } else if (errno != EINTR) {
             Fail(path, kAction);
         }

@@ -8,6 +8,11 @@
 
 // Paths are UTF-8 strings. Every failure is a FileError that names the file and the cause.
 
+/// No file that the program reads comes near this size: a section of a hundred strata of ten thousand corners each
+/// takes some 30 MB. A larger file is refused before it is read, so that it cannot exhaust the memory.
+inline constexpr size_t kLargestFileBytes = size_t{256} * 1024 * 1024;
+
+/// Throws a FileError for a file that cannot be read or is larger than kLargestFileBytes.
 std::string ReadFileBytes(const CString& path);
 
 /// The text of a CP932 file, with its line ends as they are.

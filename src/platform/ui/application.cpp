@@ -9,7 +9,10 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
+#include "platform/base/errors.h"
+#include "platform/ui/prompts.h"
 #include "platform/ui/qt/dialog_widget.h"
 #include "platform/ui/qt/runtime.h"
 #include "platform/ui/qt/widget_info.h"
@@ -103,7 +106,13 @@ public:
             return QApplication::notify(receiver, event);
         }
         const BusyScope busy;
-        return QApplication::notify(receiver, event);
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::bad_alloc&) {
+            // The handler gave up before it changed anything that it had not already put right; the program goes on.
+            MessageBox(kOutOfMemoryText, {.icon = MessageIcon::Stop});
+            return true;
+        }
     }
 
     void ScheduleDeletions() { m_deletionTimer.start(); }

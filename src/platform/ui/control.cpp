@@ -1,6 +1,7 @@
 #include "platform/ui/control.h"
 
 #include <QGroupBox>
+#include <new>
 
 #include "platform/base/errors.h"
 #include "platform/ui/prompts.h"
@@ -14,6 +15,8 @@ void ReportingErrors(const Handler& action) {
         action();
     } catch (const DataError& error) {
         MessageBox(error.what(), {.icon = MessageIcon::Stop});
+    } catch (const std::bad_alloc&) {
+        MessageBox(kOutOfMemoryText, {.icon = MessageIcon::Stop});
     }
 }
 

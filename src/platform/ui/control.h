@@ -29,7 +29,8 @@ protected:
     explicit Control(std::unique_ptr<QWidget> widget);
 };
 
-/// Runs an action and shows a `DataError` that it lets escape in a message box: no exception may cross the toolkit.
+/// Runs an action and shows a `DataError` or a want of memory that it lets escape in a message box: no exception may
+/// cross the toolkit.
 void ReportingErrors(const Handler& action);
 
 /// Calls a handler, if there is one, in that way. It may replace itself meanwhile.

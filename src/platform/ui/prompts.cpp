@@ -2,7 +2,9 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMenu>
+#include <QTreeView>
 
 #include "platform/ui/control.h"
 #include "platform/ui/qt/painter_dc.h"
@@ -24,6 +26,17 @@ QStringList ToNameFilters(const std::string& filter) {
     return filters;
 }
 
+/// The columns of size, type and date are as wide as their texts, which in Japanese outgrow the toolkit's widths, and
+/// the names take the rest.
+void FitDetailColumns(QFileDialog& dialog) {
+    if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < view->header()->count(); ++column) {
+            view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+}
+
 std::optional<std::string> ChoosePath(const FileOptions& options, QFileDialog::FileMode mode) {
     const ModalScope modal;
     const QString suffix = ToQString(options.defaultExtension).section('.', -1);
@@ -37,6 +50,7 @@ std::optional<std::string> ChoosePath(const FileOptions& options, QFileDialog::F
         dialog.setAcceptMode(mode == QFileDialog::AnyFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dialog.setOption(QFileDialog::ShowDirsOnly, mode == QFileDialog::Directory);
         dialog.setDefaultSuffix(suffix);
+        FitDetailColumns(dialog);
         if (dialog.exec() == QDialog::Accepted) {
             path = dialog.selectedFiles().value(0);
         }

@@ -56,9 +56,9 @@ TEST_F(AddCase, AUsedOrEmptyNameGivesItsMessageAndTakesTheFocus) {
     CAddCaseDlg dialog;
     Run(dialog, {.topography = true, .slipSurface = true, .waterLevel = true}, [&](Window& window) {
         for (const auto& [field, used] : usedNames) {
-            for (const CString& name : {used, CString()}) {
+            for (const CString& name : {used, CString(), CString("\u3000\u3000"), CString(" \u3000")}) {
                 window.Type(field, name);
-                ExpectMessage(name.empty() ? field + "を入力してください。"
+                ExpectMessage(name != used ? field + "を入力してください。"
                                            : "その" + field + "はすでに使われています。");
                 window.Click("OK");
                 EXPECT_TRUE(window.HasFocus(field)) << field;

@@ -67,7 +67,7 @@ public:
 
 private:
     void AddColumns(ResultTable& table) const override {
-        table.Add(TrialColumn("値", WorkingCopy().GetSelected(),
+        table.Add(TrialColumn("値", WorkingCopy().Selected(),
                               [](const CPlan& trial) { return static_cast<const SampleTrial&>(trial).value; }));
         table.Add(StabilityColumns(WorkingCopy(), kPlainStabilityColumns));
     }

@@ -138,7 +138,7 @@ CMorido FillOn(test::Section section, const char* caseName, Side side, const Ste
     conditions.sweep = {slope.flatElevation, slope.flatElevation, 0};
     data.tenbaTaka.SetDataArray();
     data.Keisan(0);
-    return data.tenbaTaka.GetAt(0);
+    return data.tenbaTaka.GetBuilt(0);
 }
 
 /// A dry 1:1 slope of 10 m with a plane slip surface of 1:2 from its toe.

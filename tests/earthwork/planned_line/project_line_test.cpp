@@ -59,7 +59,7 @@ struct Check {
         data.conditions.heights = {height};
         data.SetArrayData();
         data.Keisan(0);
-        return data.study.GetAt(0);
+        return data.study.GetBuilt(0);
     }
 
     test::Section section;

@@ -160,7 +160,7 @@ TEST(Road, TheSlipConditionChoosesAmongThePiecesOfADividedSlide) {
         // The slip surface comes out in the carriageway at x = 79, goes back into the first face of the cut and ends on
         // its third berm, 21 m higher.
         TypeElevations(dialog, 78, {111, 111, 0});
-        const auto trial = [&]() -> const CKiriMori& { return State(host).workingCopy->hyoukou.GetAt(0); };
+        const auto trial = [&]() -> const CKiriMori& { return State(host).workingCopy->hyoukou.GetBuilt(0); };
 
         const double upper = test::FsWithSlipChoice(dialog, "最上のすべり面を使用");
         EXPECT_NEAR(trial().slipSurface->Top().y, 132, 1e-6);

@@ -169,7 +169,7 @@ struct RoadStudy {
             .sweep = {road.centre.x, road.centre.x, 0}, .fixedCoordinate = road.centre.y, .formation = road.formation};
         data.suihei.SetDataArray();
         data.Keisan(0);
-        return data.suihei.GetAt(0);
+        return data.suihei.GetBuilt(0);
     }
 
     Side side;

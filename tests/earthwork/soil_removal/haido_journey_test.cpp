@@ -54,7 +54,7 @@ TEST(SoilRemoval, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {
         std::vector<double> drawn;
         host.onRepaint = [&] {
             EXPECT_FALSE(dialog.IsShown());
-            drawn.push_back(OpenData(host).GetSelected().GetActive()->profile.Bottom().y);
+            drawn.push_back(OpenData(host).Selected().GetActive()->profile.Bottom().y);
         };
         dialog.Click("計算");
         host.onRepaint = [] {};
@@ -267,7 +267,7 @@ TEST(SoilRemoval, TheSlipConditionChoosesAmongThePiecesOfADividedSlide) {
             dialog.SelectTab("基面幅変化");
             TypeAll(dialog, {{"法勾配", 0.5}, {"法高", 10}, {"小段幅", 2}, {"小段勾配", 0}, {"基面高", 112}});
             TypeSweep(dialog, "基面幅変化", {40, 40, 0});
-            const auto topOfSlip = [&] { return OpenData(host).kimenHaba.GetAt(0).slipSurface->Top().y; };
+            const auto topOfSlip = [&] { return OpenData(host).kimenHaba.GetBuilt(0).slipSurface->Top().y; };
 
             const double upper = test::FsWithSlipChoice(dialog, "最上のすべり面を使用");
             EXPECT_NEAR(topOfSlip(), 136.5, 1e-6);
@@ -277,7 +277,7 @@ TEST(SoilRemoval, TheSlipConditionChoosesAmongThePiecesOfADividedSlide) {
             EXPECT_EQ(test::FsWithSlipChoice(dialog, "安全率が最小のすべり面を使用"), std::min(upper, lower));
 
             // The water, which stood at 117.1 m here, is lowered to the base.
-            EXPECT_NEAR(OpenData(host).kimenHaba.GetAt(0).waterLevel->GetY(test::XOn(side, 75)), 112, 1e-6);
+            EXPECT_NEAR(OpenData(host).kimenHaba.GetBuilt(0).waterLevel->GetY(test::XOn(side, 75)), 112, 1e-6);
             host.PaintView("removal-divided");
             dialog.Click("ｷｬﾝｾﾙ");
         });

@@ -142,7 +142,7 @@ TEST(HaidoStudy, AgreesWithTheHandCalculationOfAWedge) {
         EXPECT_EQ(data.kimenTaka.GetAt(0).state, TrialState::Invalid);
 
         // A base at 6 m removes a parallelogram of 20 m by 4 m and leaves the triangle (10, 0), (16, 6), (22, 6).
-        const CHaido& trial = data.kimenTaka.GetAt(1);
+        const CHaido& trial = data.kimenTaka.GetBuilt(1);
         const double weight = 20 * 18.0;
         const double length = std::hypot(12, 6);
         const double resisting = 5 * length + weight * 12 / length * std::tan(ToRadians(30));
@@ -167,7 +167,7 @@ CHaido CutOn(test::Section& section, const CCase& baseCase, SteppedSlope slope, 
     data.kimenTaka.conditions.sweep = {slope.flatElevation, slope.flatElevation, 0};
     data.kimenTaka.SetDataArray();
     data.Keisan(0);
-    return data.kimenTaka.GetAt(0);
+    return data.kimenTaka.GetBuilt(0);
 }
 
 TEST(HaidoStudy, AnyCutRemovesItsVolumeFromTheStrataAndIsTheSameWhenMirrored) {
@@ -219,6 +219,49 @@ std::vector<double> Dimensions(const CHaidoBase& study) {
     const SteppedSlope& s = study.conditions.slope;
     return {s.bermGradient, s.bermWidth, s.daylight.x,    s.daylight.y, s.gradient,
             s.height,       s.flatX,     s.flatElevation, s.flatWidth};
+}
+
+TEST(HaidoStudy, ARowKeepsNoShapesAndIsBuiltAgainUnderTheConditionsOfItsRun) {
+    test::Section section = test::LoadExample("landslide");
+    CHaidoData data;
+    data.SetData(nullptr, section.conditions, section.Case("現況"));
+    SteppedSlopeConditions& conditions = data.kimenTaka.conditions;
+    conditions.slope = {.gradient = 1, .height = 5, .bermWidth = 2, .bermGradient = 0, .daylight = {118, 139}};
+    conditions.sweep = {122, 130, 2};
+    const int count = data.kimenTaka.SetDataArray();
+    ASSERT_EQ(count, 5);
+    for (int i = 0; i < count; ++i) {
+        data.Keisan(i);
+    }
+    // What a row shows, and nothing of the section.
+    for (int i = 0; i < count; ++i) {
+        const CHaido& row = data.kimenTaka.GetAt(i);
+        ASSERT_TRUE(row.IsCalculated());
+        EXPECT_TRUE(isvalids(row.result.fs) && isvalids(row.volumes.cut));
+        EXPECT_FALSE(row.topography || row.waterLevel || row.slipSurface);
+        EXPECT_TRUE(row.profile.IsEmpty());
+    }
+
+    // Conditions edited after the run must not change what the rows stand for.
+    conditions.slope.gradient = 2;
+    conditions.sweep = {100, 110, 5};
+    for (const int i : {1, 3, 1}) {
+        data.kimenTaka.SetActiveNum(i);
+        const CHaido& built = *data.kimenTaka.GetActive();
+        const CHaido& row = data.kimenTaka.GetAt(i);
+        ASSERT_TRUE(built.topography && built.slipSurface) << i;
+        EXPECT_EQ(built.slope.flatElevation, 122 + 2 * i);
+        EXPECT_EQ(EvaluateVariant(data.kimenTaka.Context(), built).result, row.result) << i;
+        EXPECT_EQ(built.volumes.cut, row.volumes.cut);
+        const double removed = section.Case("現況").GetActiveTopograph(section.conditions)->GetPolyArray().GetArea() -
+                               built.topography->GetPolyArray().GetArea();
+        EXPECT_NEAR(removed, row.volumes.cut, 0.001) << "the volume, to its three decimals, of the row's own cut";
+    }
+    EXPECT_EQ(conditions.slope.gradient, 2);
+
+    data.kimenTaka.Delete();
+    EXPECT_EQ(data.kimenTaka.GetSize(), 0);
+    EXPECT_EQ(data.kimenTaka.GetActive(), nullptr);
 }
 
 TEST(HaidoData, StoresItsConditionsInTheEstablishedOrder) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "piles/effective_resistance/teikou_data.h"
@@ -166,6 +168,43 @@ TEST(EffectiveResistance, TheRuAxisReachesThePrOfEitherCondition) {
             EXPECT_THAT(texts, IsSupersetOf({"Pr", "0.7Pr"})) << condition;
         }
         dialog.SavePicture("seismic");
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+}
+
+/// The leftmost column of a canvas's picture, right of `fromLeft`, in which a pixel of the rows from `top` to `bottom`
+/// (pixels above its foot) holds `inks`; -1 for none.
+int LeftmostColumn(const ui::Canvas& canvas, int top, int bottom, int fromLeft,
+                   const std::function<bool(COLORREF)>& inks) {
+    const CRect area = canvas.GetClientRect();
+    ui::Image picture(area.Width(), area.Height());
+    canvas.Draw(picture.GetDC(), {0, 0, picture.Width(), picture.Height()});
+    for (int x = fromLeft; x < picture.Width(); ++x) {
+        for (int up = bottom; up <= top; ++up) {
+            if (inks(picture.GetPixel(x, picture.Height() - up))) {
+                return x;
+            }
+        }
+    }
+    return -1;
+}
+
+// The slip line begins at the toe of the mass, x = 20 m, and so does the band of the restraining piles below the graph.
+TEST(EffectiveResistance, BothFiguresShareTheirAbscissaeAtAnySize) {
+    test::Journey host;
+    Examine(host, "現況", [&](Window& dialog) {
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {300, 200}, {0, 60}}) {
+            dialog.ResizeBy(dx, dy);
+            const ui::Canvas& slices = dialog.Find<ui::Canvas>(0);
+            const ui::Canvas& range = dialog.Find<ui::Canvas>(1);
+            const int toe = LeftmostColumn(slices, static_cast<int>(slices.GetClientRect().Height()) - 1, 1, 0,
+                                           [](COLORREF c) { return c == kRed; });
+            // The middle of the row of the restraining piles, right of its name.
+            const int band = LeftmostColumn(range, 12, 12, static_cast<int>(0.16 * range.GetClientRect().Width()),
+                                            [](COLORREF c) { return c != kWhite; });
+            ASSERT_GE(toe, 0) << dx << "," << dy;
+            EXPECT_NEAR(band, toe, 3) << dx << "," << dy;
+        }
         dialog.Click("ｷｬﾝｾﾙ");
     });
 }

@@ -23,11 +23,11 @@ struct KickUp {
     const CHaneage& Run(KickUpConstruction construction, double value, const KickUpRule& rule,
                         double startX = kNotSet) {
         data.selectedKind = static_cast<int>(construction);
-        auto& study = static_cast<CHaneageBase&>(data.GetSelected());
+        auto& study = data.Selected<CHaneageBase>();
         study.conditions = {{value, value, 0}, rule, {startX, kNotSet}};
         EXPECT_EQ(study.SetDataArray(), 1);
         data.Keisan(0);
-        return study.GetAt(0);
+        return study.GetBuilt(0);
     }
 
     test::Section section;
@@ -80,7 +80,7 @@ TEST(KickUp, TheAngleOfTheStratumIsThatOfTheSoilAtTheGivenPoint) {
     for (const auto& [study, angle] : {std::pair<CHaneageBase*, double>{&data.suihei, 35.5}, {&data.kakudo, 30}}) {
         ASSERT_EQ(study->SetDataArray(), 1);
         study->Keisan(0);
-        const CHaneage& trial = study->GetAt(0);
+        const CHaneage& trial = study->GetBuilt(0);
         EXPECT_EQ(trial.rule.angle, angle);
         const CDPoint segment = trial.start - trial.pileHead;
         EXPECT_NEAR(ToDegrees(std::atan2(-segment.y, segment.x)), angle, 0.01);

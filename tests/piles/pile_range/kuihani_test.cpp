@@ -27,10 +27,10 @@ struct PileRange {
 
     /// The only trial of the selected study when its sweep is this one value.
     const CKuihani& Run(double value) {
-        data.GetSelected().conditions.sweep = {value, value, 0};
+        data.Selected().conditions.sweep = {value, value, 0};
         EXPECT_EQ(data.SetDataArray(), 1);
         data.Keisan(0);
-        return data.GetSelected().GetArrayKuihani(0);
+        return data.Selected().GetArrayKuihani(0);
     }
 
     /// The initials of the faces that a pile at this x of the slope as written has.
@@ -190,7 +190,7 @@ TEST(PileRange, StoresItsRecordInTheFixedOrderAndLoadsAnUnknownSweepAsTheFirst) 
     CKuihaniData data;
     test::LoadBytes(data, recordWith(1));
     EXPECT_EQ(data.byPosition.conditions.diameter, 318.5);
-    EXPECT_EQ(data.GetSelected().conditions.sweep, (Sweep{110, 120, 2}));
+    EXPECT_EQ(data.Selected().conditions.sweep, (Sweep{110, 120, 2}));
     EXPECT_EQ(data.checks.kickUp.strength, KickUpStrength::Specified1);
     EXPECT_EQ(data.checks.lower.angle, 15);
     EXPECT_EQ(data.checks.lowerPlannedFs, (ConditionPair{1.2, 1.02}));

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/base/scoped.h"
 #include "support/paths.h"
@@ -34,6 +35,23 @@ TEST(Files, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
     }
     EXPECT_EQ(ReadFileBytes(folder.Path("a")), "old");
     EXPECT_THAT(FindFiles(folder.Path()), ElementsAre("a"));
+}
+
+TEST(Files, AFileFarLargerThanAnySectionIsRefusedBeforeItFillsTheMemory) {
+    const test::TempFolder folder;
+    const CString sparse = folder.Path("huge.json");
+    ReplaceFile(sparse, "{}");
+    ASSERT_EQ(truncate(sparse.c_str(), static_cast<off_t>(8 * kLargestFileBytes)), 0);
+    for (const CString& path : {sparse, CString("/dev/zero")}) {
+        try {
+            ReadFileBytes(path);
+            ADD_FAILURE() << path << " was read";
+        } catch (const FileError& error) {
+            EXPECT_EQ(CString(error.what()), path + ": ファイルが大きすぎます (256 MB を超えています)。");
+        }
+    }
+    ReplaceFile(sparse, std::string(1000, 'x'));
+    EXPECT_EQ(ReadFileBytes(sparse).size(), 1000u);
 }
 
 TEST(Files, MissingPlacesAreReported) {

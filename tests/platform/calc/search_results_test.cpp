@@ -253,6 +253,12 @@ TEST(SearchResults, ContoursOfALinearFieldAreStraightLinesAtTheirLevels) {
     // 1.2: from x = 4 at y = 0 to x = 2.2 at y = 3, one segment in each of the three rows of cells.
     EXPECT_EQ(mesh.contours[1].segments.size(), 3u);
 
+    // Levels end at 1.5 times the least value, where the colours end: 1.1 to 1.5 of a field that rises to 4.
+    CRepMesh steep = MeshOf([](double x, double y) { return 1.0 + 0.05 * x + (y == 3 ? 3.0 : 0.0); });
+    steep.CreateContour(key);
+    ASSERT_EQ(steep.contours.size(), 5u);
+    EXPECT_NEAR(steep.contours.back().level, 1.5, 1e-12);
+
     // A centre without a circle leaves its four cells open.
     CRepMesh holed = MeshOf([](double x, double y) { return x == 4 && y == 1 ? kNotSet : 1.0 + 0.05 * x; });
     holed.CreateContour(key);
@@ -273,6 +279,16 @@ TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
     EXPECT_EQ(info.minFsSeismic.point, nullptr);
     mesh.MovTypicalFromResarray({});
     EXPECT_EQ(mesh.GetTypical(7), &mesh.circles[7]);
+}
+
+TEST(SearchResults, ACircleSwitchedOffInTheDrawingStandsForNoCentreButStaysListed) {
+    CRepMesh mesh = MeshOf([](double x, double y) { return 1.0 + 0.05 * x + 0.03 * y; });
+    mesh.circles[0].shown = false;
+    const CRepeateKey key;
+    mesh.MovTypicalFromResarray(key);
+    EXPECT_EQ(mesh.GetTypical(0), nullptr);
+    EXPECT_EQ(mesh.GetTypical(1), &mesh.circles[1]);
+    EXPECT_EQ(mesh.SerialResult(key).size(), mesh.circles.size());
 }
 
 TEST(SearchStorage, AnArcCaseSurvivesByteForByteAndRefusesDamage) {
@@ -397,6 +413,27 @@ TEST(SearchRun, ACrackOfTheSearchOpensWhereTheArcLiesItsDepthBelowTheGround) {
     conditions.crackDepth = {CrackDepthKind::Line, kNotSet, {{14, 8}, {40, 8}}};
     const CRepMesh byLine = circles.CalcRepeate(slope.list, slope.analysisCase, conditions, {});
     EXPECT_NEAR(byLine.circles[0].Of(Condition::Normal).fs, cracked.circles[0].Of(Condition::Normal).fs, 1e-9);
+}
+
+TEST(SearchRun, TheYieldCoefficientBringsEachCircleToFsOne) {
+    Slope slope = SearchedSlope();
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRevise);
+    SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}, true};
+    const CRepMesh mesh =
+        CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    int checked = 0;
+    for (const CRepMeshPoint& point : mesh.circles) {
+        if (!(point.kyPeak > 0.0)) {
+            EXPECT_TRUE(point.kyPeak == 0.0 ? point.Of(Condition::Normal).fs <= 1.0 : !isvalids(point.kyPeak));
+            continue;
+        }
+        CCase atYield = slope.analysisCase;
+        atYield.kh = point.kyPeak;
+        const CSpSlideFace face = point.TransSpSlide();
+        EXPECT_NEAR(CalculateStability(slope.list, atYield, {.slipSurface = &face}).result.fsSeismic, 1.0, 1e-7);
+        ++checked;
+    }
+    EXPECT_GT(checked, 50);
 }
 
 TEST(SearchRecords, AnswerTheirAccessors) {

@@ -1,11 +1,20 @@
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
 #include "platform/base/files.h"
+#include "platform/base/scoped.h"
+#include "platform/ui/prompts.h"
+#include "platform/ui/qt/runtime.h"
 #include "support/paths.h"
 
 namespace {
@@ -38,6 +47,37 @@ TEST(StandardDialogs, SpeakJapaneseAndWriteJapaneseDates) {
     const QModelIndex file = named("断面.json");
     ASSERT_TRUE(file.isValid());
     EXPECT_EQ(file.siblingAtColumn(1).data().toString().toStdString(), "2 バイト");
+}
+
+// Without the scripted user, so that the toolkit's own dialog opens.
+TEST(StandardDialogs, AFileDialogShowsTheWholeSizeTypeAndDateOfAFile) {
+    ui::Automation* user = ui::GetAutomation();
+    ui::SetAutomation(nullptr);
+    const ScopeExit restore([user] { ui::SetAutomation(user); });
+    const test::TempFolder folder;
+    ReplaceFile(folder.Path("断面.json"), std::string(577, ' '));
+
+    bool seen = false;
+    const std::function<void()> look = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* view = dialog != nullptr ? dialog->findChild<QTreeView*>("treeView") : nullptr;
+        if (view == nullptr || view->model()->rowCount(view->rootIndex()) == 0) {
+            QTimer::singleShot(20, look);
+            return;
+        }
+        const QModelIndex file = view->model()->index(0, 0, view->rootIndex());
+        for (const int column : {1, 2, 3}) {
+            const QString text = file.siblingAtColumn(column).data().toString();
+            EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text))
+                << text.toStdString();
+        }
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        seen = true;
+        dialog->reject();
+    };
+    QTimer::singleShot(0, look);
+    EXPECT_EQ(ui::ChooseFileToOpen({.filter = "断面 (*.json)|*.json||", .initialPath = folder.Path()}), std::nullopt);
+    EXPECT_TRUE(seen);
 }
 
 }  // namespace

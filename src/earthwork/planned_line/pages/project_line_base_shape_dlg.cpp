@@ -6,13 +6,12 @@
 
 namespace {
 
-// Each case has a column of names, and before it a column of marks.
-constexpr int kExistingMarks = 1;
-constexpr int kExistingNames = 2;
-constexpr int kPlannedMarks = 3;
-constexpr int kPlannedNames = 4;
+using Line = CaseComparisonLine;
 
-enum Row { kCaseRow = 1, kTopographyRow, kSlipSurfaceRow, kWaterLevelRow, kLoadRow };
+/// The fields of the two cases: a column of marks and then one of names for each.
+enum Field { kExistingMarks, kExistingNames, kPlannedMarks, kPlannedNames };
+
+enum Row { kCaseRow, kTopographyRow, kSlipSurfaceRow, kWaterLevelRow, kLoadRow, kRowCount };
 
 /// The rows in which the user chooses. The loads come with the case that is calculated.
 constexpr std::pair<Row, CaseSource CaseSources::*> kSourceRows[] = {
@@ -21,18 +20,25 @@ constexpr std::pair<Row, CaseSource CaseSources::*> kSourceRows[] = {
     {kLoadRow, &CaseSources::calculation},
 };
 
-ui::SheetSetup ComparisonSetup() {
-    const ui::SheetColumn marks{.heading = "使用", .align = ui::HAlign::Center};
-    const ui::SheetColumn names{.align = ui::HAlign::Left, .minChars = 24};
-    return {.columns = {marks, names, marks, names},
-            .rowHeadings = {"ケース名", "地形", "すべり面", "水位", "荷重"},
-            .readOnly = true};
+InputTable<Line> ComparisonTable() {
+    // The marks of the lines in which nothing is chosen are dark.
+    const auto marks = [](CString Line::*member) {
+        return ShownColumn("使用", member, {.align = ui::HAlign::Center}).DressedBy([](const Line& line) {
+            return ui::CellDress{.backColor = line.choosable ? std::nullopt : std::optional(RGB(160, 160, 160))};
+        });
+    };
+    const auto names = [](CString Line::*member) {
+        return ShownColumn("", member, {.align = ui::HAlign::Left, .minChars = 24});
+    };
+    return InputTable<Line>(
+        {marks(&Line::existingMark), names(&Line::existingName), marks(&Line::plannedMark), names(&Line::plannedName)},
+        {.recordHeadings = {"ケース名", "地形", "すべり面", "水位", "荷重"}, .readOnly = true});
 }
 
 }  // namespace
 
 CProjectLineBaseShapeDlg::CProjectLineBaseShapeDlg(CProjectLineData& data, Handlers handlers)
-    : CProjectLineBaseDlg(data), m_handlers(std::move(handlers)), m_comparison(ComparisonSetup()) {
+    : CProjectLineBaseDlg(data), m_handlers(std::move(handlers)), m_comparison(ComparisonTable()) {
     SetLayout(ui::Column{
         ui::Row{m_chooseCase, ui::Stretch{}, m_about},
         m_comparison,
@@ -40,37 +46,36 @@ CProjectLineBaseShapeDlg::CProjectLineBaseShapeDlg(CProjectLineData& data, Handl
         ui::Stretch{},
         ui::Row{ui::Stretch{}, m_next},
     });
-    for (const int column : {kExistingMarks, kPlannedMarks}) {
-        m_comparison.SetBackColor({column, kCaseRow, column, kTopographyRow}, RGB(160, 160, 160));
-    }
-    m_comparison.OnClick([this](int column, int row) { OnClickSheetCase(column, row); });
+    m_comparison.OnRecordClick([this](int line, int field) { OnClickSheetCase(line, field); });
 }
 
 void CProjectLineBaseShapeDlg::SetCrossPointInfo() {
     m_chooseCase.SetWindowText(Terms().chooseCaseButton);
     m_about.SetWindowText(Terms().aboutButton);
-    m_comparison.ClearRange();
-    m_comparison.SetText(kExistingNames, 0, Terms().beforeHeading);
-    m_comparison.SetText(kPlannedNames, 0, Terms().afterHeading);
+    m_lines.assign(kRowCount, {});
+    m_comparison.SetFieldHeading(kExistingNames, Terms().beforeHeading);
+    m_comparison.SetFieldHeading(kPlannedNames, Terms().afterHeading);
     if (Conditions().existingCase) {
-        ShowCase(kExistingNames, *Conditions().existingCase);
+        ShowCase(&Line::existingName, *Conditions().existingCase);
     }
-    ShowCase(kPlannedNames, *Data().Context().workingCase);
+    ShowCase(&Line::plannedName, *Data().Context().workingCase);
     for (const auto& [row, source] : kSourceRows) {
-        m_comparison.SetText(Conditions().sources.*source == CaseSource::Planned ? kPlannedMarks : kExistingMarks, row,
-                             "○");
+        Line& line = m_lines[row];
+        line.choosable = true;
+        (Conditions().sources.*source == CaseSource::Planned ? line.plannedMark : line.existingMark) = "○";
     }
+    m_comparison.Bind(m_lines);
 }
 
-void CProjectLineBaseShapeDlg::ShowCase(int column, const CCase& analysisCase) {
+void CProjectLineBaseShapeDlg::ShowCase(CString Line::*column, const CCase& analysisCase) {
     const CConditionList& list = *Data().Context().list;
     const ShapeNames names = ShapeNamesOf(analysisCase, list);
     const int loads = analysisCase.GetActiveKajuCount(list);
-    m_comparison.SetText(column, kCaseRow, analysisCase.GetCaseName());
-    m_comparison.SetText(column, kTopographyRow, names.topography);
-    m_comparison.SetText(column, kSlipSurfaceRow, names.slipSurface);
-    m_comparison.SetText(column, kWaterLevelRow, names.waterLevel);
-    m_comparison.SetText(column, kLoadRow, loads == 0 ? "なし" : Format("考慮(%d)", loads));
+    const CString texts[kRowCount] = {analysisCase.GetCaseName(), names.topography, names.slipSurface, names.waterLevel,
+                                      loads == 0 ? "なし" : Format("考慮(%d)", loads)};
+    for (int row = 0; row < kRowCount; ++row) {
+        m_lines[row].*column = texts[row];
+    }
 }
 
 void CProjectLineBaseShapeDlg::CheckBaseCase() {
@@ -112,10 +117,10 @@ void CProjectLineBaseShapeDlg::OnButtonShapeInfo() {
     }
 }
 
-void CProjectLineBaseShapeDlg::OnClickSheetCase(int column, int row) {
+void CProjectLineBaseShapeDlg::OnClickSheetCase(int line, int field) {
     for (const auto& [sourceRow, source] : kSourceRows) {
-        if (row == sourceRow && (column == kExistingMarks || column == kPlannedMarks)) {
-            Conditions().sources.*source = column == kPlannedMarks ? CaseSource::Planned : CaseSource::Existing;
+        if (line == sourceRow && (field == kExistingMarks || field == kPlannedMarks)) {
+            Conditions().sources.*source = field == kPlannedMarks ? CaseSource::Planned : CaseSource::Existing;
             SetCrossPointInfo();
             InvalidateView();
         }

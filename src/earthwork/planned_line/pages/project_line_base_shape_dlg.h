@@ -1,8 +1,19 @@
 #pragma once
 
+#include <vector>
+
+#include "common/controls/input_table.h"
 #include "earthwork/planned_line/pages/project_line_base_dlg.h"
 #include "platform/ui/controls/button.h"
-#include "platform/ui/sheet/spread_sheet.h"
+
+/// A line of the comparison of the two cases: what each names, and which of them is used.
+struct CaseComparisonLine {
+    CString existingMark;
+    CString existingName;
+    CString plannedMark;
+    CString plannedName;
+    bool choosable = false;  ///< The user chooses the case whose shape of this line is used.
+};
 
 /// The page on which the user chooses the case before the works, and says what is taken from it and what from the
 /// planned case. The dialog of a cut with anchors has it too.
@@ -21,7 +32,7 @@ public:
 
 private:
     void SetCrossPointInfo();
-    void ShowCase(int column, const CCase& analysisCase);
+    void ShowCase(CString CaseComparisonLine::*column, const CCase& analysisCase);
     /// Clears a stored choice that the document no longer bears out, and otherwise finds the ends anew.
     void CheckBaseCase();
     void AfterCaseChange();
@@ -29,13 +40,14 @@ private:
     void OnFirstDisplay() override { CheckBaseCase(); }
     void OnButtonShapeGentikei();
     void OnButtonShapeInfo();
-    void OnClickSheetCase(int column, int row);
+    void OnClickSheetCase(int line, int field);
 
     Handlers m_handlers;
     const CCalcResArray* m_results = nullptr;
 
     ui::Button m_chooseCase{"", [this] { OnButtonShapeGentikei(); }};
     ui::Button m_about{"", [this] { OnButtonShapeInfo(); }};
-    CSpreadSheet7 m_comparison;
+    std::vector<CaseComparisonLine> m_lines;
+    InputTable<CaseComparisonLine> m_comparison;
     ui::Button m_next{"次へ >>", m_handlers.next};
 };

@@ -45,7 +45,7 @@ void CProjectLineResultDlg::ControlInitialize() {
 }
 
 void CProjectLineResultDlg::SelectActiveRow() {
-    SelectStage(m_results.GetActiveRow() - 1);
+    SelectStage(m_results.GetActiveRecord());
 }
 
 ResultTable CProjectLineResultDlg::MakeTable() const {

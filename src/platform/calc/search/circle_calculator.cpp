@@ -87,6 +87,7 @@ CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& anal
     : m_ground(ground),
       m_key(conditions.key),
       m_strength(conditions.strength.type),
+      m_yieldCoefficient(conditions.yieldCoefficient),
       m_reinforcement(reinforcement),
       m_method(std::move(method)),
       m_crack(CrackOf(analysisCase, conditions.key.formula)),
@@ -125,6 +126,7 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
         return false;
     }
     record.maxDepth = MaxDepth(circle, *span);
+    record.kyPeak = m_yieldCoefficient ? YieldCoefficient() : kNotSet;
     return true;
 }
 
@@ -165,6 +167,34 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
             reinforced = m_reinforcement->Reinforce(m_mass, *m_method, info, plannedFs, m_key.prForm);
         }
     }
+}
+
+/// The Kh at which the seismic Fs of the mass is 1, found by halving between 0 and 2 to 1e-9; 0 where the mass has
+/// Fs ≦ 1 without an earthquake, and not set where it stands at Kh = 2 or has no Fs.
+double CircleCalculator::YieldCoefficient() {
+    constexpr double kLargestKh = 2.0;
+    const auto fsAt = [this](double kh) {
+        return m_method->Load(m_mass, {true, kh, m_key.poreWater}) ? m_method->Solve(0.0, m_key.prForm).fs : kNotSet;
+    };
+    const double atRest = fsAt(0.0);
+    if (!isvalids(atRest)) {
+        return kNotSet;
+    }
+    if (atRest <= 1.0) {
+        return 0.0;
+    }
+    const double atLargest = fsAt(kLargestKh);
+    if (isvalids(atLargest) && atLargest > 1.0) {
+        return kNotSet;
+    }
+    double low = 0.0;
+    double high = kLargestKh;
+    while (high - low > 1e-9) {
+        const double middle = (low + high) / 2;
+        const double fs = fsAt(middle);
+        (isvalids(fs) && fs > 1.0 ? low : high) = middle;
+    }
+    return (low + high) / 2;
 }
 
 /// The greatest depth below the ground: at the ends of each straight piece of the ground over the arc, or where the

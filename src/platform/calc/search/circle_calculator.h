@@ -31,11 +31,13 @@ private:
     bool KeepsLimits(ValueRange span) const;
     void Solve(CRepMeshPoint& record);
     double MaxDepth(const Circle& circle, ValueRange span) const;
+    double YieldCoefficient();
     std::optional<Crack> HeadCrack(const Circle& circle, ValueRange span) const;
 
     const CSpTopograph& m_ground;
     CRepeateKey m_key;
     StrengthType m_strength;
+    bool m_yieldCoefficient;
     const CircleReinforcement* m_reinforcement;
     std::unique_ptr<CCalcBase> m_method;
     std::optional<Crack> m_crack;

@@ -15,9 +15,10 @@ namespace {
 
 /// More levels than this make a drawing that nobody can read.
 constexpr int kMaxContourLevels = 200;
+/// The colours run from red at the least value to blue at (1 + this) times it, and the contour covers the same span.
+constexpr double kBlueExcess = 0.5;
 
 COLORREF ColorOf(double value, double least) {
-    constexpr double kBlueExcess = 0.5;
     const double excess = least > 0.0 && value < (1 + kBlueExcess) * least ? (value / least - 1) / kBlueExcess : 1.0;
     // The root spreads the colours where they matter, near the least value.
     const auto between = [share = std::sqrt(std::clamp(excess, 0.0, 1.0))](double from, double to) {
@@ -260,7 +261,11 @@ void CRepMesh::MovTypicalFromResarray(const CRepeateKey& key) {
         const CRepMeshPoint& point = circles[static_cast<std::size_t>(i)];
         return key.draw.kind == DisplayKind::Ky ? point.kyPeak : point.Of(ranking).fs;
     };
-    const auto passes = [&](int i) { return PassesFilters(key, circles[static_cast<std::size_t>(i)]); };
+    // A circle that the user has switched off in the drawing stays in the lists but stands for no centre.
+    const auto passes = [&](int i) {
+        const CRepMeshPoint& point = circles[static_cast<std::size_t>(i)];
+        return point.shown && PassesFilters(key, point);
+    };
     for (int centre = 0; centre < count; ++centre) {
         typical[static_cast<std::size_t>(centre)] =
             Extreme(firstOfCentre[static_cast<std::size_t>(centre)],
@@ -297,6 +302,10 @@ void CRepMesh::CreateContour(const CRepeateKey& key) {
     }
     if (!(least <= greatest)) {
         return;
+    }
+    // Far from the least value the levels crowd where the ground is shallow and tell nothing.
+    if (least > 0.0) {
+        greatest = std::min(greatest, (1 + kBlueExcess) * least);
     }
     const double firstLevel = std::ceil(least / interval - 1e-9) * interval;
     const int levels = static_cast<int>(std::floor((greatest - firstLevel) / interval + 1e-9)) + 1;

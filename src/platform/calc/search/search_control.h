@@ -14,6 +14,8 @@ struct SearchConditions {
     CRepeateKey key;
     CRepStrengthKey strength;
     CrackDepthSetting crackDepth;
+    /// Whether each circle gets its yield seismic coefficient, which costs some twenty solutions a circle.
+    bool yieldCoefficient = false;
 };
 
 /// Options of the slices that the reservoir and residual-strength methods will read. A search refuses an option

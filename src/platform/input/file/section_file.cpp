@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "platform/base/files.h"
+#include "platform/base/work_progress.h"
 #include "platform/input/file/section_items.h"
 #include "platform/input/file/strata_check.h"
 #include "platform/input/shapes/slide_fitting.h"
@@ -168,6 +169,7 @@ private:
         const std::vector<JsonNode> nodes = node["strata"].Items(1);
         CShapeArray strata;
         for (const JsonNode& stratumNode : nodes) {
+            PulseWork();
             stratumNode.AllowKeys({"soil", "polygon"});
             const int soil = m_soils.Find(stratumNode["soil"]);
             CSpStratum stratum = ReadPolygon(stratumNode["polygon"]);

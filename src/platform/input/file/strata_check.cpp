@@ -36,28 +36,52 @@ std::vector<double> CornerAbscissae(const CShapeArray& strata) {
     return xs;
 }
 
-std::vector<Edge> EdgesAcross(const std::vector<CDPoint>& corners, const ValueRange& strip) {
-    std::vector<Edge> edges;
-    const CDPoint* from = &corners.back();
-    for (const CDPoint& to : corners) {
-        if ((from->x <= strip.low) != (to.x <= strip.low)) {
-            const Segment segment{*from, to};
-            edges.push_back({segment.GetY(strip.low), segment.GetY(strip.high)});
+/// An edge of a stratum that is not upright, and the strips that it crosses: those from `first` to before `end`.
+struct SpanningEdge {
+    int stratum = 0;
+    Segment segment;
+    size_t first = 0;
+    size_t end = 0;
+};
+
+/// Every slanted edge of the strata, by the index of the first strip that it crosses.
+std::vector<std::vector<SpanningEdge>> EdgesByFirstStrip(const CShapeArray& strata, const std::vector<double>& xs) {
+    const auto stripOf = [&](double x) { return static_cast<size_t>(std::ranges::lower_bound(xs, x) - xs.begin()); };
+    std::vector<std::vector<SpanningEdge>> edges(xs.size());
+    for (int index = 0; index < strata.GetSize(); ++index) {
+        const std::vector<CDPoint>& corners = strata.GetAt(index).GetPoints();
+        const CDPoint* from = corners.empty() ? nullptr : &corners.back();
+        for (const CDPoint& to : corners) {
+            if (from->x != to.x) {
+                const size_t first = stripOf(std::min(from->x, to.x));
+                edges[first].push_back({index, Segment{*from, to}, first, stripOf(std::max(from->x, to.x))});
+            }
+            from = &to;
         }
-        from = &to;
     }
-    std::ranges::sort(edges, {}, &Edge::Middle);
     return edges;
 }
 
-/// From the lowest up.
-std::vector<Band> BandsIn(const CShapeArray& strata, const ValueRange& strip) {
+/// The soil between the edges that cross a strip, from the lowest up. Each stratum's edges pair off from below.
+std::vector<Band> BandsIn(const std::vector<SpanningEdge>& crossing, const ValueRange& strip) {
+    std::vector<std::pair<int, Edge>> edges;
+    edges.reserve(crossing.size());
+    for (const SpanningEdge& edge : crossing) {
+        edges.emplace_back(edge.stratum, Edge{edge.segment.GetY(strip.low), edge.segment.GetY(strip.high)});
+    }
+    std::ranges::sort(edges, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second.Middle() < b.second.Middle();
+    });
     std::vector<Band> bands;
-    for (int index = 0; index < strata.GetSize(); ++index) {
-        const std::vector<Edge> edges = EdgesAcross(strata.GetAt(index).GetPoints(), strip);
-        for (size_t i = 0; i + 1 < edges.size(); i += 2) {
-            bands.push_back({index, edges[i], edges[i + 1]});
+    for (size_t i = 0; i < edges.size();) {
+        size_t end = i;
+        while (end < edges.size() && edges[end].first == edges[i].first) {
+            ++end;
         }
+        for (; i + 1 < end; i += 2) {
+            bands.push_back({edges[i].first, edges[i].second, edges[i + 1].second});
+        }
+        i = end;
     }
     std::ranges::sort(bands, {}, [](const Band& band) { return band.bottom.Middle() + band.top.Middle(); });
     return bands;
@@ -122,13 +146,19 @@ CShapeArray JoinUprightEdges(const CShapeArray& strata) {
 }
 
 std::optional<StrataMisfit> FindStrataMisfit(const CShapeArray& strata) {
+    // The strips are swept from the left, with the edges that cross the current one at hand, so that the work grows
+    // with the edges and not with their square.
     const std::vector<double> xs = CornerAbscissae(strata);
+    const std::vector<std::vector<SpanningEdge>> starting = EdgesByFirstStrip(strata, xs);
+    std::vector<SpanningEdge> crossing;
     for (size_t i = 0; i + 1 < xs.size(); ++i) {
+        std::erase_if(crossing, [i](const SpanningEdge& edge) { return edge.end <= i; });
+        crossing.insert(crossing.end(), starting[i].begin(), starting[i].end());
         const ValueRange strip{xs[i], xs[i + 1]};
         if (strip.Length() <= 2 * kOnLineDistance) {
             continue;  // Between corners whose abscissae were rounded differently.
         }
-        const std::vector<Band> bands = BandsIn(strata, strip);
+        const std::vector<Band> bands = BandsIn(crossing, strip);
         std::optional<StrataMisfit> hollow;
         for (size_t k = 0; k + 1 < bands.size(); ++k) {
             const std::optional<StrataMisfit> misfit = Compare(bands[k], bands[k + 1], strip);

@@ -1,6 +1,7 @@
 #include "platform/input/shapes/polygon.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/base/archive.h"
 #include "platform/input/geometry/region.h"
@@ -8,7 +9,8 @@
 namespace {
 
 /// The first point at which two edges of the polygon that are not neighbours meet, each shortened by `margin` at both
-/// ends.
+/// ends; the first is that of the lowest pair of edge indices. Edges are swept by their left ends, so only those that
+/// share a range of x are compared and the work grows with the edges, not with their square.
 std::optional<CDPoint> FindEdgeMeeting(const CPolygon& polygon, double margin) {
     std::vector<Segment> edges;
     for (int i = 0; i < polygon.GetSegmentCount(); ++i) {
@@ -16,19 +18,34 @@ std::optional<CDPoint> FindEdgeMeeting(const CPolygon& polygon, double margin) {
             edges.push_back(polygon.GetSegment(i));
         }
     }
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        const ValueRange covered = edges[i].GetRangeX();
-        for (std::size_t k = i + 2; k < edges.size() - (i == 0 ? 1 : 0); ++k) {
-            if (edges[k].GetRangeX().low > covered.high || edges[k].GetRangeX().high < covered.low) {
+    std::vector<std::size_t> byLeft(edges.size());
+    std::iota(byLeft.begin(), byLeft.end(), std::size_t{0});
+    std::ranges::sort(byLeft, {}, [&](std::size_t i) { return edges[i].GetRangeX().low; });
+
+    std::optional<std::pair<std::size_t, std::size_t>> first;
+    std::optional<CDPoint> meeting;
+    std::vector<std::size_t> open;
+    for (const std::size_t next : byLeft) {
+        const ValueRange covered = edges[next].GetRangeX();
+        std::erase_if(open, [&](std::size_t i) { return edges[i].GetRangeX().high < covered.low; });
+        for (const std::size_t other : open) {
+            const std::pair pair{std::min(next, other), std::max(next, other)};
+            const bool neighbours =
+                pair.second < pair.first + 2 || (pair.first == 0 && pair.second + 1 == edges.size());
+            if (neighbours || (first && *first < pair)) {
                 continue;
             }
-            const LineCrossing crossing = CrossLL(edges[i].from, edges[i].to, edges[k].from, edges[k].to, -margin);
+            const Segment& a = edges[pair.first];
+            const Segment& b = edges[pair.second];
+            const LineCrossing crossing = CrossLL(a.from, a.to, b.from, b.to, -margin);
             if (crossing.IsCrossing()) {
-                return crossing.point;
+                first = pair;
+                meeting = crossing.point;
             }
         }
+        open.push_back(next);
     }
-    return std::nullopt;
+    return meeting;
 }
 
 }  // namespace

@@ -88,6 +88,14 @@ void CRecordSheet::ShowRecords() {
     GreyOutInapplicable();
 }
 
+void CRecordSheet::ShowRecord(int record) {
+    if (m_records && record >= 0 && record < m_records->Count()) {
+        for (int field = 0; field < FieldCount(); ++field) {
+            ShowField(record, field);
+        }
+    }
+}
+
 int CRecordSheet::GetActiveRecord() const {
     const CellPos active = GetActiveLocation();
     return active != CellPos{} ? RecordAt(active) : -1;
@@ -139,6 +147,15 @@ void CRecordSheet::OnRecordChanged(std::function<void(int record, int field)> ha
 
 void CRecordSheet::OnRecordsEdited(std::function<void()> handler) {
     m_recordsEdited = std::move(handler);
+}
+
+void CRecordSheet::OnRecordClick(std::function<void(int record, int field)> handler) {
+    OnClick([this, handler = std::move(handler)](int col, int row) {
+        const CellPos cell{col, row};
+        if (col > 0 && row > 0 && m_records && RecordAt(cell) < m_records->Count() && FieldAt(cell) < FieldCount()) {
+            handler(RecordAt(cell), FieldAt(cell));
+        }
+    });
 }
 
 void CRecordSheet::OnRecordDoubleClick(std::function<void(int record)> handler) {

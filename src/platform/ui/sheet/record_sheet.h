@@ -90,6 +90,8 @@ public:
     void Bind(ui::RecordList& records);
     /// Shows every record again, after the program has changed them.
     void ShowRecords();
+    /// Shows one record again.
+    void ShowRecord(int record);
     void SetFieldHeading(int field, std::string_view heading);
     /// Replaces the fields of a sheet with a record per row, and shows the records by them.
     void SetFields(std::vector<ui::RecordField> fields);
@@ -106,6 +108,8 @@ public:
     void OnRecordChanged(std::function<void(int record, int field)> handler);
     /// The user changed the records in any way; once after each edit, paste, insertion or deletion.
     void OnRecordsEdited(std::function<void()> handler);
+    /// A click on a field of a record, not on a heading or a spare row.
+    void OnRecordClick(std::function<void(int record, int field)> handler);
     /// A double click on a field of a record, not on a heading or a spare row.
     void OnRecordDoubleClick(std::function<void(int record)> handler);
 

@@ -1,6 +1,7 @@
 #include "platform/input/file/section_file.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/base/files.h"
 #include "platform/input/model/over_load.h"
@@ -156,6 +157,23 @@ TEST(SectionFile, EachFaultIsRefusedAtItsPlace) {
     EXPECT_THAT(FaultOf(""), StartsWith("1 行 1 桁"));
     EXPECT_THAT(FaultOf("[]"), HasSubstr("オブジェクト"));
     EXPECT_THAT(FaultOf(CString(100'000, '[')), HasSubstr("深すぎ"));
+}
+
+TEST(SectionFile, StrataOfThousandsOfCornersAreCheckedAsClosely) {
+    using Json = nlohmann::json;
+    const Json layered = Json::parse(test::LayeredSectionText(20, 600));
+    EXPECT_EQ(FaultOf(layered.dump()), "accepted");
+
+    // A corner of the base of strata[12], the middle one of its lower boundary near x = 70 m, sinks into strata[13].
+    for (const auto& [drop, fault] :
+         {std::pair{0.2, "strata[12] と重なって"}, std::pair{-0.2, "strata[12] との間に隙間"}}) {
+        Json damaged = layered;
+        Json& corner = damaged["topographies"][0]["strata"][12]["polygon"][300 + 150];
+        ASSERT_NEAR(corner[0].get<double>(), 70, 0.3);
+        corner[1] = corner[1].get<double>() - drop;
+        EXPECT_THAT(FaultOf(damaged.dump()),
+                    testing::AllOf(StartsWith("topographies[0].strata[13]: ("), HasSubstr(fault)));
+    }
 }
 
 TEST(SectionFile, AFaultInAFileNamesTheFile) {

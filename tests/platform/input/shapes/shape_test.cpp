@@ -188,6 +188,23 @@ TEST(Polygon, FindsSelfCrossingsButAllowsTheSeamToAHole) {
     EXPECT_EQ(CPolygon({{0, 0}, {4, 4}, {4, 0}, {0, 4}}).FindSelfCrossing(), CDPoint(2, 2));
     EXPECT_EQ(CPolygon({{0, 0}, {2, 2}, {4, 4}, {4, 0}, {2, 2}, {0, 4}}).FindSelfCrossing(), CDPoint(2, 2));
 
+    // Of two spikes through the base of a long band, the first is found: its edge down from (30, 10) to (30.05, -5)
+    // crosses y = 0 a third of the way along, at x = 30 + 0.05 * 10 / 15.
+    std::vector<CDPoint> band;
+    for (int i = 0; i <= 1400; ++i) {
+        band.emplace_back(i / 10.0, 10.0);
+        if (i == 300 || i == 1000) {
+            band.emplace_back(i / 10.0 + 0.05, -5.0);
+        }
+    }
+    for (int i = 1400; i >= 0; --i) {
+        band.emplace_back(i / 10.0, 0.0);
+    }
+    const std::optional<CDPoint> spike = CPolygon(band).FindSelfCrossing();
+    ASSERT_TRUE(spike);
+    EXPECT_NEAR(spike->x, 30 + 0.05 / 1.5, 1e-9);
+    EXPECT_NEAR(spike->y, 0, 1e-9);
+
     const CPolygon frame({{0, 0}, {6, 0}, {6, 6}, {0, 6}, {0, 0}, {2, 2}, {2, 4}, {4, 4}, {4, 2}, {2, 2}});
     EXPECT_FALSE(frame.FindSelfCrossing());
     EXPECT_EQ(frame.GetArea(), 32);
