@@ -214,38 +214,21 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     outcome.ph = pull;
     outcome.ps = 0.0;
     for (const BaseReinforcement& force : forces) {
-        // Ps as EffectOf gives it, without asking the method again for each force.
-        const SliceTerms& terms = m_terms[force.slice];
-        const double m = iterated ? std::max(terms.cosine + terms.friction / outcome.fs, LeastM(terms)) : 1.0;
-        const double ps = force.press == 0.0 ? 0.0 : FiniteOrNotSet(force.press / (horizontal ? terms.cosine * m : m));
+        const double ps = EffectOf(force, outcome.fs).ps;
         if (!isvalids(ps)) {
-            return {};
+            return {};  // not a number to add to the others
         }
         outcome.ps += ps;
     }
-    if (!iterated) {
+    if (iterated) {
+        outcome.strengthAfter = 0.0;
+        for (const SliceTerms& terms : m_terms) {
+            outcome.strengthAfter += Resistance(terms, outcome.fs);
+        }
+    } else {
         outcome.strengthAfter = m_strength;  // S does not depend on Fs: the same sum in the same order
-        outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums) : kNotSet;
-        return outcome;
     }
-    // ΣS after installation and the resistance at the planned Fs, in one pass: GetPr's sum in GetPr's order.
-    const bool planned = plannedFs > 0.0;
-    double resistance = sums.constant;
-    outcome.strengthAfter = 0.0;
-    for (const SliceTerms& terms : m_terms) {
-        outcome.strengthAfter += Resistance(terms, outcome.fs);
-        if (planned) {
-            resistance += Resistance(terms, plannedFs);
-        }
-    }
-    if (planned) {
-        for (const Extra& item : sums.extra) {
-            const SliceTerms& terms = m_terms[item.slice];
-            resistance += item.strength / std::max(terms.cosine + terms.friction / plannedFs, LeastM(terms));
-        }
-        const double shortfall = plannedFs * sums.driving - resistance;
-        outcome.pr = FiniteOrNotSet(prForm == PrForm::AddToResistance ? shortfall : shortfall / plannedFs);
-    }
+    outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums) : kNotSet;
     return outcome;
 }
 
