@@ -188,13 +188,14 @@ TEST(SearchResults, EachSortKeyOrdersByItsQuantityAndTiesKeepMeshOrder) {
     const Slope slope = SearchedSlope();
     CArcCase arcCase;
     arcCase.Search(slope.list, slope.analysisCase);
+    std::mt19937 random(13);
     for (const SortKey key : {SortKey::Display, SortKey::X, SortKey::Y, SortKey::Radius, SortKey::Fs, SortKey::Pr,
                               SortKey::Depth, SortKey::FsSeismic, SortKey::PrSeismic, SortKey::KyPeak, SortKey::T,
                               SortKey::TSeismic, SortKey::S, SortKey::SSeismic, SortKey::FsAfter}) {
         for (const int direction : {0, 1}) {
+            // A list that an earlier sort has left in another order: its ties still come in mesh order.
             auto list = arcCase.FullSizeResult();
-            std::ranges::reverse(list);
-            std::ranges::sort(list);  // mesh order, whatever order it came in
+            std::ranges::shuffle(list, random);
             CRepMesh::SortSerial(list, key, direction);
             for (std::size_t i = 1; i < list.size(); ++i) {
                 const double a = SortValue(*list[i - 1], key);
