@@ -280,6 +280,13 @@ TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
     EXPECT_EQ(info.minFsSeismic.point, nullptr);
     mesh.MovTypicalFromResarray({});
     EXPECT_EQ(mesh.GetTypical(7), &mesh.circles[7]);
+
+    // A click halfway between the centres (0, 0) and (2, 0), circles 0 and 4, picks the first.
+    CArcCase arcCase;
+    arcCase.SetResultMesh(mesh);
+    ASSERT_TRUE(arcCase.SetCurrentSelectPoint({1, 0}, 5));
+    EXPECT_EQ(arcCase.GetResultMesh()->GetCurrentIndex(), 0);
+    EXPECT_FALSE(arcCase.SetCurrentSelectPoint({1, 20}, 5));
 }
 
 TEST(SearchResults, ACircleSwitchedOffInTheDrawingStandsForNoCentreButStaysListed) {
