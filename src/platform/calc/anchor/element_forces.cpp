@@ -391,8 +391,8 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
 
 AnchorsOnCircles::AnchorsOnCircles(std::span<const CAnchor> elements, const ElementSettings& settings)
     : m_settings(settings) {
-    m_usable = !settings.geotextile &&
-               (settings.inclination != InclinationMode::Given || isvalids(settings.givenAlpha));
+    m_usable =
+        !settings.geotextile && (settings.inclination != InclinationMode::Given || isvalids(settings.givenAlpha));
     for (const CAnchor& element : elements) {
         if (!m_usable) {
             break;
@@ -400,8 +400,11 @@ AnchorsOnCircles::AnchorsOnCircles(std::span<const CAnchor> elements, const Elem
         if (!element.IsInUse()) {
             continue;
         }
-        Prepared anchor{.head = element.head, .theta = element.theta, .length = element.GetL(),
-                        .po = AnchorPo(element), .tanPhi = element.tanPhi};
+        Prepared anchor{.head = element.head,
+                        .theta = element.theta,
+                        .length = element.GetL(),
+                        .po = AnchorPo(element),
+                        .tanPhi = element.tanPhi};
         const bool needsTanPhi = settings.effect != 0 && !settings.frictionFromSlip;
         m_usable = element.head.IsValidPoint() && isvalids(element.theta) && isvalids(anchor.length) &&
                    anchor.length > 0.0 && isvalids(anchor.po) && (!needsTanPhi || isvalids(anchor.tanPhi));
@@ -420,8 +423,9 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
     }
     const Circle& circle = *mass.mainCircle;
     const double r2 = circle.radius * circle.radius;
-    // Every base must be a chord of the main circle (one of its radius whose middle lies on it): then a ray meets a base only where its line meets the circle
-    // over that base, since the segment between a chord and its arc is convex.
+    // Every base must be a chord of the main circle (one of its radius whose middle lies on it): then a ray meets a
+    // base only where its line meets the circle over that base, since the segment between a chord and its arc is
+    // convex.
     double widest = 0.0;
     for (const SliceBody& slice : mass.slices) {
         widest = std::max(widest, slice.Width());
@@ -431,7 +435,8 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
         const auto distance2 = [&](double x, double y) {
             return (x - circle.centre.x) * (x - circle.centre.x) + (y - circle.centre.y) * (y - circle.centre.y);
         };
-        if (slice.arcRadius != circle.radius || std::abs(distance2(slice.baseMiddle.x, slice.baseMiddle.y) - r2) > 1e-9 * r2) {
+        if (slice.arcRadius != circle.radius ||
+            std::abs(distance2(slice.baseMiddle.x, slice.baseMiddle.y) - r2) > 1e-9 * r2) {
             return std::nullopt;
         }
     }
@@ -518,7 +523,8 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
                 const bool uncertain = disc < 1e-4 * r2;
                 const double margin = 1e-6 * (1.0 + std::abs(x));
                 const auto nearEnd = [&](std::size_t k) {
-                    return uncertain || at >= n || (k < at ? x - slices[at].leftX < margin : slices[at].rightX - x < margin);
+                    return uncertain || at >= n ||
+                           (k < at ? x - slices[at].leftX < margin : slices[at].rightX - x < margin);
                 };
                 for (std::size_t k = at == 0 ? 0 : at - 1; k <= at + 1 && k < n; ++k) {
                     if ((k != at && !nearEnd(k)) || !tried(k) || (found && (dx > 0.0 ? k >= slice : k <= slice))) {
