@@ -370,6 +370,40 @@ TEST(SearchStorage, ReadsTheMeshOfAnOlderDocument) {
     EXPECT_FALSE(mesh.allKept);
 }
 
+TEST(SearchStorage, AnArcCaseOfAnOlderDocumentTakesTheKeyOfItsCase) {
+    // An older list: one entry, its name and its mesh, of one centre whose circle has only a seismic Fs.
+    CArchive ar = CArchive::ForStoring();
+    ar.ExchangeCount(1);
+    CString name = "地震時";
+    bool hasMesh = true;
+    ar.Exchange(name, hasMesh);
+    CCenterMesh centres{{0, 0, 1}, {10, 10, 1}};
+    centres.Serialize(ar);
+    ar.ExchangeCount(1);
+    double x = 0, y = 10, r = 8, left = -4, right = 4, fs = kNotSet, seismic = 1.1, pr = kNotSet, prSeismic = 30;
+    ar.Exchange(x, y, r, left, right, fs, seismic, pr, prSeismic);
+    ar.ExchangeCount(0);
+    int count = 1;
+    CalcFault fault = CalcFault::None;
+    ar.Exchange(count, fault);
+
+    CRepeatList list;
+    {
+        const auto older = UseDocVersion(kFirstVersionWithSearchKeys - 1);
+        LoadBytes(list, ar.Bytes());
+    }
+    CCase analysisCase;
+    analysisCase.SetCaseName(name);
+    analysisCase.SetQuake(QuakeMode::SeismicOnly);
+    analysisCase.kh = 0.2;
+    CArcCase* arcCase = list.Find(analysisCase);
+    ASSERT_NE(arcCase, nullptr);
+    // As a new arc case of the case would have it, so that the circle, which has only a seismic Fs, stands for its
+    // centre.
+    EXPECT_EQ(arcCase->GetKey(), CRepeateKey::FromCase(analysisCase));
+    EXPECT_EQ(arcCase->GetResultMesh()->GetTypical(0), &arcCase->GetResultMesh()->circles[0]);
+}
+
 TEST(SearchRun, TheDepthKindTouchesEachElevation) {
     Slope slope = SearchedSlope();
     const CCenterMesh centres{{-4, 12, 4}, {8, 28, 5}};
