@@ -262,8 +262,13 @@ void CRecordSheet::RenewLocks() {
     for (int record = 0; record < m_records->Count(); ++record) {
         for (int field = 0; field < FieldCount(); ++field) {
             const CellPos cell = CellOf(record, field);
-            const bool locked = m_setup.fields[static_cast<size_t>(field)].look.locked;
-            SetLock(CellRange::Cell(cell.col, cell.row), locked || m_records->IsLocked(record, field));
+            const bool locked =
+                m_setup.fields[static_cast<size_t>(field)].look.locked || m_records->IsLocked(record, field);
+            // Only a cell whose lock changes is restyled, which keeps an edit in a long list quick. A sheet that
+            // cannot be edited reports every cell locked.
+            if (m_setup.readOnly || IsLocked(cell.col, cell.row) != locked) {
+                SetLock(CellRange::Cell(cell.col, cell.row), locked);
+            }
         }
     }
 }
