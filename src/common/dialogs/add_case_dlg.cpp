@@ -68,6 +68,9 @@ void CAddCaseDlg::SetData(const CConditionList& list, const CCase& baseCase, con
 
     m_slipSurface.name = NameOf(baseCase.GetActiveShape(ShapeKind::SlideFace, list));
     if (added.slipSurface && added.presetSlipSurfaceName.empty()) {
+        if (!added.proposedSlipSurfaceName.empty()) {
+            m_slipSurface.name = added.proposedSlipSurfaceName;
+        }
         m_slipSurface.ProposeFreeShapeName(ShapeKind::SlideFace, list, baseCase);
     } else if (added.slipSurface) {
         m_slipSurface.editable = true;

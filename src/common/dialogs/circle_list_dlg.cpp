@@ -7,6 +7,7 @@
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/dialogs/slide_name_dlg.h"
 #include "common/study/case_variant.h"
+#include "platform/base/scoped.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -150,7 +151,11 @@ ResultTable CCircleListDlg::Table() const {
 }
 
 void CCircleListDlg::ShowList() {
-    m_sheet.Show(Table());
+    {
+        // Filling the sheet moves its active row; the selection is the circle's, not the row's.
+        const ScopedValue filling(m_filling, true);
+        m_sheet.Show(Table());
+    }
     const auto found = std::ranges::find(m_list, m_selected);
     if (found != m_list.end()) {
         m_sheet.SelectRow(static_cast<int>(found - m_list.begin()));
@@ -185,7 +190,12 @@ CRepMeshPoint* CCircleListDlg::Owned(const CRepMeshPoint* point) {
 }
 
 void CCircleListDlg::OnSelect(std::optional<int> row) {
-    m_selected = row ? m_list[static_cast<size_t>(*row)] : nullptr;
+    // A click on a heading selects its whole column before it sorts, and keeps the circle selected.
+    const ui::CellRange range = m_sheet.GetRange();
+    if (m_filling || !row || range.row1 != range.row2) {
+        return;
+    }
+    m_selected = m_list[static_cast<size_t>(*row)];
     if (const CRepMeshPoint* owned = Owned(m_selected)) {
         m_arcCase.SetCurrentSelectIndex(static_cast<int>(owned - m_arcCase.GetResultMesh()->circles.data()));
     }

@@ -52,6 +52,7 @@ private:
 
     std::vector<const CRepMeshPoint*> m_list;
     const CRepMeshPoint* m_selected = nullptr;
+    bool m_filling = false;
     int m_sortColumn = -1;           ///< -1: in mesh order
     std::vector<bool> m_descending;  ///< by column: the direction of its last sort
 

@@ -16,6 +16,8 @@ struct AddedShapes {
     bool noWater = false;
     /// Proposed in place of a free name. The slip surface's name may then repeat an existing one.
     CString presetSlipSurfaceName = {};
+    /// The name from which a free slip-surface name is proposed; empty for that of the base case's slip surface.
+    CString proposedSlipSurfaceName = {};
 };
 
 /// The names of a new case and of the shapes that it adds.

@@ -20,7 +20,8 @@ AddedShapes AddedShapesOf(const CaseVariant& variant) {
     return {.topography = variant.topography.has_value(),
             .slipSurface = variant.slipSurface.has_value(),
             .waterLevel = variant.waterLevel.has_value(),
-            .noWater = variant.waterLevel && variant.waterLevel->IsEmpty()};
+            .noWater = variant.waterLevel && variant.waterLevel->IsEmpty(),
+            .proposedSlipSurfaceName = variant.slipSurface ? variant.slipSurface->GetName() : CString()};
 }
 
 /// Adds the shape to the section as the case's only one of its kind. An empty shape leaves the case without one.

@@ -25,9 +25,9 @@ Document::Document(SectionData section) : m_section(std::move(section)) {
         ReportWorkParts(index, count);
         // The search reports on this thread; Cancel stops it, and then the opening.
         std::atomic<bool> stop = false;
-        const SearchControl control{.stop = &stop, .progress = [&stop](std::int64_t, std::int64_t) {
+        const SearchControl control{.stop = &stop, .progress = [&stop](std::int64_t done, std::int64_t total) {
                                         try {
-                                            PulseWork();
+                                            PulseWork(total > 0 ? static_cast<double>(done) / total : -1.0);
                                         } catch (const WorkCanceled&) {
                                             stop = true;
                                         }

@@ -112,6 +112,11 @@ void MainWindow::AddSearchMenu() {
         const auto open = [this, condition] { OnSearchCondition(condition); };
         m_searchCommands.push_back(menu->addAction(caption, this, open));
     }
+    menu->addSeparator();
+    m_searchCommands.push_back(menu->addAction("円弧一覧(&T)...", this, [this] {
+        ShowCircleList(*m_document, *CurrentCase(), *m_view);
+        Refresh();
+    }));
 }
 
 void MainWindow::AddToolBar() {

@@ -1,11 +1,13 @@
 #include "host/windows/search_conditions.h"
 
 #include "common/dialogs/arc_limit_range_dlg.h"
+#include "common/dialogs/circle_list_dlg.h"
 #include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/dialogs/repeate_strength_dlg.h"
 #include "host/document/document.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/ui/prompts.h"
 
 namespace {
 
@@ -82,4 +84,14 @@ bool EditSearchCondition(Document& document, CCase& analysisCase, SearchConditio
         document.SetModified();
     }
     return true;
+}
+
+void ShowCircleList(Document& document, CCase& analysisCase, CWnd& view) {
+    CArcCase* arcCase = document.Searches().Find(analysisCase);
+    if (!arcCase || !arcCase->GetResultMesh() || arcCase->GetResultMesh()->circles.empty()) {
+        ui::MessageBox("円弧探索の計算結果がありません。\n先にケースを計算してください。");
+        return;
+    }
+    CCircleListDlg dialog(nullptr, *arcCase, document.Conditions(), analysisCase, &view);
+    dialog.DoModal();
 }

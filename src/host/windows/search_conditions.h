@@ -1,6 +1,7 @@
 #pragma once
 
 class CCase;
+class CWnd;
 class Document;
 
 /// The conditions of a case's circle search that the menu "円弧探索" edits.
@@ -15,3 +16,6 @@ enum class SearchCondition {
 /// Opens the dialog of one condition of the case's search. A change to what the search calculates clears its results
 /// after the dialog has asked; a change to what is shown keeps them. True when something changed.
 bool EditSearchCondition(Document& document, CCase& analysisCase, SearchCondition condition);
+
+/// Opens the list of the circles of the case's search, whose selected circle `view` draws; says so when there are none.
+void ShowCircleList(Document& document, CCase& analysisCase, CWnd& view);

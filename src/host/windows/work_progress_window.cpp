@@ -1,5 +1,7 @@
 #include "host/windows/work_progress_window.h"
 
+#include <algorithm>
+
 #include "common/dialogs/progress_dlg.h"
 
 namespace {
@@ -18,12 +20,17 @@ WorkProgressWindow::~WorkProgressWindow() {
 }
 
 void WorkProgressWindow::OnParts(int done, int total) {
-    m_share = total > 0 ? static_cast<double>(done) / total : 0.0;
+    m_done = done;
+    m_total = std::max(total, 1);
+    m_partShare = 0.0;
     m_parts = Format(" (%d / %d)", done + 1, total);
     Update();
 }
 
-void WorkProgressWindow::OnPulse() {
+void WorkProgressWindow::OnPulse(double share) {
+    if (share >= 0.0) {
+        m_partShare = std::min(share, 1.0);
+    }
     if (std::chrono::steady_clock::now() - m_lastUpdate >= kPulseSpan) {
         Update();
     }
@@ -41,7 +48,7 @@ void WorkProgressWindow::Update() {
         m_window->Create(nullptr);
     }
     m_window->SetStatus(m_status + m_parts);
-    m_window->SetPos(static_cast<int>(m_share * kRange));
+    m_window->SetPos(static_cast<int>((m_done + m_partShare) / m_total * kRange));
     if (m_window->CheckCancelButton()) {
         throw WorkCanceled();
     }

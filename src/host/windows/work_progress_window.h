@@ -16,7 +16,7 @@ public:
     ~WorkProgressWindow() override;
 
     void OnParts(int done, int total) override;
-    void OnPulse() override;
+    void OnPulse(double share) override;
 
     /// Before this much work the window stays hidden.
     static constexpr std::chrono::milliseconds kQuietSpan{1000};
@@ -29,7 +29,9 @@ private:
 
     CString m_status;
     CString m_parts;  ///< which part is under way, once the work has told
-    double m_share = 0.0;
+    int m_done = 0;   ///< parts
+    int m_total = 1;
+    double m_partShare = 0.0;  ///< of the part under way
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point m_lastUpdate = m_start;
     std::unique_ptr<CProgressDlg> m_window;

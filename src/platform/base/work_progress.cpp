@@ -20,8 +20,8 @@ void ReportWorkParts(int done, int total) {
     }
 }
 
-void PulseWork() {
+void PulseWork(double shareOfPart) {
     if (g_watcher) {
-        g_watcher->OnPulse();
+        g_watcher->OnPulse(shareOfPart);
     }
 }

@@ -24,8 +24,9 @@ public:
 
     /// `done` of `total` parts of the work are done.
     virtual void OnParts(int done, int total) = 0;
-    /// The work goes on within a part. Called often, so it must return soon when it has nothing to do.
-    virtual void OnPulse() = 0;
+    /// The work goes on within a part, of which `share` (0 to 1) is done; negative when that is not known. Called
+    /// often, so it must return soon when it has nothing to do.
+    virtual void OnPulse(double share) = 0;
 
 private:
     WorkWatcher* m_previous;
@@ -33,4 +34,4 @@ private:
 
 /// Both may throw WorkCanceled.
 void ReportWorkParts(int done, int total);
-void PulseWork();
+void PulseWork(double shareOfPart = -1.0);

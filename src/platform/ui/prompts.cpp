@@ -26,9 +26,11 @@ QStringList ToNameFilters(const std::string& filter) {
     return filters;
 }
 
-/// The columns of size, type and date are as wide as their texts, which in Japanese outgrow the toolkit's widths.
+/// The columns of size, type and date are as wide as their texts, which in Japanese outgrow the toolkit's widths, and
+/// the names take the rest.
 void FitDetailColumns(QFileDialog& dialog) {
     if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
+        view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         for (int column = 1; column < view->header()->count(); ++column) {
             view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTreeView>
@@ -49,7 +50,7 @@ TEST(StandardDialogs, SpeakJapaneseAndWriteJapaneseDates) {
 }
 
 // Without the scripted user, so that the toolkit's own dialog opens.
-TEST(StandardDialogs, AFileDialogShowsTheWholeSizeAndTypeOfAFile) {
+TEST(StandardDialogs, AFileDialogShowsTheWholeSizeTypeAndDateOfAFile) {
     ui::Automation* user = ui::GetAutomation();
     ui::SetAutomation(nullptr);
     const ScopeExit restore([user] { ui::SetAutomation(user); });
@@ -65,11 +66,12 @@ TEST(StandardDialogs, AFileDialogShowsTheWholeSizeAndTypeOfAFile) {
             return;
         }
         const QModelIndex file = view->model()->index(0, 0, view->rootIndex());
-        for (const int column : {1, 2}) {
+        for (const int column : {1, 2, 3}) {
             const QString text = file.siblingAtColumn(column).data().toString();
             EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text))
                 << text.toStdString();
         }
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
         seen = true;
         dialog->reject();
     };
