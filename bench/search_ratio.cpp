@@ -3,6 +3,7 @@
 // number of threads.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -62,9 +63,15 @@ int RunOnePart(const std::string& part, const test::Section& section, const CCas
         std::printf("%ld circles, %.3f\n", total, sum / static_cast<double>(total));
         return 0;
     }
-    const CRepMesh mesh =
+    CRepMesh mesh =
         CArcSetRadius(*analysisCase.search).CalcRepeate(section.conditions, analysisCase, conditions, {.threads = 1});
-    std::printf("%ld circles, %zu kept\n", total, mesh.circles.size());
+    // A digest of the stored results, to show that a change to the search leaves them as they were.
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (const char byte : test::StoredBytes(mesh)) {
+        digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    }
+    std::printf("%ld circles, %zu kept, stored results %016llx\n", total, mesh.circles.size(),
+                static_cast<unsigned long long>(digest));
     return 0;
 }
 
