@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "anchor/reference/reference_dlgs.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/slide_face.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {
@@ -16,6 +19,31 @@ double TanPhiOf(double phi) {
 double PhiOf(double tanPhi) {
     return isvalids(tanPhi) ? CUnitFilter::RoundUnit(std::atan(tanPhi) / kPi * 180.0, UnitKind::FrictionAngle)
                             : kNotSet;
+}
+
+/// The friction angle that the slip surface of the case shears with when it is one for the whole surface: that of the
+/// case's strength set, or of one specified strength. Not set for a surface that also runs through strata, or mixes.
+double DefaultPhi(const CAnchorData& data) {
+    const CConditionList* list = data.GetpDATA();
+    const CCase* analysisCase = data.GetCase();
+    const CSpSlideFace* face = list && analysisCase ? analysisCase->GetActiveSlideFace(*list) : nullptr;
+    if (!face) {
+        return kNotSet;
+    }
+    int code = (face->IsIncludeRev() ? 1 : 0) + (face->HasStrengthType(StrengthType::Specified1) ? 2 : 0) +
+               (face->HasStrengthType(StrengthType::Specified2) ? 4 : 0);
+    if (face->HasStrengthType(StrengthType::Stratum) || face->HasStrengthType(StrengthType::StratumNoCohesion)) {
+        code = 0;
+    }
+    switch (code) {
+        case 1: {
+            const int id = analysisCase->GetCFID(*list);
+            return id > 0 ? list->GetF(id) : kNotSet;
+        }
+        case 2: return list->specifiedStrengths[0].phi;
+        case 4: return list->specifiedStrengths[1].phi;
+        default: return kNotSet;
+    }
 }
 
 }  // namespace
@@ -54,6 +82,9 @@ void CAnchorCalcsetDlg::ControlInitialize() {
     m_gradient.SetValue(m_data->inclinationMode);
     m_alpha.SetValue(m_data->inclinationAngle);
     m_formula.SetValue(m_data->fsFormula);
+    if (!isvalids(m_data->tanPhi)) {
+        m_data->tanPhi = TanPhiOf(DefaultPhi(*m_data));
+    }
     m_effect.SetValue(m_data->effect);
     m_tanPhi.SetValue(CUnitFilter::RoundUnit(m_data->tanPhi, UnitKind::TanPhi));
     m_phi.SetValue(PhiOf(m_data->tanPhi));

@@ -4,6 +4,7 @@
 
 #include "platform/ui/dialog.h"
 #include "support/driver.h"
+#include "support/sections.h"
 
 namespace test {
 namespace {
@@ -104,6 +105,36 @@ TEST(CalcSettingsPage, NextSkipsTheTendonPageWhenTdIsGivenDirectly) {
         host.DoModal();
         EXPECT_EQ(host.pages, c.pages);
     }
+}
+
+TEST(CalcSettingsPage, TakesTheDefaultFrictionAngleFromTheSlipSurface) {
+    // The example's main slip surface, made to shear with the case's strength set, φ = 20.9°: tan 20.9° = 0.3818629;
+    // through the strata, no default; with the first specified strength, φ = 25°: tan 25° = 0.4663077.
+    struct Case {
+        StrengthType type;
+        double tanPhi;
+    };
+    for (const Case& c : {Case{StrengthType::BackCalculated, 0.381863}, Case{StrengthType::Stratum, kNotSet},
+                          Case{StrengthType::Specified1, 0.466308}}) {
+        Section section = LoadExample("landslide");
+        CCase& analysisCase = section.Case("現況");
+        const_cast<CSpSlideFace*>(analysisCase.GetActiveSlideFace(section.conditions))->SetFullareaStrengthType(c.type);
+        PageHost host(12);
+        host.data.SetData(&section.conditions, &analysisCase);
+        ExpectDialog(kHost, [](Window& w) { w.Click("OK"); });
+        host.DoModal();
+        EXPECT_EQ(host.data.tanPhi, c.tanPhi);
+    }
+    // A tanφ that the data hold already stays.
+    Section section = LoadExample("landslide");
+    PageHost host(12);
+    host.data.SetData(&section.conditions, &section.Case("現況"));
+    host.data.tanPhi = 0.5;
+    ExpectDialog(kHost, [](Window& w) {
+        EXPECT_EQ(w.Number("tanφ ="), 0.5);
+        w.Click("OK");
+    });
+    host.DoModal();
 }
 
 }  // namespace
