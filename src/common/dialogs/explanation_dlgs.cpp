@@ -6,6 +6,15 @@ constexpr ui::KeyRules kEitherKeyCloses{ui::EnterKey::Accepts, ui::EscapeKey::Ca
 
 constexpr const char* kRule = "----------------------------------------------------------------------------";
 
+/// Which formulas of the program answer to the two of the residential-land standard.
+ui::Group ResidentialFormulas() {
+    return ui::Group{"対応する計算式",
+                     ui::Grid{
+                         {"フェレニウス式", "→", "Fellenius法", "垂直力は W cosα - u l"},
+                         {"修正フェレニウス式", "→", "修正Fellenius法（道路土工）", "垂直力は (W - u b) cosα"},
+                     }};
+}
+
 }  // namespace
 
 CRefPrDlg::CRefPrDlg(CWnd* parent) : CDialog(parent, "必要抑止力の解説") {
@@ -27,11 +36,7 @@ CRefTakuchiCalc2Dlg::CRefTakuchiCalc2Dlg(CWnd* parent) : CDialog(parent, "宅地
     SetLayout(ui::Column{
         "宅地の盛土の安定計算（二次元の分割法）では、抵抗モーメント M{_R} と滑動モーメント M{_D} の比を\n"
         "安全率とします。すべり面が単一の円弧であれば、これは次の計算式と同じ考え方になります。",
-        ui::Group{"対応する計算式",
-                  ui::Grid{
-                      {"フェレニウス式", "→", "Fellenius法", "垂直力は W cosα - u l"},
-                      {"修正フェレニウス式", "→", "修正Fellenius法（道路土工）", "垂直力は (W - u b) cosα"},
-                  }},
+        ResidentialFormulas(),
         "W はスライスの重量、α は底面の傾き、u は間隙水圧、l は底面の長さ、b はスライスの幅です。\n"
         "計画安全率と設計水平震度は計算式を選んでも変わりません。適用する基準の値を入力してください。",
         ui::Row{ui::Stretch{}, OkButton("閉じる")},
@@ -71,11 +76,7 @@ CRefTakuchiCalc3Dlg::CRefTakuchiCalc3Dlg(CWnd* parent) : CDialog(parent, "宅地
     SetLayout(ui::Column{
         "宅地の盛土の安定計算では、抵抗モーメント M{_R} と滑動モーメント M{_D} の比を安全率とします。\n"
         "単一の円弧のすべり面では、次の計算式と同じ考え方になります。",
-        ui::Group{"対応する計算式",
-                  ui::Grid{
-                      {"フェレニウス式", "→", "Fellenius法", "垂直力は W cosα - u l"},
-                      {"修正フェレニウス式", "→", "修正Fellenius法（道路土工）", "垂直力は (W - u b) cosα"},
-                  }},
+        ResidentialFormulas(),
         "降伏震度 Ky は、この安全率がちょうど 1.0 となる設計水平震度です。\n"
         "間隙水圧と計算式の選択は、降伏震度と変位量の計算にも使われます。",
         ui::Row{ui::Stretch{}, OkButton("閉じる")},

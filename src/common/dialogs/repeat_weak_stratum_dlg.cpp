@@ -11,15 +11,9 @@ namespace {
 
 constexpr int kDecimals = 3;
 
-InputTable<CDPoint> LineTable() {
-    return InputTable<CDPoint>({NumberColumn("X (m)", &CDPoint::x, AnyNumber(kDecimals), {.minChars = 10}),
-                                NumberColumn("Y (m)", &CDPoint::y, AnyNumber(kDecimals), {.minChars = 10})},
-                               {.visibleRows = 6, .spareRows = 1, .rowEditing = true});
-}
-
 }  // namespace
 
-CRepeatWeakStratumDlg::CRepeatWeakStratumDlg() : CDialog(nullptr, "盛土内亀裂"), m_lineSheet(LineTable()) {
+CRepeatWeakStratumDlg::CRepeatWeakStratumDlg() : CDialog(nullptr, "盛土内亀裂"), m_lineSheet(PointTable()) {
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     SetLayout(ui::Column{
         ui::Group{"亀裂深さ",
@@ -85,12 +79,7 @@ CRepWeakCrackKey CRepeatWeakStratumDlg::Shown() const {
     CRepWeakCrackKey shown = m_given;
     shown.crackDepth.kind = static_cast<CrackDepthKind>(m_kind.GetValue());
     shown.crackDepth.depth = m_depth.GetValue();
-    shown.crackDepth.line.clear();
-    for (const CDPoint& row : m_line) {
-        if (row.IsValidPoint()) {
-            shown.crackDepth.line.emplace_back(AsKept(row.x, kDecimals), AsKept(row.y, kDecimals));
-        }
-    }
+    shown.crackDepth.line = CompletePoints(m_line);
     const int soil = m_weakSoil.GetValue();
     shown.weakSoil = soil <= 0 ? -1 : m_soils[static_cast<size_t>(soil - 1)];
     return shown;

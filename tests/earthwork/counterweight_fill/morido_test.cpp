@@ -281,3 +281,81 @@ TEST(MoridoData, StoresItsConditionsInTheEstablishedOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::vector<CDPoint>> Outlines(const CMorido& trial) {
+    std::vector<std::vector<CDPoint>> outlines;
+    if (trial.topography) {
+        for (const CSpStratum& stratum : trial.topography->GetPolyArray()) {
+            outlines.push_back(stratum.GetPoints());
+            outlines.push_back({CDPoint(stratum.GetPropIndex(), 0)});
+        }
+    }
+    if (trial.slipSurface) {
+        outlines.push_back(trial.slipSurface->GetPoints());
+    }
+    if (trial.waterLevel) {
+        outlines.push_back(trial.waterLevel->GetPoints());
+    }
+    outlines.push_back({CDPoint(trial.crackX, 0)});
+    return outlines;
+}
+
+}  // namespace
+
+TEST(MoridoStudy, ATrialBuiltAgainIsTheOneOfItsRunWhateverTheUserChangedSince) {
+    test::Section section = test::LoadExample("landslide");
+    CMoridoData data;
+    data.SetData(nullptr, section.conditions, section.Case("現況"));
+    data.fill.SetData(nullptr, section.conditions, section.Case("現況"), section.geology,
+                      CountermeasureKind::CounterweightFill);
+    data.fill.Confirm(kLoam);
+    data.slipFaceChoice = SlipFaceChoice::MinimumFs;
+    SteppedSlopeConditions& conditions = data.tenbaTaka.conditions;
+    conditions.slope = test::SlopeOn(Side::AsWritten, kSteps);
+    conditions.slope.daylight.y = data.tenbaTaka.GetTopoY(conditions.slope.daylight.x);
+    conditions.sweep = {104, 112, 2};
+    const int count = data.tenbaTaka.SetDataArray();
+    ASSERT_EQ(count, 5);
+    std::vector<std::vector<std::vector<CDPoint>>> asRun;
+    std::vector<FsPr> results;
+    for (int i = 0; i < count; ++i) {
+        data.Keisan(i);
+        asRun.push_back(Outlines(data.tenbaTaka.GetBuilt(i)));
+        results.push_back(EvaluateVariant(data.tenbaTaka.Context(), data.tenbaTaka.GetBuilt(i)).result);
+    }
+    ASSERT_TRUE(data.tenbaTaka.GetAt(2).IsCalculated());
+
+    // Every soil weaker, another fill, other dimensions and another choice of piece.
+    const std::vector<CStratumProp> soils = [&] {
+        std::vector<CStratumProp> kept;
+        for (int i = 0; i < section.conditions.GetStratumPropCount(); ++i) {
+            kept.push_back(section.conditions.GetStratumProp(i));
+        }
+        return kept;
+    }();
+    for (int i = 0; i < section.conditions.GetStratumPropCount(); ++i) {
+        section.conditions.GetStratumProp(i).phi /= 2;
+    }
+    FillSettings other = kLoam;
+    other.soil.gammaT = 30;
+    other.toe = {{ExtensionShape::GivenAngle}, 40};
+    data.fill.Confirm(other);
+    data.slipFaceChoice = SlipFaceChoice::Lowest;
+    conditions.slope.gradient = 3;
+    conditions.sweep = {90, 92, 1};
+
+    for (const int i : {0, 3, 2, 4, 1}) {
+        SCOPED_TRACE(i);
+        const CMorido& built = data.tenbaTaka.GetBuilt(i);
+        EXPECT_EQ(Outlines(built), asRun[static_cast<size_t>(i)]);
+        for (int s = 0; s < static_cast<int>(soils.size()); ++s) {
+            std::swap(section.conditions.GetStratumProp(s), const_cast<CStratumProp&>(soils[static_cast<size_t>(s)]));
+        }
+        EXPECT_EQ(EvaluateVariant(data.tenbaTaka.Context(), built).result, results[static_cast<size_t>(i)]);
+        for (int s = 0; s < static_cast<int>(soils.size()); ++s) {
+            std::swap(section.conditions.GetStratumProp(s), const_cast<CStratumProp&>(soils[static_cast<size_t>(s)]));
+        }
+    }
+}

@@ -5,6 +5,7 @@
 #include "platform/calc/anchor/element_forces.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/shapes/slide_face.h"
+#include "support/round_trip.h"
 
 namespace test {
 namespace {
@@ -226,4 +227,49 @@ TEST(AnchorSearch, TheSearchPathGivesTheGeneralSolutionOnEveryCircle) {
 }
 
 }  // namespace
+// The current step's list without filters is every circle of its mesh, and its least Fs after installation is the
+// step's result, found by the driver's own pass over the circles.
+TEST(AnchorSearch, CurrentStepListsItsCirclesAndItsLeastFs) {
+    Slope slope({{kOutline}}, Side::Mirrored);
+    slope.SetSlip({{0, 0}, {20, 10}});
+    slope.SetSearch({{0, 10, 5}, {12, 22, 5}, {8, 28, 2}});
+    CAnchorDriver driver(AnchorCalcMode::ByOrder);
+    Equip(driver, slope);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i]->order = static_cast<int>(i) + 1;
+    }
+    EXPECT_EQ(driver.GetCurrentMesh(), nullptr);
+    EXPECT_TRUE(driver.GetCurrentSerial().empty());
+    ASSERT_TRUE(driver.CalcFsRepeat());
+    for (int step = 0; step < 3; ++step) {
+        driver.currentResult = step;
+        const CRepMesh* mesh = driver.GetCurrentMesh();
+        ASSERT_EQ(mesh, &driver.GetStepMeshes().at(static_cast<std::size_t>(step)));
+        const std::vector<const CRepMeshPoint*> serial = driver.GetCurrentSerial();
+        EXPECT_EQ(serial, mesh->FullSizeResult());
+        const sMeshDataMinMaxInfo extremes = CAnchorDriver::FindMinMaxResult(serial);
+        ASSERT_NE(extremes.minFsAfter.point, nullptr);
+        EXPECT_EQ(extremes.minFsAfter.value, driver.GetCurrentResult()->normal.fs);
+        EXPECT_EQ(extremes.minFsAfter.point->circle.radius, driver.GetCurrentResult()->circle.value().radius);
+    }
+
+    // Remaking the contours of the current step leaves the others as they are; the levels fall on the interval.
+    std::vector<CRepMesh> before = driver.GetStepMeshes();
+    driver.currentResult = 1;
+    driver.RemakeContour(false);
+    std::vector<CRepMesh> after = driver.GetStepMeshes();
+    EXPECT_EQ(StoredBytes(after[0]), StoredBytes(before[0]));
+    EXPECT_EQ(StoredBytes(after[2]), StoredBytes(before[2]));
+    const std::vector<CContour>& contours = driver.GetStepMeshes()[1].GetContourArray();
+    ASSERT_FALSE(contours.empty());
+    for (const CContour& contour : contours) {
+        EXPECT_NEAR(contour.level * 10, std::round(contour.level * 10), 1e-9);
+        EXPECT_FALSE(contour.segments.empty());
+    }
+    driver.ClearData_Result();
+    EXPECT_EQ(driver.GetCurrentMesh(), nullptr);
+}
+
 }  // namespace test

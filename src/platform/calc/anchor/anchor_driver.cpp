@@ -213,6 +213,30 @@ const CArcAnchorResult* CAnchorDriver::GetCurrentResult() const {
                : nullptr;
 }
 
+const CRepMesh* CAnchorDriver::GetCurrentMesh() const {
+    return currentResult >= 0 && currentResult < static_cast<int>(m_meshes.size())
+               ? &m_meshes[static_cast<std::size_t>(currentResult)]
+               : nullptr;
+}
+
+std::vector<const CRepMeshPoint*> CAnchorDriver::GetCurrentSerial() const {
+    const CRepMesh* mesh = GetCurrentMesh();
+    return mesh && m_case ? mesh->SerialResult(CRepeateKey::FromCase(*m_case)) : std::vector<const CRepMeshPoint*>{};
+}
+
+void CAnchorDriver::RemakeContour(bool all) {
+    if (!m_case) {
+        return;
+    }
+    const CRepeateKey key = CRepeateKey::FromCase(*m_case);
+    for (std::size_t i = 0; i < m_meshes.size(); ++i) {
+        if (all || static_cast<int>(i) == currentResult) {
+            m_meshes[i].MovTypicalFromResarray(key);
+            m_meshes[i].CreateContour(key);
+        }
+    }
+}
+
 std::vector<CAnchorDriver::StepPlan> CAnchorDriver::PlanSteps() const {
     const std::span<const CAnchor> list = data.GetCalcList();
     const int count = static_cast<int>(list.size());

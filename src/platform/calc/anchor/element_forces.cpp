@@ -424,14 +424,15 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
     const Circle& circle = *mass.mainCircle;
     const double r2 = circle.radius * circle.radius;
     // Every base must be a chord of the main circle (one of its radius whose middle lies on it): then a ray meets a
-    // base only where its line meets the circle over that base, since the segment between a chord and its arc is
-    // convex.
+    // base only where its line meets the circle over that base, the segment between a chord and its arc being convex.
     double widest = 0.0;
+    double longest = 0.0;
     for (const SliceBody& slice : mass.slices) {
         widest = std::max(widest, slice.Width());
         if (slice.onCrack) {
             continue;
         }
+        longest = std::max(longest, slice.length);
         const auto distance2 = [&](double x, double y) {
             return (x - circle.centre.x) * (x - circle.centre.x) + (y - circle.centre.y) * (y - circle.centre.y);
         };
@@ -445,6 +446,10 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
         return std::nullopt;
     }
     const double toHead = mass.risesToRight ? 1.0 : -1.0;
+    // The bases lie between R − s and R from the centre, s the greatest sagitta: an anchor whose two ends lie within
+    // R − s meets none, the distance from the centre being convex along it.
+    const double inner = (circle.radius - longest * longest / (8 * circle.radius)) * (1 - 1e-9);
+    const double inner2 = inner > 0.0 ? inner * inner : 0.0;
     // The first slice whose right end is not left of x, as std::lower_bound finds it: the slices of a circle are
     // nearly even, so a guess in proportion and a short walk find it.
     const double leftEnd = slices.front().leftX;
@@ -488,6 +493,11 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
         } else {
             const double fx = head.x - circle.centre.x;
             const double fy = head.y - circle.centre.y;
+            const double tx = fx + anchor.length * dx;
+            const double ty = fy + anchor.length * dy;
+            if (fx * fx + fy * fy < inner2 && tx * tx + ty * ty < inner2) {
+                continue;
+            }
             const double b = fx * dx + fy * dy;
             const double disc = b * b - (fx * fx + fy * fy - r2);
             if (disc < -1e-9 * r2) {
