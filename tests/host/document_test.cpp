@@ -56,6 +56,23 @@ std::string SavedDesign() {
     return StoreDocument(host.Doc());
 }
 
+/// ACADS 1(a) with a coarse search of 3 × 3 centres and 9 radii, calculated, so that the document holds an arc case
+/// with its key, its settings and every circle.
+std::string SavedSearch() {
+    std::string json = ReadFileBytes(test::ExamplePath("acads_1a.json"));
+    json = ReplaceAll(json, "\"centre_pitch\": 0.5", "\"centre_pitch\": 10");
+    json = ReplaceAll(json, "\"radius_pitch\": 0.25", "\"radius_pitch\": 3");
+    Document document(test::LoadSection(json));
+    for (CCase& analysisCase : document.Cases()) {
+        document.Calculate(analysisCase);
+    }
+    const CArcCase* search = document.Searches().Find(*document.Cases().begin());
+    EXPECT_TRUE(search && search->GetResultMesh() && search->GetResultMesh()->circles.size() > 10);
+    const std::string bytes = StoreDocument(document);
+    EXPECT_EQ(StoreDocument(*LoadDocument(bytes)), bytes);
+    return bytes;
+}
+
 /// The changed bytes with a checksum that fits them, so that the readers of the records meet the damage.
 std::string Resealed(const std::string& bytes) {
     return WithChecksum(std::string_view(bytes).substr(0, bytes.size() - 4));
@@ -147,15 +164,16 @@ TEST(Document, RefusesAChangedByteAndALaterVersion) {
 }
 
 TEST(Document, EveryTruncationIsAnError) {
-    const std::string bytes = SavedDesign();
-    for (const size_t length : {size_t{0}, kVersionOffset, kRecordsOffset, bytes.size() - 1}) {
-        EXPECT_THROW(LoadDocument(bytes.substr(0, length)), DataError) << length;
-    }
-    // The checksum catches them all, but the readers of the records must not rely on it.
-    const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
-    for (size_t length = 0; length < records.size(); ++length) {
-        CArchive ar = CArchive::ForLoading(records.substr(0, length));
-        EXPECT_THROW(Document().Serialize(ar), DataError) << length;
+    for (const std::string& bytes : {SavedDesign(), SavedSearch()}) {
+        for (const size_t length : {size_t{0}, kVersionOffset, kRecordsOffset, bytes.size() - 1}) {
+            EXPECT_THROW(LoadDocument(bytes.substr(0, length)), DataError) << length;
+        }
+        // The checksum catches them all, but the readers of the records must not rely on it.
+        const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
+        for (size_t length = 0; length < records.size(); ++length) {
+            CArchive ar = CArchive::ForLoading(records.substr(0, length));
+            EXPECT_THROW(Document().Serialize(ar), DataError) << length;
+        }
     }
 }
 
@@ -163,7 +181,7 @@ TEST(Document, RandomDamageGivesAnErrorOrAUsableDocument) {
     std::mt19937 random(463);
     int refused = 0;
     int used = 0;
-    for (const std::string& original : {SavedDesign(), SavedExample("loaded_slope")}) {
+    for (const std::string& original : {SavedDesign(), SavedExample("loaded_slope"), SavedSearch()}) {
         for (int round = 0; round < 1000; ++round) {
             std::string bytes = original;
             for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {

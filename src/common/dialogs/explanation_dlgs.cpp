@@ -4,6 +4,17 @@ namespace {
 
 constexpr ui::KeyRules kEitherKeyCloses{ui::EnterKey::Accepts, ui::EscapeKey::Cancels};
 
+constexpr const char* kRule = "----------------------------------------------------------------------------";
+
+/// Which formulas of the program answer to the two of the residential-land standard.
+ui::Group ResidentialFormulas() {
+    return ui::Group{"対応する計算式",
+                     ui::Grid{
+                         {"フェレニウス式", "→", "Fellenius法", "垂直力は W cosα - u l"},
+                         {"修正フェレニウス式", "→", "修正Fellenius法（道路土工）", "垂直力は (W - u b) cosα"},
+                     }};
+}
+
 }  // namespace
 
 CRefPrDlg::CRefPrDlg(CWnd* parent) : CDialog(parent, "必要抑止力の解説") {
@@ -25,11 +36,7 @@ CRefTakuchiCalc2Dlg::CRefTakuchiCalc2Dlg(CWnd* parent) : CDialog(parent, "宅地
     SetLayout(ui::Column{
         "宅地の盛土の安定計算（二次元の分割法）では、抵抗モーメント M{_R} と滑動モーメント M{_D} の比を\n"
         "安全率とします。すべり面が単一の円弧であれば、これは次の計算式と同じ考え方になります。",
-        ui::Group{"対応する計算式",
-                  ui::Grid{
-                      {"フェレニウス式", "→", "Fellenius法", "垂直力は W cosα - u l"},
-                      {"修正フェレニウス式", "→", "修正Fellenius法（道路土工）", "垂直力は (W - u b) cosα"},
-                  }},
+        ResidentialFormulas(),
         "W はスライスの重量、α は底面の傾き、u は間隙水圧、l は底面の長さ、b はスライスの幅です。\n"
         "計画安全率と設計水平震度は計算式を選んでも変わりません。適用する基準の値を入力してください。",
         ui::Row{ui::Stretch{}, OkButton("閉じる")},
@@ -69,13 +76,51 @@ CRefTakuchiCalc3Dlg::CRefTakuchiCalc3Dlg(CWnd* parent) : CDialog(parent, "宅地
     SetLayout(ui::Column{
         "宅地の盛土の安定計算では、抵抗モーメント M{_R} と滑動モーメント M{_D} の比を安全率とします。\n"
         "単一の円弧のすべり面では、次の計算式と同じ考え方になります。",
-        ui::Group{"対応する計算式",
-                  ui::Grid{
-                      {"フェレニウス式", "→", "Fellenius法", "垂直力は W cosα - u l"},
-                      {"修正フェレニウス式", "→", "修正Fellenius法（道路土工）", "垂直力は (W - u b) cosα"},
-                  }},
+        ResidentialFormulas(),
         "降伏震度 Ky は、この安全率がちょうど 1.0 となる設計水平震度です。\n"
         "間隙水圧と計算式の選択は、降伏震度と変位量の計算にも使われます。",
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}
+
+CAboutPreCutTerrainDlg::CAboutPreCutTerrainDlg(CWnd* parent) : CDialog(parent, "切土前地形について") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        ui::Group{"", ui::Row{m_icon,
+                              ui::Column{
+                                  "切土前地形（ケース）の認識には、現在選択中の切土後地形（ケース）との関係が、\n"
+                                  "以下の条件をすべて満足する必要があります。",
+                                  kRule,
+                                  "・切土後地形線が切土前地形線より高くなる区間が無いこと",
+                                  "・切土後地層数が切土前地層数以下であること",
+                                  "・切土開始位置および切土終了位置の交点があること",
+                                  "・切土開始位置より外側の地形線が重複していること",
+                                  "・切土終了位置より外側の地形線が重複していること",
+                                  kRule,
+                                  "なお、現在選択中の切土後地形（ケース）が「指定すべり」の場合は、切土前地形\n"
+                                  "（ケース）においても、事前に同一条件による計算結果が必要です。",
+                              }}},
+        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+    });
+}
+
+CAboutPreFillTerrainDlg::CAboutPreFillTerrainDlg(CWnd* parent) : CDialog(parent, "盛土前地形について") {
+    SetKeyRules(kEitherKeyCloses);
+    SetLayout(ui::Column{
+        ui::Group{"", ui::Row{m_icon,
+                              ui::Column{
+                                  "盛土前地形（ケース）の認識には、現在選択中の盛土後地形（ケース）との関係が、\n"
+                                  "以下の条件をすべて満足する必要があります。",
+                                  kRule,
+                                  "・盛土後地形線が盛土前地形線より低くなる区間が無いこと",
+                                  "・盛土後地層数が盛土前地層数以上であること",
+                                  "・盛土開始位置および盛土終了位置の交点があること",
+                                  "・盛土開始位置より外側の地形線が重複していること",
+                                  "・盛土終了位置より外側の地形線が重複していること",
+                                  kRule,
+                                  "なお、現在選択中の盛土後地形（ケース）が「指定すべり」の場合は、盛土前地形\n"
+                                  "（ケース）においても、事前に同一条件による計算結果が必要です。",
+                              }}},
         ui::Row{ui::Stretch{}, OkButton("閉じる")},
     });
 }

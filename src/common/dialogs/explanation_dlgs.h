@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ui/controls/message_icon_view.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/prompts.h"
 
 /// Explains the two ways in which the required restraining force enters the planned safety factor.
 class CRefPrDlg : public ui::CDialog {
@@ -30,4 +32,22 @@ public:
 class CRefTakuchiCalc3Dlg : public ui::CDialog {
 public:
     explicit CRefTakuchiCalc3Dlg(CWnd* parent = nullptr);
+};
+
+/// "切土前地形について": what a case must have in common with the selected case to serve as its terrain before a cut.
+class CAboutPreCutTerrainDlg : public ui::CDialog {
+public:
+    explicit CAboutPreCutTerrainDlg(CWnd* parent = nullptr);
+
+private:
+    ui::MessageIconView m_icon{ui::MessageIcon::Information};
+};
+
+/// "盛土前地形について": the same for the terrain before a fill.
+class CAboutPreFillTerrainDlg : public ui::CDialog {
+public:
+    explicit CAboutPreFillTerrainDlg(CWnd* parent = nullptr);
+
+private:
+    ui::MessageIconView m_icon{ui::MessageIcon::Information};
 };

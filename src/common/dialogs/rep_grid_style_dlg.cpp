@@ -6,7 +6,7 @@
 CRepGridStyleDlg::CRepGridStyleDlg(CWnd* parent) : CDialog(parent, "作図設定") {
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     SetLayout(ui::Column{
-        ui::Group{"描く値", m_kind},
+        ui::Row{m_kind[0], m_kind[1]},
         m_centres,
         m_contour,
         ui::Indent{ui::Column{ui::Row{"等値線の間隔", m_interval}, m_labels}},
@@ -24,7 +24,7 @@ void CRepGridStyleDlg::OnInitDialog() {
     m_changed = false;
     const RepDrawStyle& style = m_key->draw;
     m_kind.SetValue(style.kind == DisplayKind::Ky ? 1 : 0);
-    m_kind.EnableWindow(m_offerKy);
+    m_kind.ShowWindow(m_offerKy);
     m_centres.SetValue(style.showCentres);
     m_contour.SetValue(style.showContour);
     m_interval.SetValue(style.contourInterval);

@@ -12,25 +12,6 @@ constexpr StrengthType kChoices[] = {StrengthType::Stratum, StrengthType::Stratu
                                      StrengthType::Specified2};
 constexpr int kFirstSpecified = 2;
 
-constexpr int kDepthDecimals = 3;
-
-InputTable<CDPoint> CrackLineTable() {
-    return InputTable<CDPoint>({NumberColumn("X (m)", &CDPoint::x, AnyNumber(kDepthDecimals), {.minChars = 10}),
-                                NumberColumn("Y (m)", &CDPoint::y, AnyNumber(kDepthDecimals), {.minChars = 10})},
-                               {.visibleRows = 6, .spareRows = 1, .rowEditing = true});
-}
-
-/// The points of the line that have both coordinates, as the sheet shows them.
-std::vector<CDPoint> CompletePoints(const std::vector<CDPoint>& rows) {
-    std::vector<CDPoint> points;
-    for (const CDPoint& row : rows) {
-        if (row.IsValidPoint()) {
-            points.emplace_back(AsKept(row.x, kDepthDecimals), AsKept(row.y, kDepthDecimals));
-        }
-    }
-    return points;
-}
-
 }  // namespace
 
 CRepeateStrengthDlg::CRepeateStrengthDlg(CWnd* parent) : CDialog(parent, "すべり面強度") {
@@ -91,7 +72,7 @@ void CRepeateStrengthDlg::OnOK() {
     EndDialog(IDOK);
 }
 
-CRepeateCrackDlg::CRepeateCrackDlg(CWnd* parent) : CDialog(parent, "亀裂の設定"), m_lineSheet(CrackLineTable()) {
+CRepeateCrackDlg::CRepeateCrackDlg(CWnd* parent) : CDialog(parent, "亀裂の設定"), m_lineSheet(PointTable()) {
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     SetLayout(ui::Column{
         m_crack,

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "common/controls/input_table.h"
+#include "common/controls/point_table.h"
 #include "common/dialogs/result_clear_confirmation.h"
 #include "platform/calc/search/repeate_key.h"
 #include "platform/ui/controls/choice.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <deque>
 #include <optional>
 
@@ -70,4 +71,17 @@ private:
     std::deque<EvenField> m_fields;
     std::optional<ui::Item> m_layout;
     ui::Handler m_onColumnsChange = [] {};
+};
+
+/// The page of one study, made from its family's page with the study and fixed texts or tables, so that each page is
+/// one line:
+///
+///     inline constexpr char kStart[] = "開始距離";
+///     using CKuihaniXDlg = PageOf<CKuihaniDlgBase, CKuihaniX, kStart, kEnd>;
+///
+/// The page takes only its own study, so a tab and the study that it shows cannot part.
+template <std::derived_from<CStudyPage> Family, class Study, const auto&... given>
+class PageOf : public Family {
+public:
+    explicit PageOf(Study& study) : Family(study, given...) {}
 };

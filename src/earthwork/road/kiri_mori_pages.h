@@ -43,13 +43,6 @@ inline constexpr CentreRows kHyoukouRows{{{CentreRow::Kind::Fixed, "道路セン
                                           {CentreRow::Kind::Pitch}}};
 
 /// The page "水平距離変化".
-class CKiriMoriSuiheiDlg : public CKiriMoriDlgBase {
-public:
-    explicit CKiriMoriSuiheiDlg(CKiriMoriSuihei& study) : CKiriMoriDlgBase(study, kSuiheiRows) {}
-};
-
+using CKiriMoriSuiheiDlg = PageOf<CKiriMoriDlgBase, CKiriMoriSuihei, kSuiheiRows>;
 /// The page "標高変化".
-class CKiriMoriHyoukouDlg : public CKiriMoriDlgBase {
-public:
-    explicit CKiriMoriHyoukouDlg(CKiriMoriHyoukou& study) : CKiriMoriDlgBase(study, kHyoukouRows) {}
-};
+using CKiriMoriHyoukouDlg = PageOf<CKiriMoriDlgBase, CKiriMoriHyoukou, kHyoukouRows>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/study/plan_base.h"
+#include "common/study/study_of.h"
 #include "common/study/sweep.h"
 #include "piles/kick_up/haneage.h"
 
@@ -48,16 +49,9 @@ private:
 };
 
 /// Varies the elevation of the pile head.
-class CHaneageHyoukou : public CPileHeadStudy {
-public:
-    CHaneageHyoukou() : CPileHeadStudy(KickUpConstruction::HeadElevation) {}
-};
-
+using CHaneageHyoukou = StudyOf<CPileHeadStudy, KickUpConstruction::HeadElevation>;
 /// Varies the position of the pile head.
-class CHaneageSuihei : public CPileHeadStudy {
-public:
-    CHaneageSuihei() : CPileHeadStudy(KickUpConstruction::HeadPosition) {}
-};
+using CHaneageSuihei = StudyOf<CPileHeadStudy, KickUpConstruction::HeadPosition>;
 
 /// Varies the angle from a fixed start point. With the angle of the stratum it has one trial only.
 class CHaneageKakudo : public CHaneageBase {

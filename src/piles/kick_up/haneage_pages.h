@@ -37,17 +37,17 @@ private:
     ui::NumberField& m_angle;
 };
 
-/// The page "標高変化".
-class CHaneageHyoukouDlg : public CPileHeadPage {
-public:
-    explicit CHaneageHyoukouDlg(CHaneageHyoukou& study) : CPileHeadPage(study, "杭頭の標高") {}
-};
+namespace haneage_pages {
 
+inline constexpr char kHeadElevation[] = "杭頭の標高";
+inline constexpr char kHeadPosition[] = "杭頭の水平距離";
+
+}  // namespace haneage_pages
+
+/// The page "標高変化".
+using CHaneageHyoukouDlg = PageOf<CPileHeadPage, CHaneageHyoukou, haneage_pages::kHeadElevation>;
 /// The page "水平距離変化".
-class CHaneageSuiheiDlg : public CPileHeadPage {
-public:
-    explicit CHaneageSuiheiDlg(CHaneageSuihei& study) : CPileHeadPage(study, "杭頭の水平距離") {}
-};
+using CHaneageSuiheiDlg = PageOf<CPileHeadPage, CHaneageSuihei, haneage_pages::kHeadPosition>;
 
 /// The page "角度変化".
 class CHaneageKakudoDlg : public CHaneageDlgBase {

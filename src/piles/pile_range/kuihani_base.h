@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/study/study_context.h"
+#include "common/study/study_of.h"
 #include "piles/pile_range/kuihani.h"
 
 /// A pile-range study: a sweep of pile positions, of which the user can look at one and keep its slip surfaces.
@@ -45,13 +46,6 @@ private:
 };
 
 /// Varies the position of the pile.
-class CKuihaniX : public CKuihaniBase {
-public:
-    CKuihaniX() : CKuihaniBase(PileAxis::X) {}
-};
-
+using CKuihaniX = StudyOf<CKuihaniBase, PileAxis::X>;
 /// Varies the elevation of the pile head.
-class CKuihaniY : public CKuihaniBase {
-public:
-    CKuihaniY() : CKuihaniBase(PileAxis::Elevation) {}
-};
+using CKuihaniY = StudyOf<CKuihaniBase, PileAxis::Elevation>;

@@ -17,17 +17,19 @@ private:
     ui::Canvas m_figure{{.width = 330, .height = 210}};
 };
 
-/// The page "水平距離変化".
-class CKuihaniXDlg : public CKuihaniDlgBase {
-public:
-    explicit CKuihaniXDlg(CKuihaniX& study) : CKuihaniDlgBase(study, "開始距離", "終了距離") {}
-};
+namespace kuihani_pages {
 
+inline constexpr char kStartX[] = "開始距離";
+inline constexpr char kEndX[] = "終了距離";
+inline constexpr char kStartY[] = "開始標高";
+inline constexpr char kEndY[] = "終了標高";
+
+}  // namespace kuihani_pages
+
+/// The page "水平距離変化".
+using CKuihaniXDlg = PageOf<CKuihaniDlgBase, CKuihaniX, kuihani_pages::kStartX, kuihani_pages::kEndX>;
 /// The page "標高変化".
-class CKuihaniYDlg : public CKuihaniDlgBase {
-public:
-    explicit CKuihaniYDlg(CKuihaniY& study) : CKuihaniDlgBase(study, "開始標高", "終了標高") {}
-};
+using CKuihaniYDlg = PageOf<CKuihaniDlgBase, CKuihaniY, kuihani_pages::kStartY, kuihani_pages::kEndY>;
 
 /// All conditions of the pile range: a tab for each study, and the three checks.
 class CKuihaniCondDlg : public CStudyPage {

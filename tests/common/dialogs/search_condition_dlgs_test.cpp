@@ -3,10 +3,13 @@
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
+#include "common/dialogs/repeat_weak_stratum_dlg.h"
 #include "common/dialogs/repeate_strength_dlg.h"
 #include "common/dialogs/slide_name_dlg.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/input/shapes/stratum.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
 
@@ -240,6 +243,37 @@ TEST(SlideName, ProposesAFreeNameAndRefusesOneInUse) {
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(added.GetName(), "採用円弧");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(RepeatWeakStratum, TakesViewClicksAndTellsItsParentHowItEnded) {
+    CArcCase arcCase;
+    std::vector<bool> endings;
+    CRepeatWeakStratumDlg dialog;
+    dialog.SetParentDlg(nullptr, nullptr, [&](bool ok) { endings.push_back(ok); });
+    dialog.SetData(arcCase, {});
+    dialog.SetConfirmMessage(true);
+
+    dialog.Show();
+    Window window = FindWindow("盛土内亀裂");
+    window.Click("OK");
+    dialog.Show();
+    window.Click("亀裂深さラインを使用");
+    dialog.SetShapeMousePoint({30, 20});
+    dialog.SetShapeMousePoint({10, 12});
+    EXPECT_EQ(SheetDriver(window, "X (m)").Text("X (m)", 1), "10.000");
+    ExpectMessage(kClearing, IDYES);
+    window.Click("OK");
+    EXPECT_EQ(endings, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(dialog.IsChanged());
+    EXPECT_EQ(arcCase.GetCrackDepth().kind, CrackDepthKind::Line);
+    EXPECT_EQ(arcCase.GetCrackDepth().line, (std::vector<CDPoint>{{10, 12}, {30, 20}}));
+    dialog.DestroyWindow();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gmock/gmock.h>
 
 #include "common/study_ui/sample_study.h"
@@ -77,13 +79,17 @@ TEST(PlannedFsPolicy, TakesAnEditAtOnceOrAtTheNextCalculation) {
 }
 
 TEST(PlannedFsPolicy, OverwritesOrKeepsTheSeismicFsOfACaseWithoutEarthquake) {
-    // The locked seismic cell shows what the policy opened with, and only an overwriting policy takes it.
-    const double expectedOfStudy[] = {1.0, 1.1, 1.1, 1.1};
+    // The locked seismic cell shows what the policy opened with, and only an overwriting policy takes that value into
+    // study and case; the others keep the study's 1.1 and the case's 1.0.
+    const bool overwrites[] = {true, false, false, false};
     for (size_t i = 0; i < std::size(kPolicies); ++i) {
-        const Outcome outcome = Open(kPolicies[i].policy, QuakeMode::NormalOnly, {1.3, 1.1},
-                                     [](Window& dialog) { dialog.Click("閉じる"); });
-        EXPECT_EQ(outcome.ofStudy.seismic, expectedOfStudy[i]) << kPolicies[i].name;
-        EXPECT_EQ(outcome.ofCase.seismic, 1.0) << kPolicies[i].name;
+        double shown = kNotSet;
+        const Outcome outcome = Open(kPolicies[i].policy, QuakeMode::NormalOnly, {1.3, 1.1}, [&shown](Window& dialog) {
+            shown = std::stod(SheetDriver(dialog, "常時 p.Fs").RowTexts(1).at(1));
+            dialog.Click("閉じる");
+        });
+        EXPECT_EQ(outcome.ofStudy.seismic, overwrites[i] ? shown : 1.1) << kPolicies[i].name;
+        EXPECT_EQ(outcome.ofCase.seismic, overwrites[i] ? shown : 1.0) << kPolicies[i].name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/calc/anchor/anchor_driver.h"
 
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,60 @@ TEST_P(AnchorCheck, SurvivesSaveLoadAndCopy) {
     EXPECT_EQ(copied.Bytes(), stored.Bytes());
     EXPECT_EQ(copy.data.GetAtStep(0)->GetAt(0), copy.data.GetArrayAnchor(0));
     EXPECT_NE(copy.data.GetAtStep(0)->GetAt(0), driver.data.GetArrayAnchor(0));
+}
+
+/// A saved check cut at any length is refused, and one with random damage is refused or loads as a check that can be
+/// copied, saved and calculated again, giving numbers or nothing but never infinity, NaN or the not-set value's kin.
+TEST_P(AnchorCheck, EveryTruncationIsRefusedAndDamageLeavesAUsableCheck) {
+    Lay(2);
+    driver.data.areas.Add(FaceRange(slope, 1));
+    driver.data.DataConstruct(-1);
+    ASSERT_TRUE(driver.CalcFsFix());
+    CArchive stored = CArchive::ForStoring();
+    driver.Serialize(stored);
+    const std::string bytes = stored.Bytes();
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        CAnchorDriver target;
+        CArchive ar = CArchive::ForLoading(bytes.substr(0, length));
+        EXPECT_THROW(target.Serialize(ar), DataError) << length;
+    }
+
+    std::mt19937 random(2027);
+    int refused = 0;
+    int used = 0;
+    const auto sound = [](double value) {
+        return !isvalids(value) || (std::isfinite(value) && std::abs(value) < 1e15);
+    };
+    for (int round = 0; round < 600; ++round) {
+        std::string damaged = bytes;
+        for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        }
+        CAnchorDriver target;
+        try {
+            CArchive ar = CArchive::ForLoading(damaged);
+            target.Serialize(ar);
+        } catch (const DataError&) {
+            ++refused;
+            continue;
+        }
+        ++used;
+        CAnchorDriver copy(target);
+        CArchive again = CArchive::ForStoring();
+        copy.Serialize(again);
+        copy.SetMode(AnchorCalcMode::AfterInstallation);
+        copy.SetVornelData(&slope.analysisCase, &slope.list);
+        if (copy.CalcFsFix()) {
+            for (const CArcAnchorResult& result : copy.GetResults()) {
+                for (const double value : {result.before.fs, result.before.pr, result.normal.fs, result.normal.pr,
+                                           result.normal.ph, result.normal.ps, result.normal.strengthAfter}) {
+                    EXPECT_TRUE(sound(value)) << round << " " << value;
+                }
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(used, 0);
 }
 
 TEST(AnchorCircle, TheMirroredSectionGivesTheSameNumbers) {

@@ -2,7 +2,10 @@
 
 #include "fixtures.h"
 #include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/anchor/element_forces.h"
+#include "platform/calc/slices/slice_list.h"
 #include "platform/input/shapes/slide_face.h"
+#include "support/round_trip.h"
 
 namespace test {
 namespace {
@@ -136,5 +139,137 @@ TEST(AnchorSearch, StepsOfTheSearchAddTheirAnchors) {
     EXPECT_EQ(message, "繰返し円弧の条件が設定されていません。");
 }
 
+/// The search's own path for anchors, which finds each crossing from the circle's equation and makes only the sums,
+/// gives what the general one gives on every circle of a search: for each inclination rule, each effect and form, an
+/// anchor at 90 degrees, one that lies wholly inside the circles and one that misses them all.
+TEST(AnchorSearch, TheSearchPathGivesTheGeneralSolutionOnEveryCircle) {
+    for (const Side side : kBothSides) {
+        Slope slope({{kOutline}}, side);
+        slope.SetSlip({{0, 0}, {20, 10}});
+        CAnchorDriver driver;
+        Equip(driver, slope);
+        CAnchorArray all;
+        driver.data.areas.GetFullAreaAnchor(all);
+        ASSERT_EQ(all.size(), 3u);
+        all[1]->theta = 90;
+        driver.data.DataConstruct(-3);
+        driver.data.SetCalcArrayAnchorHaiti();
+        std::vector<CAnchor> elements(driver.data.GetCalcList().begin(), driver.data.GetCalcList().end());
+        CAnchor inside = elements[0];
+        inside.head = slope.On({12, 9.5});
+        inside.theta = 0;
+        inside.lengthFree = 0.5;
+        inside.lengthBody = 0.5;
+        CAnchor away = elements[0];
+        away.head = slope.On({-8, 0});
+        elements.push_back(inside);
+        elements.push_back(away);
+        slope.SetSearch({{0, 10, 5}, {12, 22, 5}, {8, 28, 2}});
+        ASSERT_TRUE(driver.CalcFsRepeat());
+        const std::vector<CRepMeshPoint> circles = driver.GetStepMeshes().at(0).circles;
+        ASSERT_GT(circles.size(), 50u);
+        slope.analysisCase.search.reset();
+
+        int compared = 0;
+        for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {
+            const std::unique_ptr<CCalcBase> method = MakeMethod(formula);
+            for (const CRepMeshPoint& point : circles) {
+                {
+                    {
+                        const double x = point.circle.centreX;
+                        const double y = point.circle.centreY;
+                        const double r = point.circle.radius;
+                        const CSpSlideFace surface = point.circle.ToSlideFace();
+                        CSliceList slices;
+                        if (slices.SetSliceArray(slope.list, slope.analysisCase, nullptr, nullptr, &surface) !=
+                                CalcFault::None ||
+                            !method->Load(slices.GetMass(), {})) {
+                            continue;
+                        }
+                        for (const int mode : {0, 1, 2, 3}) {
+                            for (const int effect : {0, 1, 2}) {
+                                for (const ReinforcementForm form :
+                                     {ReinforcementForm::Relief, ReinforcementForm::Resistance}) {
+                                    const ElementSettings settings{.inclination = static_cast<InclinationMode>(mode),
+                                                                   .givenAlpha = 25,
+                                                                   .effect = effect,
+                                                                   .form = form,
+                                                                   .frictionFromSlip = effect == 1};
+                                    const ReinforcedSolution general =
+                                        ReinforceMass(elements, settings, slices.GetMass(), *method, false, 1.2,
+                                                      PrForm::AddToResistance)
+                                            .solution;
+                                    const std::optional<ReinforcedSolution> lean =
+                                        AnchorsOnCircles(elements, settings)
+                                            .Solve(slices.GetMass(), *method, 1.2, PrForm::AddToResistance);
+                                    ASSERT_TRUE(lean.has_value());
+                                    for (const auto member :
+                                         {&ReinforcedSolution::fs, &ReinforcedSolution::pr, &ReinforcedSolution::ph,
+                                          &ReinforcedSolution::ps, &ReinforcedSolution::strengthAfter}) {
+                                        const double a = general.*member;
+                                        const double b = (*lean).*member;
+                                        EXPECT_EQ(isvalids(a), isvalids(b)) << x << " " << y << " " << r;
+                                        if (isvalids(a) && isvalids(b)) {
+                                            EXPECT_NEAR(a, b, 1e-12 * std::max(1.0, std::abs(a)))
+                                                << x << " " << y << " " << r << " mode " << mode;
+                                        }
+                                    }
+                                    compared += isvalids(general.fs) && general.ph != 0.0 ? 1 : 0;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        EXPECT_GT(compared, 300);
+    }
+}
+
 }  // namespace
+// The current step's list without filters is every circle of its mesh, and its least Fs after installation is the
+// step's result, found by the driver's own pass over the circles.
+TEST(AnchorSearch, CurrentStepListsItsCirclesAndItsLeastFs) {
+    Slope slope({{kOutline}}, Side::Mirrored);
+    slope.SetSlip({{0, 0}, {20, 10}});
+    slope.SetSearch({{0, 10, 5}, {12, 22, 5}, {8, 28, 2}});
+    CAnchorDriver driver(AnchorCalcMode::ByOrder);
+    Equip(driver, slope);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i]->order = static_cast<int>(i) + 1;
+    }
+    EXPECT_EQ(driver.GetCurrentMesh(), nullptr);
+    EXPECT_TRUE(driver.GetCurrentSerial().empty());
+    ASSERT_TRUE(driver.CalcFsRepeat());
+    for (int step = 0; step < 3; ++step) {
+        driver.currentResult = step;
+        const CRepMesh* mesh = driver.GetCurrentMesh();
+        ASSERT_EQ(mesh, &driver.GetStepMeshes().at(static_cast<std::size_t>(step)));
+        const std::vector<const CRepMeshPoint*> serial = driver.GetCurrentSerial();
+        EXPECT_EQ(serial, mesh->FullSizeResult());
+        const sMeshDataMinMaxInfo extremes = CAnchorDriver::FindMinMaxResult(serial);
+        ASSERT_NE(extremes.minFsAfter.point, nullptr);
+        EXPECT_EQ(extremes.minFsAfter.value, driver.GetCurrentResult()->normal.fs);
+        EXPECT_EQ(extremes.minFsAfter.point->circle.radius, driver.GetCurrentResult()->circle.value().radius);
+    }
+
+    // Remaking the contours of the current step leaves the others as they are; the levels fall on the interval.
+    std::vector<CRepMesh> before = driver.GetStepMeshes();
+    driver.currentResult = 1;
+    driver.RemakeContour(false);
+    std::vector<CRepMesh> after = driver.GetStepMeshes();
+    EXPECT_EQ(StoredBytes(after[0]), StoredBytes(before[0]));
+    EXPECT_EQ(StoredBytes(after[2]), StoredBytes(before[2]));
+    const std::vector<CContour>& contours = driver.GetStepMeshes()[1].GetContourArray();
+    ASSERT_FALSE(contours.empty());
+    for (const CContour& contour : contours) {
+        EXPECT_NEAR(contour.level * 10, std::round(contour.level * 10), 1e-9);
+        EXPECT_FALSE(contour.segments.empty());
+    }
+    driver.ClearData_Result();
+    EXPECT_EQ(driver.GetCurrentMesh(), nullptr);
+}
+
 }  // namespace test

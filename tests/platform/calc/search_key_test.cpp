@@ -63,6 +63,18 @@ TEST(SearchKey, EveryRecordSurvivesTheArchiveAndRefusesEveryTruncation) {
     }
 }
 
+TEST(SearchKey, ADisplayKindThatIsNoneOfTheTwoLoadsAsFs) {
+    // Only 0 (Fs) and 4 (Ky) are display kinds; the codes between them come from a damaged file.
+    for (const int code : {1, 2, 3}) {
+        RepDrawStyle style;
+        style.kind = static_cast<DisplayKind>(code);
+        RepDrawStyle loaded;
+        loaded.kind = DisplayKind::Ky;
+        LoadBytes(loaded, StoredBytes(style));
+        EXPECT_EQ(loaded.kind, DisplayKind::Fs) << code;
+    }
+}
+
 TEST(SearchKey, TheArcCaseStoresItsOwnKeyAndReadsOlderDocumentsWithDefaults) {
     CArcCase arcCase;
     arcCase.SetKey(ChangedKey());

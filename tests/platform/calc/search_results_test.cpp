@@ -182,19 +182,25 @@ TEST(SearchResults, FiltersShortenTheListAndNothingIsRecomputed) {
             EXPECT_LE(n, choice == PerCentreChoice::LeastFsAndGreatestPr ? 2 : 1);
         }
     }
+
+    // A copy without filters counts every circle, as "全データ件数" does.
+    CRepeateKey unfiltered = key;
+    unfiltered.SetNoFilter();
+    EXPECT_EQ(mesh.SerialResult(unfiltered), mesh.FullSizeResult());
 }
 
 TEST(SearchResults, EachSortKeyOrdersByItsQuantityAndTiesKeepMeshOrder) {
     const Slope slope = SearchedSlope();
     CArcCase arcCase;
     arcCase.Search(slope.list, slope.analysisCase);
+    std::mt19937 random(13);
     for (const SortKey key : {SortKey::Display, SortKey::X, SortKey::Y, SortKey::Radius, SortKey::Fs, SortKey::Pr,
                               SortKey::Depth, SortKey::FsSeismic, SortKey::PrSeismic, SortKey::KyPeak, SortKey::T,
                               SortKey::TSeismic, SortKey::S, SortKey::SSeismic, SortKey::FsAfter}) {
         for (const int direction : {0, 1}) {
+            // A list that an earlier sort has left in another order: its ties still come in mesh order.
             auto list = arcCase.FullSizeResult();
-            std::ranges::reverse(list);
-            std::ranges::sort(list);  // mesh order, whatever order it came in
+            std::ranges::shuffle(list, random);
             CRepMesh::SortSerial(list, key, direction);
             for (std::size_t i = 1; i < list.size(); ++i) {
                 const double a = SortValue(*list[i - 1], key);
@@ -279,6 +285,13 @@ TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
     EXPECT_EQ(info.minFsSeismic.point, nullptr);
     mesh.MovTypicalFromResarray({});
     EXPECT_EQ(mesh.GetTypical(7), &mesh.circles[7]);
+
+    // A click halfway between the centres (0, 0) and (2, 0), circles 0 and 4, picks the first.
+    CArcCase arcCase;
+    arcCase.SetResultMesh(mesh);
+    ASSERT_TRUE(arcCase.SetCurrentSelectPoint({1, 0}, 5));
+    EXPECT_EQ(arcCase.GetResultMesh()->GetCurrentIndex(), 0);
+    EXPECT_FALSE(arcCase.SetCurrentSelectPoint({1, 20}, 5));
 }
 
 TEST(SearchResults, ACircleSwitchedOffInTheDrawingStandsForNoCentreButStaysListed) {
@@ -360,6 +373,40 @@ TEST(SearchStorage, ReadsTheMeshOfAnOlderDocument) {
     EXPECT_EQ(mesh.CirclesOf(1).size(), 2u);
     EXPECT_EQ(mesh.circleCount, 40);
     EXPECT_FALSE(mesh.allKept);
+}
+
+TEST(SearchStorage, AnArcCaseOfAnOlderDocumentTakesTheKeyOfItsCase) {
+    // An older list: one entry, its name and its mesh, of one centre whose circle has only a seismic Fs.
+    CArchive ar = CArchive::ForStoring();
+    ar.ExchangeCount(1);
+    CString name = "地震時";
+    bool hasMesh = true;
+    ar.Exchange(name, hasMesh);
+    CCenterMesh centres{{0, 0, 1}, {10, 10, 1}};
+    centres.Serialize(ar);
+    ar.ExchangeCount(1);
+    double x = 0, y = 10, r = 8, left = -4, right = 4, fs = kNotSet, seismic = 1.1, pr = kNotSet, prSeismic = 30;
+    ar.Exchange(x, y, r, left, right, fs, seismic, pr, prSeismic);
+    ar.ExchangeCount(0);
+    int count = 1;
+    CalcFault fault = CalcFault::None;
+    ar.Exchange(count, fault);
+
+    CRepeatList list;
+    {
+        const auto older = UseDocVersion(kFirstVersionWithSearchKeys - 1);
+        LoadBytes(list, ar.Bytes());
+    }
+    CCase analysisCase;
+    analysisCase.SetCaseName(name);
+    analysisCase.SetQuake(QuakeMode::SeismicOnly);
+    analysisCase.kh = 0.2;
+    CArcCase* arcCase = list.Find(analysisCase);
+    ASSERT_NE(arcCase, nullptr);
+    // As a new arc case of the case would have it, so that the circle, which has only a seismic Fs, stands for its
+    // centre.
+    EXPECT_EQ(arcCase->GetKey(), CRepeateKey::FromCase(analysisCase));
+    EXPECT_EQ(arcCase->GetResultMesh()->GetTypical(0), &arcCase->GetResultMesh()->circles[0]);
 }
 
 TEST(SearchRun, TheDepthKindTouchesEachElevation) {

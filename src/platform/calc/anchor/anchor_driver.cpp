@@ -30,6 +30,12 @@ void ExchangeValues(CArchive& ar, ReinforcedValues& values) {
     ar.Exchange(values.fs, values.pr, values.ph, values.ps, values.trPull, values.trTighten, values.strengthAfter);
 }
 
+/// The first `count` of the list; all for -1.
+std::vector<CAnchor> Taken(std::span<const CAnchor> list, int count) {
+    const std::size_t taken = count < 0 ? list.size() : std::min(list.size(), static_cast<std::size_t>(count));
+    return {list.begin(), list.begin() + static_cast<std::ptrdiff_t>(taken)};
+}
+
 /// The x range that the overburden of the layers needs, with the slices'.
 std::optional<ValueRange> LayerRange(std::span<const CAnchor> layers, const CSliceList& slices) {
     std::optional<ValueRange> range;
@@ -138,14 +144,16 @@ void CArcAnchorResult::Serialize(CArchive& ar) {
 
 AnchorCircleReinforcement::AnchorCircleReinforcement(const CAnchorData& data, int count,
                                                      std::shared_ptr<const CaseSection> section)
-    : m_settings(data.GetElementSettings()), m_section(std::move(section)) {
-    const std::span<const CAnchor> list = data.GetCalcList();
-    const std::size_t taken = count < 0 ? list.size() : std::min(list.size(), static_cast<std::size_t>(count));
-    m_elements.assign(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(taken));
-}
+    : m_elements(Taken(data.GetCalcList(), count)),
+      m_settings(data.GetElementSettings()),
+      m_section(std::move(section)),
+      m_onCircles(m_elements, m_settings) {}
 
 ReinforcedValues AnchorCircleReinforcement::Reinforce(const SlidingMass& mass, const CCalcBase& loadedMethod,
                                                       const CCalcInfo& info, double plannedFs, PrForm form) const {
+    if (const std::optional<ReinforcedSolution> solution = m_onCircles.Solve(mass, loadedMethod, plannedFs, form)) {
+        return ToValues(*solution, m_settings.geotextile);
+    }
     const MassReinforcement outcome = ReinforceMass(m_elements, m_settings, mass, loadedMethod, info.quake, plannedFs,
                                                     form, m_section ? &m_section->Strips() : nullptr);
     return ToValues(outcome.solution, m_settings.geotextile);
@@ -203,6 +211,30 @@ const CArcAnchorResult* CAnchorDriver::GetCurrentResult() const {
     return currentResult >= 0 && currentResult < static_cast<int>(m_results.size())
                ? &m_results[static_cast<std::size_t>(currentResult)]
                : nullptr;
+}
+
+const CRepMesh* CAnchorDriver::GetCurrentMesh() const {
+    return currentResult >= 0 && currentResult < static_cast<int>(m_meshes.size())
+               ? &m_meshes[static_cast<std::size_t>(currentResult)]
+               : nullptr;
+}
+
+std::vector<const CRepMeshPoint*> CAnchorDriver::GetCurrentSerial() const {
+    const CRepMesh* mesh = GetCurrentMesh();
+    return mesh && m_case ? mesh->SerialResult(CRepeateKey::FromCase(*m_case)) : std::vector<const CRepMeshPoint*>{};
+}
+
+void CAnchorDriver::RemakeContour(bool all) {
+    if (!m_case) {
+        return;
+    }
+    const CRepeateKey key = CRepeateKey::FromCase(*m_case);
+    for (std::size_t i = 0; i < m_meshes.size(); ++i) {
+        if (all || static_cast<int>(i) == currentResult) {
+            m_meshes[i].MovTypicalFromResarray(key);
+            m_meshes[i].CreateContour(key);
+        }
+    }
 }
 
 std::vector<CAnchorDriver::StepPlan> CAnchorDriver::PlanSteps() const {

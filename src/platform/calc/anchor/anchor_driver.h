@@ -78,6 +78,7 @@ private:
     std::vector<CAnchor> m_elements;
     ElementSettings m_settings;
     std::shared_ptr<const CaseSection> m_section;
+    AnchorsOnCircles m_onCircles;
 };
 
 /// One anchor or geotextile check: its mode, design, construction stages and results.
@@ -121,6 +122,18 @@ public:
     const std::vector<CArcAnchorResult>& GetResults() const { return m_results; }
     const CArcAnchorResult* GetCurrentResult() const;
     int currentResult = -1;
+
+    /// The circles of the current step of the last CalcFsRepeat; null without one.
+    const CRepMesh* GetCurrentMesh() const;
+    /// Those of its circles that pass the case's key, in mesh order; empty without a current mesh.
+    std::vector<const CRepMeshPoint*> GetCurrentSerial() const;
+    /// The extremes of a list of circles.
+    static sMeshDataMinMaxInfo FindMinMaxResult(std::span<const CRepMeshPoint* const> list) {
+        return ::FindMinMaxResult(list);
+    }
+    /// Chooses again the typical circle of each centre by the case's key and remakes the contours, of every step or
+    /// of the current one only; the circles stay as they are.
+    void RemakeContour(bool all);
 
     /// Whether the conditions of the last fixed-surface calculation are those now; `update` records them.
     bool IsSameFixCalcCondition(bool update);

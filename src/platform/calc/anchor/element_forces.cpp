@@ -1,6 +1,7 @@
 #include "platform/calc/anchor/element_forces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/base/angle.h"
@@ -22,6 +23,21 @@ double CrossBase(const SliceBody& slice, const CDPoint& head, double dx, double 
     const double t = (wx * ey - wy * ex) / denominator;  // along the ray
     const double u = (wx * dy - wy * dx) / denominator;  // along the base, 0 to 1
     return t >= 0.0 && u >= -1e-12 && u <= 1.0 + 1e-12 ? t : kNotSet;
+}
+
+/// Where the ray meets the base of a slice that bears: the distance, or not set. A base whose two ends lie on one
+/// side of the ray's line cannot meet it: that cheap test comes first.
+double TryBase(const SliceBody& slice, const CDPoint& head, double dx, double dy) {
+    if (slice.onCrack) {
+        return kNotSet;
+    }
+    const auto side = [&](double x, double y) { return (x - head.x) * dy - (y - head.y) * dx; };
+    const double left = side(slice.leftX, slice.leftBaseY);
+    const double right = side(slice.rightX, slice.rightBaseY);
+    if ((left > 0.0 && right > 0.0) || (left < 0.0 && right < 0.0)) {
+        return kNotSet;
+    }
+    return CrossBase(slice, head, dx, dy);
 }
 
 /// Whether the point lies above the base of the mass, between its ends.
@@ -172,19 +188,8 @@ ElementOutcome LocateElement(const SlidingMass& mass, const CDPoint& head, doubl
     double nearest = kNotSet;
     const auto firstRight = std::lower_bound(slices.begin(), slices.end(), head.x,
                                              [](const SliceBody& slice, double x) { return slice.rightX < x; });
-    // A base whose two ends lie on one side of the ray's line cannot meet it: that cheap test comes first.
-    const auto side = [&](double x, double y) { return (x - head.x) * dy - (y - head.y) * dx; };
     const auto tryAt = [&](std::size_t i) {
-        const SliceBody& slice = slices[i];
-        if (slice.onCrack) {
-            return false;
-        }
-        const double left = side(slice.leftX, slice.leftBaseY);
-        const double right = side(slice.rightX, slice.rightBaseY);
-        if ((left > 0.0 && right > 0.0) || (left < 0.0 && right < 0.0)) {
-            return false;
-        }
-        const double t = CrossBase(slice, head, dx, dy);
+        const double t = TryBase(slices[i], head, dx, dy);
         if (isvalids(t)) {
             nearest = t;
             outcome.slice = i;
@@ -382,4 +387,221 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
         }
     }
     return outcome;
+}
+
+AnchorsOnCircles::AnchorsOnCircles(std::span<const CAnchor> elements, const ElementSettings& settings)
+    : m_settings(settings) {
+    m_usable =
+        !settings.geotextile && (settings.inclination != InclinationMode::Given || isvalids(settings.givenAlpha));
+    for (const CAnchor& element : elements) {
+        if (!m_usable) {
+            break;
+        }
+        if (!element.IsInUse()) {
+            continue;
+        }
+        Prepared anchor{.head = element.head,
+                        .theta = element.theta,
+                        .length = element.GetL(),
+                        .po = AnchorPo(element),
+                        .tanPhi = element.tanPhi};
+        const bool needsTanPhi = settings.effect != 0 && !settings.frictionFromSlip;
+        m_usable = element.head.IsValidPoint() && isvalids(element.theta) && isvalids(anchor.length) &&
+                   anchor.length > 0.0 && isvalids(anchor.po) && (!needsTanPhi || isvalids(anchor.tanPhi));
+        const double theta = ToRadians(element.theta);
+        anchor.cosTheta = std::cos(theta);  // as DirectionOf finds them
+        anchor.sinTheta = std::sin(theta);
+        m_usable = m_usable && !(anchor.cosTheta == 0.0 && anchor.sinTheta == 0.0);
+        m_anchors.push_back(anchor);
+    }
+}
+
+std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mass, const CCalcBase& method,
+                                                          double plannedFs, PrForm prForm) const {
+    if (!m_usable || !mass.mainCircle || !(mass.mainCircle->radius > 0.0)) {
+        return std::nullopt;
+    }
+    const Circle& circle = *mass.mainCircle;
+    const double r2 = circle.radius * circle.radius;
+    // Every base must be a chord of the main circle (one of its radius whose middle lies on it): then a ray meets a
+    // base only where its line meets the circle over that base, the segment between a chord and its arc being convex.
+    double widest = 0.0;
+    double longest = 0.0;
+    for (const SliceBody& slice : mass.slices) {
+        widest = std::max(widest, slice.Width());
+        if (slice.onCrack) {
+            continue;
+        }
+        longest = std::max(longest, slice.length);
+        const auto distance2 = [&](double x, double y) {
+            return (x - circle.centre.x) * (x - circle.centre.x) + (y - circle.centre.y) * (y - circle.centre.y);
+        };
+        if (slice.arcRadius != circle.radius ||
+            std::abs(distance2(slice.baseMiddle.x, slice.baseMiddle.y) - r2) > 1e-9 * r2) {
+            return std::nullopt;
+        }
+    }
+    const std::vector<SliceBody>& slices = mass.slices;
+    if (slices.empty()) {
+        return std::nullopt;
+    }
+    const double toHead = mass.risesToRight ? 1.0 : -1.0;
+    // The bases lie between R − s and R from the centre, s the greatest sagitta: an anchor whose two ends lie within
+    // R − s meets none, the distance from the centre being convex along it.
+    const double inner = (circle.radius - longest * longest / (8 * circle.radius)) * (1 - 1e-9);
+    const double inner2 = inner > 0.0 ? inner * inner : 0.0;
+    // The first slice whose right end is not left of x, as std::lower_bound finds it: the slices of a circle are
+    // nearly even, so a guess in proportion and a short walk find it.
+    const double leftEnd = slices.front().leftX;
+    const double span = slices.back().rightX - leftEnd;
+    const std::size_t n = slices.size();
+    const auto sliceAt = [&](double x) {
+        const double guess = span > 0.0 ? (x - leftEnd) / span * static_cast<double>(n) : 0.0;
+        std::size_t i = guess > 0.0 ? std::min(n - 1, static_cast<std::size_t>(guess)) : 0;
+        while (i > 0 && slices[i - 1].rightX >= x) {
+            --i;
+        }
+        while (i < n && slices[i].rightX < x) {
+            ++i;
+        }
+        return i;
+    };
+
+    // The search calls this for every circle on its threads: each thread keeps its lists.
+    struct Acting {
+        std::size_t slice;
+        CDPoint crossing;
+        const Prepared* anchor;
+    };
+    thread_local std::vector<Acting> acting;
+    thread_local std::vector<BaseReinforcement> forces;
+    acting.clear();
+    forces.clear();
+    for (const Prepared& anchor : m_anchors) {
+        const double dx = toHead * anchor.cosTheta;
+        const double dy = -anchor.sinTheta;
+        const CDPoint& head = anchor.head;
+        std::size_t slice = 0;
+        double nearest = kNotSet;
+        if (dx == 0.0) {
+            const ElementOutcome where = LocateElement(mass, head, dx, dy, anchor.length, kNotSet);
+            if (!where.IsActing()) {
+                continue;
+            }
+            slice = where.slice;
+            nearest = where.distance;
+        } else {
+            const double fx = head.x - circle.centre.x;
+            const double fy = head.y - circle.centre.y;
+            const double tx = fx + anchor.length * dx;
+            const double ty = fy + anchor.length * dy;
+            if (fx * fx + fy * fy < inner2 && tx * tx + ty * ty < inner2) {
+                continue;
+            }
+            const double b = fx * dx + fy * dy;
+            const double disc = b * b - (fx * fx + fy * fy - r2);
+            if (disc < -1e-9 * r2) {
+                continue;  // its line passes by the circle, and so by every chord
+            }
+            const double root = std::sqrt(std::max(disc, 0.0));
+            // The slices that LocateElement would try: from the one at the head (the first whose right end is not
+            // left of it), towards the tip, within its reach.
+            const double farX = head.x + anchor.length * dx;
+            const auto isFirst = [&](std::size_t i) {
+                return slices[i].rightX >= head.x && (i == 0 || slices[i - 1].rightX < head.x);
+            };
+            const auto tried = [&](std::size_t i) {
+                if (dx > 0.0) {
+                    return slices[i].rightX >= head.x && (isFirst(i) || slices[i].leftX <= farX + 1e-9);
+                }
+                const bool fromStart = i == 0 || slices[i - 1].rightX < head.x;
+                return fromStart && (isFirst(i) || slices[i].rightX >= farX - 1e-9);
+            };
+            // A base that it may meet lies over that reach, and the circle's point over the base.
+            const double low = std::min(head.x, farX) - widest - 1e-9;
+            const double high = std::max(head.x, farX) + widest + 1e-9;
+            // It tries them in that order and takes the first base met; here only those around the circle's points.
+            bool found = false;
+            for (const double t : {-b - root, -b + root}) {
+                const double x = head.x + t * dx;
+                if (!(x >= low && x <= high)) {
+                    continue;
+                }
+                const std::size_t at = sliceAt(x);
+                // A neighbour's base can be met only where the point lies at its end, or where rounding leaves the
+                // point uncertain: near a tangent.
+                const bool uncertain = disc < 1e-4 * r2;
+                const double margin = 1e-6 * (1.0 + std::abs(x));
+                const auto nearEnd = [&](std::size_t k) {
+                    return uncertain || at >= n ||
+                           (k < at ? x - slices[at].leftX < margin : slices[at].rightX - x < margin);
+                };
+                for (std::size_t k = at == 0 ? 0 : at - 1; k <= at + 1 && k < n; ++k) {
+                    if ((k != at && !nearEnd(k)) || !tried(k) || (found && (dx > 0.0 ? k >= slice : k <= slice))) {
+                        continue;
+                    }
+                    const double distance = TryBase(slices[k], head, dx, dy);
+                    if (isvalids(distance)) {
+                        found = true;
+                        slice = k;
+                        nearest = distance;
+                    }
+                }
+            }
+            if (!found || !(nearest <= anchor.length)) {
+                continue;
+            }
+        }
+        acting.push_back({slice, {head.x + nearest * dx, head.y + nearest * dy}, &anchor});
+    }
+
+    // The inclination that the setting asks for, over the acting anchors.
+    double common = kNotSet;
+    switch (m_settings.inclination) {
+        case InclinationMode::PlottedAverage:
+            if (acting.size() > 1) {
+                common = DipBetween(acting.front().crossing, acting.back().crossing, mass.risesToRight);
+            }
+            break;
+        case InclinationMode::SimpleAverage:
+            if (!acting.empty()) {
+                double sum = 0.0;
+                for (const Acting& where : acting) {
+                    sum += DipOf(slices[where.slice]);
+                }
+                common = sum / static_cast<double>(acting.size());
+            }
+            break;
+        case InclinationMode::Given: common = m_settings.givenAlpha; break;
+        case InclinationMode::EachTier: break;
+    }
+
+    const bool pulls = m_settings.effect != 1;
+    const bool presses = m_settings.effect != 0;
+    for (const Acting& where : acting) {
+        const SliceBody& slice = slices[where.slice];
+        const Prepared& anchor = *where.anchor;
+        double cosBeta = 0.0;
+        double sinBeta = 0.0;
+        if (isvalids(common)) {
+            const double beta = ToRadians(common + anchor.theta);
+            cosBeta = std::cos(beta);
+            sinBeta = std::sin(beta);
+        } else {
+            // β = α + θ, with α the dip of the base: the sum of the two angles.
+            const double norm = std::sqrt(slice.cosAlpha * slice.cosAlpha + slice.sinAlpha * slice.sinAlpha);
+            const double cosAlpha = slice.cosAlpha / norm;
+            const double sinAlpha = slice.sinAlpha / norm;
+            cosBeta = cosAlpha * anchor.cosTheta - sinAlpha * anchor.sinTheta;
+            sinBeta = sinAlpha * anchor.cosTheta + cosAlpha * anchor.sinTheta;
+        }
+        const double tanPhi = m_settings.frictionFromSlip ? slice.tanPhi : anchor.tanPhi;
+        if (presses && !isvalids(tanPhi)) {
+            return ReinforcedSolution{};
+        }
+        forces.push_back({.slice = where.slice,
+                          .pull = pulls ? anchor.po * cosBeta : 0.0,
+                          .press = presses ? anchor.po * sinBeta * tanPhi : 0.0});
+    }
+    return method.SolveReinforced(forces, m_settings.form, plannedFs, prForm);
 }

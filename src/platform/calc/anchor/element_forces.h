@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -66,3 +67,30 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
 MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const ElementSettings& settings,
                                 const SlidingMass& mass, const CCalcBase& method, bool quake, double plannedFs,
                                 PrForm prForm, const SectionStrips* strips = nullptr);
+
+/// The anchors of a design made ready for many circles, as a search needs them: what does not depend on the circle
+/// (direction, length, Po, the angle's sine and cosine) is found once, the crossing comes from the circle's own
+/// equation, and only the sums are made. It gives what ReinforceMass gives for the solution.
+class AnchorsOnCircles {
+public:
+    AnchorsOnCircles(std::span<const CAnchor> elements, const ElementSettings& settings);
+
+    /// The solution of ReinforceMass on a mass whose every base is a chord of its main circle; none when the mass is
+    /// not one such or the design is one that only ReinforceMass calculates (layers, or an input not set).
+    std::optional<ReinforcedSolution> Solve(const SlidingMass& mass, const CCalcBase& method, double plannedFs,
+                                            PrForm prForm) const;
+
+private:
+    struct Prepared {
+        CDPoint head;
+        double cosTheta = 1.0;
+        double sinTheta = 0.0;
+        double theta = 0.0;  ///< °
+        double length = 0.0;
+        double po = 0.0;
+        double tanPhi = kNotSet;  ///< The entered one.
+    };
+    std::vector<Prepared> m_anchors;
+    ElementSettings m_settings;
+    bool m_usable = false;
+};

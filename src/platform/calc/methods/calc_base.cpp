@@ -188,13 +188,15 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
         extraHeap.resize(forces.size());
         extra = extraHeap.data();
     }
+    const bool iterated = IsIterated();
+    const bool horizontal = IsHorizontal();
     double pull = 0.0;
     for (std::size_t i = 0; i < forces.size(); ++i) {
         const BaseReinforcement& force = forces[i];
         if (force.slice >= m_terms.size() || !AllSet(force.pull, force.press)) {
             return {};
         }
-        const double scale = Scale(force.slice);
+        const double scale = horizontal ? 1 / m_terms[force.slice].cosine : 1.0;
         if (!std::isfinite(scale)) {
             return {};
         }
@@ -212,9 +214,13 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     outcome.ph = pull;
     outcome.ps = 0.0;
     for (const BaseReinforcement& force : forces) {
-        outcome.ps += EffectOf(force, outcome.fs).ps;
+        const double ps = EffectOf(force, outcome.fs).ps;
+        if (!isvalids(ps)) {
+            return {};  // not a number to add to the others
+        }
+        outcome.ps += ps;
     }
-    if (IsIterated()) {
+    if (iterated) {
         outcome.strengthAfter = 0.0;
         for (const SliceTerms& terms : m_terms) {
             outcome.strengthAfter += Resistance(terms, outcome.fs);

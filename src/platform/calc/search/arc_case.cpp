@@ -169,12 +169,17 @@ bool CArcCase::SetCurrentSelectPoint(const CDPoint& place, double reach) {
     if (!m_mesh) {
         return false;
     }
+    // Of centres at the same distance the first in mesh order holds.
     int nearest = -1;
     double distance = reach;
     for (int centre = 0; centre < m_mesh->GetCentreCount(); ++centre) {
-        if (const CRepMeshPoint* point = m_mesh->GetTypical(centre);
-            point && Hypot(place, point->GetPoint()) <= distance) {
-            distance = Hypot(place, point->GetPoint());
+        const CRepMeshPoint* point = m_mesh->GetTypical(centre);
+        if (!point) {
+            continue;
+        }
+        const double d = Hypot(place, point->GetPoint());
+        if (nearest < 0 ? d <= reach : d < distance) {
+            distance = d;
             nearest = static_cast<int>(point - m_mesh->circles.data());
         }
     }

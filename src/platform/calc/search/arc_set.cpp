@@ -73,9 +73,13 @@ struct SharedSearch {
         CircleCalculator calculator(list, analysisCase, ground, conditions, MakeMethod(conditions.key.formula),
                                     control.reinforcement);
         const int radiusCount = RadiusCount();
+        // The circles of the current centre; only those that it keeps are copied out, into one block.
+        std::vector<CRepMeshPoint> circles;
+        circles.reserve(static_cast<std::size_t>(std::max(radiusCount, 0)));
         for (int centre = nextCentre++; centre < centres.GetSize() && !Stopped(); centre = nextCentre++) {
             const Point2D at = centres.GetAt(centre);
-            std::vector<CRepMeshPoint>& circles = found[static_cast<std::size_t>(centre)];
+            std::vector<CRepMeshPoint>& kept = found[static_cast<std::size_t>(centre)];
+            circles.clear();
             CRepMeshPoint record;
             record.centre = centre;
             int k = 0;
@@ -88,12 +92,14 @@ struct SharedSearch {
             done += k;
             counted[static_cast<std::size_t>(centre)] = static_cast<int>(circles.size());
             missing[static_cast<std::size_t>(centre)] = calculator.MissingData();
-            if (!keepEvery) {
-                std::vector<CRepMeshPoint> governing;
-                for (const std::size_t i : GoverningOf(circles)) {
-                    governing.push_back(circles[i]);
+            if (keepEvery) {
+                kept.assign(circles.begin(), circles.end());
+            } else {
+                const std::vector<std::size_t> governing = GoverningOf(circles);
+                kept.reserve(governing.size());
+                for (const std::size_t i : governing) {
+                    kept.push_back(circles[i]);
                 }
-                circles = std::move(governing);
             }
             finished[static_cast<std::size_t>(centre)] = k == radiusCount;
         }

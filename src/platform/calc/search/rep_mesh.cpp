@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/base/document_version.h"
 #include "platform/cad/grp_save.h"
@@ -390,10 +391,14 @@ void CRepMesh::SortSerial(std::vector<const CRepMeshPoint*>& list, SortKey key, 
     std::ranges::stable_sort(list, [key, sign](const CRepMeshPoint* a, const CRepMeshPoint* b) {
         const double va = SortValue(*a, key);
         const double vb = SortValue(*b, key);
-        if (!isvalids(va) || !isvalids(vb)) {
-            return isvalids(va) && !isvalids(vb);
+        if (isvalids(va) != isvalids(vb)) {
+            return isvalids(va);
         }
-        return sign * va < sign * vb;
+        if (isvalids(va) && va != vb) {
+            return sign * va < sign * vb;
+        }
+        // Circles of one mesh lie in mesh order in its array, whatever order an earlier sort left the list in.
+        return std::less<>{}(a, b);
     });
 }
 

@@ -177,7 +177,7 @@ struct CRepMesh {
     std::vector<const CRepMeshPoint*> SerialResult(const CRepeateKey& key) const;
 
     /// Sorts a list by a column, ascending for direction 0 and descending otherwise. Circles without the value come
-    /// last either way, and equal values keep their order in the mesh.
+    /// last either way, and equal values come in mesh order, whatever order the list had.
     static void SortSerial(std::vector<const CRepMeshPoint*>& list, SortKey key, int direction);
 
     /// The extremes of every circle.

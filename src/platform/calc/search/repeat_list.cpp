@@ -20,13 +20,22 @@ CaseResult CRepeatList::Calculate(const CConditionList& list, const CCase& analy
 }
 
 CArcCase* CRepeatList::FindShown(const CCase& analysisCase) {
-    const auto found = std::ranges::find(m_entries, analysisCase.GetCaseName(), &Entry::caseName);
-    return m_showResult && found != m_entries.end() && found->arcCase.IsArcCalcExist() ? &found->arcCase : nullptr;
+    CArcCase* arcCase = Find(analysisCase);
+    return m_showResult && arcCase && arcCase->IsArcCalcExist() ? arcCase : nullptr;
 }
 
 CArcCase* CRepeatList::Find(const CCase& analysisCase) {
     const auto found = std::ranges::find(m_entries, analysisCase.GetCaseName(), &Entry::caseName);
-    return found != m_entries.end() ? &found->arcCase : nullptr;
+    if (found == m_entries.end()) {
+        return nullptr;
+    }
+    // An arc case of an older document stored no key: it takes its case's, as a new one does, so that its circles
+    // are ranked by the conditions that they were calculated under.
+    if (!found->arcCase.HasOwnKey()) {
+        found->arcCase.TakeCaseConditions(analysisCase);
+        found->arcCase.ApplyKey();
+    }
+    return &found->arcCase;
 }
 
 CArcCase* CRepeatList::FindOrAdd(const CCase& analysisCase) {

@@ -17,7 +17,8 @@ public:
     /// The circle case to show with a case; null when it has none or results are hidden. It is valid until the next
     /// calculation.
     CArcCase* FindShown(const CCase& analysisCase);
-    /// The circle case of a case, shown or not; null when it has none.
+    /// The circle case of a case, shown or not; null when it has none. One of an older document, which has no key of
+    /// its own, takes the case's conditions here.
     CArcCase* Find(const CCase& analysisCase);
     /// The circle case of a case, made empty when it has none; null for a case without a search setting.
     CArcCase* FindOrAdd(const CCase& analysisCase);

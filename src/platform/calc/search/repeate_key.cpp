@@ -81,6 +81,9 @@ void RangeFilter::Serialize(CArchive& ar) {
 void RepDrawStyle::Serialize(CArchive& ar) {
     ar.Exchange(showCentres, showContour, showTypicalCircle);
     ar.ExchangeCode(kind, DisplayKind::Fs, DisplayKind::Ky, DisplayKind::Fs);
+    if (kind != DisplayKind::Ky) {
+        kind = DisplayKind::Fs;  // the codes between the two are no kind
+    }
     ExchangeWithin(ar, stored_range::kNotNegative, contourInterval);
     ar.Exchange(labelContours);
 }
@@ -114,6 +117,7 @@ void CRepeateKey::SetNoFilter() {
         filter->enabled = false;
     }
     filters.excludeOverhang = filters.excludeAbnormal = false;
+    extras.perCentre = PerCentreChoice::All;
 }
 
 void CRepeateKey::ParameterCleaning(int page, [[maybe_unused]] int condition) {

@@ -70,7 +70,9 @@ public:
             const CStratumProp* soil = stratum.GetPropPtr();
             m_materials.push_back({.stratum = static_cast<int>(m_materials.size()),
                                    .soil = soil,
-                                   .tanPhi = soil ? TanPhi(soil->phi) : kNotSet});
+                                   .tanPhi = soil ? TanPhi(soil->phi) : kNotSet,
+                                   .cohesion = soil && !soil->useStrengthIncrease ? soil->cohesion : kNotSet,
+                                   .cohesionVaries = soil && soil->useStrengthIncrease});
         }
     }
 
@@ -161,7 +163,18 @@ SectionStrips::SectionStrips(const CShapeArray& strata, const Profile& water, do
     std::size_t first = 0;
     for (std::size_t i = 0; i < m_strips.size(); ++i) {
         m_strips[i].bands = std::span(m_bands).subspan(first, bandEnds[i] - first);
+        MarkGaps(m_strips[i], std::span(m_bands).subspan(first, bandEnds[i] - first));
         first = bandEnds[i];
+    }
+}
+
+/// The gap is linear in x, so it is widest at a side of the strip.
+void SectionStrips::MarkGaps(const Strip& strip, std::span<Band> bands) {
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+        const auto gapAt = [&](double x) { return bands[i - 1].bottom.At(x) - bands[i].top.At(x); };
+        const bool gap = std::max(std::abs(gapAt(strip.leftX)), std::abs(gapAt(strip.rightX))) > kRoundOff / 2;
+        bands[i - 1].gapBelow = gap;
+        bands[i].gapAbove = gap;
     }
 }
 

@@ -30,7 +30,13 @@ struct Band {
     const CStratumProp* soil = nullptr;  ///< Null for new ground that has not been given one.
     double unitWeight = kNotSet;
     double tanPhi = kNotSet;
+    double cohesion = kNotSet;    ///< That of the soil where it does not grow with depth.
+    bool cohesionVaries = false;  ///< It grows with depth, and is found at each elevation.
     bool belowWater = false;
+    /// Whether anywhere in the strip a gap wider than half of kRoundOff parts the top from the band above, or the
+    /// bottom from the band below.
+    bool gapAbove = false;
+    bool gapBelow = false;
 };
 
 /// A vertical strip of the section in which every line is straight and no two lines cross.
@@ -66,6 +72,7 @@ public:
 private:
     void AddStrips(Strip whole, std::span<const Band> layers, std::vector<std::size_t>& bandEnds);
     void AddBands(const Strip& strip, std::span<const Band> layers);
+    static void MarkGaps(const Strip& strip, std::span<Band> bands);
 
     std::vector<Strip> m_strips;
     std::vector<Band> m_bands;

@@ -141,7 +141,7 @@ bool Weigh(const Strip& strip, const Sag& sag, SliceBody& slice) {
 BaseStrength StrengthIn(const Band& band, BaseStrength strength, double elevation) {
     if (strength.type == StrengthType::Stratum || strength.type == StrengthType::StratumNoCohesion) {
         strength.tanPhi = band.tanPhi;
-        strength.cohesion = band.soil ? band.soil->GetStrengthAt(elevation).cohesion : kNotSet;
+        strength.cohesion = band.cohesionVaries ? band.soil->GetStrengthAt(elevation).cohesion : band.cohesion;
     }
     if (strength.type == StrengthType::StratumNoCohesion) {
         strength.cohesion = 0.0;
@@ -150,23 +150,37 @@ BaseStrength StrengthIn(const Band& band, BaseStrength strength, double elevatio
 }
 
 /// The elevations at x at which a base lies in a band or touches it. A crevice that rounded coordinates have left
-/// between two bands belongs to both.
-ValueRange ReachOf(std::span<const Band> bands, std::size_t index, double x, double contact) {
-    const auto acrossCrevice = [x](const Linear& own, const Linear& facing, double side) {
-        const double gap = side * (facing.At(x) - own.At(x));
+/// between two bands belongs to both. Each end is found only when it is asked for.
+class Reach {
+public:
+    Reach(std::span<const Band> bands, double x, double contact) : m_bands(bands), m_x(x), m_contact(contact) {}
+
+    double Low(std::size_t index) const {
+        const Band& band = m_bands[index];
+        const double low =
+            band.gapBelow ? AcrossCrevice(band.bottom, m_bands[index + 1].top, -1.0) : band.bottom.At(m_x);
+        return low - Margin(band.bottom);
+    }
+    double High(std::size_t index) const {
+        const Band& band = m_bands[index];
+        const double high = band.gapAbove ? AcrossCrevice(band.top, m_bands[index - 1].bottom, 1.0) : band.top.At(m_x);
+        return high + Margin(band.top);
+    }
+
+private:
+    double AcrossCrevice(const Linear& own, const Linear& facing, double side) const {
+        const double gap = side * (facing.At(m_x) - own.At(m_x));
         const bool isCrevice =
             gap > kRoundOff && gap <= (kMisfitDistance + kSamePointDistance) * std::hypot(1.0, own.slope);
-        return isCrevice ? facing.At(x) : own.At(x);
-    };
-    const Band& band = bands[index];
-    const double low =
-        index + 1 < bands.size() ? acrossCrevice(band.bottom, bands[index + 1].top, -1.0) : band.bottom.At(x);
-    const double high = index > 0 ? acrossCrevice(band.top, bands[index - 1].bottom, 1.0) : band.top.At(x);
+        return isCrevice ? facing.At(m_x) : own.At(m_x);
+    }
+    /// On a steep boundary the rounding of x counts too.
+    double Margin(const Linear& edge) const { return m_contact * std::max(std::abs(edge.slope), 1.0); }
 
-    // On a steep boundary the rounding of x counts too.
-    const auto margin = [contact](const Linear& edge) { return contact * std::max(std::abs(edge.slope), 1.0); };
-    return {low - margin(band.bottom), high + margin(band.top)};
-}
+    std::span<const Band> m_bands;
+    double m_x;
+    double m_contact;
+};
 
 /// Gives the slice the strength of its base. On the boundary between two strata the weaker one shears.
 CalcFault SetStrength(const Strip& strip, const BaseStrength& given, SliceBody& slice) {
@@ -176,12 +190,12 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, SliceBody& 
         return cohesion * slice.length + std::max(normal, 0.0) * tanPhi;
     };
     CalcFault fault = CalcFault::OutsideSection;
+    const Reach reach(strip.bands, x, slice.IsOnArc() ? kArcContact : kStraightContact);
     for (std::size_t i = 0; i < strip.bands.size(); ++i) {
-        const ValueRange reach = ReachOf(strip.bands, i, x, slice.IsOnArc() ? kArcContact : kStraightContact);
-        if (y < reach.low) {
+        if (y < reach.Low(i)) {
             continue;
         }
-        if (y > reach.high) {
+        if (y > reach.High(i)) {
             break;
         }
         const BaseStrength strength = StrengthIn(strip.bands[i], given, y);

@@ -1,0 +1,362 @@
+#include "anchor/simple_check/anchor_setting_dlg.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/input/model/case.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+constexpr double kOnGround = 0.001;
+constexpr const char* kClearCaption = "アンカー配置";
+
+/// The point of the ground at height y nearest to x, or an unset point.
+CDPoint GroundPointAt(const CShape* ground, double y, double nearX) {
+    if (!ground || !isvalids(y)) {
+        return {};
+    }
+    const std::vector<double> xs = ground->GetAllX(y);
+    if (xs.empty()) {
+        return {};
+    }
+    double best = xs.front();
+    for (double x : xs) {
+        if (std::abs(x - nearX) < std::abs(best - nearX)) {
+            best = x;
+        }
+    }
+    return {best, y};
+}
+
+bool Positive(double value) {
+    return isvalids(value) && value > 0.0;
+}
+
+}  // namespace
+
+PlacementRange PlacementRange::FromStep(const CAnchorStepInfo& step) {
+    PlacementRange range;
+    range.reference = step.start;
+    range.count = step.count;
+    range.pitch = step.pitch;
+    if (!step.start.IsValidPoint() || !step.end.IsValidPoint()) {
+        range.offset = step.firstOffset;
+        return range;
+    }
+    range.upward = step.end.y > step.start.y;
+    const double span = range.count > 1 ? (range.count - 1) * range.pitch : 0.0;
+    range.offset = range.upward ? step.end.y - step.start.y - span : step.firstOffset;
+    return range;
+}
+
+// Upwards the upper end stands above the reference point by the offset and the spans, and the first anchor, counted
+// from the upper end, is at that end; downwards the reference point is the upper end.
+void PlacementRange::Store(const CShape* ground, CAnchorStepInfo& step) const {
+    step.DeleteData();
+    step.start = reference;
+    step.count = count;
+    step.pitch = pitch;
+    const double offsetOrZero = isvalids(offset) ? offset : 0.0;
+    if (!reference.IsValidPoint() || count <= 0 || (count > 1 && !(isvalids(pitch) && pitch > 0.0))) {
+        step.firstOffset = offsetOrZero;
+        return;
+    }
+    const double span = offsetOrZero + (count - 1) * (count > 1 ? pitch : 0.0);
+    step.firstOffset = upward ? 0.0 : offsetOrZero;
+    step.end = GroundPointAt(ground, upward ? reference.y + span : reference.y - span, reference.x);
+}
+
+CAnchorSettingDlg::CAnchorSettingDlg() {
+    std::vector<std::string> items;
+    for (int i = 1; i <= CAnchorData::kStepCount; ++i) {
+        items.push_back(Format("範囲 %d", i));
+    }
+    m_range.SetItems(items);
+    SetLayout(ui::Column{
+        ui::Row{
+            ui::Column{
+                ui::Group{"",
+                          ui::Column{ui::Row{"配置設定", m_range, ui::Stretch{}},
+                                     ui::Group{"基準位置", ui::Grid{{"X =", m_x, "(m)"}, {"Y =", m_y, "(m)"}}, m_mouse},
+                                     ui::Group{"配置方向", ui::Row{m_direction[0], m_direction[1]}},
+                                     ui::Grid{{"離れ", "", m_offset, "(m)"},
+                                              {"アンカー段数", "", m_count, "(本)"},
+                                              {"縦間隔", "b =", m_pitch, "(m)"}},
+                                     ui::Row{m_clearShown, m_clearAll, ui::Stretch{}}}},
+                ui::Stretch{},
+            },
+            ui::Column{
+                ui::Grid{{"アンカー傾角", "θ =", m_theta, "(°)"},
+                         {"水平間隔", "a =", m_spacing, "(m)"},
+                         {"アンカー体長", "La =", m_bodyLength, "(m)"},
+                         {m_dyCaption, m_dyName, m_dy, m_dyUnit}},
+                ui::Stretch{},
+            },
+        },
+        ui::Stretch{},
+        ui::Row{ui::Stretch{}, m_back, m_next},
+    });
+    m_range.OnChange([this] { OnRangeChange(); });
+    m_x.OnKillFocus([this] {
+        if (!m_inputGuard) {
+            CommonAfterInput(m_shownRange + 1, 1);
+        }
+    });
+    m_y.OnKillFocus([this] {
+        if (!m_inputGuard) {
+            CommonAfterInput(m_shownRange + 1, 2);
+        }
+    });
+    m_offset.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 3); });
+    m_direction.OnChange([this] { CommonAfterInput(m_shownRange + 1, 3); });
+    m_count.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 4); });
+    m_pitch.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 5); });
+    m_spacing.OnKillFocus([this] { OnSpacing(); });
+    m_theta.OnKillFocus([this] { OnTheta(); });
+    m_bodyLength.OnKillFocus([this] { OnBodyLength(); });
+    m_mouse.OnChange([this] {
+        if (m_mouseSwitch) {
+            m_mouseSwitch(m_mouse.GetValue());
+        }
+    });
+    m_clearShown.OnClick([this] { ClearShown(); });
+    m_clearAll.OnClick([this] { ClearAll(); });
+}
+
+const CShape* CAnchorSettingDlg::Ground() const {
+    if (!m_data || !m_data->GetCase() || !m_data->GetpDATA()) {
+        return nullptr;
+    }
+    return m_data->GetCase()->GetActiveTopograph(*m_data->GetpDATA());
+}
+
+void CAnchorSettingDlg::ControlInitialize() {
+    if (!m_data) {
+        return;
+    }
+    m_data->SetStepArrayAdjust();
+    m_shownRange = 0;
+    m_range.SetValue(0);
+    CommonHaitiEdit(0);
+    m_theta.SetValue(m_data->model.theta);
+    m_spacing.SetValue(m_data->spacing);
+    m_bodyLength.SetValue(m_data->model.lengthBody);
+    m_dy.SetValue(m_data->dy);
+    const bool staged = m_ownerCode == 13;
+    for (ui::Control* control :
+         std::initializer_list<ui::Control*>{&m_dy, &m_dyCaption, &m_dyName, &m_dyUnit, &m_back}) {
+        control->ShowWindow(staged);
+    }
+    m_mouse.SetValue(true);
+    if (m_mouseSwitch) {
+        m_mouseSwitch(true);
+    }
+}
+
+void CAnchorSettingDlg::CommonHaitiEdit(int range) {
+    const CAnchorStepInfo* step = m_data ? m_data->GetAtStep(range) : nullptr;
+    const PlacementRange shown = step ? PlacementRange::FromStep(*step) : PlacementRange{};
+    m_inputGuard = true;
+    m_x.SetValue(shown.reference.x);
+    m_y.SetValue(shown.reference.y);
+    m_inputGuard = false;
+    m_direction.SetValue(shown.upward ? 0 : 1);
+    m_offset.SetValue(shown.offset);
+    m_count.SetValue(shown.count > 0 ? shown.count : kNotSet);
+    m_pitch.SetValue(shown.pitch);
+}
+
+void CAnchorSettingDlg::GetBaseHaitiData(CAnchorData* data, int range) const {
+    CAnchorStepInfo* step = data->GetAtStep(range);
+    if (!step) {
+        return;
+    }
+    const double count = m_count.GetValue();
+    PlacementRange entered{.reference = {m_x.GetValue(), m_y.GetValue()},
+                           .upward = m_direction.GetValue() == 0,
+                           .offset = m_offset.GetValue(),
+                           .count = isvalids(count) ? static_cast<int>(std::lround(count)) : -1,
+                           .pitch = m_pitch.GetValue()};
+    if (!isvalids(entered.reference.x) || !isvalids(entered.reference.y)) {
+        entered.reference = {};
+    }
+    entered.Store(Ground(), *step);
+}
+
+void CAnchorSettingDlg::GetData(CAnchorData* target) const {
+    target->spacing = m_spacing.GetValue();
+    target->model.theta = m_theta.GetValue();
+    GetBaseHaitiData(target, m_shownRange);
+    if (m_ownerCode == 12 || m_ownerCode == 13) {
+        target->dy = m_dy.GetValue();
+    }
+    target->model.lengthBody = m_bodyLength.GetValue();
+}
+
+void CAnchorSettingDlg::CommonAfterInput(int rangeNumber, int which) {
+    if (!m_data) {
+        return;
+    }
+    if (rangeNumber > 0) {
+        const CShape* ground = Ground();
+        const double x = m_x.GetValue();
+        const double y = m_y.GetValue();
+        const double groundY = ground && isvalids(x) ? ground->GetY(x) : kNotSet;
+        m_inputGuard = true;
+        if (which == 1) {
+            m_y.SetValue(groundY);
+        } else if (which == 2) {
+            const CDPoint onGround = GroundPointAt(ground, y, isvalids(x) ? x : 0.0);
+            m_x.SetValue(onGround.x);
+        } else if (isvalids(y) && isvalids(groundY) && std::abs(y - groundY) > kOnGround) {
+            m_y.SetValue(groundY);
+        }
+        m_inputGuard = false;
+    }
+    // Every range that the list offers has its record, so no edit can reach one that is missing.
+    if (m_data->GetSizeStep() < CAnchorData::kStepCount) {
+        m_data->SetStepArrayAdjust();
+    }
+    if (rangeNumber >= 0) {
+        GetBaseHaitiData(m_data, rangeNumber - 1);
+    } else if (m_collect) {
+        m_collect(*m_data);
+    } else {
+        GetData(m_data);
+    }
+    Repaint();
+}
+
+void CAnchorSettingDlg::OnRangeChange() {
+    const int selected = m_range.GetValue();
+    if (selected == m_shownRange || selected < 0) {
+        return;
+    }
+    const double theta = m_theta.GetValue();
+    CommonHaitiEdit(selected);
+    if (!isvalids(m_theta.GetValue())) {
+        m_theta.SetValue(theta);
+    }
+    m_shownRange = selected;
+}
+
+void CAnchorSettingDlg::OnSpacing() {
+    if (m_data && m_spacing.GetValue() != m_data->spacing) {
+        CommonAfterInput(-1, -1);
+        m_data->SetActiveNum(-1);
+    }
+}
+
+void CAnchorSettingDlg::OnTheta() {
+    if (m_data && m_theta.GetValue() != m_data->model.theta) {
+        CommonAfterInput(-1, -1);
+        m_data->SetActiveNum(-1);
+    }
+}
+
+void CAnchorSettingDlg::OnBodyLength() {
+    if (!m_data) {
+        return;
+    }
+    m_data->model.lengthBody = m_bodyLength.GetValue();
+    m_data->DataConstruct(-2);
+    m_data->SetActiveNum(-1);
+    Repaint();
+}
+
+void CAnchorSettingDlg::ClearShown() {
+    if (ui::MessageBox(
+            "この配置をクリアします。よろしいですか？",
+            {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = kClearCaption}) != IDOK) {
+        return;
+    }
+    if (CAnchorStepInfo* step = m_data ? m_data->GetAtStep(m_shownRange) : nullptr) {
+        step->DeleteData();
+    }
+    CommonHaitiEdit(m_shownRange);
+    Repaint();
+}
+
+void CAnchorSettingDlg::ClearAll() {
+    if (ui::MessageBox(
+            "配置設定を一斉クリアします。よろしいですか？",
+            {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = kClearCaption}) != IDOK ||
+        !m_data) {
+        return;
+    }
+    for (int i = 0; i < m_data->GetSizeStep(); ++i) {
+        m_data->GetAtStep(i)->DeleteData();
+    }
+    m_data->model.theta = kNotSet;
+    m_data->spacing = kNotSet;
+    m_data->model.lengthBody = kNotSet;
+    m_theta.SetValue(kNotSet);
+    m_spacing.SetValue(kNotSet);
+    m_bodyLength.SetValue(kNotSet);
+    m_dy.SetValue(m_data->dy);
+    m_shownRange = 0;
+    m_range.SetValue(0);
+    CommonHaitiEdit(0);
+    Repaint();
+}
+
+void CAnchorSettingDlg::SetAnchorPoint(double x, double y) {
+    if (!m_mouse.GetValue()) {
+        return;
+    }
+    m_inputGuard = true;
+    m_x.SetValue(x);
+    m_y.SetValue(y);
+    m_inputGuard = false;
+    CommonAfterInput(m_shownRange + 1, 3);
+}
+
+bool CAnchorSettingDlg::IsCheckData(CString& text) const {
+    text = "(配置設定)";
+    if (!m_data) {
+        return false;
+    }
+    CAnchorData scratch = *m_data;
+    GetData(&scratch);
+    bool any = false;
+    for (int i = 0; i < scratch.GetSizeStep(); ++i) {
+        const CAnchorStepInfo& step = *scratch.GetAtStep(i);
+        if (step.IsEmpty()) {
+            continue;
+        }
+        any = true;
+        const bool entered = step.start.IsValidPoint() && step.count > 0 &&
+                             (step.count == 1 || (isvalids(step.pitch) && step.pitch > 0.0));
+        if (!entered) {
+            text = Format("(配置設定 - 範囲 %d)", i + 1);
+            return false;
+        }
+        if (!step.end.IsValidPoint()) {
+            text = Format("(適切な場所に配置されていません - 範囲 %d)", i + 1);
+            return false;
+        }
+    }
+    if (!any) {
+        text = "(配置なし)";
+        return false;
+    }
+    if (!Positive(scratch.model.lengthBody) || !isvalids(scratch.spacing) || scratch.spacing == 0.0 ||
+        !isvalids(scratch.model.theta) || (m_ownerCode == 13 && !isvalids(scratch.dy))) {
+        return false;
+    }
+    text = "";
+    return true;
+}
+
+// The view draws the calculation list, so it is laid anew from the ranges as they now are.
+void CAnchorSettingDlg::Repaint() const {
+    if (m_data && m_data->GetCase() && m_data->GetpDATA()) {
+        m_data->SetCalcArrayAnchorFix(m_data->GetCase()->IsRightUpper(*m_data->GetpDATA()) ? 1 : 2);
+    }
+    if (m_view) {
+        m_view->Invalidate();
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/calc/anchor/anchor_data.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/panel.h"
+
+class CShape;
+
+/// One placement range as the user enters it: anchors upwards or downwards from a reference point on the ground, the
+/// first at a vertical distance `offset` from it and the others `pitch` apart.
+struct PlacementRange {
+    CDPoint reference;
+    bool upward = true;
+    double offset = kNotSet;
+    int count = -1;  ///< -1 while empty
+    double pitch = kNotSet;
+
+    /// Read back from a step record that Store wrote.
+    static PlacementRange FromStep(const CAnchorStepInfo& step);
+    /// Writes the range into `step`: the reference point and the end of the range on the ground, the vertical offset
+    /// of the first anchor below the upper end, the pitch and the count. The end is left unset when the ground has no
+    /// point at its height.
+    void Store(const CShape* ground, CAnchorStepInfo& step) const;
+};
+
+/// The page "条件1(配置設定)" of the simplified anchor checks: up to twenty placement ranges on the slope, the
+/// horizontal spacing, the inclination and the anchor body length. It edits the host's working data as each field is
+/// left.
+class CAnchorSettingDlg : public ui::Page {
+public:
+    CAnchorSettingDlg();
+
+    void SetData(CAnchorData* data) { m_data = data; }
+    /// 12 for the check by installation order, 13 for the staged cut (which also shows dy and "<< 戻る").
+    void SetOwnerCode(int code) { m_ownerCode = code; }
+    /// Writes all pages of the host into the data and rebuilds the anchors; called after a change that concerns all
+    /// ranges.
+    void SetCollector(std::function<void(CAnchorData&)> collect) { m_collect = std::move(collect); }
+    /// The view that draws the anchors; repainted after every change.
+    void SetViewWindow(CWnd* view) { m_view = view; }
+    /// Told whether clicks in the view place the reference point.
+    void SetMouseSwitch(std::function<void(bool)> onSwitch) { m_mouseSwitch = std::move(onSwitch); }
+    void OnNext(ui::Handler handler) { m_next.OnClick(std::move(handler)); }
+    void OnBack(ui::Handler handler) { m_back.OnClick(std::move(handler)); }
+
+    /// Fills the controls from the data, which gets its twenty step records.
+    void ControlInitialize();
+    /// Writes the page into `target`.
+    void GetData(CAnchorData* target) const;
+    /// Whether the placement can be calculated; otherwise `text` names the problem.
+    bool IsCheckData(CString& text) const;
+    /// A click in the view, already on the ground; used while "マウス入力" is checked.
+    void SetAnchorPoint(double x, double y);
+
+    int GetShownRange() const { return m_shownRange; }
+
+private:
+    const CShape* Ground() const;
+    void CommonHaitiEdit(int range);
+    void GetBaseHaitiData(CAnchorData* data, int range) const;
+    /// After an entry: `which` 1 for X, 2 for Y, 3 to 5 for the other values of the range; `rangeNumber` 1-based, or
+    /// -1 for the values of all ranges.
+    void CommonAfterInput(int rangeNumber, int which);
+    void OnRangeChange();
+    void OnSpacing();
+    void OnTheta();
+    void OnBodyLength();
+    void ClearShown();
+    void ClearAll();
+    void Repaint() const;
+
+    CAnchorData* m_data = nullptr;
+    CWnd* m_view = nullptr;
+    int m_ownerCode = -1;
+    int m_shownRange = 0;
+    bool m_inputGuard = false;
+    std::function<void(CAnchorData&)> m_collect;
+    std::function<void(bool)> m_mouseSwitch;
+
+    ui::ComboBox m_range;
+    ui::NumberField m_x{{.decimals = 4}};
+    ui::NumberField m_y{{.decimals = 4}};
+    ui::CheckBox m_mouse{"マウス入力"};
+    ui::RadioGroup m_direction{"上段方向", "下段方向"};
+    ui::NumberField m_offset{{.decimals = 2, .min = 0.0, .max = 999.99}};
+    ui::NumberField m_count{{.decimals = 0, .min = 1.0, .max = 99.0}};
+    ui::NumberField m_pitch{{.decimals = 2, .min = 0.0, .max = 999.99}};
+    ui::NumberField m_theta{{.decimals = 1, .min = -90.0, .max = 90.0}};
+    ui::NumberField m_spacing{{.decimals = 2, .min = 0.0, .max = 999.99}};
+    ui::NumberField m_bodyLength{{.decimals = 2, .min = 0.0, .max = 999.99}};
+    ui::NumberField m_dy{{.decimals = 2, .min = -999.99, .max = 999.99}};
+    ui::Label m_dyCaption{"切土標高と打設位置\nとの比高"};
+    ui::Label m_dyName{"dy ="};
+    ui::Label m_dyUnit{"(m)"};
+    ui::Button m_clearShown{"この配置クリア"};
+    ui::Button m_clearAll{"全配置クリア"};
+    ui::Button m_back{"<< 戻る"};
+    ui::Button m_next{"次へ >>"};
+};

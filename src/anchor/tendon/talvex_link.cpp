@@ -1,0 +1,238 @@
+#include "anchor/tendon/talvex_link.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "platform/base/cp932.h"
+#include "platform/base/files.h"
+#include "platform/ui/application.h"
+#include "platform/ui/program_link.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+/// Whether a conversation of any dialog runs: the program takes one at a time.
+bool g_talking = false;
+
+using Clock = std::chrono::steady_clock;
+
+/// Lets the program work between two looks at its output.
+void Pause() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+long SecondsSince(Clock::time_point start) {
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count());
+}
+
+void Exclaim(std::string_view text) {
+    ui::MessageBox(text, {.icon = ui::MessageIcon::Exclamation});
+}
+
+/// One "%lf" of sscanf: blanks, then a number; false when there is none or it is not finite.
+bool ReadNumber(std::string_view& text, double& value) {
+    const size_t start = text.find_first_not_of(" \t\r\n\v\f");
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    text.remove_prefix(start);
+    const char* first = text.data();
+    if (!text.empty() && text.front() == '+') {
+        ++first;
+    }
+    double read = 0.0;
+    const auto [end, error] = std::from_chars(first, text.data() + text.size(), read);
+    if (error != std::errc() || !std::isfinite(read)) {
+        return false;
+    }
+    text.remove_prefix(static_cast<size_t>(end - text.data()));
+    value = read;
+    return true;
+}
+
+/// The checks before the program is started; false when it must not be.
+bool MayStart(TalvexCaller caller, const CString& path) {
+    if (g_talking) {
+        ui::MessageBox(
+            "'Talvex' が既に起動中です。\n\n( アンカー施工画面を一旦終了させて Quillon "
+            "の画面を最小化してみてください。)",
+            {.icon = ui::MessageIcon::Information});
+        return false;
+    }
+    if (path.empty()) {
+        if (caller != TalvexCaller::TendonPage) {
+            ui::MessageBox(kNoTalvexMessage, {.icon = ui::MessageIcon::Question});
+        }
+        return false;
+    }
+    if (!IsFileRead(path)) {
+        ui::MessageBox(caller == TalvexCaller::TendonPage
+                           ? std::string_view("指定されたパスにTalvexがありません。\nリンク設定をしなおしてください。")
+                           : kNoTalvexMessage,
+                       {.icon = ui::MessageIcon::Question});
+        return false;
+    }
+    return true;
+}
+
+/// Waits for the program to say that it is ready; false, having said why, when it does not.
+bool Connect(ui::ProgramLink& link, CTalvexStatus& status, const TalvexLimits& limits) {
+    const Clock::time_point start = Clock::now();
+    while (true) {
+        if (const std::optional<std::string> line = link.TakeLine(); line && line->starts_with("READY")) {
+            return true;
+        }
+        const long seconds = SecondsSince(start);
+        status.SetResponseInfo(seconds);
+        Pause();
+        if (status.IsCancelRequested()) {
+            status.SetResponseInfo(-1);
+            Exclaim("処理を中止しました。");
+            return false;
+        }
+        if (!link.IsRunning()) {
+            status.SetResponseInfo(-1);
+            Exclaim("Talvexとの接続が切れました。\n\n" + link.Failure());
+            return false;
+        }
+        if (seconds > limits.connectSeconds) {
+            status.SetResponseInfo(-1);
+            Exclaim("Timed Out Error.");
+            return false;
+        }
+    }
+}
+
+/// Asks for a standard and waits for the user's choice in the program: the last standard before "SERVERCLOSE".
+std::optional<std::string> WaitForStandard(ui::ProgramLink& link, CTalvexStatus& status) {
+    std::optional<std::string> answer;
+    link.Send("TENDON_KIKAKU");
+    Clock::time_point last = Clock::now();
+    while (true) {
+        if (status.IsCancelRequested()) {
+            link.Send("APPLI_END");
+            status.SetResponseInfo(-1);
+            return std::nullopt;
+        }
+        const std::optional<std::string> line = link.TakeLine();
+        if (!line) {
+            if (!link.IsRunning()) {
+                // A connection that breaks off counts as a cancel in the program.
+                status.SetResponseInfo(-1);
+                Exclaim("Talvexとの接続が切れました。\n\n" + link.Failure());
+                return std::nullopt;
+            }
+            status.SetResponseInfo(SecondsSince(last));
+            Pause();
+            continue;
+        }
+        last = Clock::now();
+        const CString advice = FromCp932(*line);
+        if (advice.starts_with("CANCELED")) {
+            continue;
+        }
+        if (advice.starts_with("SERVERCLOSE")) {
+            status.SetResponseInfo(-1);
+            return answer;
+        }
+        if (advice.starts_with("SERVERCANCEL")) {
+            status.SetResponseInfo(-1);
+            return std::nullopt;
+        }
+        answer = advice;
+    }
+}
+
+}  // namespace
+
+CTalvexStatus::CTalvexStatus() : Button("Talvex") {
+    SetToolTip("クリックすると中止します");
+    OnClick([this] { m_cancel = true; });
+    ShowWindow(false);
+}
+
+void CTalvexStatus::SetResponseInfo(long n) {
+    if (n == -1000) {
+        SetWindowText("準備中");
+        ShowWindow(true);
+    } else if (n > 0) {
+        if (GetWindowText() != "Talvex") {
+            SetWindowText("Talvex");
+        }
+        ShowWindow(true);
+    } else {
+        SetWindowText("");
+        ShowWindow(false);
+        m_cancel = false;
+    }
+    DoEventsVC();
+}
+
+CString GetRegisteredTalvexPath() {
+    const CString setting = JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
+    if (!IsFileRead(setting)) {
+        return {};
+    }
+    try {
+        const CStringArray lines = SplitLines(ReadCp932File(setting));
+        return lines.empty() ? CString{} : TrimString(lines.front());
+    } catch (const DataError&) {
+        return {};
+    }
+}
+
+CAnchorElement ParseTalvexAnswer(std::string_view answer) {
+    CAnchorElement standard;
+    std::string_view rest = answer;
+    for (CString* name : {&standard.name, &standard.kind, &standard.standardName}) {
+        const size_t comma = rest.find(',');
+        if (comma == std::string_view::npos) {
+            continue;
+        }
+        *name = TrimString(rest.substr(0, comma));
+        rest.remove_prefix(comma + 1);
+    }
+    double* const values[] = {&standard.u, &standard.dA, &standard.tus, &standard.tys};
+    for (size_t i = 0; i < std::size(values); ++i) {
+        if (i > 0) {
+            if (rest.empty() || rest.front() != ',') {
+                break;
+            }
+            rest.remove_prefix(1);
+        }
+        if (!ReadNumber(rest, *values[i])) {
+            break;
+        }
+    }
+    return standard;
+}
+
+std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, CTalvexStatus& status,
+                                                 const TalvexLimits& limits) {
+    const CString path = GetRegisteredTalvexPath();
+    if (!MayStart(caller, path)) {
+        return std::nullopt;
+    }
+    g_talking = true;
+    struct EndTalk {
+        ~EndTalk() { g_talking = false; }
+    } endTalk;
+    ui::ProgramLink link;
+    status.SetResponseInfo(-1000);
+    if (!link.Start(path, {"/DDE"})) {
+        status.SetResponseInfo(-1);
+        Exclaim("Talvexを起動できません。\n\n" + link.Failure());
+        return std::nullopt;
+    }
+    if (!Connect(link, status, limits)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> answer = WaitForStandard(link, status);
+    status.SetResponseInfo(-1);
+    if (!answer || answer->empty()) {
+        return std::nullopt;
+    }
+    return ParseTalvexAnswer(*answer);
+}

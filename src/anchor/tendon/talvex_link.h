@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/input/anchor/anchor_element.h"
+#include "platform/ui/controls/button.h"
+
+/// The dialogs that take a tendon standard from the anchor-design program; their messages differ a little.
+enum class TalvexCaller {
+    TendonPage,      ///< The tendon page, which checks for a registered program before it asks.
+    BatchDialog,     ///< The batch input of tendon data.
+    WorkflowDialog,  ///< The tendon dialog of the anchor check workflow.
+};
+
+/// The status of a conversation beside its button: hidden while idle, "準備中" while the program starts, "Talvex"
+/// while it answers. A click on it asks the conversation to stop.
+class CTalvexStatus : public ui::Button {
+public:
+    CTalvexStatus();
+
+    /// -1000 for starting, a positive number of seconds for waiting, anything else hides it. Handles pending
+    /// messages, so the dialog stays usable.
+    void SetResponseInfo(long n);
+    bool IsCancelRequested() const { return m_cancel; }
+
+private:
+    bool m_cancel = false;
+};
+
+/// The program that the user linked ("Talvexリンク設定"): the first line of SystemData/TalvexLink.txt in the
+/// application's folder; empty when there is none.
+CString GetRegisteredTalvexPath();
+
+/// The message for a caller that has no program linked.
+inline constexpr std::string_view kNoTalvexMessage =
+    "アンカー設計ソフト「Talvex」（別売り）をお持ちの方は、\nここからアンカーデータを代入することができます。"
+    "\n\n「設定」メニューの中の「Talvexリンク設定」を行ってください。";
+
+/// A standard as the program sends it: three names each followed by a comma, then U, dA, Tus and Tys read as
+/// "%lf, %lf, %lf, %lf"; the reading stops at the first number that is missing or not finite.
+CAnchorElement ParseTalvexAnswer(std::string_view answer);
+
+/// How long the program may take to answer that it is ready (whole seconds).
+struct TalvexLimits {
+    int connectSeconds = 25;
+};
+
+/// Starts the linked program, asks it for a tendon standard and waits until the user has chosen one there. None when
+/// the program is missing, does not answer, is cancelled by the user of either program, or ends or breaks off the
+/// conversation; each of these says so, except a cancel in the program itself.
+std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, CTalvexStatus& status,
+                                                 const TalvexLimits& limits = {});
