@@ -52,7 +52,10 @@ double BestOf(int runs, double (*clock)(), Work work) {
 
 /// With an argument, runs one part once on one thread, for an instruction count:
 ///     valgrind --tool=callgrind build/release/bench/search_ratio bare|governing|every
-int RunOnePart(const std::string& part, const test::Section& section, const CCase& analysisCase, long total) {
+/// A second argument "digest" adds a digest of the stored results, to show that a change to the search leaves them
+/// as they were; it is left out of the count.
+int RunOnePart(const std::string& part, const test::Section& section, const CCase& analysisCase, long total,
+               bool withDigest) {
     SearchConditions conditions{CRepeateKey::FromCase(analysisCase), {}, {}};
     conditions.key.keepEveryCircle = part == "every";
     if (part == "bare") {
@@ -65,13 +68,14 @@ int RunOnePart(const std::string& part, const test::Section& section, const CCas
     }
     CRepMesh mesh =
         CArcSetRadius(*analysisCase.search).CalcRepeate(section.conditions, analysisCase, conditions, {.threads = 1});
-    // A digest of the stored results, to show that a change to the search leaves them as they were.
-    std::uint64_t digest = 14695981039346656037ULL;
-    for (const char byte : test::StoredBytes(mesh)) {
-        digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    std::printf("%ld circles, %zu kept\n", total, mesh.circles.size());
+    if (withDigest) {
+        std::uint64_t digest = 14695981039346656037ULL;
+        for (const char byte : test::StoredBytes(mesh)) {
+            digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        }
+        std::printf("stored results %016llx\n", static_cast<unsigned long long>(digest));
     }
-    std::printf("%ld circles, %zu kept, stored results %016llx\n", total, mesh.circles.size(),
-                static_cast<unsigned long long>(digest));
     return 0;
 }
 
@@ -86,7 +90,7 @@ int main(int argc, char** argv) {
     const CCenterMesh centres{setting.centreX, setting.centreY};
     const long total = static_cast<long>(centres.GetSize()) * setting.radius.GetCount();
     if (argc > 1) {
-        return RunOnePart(argv[1], section, analysisCase, total);
+        return RunOnePart(argv[1], section, analysisCase, total, argc > 2 && std::string(argv[2]) == "digest");
     }
 
     SearchConditions every{CRepeateKey::FromCase(analysisCase), {}, {}};
