@@ -235,6 +235,46 @@ TEST_P(AnchorCheck, GeotextileLayerHoldsByItsAvailableStrength) {
     EXPECT_EQ(message, "No.1 のジオテキスタイルの引抜に対する安全率が入力されていません。");
 }
 
+TEST_P(AnchorCheck, LayerOverburdenTakesSurchargesAndBuoyancy) {
+    // The layer of the test above: Le = 6 m over [8, 14] at y = 4, under 34 m2 of soil at 20 kN/m3 (680 kN/m).
+    CGeotextDriver geotext;
+    geotext.SetVornelData(&slope.analysisCase, &slope.list);
+    CAnchor layer;
+    layer.lengthFree = 10;
+    layer.correctionOn = 0;
+    layer.pullOutFsNormal = 2;
+    layer.fillC = 5;
+    layer.fillPhi = 30;
+    layer.taNormal = 1000;
+    geotext.data.model = layer;
+    geotext.data.effect = 3;
+    CAnchorHaitiArea area = FaceRange(slope, 1);
+    area.firstOffset = 4;
+    geotext.data.areas.Add(area);
+    geotext.data.DataConstruct(-1);
+    const auto sigmaV = [&] {
+        EXPECT_TRUE(geotext.CalcFsFix());
+        return geotext.data.GetArrayAnchor(0)->resultNormal.sigmaV;
+    };
+
+    // 10 kN/m2 on [12, 20] stands on 2 m of the anchorage part: W = 680 + 20. A load of 50 kN/m2 named "B" on
+    // [9, 13] is excluded by name, and one of 40 kN/m2 acts only in the seismic condition.
+    slope.AddLoad(DistributedLoad{12, 20, 10, 10});
+    slope.AddLoad(DistributedLoad{9, 13, 50, 50}).SetName("B");
+    slope.AddLoad(DistributedLoad{8, 14, 40, 40}).actsInNormal = false;
+    geotext.data.excludedSurcharges = {"B"};
+    EXPECT_NEAR(sigmaV(), 700.0 / 6, 1e-9);
+    EXPECT_NEAR(geotext.data.GetArrayAnchor(0)->resultNormal.tp, 2 * (5 * 6 + 700 * kTan30) / 2, 1e-9);
+    geotext.data.excludedSurcharges = {};
+    EXPECT_NEAR(sigmaV(), (680.0 + 20 + 50 * 4) / 6, 1e-9);
+    geotext.data.surchargeOn = 0;
+    EXPECT_NEAR(sigmaV(), 680.0 / 6, 1e-9);
+
+    // Water at y = 7: 16 m2 lie above it at γt = 20, 18 m2 below at γsat − γw = 22 − 10.
+    slope.SetWater({{-10, 7}, {40, 7}});
+    EXPECT_NEAR(sigmaV(), (16 * 20 + 18 * 12) / 6.0, 1e-9);
+}
+
 TEST_P(AnchorCheck, TheSearchHookGivesTheFixedSurfacesValues) {
     Lay(2);
     for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {

@@ -145,7 +145,7 @@ void CArcAnchorResult::Serialize(CArchive& ar) {
 AnchorCircleReinforcement::AnchorCircleReinforcement(const CAnchorData& data, int count,
                                                      std::shared_ptr<const CaseSection> section)
     : m_elements(Taken(data.GetCalcList(), count)),
-      m_settings(data.GetElementSettings()),
+      m_settings(section ? data.GetElementSettings(section->Loads()) : data.GetElementSettings()),
       m_section(std::move(section)),
       m_onCircles(m_elements, m_settings) {}
 
@@ -426,7 +426,8 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
                 }
                 const ReinforcedSolution after =
                     data.KeisanVer6(plan.after - 1, slices.GetMass(), *method, quake, planned, prForm,
-                                    section ? &section->Strips() : nullptr);
+                                    section ? &section->Strips() : nullptr,
+                                    section ? section->Loads() : std::span<const CSpOverLoad* const>{});
                 (quake ? result.seismic : result.normal) = ToValues(after, geotextile);
             }
         }
