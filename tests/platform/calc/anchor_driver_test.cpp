@@ -275,6 +275,44 @@ TEST_P(AnchorCheck, LayerOverburdenTakesSurchargesAndBuoyancy) {
     EXPECT_NEAR(sigmaV(), (16 * 20 + 18 * 12) / 6.0, 1e-9);
 }
 
+TEST_P(AnchorCheck, LayerFillStrengthFromTheStrata) {
+    // The layer above, its entered fill c = 5 and φ = 0 replaced by the block's c = 10 and φ = 30:
+    // Tp = 2·(10·6 + 680·tan30)/2.
+    CGeotextDriver geotext;
+    geotext.SetVornelData(&slope.analysisCase, &slope.list);
+    CAnchor layer;
+    layer.lengthFree = 10;
+    layer.correctionOn = 0;
+    layer.pullOutFsNormal = 2;
+    layer.fillC = 5;
+    layer.fillPhi = 0;
+    layer.taNormal = 1000;
+    geotext.data.model = layer;
+    geotext.data.effect = 3;
+    CAnchorHaitiArea area = FaceRange(slope, 1);
+    area.firstOffset = 4;
+    geotext.data.areas.Add(area);
+    geotext.data.DataConstruct(-1);
+    ASSERT_TRUE(geotext.CalcFsFix());
+    EXPECT_NEAR(geotext.data.GetArrayAnchor(0)->resultNormal.tp, 2 * 5 * 6 / 2.0, 1e-9);
+
+    geotext.data.strengthFromStrata = 1;
+    ASSERT_TRUE(geotext.CalcFsFix());
+    const CAnchor& stored = *geotext.data.GetArrayAnchor(0);
+    EXPECT_EQ(stored.fillC, 10);
+    EXPECT_EQ(stored.fillPhi, 30);
+    EXPECT_NEAR(stored.resultNormal.tp, 2 * (10 * 6 + 680 * kTan30) / 2, 1e-9);
+
+    // A layer whose middle lies beyond the strata gets no strength and is refused, not calculated.
+    CAnchorArray all;
+    geotext.data.areas.GetFullAreaAnchor(all);
+    all[0]->lengthFree = 80;
+    CString message;
+    EXPECT_FALSE(geotext.CalcFsFix(&message));
+    EXPECT_FALSE(message.empty());
+    EXPECT_FALSE(isvalids(all[0]->fillC));
+}
+
 TEST_P(AnchorCheck, TheSearchHookGivesTheFixedSurfacesValues) {
     Lay(2);
     for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {

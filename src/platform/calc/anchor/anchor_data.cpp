@@ -6,6 +6,9 @@
 #include "platform/base/angle.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/model/over_load.h"
+#include "platform/input/shapes/shape_array.h"
+#include "platform/input/shapes/stratum.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {
@@ -371,6 +374,41 @@ bool CAnchorData::IsHaitiOrderCheck(CString* message) const {
         }
     }
     return true;
+}
+
+bool CAnchorData::GetGeotextCFai(const CAnchor& layer, const CShapeArray& strata, double& c, double& phi) const {
+    if (strengthFromStrata == 0) {
+        c = layer.fillC;
+        phi = layer.fillPhi;
+        return true;
+    }
+    c = phi = kNotSet;
+    if (!AllSet(layer.head.x, layer.head.y, layer.lengthFree)) {
+        return false;
+    }
+    const double half = (direction == 2 ? -0.5 : 0.5) * layer.lengthFree;
+    const CDPoint middle{layer.head.x + half, layer.head.y - 1e-6};
+    for (const CSpStratum& stratum : strata) {
+        const CStratumProp* soil = stratum.GetPropPtr();
+        if (soil && stratum.Contains(middle)) {
+            const Strength strength = soil->GetStrengthAt(layer.head.y);
+            c = strength.cohesion;
+            phi = strength.phi;
+            return AllSet(c, phi);
+        }
+    }
+    return false;
+}
+
+void CAnchorData::StoreFillStrength(const CShapeArray& strata) {
+    if (strengthFromStrata == 0) {
+        return;
+    }
+    CAnchorArray layers;
+    areas.GetFullAreaAnchor(layers);
+    for (CAnchor* layer : layers) {
+        GetGeotextCFai(*layer, strata, layer->fillC, layer->fillPhi);
+    }
 }
 
 ElementSettings CAnchorData::GetElementSettings(std::span<const CSpOverLoad* const> caseLoads) const {

@@ -9,6 +9,7 @@
 class CCase;
 class CConditionList;
 class CDC;
+class CShapeArray;
 class ViewInf;
 
 /// Which check an anchor driver runs.
@@ -100,6 +101,13 @@ public:
     bool IsHaitiDataCheckGeotextile(CString* message = nullptr) const;
     /// Whether every anchor in use has an installation order, each order once, from 1 up.
     bool IsHaitiOrderCheck(CString* message = nullptr) const;
+
+    /// The fill strength of a layer: its own c and φ, or, while "地層から自動取得" is on, those of the stratum in which
+    /// the middle of the layer lies (the one below where it lies on a boundary), c at the layer's elevation. False,
+    /// with both not set, when the switch is on and no stratum with a soil holds that point.
+    bool GetGeotextCFai(const CAnchor& layer, const CShapeArray& strata, double& c, double& phi) const;
+    /// While "地層から自動取得" is on, stores in every layer the fill strength that GetGeotextCFai gives it.
+    void StoreFillStrength(const CShapeArray& strata);
 
     /// The settings that ReinforceMass reads. Layers that consider surcharges take those of `caseLoads` that the
     /// design does not exclude by name.

@@ -275,6 +275,12 @@ bool CAnchorDriver::Prepare(CString* message) {
     }
     data.calcMode = static_cast<int>(m_mode);
     const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
+    data.direction = m_case->IsRightUpper(*m_list) ? 1 : 2;
+    if (geotextile) {
+        if (const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list)) {
+            data.StoreFillStrength(ground->GetPolyArray());
+        }
+    }
     if (geotextile ? !data.IsHaitiDataCheckGeotextile(message) : !data.IsHaitiDataCheck(message)) {
         return false;
     }
