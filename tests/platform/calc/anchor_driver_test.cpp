@@ -333,6 +333,54 @@ TEST_P(AnchorCheck, TheSearchHookGivesTheFixedSurfacesValues) {
     }
 }
 
+TEST_P(AnchorCheck, TheLastSearchsConditionsTellAChange) {
+    CRepeateKeyVer6 key;
+    key.key.formula = Formula::Fellenius;
+    key.key.limits[0] = {.enabled = true, .lower = -5, .upper = 5};
+    const CRepWeakCrackKey crack{.weakSoil = 1};
+    EXPECT_FALSE(driver.IsSameArcCondition(key, crack));  // before any search
+    slope.analysisCase.SetCaseName("A");
+    driver.SetLastArcCondition(key, crack);
+    EXPECT_TRUE(driver.IsSameArcCondition(key, crack));
+
+    struct Change {
+        const char* what;
+        void (*change)(CRepeateKeyVer6&, CRepWeakCrackKey&);
+    };
+    const Change changes[] = {
+        {"formula", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.formula = Formula::Bishop; }},
+        {"pore water", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.poreWater = !k.key.poreWater; }},
+        {"seismic mode", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.quake = QuakeMode::NormalAndSeismic; }},
+        {"limit", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.limits[0].upper = 6; }},
+        {"limit off", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.limits[0].enabled = false; }},
+        {"strength", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.strength.type = StrengthType::Specified1; }},
+        {"crack", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.strength.crack = true; }},
+        {"weak stratum", [](CRepeateKeyVer6&, CRepWeakCrackKey& c) { c.weakSoil = 2; }},
+    };
+    for (const Change& c : changes) {
+        CRepeateKeyVer6 other = key;
+        CRepWeakCrackKey otherCrack = crack;
+        c.change(other, otherCrack);
+        EXPECT_FALSE(driver.IsSameArcCondition(other, otherCrack)) << c.what;
+    }
+    slope.analysisCase.SetCaseName("B");  // another case
+    EXPECT_FALSE(driver.IsSameArcCondition(key, crack));
+    slope.analysisCase.SetCaseName("A");
+
+    // The record survives a copy and a save and load.
+    CAnchorDriver copy(driver);
+    EXPECT_TRUE(copy.IsSameArcCondition(key, crack));
+    CArchive stored = CArchive::ForStoring();
+    driver.Serialize(stored);
+    CAnchorDriver loaded;
+    CArchive loading = CArchive::ForLoading(stored.Bytes());
+    loaded.Serialize(loading);
+    loaded.SetVornelData(&slope.analysisCase, &slope.list);
+    EXPECT_TRUE(loaded.IsSameArcCondition(key, crack));
+    loaded.lastArcCondition.Init();
+    EXPECT_FALSE(loaded.IsSameArcCondition(key, crack));
+}
+
 TEST_P(AnchorCheck, SurvivesSaveLoadAndCopy) {
     Lay(2);
     driver.data.printFlag.flags[3] = 1;
