@@ -1,5 +1,6 @@
 #include "anchor/reference/reference_dlgs.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -45,31 +46,51 @@ ui::NumberFormat CReferenceValueDlg::FieldFormat(const Table& table) {
     return {.decimals = table.decimals, .min = 0.0, .max = table.max};
 }
 
+std::vector<CReferenceValueDlg::Line> CReferenceValueDlg::ShownLines(const Table& table) {
+    std::vector<Line> lines = table.rows;
+    if (!table.stress || CUnitFilter::IsEnableSIUnit()) {
+        return lines;
+    }
+    const size_t convertedRows = std::min(lines.size(), static_cast<size_t>(std::max(table.convertedRows, 0)));
+    for (size_t row = 0; row < convertedRows; ++row) {
+        Line& line = lines[row];
+        for (int col = std::max(table.firstConverted, 0);
+             col <= table.lastConverted && static_cast<size_t>(col) < line.size(); ++col) {
+            std::string& text = line[static_cast<size_t>(col)];
+            if (const double value = LeadingNumber(text); value != 0.0) {
+                text = Format("%.3f", value / 10.0);
+            }
+        }
+    }
+    // The cohesive soil's resistance in the gravitational units; its third column.
+    if (table.cohesionRow && !lines.empty() && lines.back().size() > 2) {
+        lines.back()[2] = "0.10c";
+    }
+    return lines;
+}
+
+std::vector<InputColumn<CReferenceValueDlg::Line>> CReferenceValueDlg::ShownColumns(const Table& table) {
+    std::vector<InputColumn<Line>> columns;
+    for (size_t col = 0; col < table.columns.size(); ++col) {
+        columns.push_back(ShownColumn<Line>(
+            table.columns[col].heading,
+            [col](const Line& line) { return col < line.size() ? line[col] : std::string(); }, table.columns[col]));
+    }
+    return columns;
+}
+
 CReferenceValueDlg::CReferenceValueDlg(CWnd* parent, Table table)
     : CDialog(parent, table.title),
       m_cohesionRow(table.cohesionRow),
-      m_table({.columns = table.columns,
-               .rows = static_cast<int>(table.rows.size()),
-               .showRowHeadings = false,
-               .readOnly = true}),
+      m_lines(ShownLines(table)),
+      m_table(ShownColumns(table), {.showRecordHeadings = false, .readOnly = true}),
       m_field(FieldFormat(table)) {
     SetKeyRules({.enter = ui::EnterKey::Accepts, .escape = ui::EscapeKey::Cancels});
-    for (size_t r = 0; r < table.rows.size(); ++r) {
-        for (size_t c = 0; c < table.rows[r].size(); ++c) {
-            m_table.SetText(static_cast<int>(c) + 1, static_cast<int>(r) + 1, table.rows[r][c]);
-        }
-    }
-    const bool gravitational = !CUnitFilter::IsEnableSIUnit();
+    m_table.Bind(m_lines);
     if (table.stress) {
-        const char* unit = gravitational ? "(f/mm{^2})" : "(N/mm{^2})";
+        const char* unit = CUnitFilter::IsEnableSIUnit() ? "(N/mm{^2})" : "(f/mm{^2})";
         m_unitAbove.SetWindowText(unit);
         m_unitAfter.SetWindowText(unit);
-        if (gravitational) {
-            ConvertToGravitational(table);
-        }
-    }
-    if (gravitational && table.stress && m_cohesionRow) {
-        m_table.SetText(3, m_table.GetRowCount(), "0.10c");
     }
     SetLayout(ui::Column{
         ui::Row{ui::Stretch{}, m_unitAbove},
@@ -79,27 +100,16 @@ CReferenceValueDlg::CReferenceValueDlg(CWnd* parent, Table table)
         kCitedYear,
         ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
     });
-    m_table.OnClick([this](int col, int row) { OnPick(col, row); });
+    m_table.OnRecordClick([this](int line, int column) { OnPick(line, column); });
 }
 
-void CReferenceValueDlg::ConvertToGravitational(const Table& table) {
-    for (int row = 1; row <= table.convertedRows; ++row) {
-        for (int col = table.firstConverted; col <= table.lastConverted; ++col) {
-            const std::string text = m_table.GetTextStr(col + 1, row);
-            const double value = LeadingNumber(text);
-            if (value != 0.0) {
-                m_table.SetText(col + 1, row, Format("%.3f", value / 10.0));
-            }
-        }
-    }
-}
-
-void CReferenceValueDlg::OnPick(int col, int row) {
-    // Sheet column 1 holds the table's heading column.
-    if (col < 2 || row < 1) {
+void CReferenceValueDlg::OnPick(int line, int column) {
+    // The first column holds the table's headings.
+    if (column < 1) {
         return;
     }
-    const std::string text = m_table.GetTextStr(col, row);
+    const Line& texts = m_lines[static_cast<size_t>(line)];
+    const std::string text = static_cast<size_t>(column) < texts.size() ? texts[static_cast<size_t>(column)] : "";
     if (m_cohesionRow && text.find('c') != std::string::npos) {
         m_field.SetValue(kNotSet);
         return;
@@ -142,7 +152,7 @@ CRefSkinFrictionDlg::CRefSkinFrictionDlg(CWnd* parent)
                     {"", "N = 40", "0.29", "～", "0.35"},
                     {"", "N = 50", "0.30", "～", "0.40"},
                     {"粘性土", "-", "1.00c", "( cは粘着力 )", ""}},
-           // Columns 2 and 4 of every row but the cohesive soil's; "～" reads as no number.
+           // Columns 2 to 4 of every row but the cohesive soil's; "～" reads as no number.
            .firstConverted = 2,
            .lastConverted = 4,
            .convertedRows = 14,

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "common/controls/input_table.h"
 #include "common/dialogs/note_dlg.h"
 #include "platform/base/not_set.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/prompts.h"
-#include "platform/ui/sheet/spread_sheet.h"
 
 /// A table of recommended values for the anchor body from which the user picks one, or types another.
 /// The caller reads the picked value after DoModal and uses it only when it is set.
@@ -28,8 +28,8 @@ protected:
         const char* page;  ///< The page of the cited standard.
         std::vector<ui::SheetColumn> columns;
         std::vector<std::vector<std::string>> rows;
-        /// The cells whose values are divided by 10 in the gravitational units: the columns, and the rows counted
-        /// from 1.
+        /// The texts whose values are divided by 10 in the gravitational units: the columns counted from 0, and the
+        /// first so many rows.
         int firstConverted;
         int lastConverted;
         int convertedRows;
@@ -42,13 +42,18 @@ protected:
 
 private:
     void OnOK() override;
-    void OnPick(int col, int row);
-    void ConvertToGravitational(const Table& table);
+    /// A line of the table: the text of each of its columns.
+    using Line = std::vector<std::string>;
+
+    void OnPick(int line, int column);
+    static std::vector<Line> ShownLines(const Table& table);
+    static std::vector<InputColumn<Line>> ShownColumns(const Table& table);
     static ui::NumberFormat FieldFormat(const Table& table);
 
     bool m_cohesionRow;
     double m_picked = kNotSet;
-    CSpreadSheet7 m_table;
+    std::vector<Line> m_lines;
+    InputTable<Line> m_table;
     ui::NumberField m_field;
     ui::Label m_unitAbove;
     ui::Label m_unitAfter;
