@@ -8,6 +8,7 @@
 #include "platform/base/files.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/sheet/cell_entry.h"
 #include "support/journey_steps.h"
 #include "support/paths.h"
 #include "support/sheet_driver.h"
@@ -404,6 +405,80 @@ TEST_F(GroundwaterByDate, APasteCountsOnlyInCellsOfItsOwnKind) {
         ExpectMessage("クリアされます", IDOK);
         dialog.Click("クリア");
         EXPECT_FALSE(SheetDriver::IsShown(dialog, "左端"));
+        CloseUnsaved(dialog);
+    });
+}
+
+TEST_F(GroundwaterByDate, TheObservationSheetTakesTypingDeletionAndPastesAndRefusesTheRest) {
+    Run([&](Window& dialog) {
+        // The heads stand on the ground: 100 m at X = 20 and 112 m at X = 44. The depths of the first two gauges are
+        // 0.5, 4.5 and 3.0, and 5.0, 9.0 and 3.0.
+        ReadHighWaterGauges(dialog);
+        SheetDriver sheet = Observations(dialog);
+
+        const COLORREF kCaption = RGB(0xBF, 0xFF, 0xFF);
+        const COLORREF kDerived = RGB(0xFF, 0xFF, 0xC0);
+        const struct {
+            int col;
+            int row;
+            bool locked;
+            COLORREF back;
+        } looks[] = {
+            {1, 1, true, kCaption},  {1, 4, true, kCaption},   {4, 4, true, kCaption},   {1, 5, true, kWhite},
+            {2, 1, false, kDerived}, {2, 2, true, kLightGrey}, {5, 1, true, kLightGrey}, {4, 2, false, kWhite},
+            {4, 5, false, kWhite},   {5, 5, false, kDerived},  {3, 7, false, kDerived},
+        };
+        for (const auto& [col, row, locked, back] : looks) {
+            SCOPED_TRACE(Format("column %d, row %d", col, row));
+            EXPECT_EQ(sheet.IsLocked(col, row), locked);
+            EXPECT_EQ(sheet.BackColor(col, row), back);
+        }
+        EXPECT_THAT(sheet.RowTexts(4),
+                    ElementsAre("観測日時", "標高(m)", "標高(m)", "水位(m)", "標高(m)", "水位(m)", "標高(m)", "水位(m)",
+                                "標高(m)", "水位(m)", "標高(m)", "水位(m)", "標高(m)"));
+        EXPECT_EQ(sheet.Text(0, 4), " ");
+        EXPECT_EQ(sheet.Text(0, 5), "1");
+
+        ExpectMessage(ui::DescribeAcceptedEntries(ui::CellType::Number(4)));
+        sheet.Type(4, 5, "abc");
+        EXPECT_EQ(sheet.Text(4, 5), "0.5000");
+        EXPECT_EQ(sheet.Number(5, 5), 99.5);
+        sheet.Click(6, 5);
+        sheet.TypeText("7");
+        sheet.Press(Key::Escape);
+        EXPECT_EQ(sheet.Number(6, 5), 5.0);
+        ASSERT_TRUE(dialog.IsOpen());
+
+        sheet.Type(4, 6, "2");
+        EXPECT_EQ(sheet.Number(5, 6), 98.0);
+        EXPECT_EQ(sheet.ForeColor(4, 6), kMagenta);
+        sheet.Type(7, 7, "110");
+        EXPECT_EQ(sheet.Number(6, 7), 2.0);
+
+        // Deleting from an elevation on empties the elevations and their levels, and leaves the levels between them.
+        sheet.Select({5, 5, 6, 6});
+        sheet.Press(Key::Delete);
+        for (const auto& [col, row] : {std::pair(4, 5), {5, 5}, {4, 6}, {5, 6}}) {
+            EXPECT_EQ(sheet.Text(col, row), "") << col << ", " << row;
+        }
+        EXPECT_EQ(sheet.Number(6, 5), 5.0);
+        EXPECT_EQ(sheet.Number(7, 5), 107.0);
+        EXPECT_EQ(sheet.Number(6, 6), 9.0);
+
+        // Pasted heads move the elevations of every date; the blank between them meets a locked cell.
+        sheet.Paste(4, 3, "101\t\t110");
+        EXPECT_EQ(sheet.Number(4, 3), 101.0);
+        EXPECT_EQ(sheet.Number(4, 1), 20.0);
+        EXPECT_EQ(sheet.Number(5, 7), 98.0);
+        EXPECT_EQ(sheet.Number(7, 5), 105.0);
+        EXPECT_EQ(sheet.Number(7, 7), 108.0);
+        EXPECT_TRUE(dialog.Shows("孔内水位計 孔1 … X 位置 20.000m"));
+
+        ExpectMessage("1 個の値は貼り付けられませんでした。");
+        sheet.Paste(3, 7, "135\tx");
+        EXPECT_EQ(sheet.Number(3, 7), 135.0);
+        EXPECT_EQ(sheet.Number(4, 7), 3.0);
+        dialog.SavePicture("observations");
         CloseUnsaved(dialog);
     });
 }

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr ui::KeyRules kEitherKeyCloses{ui::EnterKey::Accepts, ui::EscapeKey::Cancels};
 /// The four kinds of tendon of the first and third rows of the bond stress table.
 constexpr const char* kTendonKinds = "PC鋼線\nPC鋼より線\n多重PC鋼より線\n異形PC鋼棒";
 constexpr const char* kCitedYear = "( 平成24年5月31日版 地盤工学会)";
@@ -182,24 +181,18 @@ CRefPullOutFsDlg::CRefPullOutFsDlg(CWnd* parent)
                                   .lastConverted = -1,
                                   .convertedRows = 0}) {}
 
-CAboutAllowFactorDlg::CAboutAllowFactorDlg(CWnd* parent) : CDialog(parent, "許容係数について") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
-        ui::Group{"", ui::Row{m_icon, ui::Column{"テンドン強度から許容アンカー力を求める場合に、値を調整できる",
-                                                 "係数を設けました。  目一杯の値で設計したい場合は \" 1.0 \"を、",
-                                                 "俗に言う 「8割設計」 を行いたい場合は \" 0.8 \"となります。"}}},
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
-    });
-}
+CAboutAllowFactorDlg::CAboutAllowFactorDlg(CWnd* parent)
+    : CInformationNoteDlg(parent, "許容係数について",
+                          {"テンドン強度から許容アンカー力を求める場合に、値を調整できる",
+                           "係数を設けました。  目一杯の値で設計したい場合は \" 1.0 \"を、",
+                           "俗に言う 「8割設計」 を行いたい場合は \" 0.8 \"となります。"}) {}
 
 CAboutMarginLengthDlg::CAboutMarginLengthDlg(CWnd* parent)
-    : CDialog(parent, "アンカー余裕長について"),
+    : CNoteDlg(parent, "アンカー余裕長について"),
       m_picture({.width = 200, .height = 170, .grows = false}, &CAboutMarginLengthDlg::DrawMargin) {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
+    SetNote({
         ui::Row{ui::Stretch{}, m_picture, ui::Stretch{}},
         "※ 参考 ： 「Vornel」の余裕長はすべり面から直角方向への距離です。",
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
     });
 }
 
@@ -229,16 +222,10 @@ void CAboutMarginLengthDlg::DrawMargin(CDC& dc, const CRect& area) {
     sketch.Dimension(base, shifted(base, kMargin), "余裕長", Sketch::Side::BelowRight, Sketch::Role::Given);
 }
 
-CAboutDesignLoadDlg::CAboutDesignLoadDlg(CWnd* parent) : CDialog(parent, "アンカーの設計荷重について") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
-        ui::Group{"",
-                  ui::Row{m_icon, ui::Column{"● 設計アンカー力 直接指定",
-                                             "アンカー 1本あたりの設計荷重を直接入力して、安定度照査を行います。",
-                                             "[鋼材設定] 欄の入力は不要です。", "● 限界アンカー力",
-                                             "テンドン強度およびアンカー体長から許容アンカー力を算出し、その最小値",
-                                             "を限界アンカー力として安定度照査を行います。この場合、[鋼材設定] 欄の",
-                                             "入力が必要になります。"}}},
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
-    });
-}
+CAboutDesignLoadDlg::CAboutDesignLoadDlg(CWnd* parent)
+    : CInformationNoteDlg(
+          parent, "アンカーの設計荷重について",
+          {"● 設計アンカー力 直接指定", "アンカー 1本あたりの設計荷重を直接入力して、安定度照査を行います。",
+           "[鋼材設定] 欄の入力は不要です。", "● 限界アンカー力",
+           "テンドン強度およびアンカー体長から許容アンカー力を算出し、その最小値",
+           "を限界アンカー力として安定度照査を行います。この場合、[鋼材設定] 欄の", "入力が必要になります。"}) {}

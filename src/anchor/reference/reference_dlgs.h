@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/dialogs/note_dlg.h"
 #include "platform/base/not_set.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/controls/message_icon_view.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/sheet/spread_sheet.h"
@@ -73,16 +73,13 @@ public:
 };
 
 /// "許容係数について": what the allowable factor on the tendon strength is for.
-class CAboutAllowFactorDlg : public ui::CDialog {
+class CAboutAllowFactorDlg : public CInformationNoteDlg {
 public:
     explicit CAboutAllowFactorDlg(CWnd* parent = nullptr);
-
-private:
-    ui::MessageIconView m_icon{ui::MessageIcon::Information};
 };
 
 /// "アンカー余裕長について": the margin is measured at right angles to the slip surface.
-class CAboutMarginLengthDlg : public ui::CDialog {
+class CAboutMarginLengthDlg : public CNoteDlg {
 public:
     explicit CAboutMarginLengthDlg(CWnd* parent = nullptr);
 
@@ -94,10 +91,7 @@ private:
 };
 
 /// "アンカーの設計荷重について": the two ways of giving the design load.
-class CAboutDesignLoadDlg : public ui::CDialog {
+class CAboutDesignLoadDlg : public CInformationNoteDlg {
 public:
     explicit CAboutDesignLoadDlg(CWnd* parent = nullptr);
-
-private:
-    ui::MessageIconView m_icon{ui::MessageIcon::Information};
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/shape_names.h"
+#include "platform/base/text.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/host_messages.h"
@@ -20,21 +21,6 @@ CString ActiveLoadNames(const CConditionList& list, const CCase& baseCase) {
         lines += load->GetName() + "\r\n";
     }
     return lines;
-}
-
-/// A name of blanks alone, the ideographic blank of a Japanese input method among them, is no name.
-bool IsBlankName(std::string_view name) {
-    constexpr std::string_view kIdeographicBlank = "\u3000";
-    while (!name.empty()) {
-        if (name.starts_with(kIdeographicBlank)) {
-            name.remove_prefix(kIdeographicBlank.size());
-        } else if (name.front() == ' ' || name.front() == '\t') {
-            name.remove_prefix(1);
-        } else {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace

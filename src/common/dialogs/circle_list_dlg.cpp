@@ -66,11 +66,7 @@ CCircleListDlg::CCircleListDlg(CWnd* parent, CArcCase& arcCase, CConditionList& 
     });
     SetResizable();
     m_sheet.OnSelectRow([this](std::optional<int> row) { OnSelect(row); });
-    m_sheet.OnClick([this](int col, int row) {
-        if (row == 0 && col >= 1) {
-            OnHeading(col - 1);
-        }
-    });
+    m_sheet.OnFieldHeadingClick([this](int column) { OnHeading(column); });
     m_filters.OnClick([this] { OnFilters(); });
     m_drawing.OnClick([this] { OnDrawing(); });
     m_toggleShown.OnClick([this] { OnToggleShown(); });

@@ -2,10 +2,6 @@
 
 namespace {
 
-constexpr ui::KeyRules kEitherKeyCloses{ui::EnterKey::Accepts, ui::EscapeKey::Cancels};
-
-constexpr const char* kRule = "----------------------------------------------------------------------------";
-
 /// Which formulas of the program answer to the two of the residential-land standard.
 ui::Group ResidentialFormulas() {
     return ui::Group{"対応する計算式",
@@ -17,9 +13,8 @@ ui::Group ResidentialFormulas() {
 
 }  // namespace
 
-CRefPrDlg::CRefPrDlg(CWnd* parent) : CDialog(parent, "必要抑止力の解説") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
+CRefPrDlg::CRefPrDlg(CWnd* parent) : CNoteDlg(parent, "必要抑止力の解説") {
+    SetNote({
         "必要抑止力 Pr は、安全率を計画安全率 p.Fs まで高めるのに必要な、単位幅あたりの力です。\n"
         "ΣS はすべり面に沿う抵抗力の合計、ΣT は滑動力の合計です。",
         ui::Group{"抑止力を抵抗力に加える式", "p.Fs = (ΣS + Pr) / ΣT　より　Pr = p.Fs × ΣT - ΣS"},
@@ -27,25 +22,21 @@ CRefPrDlg::CRefPrDlg(CWnd* parent) : CDialog(parent, "必要抑止力の解説")
         "上の式の Pr は、下の式の Pr の p.Fs 倍になります。\n"
         "例: ΣS = 1000、ΣT = 1000、p.Fs = 1.25 のとき、上の式では Pr = 250、下の式では Pr = 200 です。\n"
         "どちらの式を使うかは、適用する設計基準に従ってください。",
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
     });
 }
 
-CRefTakuchiCalc2Dlg::CRefTakuchiCalc2Dlg(CWnd* parent) : CDialog(parent, "宅地基準について") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
+CRefTakuchiCalc2Dlg::CRefTakuchiCalc2Dlg(CWnd* parent) : CNoteDlg(parent, "宅地基準について") {
+    SetNote({
         "宅地の盛土の安定計算（二次元の分割法）では、抵抗モーメント M{_R} と滑動モーメント M{_D} の比を\n"
         "安全率とします。すべり面が単一の円弧であれば、これは次の計算式と同じ考え方になります。",
         ResidentialFormulas(),
         "W はスライスの重量、α は底面の傾き、u は間隙水圧、l は底面の長さ、b はスライスの幅です。\n"
         "計画安全率と設計水平震度は計算式を選んでも変わりません。適用する基準の値を入力してください。",
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
     });
 }
 
-CRefAncCalcDlg::CRefAncCalcDlg(CWnd* parent) : CDialog(parent, "補強後の安全率の計算") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
+CRefAncCalcDlg::CRefAncCalcDlg(CWnd* parent) : CNoteDlg(parent, "補強後の安全率の計算") {
+    SetNote({
         "アンカーがすべり面と交わる点で、アンカー力 Po を引き止め力 Ph と締め付け力 Ps に分けます。\n"
         "β はすべり面とアンカーのなす角、φ は交点のスライスの内部摩擦角です。",
         ui::Group{"分力", "Ph = Po・cosβ　　　Ps = Po・sinβ・tanφ"},
@@ -56,71 +47,24 @@ CRefAncCalcDlg::CRefAncCalcDlg(CWnd* parent) : CDialog(parent, "補強後の安�
                   }},
         "簡易Bishop法と簡易Janbu法では、Ps を交点のスライスの底面の抵抗に加え、安全率を解き直します。\n"
         "地震時の ΣT には地震力による滑動力を含みます。繰り返し円弧では、円弧ごとにこの計算を行います。",
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
     });
 }
 
-CRefRepeatCalc1Dlg::CRefRepeatCalc1Dlg(CWnd* parent) : CDialog(parent, "繰り返し円弧の計算について") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
+CRefRepeatCalc1Dlg::CRefRepeatCalc1Dlg(CWnd* parent) : CNoteDlg(parent, "繰り返し円弧の計算について") {
+    SetNote({
         "指定した中心点のそれぞれについて、半径を変えた円弧を地表面と交わる範囲で計算し、\n"
         "中心点ごとに最小の安全率を与える円弧を代表の円弧とします。",
         "全ての中心点の中で代表の安全率が最小の円弧が、その断面の最小安全率を与える円弧です。\n"
         "中心点の範囲の端で最小となったときは、範囲を広げて計算し直してください。",
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
     });
 }
 
-CRefTakuchiCalc3Dlg::CRefTakuchiCalc3Dlg(CWnd* parent) : CDialog(parent, "宅地基準について") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
+CRefTakuchiCalc3Dlg::CRefTakuchiCalc3Dlg(CWnd* parent) : CNoteDlg(parent, "宅地基準について") {
+    SetNote({
         "宅地の盛土の安定計算では、抵抗モーメント M{_R} と滑動モーメント M{_D} の比を安全率とします。\n"
         "単一の円弧のすべり面では、次の計算式と同じ考え方になります。",
         ResidentialFormulas(),
         "降伏震度 Ky は、この安全率がちょうど 1.0 となる設計水平震度です。\n"
         "間隙水圧と計算式の選択は、降伏震度と変位量の計算にも使われます。",
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
-    });
-}
-
-CAboutPreCutTerrainDlg::CAboutPreCutTerrainDlg(CWnd* parent) : CDialog(parent, "切土前地形について") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
-        ui::Group{"", ui::Row{m_icon,
-                              ui::Column{
-                                  "切土前地形（ケース）の認識には、現在選択中の切土後地形（ケース）との関係が、\n"
-                                  "以下の条件をすべて満足する必要があります。",
-                                  kRule,
-                                  "・切土後地形線が切土前地形線より高くなる区間が無いこと",
-                                  "・切土後地層数が切土前地層数以下であること",
-                                  "・切土開始位置および切土終了位置の交点があること",
-                                  "・切土開始位置より外側の地形線が重複していること",
-                                  "・切土終了位置より外側の地形線が重複していること",
-                                  kRule,
-                                  "なお、現在選択中の切土後地形（ケース）が「指定すべり」の場合は、切土前地形\n"
-                                  "（ケース）においても、事前に同一条件による計算結果が必要です。",
-                              }}},
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
-    });
-}
-
-CAboutPreFillTerrainDlg::CAboutPreFillTerrainDlg(CWnd* parent) : CDialog(parent, "盛土前地形について") {
-    SetKeyRules(kEitherKeyCloses);
-    SetLayout(ui::Column{
-        ui::Group{"", ui::Row{m_icon,
-                              ui::Column{
-                                  "盛土前地形（ケース）の認識には、現在選択中の盛土後地形（ケース）との関係が、\n"
-                                  "以下の条件をすべて満足する必要があります。",
-                                  kRule,
-                                  "・盛土後地形線が盛土前地形線より低くなる区間が無いこと",
-                                  "・盛土後地層数が盛土前地層数以上であること",
-                                  "・盛土開始位置および盛土終了位置の交点があること",
-                                  "・盛土開始位置より外側の地形線が重複していること",
-                                  "・盛土終了位置より外側の地形線が重複していること",
-                                  kRule,
-                                  "なお、現在選択中の盛土後地形（ケース）が「指定すべり」の場合は、盛土前地形\n"
-                                  "（ケース）においても、事前に同一条件による計算結果が必要です。",
-                              }}},
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
     });
 }

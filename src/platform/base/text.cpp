@@ -84,6 +84,20 @@ CString TrimString(std::string_view text) {
     return CString(Trimmed(text));
 }
 
+bool IsBlankName(std::string_view name) {
+    constexpr std::string_view kIdeographicBlank = "\u3000";
+    while (!name.empty()) {
+        if (name.starts_with(kIdeographicBlank)) {
+            name.remove_prefix(kIdeographicBlank.size());
+        } else if (name.front() == ' ' || name.front() == '\t') {
+            name.remove_prefix(1);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 CStringArray Split(std::string_view text, char separator) {
     CStringArray fields;
     for (size_t end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {

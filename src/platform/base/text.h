@@ -25,6 +25,9 @@ std::optional<int> ParseInt(std::string_view text);
 /// The text without the ASCII white space at its ends.
 CString TrimString(std::string_view text);
 
+/// Whether a name is made of blanks alone, the ideographic blank of a Japanese input method among them: it is no name.
+bool IsBlankName(std::string_view name);
+
 /// The fields between the separators, empty ones too: n separators give n + 1 fields.
 CStringArray Split(std::string_view text, char separator);
 

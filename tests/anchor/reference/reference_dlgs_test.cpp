@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "common/dialogs/explanation_dlgs.h"
+#include "earthwork/planned_line/dialogs/about_terrain_dlgs.h"
 #include "platform/base/scoped.h"
 #include "platform/input/units/unit_filter.h"
 #include "support/driver.h"

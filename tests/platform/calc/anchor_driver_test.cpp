@@ -235,6 +235,84 @@ TEST_P(AnchorCheck, GeotextileLayerHoldsByItsAvailableStrength) {
     EXPECT_EQ(message, "No.1 のジオテキスタイルの引抜に対する安全率が入力されていません。");
 }
 
+TEST_P(AnchorCheck, LayerOverburdenTakesSurchargesAndBuoyancy) {
+    // The layer of the test above: Le = 6 m over [8, 14] at y = 4, under 34 m2 of soil at 20 kN/m3 (680 kN/m).
+    CGeotextDriver geotext;
+    geotext.SetVornelData(&slope.analysisCase, &slope.list);
+    CAnchor layer;
+    layer.lengthFree = 10;
+    layer.correctionOn = 0;
+    layer.pullOutFsNormal = 2;
+    layer.fillC = 5;
+    layer.fillPhi = 30;
+    layer.taNormal = 1000;
+    geotext.data.model = layer;
+    geotext.data.effect = 3;
+    CAnchorHaitiArea area = FaceRange(slope, 1);
+    area.firstOffset = 4;
+    geotext.data.areas.Add(area);
+    geotext.data.DataConstruct(-1);
+    const auto sigmaV = [&] {
+        EXPECT_TRUE(geotext.CalcFsFix());
+        return geotext.data.GetArrayAnchor(0)->resultNormal.sigmaV;
+    };
+
+    // 10 kN/m2 on [12, 20] stands on 2 m of the anchorage part: W = 680 + 20. A load of 50 kN/m2 named "B" on
+    // [9, 13] is excluded by name, and one of 40 kN/m2 acts only in the seismic condition.
+    slope.AddLoad(DistributedLoad{12, 20, 10, 10});
+    slope.AddLoad(DistributedLoad{9, 13, 50, 50}).SetName("B");
+    slope.AddLoad(DistributedLoad{8, 14, 40, 40}).actsInNormal = false;
+    geotext.data.excludedSurcharges = {"B"};
+    EXPECT_NEAR(sigmaV(), 700.0 / 6, 1e-9);
+    EXPECT_NEAR(geotext.data.GetArrayAnchor(0)->resultNormal.tp, 2 * (5 * 6 + 700 * kTan30) / 2, 1e-9);
+    geotext.data.excludedSurcharges = {};
+    EXPECT_NEAR(sigmaV(), (680.0 + 20 + 50 * 4) / 6, 1e-9);
+    geotext.data.surchargeOn = 0;
+    EXPECT_NEAR(sigmaV(), 680.0 / 6, 1e-9);
+
+    // Water at y = 7: 16 m2 lie above it at γt = 20, 18 m2 below at γsat − γw = 22 − 10.
+    slope.SetWater({{-10, 7}, {40, 7}});
+    EXPECT_NEAR(sigmaV(), (16 * 20 + 18 * 12) / 6.0, 1e-9);
+}
+
+TEST_P(AnchorCheck, LayerFillStrengthFromTheStrata) {
+    // The layer above, its entered fill c = 5 and φ = 0 replaced by the block's c = 10 and φ = 30:
+    // Tp = 2·(10·6 + 680·tan30)/2.
+    CGeotextDriver geotext;
+    geotext.SetVornelData(&slope.analysisCase, &slope.list);
+    CAnchor layer;
+    layer.lengthFree = 10;
+    layer.correctionOn = 0;
+    layer.pullOutFsNormal = 2;
+    layer.fillC = 5;
+    layer.fillPhi = 0;
+    layer.taNormal = 1000;
+    geotext.data.model = layer;
+    geotext.data.effect = 3;
+    CAnchorHaitiArea area = FaceRange(slope, 1);
+    area.firstOffset = 4;
+    geotext.data.areas.Add(area);
+    geotext.data.DataConstruct(-1);
+    ASSERT_TRUE(geotext.CalcFsFix());
+    EXPECT_NEAR(geotext.data.GetArrayAnchor(0)->resultNormal.tp, 2 * 5 * 6 / 2.0, 1e-9);
+
+    geotext.data.strengthFromStrata = 1;
+    ASSERT_TRUE(geotext.CalcFsFix());
+    const CAnchor& stored = *geotext.data.GetArrayAnchor(0);
+    EXPECT_EQ(stored.fillC, 10);
+    EXPECT_EQ(stored.fillPhi, 30);
+    EXPECT_NEAR(stored.resultNormal.tp, 2 * (10 * 6 + 680 * kTan30) / 2, 1e-9);
+
+    // A layer whose middle lies beyond the strata gets no strength and is refused, not calculated.
+    CAnchorArray all;
+    geotext.data.areas.GetFullAreaAnchor(all);
+    all[0]->lengthFree = 80;
+    CString message;
+    EXPECT_FALSE(geotext.CalcFsFix(&message));
+    EXPECT_FALSE(message.empty());
+    EXPECT_FALSE(isvalids(all[0]->fillC));
+}
+
 TEST_P(AnchorCheck, TheSearchHookGivesTheFixedSurfacesValues) {
     Lay(2);
     for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {
@@ -253,6 +331,54 @@ TEST_P(AnchorCheck, TheSearchHookGivesTheFixedSurfacesValues) {
         EXPECT_TRUE(isvalids(values.pr));
         driver.data.plannedFs = kNotSet;
     }
+}
+
+TEST_P(AnchorCheck, TheLastSearchsConditionsTellAChange) {
+    CRepeateKeyVer6 key;
+    key.key.formula = Formula::Fellenius;
+    key.key.limits[0] = {.enabled = true, .lower = -5, .upper = 5};
+    const CRepWeakCrackKey crack{.weakSoil = 1};
+    EXPECT_FALSE(driver.IsSameArcCondition(key, crack));  // before any search
+    slope.analysisCase.SetCaseName("A");
+    driver.SetLastArcCondition(key, crack);
+    EXPECT_TRUE(driver.IsSameArcCondition(key, crack));
+
+    struct Change {
+        const char* what;
+        void (*change)(CRepeateKeyVer6&, CRepWeakCrackKey&);
+    };
+    const Change changes[] = {
+        {"formula", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.formula = Formula::Bishop; }},
+        {"pore water", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.poreWater = !k.key.poreWater; }},
+        {"seismic mode", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.quake = QuakeMode::NormalAndSeismic; }},
+        {"limit", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.limits[0].upper = 6; }},
+        {"limit off", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.key.limits[0].enabled = false; }},
+        {"strength", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.strength.type = StrengthType::Specified1; }},
+        {"crack", [](CRepeateKeyVer6& k, CRepWeakCrackKey&) { k.strength.crack = true; }},
+        {"weak stratum", [](CRepeateKeyVer6&, CRepWeakCrackKey& c) { c.weakSoil = 2; }},
+    };
+    for (const Change& c : changes) {
+        CRepeateKeyVer6 other = key;
+        CRepWeakCrackKey otherCrack = crack;
+        c.change(other, otherCrack);
+        EXPECT_FALSE(driver.IsSameArcCondition(other, otherCrack)) << c.what;
+    }
+    slope.analysisCase.SetCaseName("B");  // another case
+    EXPECT_FALSE(driver.IsSameArcCondition(key, crack));
+    slope.analysisCase.SetCaseName("A");
+
+    // The record survives a copy and a save and load.
+    CAnchorDriver copy(driver);
+    EXPECT_TRUE(copy.IsSameArcCondition(key, crack));
+    CArchive stored = CArchive::ForStoring();
+    driver.Serialize(stored);
+    CAnchorDriver loaded;
+    CArchive loading = CArchive::ForLoading(stored.Bytes());
+    loaded.Serialize(loading);
+    loaded.SetVornelData(&slope.analysisCase, &slope.list);
+    EXPECT_TRUE(loaded.IsSameArcCondition(key, crack));
+    loaded.lastArcCondition.Init();
+    EXPECT_FALSE(loaded.IsSameArcCondition(key, crack));
 }
 
 TEST_P(AnchorCheck, SurvivesSaveLoadAndCopy) {

@@ -182,6 +182,11 @@ TEST(SearchResults, FiltersShortenTheListAndNothingIsRecomputed) {
             EXPECT_LE(n, choice == PerCentreChoice::LeastFsAndGreatestPr ? 2 : 1);
         }
     }
+
+    // A copy without filters counts every circle, as "全データ件数" does.
+    CRepeateKey unfiltered = key;
+    unfiltered.SetNoFilter();
+    EXPECT_EQ(mesh.SerialResult(unfiltered), mesh.FullSizeResult());
 }
 
 TEST(SearchResults, TheLeastKyOfACentreIsTheCircleThatYieldsFirst) {

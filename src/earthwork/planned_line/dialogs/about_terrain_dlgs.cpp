@@ -1,17 +1,12 @@
 #include "earthwork/planned_line/dialogs/about_terrain_dlgs.h"
 
-CAboutTerrainDlg::CAboutTerrainDlg(CWnd* parent, const Note& note) : CDialog(parent, note.title) {
+CAboutTerrainDlg::CAboutTerrainDlg(CWnd* parent, const Note& note) : CNoteDlg(parent, note.title) {
     ui::Column text{note.opening, ui::Separator{}};
     for (const char* condition : note.conditions) {
         text.Add(condition);
     }
     text.Add(ui::Separator{}).Add(note.closing);
-
-    SetKeyRules({ui::EnterKey::Accepts, ui::EscapeKey::Cancels});
-    SetLayout(ui::Column{
-        ui::Row{ui::Column{m_icon, ui::Stretch{}}, ui::Group{"", text}},
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
-    });
+    SetNote({ui::Row{ui::Column{m_icon, ui::Stretch{}}, ui::Group{"", text}}});
 }
 
 CAboutPreCutTerrainDlg::CAboutPreCutTerrainDlg(CWnd* parent)

@@ -2,11 +2,11 @@
 
 #include <initializer_list>
 
+#include "common/dialogs/note_dlg.h"
 #include "platform/ui/controls/message_icon_view.h"
-#include "platform/ui/dialog.h"
 
 /// A note that lists the conditions under which a case counts as the terrain before the works.
-class CAboutTerrainDlg : public ui::CDialog {
+class CAboutTerrainDlg : public CNoteDlg {
 protected:
     struct Note {
         const char* title;

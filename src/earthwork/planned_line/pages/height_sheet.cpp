@@ -17,7 +17,7 @@ CHeightSheet::CHeightSheet(CProjectLineData& data, const char* heading, bool row
                  {.visibleRows = 10, .spareRows = kSpareRows, .rowEditing = rowEditing}),
       m_data(data) {
     OnRecordsEdited([this] { CommonAfterEdit(); });
-    OnLeaveCell([this](ui::CellPos, ui::CellPos) { HighlightActiveRow(); });
+    OnFieldEntered([this](int, int) { HighlightActiveRow(); });
 }
 
 void CHeightSheet::SetSpreadInitialize() {

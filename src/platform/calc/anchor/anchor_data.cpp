@@ -5,6 +5,10 @@
 
 #include "platform/base/angle.h"
 #include "platform/calc/slices/sliding_mass.h"
+#include "platform/input/model/over_load.h"
+#include "platform/input/shapes/shape_array.h"
+#include "platform/input/shapes/stratum.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {
@@ -372,8 +376,51 @@ bool CAnchorData::IsHaitiOrderCheck(CString* message) const {
     return true;
 }
 
-ElementSettings CAnchorData::GetElementSettings() const {
+bool CAnchorData::GetGeotextCFai(const CAnchor& layer, const CShapeArray& strata, double& c, double& phi) const {
+    if (strengthFromStrata == 0) {
+        c = layer.fillC;
+        phi = layer.fillPhi;
+        return true;
+    }
+    c = phi = kNotSet;
+    if (!AllSet(layer.head.x, layer.head.y, layer.lengthFree)) {
+        return false;
+    }
+    const double half = (direction == 2 ? -0.5 : 0.5) * layer.lengthFree;
+    const CDPoint middle{layer.head.x + half, layer.head.y - 1e-6};
+    for (const CSpStratum& stratum : strata) {
+        const CStratumProp* soil = stratum.GetPropPtr();
+        if (soil && stratum.Contains(middle)) {
+            const Strength strength = soil->GetStrengthAt(layer.head.y);
+            c = strength.cohesion;
+            phi = strength.phi;
+            return AllSet(c, phi);
+        }
+    }
+    return false;
+}
+
+void CAnchorData::StoreFillStrength(const CShapeArray& strata) {
+    if (strengthFromStrata == 0) {
+        return;
+    }
+    CAnchorArray layers;
+    areas.GetFullAreaAnchor(layers);
+    for (CAnchor* layer : layers) {
+        GetGeotextCFai(*layer, strata, layer->fillC, layer->fillPhi);
+    }
+}
+
+ElementSettings CAnchorData::GetElementSettings(std::span<const CSpOverLoad* const> caseLoads) const {
     const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    std::vector<const CSpOverLoad*> surcharges;
+    if (geotextile && surchargeOn != 0) {
+        for (const CSpOverLoad* load : caseLoads) {
+            if (std::ranges::find(excludedSurcharges, load->GetName()) == excludedSurcharges.end()) {
+                surcharges.push_back(load);
+            }
+        }
+    }
     return {
         .inclination = static_cast<InclinationMode>(std::clamp(inclinationMode, 0, 3)),
         .givenAlpha = inclinationAngle,
@@ -381,6 +428,7 @@ ElementSettings CAnchorData::GetElementSettings() const {
         .form = geotextile || fsFormula == 1 ? ReinforcementForm::Resistance : ReinforcementForm::Relief,
         .frictionFromSlip = frictionFromSlip != 0,
         .geotextile = geotextile,
+        .surcharges = std::move(surcharges),
     };
 }
 
@@ -391,8 +439,9 @@ void CAnchorData::StoreOutcome(CAnchor& anchor, const ElementOutcome& where, boo
     anchor.Result(quake) = where.values;
 }
 
-void CAnchorData::Refresh_AllAnchorGeoInfoVer6(const SlidingMass& mass, const SectionStrips* strips) {
-    const ElementSettings settings = GetElementSettings();
+void CAnchorData::Refresh_AllAnchorGeoInfoVer6(const SlidingMass& mass, const SectionStrips* strips,
+                                               std::span<const CSpOverLoad* const> caseLoads) {
+    const ElementSettings settings = GetElementSettings(caseLoads);
     for (const bool quake : {false, true}) {
         if (quake && !settings.geotextile) {
             break;
@@ -406,11 +455,13 @@ void CAnchorData::Refresh_AllAnchorGeoInfoVer6(const SlidingMass& mass, const Se
 }
 
 ReinforcedSolution CAnchorData::KeisanVer6(int last, const SlidingMass& mass, const CCalcBase& method, bool quake,
-                                           double fsPlanned, PrForm prForm, const SectionStrips* strips) {
+                                           double fsPlanned, PrForm prForm, const SectionStrips* strips,
+                                           std::span<const CSpOverLoad* const> caseLoads) {
     const std::size_t count =
         std::clamp<std::size_t>(static_cast<std::size_t>(std::max(last + 1, 0)), 0, m_calc.size());
-    const MassReinforcement outcome = ReinforceMass(std::span<const CAnchor>(m_calc).first(count), GetElementSettings(),
-                                                    mass, method, quake, fsPlanned, prForm, strips);
+    const MassReinforcement outcome =
+        ReinforceMass(std::span<const CAnchor>(m_calc).first(count), GetElementSettings(caseLoads), mass, method, quake,
+                      fsPlanned, prForm, strips);
     for (std::size_t i = 0; i < count; ++i) {
         StoreOutcome(m_calc[i], outcome.elements[i], quake);
     }

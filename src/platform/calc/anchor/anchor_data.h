@@ -9,6 +9,7 @@
 class CCase;
 class CConditionList;
 class CDC;
+class CShapeArray;
 class ViewInf;
 
 /// Which check an anchor driver runs.
@@ -101,17 +102,27 @@ public:
     /// Whether every anchor in use has an installation order, each order once, from 1 up.
     bool IsHaitiOrderCheck(CString* message = nullptr) const;
 
-    /// The settings that ReinforceMass reads.
-    ElementSettings GetElementSettings() const;
+    /// The fill strength of a layer: its own c and φ, or, while "地層から自動取得" is on, those of the stratum in which
+    /// the middle of the layer lies (the one below where it lies on a boundary), c at the layer's elevation. False,
+    /// with both not set, when the switch is on and no stratum with a soil holds that point.
+    bool GetGeotextCFai(const CAnchor& layer, const CShapeArray& strata, double& c, double& phi) const;
+    /// While "地層から自動取得" is on, stores in every layer the fill strength that GetGeotextCFai gives it.
+    void StoreFillStrength(const CShapeArray& strata);
+
+    /// The settings that ReinforceMass reads. Layers that consider surcharges take those of `caseLoads` that the
+    /// design does not exclude by name.
+    ElementSettings GetElementSettings(std::span<const CSpOverLoad* const> caseLoads = {}) const;
 
     /// Locates every anchor of the calculation list on the mass and stores crossing, state, α, β, tanφ and Po of the
     /// normal condition. Layers also get Lei, σv, Tp and Tavail of both conditions.
-    void Refresh_AllAnchorGeoInfoVer6(const SlidingMass& mass, const SectionStrips* strips = nullptr);
+    void Refresh_AllAnchorGeoInfoVer6(const SlidingMass& mass, const SectionStrips* strips = nullptr,
+                                      std::span<const CSpOverLoad* const> caseLoads = {});
 
     /// Anchors 0 to `last` on one mass under one condition, with the method loaded for it; stores their values and
     /// returns the sums. GetPoSum then gives ΣPh and ΣPs.
     ReinforcedSolution KeisanVer6(int last, const SlidingMass& mass, const CCalcBase& method, bool quake,
-                                  double plannedFs, PrForm prForm, const SectionStrips* strips = nullptr);
+                                  double plannedFs, PrForm prForm, const SectionStrips* strips = nullptr,
+                                  std::span<const CSpOverLoad* const> caseLoads = {});
     void GetPoSum(double& ph, double& ps) const {
         ph = m_sumPh;
         ps = m_sumPs;

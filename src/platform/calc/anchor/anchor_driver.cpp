@@ -145,7 +145,7 @@ void CArcAnchorResult::Serialize(CArchive& ar) {
 AnchorCircleReinforcement::AnchorCircleReinforcement(const CAnchorData& data, int count,
                                                      std::shared_ptr<const CaseSection> section)
     : m_elements(Taken(data.GetCalcList(), count)),
-      m_settings(data.GetElementSettings()),
+      m_settings(section ? data.GetElementSettings(section->Loads()) : data.GetElementSettings()),
       m_section(std::move(section)),
       m_onCircles(m_elements, m_settings) {}
 
@@ -199,6 +199,8 @@ void CAnchorDriver::Copy(const CAnchorDriver& source) {
     m_meshes = source.m_meshes;
     currentResult = source.currentResult;
     m_lastFixCondition = source.m_lastFixCondition;
+    lastArcCondition = source.lastArcCondition;
+    m_lastArcCase = source.m_lastArcCase;
 }
 
 void CAnchorDriver::ClearData_Result() {
@@ -275,6 +277,12 @@ bool CAnchorDriver::Prepare(CString* message) {
     }
     data.calcMode = static_cast<int>(m_mode);
     const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
+    data.direction = m_case->IsRightUpper(*m_list) ? 1 : 2;
+    if (geotextile) {
+        if (const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list)) {
+            data.StoreFillStrength(ground->GetPolyArray());
+        }
+    }
     if (geotextile ? !data.IsHaitiDataCheckGeotextile(message) : !data.IsHaitiDataCheck(message)) {
         return false;
     }
@@ -426,7 +434,8 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
                 }
                 const ReinforcedSolution after =
                     data.KeisanVer6(plan.after - 1, slices.GetMass(), *method, quake, planned, prForm,
-                                    section ? &section->Strips() : nullptr);
+                                    section ? &section->Strips() : nullptr,
+                                    section ? section->Loads() : std::span<const CSpOverLoad* const>{});
                 (quake ? result.seismic : result.normal) = ToValues(after, geotextile);
             }
         }
@@ -477,13 +486,23 @@ bool CAnchorDriver::IsSameFixCalcCondition(bool update) {
     return same;
 }
 
+bool CAnchorDriver::IsSameArcCondition(const CRepeateKeyVer6& key, const CRepWeakCrackKey& crack) const {
+    return m_case && m_case->GetCaseName() == m_lastArcCase && lastArcCondition.IsSameArcCondition(key, crack);
+}
+
+void CAnchorDriver::SetLastArcCondition(const CRepeateKeyVer6& key, const CRepWeakCrackKey& crack) {
+    lastArcCondition.Set(key, crack);
+    m_lastArcCase = m_case ? m_case->GetCaseName() : CString{};
+}
+
 void CAnchorDriver::Serialize(CArchive& ar) {
     ar.Require(ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithAnchors, "アンカーの記録の版が古すぎます");
     int mode = static_cast<int>(m_mode);
     ar.Exchange(mode);
     ar.Require(mode == 19 || mode == 20 || mode == 21 || mode == 24, "アンカーの照査区分が範囲外です");
     m_mode = static_cast<AnchorCalcMode>(mode);
-    ar.Exchange(data, construction, m_results, m_meshes, currentResult, m_lastFixCondition);
+    ar.Exchange(data, construction, m_results, m_meshes, currentResult, m_lastFixCondition, lastArcCondition,
+                m_lastArcCase);
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(m_results.size()), "現在の結果が範囲外です");
     ar.Require(data.calcMode == mode, "アンカーの照査区分が一致しません");
 }

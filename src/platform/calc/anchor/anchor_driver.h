@@ -8,6 +8,7 @@
 #include "platform/calc/search/circle.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/calc/search/rep_mesh.h"
+#include "platform/calc/search/repeate_key.h"
 #include "platform/calc/search/search_control.h"
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
@@ -137,6 +138,14 @@ public:
 
     /// Whether the conditions of the last fixed-surface calculation are those now; `update` records them.
     bool IsSameFixCalcCondition(bool update);
+    /// Whether a search now, on the driver's case with this key and these weak-layer and crack settings, would
+    /// calculate what the last recorded one did: false before any, or when the case (by its name), the formula, pore
+    /// water, seismic mode, limits, strength or crack settings differ.
+    bool IsSameArcCondition(const CRepeateKeyVer6& key, const CRepWeakCrackKey& crack) const;
+    /// Records the conditions of a search on the driver's case.
+    void SetLastArcCondition(const CRepeateKeyVer6& key, const CRepWeakCrackKey& crack);
+    /// The conditions that SetLastArcCondition recorded; Init forgets them.
+    CLastArcCondition lastArcCondition;
 
     void Serialize(CArchive& ar);
 
@@ -161,6 +170,7 @@ private:
     std::vector<CArcAnchorResult> m_results;
     std::vector<CRepMesh> m_meshes;
     std::uint32_t m_lastFixCondition = 0;  ///< CRC-32 of the conditions; 0 before any calculation
+    CString m_lastArcCase;                 ///< The name of the case of the last recorded search.
 };
 
 /// The geotextile check: an anchor driver in mode 24.

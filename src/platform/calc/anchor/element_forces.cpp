@@ -7,6 +7,7 @@
 #include "platform/base/angle.h"
 #include "platform/calc/slices/section_strips.h"
 #include "platform/calc/slices/sliding_mass.h"
+#include "platform/input/model/over_load.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ double AnchorPo(const CAnchor& anchor) {
 }
 
 /// Tavail of a layer under the condition, with Lei, σv and Tp.
-void LayerStrength(const CAnchor& layer, const ElementOutcome& where, bool quake, const SectionStrips* strips,
-                   sRESULTANCHOR& values) {
+void LayerStrength(const CAnchor& layer, const ElementOutcome& where, const ElementSettings& settings, bool quake,
+                   const SectionStrips* strips, sRESULTANCHOR& values) {
     const double length = layer.lengthFree;
     values.lei = length - where.distance;
     const CDPoint tip{layer.head.x + (where.crossing.x > layer.head.x ? length : -length), layer.head.y};
@@ -121,9 +122,12 @@ void LayerStrength(const CAnchor& layer, const ElementOutcome& where, bool quake
     const double a1 = layer.correctionOn != 0 ? layer.alpha1 : 1.0;
     const double a2 = layer.correctionOn != 0 ? layer.alpha2 : 1.0;
     if (strips && values.lei > 0.0 && AllSet(fs, a1, a2, layer.fillC, layer.fillPhi) && fs > 0.0) {
-        const double weight = OverburdenWeight(*strips, std::min(where.crossing.x, tip.x),
-                                               std::max(where.crossing.x, tip.x), layer.head.y);
-        if (isvalids(weight)) {
+        const double x1 = std::min(where.crossing.x, tip.x);
+        const double x2 = std::max(where.crossing.x, tip.x);
+        const double soil = OverburdenWeight(*strips, x1, x2, layer.head.y);
+        const double loads = SurchargeWeight(settings.surcharges, x1, x2, quake);
+        const double weight = AllSet(soil, loads) ? soil + loads : kNotSet;
+        if (isvalids(weight) && std::isfinite(weight)) {
             values.sigmaV = weight / values.lei;
             values.tp = 2 * (a1 * layer.fillC * values.lei + a2 * weight * std::tan(ToRadians(layer.fillPhi))) / fs;
         }
@@ -252,6 +256,24 @@ double OverburdenWeight(const SectionStrips& strips, double x1, double x2, doubl
     return weight;
 }
 
+double SurchargeWeight(std::span<const CSpOverLoad* const> loads, double x1, double x2, bool quake) {
+    double down = 0.0;
+    for (const CSpOverLoad* load : loads) {
+        if (!(quake ? load->actsInSeismic : load->actsInNormal)) {
+            continue;
+        }
+        const std::optional<LoadForce> force = load->GetForce(x1, x2);
+        if (!force) {
+            continue;
+        }
+        if (!isvalids(force->down) || !std::isfinite(force->down)) {
+            return kNotSet;
+        }
+        down += force->down;
+    }
+    return down;
+}
+
 std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, const ElementSettings& settings,
                                           const SlidingMass& mass, bool quake, const SectionStrips* strips,
                                           bool& sound) {
@@ -342,7 +364,7 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
         }
         if (settings.geotextile) {
             where.values.beta = where.values.alpha;
-            LayerStrength(element, where, quake, strips, where.values);
+            LayerStrength(element, where, settings, quake, strips, where.values);
         } else {
             where.values.beta =
                 AllSet(where.values.alpha, element.theta) ? where.values.alpha + element.theta : kNotSet;

@@ -7,6 +7,7 @@
 #include "platform/calc/methods/calc_base.h"
 #include "platform/input/anchor/anchor.h"
 
+class CSpOverLoad;
 class SectionStrips;
 struct SlidingMass;
 
@@ -26,6 +27,8 @@ struct ElementSettings {
     ReinforcementForm form = ReinforcementForm::Relief;
     bool frictionFromSlip = false;  ///< tanφ of the crossed base instead of the entered one
     bool geotextile = false;
+    /// The surcharges that weigh on the anchorage part of layers, each in the conditions it acts in.
+    std::vector<const CSpOverLoad*> surcharges;
 };
 
 /// Where an element meets a sliding mass, and what it adds there.
@@ -54,6 +57,10 @@ ElementOutcome LocateElement(const SlidingMass& mass, const CDPoint& head, doubl
 
 /// The weight over a level segment from x1 to x2 at elevation y (kN/m), with γ − γw below the water line.
 double OverburdenWeight(const SectionStrips& strips, double x1, double x2, double y);
+
+/// The downward force of the surcharges that stand on x1 <= x < x2 under the condition (kN/m); not set when one of
+/// them has no finite value.
+double SurchargeWeight(std::span<const CSpOverLoad* const> loads, double x1, double x2, bool quake);
 
 /// Where the elements meet the mass and the forces they bring, before any method divides them: everything of
 /// ReinforceMass but Ph, Ps and nα. `sound` is false when an acting element lacks a value.

@@ -117,6 +117,7 @@ void CRepeateKey::SetNoFilter() {
         filter->enabled = false;
     }
     filters.excludeOverhang = filters.excludeAbnormal = false;
+    extras.perCentre = PerCentreChoice::All;
 }
 
 void CRepeateKey::ParameterCleaning(int page, [[maybe_unused]] int condition) {

@@ -132,7 +132,8 @@ struct CRepeateKey {
     /// Takes the key part of a driver's key.
     void Copy(const CRepeateKeyVer6& driverKey);
 
-    /// Switches every filter and both exclusions off, and keeps their bounds and operators.
+    /// Switches every filter and both exclusions off, keeping their bounds and operators, and shows every circle of
+    /// each centre: a list under the key is then every circle, as callers that count all circles need.
     void SetNoFilter();
 
     /// Sets aside the display settings that the page of `page` does not show and clears them, so that they do not

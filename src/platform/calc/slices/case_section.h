@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/calc/slices/slicer.h"
@@ -22,6 +23,8 @@ public:
                 const CSpWaterLevel* water, ValueRange range);
 
     const SectionStrips& Strips() const { return m_strips; }
+    /// The surcharges that act in the case and are valid.
+    std::span<const CSpOverLoad* const> Loads() const { return m_loads; }
     /// How high water stands in a crack above its bottom (m), in place of the case's.
     void SetCrackWaterDepth(double depth) { m_crackWaterDepth = depth; }
 

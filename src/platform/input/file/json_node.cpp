@@ -1,11 +1,13 @@
 #include "platform/input/file/json_node.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/base/cp932.h"
+#include "platform/base/text.h"
 #include "platform/input/file/section_file.h"
 
 using nlohmann::json;
@@ -29,21 +31,11 @@ CString ItemPlace(const CString& array, size_t index) {
     return Format("%s[%zu]", array.c_str(), index);
 }
 
-/// Follows the parser through the text, to find what the finished tree no longer shows.
-class ParseWatcher {
+/// Reads the text once before it is parsed, to find what the finished tree no longer shows: the place of each value,
+/// repeated keys and nesting too deep. The parser's own callback would take time that grows with the square of an
+/// array's objects, since it searches the whole array each time one of them ends.
+class ParseWatcher final : public json::json_sax_t {
 public:
-    void See(json::parse_event_t event, const json& parsed) {
-        using enum json::parse_event_t;
-        switch (event) {
-            case object_start:
-            case array_start: Open(event == array_start); break;
-            case key: SeeKey(parsed.get<CString>()); break;
-            case object_end:
-            case array_end: m_open.pop_back(); [[fallthrough]];
-            case value: CountItem(); break;
-        }
-    }
-
     /// The place of the value that is being read.
     CString Place() const {
         CString place;
@@ -52,6 +44,33 @@ public:
         }
         return place;
     }
+
+    bool null() override { return CountItem(); }
+    bool boolean(bool /*value*/) override { return CountItem(); }
+    bool number_integer(number_integer_t /*value*/) override { return CountItem(); }
+    bool number_unsigned(number_unsigned_t /*value*/) override { return CountItem(); }
+    bool number_float(number_float_t /*value*/, const string_t& /*text*/) override { return CountItem(); }
+    bool string(string_t& /*value*/) override { return CountItem(); }
+    bool binary(binary_t& /*value*/) override { return CountItem(); }
+    bool start_object(std::size_t /*elements*/) override { return Open(false); }
+    bool key(string_t& name) override { return SeeKey(name); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t /*elements*/) override { return Open(true); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(std::size_t position, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override {
+        // The lexer reports a number beyond the range of a double as this error; every other is the text's.
+        constexpr int kNumberOverflow = 406;
+        if (error.id == kNumberOverflow) {
+            Refuse(Place(), "数値が大きすぎます");
+        }
+        m_errorByte = position;
+        return false;
+    }
+
+    /// Where the text stops being JSON; not set while it is.
+    std::optional<size_t> ErrorByte() const { return m_errorByte; }
 
 private:
     static constexpr size_t kDeepest = 16;
@@ -63,27 +82,36 @@ private:
         std::set<CString> keys;
     };
 
-    void Open(bool isArray) {
+    bool Open(bool isArray) {
         if (m_open.size() == kDeepest) {
             Refuse(Place(), "入れ子が深すぎます");
         }
         m_open.push_back({.isArray = isArray});
+        return true;
     }
 
-    void SeeKey(const CString& name) {
+    bool SeeKey(const CString& name) {
         m_open.back().key = name;
         if (!m_open.back().keys.insert(name).second) {
             Refuse(Place(), "キーが重複しています");
         }
+        return true;
     }
 
-    void CountItem() {
+    bool Close() {
+        m_open.pop_back();
+        return CountItem();
+    }
+
+    bool CountItem() {
         if (!m_open.empty()) {
             ++m_open.back().items;
         }
+        return true;
     }
 
     std::vector<Level> m_open;
+    std::optional<size_t> m_errorByte;
 };
 
 CString LineAndColumn(std::string_view text, size_t bytesRead) {
@@ -100,17 +128,10 @@ JsonNode::JsonNode(std::shared_ptr<const json> value, CString place)
 
 JsonNode JsonNode::Parse(std::string_view text) {
     ParseWatcher watcher;
-    const auto watch = [&watcher](int /*depth*/, json::parse_event_t event, const json& parsed) {
-        watcher.See(event, parsed);
-        return true;
-    };
-    try {
-        return {std::make_shared<const json>(json::parse(text, watch)), ""};
-    } catch (const json::parse_error& error) {
-        Refuse(LineAndColumn(text, error.byte), "JSON (UTF-8) として読めません");
-    } catch (const json::out_of_range&) {
-        Refuse(watcher.Place(), "数値が大きすぎます");
+    if (!json::sax_parse(text, &watcher)) {
+        Refuse(LineAndColumn(text, watcher.ErrorByte().value_or(text.size())), "JSON (UTF-8) として読めません");
     }
+    return {std::make_shared<const json>(json::parse(text)), ""};
 }
 
 JsonNode JsonNode::Child(const json& value, CString place) const {
@@ -200,7 +221,7 @@ CString JsonNode::Name() const {
     Require(m_value->is_string(), "文字列が必要です");
     CString name = m_value->get<CString>();
     Require(std::ranges::none_of(name, IsControl), "制御文字は使えません");
-    Require(!TrimString(name).empty(), "空白です");
+    Require(!IsBlankName(name), "空白です");
     if (const std::optional<CString> character = FindUnencodable(name)) {
         Fail("文字 \"" + *character + "\" は Shift_JIS (CP932) で保存できません");
     }

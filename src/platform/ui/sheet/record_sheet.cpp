@@ -55,6 +55,7 @@ CRecordSheet::CRecordSheet(ui::RecordSheetSetup setup) : CSpreadSheet7(ui::Sheet
         }
     }
     OnChange([this](int col, int row) { TakeCell(col, row); });
+    OnClick([this](int col, int row) { TakeClick({col, row}); });
     OnRowsInserted([this](int row, int count) { TakeInsertion(row, count); });
     OnRowsDeleted([this](int row, int count) { TakeDeletion(row, count); });
     OnEdited([this] {
@@ -69,7 +70,7 @@ void CRecordSheet::Bind(ui::RecordList& records) {
     ShowRecords();
 }
 
-void CRecordSheet::ShowRecords() {
+void CRecordSheet::ShowRecords(const Progress& progress) {
     if (!m_records) {
         return;
     }
@@ -80,9 +81,10 @@ void CRecordSheet::ShowRecords() {
         Clear();
     }
     for (int record = 0; record < count; ++record) {
-        for (int field = 0; field < FieldCount(); ++field) {
-            ShowField(record, field);
+        if (progress) {
+            progress(record, count);
         }
+        ShowRecord(record);
     }
     RenewLocks();
     GreyOutInapplicable();
@@ -90,6 +92,7 @@ void CRecordSheet::ShowRecords() {
 
 void CRecordSheet::ShowRecord(int record) {
     if (m_records && record >= 0 && record < m_records->Count()) {
+        ShowHeading(record);
         for (int field = 0; field < FieldCount(); ++field) {
             ShowField(record, field);
         }
@@ -101,7 +104,7 @@ int CRecordSheet::GetActiveRecord() const {
     return active != CellPos{} ? RecordAt(active) : -1;
 }
 
-void CRecordSheet::SetFields(std::vector<ui::RecordField> fields) {
+void CRecordSheet::SetFields(std::vector<ui::RecordField> fields, const Progress& progress) {
     m_setup.fields = std::move(fields);
     if (!m_setup.recordsAcross) {
         std::vector<ui::SheetColumn> columns;
@@ -110,7 +113,13 @@ void CRecordSheet::SetFields(std::vector<ui::RecordField> fields) {
         }
         SetColumns(columns);
     }
-    ShowRecords();
+    ShowRecords(progress);
+}
+
+void CRecordSheet::SetFieldHidden(int field, bool hidden) {
+    if (!m_setup.recordsAcross) {
+        SetColumnHidden(CellOf(0, field).col, hidden);
+    }
 }
 
 void CRecordSheet::SetFieldHeading(int field, std::string_view heading) {
@@ -141,6 +150,11 @@ bool CRecordSheet::MoveToNextEntry() {
     return false;
 }
 
+std::optional<ui::FieldPos> CRecordSheet::GetBlockStart() const {
+    const std::optional<CellPos> cell = CSpreadSheet7::GetBlockStart();
+    return cell ? std::optional(ui::FieldPos{RecordAt(*cell), FieldAt(*cell)}) : std::nullopt;
+}
+
 void CRecordSheet::OnRecordChanged(std::function<void(int record, int field)> handler) {
     m_recordChanged = std::move(handler);
 }
@@ -150,12 +164,7 @@ void CRecordSheet::OnRecordsEdited(std::function<void()> handler) {
 }
 
 void CRecordSheet::OnRecordClick(std::function<void(int record, int field)> handler) {
-    OnClick([this, handler = std::move(handler)](int col, int row) {
-        const CellPos cell{col, row};
-        if (col > 0 && row > 0 && m_records && RecordAt(cell) < m_records->Count() && FieldAt(cell) < FieldCount()) {
-            handler(RecordAt(cell), FieldAt(cell));
-        }
-    });
+    m_recordClick = std::move(handler);
 }
 
 void CRecordSheet::OnRecordDoubleClick(std::function<void(int record)> handler) {
@@ -167,11 +176,48 @@ void CRecordSheet::OnRecordDoubleClick(std::function<void(int record)> handler) 
     });
 }
 
+void CRecordSheet::OnFieldHeadingClick(std::function<void(int field)> handler) {
+    m_headingClick = std::move(handler);
+}
+
+void CRecordSheet::OnRecordRightClick(std::function<void(int record, int field)> handler) {
+    OnRightClick([this, handler = std::move(handler)](int col, int row) {
+        handler(RecordAt({col, row}), FieldAt({col, row}));
+    });
+}
+
+void CRecordSheet::OnFieldEntered(std::function<void(int record, int field)> handler) {
+    OnLeaveCell([this, handler = std::move(handler)](CellPos, CellPos to) { handler(RecordAt(to), FieldAt(to)); });
+}
+
 CellPos CRecordSheet::CellOf(int record, int field) const {
     return m_setup.recordsAcross ? CellPos{record + 1, field + 1} : CellPos{field + 1, record + 1};
 }
 
+void CRecordSheet::ShowHeading(int record) {
+    if (const std::optional<std::string> heading = m_records->Heading(record)) {
+        const CellPos cell = CellOf(record, -1);
+        SetText(cell.col, cell.row, *heading);
+    }
+}
+
+void CRecordSheet::TakeClick(CellPos cell) {
+    const int record = RecordAt(cell);
+    const int field = FieldAt(cell);
+    if (field < 0 || field >= FieldCount()) {
+        return;
+    }
+    if (record < 0) {
+        ui::Call(m_headingClick, field);
+    } else if (m_records && record < m_records->Count()) {
+        ui::Call(m_recordClick, record, field);
+    }
+}
+
 void CRecordSheet::ShowField(int record, int field) {
+    if (!m_records || record < 0 || record >= m_records->Count() || field < 0 || field >= FieldCount()) {
+        return;
+    }
     const CellPos cell = CellOf(record, field);
     const ui::RecordField& setup = m_setup.fields[static_cast<size_t>(field)];
     const CellValue value = m_records->Read(record, field);
@@ -216,8 +262,13 @@ void CRecordSheet::RenewLocks() {
     for (int record = 0; record < m_records->Count(); ++record) {
         for (int field = 0; field < FieldCount(); ++field) {
             const CellPos cell = CellOf(record, field);
-            const bool locked = m_setup.fields[static_cast<size_t>(field)].look.locked;
-            SetLock(CellRange::Cell(cell.col, cell.row), locked || m_records->IsLocked(record, field));
+            const bool locked =
+                m_setup.fields[static_cast<size_t>(field)].look.locked || m_records->IsLocked(record, field);
+            // Only a cell whose lock changes is restyled, which keeps an edit in a long list quick. A sheet that
+            // cannot be edited reports every cell locked.
+            if (m_setup.readOnly || IsLocked(cell.col, cell.row) != locked) {
+                SetLock(CellRange::Cell(cell.col, cell.row), locked);
+            }
         }
     }
 }
@@ -248,9 +299,7 @@ void CRecordSheet::TakeCell(int col, int row) {
         }
         m_records->Insert(count, record - count + 1);
         for (int added = count; added <= record; ++added) {
-            for (int each = 0; each < FieldCount(); ++each) {
-                ShowField(added, each);
-            }
+            ShowRecord(added);
         }
         SetRowCount(std::max(GetRowCount(), m_records->Count() + m_setup.spareRows));
     }
@@ -266,9 +315,7 @@ void CRecordSheet::TakeInsertion(int row, int count) {
     }
     m_records->Insert(record, count);
     for (int added = record; added < record + count; ++added) {
-        for (int field = 0; field < FieldCount(); ++field) {
-            ShowField(added, field);
-        }
+        ShowRecord(added);
     }
 }
 

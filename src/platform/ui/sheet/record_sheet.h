@@ -14,6 +14,14 @@ namespace ui {
 /// What a field of a record holds as a cell shows it: nothing, a number, a tick, or the text of a text or list cell.
 using CellValue = std::variant<std::monostate, double, bool, std::string>;
 
+/// A field of a record.
+struct FieldPos {
+    int record = 0;
+    int field = 0;
+
+    bool operator==(const FieldPos&) const = default;
+};
+
 /// How one cell of a record differs from the rest of its field; read when the records are shown.
 struct CellDress {
     std::optional<COLORREF> foreColor = {};
@@ -37,6 +45,9 @@ public:
     /// Adds `count` empty records before `record`, which may be `Count()`.
     virtual void Insert(int record, int count) = 0;
     virtual void Erase(int record, int count) = 0;
+    /// The heading of a record that names itself, read when the records are shown; nothing for one that is headed as
+    /// the setup says or else numbered.
+    virtual std::optional<std::string> Heading(int /*record*/) const { return std::nullopt; }
 
 protected:
     ~RecordList() = default;
@@ -84,17 +95,25 @@ struct RecordSheetSetup {
 /// A record per row is shown with the styles of its columns: a dialog gives its cells no styles of their own.
 class CRecordSheet : public CSpreadSheet7 {
 public:
+    /// Told before each record is shown, for a long list that says how far the showing has come.
+    using Progress = std::function<void(int record, int count)>;
+
     explicit CRecordSheet(ui::RecordSheetSetup setup);
 
     /// Shows the records, which must outlive the binding, and edits them from now on.
     void Bind(ui::RecordList& records);
     /// Shows every record again, after the program has changed them.
-    void ShowRecords();
+    void ShowRecords(const Progress& progress = {});
     /// Shows one record again.
     void ShowRecord(int record);
+    /// Shows one field of a record again.
+    void ShowField(int record, int field);
     void SetFieldHeading(int field, std::string_view heading);
-    /// Replaces the fields of a sheet with a record per row, and shows the records by them.
-    void SetFields(std::vector<ui::RecordField> fields);
+    /// Replaces the fields of a sheet with a record per row, and shows the records by them: a table whose fields
+    /// follow what it shows makes them at run time.
+    void SetFields(std::vector<ui::RecordField> fields, const Progress& progress = {});
+    /// A record per row only: hides the column of a field, or shows it again.
+    void SetFieldHidden(int field, bool hidden);
 
     /// Where the active cell stands, counted in records: `Count()` or more on a spare row, -1 in a sheet without cells.
     int GetActiveRecord() const;
@@ -103,6 +122,9 @@ public:
     /// Moves to the next field of the active record that can be edited, or else to the first such of the next record;
     /// false at the last one.
     bool MoveToNextEntry();
+    /// Where the block begins that the user is pasting into or emptying, while its fields are written and its
+    /// `OnRecordsEdited` is told; nothing while a single field is typed into, ticked or chosen.
+    std::optional<ui::FieldPos> GetBlockStart() const;
 
     /// A field of a record was changed by the user; follows the change of each cell.
     void OnRecordChanged(std::function<void(int record, int field)> handler);
@@ -112,6 +134,13 @@ public:
     void OnRecordClick(std::function<void(int record, int field)> handler);
     /// A double click on a field of a record, not on a heading or a spare row.
     void OnRecordDoubleClick(std::function<void(int record)> handler);
+    /// A click on the heading of a field.
+    void OnFieldHeadingClick(std::function<void(int field)> handler);
+    /// A right click on a field of a record, or with -1 for the record or the field on a heading. Replaces the
+    /// row-editing menu.
+    void OnRecordRightClick(std::function<void(int record, int field)> handler);
+    /// The user has moved to another field, of the same record or of another.
+    void OnFieldEntered(std::function<void(int record, int field)> handler);
 
 private:
     int FieldCount() const { return static_cast<int>(m_setup.fields.size()); }
@@ -119,7 +148,8 @@ private:
     ui::CellPos CellOf(int record, int field) const;
     int RecordAt(ui::CellPos cell) const { return (m_setup.recordsAcross ? cell.col : cell.row) - 1; }
     int FieldAt(ui::CellPos cell) const { return (m_setup.recordsAcross ? cell.row : cell.col) - 1; }
-    void ShowField(int record, int field);
+    void ShowHeading(int record);
+    void TakeClick(ui::CellPos cell);
     ui::CellValue ReadCell(ui::CellPos cell) const;
     void RenewLocks();
     void GreyOutInapplicable();
@@ -131,4 +161,6 @@ private:
     ui::RecordList* m_records = nullptr;
     std::function<void(int, int)> m_recordChanged;
     std::function<void()> m_recordsEdited;
+    std::function<void(int, int)> m_recordClick;
+    std::function<void(int)> m_headingClick;
 };

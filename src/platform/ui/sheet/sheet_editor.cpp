@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/scoped.h"
 #include "platform/base/text.h"
 #include "platform/ui/control.h"
 #include "platform/ui/sheet/cell_entry.h"
@@ -89,6 +90,7 @@ std::string SheetEditor::SelectionText() const {
 
 void SheetEditor::EmptySelection() {
     const CellRange block = Selection();
+    const ScopedValue inBlock(m_blockStart, CellPos{block.col1, block.row1});
     const std::vector<int> columns = VisibleColumns(block.col1, block.col2);
     bool changed = false;
     for (int row = block.row1; row <= block.row2; ++row) {
@@ -107,6 +109,7 @@ int SheetEditor::Paste(std::string_view text, bool addRows) {
     }
     const std::vector<std::string> lines = SplitLines(text);
     const CellRange block = Selection();
+    const ScopedValue inBlock(m_blockStart, CellPos{block.col1, block.row1});
     const std::vector<int> columns = VisibleColumns(block.col1, m_model.ColumnCount());
     if (addRows) {
         m_model.SetRowCount(std::max(m_model.RowCount(), block.row1 + static_cast<int>(lines.size())));

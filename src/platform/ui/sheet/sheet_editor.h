@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ public:
     int Paste(std::string_view text, bool addRows);
     void InsertSelectedRows();
     void DeleteSelectedRows();
+    /// The first cell of the block that a paste or an emptying is changing, while it raises its events; nothing while
+    /// a single cell is typed into, ticked or chosen.
+    std::optional<CellPos> BlockStart() const { return m_blockStart; }
 
 private:
     enum class Outcome { Refused, Unchanged, Changed };
@@ -70,6 +74,7 @@ private:
     bool m_readOnly;
     CellPos m_active{1, 1};
     CellPos m_farCorner{1, 1};
+    std::optional<CellPos> m_blockStart;
 };
 
 }  // namespace ui

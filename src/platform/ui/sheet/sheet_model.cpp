@@ -161,6 +161,18 @@ const CellStyle& SheetModel::Style(CellPos cell) const {
 }
 
 void SheetModel::Restyle(const CellRange& range, const std::function<void(CellStyle&)>& change) {
+    // A sheet that shows a long list restyles its cells one by one.
+    if (range.col1 != kAll && range.row1 != kAll && range.col1 == range.col2 && range.row1 == range.row2) {
+        if (Has({range.col1, range.row1})) {
+            StyleId& id = At({range.col1, range.row1}).style;
+            CellStyle style = m_styles[id];
+            change(style);
+            if (style != m_styles[id]) {
+                id = Intern(style);
+            }
+        }
+        return;
+    }
     std::map<StyleId, StyleId> changed;
     const auto apply = [&](StyleId& id) {
         const auto [entry, isNew] = changed.try_emplace(id);

@@ -161,6 +161,10 @@ bool CSpreadSheet7::IsEditing() const {
     return View().IsTyping();
 }
 
+std::optional<ui::CellPos> CSpreadSheet7::GetBlockStart() const {
+    return View().Editor().BlockStart();
+}
+
 void CSpreadSheet7::ClipboardCopy() {
     View().Copy();
 }

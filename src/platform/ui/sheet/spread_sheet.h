@@ -117,6 +117,9 @@ public:
     /// Whether the user has selected the whole sheet.
     bool IsAllSelected() const;
     bool IsEditing() const;
+    /// The first cell of the block that a paste, a cut or Delete is changing, while its events are raised; nothing
+    /// while a single cell is typed into, ticked or chosen.
+    std::optional<ui::CellPos> GetBlockStart() const;
 
     // The user's commands, for menus and buttons. They raise the same events as their keys.
     void ClipboardCopy();

@@ -1,5 +1,8 @@
 #include "platform/input/file/section_file.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -135,6 +138,7 @@ TEST(SectionFile, EachFaultIsRefusedAtItsPlace) {
         {"[21, 24]", "[24, 21]", "loads[0].distributed.x", "小さい値"},
         {R"("name": "A")", R"("name": "Böschung")", "cases[0].name", "\"ö\""},
         {R"("name": "A")", R"("name": "A\tB")", "cases[0].name", "制御文字"},
+        {R"("name": "A")", R"("name": "　 　")", "cases[0].name", "空白"},
         {R"("topography": "ground")", R"("topography": "Ground")", "cases[0].topography", "\"Ground\""},
         {formula, R"("formula": 5}, {"name": "A")", "cases[1].name", "重複"},
         {formula, R"("formula": 5, "formula": 4)", "cases[0].formula", "重複"},
@@ -174,6 +178,27 @@ TEST(SectionFile, StrataOfThousandsOfCornersAreCheckedAsClosely) {
         EXPECT_THAT(FaultOf(damaged.dump()),
                     testing::AllOf(StartsWith("topographies[0].strata[13]: ("), HasSubstr(fault)));
     }
+}
+
+TEST(SectionFile, ATextOfManyObjectsIsReadInTimeThatGrowsWithItsLength) {
+    // Objects in one array, as a section of many soils or loads has them; so many are refused only once read.
+    const auto secondsToRead = [](int objects) {
+        CString text = R"({"soils": [)";
+        for (int i = 0; i < objects; ++i) {
+            text += Format(R"(%s{"name": "soil %d"})", i == 0 ? "" : ",", i);
+        }
+        text += "]}";
+        double fastest = 1e9;
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_THAT(FaultOf(text), StartsWith("soils: "));
+            fastest =
+                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return fastest;
+    };
+    // Four times the objects take about four times as long; time that grows with the square would take sixteen.
+    EXPECT_LT(secondsToRead(80'000), 9 * secondsToRead(20'000));
 }
 
 TEST(SectionFile, AFaultInAFileNamesTheFile) {
