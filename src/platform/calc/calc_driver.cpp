@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "platform/calc/methods/janbu.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/calc/search/repeat_list.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
 
@@ -52,14 +54,41 @@ bool CCalcDriver::CreateCalc(const CCase& analysisCase) {
     return m_method != nullptr;
 }
 
+void CCalcDriver::SetDataPtr(const CCase& analysisCase) {
+    m_case = &analysisCase;
+    m_arcConditions.reset();
+}
+
+bool CCalcDriver::SetDataPtr2(const CArcCase& arcCase, const CRepeatList& repeatList) {
+    const CCase* analysisCase = repeatList.GetActiveCase();
+    const CRepeateKey& key = arcCase.GetKey();
+    std::unique_ptr<CCalcBase> method = MakeMethod(key.formula);
+    if (!analysisCase || !method) {
+        return false;
+    }
+    m_method = std::move(method);
+    m_case = analysisCase;
+    m_arcConditions = Conditions{.normal = key.HasNormal(),
+                                 .seismic = key.HasSeismic(),
+                                 .kh = key.kh,
+                                 .poreWater = key.poreWater,
+                                 .prForm = key.prForm,
+                                 .strength = arcCase.GetStrength().type};
+    return true;
+}
+
+CSpSlideFace CCalcDriver::SlipSurfaceOf(const CRepMeshPoint& point) const {
+    return point.TransSpSlide(Current().strength);
+}
+
 double CCalcDriver::KeisanFs(CSliceList& slices) {
     const ConditionPair fs = KeisanFsBoth(slices);
-    return IsSeismic() ? fs.seismic : fs.normal;
+    return Current().seismic ? fs.seismic : fs.normal;
 }
 
 double CCalcDriver::KeisanPr(double plannedFs, CSliceList& slices) {
     const ConditionPair pr = KeisanPr(ConditionPair{plannedFs, plannedFs}, slices);
-    return IsSeismic() ? pr.seismic : pr.normal;
+    return Current().seismic ? pr.seismic : pr.normal;
 }
 
 ConditionPair CCalcDriver::KeisanFsBoth(CSliceList& slices) {
@@ -74,18 +103,19 @@ ConditionPair CCalcDriver::KeisanPr(const ConditionPair& plannedFs, CSliceList& 
 
 FsPr CCalcDriver::KeisanFsPr(const ConditionPair& plannedFs, CSliceList& slices) {
     std::vector<RESULTSLICE> forces(slices.GetSlices().size());
+    const Conditions conditions = Current();
     const auto solve = [&](bool quake, double planned) {
         if (!Load(slices, quake)) {
             return Solution{};
         }
-        const Solution solution = m_method->Solve(planned, m_case->GetIsBunbo());
+        const Solution solution = m_method->Solve(planned, conditions.prForm);
         for (std::size_t i = 0; i < forces.size(); ++i) {
             (quake ? forces[i].seismic : forces[i].normal) = m_method->GetForces(i, solution.fs);
         }
         return solution;
     };
-    const Solution normal = solve(false, plannedFs.normal);
-    const Solution seismic = IsSeismic() ? solve(true, plannedFs.seismic) : Solution{};
+    const Solution normal = conditions.normal ? solve(false, plannedFs.normal) : Solution{};
+    const Solution seismic = conditions.seismic ? solve(true, plannedFs.seismic) : Solution{};
     slices.SetResults(forces);
     return {normal.fs, seismic.fs, normal.pr, seismic.pr};
 }
@@ -117,10 +147,18 @@ Point2DArray CCalcDriver::GetFullRu(const CSliceList& slices, bool quake, double
     return curve;
 }
 
-bool CCalcDriver::IsSeismic() const {
-    return m_case && m_case->HasSeismicCondition();
+CCalcDriver::Conditions CCalcDriver::Current() const {
+    if (m_arcConditions || !m_case) {
+        return m_arcConditions.value_or(Conditions{});
+    }
+    return {.normal = true,
+            .seismic = m_case->HasSeismicCondition(),
+            .kh = m_case->kh,
+            .poreWater = m_case->IsEnableU(),
+            .prForm = m_case->GetIsBunbo()};
 }
 
 bool CCalcDriver::Load(const CSliceList& slices, bool quake) {
-    return m_method && m_case && m_method->Load(slices.GetMass(), {quake, m_case->kh, m_case->IsEnableU()});
+    const Conditions conditions = Current();
+    return m_method && m_case && m_method->Load(slices.GetMass(), {quake, conditions.kh, conditions.poreWater});
 }

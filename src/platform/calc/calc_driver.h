@@ -1,14 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/base/text.h"
 #include "platform/calc/methods/calc_base.h"
 #include "platform/input/geometry/point.h"
+#include "platform/input/model/case_settings.h"
 #include "platform/input/model/fs_pr.h"
+#include "platform/input/shapes/strength_type.h"
 
+class CArcCase;
 class CCase;
+class CRepeatList;
 class CSliceList;
+class CSpSlideFace;
+struct CRepMeshPoint;
 
 /// Calculates divided slip surfaces by the method of a case. CalculateStability runs the whole sequence.
 ///
@@ -30,7 +37,13 @@ public:
     bool CreateCalc(const CCase& analysisCase);
 
     /// The case is borrowed and must outlive the calculations. The slices already hold all that the section gives.
-    void SetDataPtr(const CCase& analysisCase) { m_case = &analysisCase; }
+    void SetDataPtr(const CCase& analysisCase);
+    /// Calculates as the search of an arc case does: its key's formula, pore water, Pr form, seismic mode and Kh take
+    /// the place of the case's, and its strength settings make the slip surfaces of SlipSurfaceOf. The case is the
+    /// repeat list's active one. False, and nothing set, without an active case or a method for the key's formula.
+    bool SetDataPtr2(const CArcCase& arcCase, const CRepeatList& repeatList);
+    /// A circle of a search as a given slip surface, in the strength settings of SetDataPtr2 (stratum values before).
+    CSpSlideFace SlipSurfaceOf(const CRepMeshPoint& point) const;
 
     /// Fs of the case's current condition: the seismic one whenever its seismic switch is on.
     double KeisanFs(CSliceList& slices);
@@ -48,9 +61,21 @@ public:
     Point2DArray GetFullRu(const CSliceList& slices, bool quake, double fs);
 
 private:
-    bool IsSeismic() const;
     bool Load(const CSliceList& slices, bool quake);
+
+    /// What a calculation reads of the case, or of an arc case's key in its place.
+    struct Conditions {
+        bool normal = true;
+        bool seismic = false;
+        double kh = 0.0;
+        bool poreWater = true;
+        PrForm prForm = PrForm::AddToResistance;
+        StrengthType strength = StrengthType::Stratum;
+    };
+    /// The case's conditions as they are now, or the arc case's.
+    Conditions Current() const;
 
     std::unique_ptr<CCalcBase> m_method;
     const CCase* m_case = nullptr;
+    std::optional<Conditions> m_arcConditions;
 };

@@ -189,6 +189,45 @@ TEST(SearchResults, FiltersShortenTheListAndNothingIsRecomputed) {
     EXPECT_EQ(mesh.SerialResult(unfiltered), mesh.FullSizeResult());
 }
 
+TEST(SearchResults, TheLeastKyOfACentreIsTheCircleThatYieldsFirst) {
+    Slope slope = SearchedSlope();
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRevise);
+    SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}, true};
+    CArcCase arcCase;
+    arcCase.SetKey(conditions.key);
+    arcCase.SetResultMesh(
+        CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, conditions, {}));
+    const CRepMesh& mesh = *arcCase.GetResultMesh();
+    arcCase.GetKey().extras.perCentre = PerCentreChoice::LeastKy;
+
+    // The seismic Fs of a circle at Kh is 1 at its Ky and above 1 below it: at the least Ky of a centre, none of the
+    // centre's circles has yet fallen below 1, and the chosen one stands at 1.
+    const auto fsAt = [&slope](const CRepMeshPoint& point, double kh) {
+        CCase atKh = slope.analysisCase;
+        atKh.kh = kh;
+        const CSpSlideFace face = point.TransSpSlide();
+        return CalculateStability(slope.list, atKh, {.slipSurface = &face}).result.fsSeismic;
+    };
+    std::map<int, int> perCentre;
+    for (const CRepMeshPoint* point : arcCase.SerialResult()) {
+        ++perCentre[point->centre];
+        if (point->kyPeak == 0.0) {
+            EXPECT_LE(point->Of(Condition::Normal).fs, 1.0);  // it stands at Fs ≦ 1 without an earthquake
+            continue;
+        }
+        EXPECT_NEAR(fsAt(*point, point->kyPeak), 1.0, 1e-7);
+        for (const CRepMeshPoint& other : mesh.CirclesOf(point->centre)) {
+            if (isvalids(other.kyPeak) && PassesFilters(arcCase.GetKey(), other)) {
+                EXPECT_GT(fsAt(other, point->kyPeak), 1.0 - 1e-7);
+            }
+        }
+    }
+    EXPECT_GT(perCentre.size(), 10u);
+    for (const auto& [centre, n] : perCentre) {
+        EXPECT_EQ(n, 1) << centre;
+    }
+}
+
 TEST(SearchResults, EachSortKeyOrdersByItsQuantityAndTiesKeepMeshOrder) {
     const Slope slope = SearchedSlope();
     CArcCase arcCase;

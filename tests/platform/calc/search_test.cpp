@@ -3,6 +3,7 @@
 #include "fixtures.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_set.h"
+#include "platform/calc/search/repeat_list.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/shapes/slide_face.h"
 
@@ -110,6 +111,43 @@ TEST(Search, EveryCircleGivesItsValuesAgainAsASlipSurface) {
             ExpectSame(point.Of(Condition::Seismic), expected[1]);
         }
     }
+}
+
+TEST(Search, ADriverOfTheArcCaseGivesItsCirclesAgainAfterTheCaseHasChanged) {
+    Slope slope = LayeredSlope(Side::AsWritten);
+    slope.analysisCase.SetSikiSelect(Formula::Bishop);
+    CRepeatList searches;
+    CArcCase* arcCase = searches.FindOrAdd(slope.analysisCase);
+    ASSERT_NE(arcCase, nullptr);
+    arcCase->GetStrength().type = StrengthType::StratumNoCohesion;
+    ASSERT_EQ(searches.Calculate(slope.list, slope.analysisCase).fault, CalcFault::None);
+    const CRepeateKey key = arcCase->GetKey();
+
+    // The case moves on; the circles keep the conditions under which they were found.
+    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+    slope.analysisCase.kh = 0.25;
+    slope.analysisCase.SetQuake(QuakeMode::NormalOnly);
+    CCalcDriver driver;
+    EXPECT_FALSE(driver.SetDataPtr2(*arcCase, searches));
+    searches.SetActiveCase(&slope.analysisCase);
+    ASSERT_TRUE(driver.SetDataPtr2(*arcCase, searches));
+
+    const CRepMesh& mesh = *arcCase->GetResultMesh();
+    ASSERT_GT(mesh.circles.size(), 100u);
+    for (const CRepMeshPoint& point : mesh.circles) {
+        const CSpSlideFace face = driver.SlipSurfaceOf(point);
+        CSliceList slices;
+        ASSERT_EQ(slices.SetSliceArray(slope.list, slope.analysisCase, nullptr, nullptr, &face), CalcFault::None);
+        const FsPr result = driver.KeisanFsPr(key.plannedFs, slices);
+        ExpectSame(point.Of(Condition::Normal), {result.fs, result.pr, slices.GetTotalS(), slices.GetTotalT()});
+        ExpectSame(point.Of(Condition::Seismic),
+                   {result.fsSeismic, result.prSeismic, slices.GetTotalSe(), slices.GetTotalTTe()});
+    }
+
+    // Without cohesion the circles are weaker than the case's own calculation would make them.
+    const CRepMeshPoint& first = *mesh.GetMinMaxInfo().minFs.point;
+    const auto asCase = AsGivenSurface(slope, first.TransSpSlide());
+    EXPECT_GT(asCase[0].fs, first.Of(Condition::Normal).fs + 0.01);
 }
 
 TEST(Search, LimitsBindTheToeAndTheHead) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "platform/calc/search/rep_mesh.h"
@@ -30,6 +31,15 @@ struct SpecialSearchSwitches {
     bool AnyOn() const { return followWeakStratum || throughPoints || withLine; }
     void Serialize(CArchive& ar);
     bool operator==(const SpecialSearchSwitches&) const = default;
+};
+
+/// Two 32-bit values that a circle calculation hands back with its case; copied member-wise. Nothing here gives them a
+/// meaning yet.
+struct CArcCalcResult {
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+
+    bool operator==(const CArcCalcResult&) const = default;
 };
 
 /// What the circle search of one case found, under its own conditions, and the circle that the user is looking at.

@@ -8,6 +8,15 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/arc_set.h"
 
+/// One unsigned value for each stratum of the document's section, which the list hands to its searches; all 0 at
+/// first.
+struct sRepeatListStratumInfo {
+    sRepeatListStratumInfo() = default;
+    explicit sRepeatListStratumInfo(std::size_t strata) : values(strata, 0u) {}
+
+    std::vector<unsigned> values;
+};
+
 /// The circle searches of a document: one circle case for each of its cases that has been searched.
 class CRepeatList {
 public:

@@ -239,6 +239,14 @@ struct CRepeateKeyVer6 {
     bool operator==(const CRepeateKeyVer6&) const = default;
 };
 
+/// A key that a page keeps for one mode of its driver; it is copied as a whole, and nothing reads its mode yet.
+struct CRepeateKeyMode {
+    int mode = 0;
+    CRepeateKey key;
+
+    bool operator==(const CRepeateKeyMode&) const = default;
+};
+
 /// The conditions of a driver's last search, to tell whether its results still hold.
 struct CLastArcCondition {
     std::optional<CRepeateKeyVer6> key;
