@@ -45,6 +45,23 @@ protected:
         driver.data.DataConstruct(-1);
     }
 
+    /// One geotextile layer from (4, 4) for 10 m, pulled out at Fs 2 from a fill of c = 5 and the given φ.
+    void LayLayer(CGeotextDriver& geotext, double fillPhi, double ta) {
+        geotext.SetVornelData(&slope.analysisCase, &slope.list);
+        CAnchor layer;
+        layer.lengthFree = 10;
+        layer.correctionOn = 0;
+        layer.pullOutFsNormal = 2;
+        layer.fillC = 5;
+        layer.fillPhi = fillPhi;
+        layer.taNormal = ta;
+        geotext.data.model = layer;
+        CAnchorHaitiArea area = FaceRange(slope, 1);
+        area.firstOffset = 4;
+        geotext.data.areas.Add(area);
+        geotext.data.DataConstruct(-1);
+    }
+
     Slope slope{{{kOutline}}, GetParam()};
     CAnchorDriver driver;
 };
@@ -190,19 +207,7 @@ TEST_P(AnchorCheck, GeotextileLayerHoldsByItsAvailableStrength) {
     // A layer from (4, 4) for 10 m meets the plane at x = 8, so Le = 6 m. Over [8, 14] lie 10 + 24 = 34 m2 of soil
     // at 20 kN/m3: W = 680 kN/m. With c = 5, φ = 30° and Fs = 2: Tp = 2·(5·6 + 680·tan30)/2 = 422.6 kN/m.
     CGeotextDriver geotext;
-    geotext.SetVornelData(&slope.analysisCase, &slope.list);
-    CAnchor layer;
-    layer.lengthFree = 10;
-    layer.correctionOn = 0;
-    layer.pullOutFsNormal = 2;
-    layer.fillC = 5;
-    layer.fillPhi = 30;
-    layer.taNormal = 30;
-    geotext.data.model = layer;
-    CAnchorHaitiArea area = FaceRange(slope, 1);
-    area.firstOffset = 4;
-    geotext.data.areas.Add(area);
-    geotext.data.DataConstruct(-1);
+    LayLayer(geotext, 30, 30);
     const double theta = ToRadians(kAlpha);
     const double tp = 2 * (5 * 6 + 680 * kTan30) / 2;
     for (const int code : {0, 1, 2, 3}) {
@@ -238,20 +243,8 @@ TEST_P(AnchorCheck, GeotextileLayerHoldsByItsAvailableStrength) {
 TEST_P(AnchorCheck, LayerOverburdenTakesSurchargesAndBuoyancy) {
     // The layer of the test above: Le = 6 m over [8, 14] at y = 4, under 34 m2 of soil at 20 kN/m3 (680 kN/m).
     CGeotextDriver geotext;
-    geotext.SetVornelData(&slope.analysisCase, &slope.list);
-    CAnchor layer;
-    layer.lengthFree = 10;
-    layer.correctionOn = 0;
-    layer.pullOutFsNormal = 2;
-    layer.fillC = 5;
-    layer.fillPhi = 30;
-    layer.taNormal = 1000;
-    geotext.data.model = layer;
+    LayLayer(geotext, 30, 1000);
     geotext.data.effect = 3;
-    CAnchorHaitiArea area = FaceRange(slope, 1);
-    area.firstOffset = 4;
-    geotext.data.areas.Add(area);
-    geotext.data.DataConstruct(-1);
     const auto sigmaV = [&] {
         EXPECT_TRUE(geotext.CalcFsFix());
         return geotext.data.GetArrayAnchor(0)->resultNormal.sigmaV;
@@ -279,20 +272,8 @@ TEST_P(AnchorCheck, LayerFillStrengthFromTheStrata) {
     // The layer above, its entered fill c = 5 and φ = 0 replaced by the block's c = 10 and φ = 30:
     // Tp = 2·(10·6 + 680·tan30)/2.
     CGeotextDriver geotext;
-    geotext.SetVornelData(&slope.analysisCase, &slope.list);
-    CAnchor layer;
-    layer.lengthFree = 10;
-    layer.correctionOn = 0;
-    layer.pullOutFsNormal = 2;
-    layer.fillC = 5;
-    layer.fillPhi = 0;
-    layer.taNormal = 1000;
-    geotext.data.model = layer;
+    LayLayer(geotext, 0, 1000);
     geotext.data.effect = 3;
-    CAnchorHaitiArea area = FaceRange(slope, 1);
-    area.firstOffset = 4;
-    geotext.data.areas.Add(area);
-    geotext.data.DataConstruct(-1);
     ASSERT_TRUE(geotext.CalcFsFix());
     EXPECT_NEAR(geotext.data.GetArrayAnchor(0)->resultNormal.tp, 2 * 5 * 6 / 2.0, 1e-9);
 
