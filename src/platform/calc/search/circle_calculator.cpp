@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/calc/methods/janbu.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
@@ -126,6 +127,8 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
         return false;
     }
     record.maxDepth = MaxDepth(circle, *span);
+    record.f0 = m_key.formula == Formula::Janbu || m_key.formula == Formula::ShinJanbu ? JanbuCorrectionFactor(m_mass)
+                                                                                       : kNotSet;
     record.kyPeak = m_yieldCoefficient ? YieldCoefficient() : kNotSet;
     return true;
 }
