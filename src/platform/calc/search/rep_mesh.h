@@ -40,7 +40,7 @@ struct CRepMeshPoint {
     std::int32_t centre = -1;                    ///< of the mesh
     bool shown = true;                           ///< drawn; the user switches circles off in the drawing
     bool adopted = false;
-    bool overhang = false;  ///< its head end is still buried at the centre's height
+    bool overhang = false;  ///< an end is still buried at the centre's height, and the surface rises vertically there
 
     const CircleValues& Of(Condition condition) const { return values[static_cast<std::size_t>(condition)]; }
     CircleValues& Of(Condition condition) { return values[static_cast<std::size_t>(condition)]; }
