@@ -11,6 +11,7 @@
 
 class CArchive;
 class CDC;
+struct CRect;
 class CSliceList;
 class ViewInf;
 
@@ -170,10 +171,19 @@ public:
 
     void Draw(CDC& dc, const ViewInf& view) const;
 
+    // Correlation graphs of level against Fs and against Pr, in rectangles of a device whose y runs upwards. `style` 0
+    // is the screen's, 1 printing's in black, 2 Word's. A null device skips its graph.
+    void DrawGraph(CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, int code, int style) const;
+    void DrawGraphRD(CDC& dc, const CRect& rect, double fsMin, double fsMax, int situation, int style) const;
+    void DrawGraphPr(CDC& dc, const CRect& rect, double prMin, double prMax, int situation, int style) const;
+    void DrawGraphHanrei(CDC* dc, const CRect& rect, int code, int style) const;
+
     CCalcResArray& GetArrayCase() { return m_cases; }
     bool GetAddCaseFlag() const { return caseRegistered; }
 
 private:
+    void DrawCurves(CDC& dc, const CRect& rect, double a, double b, double valuePitch, bool isFs, int situation,
+                    int style) const;
     double Calculate(CTansui& stage, bool falling, const CTansuiBase& method);
 
     StudyContext m_context;
