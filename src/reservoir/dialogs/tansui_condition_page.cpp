@@ -63,9 +63,9 @@ CTansuiMethodPage::CTansuiMethodPage(bool standardWater)
                            ui::Column{m_choice, ui::Row{"Fs = ", m_backFs, m_correctionLabel, m_correction}}}) {
     SetLayout(ui::Row{
         ui::Column{ui::Group{"計算条件", m_situation},
-                   ui::Grid{{{"常時", ""}, {"計画安全率  p.Fs = ", m_plannedFs}}}, m_seismicPart, m_backPart,
-                   ui::Stretch{}},
-        ui::Column{m_figure, ui::Stretch{}},
+                   ui::Grid{{{"常時", ""}, {"計画安全率  p.Fs = ", m_plannedFs}}}, ui::Stretch{}},
+        ui::Column{m_seismicPart, ui::Stretch{}},
+        ui::Column{m_figure, m_backPart, ui::Stretch{}},
     });
     SetKeyRules({.enter = ui::EnterKey::MovesOn});
     m_figure.OnPaint([this](CDC& dc, const CRect& area) { DrawFigure(dc, area); });
