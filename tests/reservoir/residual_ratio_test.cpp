@@ -1,8 +1,9 @@
+#include "reservoir/model/residual_ratio.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/water_level.h"
-#include "reservoir/model/residual_ratio.h"
 #include "support/sections.h"
 
 namespace {
@@ -13,8 +14,8 @@ constexpr double kLowest = 100;
 class ResidualRatioTest : public testing::TestWithParam<test::Side> {
 protected:
     std::optional<ResidualRatio> RatioOf(std::vector<CDPoint> line, double drawdown = kLowest) {
-        return CalcResidualRatio(section.conditions, section.Case("湛水前"), test::PointsOn(GetParam(), std::move(line)),
-                                 kHighest, drawdown);
+        return CalcResidualRatio(section.conditions, section.Case("湛水前"),
+                                 test::PointsOn(GetParam(), std::move(line)), kHighest, drawdown);
     }
     std::vector<CDPoint> Groundwater() const {
         return section.Case("湛水前").GetActiveWaterLevel(section.conditions)->GetPoints();

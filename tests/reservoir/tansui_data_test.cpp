@@ -1,7 +1,7 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <limits>
 
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
@@ -176,8 +176,12 @@ TEST(ReservoirGraphs, TicksFollowTheRangeOfTheValues) {
     };
     // (max − min) / 6 and the first pitch of the series not below it.
     const Case cases[] = {
-        {1.19, 1.22, 1.19, 1.22, 0.01, 0.01}, {0.94, 2.26, 1.0, 2.0, 0.5, 0.01}, {80, 100, 80, 100, 5, 1},
-        {94, 97, 94, 97, 1, 1},               {0, 24000, 0, 20000, 5000, 1},   {0, 60000, 0, 60000, 10000, 1},
+        {1.19, 1.22, 1.19, 1.22, 0.01, 0.01},
+        {0.94, 2.26, 1.0, 2.0, 0.5, 0.01},
+        {80, 100, 80, 100, 5, 1},
+        {94, 97, 94, 97, 1, 1},
+        {0, 24000, 0, 20000, 5000, 1},
+        {0, 60000, 0, 60000, 10000, 1},
         {0, 2, 0, 2, 1, 1},
     };
     for (const Case& c : cases) {

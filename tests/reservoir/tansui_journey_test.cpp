@@ -4,6 +4,7 @@
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/ui/clipboard.h"
+#include "reservoir/dialogs/tansui_residual_line_dlg.h"
 #include "reservoir/model/tansui.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
@@ -117,6 +118,131 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
     EXPECT_EQ(stored.rows[0].residualRatio, 40);
     EXPECT_EQ(stored.residualMode, 0);
     EXPECT_EQ(stored.GetArrayUpNum(), 0);  // results are not stored
+}
+
+TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
+    test::Journey host("reservoir_slope");
+    ChooseMethod(kByLine);
+    const std::vector<CDPoint> residual{{30, 100}, {60, 115}, {100, 126}, {160, 134}};
+    test::ExpectDialog(kTitle, [&](Window& dialog) {
+        SheetDriver stages(dialog, "湛水標高(m)");
+        EXPECT_TRUE(stages.IsHidden("残留率(%)"));
+        stages.Type("湛水標高(m)", 1, "130");
+        test::ExpectMessage("残留水位線設定では、最高水位を含む２本の湛水線が必要です。");
+        dialog.Click("残留水位の設定へ");
+        stages.Type("湛水標高(m)", 5, "100");
+        stages.Click(4, 1);
+        stages.Click(4, 5);
+        stages.Type("下降ピッチ(m)", 1, "10");
+
+        test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& editor) {
+            EXPECT_EQ(SheetDriver(editor, "ケース名").Text("水位", 1), "常時地下水位");
+            SheetDriver points(editor, "X座標 (m)", 1);
+            for (int row = 1; row <= 4; ++row) {
+                points.Type("X座標 (m)", row, FormatFixed(residual[row - 1].x, 3));
+                points.Type("Y座標 (m)", row, FormatFixed(residual[row - 1].y, 3));
+            }
+            // "*" takes the ground at the other coordinate: 96 m at x = 30 on the lower flat.
+            points.Type("X座標 (m)", 5, "30");
+            points.Type("Y座標 (m)", 5, "*");
+            EXPECT_EQ(points.Text("Y座標 (m)", 5), "96.000");
+            points.Type("X座標 (m)", 5, "");
+            points.Type("Y座標 (m)", 5, "");
+            SheetDriver ratios(editor, "(参考) 残留率");
+            EXPECT_EQ(ratios.Text(1, 1), "- ");  // no level in row 3
+            EXPECT_THAT(ratios.Text(2, 1), HasSubstr(" (%)"));
+            editor.SetChecked("マウス入力");
+            EXPECT_TRUE(editor.IsShown("[+Shift]節点選択 [+Ctrl]線上選択"));
+            editor.Click("残留水位ラインの確定");
+        });
+        dialog.Click("残留水位の設定へ");
+        dialog.Click("計算開始");
+
+        SheetDriver down(dialog, "湛水標高(m)", 1);
+        EXPECT_THAT(down.ColumnTexts("湛水標高(m)"), ElementsAre("130.000", "120.000", "110.000", "100.000"));
+        // Without rising stages the first falling one is chosen, which may be registered.
+        EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        down.Click("湛水標高(m)", 3);
+        EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        test::Register(dialog);
+        dialog.Click("閉じる");
+    });
+    host.Open(kReservoir, "湛水前");
+
+    EXPECT_TRUE(host.Hub().caseRegistered);
+    const CCase& registered = host.Case("湛水前(2)");
+    EXPECT_EQ(registered.reservoir.level, 110);
+    EXPECT_EQ(registered.GetQuake(), QuakeMode::NormalOnly);
+    const CSpWaterLevel* water = registered.GetActiveWaterLevel(host.Conditions());
+    ASSERT_TRUE(water);
+    // The residual line fitted to the ground: it stands above the ground only on the lower flat, at 96 m.
+    EXPECT_DOUBLE_EQ(water->GetY(60), 108);
+    EXPECT_DOUBLE_EQ(water->GetY(100), 126);
+
+    host.SaveAndReopen();
+    const CTansuiData& stored = host.Hub().StateOf<CTansuiData>(kReservoir).data;
+    EXPECT_EQ(stored.residualMode, 1);
+    EXPECT_EQ(stored.residualLine.GetPoints(), residual);
+    EXPECT_GT(stored.residualRatio5, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotCompute) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    std::vector<CDPoint> many;
+    for (int i = 0; i <= 12; ++i) {
+        many.emplace_back(30 + 10 * i, 100 + 2.5 * i);
+    }
+    data.residualLine.SetPoints(many);
+    data.residualRatio3 = 0.25;
+
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;  // row 3 has no level
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        EXPECT_EQ(points.Text("X座標 (m)", 13), "150.000");
+        // "*" without the other coordinate leaves the cell empty.
+        points.Type("Y座標 (m)", 14, "*");
+        EXPECT_EQ(points.Text("Y座標 (m)", 14), "");
+        // An incomplete row above the last complete one stays a point of its own that is not set.
+        points.Type("Y座標 (m)", 2, "");
+        dialog.Click("残留水位ラインの確定");
+    });
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    const std::vector<CDPoint>& stored = editor.Model().residualLine.GetPoints();
+    ASSERT_EQ(stored.size(), many.size());
+    EXPECT_FALSE(isvalids(stored[1].y));
+    EXPECT_EQ(stored.back(), many.back());
+    EXPECT_EQ(editor.Model().residualRatio3, 0.25);
+    EXPECT_GT(editor.Model().residualRatio5, 0.0);
+    // The fitted line leaves the point that is not set out.
+    EXPECT_TRUE(std::ranges::all_of(editor.Model().residualLineFitted.GetPoints(),
+                                    [](const CDPoint& point) { return point.IsValidPoint(); }));
+}
+
+TEST(ReservoirTrial, ARepeatedTrialReplacesItsStages) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.TryalUpDown(host.Conditions(), workingCase, 130, 100, 10, 30, 1.2);
+    ASSERT_EQ(data.GetArrayUpNum(), 4);  // 100, 110, 120, 130
+    data.TryalUpDown(host.Conditions(), workingCase, 130, 100, 10, 30, 1.2);
+    EXPECT_EQ(data.GetArrayUpNum(), 4);
+    EXPECT_EQ(data.GetArrayDownNum(), 4);
+    for (const auto& stage : data.standardWater.down) {
+        EXPECT_TRUE(isvalids(stage->fs));
+    }
+    // A negative pitch gives no stages and computes nothing.
+    data.TryalUpDown(host.Conditions(), workingCase, 130, 100, -10, 30, 1.2);
+    EXPECT_EQ(data.GetArrayUpNum(), 0);
 }
 
 }  // namespace

@@ -24,9 +24,8 @@ CString ReservoirMethodName(const CCase& analysisCase) {
 /// makes of its slices.
 std::unique_ptr<CCalcBase> MethodOf(const CCase& analysisCase) {
     if (analysisCase.GetSikiSelect() == Formula::Reservoir) {
-        const std::optional<Formula> base = analysisCase.IsTansuiKeisanModeNow()
-                                                ? ReservoirBaseFormula(analysisCase.reservoir.method)
-                                                : std::nullopt;
+        const std::optional<Formula> base =
+            analysisCase.IsTansuiKeisanModeNow() ? ReservoirBaseFormula(analysisCase.reservoir.method) : std::nullopt;
         return base ? MakeMethod(*base) : nullptr;
     }
     return MakeMethod(analysisCase.GetSikiSelect(), analysisCase.janbuVariant, analysisCase.shinJanbuVariant);

@@ -62,8 +62,8 @@ CTansuiMethodPage::CTansuiMethodPage(bool standardWater)
       m_backPart(ui::Group{"逆算安全率・補正係数",
                            ui::Column{m_choice, ui::Row{"Fs = ", m_backFs, m_correctionLabel, m_correction}}}) {
     SetLayout(ui::Row{
-        ui::Column{ui::Group{"計算条件", m_situation},
-                   ui::Grid{{{"常時", ""}, {"計画安全率  p.Fs = ", m_plannedFs}}}, ui::Stretch{}},
+        ui::Column{ui::Group{"計算条件", m_situation}, ui::Grid{{{"常時", ""}, {"計画安全率  p.Fs = ", m_plannedFs}}},
+                   ui::Stretch{}},
         ui::Column{m_seismicPart, ui::Stretch{}},
         ui::Column{m_figure, m_backPart, ui::Stretch{}},
     });
@@ -89,8 +89,7 @@ void CTansuiMethodPage::GetData(CTansuiData& data) const {
 }
 
 bool CTansuiMethodPage::CheckData() {
-    for (ui::NumberField* field :
-         {&m_plannedFs, &m_plannedFsSeismic, &m_kh1, &m_kh2, &m_backFs, &m_correction}) {
+    for (ui::NumberField* field : {&m_plannedFs, &m_plannedFsSeismic, &m_kh1, &m_kh2, &m_backFs, &m_correction}) {
         if (!field->Check()) {
             return false;
         }
@@ -250,17 +249,21 @@ CTansuiConditionPage::CTansuiConditionPage()
           {
               NumberColumn("湛水標高(m)", &Row::level, AnyNumber(4)),
               TickColumn("選択", &Row::rising),
-              NumberColumn("上昇ピッチ(m)", &Row::risingPitch, AnyNumber(4))
-                  .LockedWhen([](const Row& row) { return !HasLevel(row) || row.rising == 0; }),
+              NumberColumn("上昇ピッチ(m)", &Row::risingPitch, AnyNumber(4)).LockedWhen([](const Row& row) {
+                  return !HasLevel(row) || row.rising == 0;
+              }),
               TickColumn("選択", &Row::falling),
-              NumberColumn("下降ピッチ(m)", &Row::fallingPitch, AnyNumber(4))
-                  .LockedWhen([](const Row& row) { return !HasLevel(row) || row.falling == 0; }),
+              NumberColumn("下降ピッチ(m)", &Row::fallingPitch, AnyNumber(4)).LockedWhen([](const Row& row) {
+                  return !HasLevel(row) || row.falling == 0;
+              }),
               NumberColumn("残留率(%)", &Row::residualRatio, AnyNumber(4)).LockedWhen([this](const Row& row) {
                   return !HasLevel(row) || row.falling == 0 || m_perStratum != 0;
               }),
               TickColumn("維持", &Row::hold),
           },
-          {.recordHeadings = {"最高水位", "Ａ水位", "Ｂ水位", "Ｃ水位", "最低水位"}, .visibleRows = 5, .leastRows = 5}) {
+          {.recordHeadings = {"最高水位", "Ａ水位", "Ｂ水位", "Ｃ水位", "最低水位"},
+           .visibleRows = 5,
+           .leastRows = 5}) {
     m_tabs.AddPage(" 基準水面法 ", m_standardPage);
     m_tabs.AddPage(" フィルダム法 ", m_filldamPage);
     SetLayout(ui::Column{m_caption, m_sheet, m_formulaPart, m_tabs});
@@ -279,8 +282,8 @@ void CTansuiConditionPage::SetData(CTansuiData& data, bool fromCase) {
         m_tabs.SetCurSel(kStandardTab);
     }
     m_rows.assign(data.rows.begin(), data.rows.end());
-    const CTansuiBase* method = m_tabs.GetCurSel() == kFilldamTab ? static_cast<const CTansuiBase*>(&data.filldam)
-                                                                   : &data.standardWater;
+    const CTansuiBase* method =
+        m_tabs.GetCurSel() == kFilldamTab ? static_cast<const CTansuiBase*>(&data.filldam) : &data.standardWater;
     m_perStratum = method->perStratum;
     m_formulaCode = static_cast<int>(data.GetBaseCalcMethod(fromCase));
     const Formula formula = static_cast<Formula>(m_formulaCode);

@@ -76,12 +76,13 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg()
     : CDialog(nullptr, "自動計算 - 湛水斜面計算"),
       m_waterTable({NumberColumn("X座標 (m)", &Row::x, AnyNumber(kDecimals)),
                     NumberColumn("Y座標 (m)", &Row::y, AnyNumber(kDecimals))},
-                   {.visibleRows = 8, .readOnly = true}),
+                   {.visibleRows = 6, .readOnly = true}),
       m_residualTable({CoordinateColumn("X座標 (m)", true), CoordinateColumn("Y座標 (m)", false)},
-                      {.visibleRows = 8, .spareRows = 1, .rowEditing = true}),
-      m_ratioTable({ShownColumn<RatioRow>("最高水位 → B水位", [](const RatioRow& row) { return CString(row.row3); }),
-                    ShownColumn<RatioRow>("最高水位 → 最低水位", [](const RatioRow& row) { return CString(row.row5); })},
-                   {.recordHeadings = {"(参考) 残留率"}, .visibleRows = 1}) {
+                      {.visibleRows = 6, .spareRows = 1, .rowEditing = true}),
+      m_ratioTable(
+          {ShownColumn<RatioRow>("最高水位 → B水位", [](const RatioRow& row) { return CString(row.row3); }),
+           ShownColumn<RatioRow>("最高水位 → 最低水位", [](const RatioRow& row) { return CString(row.row5); })},
+          {.recordHeadings = {"(参考) 残留率"}, .visibleRows = 1}) {
     SetLayout(ui::Column{
         m_caseSheet,
         ui::Row{
@@ -90,8 +91,8 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg()
             ui::Column{m_view, ui::Row{m_mouseBox, m_hint, ui::Stretch{}, m_readout}},
         },
         ui::Row{
-            ui::Column{m_ratioTable, "水位線座標を編集する際、「*」を入力したら", "その位置での地表面座標が表示されます。",
-                       ui::Stretch{}},
+            ui::Column{m_ratioTable, "水位線座標を編集する際、「*」を入力したら",
+                       "その位置での地表面座標が表示されます。", ui::Stretch{}},
             m_sketch,
             ui::Stretch{},
             ui::Column{ui::Stretch{}, ui::Row{OkButton("残留水位ラインの確定"), CancelButton()}},
@@ -352,8 +353,8 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
     }
 }
 
-// The definition of the ratio: in the band of the drawdown and inside the sliding mass, the soil ABCDEF that lay between
-// the ground and the groundwater, of which BCDE stays below the residual line.
+// The definition of the ratio: in the band of the drawdown and inside the sliding mass, the soil ABCDEF that lay
+// between the ground and the groundwater, of which BCDE stays below the residual line.
 void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
     const double w = area.Width();
     const double h = area.Height();

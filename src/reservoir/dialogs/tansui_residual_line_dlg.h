@@ -76,7 +76,7 @@ private:
     ui::CheckBox m_mouseBox{"マウス入力"};
     ui::Label m_hint{"[+Shift]節点選択 [+Ctrl]線上選択"};
     ui::Label m_readout{"", {.width = 34}};
-    ui::Canvas m_view{{.width = 520, .height = 330}};
+    ui::Canvas m_view{{.width = 520, .height = 300}};
     InputTable<RatioRow> m_ratioTable;
     ui::Canvas m_sketch{{.width = 300, .height = 150, .grows = false}};
 };

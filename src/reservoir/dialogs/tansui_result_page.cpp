@@ -21,8 +21,17 @@ constexpr int kMaxWordStages = 20;
 
 // The captions of the report items, by item number from 1.
 const char* const kItemCaptions[] = {
-    "総括表", "計算条件", "安全率･必要抑止力", "有効抵抗力", "相関図および結果一覧表", "入力座標・ボーリング",
-    "荷重･地質・指定強度", "スライス集計表", "スライス詳細集計表/\n上載荷重集計表", "スライス座標一覧", "ケース名も印刷",
+    "総括表",
+    "計算条件",
+    "安全率･必要抑止力",
+    "有効抵抗力",
+    "相関図および結果一覧表",
+    "入力座標・ボーリング",
+    "荷重･地質・指定強度",
+    "スライス集計表",
+    "スライス詳細集計表/\n上載荷重集計表",
+    "スライス座標一覧",
+    "ケース名も印刷",
 };
 
 CString Shown(double value, UnitKind kind) {
@@ -92,9 +101,9 @@ InputTable<Row> CTansuiResultListPage::MakeSheet(CString title) {
     const auto prText = [](bool isSeismic) {
         return [isSeismic](const Row& row) {
             const double planned = isSeismic ? row.stage->plannedFsSeismic : row.stage->plannedFs;
-            return isvalids(planned) ? Shown(PrShown(isSeismic ? row.stage->prSeismic : row.stage->pr),
-                                             UnitKind::RestrainingForce)
-                                     : CString("---");
+            return isvalids(planned)
+                       ? Shown(PrShown(isSeismic ? row.stage->prSeismic : row.stage->pr), UnitKind::RestrainingForce)
+                       : CString("---");
         };
     };
     const auto prAlign = [](bool isSeismic) {
@@ -114,13 +123,10 @@ InputTable<Row> CTansuiResultListPage::MakeSheet(CString title) {
                 .DressedBy(fsDress(false)),
             ShownColumn<Row>("常時 Pr\n" + UnitCaption(), prText(false)).DressedBy(prAlign(false)),
             ShownColumn<Row>(
-                "地震時 Fs", [](const Row& row) { return Shown(row.stage->fsSeismic, UnitKind::SafetyFactor); },
-                right)
+                "地震時 Fs", [](const Row& row) { return Shown(row.stage->fsSeismic, UnitKind::SafetyFactor); }, right)
                 .DressedBy(fsDress(true))
                 .AppliesWhen(seismic),
-            ShownColumn<Row>("地震時 Pr\n" + UnitCaption(), prText(true))
-                .DressedBy(prAlign(true))
-                .AppliesWhen(seismic),
+            ShownColumn<Row>("地震時 Pr\n" + UnitCaption(), prText(true)).DressedBy(prAlign(true)).AppliesWhen(seismic),
         },
         {.corner = std::move(title), .visibleRows = 8});
 }
@@ -128,8 +134,7 @@ InputTable<Row> CTansuiResultListPage::MakeSheet(CString title) {
 CTansuiResultListPage::CTansuiResultListPage()
     : m_upSheet(MakeSheet("上昇時")),
       m_downSheet(MakeSheet("下降時")),
-      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー",
-             [this] { SetClipboardText(GetClipboardText()); }) {
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     for (const char* caption : kItemCaptions) {
         m_itemBoxes.push_back(std::make_unique<ui::CheckBox>(caption));
     }
@@ -137,12 +142,11 @@ CTansuiResultListPage::CTansuiResultListPage()
     SetLayout(ui::Column{
         ui::Row{ui::Column{"上昇時計算結果", m_upSheet}, ui::Column{"下降時計算結果", m_downSheet}},
         ui::Row{
-            ui::Group{"安定計算報告書",
-                      ui::Column{box(1), box(2), box(3), box(4), box(5), ui::Row{m_allOn, m_allOff}}},
+            ui::Group{"安定計算報告書", ui::Column{box(1), box(2), box(3), box(4), box(5), ui::Row{m_allOn, m_allOff}}},
             ui::Group{"詳細データ", ui::Column{box(6), box(7), box(8), box(9), box(10)}},
             ui::Group{"印刷項目 （詳細印刷）", ui::Column{box(11), m_pageNumberBox}},
-            ui::Column{ui::Row{m_print, m_word, m_copy}, ui::Row{m_standard, m_details},
-                       ui::Row{m_cad, m_register}, ui::Stretch{}},
+            ui::Column{ui::Row{m_print, m_word, m_copy}, ui::Row{m_standard, m_details}, ui::Row{m_cad, m_register},
+                       ui::Stretch{}},
         },
     });
     SetKeyRules({.enter = ui::EnterKey::MovesOn});

@@ -20,7 +20,8 @@ struct ResidualRatio {
 /// Sums the areas over the slices of the case's slip surface (dividing-line tests with a tolerance of 1 mm). Empty when
 /// the residual line has fewer than two points or a level is not set.
 std::optional<ResidualRatio> CalcResidualRatio(const CConditionList& list, const CCase& analysisCase,
-                                               const std::vector<CDPoint>& residualLine, double highest, double drawdown);
+                                               const std::vector<CDPoint>& residualLine, double highest,
+                                               double drawdown);
 
 /// The text of a ratio cell: "12.3 (%)", or "- " where the ratio is missing or means nothing.
 std::string ResidualRatioText(const std::optional<ResidualRatio>& ratio);

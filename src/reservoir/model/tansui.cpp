@@ -257,8 +257,8 @@ bool CTansuiData::SetDataArray(CTansuiBase& method, int* risingCount, int* falli
     }
     for (std::size_t k = 0; k < rising.size(); ++k) {
         const bool last = k + 1 == rising.size();
-        if (!isvalids(rising[k].level) || (!last && !(isvalids(rising[k].pitch) &&
-                                                      IsUsablePitch(rising[k].pitch, rising[k].level)))) {
+        if (!isvalids(rising[k].level) ||
+            (!last && !(isvalids(rising[k].pitch) && IsUsablePitch(rising[k].pitch, rising[k].level)))) {
             return false;
         }
     }
@@ -423,9 +423,7 @@ void CTansuiData::TryalUpDown(CConditionList& list, CCase& workingCase, double t
     workingCase.SetSikiSelect(Formula::Reservoir);
     workingCase.reservoir.method = ReservoirMethod::ReviseUBStandard;
     residualMode = 0;
-    const auto rowAt = [&](double level) {
-        return sTansuiLevelRow{level, 1, pitch, 1, pitch, ratio, 0};
-    };
+    const auto rowAt = [&](double level) { return sTansuiLevelRow{level, 1, pitch, 1, pitch, ratio, 0}; };
     rows[0] = rowAt(top);
     if (std::abs(std::fmod(top, pitch)) > 0.00001) {
         rows[1] = rowAt(std::trunc(top / pitch) * pitch);
@@ -536,7 +534,8 @@ void CTansuiData::GetMinMax(double* fsMin, double* fsMax, double* prMin, double*
 }
 
 void CTansuiData::GetScale(double min, double max, double* first, double* last, double* pitch, double minPitch) {
-    constexpr double kPitches[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000};
+    constexpr double kPitches[] = {0.01, 0.02, 0.05, 0.1, 0.2, 0.5, 1,    2,    5,
+                                   10,   20,   50,   100, 200, 500, 1000, 2000, 5000};
     const double d = (max - min) / 6;
     double chosen = 10000;
     for (const double candidate : kPitches) {

@@ -17,11 +17,11 @@ class ViewInf;
 
 /// One row of the stage table, from the highest level (row 1) to the lowest (row 5).
 struct sTansuiLevelRow {
-    double level = kNotSet;  ///< Elevation of the reservoir surface, m.
-    int rising = 0;          ///< 1: the level is a stage of the rising reservoir.
-    double risingPitch = kNotSet;  ///< Step to the next higher rising level, m; 0 for no stages between.
-    int falling = 0;               ///< 1: the level is a stage of the falling reservoir.
-    double fallingPitch = kNotSet;  ///< Step to the next lower falling level, m; 0 for no stages between.
+    double level = kNotSet;          ///< Elevation of the reservoir surface, m.
+    int rising = 0;                  ///< 1: the level is a stage of the rising reservoir.
+    double risingPitch = kNotSet;    ///< Step to the next higher rising level, m; 0 for no stages between.
+    int falling = 0;                 ///< 1: the level is a stage of the falling reservoir.
+    double fallingPitch = kNotSet;   ///< Step to the next lower falling level, m; 0 for no stages between.
     double residualRatio = kNotSet;  ///< Residual pore-pressure ratio of the drawdown from this level, percent.
     int hold = 0;                    ///< 1: the reservoir is held here before it falls further.
 
@@ -33,9 +33,9 @@ struct sTansuiLevelRow {
 class CTansui {
 public:
     double level = kNotSet;
-    double levelBefore = kNotSet;     ///< Falling: where the drawdown started.
-    double residualRatio = kNotSet;   ///< Falling: percent.
-    int hold = 0;                     ///< The steady stage where the reservoir is held.
+    double levelBefore = kNotSet;    ///< Falling: where the drawdown started.
+    double residualRatio = kNotSet;  ///< Falling: percent.
+    int hold = 0;                    ///< The steady stage where the reservoir is held.
     double seismicCoefficient = kNotSet;
     double fs = kNotSet;
     double pr = kNotSet;
@@ -109,9 +109,9 @@ public:
     int activeIndex = -1;
     int activeDirection = 0;  ///< 0 rising, 1 falling
     bool lineFlag = true;
-    int residualMode = 1;  ///< 0 residual ratios; 1 a residual water-level line
-    double residualRatio5 = 0.0;  ///< Fraction, drawdown to the level of row 5.
-    double residualRatio3 = 0.0;  ///< Fraction, drawdown to the level of row 3.
+    int residualMode = 1;              ///< 0 residual ratios; 1 a residual water-level line
+    double residualRatio5 = 0.0;       ///< Fraction, drawdown to the level of row 5.
+    double residualRatio3 = 0.0;       ///< Fraction, drawdown to the level of row 3.
     CSpWaterLevel residualLine;        ///< As entered; the calculation uses it.
     CSpWaterLevel residualLineFitted;  ///< Fitted to the ground; drawn and given to registered cases.
     CSpStratumLine bedrockLine;

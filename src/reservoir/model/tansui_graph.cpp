@@ -37,8 +37,7 @@ Frame FrameOf(const CRect& rect) {
 
 }  // namespace
 
-void CTansuiData::DrawGraph(CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, int code,
-                            int style) const {
+void CTansuiData::DrawGraph(CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, int code, int style) const {
     const CTansuiBase* method = const_cast<CTansuiData*>(this)->GetTansuiBase(code);
     if (!method) {
         return;
@@ -53,16 +52,14 @@ void CTansuiData::DrawGraph(CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRe
     }
 }
 
-void CTansuiData::DrawGraphRD(CDC& dc, const CRect& rect, double fsMin, double fsMax, int situation,
-                              int style) const {
+void CTansuiData::DrawGraphRD(CDC& dc, const CRect& rect, double fsMin, double fsMax, int situation, int style) const {
     const bool narrow = fsMax - fsMin < 0.02;
     const double margin = (fsMax - fsMin) * 0.05;
     DrawCurves(dc, rect, narrow ? fsMin - 0.01 : fsMin - margin, narrow ? fsMax + 0.01 : fsMax + margin, 0.01, true,
                situation, style);
 }
 
-void CTansuiData::DrawGraphPr(CDC& dc, const CRect& rect, double prMin, double prMax, int situation,
-                              int style) const {
+void CTansuiData::DrawGraphPr(CDC& dc, const CRect& rect, double prMin, double prMax, int situation, int style) const {
     const CTansuiBase* method = GetTansuiBase();
     if (!method || !isvalids(method->plannedFs) || (situation != 0 && !isvalids(method->plannedFsSeismic))) {
         return;

@@ -165,8 +165,8 @@ TEST_P(Reservoir, MoreResidualWaterNeverRaisesFs) {
         double fromLine = 9e9;
         for (const double height : {4.0, 7.0, 10.0, 13.0}) {
             Drawdown(slope, method, 14.0, 4.0, 0.0);
-            slope.analysisCase.reservoir.residualLine = {
-                slope.On({-10, height}), slope.On({20, height + 1}), slope.On({60, height + 2})};
+            slope.analysisCase.reservoir.residualLine = {slope.On({-10, height}), slope.On({20, height + 1}),
+                                                         slope.On({60, height + 2})};
             const double fs = Calculate(slope).fs;
             EXPECT_LE(fs, fromLine + kExact) << height;
             fromLine = fs;
