@@ -165,7 +165,7 @@ void CAnchorSettingDlg::ControlInitialize() {
         control->ShowWindow(staged);
     }
     // The staged cut installs from the top down as it excavates; the order of the ranges is never offered.
-    m_order.SetValue(std::clamp(m_data->installationOrder, 0, 1));
+    m_order.SetValue(std::clamp(m_data->buildOrder, 0, 1));
     m_order.ShowWindow(!staged);
     m_order[2].ShowWindow(false);
     m_mouse.SetValue(true);
@@ -325,7 +325,7 @@ void CAnchorSettingDlg::OnOrder() {
     if (!m_data) {
         return;
     }
-    m_data->installationOrder = m_order.GetValue();
+    m_data->buildOrder = m_order.GetValue();
     m_data->SetActiveNum(-1);
     Repaint();
 }

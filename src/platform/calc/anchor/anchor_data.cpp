@@ -81,8 +81,8 @@ void CAnchorData::Copy(const CAnchorData& source) {
     dy = source.dy;
     designLoad = source.designLoad;
     direction = source.direction;
+    buildOrder = source.buildOrder;
     calcMode = source.calcMode;
-    installationOrder = source.installationOrder;
     freeMargin = source.freeMargin;
     freeRounding = source.freeRounding;
     activeNum = source.activeNum;
@@ -225,7 +225,6 @@ void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
             anchor.rangeIndex = static_cast<int>(s);
             anchor.id = id++;
             anchor.calculated = 1;
-            anchor.listIndex = static_cast<int>(m_calc.size());
             if (isvalids(spacing)) {
                 anchor.a = spacing;
             }
@@ -233,15 +232,15 @@ void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
             m_calc.push_back(anchor);
         }
     }
-    // The check by installation order adds the anchors one by one in the order of the rows.
-    if (installationOrder == 0 || installationOrder == 1) {
-        const bool downwards = installationOrder == 0;
-        std::stable_sort(m_calc.begin(), m_calc.end(), [downwards](const CAnchor& a, const CAnchor& b) {
-            return downwards ? a.head.y > b.head.y : a.head.y < b.head.y;
+    if (buildOrder == 0 || buildOrder == 1) {
+        const bool upward = buildOrder == 1;
+        std::stable_sort(m_calc.begin(), m_calc.end(), [upward](const CAnchor& a, const CAnchor& b) {
+            return upward ? a.head.y < b.head.y : a.head.y > b.head.y;
         });
     }
     for (std::size_t i = 0; i < m_calc.size(); ++i) {
         m_calc[i].listIndex = static_cast<int>(i);
+        m_calc[i].order = static_cast<int>(i) + 1;
     }
     PointSteps();
 }
@@ -582,15 +581,18 @@ void CAnchorData::Serialize(CArchive& ar) {
     ar.Exchange(tanPhi, spacing, dy);
     ar.ExchangeCode(designLoad, 0, 1);
     ar.ExchangeCode(direction, 1, 2);
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {
+        ar.ExchangeCode(buildOrder, 0, 2);
+    } else {
+        buildOrder = 0;
+    }
     ar.ExchangeCode(calcMode, 19, 24);
     ar.Exchange(activeNum, exceptAnchors, model, areas, printFlag, surchargeOn, excludedSurcharges, strengthFromStrata,
                 roundDownUnit, currentArea, selectedResult, m_steps, m_calc);
     ar.Require(calcMode <= 21 || calcMode == 24, "アンカーの照査区分が範囲外です");
     if (QuillonGetDocVer() >= kFirstVersionWithSimpleAnchorCheck) {
-        ar.ExchangeCode(installationOrder, 0, 2);
         ar.Exchange(freeMargin, freeRounding);
     } else if (ar.IsLoading()) {
-        installationOrder = 0;
         freeMargin = 1.5;
         freeRounding = 0.5;
     }
