@@ -302,3 +302,67 @@ TEST_F(SimpleCheckJourney, CadOutputDrawsTheAnchorsOfTheView) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+/// The free lengths of the hand calculation, from the head along θ = 30° to the slip surface, d, plus the margin 1.5 m
+/// across it, 1.5/sin β with β = 65°: the upper three anchors meet the segment of dip 0.7 from (40, 8), the lower two
+/// that of dip 0.1875 from (32, 6.5). For the first, x = (16.5 + 33.25·tan 30° − 8 + 0.7·40)/(0.7 + tan 30°) =
+/// 43.6035, d = (43.6035 − 33.25)/cos 30° = 11.9552, and d + 1.5/sin 65° = 13.6102.
+constexpr double kHandFreeLength[] = {13.6102, 12.7288, 11.8475, 10.2415, 8.1893};
+
+TEST_F(SimpleCheckJourney, FreeLengthsFollowTheMarginRefuseShortOnesAndSurviveTheCalculation) {
+    Window dialog = OpenCheck();
+    ExpectMessage("アンカーが配置されていません。");
+    dialog.Click("自由長設定");
+    EnterPlacement(host, dialog);
+    dialog.SelectTab("条件2(計算設定)");
+    EnterSettings(dialog);
+    dialog.Click("設計アンカー力 直接指定");
+    dialog.Type("Td =", 100);
+    dialog.SelectTab("条件1(配置設定)");
+
+    ExpectDialog("自由長設定", [&](Window& lengths) {
+        SheetDriver sheet(lengths, "自由長(m)");
+        ASSERT_EQ(sheet.RowCount(), 5);
+        // Rounded up to 0.5 m at first.
+        EXPECT_THAT(sheet.ColumnTexts("自由長(m)"), ElementsAre("14.0000", "13.0000", "12.0000", "10.5000", "8.5000"));
+        EXPECT_EQ(sheet.Text("配置範囲", 1), "1");
+        // A step of 0 rounds nothing.
+        lengths.Type("自由長の丸め", 0);
+        lengths.Press(Key::Tab);
+        for (int row = 1; row <= 5; ++row) {
+            EXPECT_NEAR(sheet.Number("自由長(m)", row), kHandFreeLength[row - 1], 0.00015) << row;
+        }
+        // Below the required length, in centimetres up: refused and put back.
+        ExpectMessage("(必要な自由長に達していません)\n\n 必要長 13.62m");
+        sheet.Type("自由長(m)", 1, "13.6");
+        EXPECT_NEAR(sheet.Number("自由長(m)", 1), kHandFreeLength[0], 0.00015);
+        sheet.Type("自由長(m)", 2, "15");
+        EXPECT_EQ(Working().GetArrayAnchor(1)->lengthFree, 15.0);
+        lengths.Click("OK");
+    });
+    dialog.Click("自由長設定");
+    EXPECT_EQ(Working().freeRounding, 0.0);
+
+    // Cancel puts back what was there before the dialog.
+    ExpectDialog("自由長設定", [&](Window& lengths) {
+        SheetDriver(lengths, "自由長(m)").Type("自由長(m)", 2, "20");
+        lengths.Type("自由長の丸め", 1);
+        lengths.Press(Key::Tab);
+        lengths.Click("ｷｬﾝｾﾙ");
+    });
+    dialog.Click("自由長設定");
+    EXPECT_EQ(Working().freeRounding, 0.0);
+
+    dialog.SelectTab("計算");
+    dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
+    dialog.Click("計算開始");
+    EXPECT_EQ(Working().GetArrayAnchor(1)->lengthFree, 15.0);
+    EXPECT_NEAR(Working().GetArrayAnchor(0)->lengthFree, kHandFreeLength[0], 0.00015);
+    dialog.Click("ｷｬﾝｾﾙ");
+}
+
+}  // namespace
+}  // namespace test
