@@ -89,6 +89,20 @@ TEST_F(LaidAnchors, TypedFreeLengthsStayWithTheirAnchorsAndTheOrderCanBeReversed
     EXPECT_EQ(data.GetArrayAnchor(5)->simplified.count, 5);
 }
 
+// With formula 0 and "引き止め", ΔT = −P·cosβ: anchors that would hold more than the slide leave T + ΣΔT at 0 or less,
+// and Fs is then not set rather than a negative or infinite number.
+TEST_F(LaidAnchors, AnchorsThatHoldMoreThanTheSlideLeaveFsNotSet) {
+    data.fsFormula = 0;
+    data.effect = 0;
+    data.model.tDirect = 1e6;  // P = 10⁶ kN/m, P·cos 65° far above T
+    Calculate();
+    const CAnchor& first = *data.GetArrayAnchor(1);
+    ASSERT_TRUE(isvalids(first.simplified.t));
+    EXPECT_LT(first.simplified.t + first.simplified.sumDT, 0.0);
+    EXPECT_FALSE(isvalids(first.simplified.fsAfter));
+    EXPECT_FALSE(isvalids(data.GetArrayAnchor(5)->simplified.fsAfter));
+}
+
 /// A stored design cut at any length is refused, and one with random damage is refused or can be calculated again,
 /// giving numbers or nothing, never infinity or NaN.
 TEST_F(LaidAnchors, EveryTruncationIsRefusedAndDamageLeavesAUsableDesign) {
