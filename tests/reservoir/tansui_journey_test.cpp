@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/report_content.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/water_level.h"
@@ -100,6 +101,29 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
 
         up.Click("湛水標高(m)", 3);
         EXPECT_EQ(host.Hub().StateOf<CTansuiData>(kReservoir).workingCopy->GetActiveTansui()->level, 110);
+
+        // The clipboard names the seismic columns though the normal condition is calculated alone, and ends each line
+        // after the normal Pr.
+        dialog.Click("データをクリップボードにコピー");
+        const std::vector<CString> lines = SplitLines(GetClipboardText());
+        ASSERT_EQ(lines.size(), 18u);
+        EXPECT_EQ(lines[0], "上昇時計算結果");
+        EXPECT_EQ(lines[1], " No. \t 湛水標高(m) \t 常時Fs \t 常時Pr(kN/m) \t 地震時Fs \t 地震時Pr(kN/m) ");
+        EXPECT_EQ(lines[5], "4\t115.000\t" + up.Text("常時 Fs", 4) + "\t" + up.Text("常時 Pr(kN/m)", 4) + "\t");
+        EXPECT_EQ(lines[9], "下降時計算結果");
+
+        // Ticked stages go into the report; Word takes 20 at most.
+        for (int row = 1; row <= 7; ++row) {
+            up.Click("詳細印刷", row);
+            down.Click("詳細印刷", row);
+        }
+        dialog.Click("Word 出力");
+        ReportContent report = host.Hub().GetReportSource()->GetReportContent();
+        ASSERT_GE(report.tables.size(), 4u);
+        EXPECT_EQ(report.tables[2].caption, "安全率･必要抑止力（上昇時・詳細印刷）");
+        EXPECT_EQ(report.tables[2].rows.size(), 7u);
+        EXPECT_EQ(report.tables[2].rows[3][1].text, up.Text("常時 Fs", 4));
+        EXPECT_EQ(report.drawings.size(), 2u);
 
         dialog.SelectTab(" 相関図 ");
         dialog.SavePicture("reservoir_graphs");

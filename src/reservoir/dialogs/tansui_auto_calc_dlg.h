@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/report_content.h"
 #include "common/study_ui/case_sheets.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -9,9 +10,16 @@
 
 /// The reservoir study of the current case: the conditions, the calculation of every rising and falling stage under
 /// the progress window, and their results.
-class CTansuiAutoCalcDlg : public ui::CDialog {
+class CTansuiAutoCalcDlg : public ui::CDialog, public ReportSource, public CadAddition {
 public:
     explicit CTansuiAutoCalcDlg(CWnd* parent);
+
+    /// The report items that are ticked: the summary, the conditions, the stages printed in detail, and the results
+    /// with the correlation graphs.
+    ReportContent GetReportContent() const override;
+    const CCase& SectionCase() const override { return *m_data.Context().workingCase; }
+    /// The water line of the stage that the view shows.
+    bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
 
     /// Makes the working copy a copy of `source`; planned safety factors that are not set come from the case.
     void SetData(const CTansuiData& source);

@@ -10,6 +10,7 @@
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/drawing/dc.h"
+#include "platform/ui/host_messages.h"
 
 namespace {
 
@@ -266,8 +267,15 @@ CTansuiConditionPage::CTansuiConditionPage()
            .leastRows = 5}) {
     m_tabs.AddPage(" 基準水面法 ", m_standardPage);
     m_tabs.AddPage(" フィルダム法 ", m_filldamPage);
-    SetLayout(ui::Column{m_caption, m_sheet, m_formulaPart, m_tabs});
+    SetLayout(ui::Column{m_caption, m_sheet, ui::Row{m_perStratumBox, m_perStratumButton, ui::Stretch{}}, m_formulaPart,
+                         m_tabs});
     SetKeyRules({.enter = ui::EnterKey::MovesOn});
+    m_perStratumBox.OnChange([this] { OnPerStratum(); });
+    m_perStratumButton.OnClick([this] {
+        if (m_data && m_data->Context().view) {
+            ui::RequestResidualRatios(*m_data->Context().view);
+        }
+    });
     m_tabs.OnChange([this] { ShowTab(); });
     m_sheet.Bind(m_rows);
 }
@@ -276,10 +284,8 @@ void CTansuiConditionPage::SetData(CTansuiData& data, bool fromCase) {
     m_data = &data;
     m_standardPage.SetData(data);
     m_filldamPage.SetData(data);
-    if (data.IsTansuiFilldam()) {
-        m_tabs.SetCurSel(kFilldamTab);
-    } else if (data.IsTansuiStandardWater()) {
-        m_tabs.SetCurSel(kStandardTab);
+    if (const int tab = MethodToTab(data.methodCode); tab >= 0) {
+        m_tabs.SetCurSel(tab);
     }
     m_rows.assign(data.rows.begin(), data.rows.end());
     const CTansuiBase* method =
@@ -292,9 +298,30 @@ void CTansuiConditionPage::SetData(CTansuiData& data, bool fromCase) {
     m_sheet.ShowRecords();
 }
 
-void CTansuiConditionPage::OnInitDialog() {
+int CTansuiConditionPage::MethodToTab(int methodCode) {
+    if (methodCode < 0 || methodCode > 5) {
+        return -1;
+    }
+    return methodCode % 2 == 0 ? kStandardTab : kFilldamTab;
+}
+
+void CTansuiConditionPage::SetFormulaRadios(int formulaCode) {
     // An unknown formula shows as the first.
-    m_formula.SetValue(m_formulaCode == 2 ? 1 : m_formulaCode == 8 ? 2 : 0);
+    m_formula.SetValue(formulaCode == 2 ? 1 : formulaCode == 8 ? 2 : 0);
+}
+
+void CTansuiConditionPage::OnPerStratum() {
+    m_perStratum = m_perStratumBox.GetValue() ? 1 : 0;
+    m_perStratumButton.EnableWindow(m_perStratum != 0);
+    m_sheet.ShowRecords();
+}
+
+void CTansuiConditionPage::OnInitDialog() {
+    SetFormulaRadios(m_formulaCode);
+    m_perStratumBox.SetValue(m_perStratum != 0);
+    m_perStratumButton.EnableWindow(m_perStratum != 0);
+    m_perStratumBox.ShowWindow(false);
+    m_perStratumButton.ShowWindow(false);
     const bool byLine = m_data && m_data->residualMode == 1;
     m_sheet.SetFieldHidden(kRatioField, byLine);
     m_sheet.SetFieldHidden(kHoldField, byLine);
@@ -372,7 +399,9 @@ bool CTansuiConditionPage::CheckSheet() const {
 }
 
 bool CTansuiConditionPage::CheckCurrentPage() {
-    return (m_tabs.GetCurSel() == kFilldamTab ? m_filldamPage : m_standardPage).CheckData();
+    CTansuiMethodPage& page =
+        m_tabs.GetCurSel() == kFilldamTab ? static_cast<CTansuiMethodPage&>(m_filldamPage) : m_standardPage;
+    return page.CheckData();
 }
 
 void CTansuiConditionPage::EnableFormula(bool enable) {
@@ -382,7 +411,7 @@ void CTansuiConditionPage::EnableFormula(bool enable) {
     }
 }
 
-int CTansuiConditionPage::FormulaCode() const {
+int CTansuiConditionPage::GetFormulaCode() const {
     switch (m_formula.GetValue()) {
         case 0: return 0;
         case 1: return 2;
@@ -393,7 +422,7 @@ int CTansuiConditionPage::FormulaCode() const {
 
 int CTansuiConditionPage::GetMethodCode() const {
     const int tab = m_tabs.GetCurSel();
-    switch (FormulaCode()) {
+    switch (GetFormulaCode()) {
         case 0: return tab;
         case 2: return 2 + tab;
         case 8: return 4 + tab;

@@ -60,6 +60,18 @@ private:
     ui::Canvas m_figure{{.width = 245, .height = 135, .grows = false}};
 };
 
+/// The standard water surface, whose correction factor λ comes from a back-calculated Fs.
+class CTansuiStandardWaterPage : public CTansuiMethodPage {
+public:
+    CTansuiStandardWaterPage() : CTansuiMethodPage(true) {}
+};
+
+/// The fill dam, which uses neither Fs nor α.
+class CTansuiFilldamPage : public CTansuiMethodPage {
+public:
+    CTansuiFilldamPage() : CTansuiMethodPage(false) {}
+};
+
 /// The stage table of the five impoundment levels, the choice of method as tabs and, where the formula is not the
 /// case's, the choice of formula.
 class CTansuiConditionPage : public ui::Page {
@@ -88,7 +100,12 @@ private:
     void OnInitDialog() override;
     void ShowTab();
     void ShowCaption();
-    int FormulaCode() const;
+    /// The formula code of the chosen radio: 0, 2 or 8; -1 for none.
+    int GetFormulaCode() const;
+    void SetFormulaRadios(int formulaCode);
+    /// The tab of a method code; -1 for a code of neither method.
+    static int MethodToTab(int methodCode);
+    void OnPerStratum();
 
     CTansuiData* m_data = nullptr;
     std::vector<sTansuiLevelRow> m_rows = std::vector<sTansuiLevelRow>(5);
@@ -99,7 +116,10 @@ private:
     ui::RadioGroup m_formula{"Fellenius法", "修正Fellenius法", "修正Fellenius法(道路土工)"};
     ui::Page m_formulaPart;
     InputTable<sTansuiLevelRow> m_sheet;
-    CTansuiMethodPage m_standardPage{true};
-    CTansuiMethodPage m_filldamPage{false};
+    // The ratios by stratum are kept but not offered: both controls stay hidden.
+    ui::CheckBox m_perStratumBox{"地層別の残留率を用いる"};
+    ui::Button m_perStratumButton{"地層別の残留率設定"};
+    CTansuiStandardWaterPage m_standardPage;
+    CTansuiFilldamPage m_filldamPage;
     ui::Tabs m_tabs;
 };

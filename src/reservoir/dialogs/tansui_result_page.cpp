@@ -168,7 +168,7 @@ CTansuiResultListPage::CTansuiResultListPage()
     });
     m_cad.OnClick([this] {
         if (m_data && m_data->Context().view) {
-            ui::RequestCadOutput(*this, *m_data->Context().view);
+            ui::RequestCadOutput(*this, *m_data->Context().view, m_cadAddition);
         }
     });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
+#include "common/report_content.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/panel.h"
@@ -41,6 +42,8 @@ public:
     CTansuiResultListPage();
 
     void SetData(CTansuiData& data) { m_data = &data; }
+    /// What "水位線CAD" adds to the drawing of the section.
+    void SetCadAddition(const CadAddition& addition) { m_cadAddition = &addition; }
     /// Refills both sheets from the stages; the print boxes start unticked.
     void UpdateResult();
     /// Stores the report items, the page-number setting and each stage's print switch.
@@ -58,6 +61,7 @@ private:
     const CTansuiBase* Method() const { return m_data ? m_data->GetTansuiBase() : nullptr; }
 
     CTansuiData* m_data = nullptr;
+    const CadAddition* m_cadAddition = nullptr;
     std::vector<TansuiResultRow> m_upRows;
     std::vector<TansuiResultRow> m_downRows;
     std::array<bool, 11> m_items{};

@@ -190,6 +190,16 @@ void CTansuiData::DeleteResultTansui() {
     filldam.DeleteTansui();
 }
 
+const std::vector<std::unique_ptr<CTansui>>* CTansuiData::GetArrayUp() const {
+    const CTansuiBase* method = GetTansuiBase();
+    return method ? &method->up : nullptr;
+}
+
+const std::vector<std::unique_ptr<CTansui>>* CTansuiData::GetArrayDown() const {
+    const CTansuiBase* method = GetTansuiBase();
+    return method ? &method->down : nullptr;
+}
+
 int CTansuiData::GetArrayUpNum() const {
     const CTansuiBase* method = GetTansuiBase();
     return method ? static_cast<int>(method->up.size()) : 0;
@@ -393,7 +403,7 @@ double CTansuiData::Calculate(CTansui& stage, bool falling, const CTansuiBase& m
     CCase& workingCase = *m_context.workingCase;
     SetStageCase(stage, falling, method, workingCase);
     CSliceList slices;
-    slices.SetSliceArray(*m_context.list, workingCase);
+    CreatePeculiarData(falling, slices);
     CCalcDriver driver;
     if (driver.CreateCalc(workingCase)) {
         driver.SetDataPtr(workingCase);
@@ -406,6 +416,15 @@ double CTansuiData::Calculate(CTansui& stage, bool falling, const CTansuiBase& m
         stage.totalT = slices.GetTotalT();
     }
     return stage.level;
+}
+
+void CTansuiData::CreatePeculiarData(bool /*falling*/, CSliceList& slices, const CCase* stageCase,
+                                     const CConditionList* list) const {
+    stageCase = stageCase ? stageCase : m_context.workingCase;
+    list = list ? list : m_context.list;
+    if (stageCase && list) {
+        slices.SetSliceArray(*list, *stageCase);
+    }
 }
 
 double CTansuiData::KeisanUp(int index, CTansuiBase& method) {
@@ -470,6 +489,31 @@ int CTansuiData::GetPrintCase(int index, bool falling, bool onlyTicked, CCase& o
     out.Copy(*m_context.workingCase);
     SetStageCase(*stages[index], falling, *method, out);
     out.plannedFs = {method->plannedFs, method->plannedFsSeismic};
+    return 1;
+}
+
+int CTansuiData::GetPrintCaseUp(int index, CCase& out, double* level, bool* falling, double* levelBefore,
+                                double* level2, const std::vector<double>*& levelList) const {
+    if (!GetPrintCase(index, false, true, out)) {
+        return 0;
+    }
+    const CTansui& stage = *GetTansuiBase()->up[static_cast<std::size_t>(index)];
+    *level = *levelBefore = *level2 = stage.level;
+    *falling = false;
+    levelList = &levels;
+    return 1;
+}
+
+int CTansuiData::GetPrintCaseDown(int index, CCase& out, double* level, bool* falling, double* levelBefore,
+                                  double* level2, const std::vector<double>*& levelList) const {
+    if (!GetPrintCase(index, true, true, out)) {
+        return 0;
+    }
+    const CTansui& stage = *GetTansuiBase()->down[static_cast<std::size_t>(index)];
+    *level = *level2 = stage.level;
+    *levelBefore = stage.levelBefore;
+    *falling = true;
+    levelList = &levels;
     return 1;
 }
 

@@ -137,9 +137,15 @@ public:
     void SetDrawFlag(int code, bool on);
     void DeleteResultTansui();
 
+    const std::vector<std::unique_ptr<CTansui>>* GetArrayUp() const;
+    const std::vector<std::unique_ptr<CTansui>>* GetArrayDown() const;
     int GetArrayUpNum() const;
     int GetArrayDownNum() const;
     void SetActiveTansui(int direction, int index);
+    void GetActiveTansuiIndex(int& direction, int& index) const {
+        direction = activeDirection;
+        index = activeIndex;
+    }
     const CTansui* GetActiveTansui() const;
     void GetWLTansuiIndex(double level, double levelBefore, int& direction, int& index) const;
 
@@ -153,6 +159,10 @@ public:
     double KeisanDown(int index, CTansuiBase& method);
     /// Writes the reservoir values of a stage into a case.
     void SetStageCase(const CTansui& stage, bool falling, const CTansuiBase& method, CCase& target) const;
+    /// Divides the slip surface of a case prepared for a stage; the case and the list default to the study's. The
+    /// residual line of a falling stage and the stage's water are the case's reservoir values.
+    void CreatePeculiarData(bool falling, CSliceList& slices, const CCase* stageCase = nullptr,
+                            const CConditionList* list = nullptr) const;
 
     /// Trial run of the standard water surface between two levels.
     void TryalUpDown(CConditionList& list, CCase& workingCase, double top, double bottom, double pitch, double ratio,
@@ -161,6 +171,13 @@ public:
     int IsPrint(int type) const;
     /// The case prepared for a stage; 0 when the index is outside or (print) the stage is not ticked.
     int GetPrintCase(int index, bool falling, bool onlyTicked, CCase& out) const;
+    /// What the host prints of a rising or falling stage that is ticked: its case and its levels; 0 when it is not.
+    int GetPrintCaseUp(int index, CCase& out, double* level, bool* falling, double* levelBefore, double* level2,
+                       const std::vector<double>*& levelList) const;
+    int GetPrintCaseDown(int index, CCase& out, double* level, bool* falling, double* levelBefore, double* level2,
+                         const std::vector<double>*& levelList) const;
+    /// The case of a stage whether it is ticked or not.
+    void GetResultCase(int index, CCase& out, bool falling) const { GetPrintCase(index, falling, false, out); }
 
     /// The ticks below the bedrock line.
     int GetPeculiarRockDecoLines(std::vector<CShape>& out) const;
