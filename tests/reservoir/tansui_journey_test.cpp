@@ -97,7 +97,7 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
         }
         EXPECT_EQ(down.ForeColor("常時 Fs", 7), kRed);  // 1.149 < 1.2
         EXPECT_EQ(up.ForeColor("常時 Fs", 1), kBlue);
-        EXPECT_TRUE(up.IsLocked("地震時 Fs", 1));
+        EXPECT_EQ(up.Text("地震時 Fs", 1), "");
 
         up.Click("湛水標高(m)", 3);
         EXPECT_EQ(host.Hub().StateOf<CTansuiData>(kReservoir).workingCopy->GetActiveTansui()->level, 110);
@@ -142,6 +142,40 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
     EXPECT_EQ(stored.rows[0].residualRatio, 40);
     EXPECT_EQ(stored.residualMode, 0);
     EXPECT_EQ(stored.GetArrayUpNum(), 0);  // results are not stored
+}
+
+TEST(Reservoir, TheSeismicConditionNeedsKh1AndLambdaFromABackCalculatedFs) {
+    test::Journey host("reservoir_slope");
+    // F: the seismic Fs of the case itself with Kh₁ = 0.15, by its own formula.
+    CCase seismic = host.Case("湛水前");
+    seismic.kh = 0.15;
+    seismic.SetQuake(QuakeMode::NormalAndSeismic);
+    const double f = CalculateStability(host.Conditions(), seismic).result.fsSeismic;
+    ASSERT_TRUE(isvalids(f));
+
+    ChooseMethod(kByRatios);
+    test::ExpectDialog(kTitle, [&](Window& dialog) {
+        TypeLevels(dialog, true);
+        dialog.Click("常時 ＋ 地震時");
+        dialog.Type("地盤水平震度  Kh₁ =", 0.15);
+        test::ExpectMessage("条件が不足しています。");
+        dialog.Click("計算開始");  // no λ yet
+
+        dialog.Type("Fs =", 1.0);
+        dialog.Focus("下降時震度  Kh₂ =");
+        EXPECT_EQ(dialog.Text("λ ="), FormatFixed(1.0 / f, 3));
+        dialog.Type("下降時震度  Kh₂ =", 0.1);
+        dialog.Click("計算開始");
+        SheetDriver up(dialog, "湛水標高(m)", 0);
+        SheetDriver down(dialog, "湛水標高(m)", 1);
+        // Under the earthquake every stage stands less safely.
+        for (int row = 1; row <= 7; ++row) {
+            EXPECT_LT(up.Number("地震時 Fs", row), up.Number("常時 Fs", row)) << row;
+            EXPECT_LT(down.Number("地震時 Fs", row), down.Number("常時 Fs", row)) << row;
+        }
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    host.Open(kReservoir, "湛水前");
 }
 
 TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
