@@ -181,7 +181,7 @@ void CTansuiResultListPage::OnInitDialog() {
     for (int item = 1; item <= 11; ++item) {
         m_itemBoxes[static_cast<std::size_t>(item - 1)]->SetValue(m_data->IsPrint(item) != 0);
     }
-    m_pageNumberBox.SetValue(m_pageNumber);
+    m_pageNumberBox.SetValue(CCase::GetPrintPageNum());
     const CCase* workingCase = m_data->Context().workingCase;
     // A case with a back-calculated strength set cannot take the residual line as its own.
     const bool registers = m_data->residualMode == 1 && workingCase && m_data->Context().list &&
@@ -231,7 +231,7 @@ void CTansuiResultListPage::Finish() {
         m_data->printItems[static_cast<std::size_t>(item - 1)] =
             m_itemBoxes[static_cast<std::size_t>(item - 1)]->GetValue() ? 1 : 0;
     }
-    m_pageNumber = m_pageNumberBox.GetValue();
+    CCase::SetPrintPageNum(m_pageNumberBox.GetValue());
     CTansuiBase* method = m_data->GetTansuiBase();
     if (!method) {
         return;

@@ -64,8 +64,6 @@ private:
     const CadAddition* m_cadAddition = nullptr;
     std::vector<TansuiResultRow> m_upRows;
     std::vector<TansuiResultRow> m_downRows;
-    std::array<bool, 11> m_items{};
-    bool m_pageNumber = false;
 
     InputTable<TansuiResultRow> m_upSheet;
     InputTable<TansuiResultRow> m_downSheet;
