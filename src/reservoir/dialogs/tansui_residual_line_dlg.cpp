@@ -88,7 +88,7 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg()
         ui::Row{
             ui::Column{ui::Row{"水位名", m_waterName}, m_waterTable, ui::Row{"水位名", m_residualName},
                        m_residualTable},
-            ui::Column{m_view, ui::Row{m_mouseBox, m_hint, ui::Stretch{}, m_readout}},
+            ui::Column{m_view, ui::Row{m_mouseBox, m_hint, ui::Stretch{}}, m_readout},
         },
         ui::Row{
             ui::Column{m_ratioTable, "水位線座標を編集する際、「*」を入力したら",
