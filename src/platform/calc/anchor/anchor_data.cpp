@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/angle.h"
+#include "platform/calc/slices/slice_list.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/shapes/shape_array.h"
@@ -495,7 +496,7 @@ void CAnchorData::KeisanVerSimplified(int a) {
     bool sound = true;
     for (int j = 0; j <= a; ++j) {
         const CAnchor& other = m_calc[static_cast<std::size_t>(j)];
-        if (!reaches(other) || other.simplified.remark == kCutEndRemark) {
+        if (!reaches(other) || IsCutEnd(other)) {
             continue;
         }
         const double p = other.resultNormal.po;
@@ -563,4 +564,48 @@ void CAnchorData::Serialize(CArchive& ar) {
         m_sumPh = m_sumPs = kNotSet;
         SetStepArrayAdjust();
     }
+}
+
+void CAnchorData::Refresh_AllAnchorGeoInfoVerSimplified(const CSpSlideFace* slipSurface, const CCase* onCase) {
+    const CCase* analysisCase = onCase ? onCase : m_case;
+    CSliceList slices;
+    if (!m_list || !analysisCase ||
+        slices.SetSliceArray(*m_list, *analysisCase, nullptr, nullptr, slipSurface) != CalcFault::None) {
+        for (CAnchor& anchor : m_calc) {
+            StoreOutcome(anchor, {}, false);
+        }
+        return;
+    }
+    Refresh_AllAnchorGeoInfoVer6(slices.GetMass());
+    for (CAnchor& anchor : m_calc) {
+        if (IsCutEnd(anchor)) {
+            StoreOutcome(anchor, {}, false);
+        }
+    }
+}
+
+void CAnchorData::Calc_BetaAngle(int a) {
+    if (CAnchor* anchor = GetArrayAnchor(a)) {
+        sRESULTANCHOR& values = anchor->resultNormal;
+        values.beta = AllSet(values.alpha, anchor->theta) ? values.alpha + anchor->theta : kNotSet;
+    }
+}
+
+void CAnchorData::AddArrayAnchor(const CDPoint& head) {
+    CAnchor& mark = m_calc.emplace_back(model);
+    mark.ClearResults();
+    mark.head = head;
+    mark.id = 0;
+    mark.calculated = 1;
+    mark.listIndex = static_cast<int>(m_calc.size()) - 1;
+    mark.rangeIndex = -1;
+    mark.simplified.remark = kCutEndRemark;
+    if (isvalids(spacing)) {
+        mark.a = spacing;
+    }
+    PointSteps();
+}
+
+bool CAnchorData::IsCutEnd(const CAnchor& anchor) {
+    return anchor.simplified.remark == kCutEndRemark;
 }

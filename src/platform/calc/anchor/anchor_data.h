@@ -9,7 +9,10 @@
 class CCase;
 class CConditionList;
 class CDC;
+class CDxfSave;
+class CGrpSave;
 class CShapeArray;
+class CSpSlideFace;
 class ViewInf;
 
 /// Which check an anchor driver runs.
@@ -131,9 +134,25 @@ public:
     /// The staged simplified check of anchor a in place, from S and T stored on the anchors and their Po and β.
     void KeisanVerSimplified(int a);
 
+    /// Locates every anchor of the calculation list on a slip surface of `onCase` (the design's own case when null):
+    /// `slipSurface`, or the case's active one when that is null. Stores crossing, state, α, β and Po of the normal
+    /// condition, which the simplified checks read. When the surface cannot be divided every anchor stays outside.
+    void Refresh_AllAnchorGeoInfoVerSimplified(const CSpSlideFace* slipSurface, const CCase* onCase = nullptr);
+    /// β of anchor a = its α + its installation angle θ (°); not set when either is.
+    void Calc_BetaAngle(int a);
+    /// Appends the mark of the end of a staged cut, "切土末端", with its head at `head`. It never acts.
+    void AddArrayAnchor(const CDPoint& head);
+    bool IsLastCalcArrayAnchor(int index) const { return index >= 0 && index + 1 == GetSizeAllAnchor(); }
+    static bool IsCutEnd(const CAnchor& anchor);
+
     /// Draws the elements: the calculation list when there is one, else the placement. Free length thin, anchor body
     /// thick, a body that the slip surface crosses red, the active element blue, layers green.
     void DrawAnchorData(CDC& dc, const ViewInf& view) const;
+    /// Writes the elements as they are drawn, free length and body as separate lines; false when one could not be
+    /// written.
+    bool DXFSaveAnchorLine(CGrpSave& dxf) const;
+    /// The case's section, then the elements.
+    bool DXFSave(CDxfSave& dxf, const ViewInf& view) const;
 
     void Serialize(CArchive& ar);
     bool IsSameSettings(const CAnchorData& other) const;
@@ -169,6 +188,8 @@ public:
 
 private:
     void PointSteps();
+    /// The calculation list when there is one, else the placement.
+    std::vector<const CAnchor*> DrawnElements() const;
     void StoreOutcome(CAnchor& anchor, const ElementOutcome& where, bool quake) const;
 
     const CConditionList* m_list = nullptr;
