@@ -14,6 +14,7 @@
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
+#include "hub/anchor_workflow_rows.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
 #include "piles/effective_resistance/teikou_dlg.h"
@@ -126,7 +127,7 @@ constexpr Storage kStoredWithTyping{.sinceVersion = 0, .copiesWorkingCopy = true
 constexpr Storage kPlannedLineRecord{.sinceVersion = 300, .copiesWorkingCopy = true};
 
 std::vector<KindRow> BuiltKinds() {
-    return {
+    std::vector<KindRow> rows{
         {.kind = SoilRemoval,
          .menuCaption = "排土工",
          .makeState = MakeState<CHaidoData>(),
@@ -187,4 +188,8 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CTeikouData>(),
          .showModal = &CTaisakukou::ShowTeikou},
     };
+    for (KindRow& row : AnchorWorkflowRows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 465;
+inline constexpr int kCurrentDocVersion = 466;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -16,3 +16,6 @@ int QuillonGetDocVer();
 
 /// Makes QuillonGetDocVer answer another version until the end of the scope.
 ScopedValue<int> UseDocVersion(int version);
+
+/// The first version that stores the three checks of the anchor workflow.
+inline constexpr int kFirstVersionWithAnchorDrivers = 466;
