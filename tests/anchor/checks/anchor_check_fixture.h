@@ -44,3 +44,39 @@ struct AnchoredWedge {
 };
 
 }  // namespace test
+
+#include "platform/ui/host_messages.h"
+
+namespace test {
+
+/// A view that notes the print and CAD requests of the checks, and what the case held when it was asked to print.
+class NotingView : public ui::HostView {
+public:
+    struct Print {
+        ui::CheckMode mode;
+        bool fromStepDialog;
+        Formula formula;
+        ConditionPair plannedFs;
+    };
+
+    const CCase* printedCase = nullptr;
+    std::vector<Print> prints;
+    int cadRequests = 0;
+    int repaints = 0;
+
+    void Invalidate() override { ++repaints; }
+
+protected:
+    void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override {
+        prints.push_back({mode, fromStepDialog, printedCase ? printedCase->GetSikiSelect() : Formula::Fellenius,
+                          printedCase ? printedCase->plannedFs : ConditionPair{}});
+    }
+    void OnCadOutput(const CadAddition*) override { ++cadRequests; }
+};
+
+/// The wedge searched over 3 × 3 centres and 11 radii, 15 to 25 m.
+inline CircleSearchSetting WedgeSearch() {
+    return {{0, 10, 5}, {12, 22, 5}, {15, 25, 1}};
+}
+
+}  // namespace test
