@@ -295,7 +295,7 @@ bool CAnchorDriver::Prepare(CString* message) {
     return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
 }
 
-bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
+bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control, const CArcCase* conditions) {
     if (!Prepare(message)) {
         return false;
     }
@@ -319,6 +319,11 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
         const std::unique_ptr<AnchorCircleReinforcement> reinforcement = MakeCircleReinforcement(plan.after);
         control.reinforcement = reinforcement.get();
         CArcCase search;
+        if (conditions) {
+            search.SetKey(conditions->GetKey());
+            search.GetStrength() = conditions->GetStrength();
+            search.SetCrackDepth(conditions->GetCrackDepth());
+        }
         search.Search(*m_list, *m_case, control);
         const CRepMesh* mesh = search.GetResultMesh();
         CArcAnchorResult result{.step = static_cast<int>(m_results.size()), .anchorsInForce = plan.after};

@@ -13,6 +13,7 @@
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
 
+class CArcCase;
 class CaseSection;
 class CSliceList;
 
@@ -111,7 +112,8 @@ public:
     /// after it. A step's result is its circle of the least Fs after installation, under the normal condition (the
     /// seismic one for a case without it); its Fs before installation is that of the circle without the step's new
     /// anchors. A check by top-down construction is refused: its stages change the ground that the search runs on.
-    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {});
+    /// `conditions` gives the limits, filters, strength and crack of the search; the case gives them without it.
+    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {}, const CArcCase* conditions = nullptr);
     /// The circles of each step of the last CalcFsRepeat.
     const std::vector<CRepMesh>& GetStepMeshes() const { return m_meshes; }
 
@@ -126,6 +128,10 @@ public:
 
     /// The circles of the current step of the last CalcFsRepeat; null without one.
     const CRepMesh* GetCurrentMesh() const;
+    /// The same, for the display switches and the selected circle.
+    CRepMesh* GetCurrentMesh() {
+        return const_cast<CRepMesh*>(static_cast<const CAnchorDriver*>(this)->GetCurrentMesh());
+    }
     /// Those of its circles that pass the case's key, in mesh order; empty without a current mesh.
     std::vector<const CRepMeshPoint*> GetCurrentSerial() const;
     /// The extremes of a list of circles.
