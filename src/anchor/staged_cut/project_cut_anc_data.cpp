@@ -56,10 +56,10 @@ void CProjectCutAncData::DrawBase(CDC& dc, const ViewInf& view) const {
 
 bool CProjectCutAncData::DXFSave(CDxfSave& dxf, const ViewInf& view) const {
     if (!GetBaseCase()) {
-        return anchors.DXFSave(dxf, view);
+        return anchors.DXFSave(dxf);
     }
     const bool section = line.DXFSave(dxf, view);
-    const bool anchorLines = anchors.DXFSaveAnchorLine(dxf);
+    const bool anchorLines = anchors.DXFSave(dxf);
     return section && anchorLines;
 }
 
