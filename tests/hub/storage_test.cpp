@@ -116,7 +116,9 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
         MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck);
+        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
+        StoredBytes(hub.StateOf(FirstAnchorDriver)) + StoredBytes(hub.StateOf(SecondAnchorDriver)) +
+        StoredBytes(hub.StateOf(ThirdAnchorDriver));
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;

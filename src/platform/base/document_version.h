@@ -24,3 +24,6 @@ int QuillonGetDocVer();
 
 /// Makes QuillonGetDocVer answer another version until the end of the scope.
 ScopedValue<int> UseDocVersion(int version);
+
+/// The first version that stores the three checks of the anchor workflow.
+inline constexpr int kFirstVersionWithAnchorDrivers = 466;
