@@ -12,7 +12,7 @@ inline constexpr int kFirstVersionWithSearchKeys = 464;
 inline constexpr int kFirstVersionWithAnchors = 465;
 
 /// The first version that stores the installation order of an anchor design, the children of each step of an anchor
-/// check, and Janbu's f0 of each circle of a search.
+/// check, Janbu's f0 of each circle of a search and the residual strength of each soil.
 inline constexpr int kFirstVersionWithBuildOrder = 466;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
