@@ -578,7 +578,7 @@ TEST(SearchRun, JanbuCirclesKeepTheirCorrectionFactor) {
             const std::string bytes = StoredBytes(point);
             LoadBytes(loaded, bytes);
             EXPECT_EQ(loaded.f0, f0);
-            const auto older = UseDocVersion(kFirstVersionWithBuildOrder - 1);
+            const auto older = UseDocVersion(kFirstVersionWithResidualStrength - 1);
             LoadBytes(loaded, bytes.substr(0, bytes.size() - sizeof(double)));
             EXPECT_FALSE(isvalids(loaded.f0));
             EXPECT_EQ(loaded.circle, point.circle);

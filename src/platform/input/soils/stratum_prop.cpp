@@ -34,7 +34,7 @@ void CStratumProp::Serialize(CArchive& ar) {
 }
 
 void CStratumProp::SerializeResidual(CArchive& ar) {
-    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithResidualStrength) {
         ExchangeWithin(ar, stored_range::kNotNegative, residualCohesion);
         ExchangeWithin(ar, stored_range::kAcuteAngle, residualPhi);
     } else {

@@ -29,7 +29,7 @@ struct CStratumProp {
     void Copy(const CStratumProp& source) { *this = source; }
     /// The record of the soil that other records embed too; it leaves out the residual strength.
     void Serialize(CArchive& ar);
-    /// The residual strength, which the section's soil table stores after each soil from version 466 on.
+    /// The residual strength, which the section's soil table stores after each soil from version 468 on.
     void SerializeResidual(CArchive& ar);
     bool operator==(const CStratumProp&) const = default;
 };

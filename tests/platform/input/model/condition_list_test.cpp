@@ -127,7 +127,7 @@ TEST(SectionRecord, ASoilOfAnOlderDocumentHasNoResidualStrength) {
     ASSERT_LT(at, bytes.size());
     {
         // The version before stores no residual strength after the soil.
-        const auto older = UseDocVersion(kFirstVersionWithBuildOrder - 1);
+        const auto older = UseDocVersion(kFirstVersionWithResidualStrength - 1);
         test::LoadBytes(back, std::string(bytes).erase(at, 2 * sizeof(double)));
         EXPECT_FALSE(isvalids(back.GetStratumProp(0).residualCohesion) || isvalids(back.GetStratumProp(0).residualPhi));
         EXPECT_EQ(back.GetStratumProp(0).phi, 30);
