@@ -15,6 +15,7 @@
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
+#include "hub/anchor_workflow_rows.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
 #include "piles/effective_resistance/teikou_dlg.h"
@@ -170,7 +171,7 @@ constexpr Storage kPlannedLineRecord{.sinceVersion = 300, .copiesWorkingCopy = t
 constexpr Storage kSimpleAnchorRecord{.sinceVersion = kFirstVersionWithSimpleAnchorCheck};
 
 std::vector<KindRow> BuiltKinds() {
-    return {
+    std::vector<KindRow> rows{
         {.kind = SoilRemoval,
          .menuCaption = "排土工",
          .makeState = MakeState<CHaidoData>(),
@@ -242,4 +243,8 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CTeikouData>(),
          .showModal = &CTaisakukou::ShowTeikou},
     };
+    for (KindRow& row : AnchorWorkflowRows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

@@ -160,6 +160,26 @@ ReinforcedValues AnchorCircleReinforcement::Reinforce(const SlidingMass& mass, c
     return ToValues(outcome.solution, m_settings.geotextile);
 }
 
+ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass& mass, const CCalcBase& loadedMethod,
+                                                               const CCalcInfo& info, double plannedFs, PrForm form,
+                                                               const Solution& unreinforced,
+                                                               CircleScratch& scratch) const {
+    if (!scratch.placed) {
+        const AnchorPlacement placement = m_onCircles.Place(mass, scratch.forces);
+        scratch.placed = true;
+        scratch.onCircle = placement != AnchorPlacement::NotOnCircle;
+        scratch.sound = placement == AnchorPlacement::Placed;
+    }
+    if (!scratch.onCircle) {
+        return Reinforce(mass, loadedMethod, info, plannedFs, form);
+    }
+    const ReinforcedSolution solution = scratch.sound
+                                            ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs,
+                                                                           form, unreinforced.plannedResistance)
+                                            : ReinforcedSolution{};
+    return ToValues(solution, m_settings.geotextile);
+}
+
 CAnchorDriver::CAnchorDriver(AnchorCalcMode mode) : m_mode(mode) {
     data.calcMode = static_cast<int>(mode);
     if (mode == AnchorCalcMode::Geotextile) {
@@ -354,7 +374,7 @@ bool CAnchorDriver::Prepare(CString* message) {
     return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
 }
 
-bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
+bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control, const CArcCase* conditions) {
     if (!Prepare(message)) {
         return false;
     }
@@ -378,7 +398,11 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
         const std::unique_ptr<AnchorCircleReinforcement> reinforcement = MakeCircleReinforcement(plan.after);
         control.reinforcement = reinforcement.get();
         CArcCase search;
-        if (m_arcCase) {
+        if (conditions) {
+            search.SetKey(conditions->GetKey());
+            search.GetStrength() = conditions->GetStrength();
+            search.SetCrackDepth(conditions->GetCrackDepth());
+        } else if (m_arcCase) {
             // The check searches under the arc case's conditions, strength and crack settings.
             if (m_arcCase->HasOwnKey()) {
                 search.SetKey(m_arcCase->GetKey());
