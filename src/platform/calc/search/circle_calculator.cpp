@@ -201,8 +201,8 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
         const Solution solution = m_method->Solve(plannedFs, m_key.prForm);
         values = {solution.fs, solution.pr, m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
         if (m_reinforcement) {
-            reinforced =
-                m_reinforcement->ReinforceCondition(m_mass, *m_method, info, plannedFs, m_key.prForm, m_scratch);
+            reinforced = m_reinforcement->ReinforceCondition(m_mass, *m_method, info, plannedFs, m_key.prForm, solution,
+                                                             m_scratch);
         }
     }
 }
