@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "anchor/staged_cut/project_cut_anc_data.h"
 #include "earthwork/counterweight_fill/morido_data.h"
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "earthwork/road/kiri_mori_data.h"
@@ -102,6 +103,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.checks.kickUpPlannedFs.normal = mark;
     } else if constexpr (std::same_as<Data, CTeikouData> || std::same_as<Data, CAnchorData>) {
         data.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CProjectCutAncData>) {
+        data.SetPFsN(mark);
     } else {
         data.plannedFs.normal = mark;
     }
@@ -116,7 +119,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
         MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck);
+        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
+        MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
