@@ -43,7 +43,7 @@ public:
 };
 
 CAnchorDriver& DriverOf(CTaisakukou& hub, CountermeasureKind kind) {
-    return dynamic_cast<AnchorDriverState&>(hub.StateOf(kind)).driver;
+    return WorkflowDriver(hub, kind);
 }
 
 ModelessStart CreatePanel(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
@@ -84,6 +84,10 @@ KindRow DriverRow(CountermeasureKind kind, AnchorCalcMode mode) {
 }
 
 }  // namespace
+
+CAnchorDriver& WorkflowDriver(CTaisakukou& hub, CountermeasureKind kind) {
+    return dynamic_cast<AnchorDriverState&>(hub.StateOf(kind)).driver;
+}
 
 void CTaisakukou::SetTaisakuStratumProp(const CConditionList& list) {
     CAnchorDriver& topDown = DriverOf(*this, ThirdAnchorDriver);

@@ -61,6 +61,7 @@ private:
             {output, workingCase.GetCaseName(), source ? source->GetReportContent() : ReportContent{}});
     }
     void OnCadOutput(const CadAddition*) override { ++m_journey.cadRequests; }
+    void OnAnchorPanelClose() override { m_journey.Hub().DestroyAncOptionDialog(); }
 
     Journey& m_journey;
 };
