@@ -5,6 +5,7 @@
 
 #include "anchor/workflow/anc_option_calc_cond_dlg.h"
 #include "anchor/workflow/anc_option_force_dlg.h"
+#include "anchor/workflow/anc_option_haiti_dlg.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/dialogs/wait_message_dlg.h"
 #include "platform/calc/search/arc_case.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr COLORREF kWhiteFace = 0xFFFFFF;
+constexpr int kRangeCount = 20;
 constexpr COLORREF kTendonFace = 0xF8FFE4;  // RGB(228, 255, 248)
 
 /// How the panel handles a step: which check it edits, whether it keeps a backup, and what its end does.
@@ -23,6 +25,7 @@ enum class StepKind { CalcCond, Placement, Tendon, Force, ForceOrder, TopDownFor
 StepKind KindOf(int step) {
     switch (step) {
         case CAncOptionFlowDlg::kCalcCond: return StepKind::CalcCond;
+        case CAncOptionFlowDlg::kHaiti: return StepKind::Placement;
         case CAncOptionFlowDlg::kForce: return StepKind::Force;
         case CAncOptionFlowDlg::kForceOrder: return StepKind::ForceOrder;
         case CAncOptionFlowDlg::kTopDownForce: return StepKind::TopDownForce;
@@ -133,6 +136,10 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
             driver->RemakeContour(true);
         }
         driver->data.SetData(m_context.list, m_context.analysisCase);
+        // The placement table always offers its twenty ranges; the empty ones lay nothing.
+        if (driver->data.areas.GetSize() < kRangeCount) {
+            driver->data.areas.SetSize(kRangeCount);
+        }
     }
     wait.DestroyWindow();
 }
@@ -157,6 +164,7 @@ CAnchorDriver& CAncOptionFlowDlg::DriverOfStep(int step) const {
 std::unique_ptr<CAncOptionStepDlg> CAncOptionFlowDlg::MakeStepDialog(int step) {
     switch (KindOf(step)) {
         case StepKind::CalcCond: return std::make_unique<CAncOptionCalcCondDlg>(this, m_d19);
+        case StepKind::Placement: return std::make_unique<CAncOptionHaitiDlg>(this, m_d19);
         case StepKind::Force: return std::make_unique<CAncOptionForceDlg>(this, m_d19, m_d19);
         case StepKind::ForceOrder: return std::make_unique<CAncOptionForceOrderDlg>(this, m_d20, m_d19);
         case StepKind::TopDownForce: return std::make_unique<CAncOptionForceDlg>(this, m_d21, m_d19);
@@ -214,6 +222,13 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
                 anchor_workflow::CopyCalcConditions(m_d19.data, m_d21.data);
                 if (anchor_workflow::IsCalcConditionChanged(m_d19.data, backup)) {
                     NotifyChanged();
+                    ClearResults(-1);
+                }
+                break;
+            case StepKind::Placement:
+                anchor_workflow::CopyPlacement(m_d19.data, m_d20.data);
+                anchor_workflow::CopyPlacement(m_d19.data, m_d21.data);
+                if (static_cast<CAncOptionHaitiDlg&>(*dialog).IsHaitiChanged(m_backup)) {
                     ClearResults(-1);
                 }
                 break;

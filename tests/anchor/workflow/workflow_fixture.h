@@ -22,6 +22,7 @@ inline void LayAnchors(CAnchorData& data) {
     range.slope = {{84, 126}, {62, 119}, {44, 112}};
     range.upper = range.slope.front();
     range.lower = range.slope.back();
+    range.groundLine = 1;
     range.referencePoint = 1;
     range.count = 3;
     range.firstOffset = 2.0;
