@@ -6,6 +6,7 @@
 #include "anchor/workflow/anc_option_calc_cond_dlg.h"
 #include "anchor/workflow/anc_option_force_dlg.h"
 #include "anchor/workflow/anc_option_haiti_dlg.h"
+#include "anchor/workflow/anc_option_tendon_dlg.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/dialogs/wait_message_dlg.h"
 #include "platform/calc/search/arc_case.h"
@@ -26,6 +27,7 @@ StepKind KindOf(int step) {
     switch (step) {
         case CAncOptionFlowDlg::kCalcCond: return StepKind::CalcCond;
         case CAncOptionFlowDlg::kHaiti: return StepKind::Placement;
+        case CAncOptionFlowDlg::kTendon: return StepKind::Tendon;
         case CAncOptionFlowDlg::kForce: return StepKind::Force;
         case CAncOptionFlowDlg::kForceOrder: return StepKind::ForceOrder;
         case CAncOptionFlowDlg::kTopDownForce: return StepKind::TopDownForce;
@@ -165,6 +167,7 @@ std::unique_ptr<CAncOptionStepDlg> CAncOptionFlowDlg::MakeStepDialog(int step) {
     switch (KindOf(step)) {
         case StepKind::CalcCond: return std::make_unique<CAncOptionCalcCondDlg>(this, m_d19);
         case StepKind::Placement: return std::make_unique<CAncOptionHaitiDlg>(this, m_d19);
+        case StepKind::Tendon: return std::make_unique<CAncOptionTendonDlg>(this, m_d19);
         case StepKind::Force: return std::make_unique<CAncOptionForceDlg>(this, m_d19, m_d19);
         case StepKind::ForceOrder: return std::make_unique<CAncOptionForceOrderDlg>(this, m_d20, m_d19);
         case StepKind::TopDownForce: return std::make_unique<CAncOptionForceDlg>(this, m_d21, m_d19);
@@ -232,6 +235,7 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
                     ClearResults(-1);
                 }
                 break;
+            case StepKind::Tendon: CollectTendon(static_cast<CAncOptionTendonDlg&>(*dialog)); break;
             case StepKind::Force:
             case StepKind::ForceOrder:
             case StepKind::TopDownForce:
@@ -245,6 +249,21 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
     }
     // The report comes from the dialog's own handler, which must return before the dialog goes.
     ui::DeleteLater(std::move(dialog));
+}
+
+// Each check is judged by its own force modes, so a check whose anchors take their force from the allowable force
+// loses its results while the others keep theirs.
+void CAncOptionFlowDlg::CollectTendon(const CAncOptionTendonDlg& dialog) {
+    anchor_workflow::CopyTendonSettings(m_d19.data, m_d20.data);
+    anchor_workflow::CopyTendonSettings(m_d19.data, m_d21.data);
+    if (!dialog.IsTendonChanged(m_backup)) {
+        return;
+    }
+    for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
+        if (anchor_workflow::IsTendonResultStale(m_d19.data, m_backup.data, driver->data)) {
+            ClearResults(static_cast<int>(driver->GetMode()));
+        }
+    }
 }
 
 void CAncOptionFlowDlg::SetCurrentStep(int step) {
