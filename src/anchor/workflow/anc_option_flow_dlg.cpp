@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "anchor/tendon/talvex_link.h"
 #include "anchor/workflow/anc_option_calc_cond_dlg.h"
 #include "anchor/workflow/anc_option_force_dlg.h"
 #include "anchor/workflow/anc_option_haiti_dlg.h"
 #include "anchor/workflow/anc_option_tendon_dlg.h"
+#include "anchor/workflow/anchor_link_import.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/dialogs/wait_message_dlg.h"
+#include "platform/base/files.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/application.h"
 #include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
 
 namespace {
 
@@ -52,7 +56,7 @@ constexpr const char* kCaptions[CAncOptionFlowDlg::kStepCount] = {"繰り返し�
 }  // namespace
 
 bool CAncOptionFlowDlg::IsStepBuilt(int step) {
-    return step == kClose || KindOf(step) != StepKind::NotBuilt;
+    return step == kClose || step == kLinkImport || KindOf(step) != StepKind::NotBuilt;
 }
 
 CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers drivers)
@@ -67,6 +71,8 @@ CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers 
             m_buttons[step]->OnClick([this, step] {
                 if (step == kClose) {
                     OnButtonClose();
+                } else if (step == kLinkImport) {
+                    OnButtonLinkImport();
                 } else {
                     OpenStep(step);
                 }
@@ -327,6 +333,61 @@ void CAncOptionFlowDlg::RestoreArcCaseKey() {
 void CAncOptionFlowDlg::PrepareClose() {
     CollectSubDialog(false);
     RestoreArcCaseKey();
+}
+
+// The whole file is read before anything changes, so that a broken one leaves the checks as they were.
+void CAncOptionFlowDlg::OnButtonLinkImport() {
+    const ui::MessageOptions asking{.icon = ui::MessageIcon::Question};
+    const CString program = GetRegisteredTalvexPath();
+    if (program.empty() || !IsFileRead(program)) {
+        ui::MessageBox(kNoTalvexMessage, asking);
+        return;
+    }
+    const CString file = LinkFilePath(program);
+    if (!IsFileRead(file)) {
+        ui::MessageBox(
+            "この機能は「Talvex」(自動計算)が起動中のみ有効です。"
+            "\n自動計算結果画面の「指定」にチェックをつけて、再度実行して下さい。"
+            "\n\n（ただし、Talvex Ver15.02以降の対応となります）",
+            asking);
+        return;
+    }
+    LinkDesignConditions conditions;
+    CAnchorHaitiAreaArray areas;
+    try {
+        const CXmlNode root = CXmlNode::OpenXml(file);
+        conditions = ReadLinkDesignConditions(root);
+        areas = ReadLinkAnchors(root);
+    } catch (const DataError& error) {
+        ui::MessageBox(error.what());
+        return;
+    }
+    CAncOptionLinkConfirmDlg confirm(
+        conditions, ReadCaseDesignConditions(*m_context.analysisCase, m_savedKey ? &*m_savedKey : nullptr));
+    confirm.DoModal();
+    if (confirm.result != 1) {
+        return;
+    }
+    ClearResults(-1);
+    CAnchorData& data = m_d19.data;
+    const bool risesToRight = m_context.analysisCase->IsRightUpper(*m_context.list);
+    for (int r = 0; r < areas.GetSize(); ++r) {
+        for (CAnchor& anchor : areas.GetAt(r)->anchors) {
+            areas.RemakeAnchorHaiti(r, &anchor, 6, risesToRight);
+        }
+    }
+    if (areas.GetSize() < kRangeCount) {
+        areas.SetSize(kRangeCount);
+    }
+    data.areas = areas;
+    for (CAnchorDriver* other : {&m_d20, &m_d21}) {
+        other->data.areas = data.areas;
+        other->data.frictionFromSlip = data.frictionFromSlip;
+        anchor_workflow::CopyCalcConditions(data, other->data);
+        anchor_workflow::CopyTendonSettings(data, other->data);
+    }
+    InvalidateView();
+    NotifyChanged();
 }
 
 void CAncOptionFlowDlg::OnButtonClose() {

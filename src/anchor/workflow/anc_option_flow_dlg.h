@@ -104,6 +104,7 @@ private:
     void BackupDriver(CAnchorDriver& driver);
     void RestoreBackup();
     void OnButtonClose();
+    void OnButtonLinkImport();
     void NotifyChanged();
     void InvalidateView() const;
 
