@@ -4,12 +4,14 @@
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "earthwork/soil_removal/haido_data.h"
+#include "hub/anchor_workflow_rows.h"
 #include "hub/sample_kinds.h"
 #include "piles/effective_resistance/teikou_data.h"
 #include "piles/groundwater_lowering/tika_suii_data.h"
 #include "piles/kick_up/haneage_data.h"
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
+#include "platform/calc/anchor/anchor_driver.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -107,6 +109,13 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     return StoredBytes(data);
 }
 
+/// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
+std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
+    CAnchorDriver& driver = WorkflowDriver(hub, kind);
+    driver.data.plannedFs = 1.5 + static_cast<int>(kind) / 100.0;
+    return StoredBytes(driver);
+}
+
 // Saved documents rely on these records, so a new one among them must come with a way to read the old files.
 TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou hub;
@@ -115,7 +124,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
         MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine);
+        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedDriver(hub, FirstAnchorDriver) +
+        MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -123,6 +133,14 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou copy;
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
+
+    // A document of the version before the checks of the workflow holds none of their records, and loads.
+    const std::string drivers = records.substr(records.size() - 3 * MarkedDriver(hub, FirstAnchorDriver).size());
+    const auto older = UseDocVersion(kFirstVersionWithAnchorDrivers - 1);
+    EXPECT_TRUE(StoredBytes(hub) + drivers == records);
+    CTaisakukou old;
+    LoadBytes(old, records.substr(0, records.size() - drivers.size()));
+    EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, kNotSet);
 }
 
 TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {

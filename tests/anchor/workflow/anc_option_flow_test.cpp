@@ -99,3 +99,26 @@ TEST(AncOptionFlow, CloseButtonAsksTheHost) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST(AncOptionFlow, SavingAndReopeningKeepsTheInputOfAllThreeChecks) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    panel.Click("アンカー力/\n打設順番");
+    SheetDriver(FindWindow("アンカー力"), "設定方法").Type(15, 1, "3");
+    FindWindow("アンカー力").Click("OK");
+    panel.Click("閉じる");
+    host.SaveAndReopen();
+    std::vector<int> orders;
+    for (const CAnchor* anchor : Driver(host, 20).data.areas.AllAnchors()) {
+        orders.push_back(anchor->order);
+    }
+    EXPECT_THAT(orders, testing::ElementsAre(3, 2, 1));
+    EXPECT_EQ(Driver(host, 21).data.areas.AllAnchors().size(), 3u);
+    EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors()[0]->lengthBody, 5.0);
+}
+
+}  // namespace
+}  // namespace test
