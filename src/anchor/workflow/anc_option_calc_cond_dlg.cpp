@@ -36,7 +36,6 @@ CAncOptionCalcCondDlg::CAncOptionCalcCondDlg(CWnd* parent, CAnchorDriver& driver
 }
 
 void CAncOptionCalcCondDlg::OnInitDialog() {
-    CAncOptionStepDlg::OnInitDialog();
     m_caseSheet.Show(Driver());
     const CCase* analysisCase = Driver().GetCase();
     if (analysisCase && analysisCase->IsRepeatCaseSetting()) {
@@ -44,6 +43,7 @@ void CAncOptionCalcCondDlg::OnInitDialog() {
     } else {
         m_formulaSheet.Show(Driver());
     }
+    CAncOptionStepDlg::OnInitDialog();
 }
 
 void CAncOptionCalcCondDlg::SetDataToDialog() {

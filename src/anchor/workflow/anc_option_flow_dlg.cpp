@@ -86,8 +86,8 @@ CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers 
         ui::Group{"計画地形での安全率照査", ui::Column{button(kLinkImport), button(kCalcCond), button(kHaiti),
                                                        button(kTendon), button(kForce), button(kPostCheck)}},
         ui::Row{ui::Stretch{}, "↓", ui::Stretch{}, "↓", ui::Stretch{}},
-        ui::Group{"打設順序に\nよる照査", ui::Column{button(kForceOrder), button(kOrderCheck)}},
-        ui::Group{"逆巻き施工に\nよる照査", ui::Column{button(kPreCut), button(kTopDownForce), button(kTopDownCheck)}},
+        ui::Group{"打設順序による照査", ui::Column{button(kForceOrder), button(kOrderCheck)}},
+        ui::Group{"逆巻き施工による照査", ui::Column{button(kPreCut), button(kTopDownForce), button(kTopDownCheck)}},
         button(kClose),
     });
     m_buttons[0]->ShowWindow(false);
@@ -200,7 +200,6 @@ void CAncOptionFlowDlg::OpenStep(int step) {
     m_sub = std::move(dialog);
     m_subStep = step;
     m_sub->Create(this);
-    m_sub->Fill();
     InvalidateView();
     SetCurrentStep(step);
 }

@@ -16,8 +16,8 @@ constexpr char kRepeatedCircles[] = "(繰返し円弧)";
 constexpr char kNoStrength[] = "---  ";
 
 template <class Row>
-InputColumn<Row> Shown(const char* heading, CString Row::*member) {
-    return ShownColumn<Row>(heading, member, {.align = ui::HAlign::Center, .minChars = 12});
+InputColumn<Row> Shown(const char* heading, CString Row::*member, int minChars = 12) {
+    return ShownColumn<Row>(heading, member, {.align = ui::HAlign::Center, .minChars = minChars});
 }
 
 }  // namespace
@@ -58,7 +58,7 @@ CheckFormulaRow CRepeatCondUtil::FormulaRow(const CAnchorDriver& driver) {
 CCheckCaseSheet::CCheckCaseSheet()
     : InputTable({Shown("ケース", &CheckCaseNames::caseName), Shown("地形", &CheckCaseNames::ground),
                   Shown("すべり面", &CheckCaseNames::slipSurface), Shown("水位", &CheckCaseNames::waterLevel)},
-                 {.leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
+                 {.visibleRows = 1, .leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
 
 void CCheckCaseSheet::Show(const CAnchorDriver& driver) {
     m_rows = {CRepeatCondUtil::CaseNames(driver)};
@@ -67,10 +67,11 @@ void CCheckCaseSheet::Show(const CAnchorDriver& driver) {
 
 // The heading of the cohesion stays in kN whatever the unit switch says.
 CCheckFormulaSheet::CCheckFormulaSheet()
-    : InputTable({Shown("計算式", &CheckFormulaRow::formula), Shown("C,φ\n番号", &CheckFormulaRow::strengthNumber),
-                  Shown("由来", &CheckFormulaRow::origin), Shown("粘着力\nC(kN/㎡)", &CheckFormulaRow::cohesion),
-                  Shown("内部摩擦角\nφ(°)", &CheckFormulaRow::friction)},
-                 {.leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
+    : InputTable(
+          {Shown("計算式", &CheckFormulaRow::formula, 14), Shown("C,φ\n番号", &CheckFormulaRow::strengthNumber, 4),
+           Shown("由来", &CheckFormulaRow::origin, 4), Shown("粘着力\nC(kN/㎡)", &CheckFormulaRow::cohesion, 6),
+           Shown("内部摩擦角\nφ(°)", &CheckFormulaRow::friction, 6)},
+          {.visibleRows = 1, .leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
 
 void CCheckFormulaSheet::Show(const CAnchorDriver& driver) {
     m_rows = {CRepeatCondUtil::FormulaRow(driver)};
