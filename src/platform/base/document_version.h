@@ -11,6 +11,10 @@ inline constexpr int kFirstVersionWithSearchKeys = 464;
 /// The first version that stores the anchor and geotextile checks.
 inline constexpr int kFirstVersionWithAnchors = 465;
 
+/// The first version that stores the installation order of an anchor design, the children of each step of an anchor
+/// check, and Janbu's f0 of each circle of a search.
+inline constexpr int kFirstVersionWithBuildOrder = 466;
+
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();
 
