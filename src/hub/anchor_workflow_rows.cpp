@@ -68,6 +68,8 @@ ModelessStart CreatePanel(CTaisakukou& hub, const HubRequest& request, CCase& wo
         shown.PrepareClose();
         for (CAnchorDriver* driver : {&d19, &d20, &d21}) {
             driver->SetVornelData(nullptr, nullptr);
+            driver->SetViewInfo(nullptr);
+            driver->SetWndPointer(nullptr, nullptr);
             driver->data.SetData(nullptr, nullptr);
         }
     };

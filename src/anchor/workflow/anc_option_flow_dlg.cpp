@@ -139,7 +139,9 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
                          "しばらくお待ちください...");
     wait.Show();
     for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
-        driver->SetVornelData(m_context.analysisCase, m_context.list);
+        driver->SetViewInfo(m_context.viewInfo);
+        driver->SetWndPointer(m_context.view, nullptr);
+        driver->SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase, m_context.repeatList);
         if (driver->IsResultExistSomewhere()) {
             driver->RemakeContour(true);
         }

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 466;
+inline constexpr int kCurrentDocVersion = 467;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -15,11 +15,11 @@ inline constexpr int kFirstVersionWithAnchors = 465;
 /// check, and Janbu's f0 of each circle of a search.
 inline constexpr int kFirstVersionWithBuildOrder = 466;
 
+/// The first version that stores the three checks of the anchor workflow.
+inline constexpr int kFirstVersionWithAnchorDrivers = 467;
+
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();
 
 /// Makes QuillonGetDocVer answer another version until the end of the scope.
 ScopedValue<int> UseDocVersion(int version);
-
-/// The first version that stores the three checks of the anchor workflow.
-inline constexpr int kFirstVersionWithAnchorDrivers = 466;
