@@ -222,26 +222,28 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
     if (step != kCalcCond && step != kPreCut) {
         m_rects[step] = dialog->GetSavedRect();
     }
-    const CAnchorData& backup = m_backup.data;
     if (!ok) {
         RestoreBackup();
     } else {
         switch (KindOf(step)) {
-            case StepKind::CalcCond:
-                anchor_workflow::CopyCalcConditions(m_d19.data, m_d20.data);
-                anchor_workflow::CopyCalcConditions(m_d19.data, m_d21.data);
-                if (anchor_workflow::IsCalcConditionChanged(m_d19.data, backup)) {
-                    NotifyChanged();
+            case StepKind::CalcCond: {
+                const auto& conditions = static_cast<const CAncOptionCalcCondDlg&>(*dialog);
+                conditions.CopyCondTo(m_d20);
+                conditions.CopyCondTo(m_d21);
+                if (conditions.IsChangedFrom(m_backup)) {
                     ClearResults(-1);
                 }
                 break;
-            case StepKind::Placement:
-                anchor_workflow::CopyPlacement(m_d19.data, m_d20.data);
-                anchor_workflow::CopyPlacement(m_d19.data, m_d21.data);
-                if (static_cast<CAncOptionHaitiDlg&>(*dialog).IsHaitiChanged(m_backup)) {
+            }
+            case StepKind::Placement: {
+                const auto& placement = static_cast<const CAncOptionHaitiDlg&>(*dialog);
+                placement.CopyHaitiData(m_d20);
+                placement.CopyHaitiData(m_d21);
+                if (placement.IsHaitiChanged(m_backup)) {
                     ClearResults(-1);
                 }
                 break;
+            }
             case StepKind::Tendon: CollectTendon(static_cast<CAncOptionTendonDlg&>(*dialog)); break;
             case StepKind::Force:
             case StepKind::ForceOrder:
@@ -261,13 +263,10 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
 // Each check is judged by its own force modes, so a check whose anchors take their force from the allowable force
 // loses its results while the others keep theirs.
 void CAncOptionFlowDlg::CollectTendon(const CAncOptionTendonDlg& dialog) {
-    anchor_workflow::CopyTendonSettings(m_d19.data, m_d20.data);
-    anchor_workflow::CopyTendonSettings(m_d19.data, m_d21.data);
-    if (!dialog.IsTendonChanged(m_backup)) {
-        return;
-    }
+    dialog.CopyTendonSettingsTo(m_d20);
+    dialog.CopyTendonSettingsTo(m_d21);
     for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
-        if (anchor_workflow::IsTendonResultStale(m_d19.data, m_backup.data, driver->data)) {
+        if (dialog.IsResultClearNeeded(m_backup, *driver)) {
             ClearResults(static_cast<int>(driver->GetMode()));
         }
     }

@@ -338,7 +338,7 @@ void CAncOptionHaitiDlg::SetCurrentSelection() {
 
 void CAncOptionHaitiDlg::RebuildFace(int range) {
     if (range >= 0 && range < static_cast<int>(m_ranges.size())) {
-        anchor_workflow::MakeSlopeLine(*m_ranges[static_cast<std::size_t>(range)], Ground());
+        anchor_workflow::MakeNorimenShape(*m_ranges[static_cast<std::size_t>(range)], Ground());
     }
 }
 
@@ -536,6 +536,10 @@ void CAncOptionHaitiDlg::SendMouseClick(double x, double y) {
         m_anchorSheet.ShowRecords();
         RepaintView();
     }
+}
+
+void CAncOptionHaitiDlg::CopyHaitiData(CAnchorDriver& other) const {
+    anchor_workflow::CopyPlacement(Driver().data, other.data);
 }
 
 bool CAncOptionHaitiDlg::IsHaitiChanged(const CAnchorDriver& backup) const {

@@ -19,6 +19,8 @@ public:
     /// A click in the view, as the view resolved it.
     void SendMouseClick(double x, double y) override;
 
+    /// Hands the placement to another check, which keeps its own forces and orders.
+    void CopyHaitiData(CAnchorDriver& other) const;
     /// Whether the placement differs from the backup's; tells the host so when it does.
     bool IsHaitiChanged(const CAnchorDriver& backup) const;
 

@@ -292,12 +292,16 @@ void CAncOptionTendonDlg::OnDetails() {
     m_detailRect = details.savedRect;
 }
 
-bool CAncOptionTendonDlg::IsTendonChanged(const CAnchorDriver& backup) const {
-    const bool changed = anchor_workflow::IsTendonChanged(Driver().data, backup.data);
-    if (changed) {
-        ui::NotifyDataChanged();
+void CAncOptionTendonDlg::CopyTendonSettingsTo(CAnchorDriver& other) const {
+    anchor_workflow::CopyTendonSettings(Driver().data, other.data);
+}
+
+bool CAncOptionTendonDlg::IsResultClearNeeded(const CAnchorDriver& backup, const CAnchorDriver& check) const {
+    if (!anchor_workflow::IsTendonChanged(Driver().data, backup.data)) {
+        return false;
     }
-    return changed;
+    ui::NotifyDataChanged();
+    return anchor_workflow::IsTendonResultStale(Driver().data, backup.data, check.data);
 }
 
 CString CAncOptionTendonDlg::ClipboardText() const {

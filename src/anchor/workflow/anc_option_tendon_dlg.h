@@ -18,8 +18,12 @@ public:
     void Fill() override { LoadFromDriver(); }
     void LoadFromDriver();
 
-    /// Whether the tendon input differs from the backup's; tells the host so when it does.
-    bool IsTendonChanged(const CAnchorDriver& backup) const;
+    /// Hands the design's allowable-force settings and the anchors' tendon values to another check.
+    void CopyTendonSettingsTo(CAnchorDriver& other) const;
+    /// Whether the edit makes the results of `check` stale: the input differs from the backup (the allowable-force
+    /// flag included) and `check`'s own anchors take the allowable force, or the flag itself changed. Tells the host
+    /// when the input differs.
+    bool IsResultClearNeeded(const CAnchorDriver& backup, const CAnchorDriver& check) const;
 
     CString ClipboardText() const;
 

@@ -176,7 +176,7 @@ void NumberByElevation(std::vector<CAnchor*>& anchors, bool bottomUp) {
     }
 }
 
-void MakeSlopeLine(CAnchorHaitiArea& range, const CShape* ground) {
+void MakeNorimenShape(CAnchorHaitiArea& range, const CShape* ground) {
     range.slope.clear();
     CDPoint upper = range.upper;
     CDPoint lower = range.lower;
