@@ -44,6 +44,11 @@ void RunProjectLine(CTaisakukou& hub, CountermeasureKind kind, const HubRequest&
     RunModal<CProjectLineData, Dialog, Registration::FlagOfWorkingCopy>(hub, kind, request, baseCase, {.setUp = setUp});
 }
 
+/// A new design offers the first of the slip-surface gradients that the settings page shows.
+void StartAnchorData(CAnchorData& data) {
+    data.inclinationMode = 0;
+}
+
 /// Opens the simplified anchor check on the picked case; "閉じる" hands its conditions back to the hub's data.
 ModelessStart CreateAnchorDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
     KindData<CAnchorData>& state = hub.StateOf<CAnchorData>(SimpleAnchorCheck);
@@ -205,7 +210,7 @@ std::vector<KindRow> BuiltKinds() {
          .stored = kPlannedLineRecord},
         {.kind = SimpleAnchorCheck,
          .menuCaption = "アンカー照査 (簡易機能・打設順序)",
-         .makeState = MakeState<CAnchorData, Keeping::Whole>(),
+         .makeState = MakeState<CAnchorData, Keeping::Whole>(&StartAnchorData),
          .createModeless = &CreateAnchorDialog,
          .stored = kSimpleAnchorRecord},
         {.kind = StagedCutWithAnchors,

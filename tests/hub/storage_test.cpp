@@ -5,6 +5,7 @@
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "earthwork/soil_removal/haido_data.h"
+#include "hub/anchor_workflow_rows.h"
 #include "hub/sample_kinds.h"
 #include "piles/effective_resistance/teikou_data.h"
 #include "piles/groundwater_lowering/tika_suii_data.h"
@@ -12,6 +13,7 @@
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/anchor/anchor_data.h"
+#include "platform/calc/anchor/anchor_driver.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -111,6 +113,13 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     return StoredBytes(data);
 }
 
+/// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
+std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
+    CAnchorDriver& driver = WorkflowDriver(hub, kind);
+    driver.data.plannedFs = 1.5 + static_cast<int>(kind) / 100.0;
+    return StoredBytes(driver);
+}
+
 // Saved documents rely on these records, so a new one among them must come with a way to read the old files.
 TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou hub;
@@ -120,7 +129,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
         MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
         MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-        MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors);
+        MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
+        MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -128,6 +138,25 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou copy;
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
+
+    // A document of a version before a record holds none of it, and loads: the checks of the workflow came before the
+    // staged cut with anchors.
+    const std::string drivers = records.substr(records.size() - 3 * MarkedDriver(hub, FirstAnchorDriver).size());
+    const std::string stagedCut = StoredBytes(hub.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data);
+    const std::string before = records.substr(0, records.size() - drivers.size() - stagedCut.size());
+    {
+        const auto older = UseDocVersion(kFirstVersionWithStagedCutAnchors - 1);
+        EXPECT_TRUE(StoredBytes(hub) == before + drivers);
+        CTaisakukou old;
+        LoadBytes(old, before + drivers);
+        EXPECT_EQ(old.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data.GetPFsN(), kNotSet);
+        EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, 1.5 + 19 / 100.0);
+    }
+    const auto older = UseDocVersion(kFirstVersionWithAnchorDrivers - 1);
+    EXPECT_TRUE(StoredBytes(hub) == before);
+    CTaisakukou old;
+    LoadBytes(old, before);
+    EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, kNotSet);
 }
 
 TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {

@@ -67,6 +67,17 @@ CAnchorResultPage::CAnchorResultPage()
         }
     });
     m_sheet.OnSelectRow([this](std::optional<int> row) { OnSelectRow(row); });
+    m_register.OnClick([this] { OnRegister(); });
+}
+
+void CAnchorResultPage::OnRegister() {
+    if (!m_data || m_data->GetSizeAllAnchor() == 0) {
+        ui::MessageBox("登録できるケースがありません");
+    } else if (GetActiveRow() <= 0) {
+        ui::MessageBox("この行は登録できません");
+    } else if (m_registerCase) {
+        m_registerCase();
+    }
 }
 
 void CAnchorResultPage::ControlInitialize() {

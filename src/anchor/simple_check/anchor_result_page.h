@@ -30,7 +30,8 @@ public:
     void SetActiveSink(std::function<void(long)> sink) { m_activeSink = std::move(sink); }
     void OnCalculate(ui::Handler handler) { m_calculate.OnClick(std::move(handler)); }
     void OnBack(ui::Handler handler) { m_back.OnClick(std::move(handler)); }
-    void OnRegisterCase(ui::Handler handler) { m_register.OnClick(std::move(handler)); }
+    /// "ケース登録" of the staged cut: the handler registers the cursor row, which is never the first.
+    void OnRegisterCase(ui::Handler handler) { m_registerCase = std::move(handler); }
     void OnSlipFaceChoice(ui::Handler handler) { m_slipFace.OnClick(std::move(handler)); }
 
     void ControlInitialize();
@@ -62,9 +63,11 @@ private:
     void SetActive(long anchor);
     void EnablePrinting(bool enable);
     void Print(ui::ReportOutput output);
+    void OnRegister();
     void Repaint() const;
 
     CAnchorData* m_data = nullptr;
+    ui::Handler m_registerCase;
     CWnd* m_view = nullptr;
     const CadAddition* m_cad = nullptr;
     int m_ownerCode = -1;

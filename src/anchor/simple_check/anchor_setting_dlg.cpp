@@ -334,6 +334,12 @@ void CAnchorSettingDlg::OnFreeLength() {
     if (!m_data) {
         return;
     }
+    // The margin goes across the slip surface at the angle that the calculation will take, so the other pages are
+    // read first.
+    if (m_collect) {
+        m_collect(*m_data);
+        Repaint();
+    }
     int placed = 0;
     for (int i = 0; i < m_data->GetSizeStep(); ++i) {
         placed += m_data->GetAtStep(i)->GetSize();

@@ -22,8 +22,10 @@ CFreeLengthDlg::CFreeLengthDlg(CWnd* parent)
       m_sheet({NumberColumn(CString("配置\n範囲"), &Row::range, {.decimals = 0}).LockedWhen([](const Row&) {
                    return true;
                }),
-               NumberColumn(CString("X (m)"), &Row::x, AnyNumber(4)).LockedWhen([](const Row&) { return true; }),
-               NumberColumn(CString("Y (m)"), &Row::y, AnyNumber(4)).LockedWhen([](const Row&) { return true; }),
+               NumberColumn(CString("X (m)"), &Row::x, AnyNumber(4), {.group = "アンカー配置位置"})
+                   .LockedWhen([](const Row&) { return true; }),
+               NumberColumn(CString("Y (m)"), &Row::y, AnyNumber(4), {.group = "アンカー配置位置"})
+                   .LockedWhen([](const Row&) { return true; }),
                NumberColumn(CString("自由長\n(m)"), &Row::freeLength, {.decimals = 4, .min = 0.0, .max = 999.0})
                    .LockedWhen([](const Row& row) { return !row.hasFreeLength; })},
               {.visibleRows = 10}) {

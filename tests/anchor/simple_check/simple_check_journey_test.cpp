@@ -1,14 +1,17 @@
 // The check by installation order through the hub, as a user works it, on the cut of examples/anchored_cut.json.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
 
 #include "anchor/simple_check/anchor_simple_check_dlg.h"
+#include "anchor/tendon/stand_in.h"
 #include "platform/base/files.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/calc/stability.h"
+#include "platform/ui/clipboard.h"
 #include "support/dxf_audit.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
@@ -88,6 +91,9 @@ TEST_F(SimpleCheckJourney, ChecksEachAnchorInItsOrderAndKeepsTheInputOnly) {
     const SliceTotals totals = CalculateStability(host.Conditions(), host.Case("切土後")).totals;
     Window dialog = OpenCheck();
     EXPECT_TRUE(HubLink::IsMouseEnable());
+    // A second request while it is open neither shows the picker nor touches the case of the open dialog.
+    host.Ask(kKind, "切土後");
+    EXPECT_EQ(Working().GetCase(), &host.Hub().StateOf<CAnchorData>(kKind).workingCase);
     EnterPlacement(host, dialog);
     dialog.Click("次へ >>");
     EXPECT_EQ(dialog.CurrentTab(), "条件2(計算設定)");
@@ -114,6 +120,14 @@ TEST_F(SimpleCheckJourney, ChecksEachAnchorInItsOrderAndKeepsTheInputOnly) {
     // The hand calculation puts the planned 1.2 between the fourth and the fifth anchor.
     EXPECT_LT(HandFs(totals, 4), 1.2);
     EXPECT_GT(HandFs(totals, 5), 1.2);
+
+    // The clipboard has six fields a line, with the count as the sheet shows it.
+    dialog.Click("データをクリップボードにコピー");
+    const std::vector<CString> lines = SplitLines(GetClipboardText());
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], "No. \t アンカー段数 \t 打設位置X(m) \t Y(m) \t 施工時安全率Fs \t 備考 ");
+    EXPECT_EQ(lines[1], Format("1\t-\t33.250\t16.500\t%.3f\t", HandFs(totals, 1)));
+    EXPECT_EQ(lines[5], Format("5\t5\t30.250\t10.500\t%.3f\t", HandFs(totals, 5)));
 
     // The view highlights the anchor of the cursor row; row 1 cannot be printed, row 3 can.
     EXPECT_EQ(Working().GetActiveNum(), 0);
@@ -148,20 +162,20 @@ TEST_F(SimpleCheckJourney, ChecksEachAnchorInItsOrderAndKeepsTheInputOnly) {
     EXPECT_EQ(Kept().spacing, 1.0);
 }
 
-TEST_F(SimpleCheckJourney, MarksAnAnchorBeyondTheSlipSurfaceAndAddsNothingForIt) {
+TEST_F(SimpleCheckJourney, MarksAnchorsBeyondTheSlipSurfaceAndCountsFromTheBottomUp) {
     const SliceTotals totals = CalculateStability(host.Conditions(), host.Case("切土後")).totals;
     Window dialog = OpenCheck();
     EnterPlacement(host, dialog);
-    // Range 2: one anchor at (80, 35.2), behind the head of the slip surface, which ends at x = 67.
+    // Range 2: three anchors up the ground from (80, 35.2), 0.2 m apart, behind the head of the slip surface at x = 67.
     dialog.Choose("配置設定", "範囲 2");
     dialog.Type("X =", 80);
     dialog.Press(Key::Tab);
-    dialog.Type("アンカー段数", 1);
-    dialog.Type("離れ", 0);
-    dialog.Press(Key::Tab);
+    dialog.Click("上段方向");
+    TypeAll(dialog, {{"離れ", 0}, {"アンカー段数", 3}, {"b =", 0.2}});
+    dialog.Click("下段から上段へ");
     dialog.Click("次へ >>");
     EnterSettings(dialog);
-    // The design force given directly skips the tendon page: Td = 192.96 kN as above.
+    // The design force given directly skips the tendon page both ways: Td = 192.96 kN as above.
     dialog.Click("設計アンカー力 直接指定");
     dialog.Type("Td =", 192.96);
     dialog.Click("次へ >>");
@@ -172,18 +186,27 @@ TEST_F(SimpleCheckJourney, MarksAnAnchorBeyondTheSlipSurfaceAndAddsNothingForIt)
     dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
     dialog.Click("計算開始");
 
-    // Top down: the anchor at y = 35.2 comes first, acts on nothing, and the five below count from 1.
+    // From the lowest up: the five of the face, then the three behind, which act on nothing. The count column shows
+    // "-" where the row above shows the same number, so 5, 5, 5 after 5 read "-", "5", "-".
     SheetDriver rows(dialog, "備考");
-    ASSERT_EQ(rows.RowCount(), 6);
-    EXPECT_EQ(rows.Text("備考", 1), "すべり面外");
-    EXPECT_EQ(rows.ForeColor("備考", 1), kRed);
-    EXPECT_THAT(rows.ColumnTexts(1), ElementsAre("-", "1", "2", "3", "4", "5"));
-    EXPECT_NEAR(rows.Number("施工時安全率Fs", 1), totals.resisting / totals.driving, 0.0005);
-    EXPECT_NEAR(rows.Number("施工時安全率Fs", 6), HandFs(totals, 5), 0.0005);
-    // Leaving the first row for the second, an anchor of the slip surface, allows printing; the copy gives six fields.
+    ASSERT_EQ(rows.RowCount(), 8);
+    EXPECT_THAT(rows.ColumnTexts(1), ElementsAre("-", "2", "3", "4", "5", "-", "5", "-"));
+    for (int row = 1; row <= 8; ++row) {
+        EXPECT_NEAR(rows.Number("施工時安全率Fs", row), HandFs(totals, std::min(row, 5)), 0.0005) << row;
+        EXPECT_EQ(rows.Text("備考", row), row > 5 ? "すべり面外" : "") << row;
+    }
+    EXPECT_NEAR(rows.Number("打設位置Y(m)", 1), 10.5, 1e-9);
+    EXPECT_NEAR(rows.Number("打設位置Y(m)", 8), 35.6, 1e-9);
+    EXPECT_EQ(rows.ForeColor("備考", 6), kRed);
+    // A row whose anchor misses the slip surface cannot be printed; one that meets it can.
+    rows.SelectRow(7);
+    EXPECT_FALSE(dialog.IsEnabled("印刷"));
     rows.SelectRow(2);
     EXPECT_TRUE(dialog.IsEnabled("印刷"));
-    dialog.Click("データをクリップボードにコピー");
+    // A click in the view while the results are shown places nothing.
+    host.Hub().SetShapeMousePoint({40, 26});
+    dialog.SelectTab("条件1(配置設定)");
+    EXPECT_NEAR(dialog.Number("X ="), 80.0, 1e-9);
     dialog.Click("ｷｬﾝｾﾙ");
 }
 
@@ -298,6 +321,101 @@ TEST_F(SimpleCheckJourney, CadOutputDrawsTheAnchorsOfTheView) {
     }
     EXPECT_EQ(heads, 5);
     dialog.Click("ｷｬﾝｾﾙ");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+/// The free lengths of the hand calculation, from the head along θ = 30° to the slip surface, d, plus the margin 1.5 m
+/// across it, 1.5/sin β with β = 65°: the upper three anchors meet the segment of dip 0.7 from (40, 8), the lower two
+/// that of dip 0.1875 from (32, 6.5). For the first, x = (16.5 + 33.25·tan 30° − 8 + 0.7·40)/(0.7 + tan 30°) =
+/// 43.6035, d = (43.6035 − 33.25)/cos 30° = 11.9552, and d + 1.5/sin 65° = 13.6102.
+constexpr double kHandFreeLength[] = {13.6102, 12.7288, 11.8475, 10.2415, 8.1893};
+
+TEST_F(SimpleCheckJourney, FreeLengthsFollowTheMarginRefuseShortOnesAndSurviveTheCalculation) {
+    Window dialog = OpenCheck();
+    ExpectMessage("アンカーが配置されていません。");
+    dialog.Click("自由長設定");
+    EnterPlacement(host, dialog);
+    dialog.SelectTab("条件2(計算設定)");
+    EnterSettings(dialog);
+    dialog.Click("設計アンカー力 直接指定");
+    dialog.Type("Td =", 100);
+    dialog.SelectTab("条件1(配置設定)");
+
+    ExpectDialog("自由長設定", [&](Window& lengths) {
+        SheetDriver sheet(lengths, "自由長(m)");
+        ASSERT_EQ(sheet.RowCount(), 5);
+        // Rounded up to 0.5 m at first.
+        EXPECT_THAT(sheet.ColumnTexts("自由長(m)"), ElementsAre("14.0000", "13.0000", "12.0000", "10.5000", "8.5000"));
+        EXPECT_EQ(sheet.Text("配置範囲", 1), "1");
+        // A step of 0 rounds nothing.
+        lengths.Type("自由長の丸め", 0);
+        lengths.Press(Key::Tab);
+        for (int row = 1; row <= 5; ++row) {
+            EXPECT_NEAR(sheet.Number("自由長(m)", row), kHandFreeLength[row - 1], 0.00015) << row;
+        }
+        // Below the required length, in centimetres up: refused and put back.
+        ExpectMessage("(必要な自由長に達していません)\n\n 必要長 13.62m");
+        sheet.Type("自由長(m)", 1, "13.6");
+        EXPECT_NEAR(sheet.Number("自由長(m)", 1), kHandFreeLength[0], 0.00015);
+        sheet.Type("自由長(m)", 2, "15");
+        EXPECT_EQ(Working().GetArrayAnchor(1)->lengthFree, 15.0);
+        lengths.Click("OK");
+    });
+    dialog.Click("自由長設定");
+    EXPECT_EQ(Working().freeRounding, 0.0);
+
+    // Cancel puts back what was there before the dialog.
+    ExpectDialog("自由長設定", [&](Window& lengths) {
+        SheetDriver(lengths, "自由長(m)").Type("自由長(m)", 2, "20");
+        lengths.Type("自由長の丸め", 1);
+        lengths.Press(Key::Tab);
+        lengths.Click("ｷｬﾝｾﾙ");
+    });
+    dialog.Click("自由長設定");
+    EXPECT_EQ(Working().freeRounding, 0.0);
+
+    dialog.SelectTab("計算");
+    dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
+    dialog.Click("計算開始");
+    EXPECT_EQ(Working().GetArrayAnchor(1)->lengthFree, 15.0);
+    EXPECT_NEAR(Working().GetArrayAnchor(0)->lengthFree, kHandFreeLength[0], 0.00015);
+    dialog.Click("ｷｬﾝｾﾙ");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// While the tendon page talks to the anchor-design program the dialog stays open, and a refused "閉じる" does not make
+// a later "ｷｬﾝｾﾙ" hand the data back.
+TEST_F(SimpleCheckJourney, NoCloseWhileTheAnchorDesignProgramTalksAndARefusedCloseHandsNothingBack) {
+    Window dialog = OpenCheck();
+    dialog.Type("a =", 2.0);
+    dialog.Press(Key::Tab);
+    dialog.SelectTab("条件3(鋼材設定)");
+    const StandIn standIn({"SAY READY", "EXPECT TENDON_KIKAKU", "WAIT 1500", "SAY SERVERCANCEL"});
+    int tries = 0;
+    WhileOpen(kTitle, [&](Window& open) {
+        if (tries++ == 0) {
+            ExpectMessage("先に'Talvex'を終了させてください。");
+            open.Click("閉じる");
+            ExpectMessage("先に'Talvex'を終了させてください。");
+            open.Click("ｷｬﾝｾﾙ");
+        }
+    });
+    dialog.Click("Talvexから代入");
+    EXPECT_GT(tries, 0);
+    EXPECT_TRUE(dialog.IsOpen());
+    dialog.Click("ｷｬﾝｾﾙ");
+    EXPECT_FALSE(IsWindowOpen(kTitle));
+    EXPECT_FALSE(isvalids(Kept().spacing));
 }
 
 }  // namespace

@@ -511,7 +511,8 @@ TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
     }
 
     // Stored and copied; a document of the version before keeps the top-down order, and a code out of range is
-    // refused.
+    // refused. The record is that of the version that added the order, so that removing it gives the one before.
+    const ScopedValue<int> withOrder = UseDocVersion(kFirstVersionWithBuildOrder);
     CAnchorDriver driver;
     driver.data.buildOrder = 1;
     const std::string bytes = StoredBytes(driver);
