@@ -62,8 +62,14 @@ CProjectCutAncDlg::CProjectCutAncDlg(HubLink& hub, const StudyContext& context, 
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     m_tabs.OnChange([this] { ShowPage(m_tabs.GetCurSel()); });
 
-    // After an edit of the placement the anchors are laid again and the check elevations follow them.
-    const auto collect = [this](CAnchorData&) { GatherPageData(m_data); };
+    // The pages write into the data they are given: a scratch copy for a check, or the working data after an edit
+    // of the placement, whose check elevations then follow the anchors.
+    const auto collect = [this](CAnchorData& anchors) {
+        CollectPageData(anchors);
+        if (&anchors == &m_data.anchors) {
+            m_data.UpdateCheckElevations();
+        }
+    };
     m_placement.SetCollector(collect);
     m_placement.SetViewWindow(m_context.view);
     m_placement.SetMouseSwitch([](bool on) { HubLink::SetMouseEnable(on); });
@@ -152,12 +158,15 @@ void CProjectCutAncDlg::ForwardMousePoint(double x, double y) {
     }
 }
 
-void CProjectCutAncDlg::GatherPageData(CProjectCutAncData& target) const {
-    CAnchorData& anchors = target.anchors;
+void CProjectCutAncDlg::CollectPageData(CAnchorData& anchors) const {
     m_placement.GetData(&anchors);
     m_settings.GetData(&anchors);
     m_tendon.GetData(&anchors);
     anchors.DataConstruct(-1);
+}
+
+void CProjectCutAncDlg::GatherPageData(CProjectCutAncData& target) const {
+    CollectPageData(target.anchors);
     target.UpdateCheckElevations();
 }
 
@@ -319,9 +328,8 @@ ReportContent CProjectCutAncDlg::GetReportContent() const {
                            .headings = {"切土標高\n(m)", "ΣS\n(kN/m)", "ΣT\n(kN/m)", "ΣΔS\n(kN/m)", "ΣΔT\n(kN/m)",
                                         "本数", "アンカーなし\nFs", "打設前\nFs", "打設後\nFs"},
                            .rows = {}};
-        report.rows.push_back({value(anchor->elevation, UnitKind::Elevation),
-                               value(result.s, UnitKind::ResistingForce), value(result.t, UnitKind::DrivingForce),
-                               value(result.sumDS, UnitKind::ResistingForce),
+        report.rows.push_back({value(anchor->elevation, UnitKind::Elevation), value(result.s, UnitKind::ResistingForce),
+                               value(result.t, UnitKind::DrivingForce), value(result.sumDS, UnitKind::ResistingForce),
                                value(result.sumDT, UnitKind::DrivingForce), ReportCell{Format("%d", result.count)},
                                value(result.fsNone, UnitKind::SafetyFactor),
                                value(result.fsBefore, UnitKind::SafetyFactor),

@@ -50,6 +50,8 @@ private:
     /// Closes through the hub, unless a conversation with the anchor-design program is running.
     bool RequestClose();
 
+    /// The three anchor pages into `anchors`, and the anchors laid again.
+    void CollectPageData(CAnchorData& anchors) const;
     /// The pages into `target`'s anchor data, the anchors laid again and the check elevations built from them.
     void GatherPageData(CProjectCutAncData& target) const;
     /// The working data from the pages and p.Fs, keeping the placement ranges that the placement page wrote.
