@@ -54,6 +54,11 @@ CAnchorPostCheckDlg::CAnchorPostCheckDlg(CAnchorDriver& driver, const AnchorChec
 }
 
 void CAnchorPostCheckDlg::OnInitDialog() {
+    InitControls();
+    UpdateDisplay();
+}
+
+void CAnchorPostCheckDlg::InitControls() {
     const bool panel = m_mode == PostCheckMode::Panel;
     // The field takes its neighbours with it, so the labels follow it.
     m_plannedFs.ShowWindow(panel);
@@ -64,7 +69,6 @@ void CAnchorPostCheckDlg::OnInitDialog() {
     if (!panel) {
         SetWindowText("安定計算");
     }
-    UpdateDisplay();
 }
 
 bool CAnchorPostCheckDlg::IsShownColumn(int column) const {

@@ -41,6 +41,8 @@ private:
     enum Column { kS = 0, kSAfter, kT, kF0, kFsBefore, kPr, kPh, kPs, kFsAfter, kColumnCount };
 
     void OnInitDialog() override;
+    /// What the opener decides: the planned-Fs field or its display, and the calculation of the step.
+    void InitControls();
     void OnOK() override;
     /// Escape does not close it.
     void OnCancel() override {}

@@ -64,12 +64,7 @@ CProjectCutAncDlg::CProjectCutAncDlg(HubLink& hub, const StudyContext& context, 
 
     // The pages write into the data they are given: a scratch copy for a check, or the working data after an edit
     // of the placement, whose check elevations then follow the anchors.
-    const auto collect = [this](CAnchorData& anchors) {
-        CollectPageData(anchors);
-        if (&anchors == &m_data.anchors) {
-            m_data.UpdateCheckElevations();
-        }
-    };
+    const auto collect = [this](CAnchorData& anchors) { OnPlacementInput(anchors); };
     m_placement.SetCollector(collect);
     m_placement.SetViewWindow(m_context.view);
     m_placement.SetMouseSwitch([](bool on) { HubLink::SetMouseEnable(on); });
@@ -111,15 +106,19 @@ void CProjectCutAncDlg::OnInitDialog() {
     m_settings.SetOwnerCode(kOwnerCode);
     m_result.SetOwnerCode(kOwnerCode);
     m_preCut.ControlInitialize();
-    m_placement.ControlInitialize();
-    m_settings.ControlInitialize();
-    m_tendon.ControlInitialize();
-    m_result.ControlInitialize();
+    ResetPages();
     // Results of an earlier opening are never shown.
     m_data.RemoveArrayAnchor();
     m_data.SetActiveNum(-1);
     m_result.RefreshSheet();
     Repaint();
+}
+
+void CProjectCutAncDlg::ResetPages() {
+    m_placement.ControlInitialize();
+    m_settings.ControlInitialize();
+    m_tendon.ControlInitialize();
+    m_result.ControlInitialize();
 }
 
 void CProjectCutAncDlg::ShowPage(int page) {
@@ -158,6 +157,13 @@ void CProjectCutAncDlg::ForwardMousePoint(double x, double y) {
     }
 }
 
+void CProjectCutAncDlg::OnPlacementInput(CAnchorData& anchors) {
+    CollectPageData(anchors);
+    if (&anchors == &m_data.anchors) {
+        m_data.UpdateCheckElevations();
+    }
+}
+
 void CProjectCutAncDlg::CollectPageData(CAnchorData& anchors) const {
     m_placement.GetData(&anchors);
     m_settings.GetData(&anchors);
@@ -188,14 +194,20 @@ void CProjectCutAncDlg::PrepareCalcData() {
     m_data.UpdateCheckElevations();
 }
 
+// The planned-line conditions find the first fault in the order of the refusals: the terrain line, the case before the
+// cut and its relation to this one, the ends, the check elevations.
 CString CProjectCutAncDlg::CheckPreCutTerrain() const {
-    const ProjectLineConditions& conditions = m_data.line.conditions;
-    const ConditionFault fault = conditions.FindFault(m_data.line.Context(), m_results);
+    const ConditionFault fault = m_data.line.conditions.FindFault(m_data.line.Context(), m_results);
     if (fault == ConditionFault::None) {
         return {};
     }
     const PreCutRefusal refusal = RefusalOf(fault, m_data.GetBaseCase());
     return (refusal.sameCase ? "この条件では計算できません。\n\n" : "条件が不足しています。\n\n") + refusal.text;
+}
+
+bool CProjectCutAncDlg::ReadPlannedFs() {
+    m_plannedFs = m_result.GetPlannedFs();
+    return isvalids(m_plannedFs);
 }
 
 void CProjectCutAncDlg::Calculate() {
@@ -212,8 +224,7 @@ void CProjectCutAncDlg::Calculate() {
         ui::MessageBox(refusal);
         return;
     }
-    m_plannedFs = m_result.GetPlannedFs();
-    if (!isvalids(m_plannedFs)) {
+    if (!ReadPlannedFs()) {
         ui::MessageBox("施工時の計画安全率が入力されていません。");
         return;
     }
@@ -281,25 +292,25 @@ void CProjectCutAncDlg::OnOK() {
     if (m_calculating) {
         return;
     }
-    m_plannedFs = m_result.GetPlannedFs();
+    ReadPlannedFs();
     // The flag is set only once the close is sure, so that a later "ｷｬﾝｾﾙ" does not hand the data back.
     if (m_tendon.IsTalking()) {
-        RequestClose();
+        CloseDialog();
         return;
     }
     PrepareCalcData();
     ui::NotifyDataChanged();
     m_closedWithOk = true;
-    RequestClose();
+    CloseDialog();
 }
 
 void CProjectCutAncDlg::OnCancel() {
     if (!m_calculating) {
-        RequestClose();
+        CloseDialog();
     }
 }
 
-bool CProjectCutAncDlg::RequestClose() {
+bool CProjectCutAncDlg::CloseDialog() {
     if (m_tendon.IsTalking()) {
         ui::MessageBox("先に'Talvex'を終了させてください。", {.icon = ui::MessageIcon::Information});
         return false;

@@ -48,16 +48,22 @@ private:
     void OnCancel() override;
     void OnDestroy() override;
     /// Closes through the hub, unless a conversation with the anchor-design program is running.
-    bool RequestClose();
+    bool CloseDialog();
+    void ResetPages();
 
+    /// After an edit on the placement or tendon page: the pages into `anchors`; for the working data the check
+    /// elevations follow the anchors.
+    void OnPlacementInput(CAnchorData& anchors);
     /// The three anchor pages into `anchors`, and the anchors laid again.
     void CollectPageData(CAnchorData& anchors) const;
     /// The pages into `target`'s anchor data, the anchors laid again and the check elevations built from them.
     void GatherPageData(CProjectCutAncData& target) const;
     /// The working data from the pages and p.Fs, keeping the placement ranges that the placement page wrote.
     void PrepareCalcData();
-    /// Empty when the case before the cut can be calculated with this one; else the text of the refusal.
+    /// Empty when the case before the cut, the ends and the check elevations allow a calculation; else the message.
     CString CheckPreCutTerrain() const;
+    /// Takes p.Fs from the result page; false when it is empty.
+    bool ReadPlannedFs();
     void RunStagedCalc();
     void OnRegisterCase();
     void OnSlipFaceChoice();
