@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anchor/simple_check/simple_check_run.h"
 #include "earthwork/planned_line/study/case_relation.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/input/model/condition_list.h"
@@ -264,16 +265,9 @@ void CProjectCutAncData::FinishStage(int i) {
     if (!anchor) {
         return;
     }
-    SimplifiedResult& result = anchor->simplified;
-    if (result.remark.empty()) {
-        if (!Reaches(*anchor)) {
-            result.remark = "すべり面外";
-        } else if (anchors.IsSatisfySpecAnchor(*anchor) == 0) {
-            result.remark = "規格外";
-        }
-    }
+    MarkRemark(anchors, *anchor);
     if (anchors.IsLastCalcArrayAnchor(i)) {
-        result.fsBefore = kNotSet;
+        anchor->simplified.fsBefore = kNotSet;
     } else if (i == 0) {
         anchor->elevation = GetCutTop();
     }

@@ -1,7 +1,7 @@
 #include "anchor/staged_cut/project_cut_anc_dlg.h"
 
+#include "anchor/simple_check/simple_check_run.h"
 #include "common/dialogs/add_case_dlg.h"
-#include "common/dialogs/progress_dlg.h"
 #include "common/dialogs/slip_face_choice_dlg.h"
 #include "platform/base/scoped.h"
 #include "platform/cad/dxf_save.h"
@@ -243,33 +243,17 @@ void CProjectCutAncDlg::RunStagedCalc() {
     }
     m_calculating = true;
     const ScopeExit done([this] { m_calculating = false; });
-    ShowWindow(false);
-    if (CWnd* mainWindow = AfxGetMainWnd()) {
-        mainWindow->BringWindowToTop();
-        mainWindow->UpdateWindow();
-    }
-    {
-        CProgressDlg progress;
-        progress.Create(this);
-        progress.SetStatus("切土とアンカー配置の計算により図形を作成中...");
-        progress.SetRange(0, count);
-        progress.SetStep(1);
-        for (int i = 0; i < count; ++i) {
-            progress.StepIt();
-            if (progress.CheckCancelButton() || !IsOpen()) {
-                break;
-            }
+    const bool open =
+        RunRowsUnderProgress(*this, "切土とアンカー配置の計算により図形を作成中...", count, [this](int i) {
             m_data.Keisan(i);
             m_data.FinishStage(i);
             m_result.SetResultRow(i);
             m_data.SetActiveNum(i);
             m_context.RedrawView();
-        }
-    }
-    if (!IsOpen()) {
+        });
+    if (!open) {
         return;
     }
-    ShowWindow(true);
     m_result.EndCalculation();
     ShowPage(kResult);
     m_data.SetActiveNum(0);
@@ -311,12 +295,7 @@ void CProjectCutAncDlg::OnCancel() {
 }
 
 bool CProjectCutAncDlg::CloseDialog() {
-    if (m_tendon.IsTalking()) {
-        ui::MessageBox("先に'Talvex'を終了させてください。", {.icon = ui::MessageIcon::Information});
-        return false;
-    }
-    m_hub.DestroyModelessDialog(CountermeasureKind::StagedCutWithAnchors);
-    return true;
+    return CloseUnlessTalking(m_tendon, m_hub, CountermeasureKind::StagedCutWithAnchors);
 }
 
 void CProjectCutAncDlg::OnDestroy() {
@@ -330,22 +309,7 @@ ReportContent CProjectCutAncDlg::GetReportContent() const {
     }
     const int row = m_result.GetActiveRow();
     if (const CAnchor* anchor = m_data.anchors.GetArrayAnchor(row); anchor && m_result.PrintsReport()) {
-        // The report of the cursor row: the sums of its stage and of the anchors installed down to it.
-        const SimplifiedResult& result = anchor->simplified;
-        const auto value = [](double v, UnitKind unit) {
-            return ReportCell{CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(v, unit), unit)};
-        };
-        ReportTable report{.caption = Format("安定計算報告書 (No.%d)", row + 1),
-                           .headings = {"切土標高\n(m)", "ΣS\n(kN/m)", "ΣT\n(kN/m)", "ΣΔS\n(kN/m)", "ΣΔT\n(kN/m)",
-                                        "本数", "アンカーなし\nFs", "打設前\nFs", "打設後\nFs"},
-                           .rows = {}};
-        report.rows.push_back({value(anchor->elevation, UnitKind::Elevation), value(result.s, UnitKind::ResistingForce),
-                               value(result.t, UnitKind::DrivingForce), value(result.sumDS, UnitKind::ResistingForce),
-                               value(result.sumDT, UnitKind::DrivingForce), ReportCell{Format("%d", result.count)},
-                               value(result.fsNone, UnitKind::SafetyFactor),
-                               value(result.fsBefore, UnitKind::SafetyFactor),
-                               value(result.fsAfter, UnitKind::SafetyFactor)});
-        content.tables.push_back(std::move(report));
+        content.tables.push_back(RowReport(*anchor, row, true));
         content.drawnRow = row;
     }
     return content;
