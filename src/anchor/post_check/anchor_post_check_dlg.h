@@ -51,6 +51,8 @@ private:
     bool IsShownColumn(int column) const;
     ResultTable Table() const;
     double PlannedFs() const;
+    /// Janbu's correction factor of the current result's slip surface; not set for the other formulas.
+    double JanbuF0() const;
     void FillResultTable();
     void EnableOutputButtons();
     void StorePlannedFs();
