@@ -14,6 +14,7 @@
 #include "platform/base/document_version.h"
 #include "platform/calc/anchor/anchor_data.h"
 #include "platform/calc/anchor/anchor_driver.h"
+#include "reservoir/model/tansui.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -107,6 +108,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.plannedFs = mark;
     } else if constexpr (std::same_as<Data, CProjectCutAncData>) {
         data.SetPFsN(mark);
+    } else if constexpr (std::same_as<Data, CTansuiData>) {
+        data.standardWater.plannedFs = mark;
     } else {
         data.plannedFs.normal = mark;
     }
@@ -126,11 +129,12 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     const std::string records =
         MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
-        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
-        MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-        MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
-        MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
+        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
+        MarkedRecord<CTeikouData>(hub, EffectiveResistance) + MarkedRecord<CKuihaniData>(hub, PileRange) +
+        MarkedRecord<CProjectLineData>(hub, PlannedCutLine) + MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
+        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) + MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) +
+        MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
+        MarkedDriver(hub, ThirdAnchorDriver);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -139,8 +143,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
 
-    // A document of a version before a record holds none of it, and loads: the checks of the workflow came before the
-    // staged cut with anchors.
+    // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
+    // of the workflow, then the staged cut with anchors.
     const std::string drivers = records.substr(records.size() - 3 * MarkedDriver(hub, FirstAnchorDriver).size());
     const std::string stagedCut = StoredBytes(hub.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data);
     const std::string before = records.substr(0, records.size() - drivers.size() - stagedCut.size());
@@ -152,11 +156,21 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         EXPECT_EQ(old.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data.GetPFsN(), kNotSet);
         EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, 1.5 + 19 / 100.0);
     }
-    const auto older = UseDocVersion(kFirstVersionWithAnchorDrivers - 1);
-    EXPECT_TRUE(StoredBytes(hub) == before);
+    {
+        const auto older = UseDocVersion(kFirstVersionWithAnchorDrivers - 1);
+        EXPECT_TRUE(StoredBytes(hub) == before);
+        CTaisakukou old;
+        LoadBytes(old, before);
+        EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, kNotSet);
+    }
+    const auto older = UseDocVersion(kFirstVersionWithReservoir - 1);
+    const std::string withoutReservoir = StoredBytes(hub);
+    EXPECT_EQ(withoutReservoir.size(), before.size() - MarkedRecord<CTansuiData>(hub, Reservoir).size());
     CTaisakukou old;
-    LoadBytes(old, before);
-    EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, kNotSet);
+    LoadBytes(old, withoutReservoir);
+    EXPECT_EQ(old.StateOf<CHaneageData>(PileKickUp).data.plannedFs.normal, 1.54);
+    EXPECT_EQ(old.StateOf<CTeikouData>(EffectiveResistance).data.plannedFs, 1.57);
+    EXPECT_FALSE(isvalids(old.StateOf<CTansuiData>(Reservoir).data.standardWater.plannedFs));
 }
 
 TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {

@@ -213,6 +213,17 @@ void CAnchorSimpleCheckDlg::OnDestroy() {
 ReportContent CAnchorSimpleCheckDlg::GetReportContent() const {
     ReportContent content{.title = kTitle};
     const int row = m_result.GetActiveRow();
+    // The conditions of the anchors, as the pages hold them.
+    const auto number = [](double value, int decimals) {
+        return ReportCell{isvalids(value) ? FormatFixed(value, decimals) : CString()};
+    };
+    content.tables.push_back(
+        {.caption = "アンカー条件",
+         .headings = {"水平間隔\na (m)", "傾角\nθ (°)", "アンカー体長\nLa (m)", "設計アンカー力\nTd (kN/本)",
+                      "すべり面勾配", "抑止効果", "tanφ"},
+         .rows = {{number(m_data.spacing, 2), number(m_data.model.theta, 1), number(m_data.model.lengthBody, 2),
+                   number(m_data.Get_Td(), 2), ReportCell{CAnchorData::GetTextKakudo(m_data.inclinationMode)},
+                   ReportCell{CAnchorData::GetTextYokusi(m_data.effect)}, number(m_data.tanPhi, 6)}}});
     if (m_result.PrintsList()) {
         content.tables.push_back(m_result.GetPrintedTable());
     }

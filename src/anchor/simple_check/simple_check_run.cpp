@@ -40,9 +40,7 @@ void MarkRemark(const CAnchorData& data, CAnchor& anchor) {
     if (!anchor.simplified.remark.empty()) {
         return;
     }
-    const bool reaches = anchor.state == static_cast<int>(AnchorState::Effective) ||
-                         anchor.state == static_cast<int>(AnchorState::InBody);
-    if (!reaches) {
+    if (!anchor.ReachesSlipSurface()) {
         anchor.simplified.remark = "すべり面外";
     } else if (data.IsSatisfySpecAnchor(anchor) == 0) {
         anchor.simplified.remark = "規格外";

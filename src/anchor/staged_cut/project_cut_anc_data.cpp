@@ -11,11 +11,6 @@
 
 namespace {
 
-bool Reaches(const CAnchor& anchor) {
-    return anchor.state == static_cast<int>(AnchorState::Effective) ||
-           anchor.state == static_cast<int>(AnchorState::InBody);
-}
-
 /// (S + ΣΔS) / (T + ΣΔT) rounded as a safety factor; not set for a denominator that is not positive.
 double StagedFs(double s, double t, double sumDS, double sumDT) {
     if (!AllSet(s, t, sumDS, sumDT) || !(t + sumDT > 0.0)) {
@@ -155,7 +150,7 @@ void CProjectCutAncData::Keisan(int a) {
     // it acts itself.
     if (a > 0) {
         const CAnchor& previous = *anchors.GetArrayAnchor(a - 1);
-        if (Reaches(previous) || previous.simplified.count > 0) {
+        if (previous.ReachesSlipSurface() || previous.simplified.count > 0) {
             result.fsBefore = StagedFs(result.s, result.t, previous.simplified.sumDS, previous.simplified.sumDT);
         }
     }
@@ -237,7 +232,7 @@ int CProjectCutAncData::PrepareStages() {
     CAnchor& mark = *anchors.GetArrayAnchor(count);
     for (int j = count - 1; j >= 0; --j) {
         const CAnchor& acting = *anchors.GetArrayAnchor(j);
-        if (Reaches(acting)) {
+        if (acting.ReachesSlipSurface()) {
             mark.resultNormal.beta = acting.resultNormal.beta;
             mark.theta = acting.theta;
             break;
