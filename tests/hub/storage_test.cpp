@@ -132,9 +132,9 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
         MarkedRecord<CTeikouData>(hub, EffectiveResistance) + MarkedRecord<CKuihaniData>(hub, PileRange) +
         MarkedRecord<CProjectLineData>(hub, PlannedCutLine) + MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
-        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) + MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) +
-        MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
-        MarkedDriver(hub, ThirdAnchorDriver);
+        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
+        MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
+        MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
