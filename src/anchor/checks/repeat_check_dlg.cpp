@@ -4,6 +4,7 @@
 
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/step_conditions.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/calc_formula_select_dlg.h"
@@ -75,18 +76,6 @@ CString PrText(double pr) {
     return isvalids(pr) && pr > -kShownLimit && pr < kShownLimit
                ? CUnitFilter::ValidValStr(pr, UnitKind::RestrainingForce)
                : CString();
-}
-
-/// Whether the arc limit range of `to` would change by taking that of `from`.
-bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to) {
-    for (std::size_t i = 0; i < from.limits.size(); ++i) {
-        const ArcLimit& a = from.limits[i];
-        const ArcLimit& b = to.limits[i];
-        if (a.enabled != b.enabled || (a.enabled && (a.lower != b.lower || a.upper != b.upper))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 ui::CheckMode CheckModeOf(AnchorCalcMode mode) {
@@ -239,27 +228,8 @@ void CAncOptionRepeatCheckDlg::UpdateCondTexts() {
     m_formulaText.SetWindowText(analysisCase ? CString(analysisCase->IsEnableU() ? "間隙水圧考慮" : "間隙水圧無視")
                                              : CString());
     const CRepeateKey& key = Key();
-    CString range;
-    for (std::size_t i = 0; i < key.limits.size(); ++i) {
-        const ArcLimit& limit = key.limits[i];
-        if (limit.enabled) {
-            range += Format("%s%s %s ～ %s", range.empty() ? "" : "\n", i == 0 ? "末端" : "頭部",
-                            GetValidValueStr(limit.lower, UnitKind::X).c_str(),
-                            GetValidValueStr(limit.upper, UnitKind::X).c_str());
-        }
-    }
-    m_rangeText.SetWindowText(range.empty() ? CString("制限なし") : range);
-    CString filters;
-    for (const CString& part : {key.filters.fs.enabled ? key.GetHyouji_Fs() : CString(),
-                                key.filters.ancFs.enabled ? key.GetHyouji_AncFs() : CString(),
-                                key.filters.pr.enabled ? key.GetHyouji_Pr() : CString(),
-                                key.filters.t.enabled ? key.GetHyouji_T() : CString(),
-                                key.filters.depth.enabled ? key.GetHyouji_Depth() : CString()}) {
-        if (!part.empty()) {
-            filters += (filters.empty() ? "" : ", ") + part;
-        }
-    }
-    m_filterText.SetWindowText((filters.empty() ? CString("表示条件なし") : filters) + "\n" + GetCountText());
+    m_rangeText.SetWindowText(ArcLimitText(key));
+    m_filterText.SetWindowText(FilterText(key) + "\n" + GetCountText());
 }
 
 CString CAncOptionRepeatCheckDlg::GetCountText() const {

@@ -140,6 +140,9 @@ void CArcAnchorResult::Serialize(CArchive& ar) {
     } else {
         circle.reset();
     }
+    if (QuillonGetDocVer() >= kFirstVersionWithStepHiding) {
+        ar.Exchange(hidden, hiddenBefore);
+    }
 }
 
 AnchorCircleReinforcement::AnchorCircleReinforcement(const CAnchorData& data, int count,
@@ -207,6 +210,13 @@ void CAnchorDriver::ClearData_Result() {
     m_results.clear();
     m_meshes.clear();
     currentResult = -1;
+}
+
+void CAnchorDriver::SetResultHidden(int step, bool hide, bool before) {
+    if (step >= 0 && step < static_cast<int>(m_results.size())) {
+        CArcAnchorResult& result = m_results[static_cast<std::size_t>(step)];
+        (before ? result.hiddenBefore : result.hidden) = hide ? 1 : 0;
+    }
 }
 
 const CArcAnchorResult* CAnchorDriver::GetCurrentResult() const {

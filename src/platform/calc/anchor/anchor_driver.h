@@ -62,6 +62,8 @@ struct CArcAnchorResult {
     ReinforcedValues normal;  ///< After installation.
     ReinforcedValues seismic;
     std::optional<SlipCircle> circle;  ///< Over repeated circles: the one of the least Fs after installation.
+    int hidden = 0;                    ///< 1 when the user hides the step's Fs after installation in the drawing.
+    int hiddenBefore = 0;              ///< The same for the Fs before, which the first step of a check shows.
 
     void Serialize(CArchive& ar);
 };
@@ -123,6 +125,8 @@ public:
     void ClearData_Result();
     bool IsResultExistSomewhere() const { return !m_results.empty(); }
     const std::vector<CArcAnchorResult>& GetResults() const { return m_results; }
+    /// Sets the hide switch of a step after installation, or before it; nothing for a step that has no result.
+    void SetResultHidden(int step, bool hidden, bool before = false);
     const CArcAnchorResult* GetCurrentResult() const;
     int currentResult = -1;
 
