@@ -59,8 +59,9 @@ void OrderCheckAgainstPlainSearch(benchmark::State& state) {
         const double plainSeconds = Seconds(plainStart);
 
         const auto checkStart = std::chrono::steady_clock::now();
-        if (!driver.CalcFsRepeat() || driver.GetResults().size() != kAnchors) {
-            state.SkipWithError("the check gave no step for each anchor");
+        CString message;
+        if (!driver.CalcFsRepeat(&message) || driver.GetResults().size() != kAnchors) {
+            state.SkipWithError(("the check gave no step for each anchor: " + message).c_str());
             break;
         }
         const double ratio = Seconds(checkStart) / plainSeconds;

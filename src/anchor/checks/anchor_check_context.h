@@ -6,6 +6,7 @@
 #include "platform/ui/drawing/coordinates.h"
 
 class CArcCase;
+class CCase;
 class CCalcResArray;
 class CConditionList;
 class CWnd;
@@ -18,8 +19,9 @@ struct AnchorCheckContext {
     CArcCase* arcCase = nullptr;     ///< The live repeated-circle conditions of the check; null: the case's own.
     /// Those of the check after installation, which the other checks copy; null: the case's own.
     CArcCase* referenceArcCase = nullptr;
-    CCalcResArray* stored = nullptr;  ///< The host's stored results, which registered cases join.
-    CWnd* panel = nullptr;            ///< Hidden while a calculation runs; null when there is none.
+    CCalcResArray* stored = nullptr;    ///< The host's stored results, which registered cases join.
+    CWnd* panel = nullptr;              ///< Hidden while a calculation runs; null when there is none.
+    const CCase* preCutCase = nullptr;  ///< The ground before the cut of the top-down check; null until chosen.
 
     void InvalidateView() const;
 };

@@ -11,8 +11,9 @@ inline constexpr int kFirstVersionWithSearchKeys = 464;
 /// The first version that stores the anchor and geotextile checks.
 inline constexpr int kFirstVersionWithAnchors = 465;
 
-/// The first version that stores whether the user hides the safety factor of a step of an anchor check.
-inline constexpr int kFirstVersionWithStepHiding = 466;
+/// The first version that stores the hidden steps of the anchor checks and the anchors, slip surface and ground of
+/// each construction step.
+inline constexpr int kFirstVersionWithCheckSteps = 466;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

@@ -42,7 +42,7 @@ TEST(StepRecords, TheHiddenStepsSurviveAndADamagedRecordIsRefused) {
     }
 
     // A document of the version before keeps its steps, all shown.
-    const ScopedValue<int> older = UseDocVersion(kFirstVersionWithStepHiding - 1);
+    const ScopedValue<int> older = UseDocVersion(kFirstVersionWithCheckSteps - 1);
     const std::string oldBytes = Stored(wedge.driver);
     CAnchorDriver old;
     Load(old, oldBytes);

@@ -56,10 +56,40 @@ std::optional<ValueRange> LayerRange(std::span<const CAnchor> layers, const CSli
     return range;
 }
 
+/// Switches anchors of the calculation list off for one step, and on again at the end of it.
+class ScopedExclusions {
+public:
+    ScopedExclusions(CAnchorData& data, const std::vector<unsigned>& excluded) : m_data(data) {
+        for (const unsigned index : excluded) {
+            if (CAnchor* anchor = data.GetArrayAnchor(static_cast<int>(index)); anchor && anchor->inactive == 0) {
+                anchor->inactive = 1;
+                m_switched.push_back(index);
+            }
+        }
+    }
+    ~ScopedExclusions() {
+        for (const unsigned index : m_switched) {
+            m_data.GetArrayAnchor(static_cast<int>(index))->inactive = 0;
+        }
+    }
+    ScopedExclusions(const ScopedExclusions&) = delete;
+    ScopedExclusions& operator=(const ScopedExclusions&) = delete;
+
+private:
+    CAnchorData& m_data;
+    std::vector<unsigned> m_switched;
+};
+
 }  // namespace
 
 void CConstructionData::Stage::Serialize(CArchive& ar) {
     ar.Exchange(elevation, strata, cutVolume);
+    if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
+        ar.Exchange(anchorCount, excluded, slipSurface, outline);
+        if (anchorCount < -1) {
+            throw ArchiveError("掘削段階のアンカー数が正しくありません。");
+        }
+    }
 }
 
 bool CConstructionData::IsCheckCalcFlow_CutAnc(int anchorCount, CString* message) const {
@@ -126,6 +156,9 @@ void CConstructionData::Serialize(CArchive& ar) {
     ar.Exchange(cutValue, cutRounding);
     ar.ExchangeCode(useSlipOfCurrent, 0, 1);
     ar.ExchangeCode(useLoadsOfCurrent, 0, 1);
+    if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
+        ar.ExchangeCode(slipChoice, 0, 2);
+    }
 }
 
 void CArcAnchorResult::Serialize(CArchive& ar) {
@@ -140,7 +173,7 @@ void CArcAnchorResult::Serialize(CArchive& ar) {
     } else {
         circle.reset();
     }
-    if (QuillonGetDocVer() >= kFirstVersionWithStepHiding) {
+    if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
         ar.Exchange(hidden, hiddenBefore);
     }
 }
@@ -265,14 +298,28 @@ std::vector<CAnchorDriver::StepPlan> CAnchorDriver::PlanSteps() const {
             break;
         case AnchorCalcMode::TopDown: {
             const double drop = SetOr(data.dy, 0.0);
+            const StepPlan* previous = nullptr;
             for (const CConstructionData::Stage& stage : construction.stages) {
-                StepPlan plan{.elevation = stage.elevation, .strata = stage.strata ? &*stage.strata : nullptr};
+                StepPlan plan{.elevation = stage.elevation,
+                              .strata = stage.strata ? &*stage.strata : nullptr,
+                              .slipSurface = stage.slipSurface ? &*stage.slipSurface : nullptr};
+                if (stage.anchorCount >= 0) {
+                    // The steps name their anchors: what acts before a step is what acted after the one above it.
+                    plan.after = std::min(stage.anchorCount, count);
+                    plan.excluded = stage.excluded;
+                    if (previous) {
+                        plan.before = std::min(previous->after, plan.after);
+                        plan.excludedBefore = previous->excluded;
+                    }
+                    previous = &plans.emplace_back(plan);
+                    continue;
+                }
                 for (const CAnchor& anchor : list) {
                     const double level = anchor.head.y - drop;  // the cut level at which it is installed
                     plan.before += level > stage.elevation + kRoundOff ? 1 : 0;
                     plan.after += level >= stage.elevation - kRoundOff ? 1 : 0;
                 }
-                plans.push_back(plan);
+                previous = &plans.emplace_back(plan);
             }
             break;
         }
@@ -402,7 +449,7 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
         CArcAnchorResult result{
             .step = static_cast<int>(step), .anchorsInForce = plan.after, .elevation = plan.elevation};
         CSliceList slices;
-        if (slices.SetSliceArray(*m_list, *m_case, plan.strata) == CalcFault::None) {
+        if (slices.SetSliceArray(*m_list, *m_case, plan.strata, nullptr, plan.slipSurface) == CalcFault::None) {
             std::shared_ptr<const CaseSection> section;
             const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
             const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), slices);
@@ -411,7 +458,8 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
                     std::make_shared<CaseSection>(*m_list, *m_case, plan.strata ? *plan.strata : ground->GetPolyArray(),
                                                   m_case->GetActiveWaterLevel(*m_list), *range);
             }
-            const AnchorCircleReinforcement before(data, plan.before, section);
+            const AnchorCircleReinforcement before(WithExcluded(plan.excludedBefore), plan.before, section);
+            const ScopedExclusions exclusions(data, plan.excluded);
             for (const bool quake : {false, true}) {
                 if (quake ? !m_case->HasSeismicCondition() : !m_case->HasNormalCondition()) {
                     continue;
@@ -459,6 +507,16 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
     currentResult = m_results.empty() ? -1 : static_cast<int>(m_results.size()) - 1;
     IsSameFixCalcCondition(true);
     return true;
+}
+
+CAnchorData CAnchorDriver::WithExcluded(const std::vector<unsigned>& excluded) const {
+    CAnchorData copy(data);
+    for (const unsigned index : excluded) {
+        if (CAnchor* anchor = copy.GetArrayAnchor(static_cast<int>(index))) {
+            anchor->inactive = 1;
+        }
+    }
+    return copy;
 }
 
 std::unique_ptr<AnchorCircleReinforcement> CAnchorDriver::MakeCircleReinforcement(int count) const {

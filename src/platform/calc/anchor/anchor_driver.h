@@ -12,6 +12,7 @@
 #include "platform/calc/search/search_control.h"
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
+#include "platform/input/shapes/slide_face.h"
 
 class CArcCase;
 class CaseSection;
@@ -24,6 +25,12 @@ public:
         double elevation = kNotSet;         ///< Excavation level (m).
         std::optional<CShapeArray> strata;  ///< The cut section; none means the case's own.
         double cutVolume = kNotSet;         ///< m3/m
+        /// The first so many anchors of the calculation list, highest head first, are considered at the stage; -1:
+        /// those whose cut level lies at or above the stage's.
+        int anchorCount = -1;
+        std::vector<unsigned> excluded;               ///< Of those, the ones not installed yet, by their index.
+        std::optional<CSpSlideFace> slipSurface;      ///< Fitted to the cut; none means the case's own.
+        std::optional<std::vector<CDPoint>> outline;  ///< The ground of the stage, for the drawing.
 
         void Serialize(CArchive& ar);
     };
@@ -34,6 +41,8 @@ public:
     double cutValue = kNotSet;     ///< H or L (m)
     double cutRounding = kNotSet;  ///< "切り下げ丸め" step (m); none when not above 0
     int useSlipOfCurrent = 1;      ///< 1 the current case's slip surface, 0 the pre-cut case's
+    /// Which piece of a slip surface that a cut divides a stage keeps: 0 the least Fs, 1 the uppermost, 2 the lowest.
+    int slipChoice = 0;
     int useLoadsOfCurrent = 1;
 
     /// False with a message when the check cannot run: no stage, a stage without its level, levels that do not
@@ -169,7 +178,12 @@ private:
         int after = 0;
         double elevation = kNotSet;
         const CShapeArray* strata = nullptr;
+        const CSpSlideFace* slipSurface = nullptr;
+        std::vector<unsigned> excludedBefore;  ///< Anchors below `before` that do not act before installation.
+        std::vector<unsigned> excluded;        ///< Those below `after` that do not act after it.
     };
+    /// The design with the excluded anchors of its calculation list switched off.
+    CAnchorData WithExcluded(const std::vector<unsigned>& excluded) const;
     std::vector<StepPlan> PlanSteps() const;
     bool Prepare(CString* message);
     std::uint32_t FixConditionKey() const;
