@@ -95,7 +95,7 @@ void CAncOptionOrderCheckDlg::OnInitDialog() {
 void CAncOptionOrderCheckDlg::UpdateCondTexts() {
     const CCase* analysisCase = m_driver.GetCase();
     if (IsRepeat()) {
-        const CRepeateKey key = StepConditionKey(m_driver, m_context.arcCase);
+        const CRepeateKey key = m_driver.GetDisplayKey();
         m_rangeText.SetWindowText(ArcLimitText(key));
         m_filterText.SetWindowText(FilterText(key));
     } else if (analysisCase) {
@@ -131,7 +131,7 @@ const CRepMeshPoint* CAncOptionOrderCheckDlg::CriticalCircle(int row) const {
         return nullptr;
     }
     const std::vector<const CRepMeshPoint*> list =
-        meshes[static_cast<size_t>(step)].SerialResult(StepConditionKey(m_driver, m_context.arcCase));
+        meshes[static_cast<size_t>(step)].SerialResult(m_driver.GetDisplayKey());
     const sMeshDataMinMaxInfo extremes = FindMinMaxResult(list);
     return row == 0 ? extremes.minFs.point : extremes.minFsAfter.point;
 }
@@ -279,7 +279,7 @@ void CAncOptionOrderCheckDlg::OnCalculate() {
         const HiddenWhileCalculating hidden({m_context.panel, this});
         if (IsRepeat()) {
             CSearchProgress progress(m_parent);
-            done = m_driver.CalcFsRepeat(&message, progress.Control(), m_context.arcCase);
+            done = m_driver.CalcFsRepeat(&message, progress.Control());
         } else {
             done = m_driver.CalcFsFix(&message);
         }
@@ -338,7 +338,7 @@ void CAncOptionOrderCheckDlg::OnDrawing() {
 }
 
 void CAncOptionOrderCheckDlg::OnCopyConditions() {
-    switch (CopyPlanConditions(m_context, this)) {
+    switch (CopyPlanConditions(m_reference, m_driver)) {
         case ConditionCopy::Refused: return;
         case ConditionCopy::RangeChanged: m_driver.ClearData_Result(); break;
         case ConditionCopy::Kept: m_driver.RemakeContour(false); break;
@@ -357,7 +357,7 @@ void CAncOptionOrderCheckDlg::OnDetail() {
     if (IsRepeat()) {
         CAncOptionRepeatCheckDlg list(m_driver, m_context, this, RepeatCheckOwner::ByOrder);
         list.savedRect = detailRect;
-        list.SetCondKeysFromDriver(StepConditionKey(m_reference, m_context.referenceArcCase));
+        list.SetCondKeysFromDriver(m_reference.GetDisplayKey());
         list.DoModal();
         detailRect = list.savedRect;
         FillStepSheet();

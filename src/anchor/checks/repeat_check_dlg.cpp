@@ -103,6 +103,10 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     if (driver.GetCase()) {
         m_ownKey = CRepeateKey::FromCase(*driver.GetCase());
+        // The dialog edits the arc case's own conditions, which the search and the lists then follow.
+        if (CArcCase* arcCase = driver.GetArcCase(); arcCase && !arcCase->HasOwnKey()) {
+            arcCase->TakeCaseConditions(*driver.GetCase());
+        }
     }
     SetLayout(ui::Column{
         m_caseText,
@@ -151,11 +155,11 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
 }
 
 const CRepeateKey& CAncOptionRepeatCheckDlg::Key() const {
-    return m_context.arcCase ? m_context.arcCase->GetKey() : m_ownKey;
+    return m_driver.GetArcCase() ? m_driver.GetArcCase()->GetKey() : m_ownKey;
 }
 
 CRepeateKey& CAncOptionRepeatCheckDlg::Key() {
-    return m_context.arcCase ? m_context.arcCase->GetKey() : m_ownKey;
+    return m_driver.GetArcCase() ? m_driver.GetArcCase()->GetKey() : m_ownKey;
 }
 
 void CAncOptionRepeatCheckDlg::SetCondKeys(const CRepeateKey& key, const CRepStrengthKey& strength) {
@@ -219,10 +223,10 @@ void CAncOptionRepeatCheckDlg::RefreshConditions() {
 }
 
 void CAncOptionRepeatCheckDlg::UpdateCondTexts() {
-    const CRepStrengthKey strength = m_context.arcCase ? m_context.arcCase->GetStrength() : CRepStrengthKey{};
+    const CRepStrengthKey strength = m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength() : CRepStrengthKey{};
     const CConditionList* list = m_driver.GetList();
     m_strengthText.SetWindowText(list ? strength.StrengthText(list->specifiedStrengths) : CString());
-    const CrackDepthSetting& crack = m_context.arcCase ? m_context.arcCase->GetCrackDepth() : m_ownCrack;
+    const CrackDepthSetting& crack = m_driver.GetArcCase() ? m_driver.GetArcCase()->GetCrackDepth() : m_ownCrack;
     m_crackText.SetWindowText(strength.crack ? strength.CrackText() + " " + crack.Text() : strength.CrackText());
     const CCase* analysisCase = m_driver.GetCase();
     m_formulaText.SetWindowText(analysisCase ? CString(analysisCase->IsEnableU() ? "間隙水圧考慮" : "間隙水圧無視")
@@ -464,18 +468,18 @@ void CAncOptionRepeatCheckDlg::Calculate() {
         return;
     }
     m_driver.ClearData_Result();
-    if (m_context.arcCase) {
+    if (m_driver.GetArcCase()) {
         CRepeateKeyVer6 key;
-        key.Copy(m_context.arcCase->GetKey(), m_context.arcCase->GetStrength());
+        key.Copy(m_driver.GetArcCase()->GetKey(), m_driver.GetArcCase()->GetStrength());
         CRepWeakCrackKey crack;
-        crack.SetData(*m_context.arcCase);
+        crack.SetData(*m_driver.GetArcCase());
         m_driver.SetLastArcCondition(key, crack);
     }
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});
         CSearchProgress progress(m_parent);
-        done = m_driver.CalcFsRepeat(&message, progress.Control(), m_context.arcCase);
+        done = m_driver.CalcFsRepeat(&message, progress.Control());
     }
     if (!done && !message.empty()) {
         ui::MessageBox(message);
@@ -546,26 +550,26 @@ void CAncOptionRepeatCheckDlg::AfterConditionChange(bool clearResults, bool form
 }
 
 void CAncOptionRepeatCheckDlg::OnStrength() {
-    if (!m_context.arcCase || !m_driver.GetList()) {
+    if (!m_driver.GetArcCase() || !m_driver.GetList()) {
         return;
     }
     CRepeateStrengthDlg dialog(this);
-    dialog.SetData(m_context.arcCase->GetStrength().type, *m_driver.GetList());
+    dialog.SetData(m_driver.GetArcCase()->GetStrength().type, *m_driver.GetList());
     if (dialog.DoModal() == IDOK && dialog.IsChanged()) {
-        m_context.arcCase->GetStrength().type = dialog.GetType();
+        m_driver.GetArcCase()->GetStrength().type = dialog.GetType();
         AfterConditionChange(true, true);
     }
 }
 
 void CAncOptionRepeatCheckDlg::OnCrack() {
-    if (!m_context.arcCase) {
+    if (!m_driver.GetArcCase()) {
         return;
     }
-    CrackDepthSetting depth = m_context.arcCase->GetCrackDepth();
+    CrackDepthSetting depth = m_driver.GetArcCase()->GetCrackDepth();
     CRepeateCrackDlg dialog(this);
-    dialog.SetData(m_context.arcCase->GetStrength(), depth);
+    dialog.SetData(m_driver.GetArcCase()->GetStrength(), depth);
     if (dialog.DoModal() == IDOK) {
-        m_context.arcCase->SetCrackDepth(depth);
+        m_driver.GetArcCase()->SetCrackDepth(depth);
         AfterConditionChange(true, true);
     }
 }
@@ -636,13 +640,14 @@ void CAncOptionRepeatCheckDlg::OnCopyConditions() {
     bool conditionsChanged = false;
     bool plannedChanged = false;
     if (fromMenu) {
-        const CRepStrengthKey strength = m_context.arcCase ? m_context.arcCase->GetStrength() : CRepStrengthKey{};
+        const CRepStrengthKey strength =
+            m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength() : CRepStrengthKey{};
         conditionsChanged = !strength.IsSame(m_savedStrength) || key.formula != m_savedKey.formula ||
                             key.prForm != m_savedKey.prForm || key.poreWater != m_savedKey.poreWater;
         // p.Fs is compared with the value that is copied, so that a stale Pr is never kept.
         plannedChanged = m_driver.data.plannedFs != m_savedKey.plannedFs.normal;
-        if (m_context.arcCase) {
-            m_context.arcCase->GetStrength() = m_savedStrength;
+        if (m_driver.GetArcCase()) {
+            m_driver.GetArcCase()->GetStrength() = m_savedStrength;
         }
         if (m_savedKey.formula == Formula::Tschebotarioff) {
             ui::MessageBox("チェボタリオフ法は非対応のため、計算式・間隙水圧設定のコピーは行いません。",
@@ -742,7 +747,7 @@ void CAncOptionRepeatCheckDlg::OnAddSlipSurface() {
     }
     const CRepMeshPoint& point = *m_list[static_cast<size_t>(row)];
     CSpSlideFace surface =
-        point.TransSpSlide(m_context.arcCase ? m_context.arcCase->GetStrength().type : StrengthType::Stratum);
+        point.TransSpSlide(m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength().type : StrengthType::Stratum);
     surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
     CSlideNameDlg dialog(this);
     dialog.SetData(surface, *m_context.list);

@@ -10,13 +10,6 @@
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/prompts.h"
 
-CRepeateKey StepConditionKey(const CAnchorDriver& driver, const CArcCase* arcCase) {
-    if (arcCase) {
-        return arcCase->GetKey();
-    }
-    return driver.GetCase() ? CRepeateKey::FromCase(*driver.GetCase()) : CRepeateKey{};
-}
-
 CString ArcLimitText(const CRepeateKey& key) {
     CString text;
     for (std::size_t i = 0; i < key.limits.size(); ++i) {
@@ -55,38 +48,42 @@ bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to) {
     return false;
 }
 
-bool EditStepArcRange(const CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent) {
-    if (!context.arcCase) {
+bool EditStepArcRange(const CAnchorDriver& driver, const AnchorCheckContext&, CWnd* parent) {
+    CArcCase* arcCase = driver.GetArcCase();
+    if (!arcCase) {
         return false;
     }
     CArcLimitRangeDlg dialog(parent);
-    dialog.SetData(context.arcCase->GetKey(), driver.GetMode() == AnchorCalcMode::TopDown);
+    dialog.SetData(arcCase->GetKey(), driver.GetMode() == AnchorCalcMode::TopDown);
     return dialog.DoModal() == IDOK;
 }
 
-bool EditStepFilters(const CAnchorDriver&, const AnchorCheckContext& context, CWnd* parent) {
-    if (!context.arcCase) {
+bool EditStepFilters(const CAnchorDriver& driver, const AnchorCheckContext&, CWnd* parent) {
+    CArcCase* arcCase = driver.GetArcCase();
+    if (!arcCase) {
         return false;
     }
     CCalcRepeatFilter3Dlg dialog(parent);
-    dialog.SetData(context.arcCase->GetKey());
+    dialog.SetData(arcCase->GetKey());
     dialog.SetSi(CUnitFilter::IsEnableSIUnit());
     return dialog.DoModal() == IDOK;
 }
 
-bool EditStepDrawing(const CAnchorDriver&, const AnchorCheckContext& context, CWnd* parent) {
-    if (!context.arcCase) {
+bool EditStepDrawing(const CAnchorDriver& driver, const AnchorCheckContext&, CWnd* parent) {
+    CArcCase* arcCase = driver.GetArcCase();
+    if (!arcCase) {
         return false;
     }
     CRepGridStyleDlg dialog(parent);
-    dialog.SetData(context.arcCase->GetKey());
+    dialog.SetData(arcCase->GetKey());
     dialog.SetSi(CUnitFilter::IsEnableSIUnit());
     dialog.DoModal();
     return dialog.IsChanged();
 }
 
-ConditionCopy CopyPlanConditions(const AnchorCheckContext& context, CWnd*) {
-    if (!context.arcCase || !context.referenceArcCase) {
+ConditionCopy CopyPlanConditions(const CAnchorDriver& reference, CAnchorDriver& driver) {
+    CArcCase* arcCase = driver.GetArcCase();
+    if (!arcCase) {
         return ConditionCopy::Refused;
     }
     const CString rule = "\n------------------------";
@@ -97,13 +94,13 @@ ConditionCopy CopyPlanConditions(const AnchorCheckContext& context, CWnd*) {
         IDOK) {
         return ConditionCopy::Refused;
     }
-    CRepeateKey from = context.referenceArcCase->GetKey();
+    CRepeateKey from = reference.GetDisplayKey();
     // The Fs and Pr filters of the check after installation do not apply to the steps.
     from.filters.fs.enabled = from.filters.pr.enabled = false;
-    CRepeateKey& to = context.arcCase->GetKey();
+    CRepeateKey& to = arcCase->GetKey();
     const bool changed = IsRangeChanged(from, to);
     CopyRepeatKeyCond(from, to);
-    context.arcCase->ApplyKey();
+    arcCase->SetKey(to);
     return changed ? ConditionCopy::RangeChanged : ConditionCopy::Kept;
 }
 
@@ -126,8 +123,9 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
     const double kh = analysisCase->kh;
     const ConditionPair planned = analysisCase->plannedFs;
     std::optional<ConditionPair> keyPlanned;
-    if (repeat && context.arcCase) {
-        CRepeateKey& key = context.arcCase->GetKey();
+    CArcCase* arcCase = driver.GetArcCase();
+    if (repeat && arcCase) {
+        CRepeateKey& key = arcCase->GetKey();
         keyPlanned = key.plannedFs;
         analysisCase->SetSikiSelect(key.formula);
         analysisCase->kh = key.kh;
@@ -141,6 +139,6 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
     analysisCase->kh = kh;
     analysisCase->plannedFs = planned;
     if (keyPlanned) {
-        context.arcCase->GetKey().plannedFs = *keyPlanned;
+        arcCase->GetKey().plannedFs = *keyPlanned;
     }
 }

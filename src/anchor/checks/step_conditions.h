@@ -8,9 +8,6 @@
 class CAnchorDriver;
 struct CRepeateKey;
 
-/// The repeated-circle conditions that filter and draw a driver's circles: those of the arc case, or the case's.
-CRepeateKey StepConditionKey(const CAnchorDriver& driver, const CArcCase* arcCase);
-
 /// "末端 a ～ b" and "頭部 a ～ b" on their own lines, or "制限なし".
 CString ArcLimitText(const CRepeateKey& key);
 /// The display filters that are on, or "表示条件なし".
@@ -26,7 +23,7 @@ bool EditStepDrawing(const CAnchorDriver& driver, const AnchorCheckContext& cont
 enum class ConditionCopy { Refused, RangeChanged, Kept };
 /// "計画地形照査の条件をコピー": after the user agrees, the arc limit range, the display conditions and the drawing
 /// settings of the check after installation into the step check's.
-ConditionCopy CopyPlanConditions(const AnchorCheckContext& context, CWnd* parent);
+ConditionCopy CopyPlanConditions(const CAnchorDriver& reference, CAnchorDriver& driver);
 
 /// Has the host print the selected step of a check: the case takes p.Fs, and for circles the key's formula and Kh,
 /// only for the request; its slip surface for reports stays the printed one.

@@ -376,15 +376,15 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
 void CAncOptionTopDownCheckDlg::OnSlipConditions() {
     CSlidefaceCondAncDlg dialog(this);
     const bool repeat = IsRepeat();
-    const bool excludeLowHeads = m_context.arcCase && m_context.arcCase->GetKey().excludeLowHeads;
+    const bool excludeLowHeads = m_driver.GetArcCase() && m_driver.GetArcCase()->GetKey().excludeLowHeads;
     dialog.SetData(excludeLowHeads, m_driver.construction.slipChoice);
     if (dialog.DoModal() != IDOK) {
         return;
     }
     const bool changed = repeat ? dialog.GetExcludeLowHeads() != excludeLowHeads
                                 : dialog.GetSlipChoice() != m_driver.construction.slipChoice;
-    if (m_context.arcCase) {
-        m_context.arcCase->GetKey().excludeLowHeads = dialog.GetExcludeLowHeads();
+    if (m_driver.GetArcCase()) {
+        m_driver.GetArcCase()->GetKey().excludeLowHeads = dialog.GetExcludeLowHeads();
     }
     m_driver.construction.slipChoice = dialog.GetSlipChoice();
     if (changed && m_driver.IsResultExistSomewhere()) {

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 466;
+inline constexpr int kCurrentDocVersion = 467;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -11,9 +11,13 @@ inline constexpr int kFirstVersionWithSearchKeys = 464;
 /// The first version that stores the anchor and geotextile checks.
 inline constexpr int kFirstVersionWithAnchors = 465;
 
+/// The first version that stores the installation order of an anchor design, the children of each step of an anchor
+/// check, and Janbu's f0 of each circle of a search.
+inline constexpr int kFirstVersionWithBuildOrder = 466;
+
 /// The first version that stores the hidden steps of the anchor checks and the anchors, slip surface and ground of
 /// each construction step.
-inline constexpr int kFirstVersionWithCheckSteps = 466;
+inline constexpr int kFirstVersionWithCheckSteps = 467;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

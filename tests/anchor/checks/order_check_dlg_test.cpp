@@ -141,9 +141,8 @@ TEST(OrderCheck, WithoutAnAnchorActingTheLeastFsIsThatOfThePlainSearch) {
         const double plainFs = plain.Search(check.slope.list, check.slope.analysisCase).result.fs;
         CArcCase arcCase;
         arcCase.TakeCaseConditions(check.slope.analysisCase);
-        AnchorCheckContext context = check.Context();
-        context.arcCase = &arcCase;
-        CAncOptionOrderCheckDlg dialog(check.driver, check.reference, context, nullptr);
+        check.driver.SetVornelData(&check.slope.analysisCase, &check.slope.list, &arcCase);
+        CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
         check.Calculate(dialog);
         const std::vector<const CRepMeshPoint*> first = check.driver.GetStepMeshes().at(0).FullSizeResult();
         ASSERT_FALSE(first.empty());

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/angle.h"
+#include "platform/base/document_version.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/shapes/shape_array.h"
@@ -63,6 +64,7 @@ void CAnchorData::Copy(const CAnchorData& source) {
     dy = source.dy;
     designLoad = source.designLoad;
     direction = source.direction;
+    buildOrder = source.buildOrder;
     calcMode = source.calcMode;
     activeNum = source.activeNum;
     exceptAnchors = source.exceptAnchors;
@@ -204,12 +206,21 @@ void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
             anchor.rangeIndex = static_cast<int>(s);
             anchor.id = id++;
             anchor.calculated = 1;
-            anchor.listIndex = static_cast<int>(m_calc.size());
             if (isvalids(spacing)) {
                 anchor.a = spacing;
             }
             m_calc.push_back(anchor);
         }
+    }
+    if (buildOrder == 0 || buildOrder == 1) {
+        const bool upward = buildOrder == 1;
+        std::stable_sort(m_calc.begin(), m_calc.end(), [upward](const CAnchor& a, const CAnchor& b) {
+            return upward ? a.head.y < b.head.y : a.head.y > b.head.y;
+        });
+    }
+    for (std::size_t i = 0; i < m_calc.size(); ++i) {
+        m_calc[i].listIndex = static_cast<int>(i);
+        m_calc[i].order = static_cast<int>(i) + 1;
     }
     PointSteps();
 }
@@ -562,6 +573,11 @@ void CAnchorData::Serialize(CArchive& ar) {
     ar.Exchange(tanPhi, spacing, dy);
     ar.ExchangeCode(designLoad, 0, 1);
     ar.ExchangeCode(direction, 1, 2);
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {
+        ar.ExchangeCode(buildOrder, 0, 2);
+    } else {
+        buildOrder = 0;
+    }
     ar.ExchangeCode(calcMode, 19, 24);
     ar.Exchange(activeNum, exceptAnchors, model, areas, printFlag, surchargeOn, excludedSurcharges, strengthFromStrata,
                 roundDownUnit, currentArea, selectedResult, m_steps, m_calc);

@@ -81,7 +81,9 @@ public:
 
     /// Builds the calculation list from the step records of the simplified checks (1: the slope rises to the right,
     /// 2 otherwise), or from the placement ranges. Each anchor in use is copied with its results cleared, its
-    /// calculated flag set and its list index.
+    /// calculated flag set and its list index. The simplified checks list their anchors in installation order, by
+    /// `buildOrder`: from the highest head down, from the lowest up (equal heights in range order), or range by range;
+    /// each anchor's order is then its place in the list, from 1.
     void SetCalcArrayAnchorFix(int direction);
     void SetCalcArrayAnchorHaiti();
     void RemoveArrayAnchor();
@@ -152,6 +154,7 @@ public:
     double dy = kNotSet;       ///< height of an anchor's cut level below its head (m)
     int designLoad = 1;        ///< 1 the allowable force, 0 the entered force
     int direction = 1;         ///< 1 the slope rises to the right, 2 otherwise
+    int buildOrder = 0;  ///< the simplified checks: 0 "上段から下段へ", 1 "下段から上段へ", 2 in range order
     int calcMode = 19;
     int activeNum = -1;
     std::vector<unsigned> exceptAnchors;

@@ -27,7 +27,7 @@ public:
     CalcFault MissingData() const { return m_missingData; }
 
 private:
-    CalcFault Divide(const Circle& circle, ValueRange span);
+    CalcFault Divide(const Circle& circle, ValueRange span, bool overhang);
     bool KeepsLimits(ValueRange span) const;
     void Solve(CRepMeshPoint& record);
     double MaxDepth(const Circle& circle, ValueRange span) const;
