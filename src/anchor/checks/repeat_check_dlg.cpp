@@ -285,7 +285,7 @@ ResultTable CAncOptionRepeatCheckDlg::Table() const {
         const UnitKind unit = column.unit;
         result.cell = [=](int row) {
             const CRepMeshPoint& p = point(row);
-            ResultCell cell{.background = column.normalOnly ? std::optional(kShownOnly) : std::nullopt};
+            ResultCell cell{.background = kShownOnly};
             switch (key) {
                 case SortKey::Display:
                     cell.text = p.shown ? "1" : "0";

@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kLevelTolerance = 1e-9;
 
+/// A toe that soil not yet dug still covers rises through it at 45° to the step's ground; the head keeps its course.
+const StretchParam kStageExtension{.head = {StretchShape::OwnDirection}, .toe = {StretchShape::FromHorizontal, 45.0}};
+
 }  // namespace
 
 CutBand FindCutBand(const CShape& before, const CShape& after) {
@@ -88,7 +91,7 @@ bool PrepareTopDownStages(CAnchorDriver& driver, const CCase& preCut, CCondition
         if (surface) {
             // The slip surface of the finished cut runs through soil that is not dug yet; it is fitted to the step.
             const CSpTopograph& home = construction.useSlipOfCurrent != 0 ? *after : *before;
-            const std::optional<SlipPieces> pieces = FitSlipSurface(*surface, home, *ground);
+            const std::optional<SlipPieces> pieces = FitSlipSurface(*surface, home, *ground, kStageExtension);
             if (pieces && !pieces->empty()) {
                 const StudyContext context{.list = &conditions, .workingCase = analysisCase};
                 const CaseVariant variant{.topography = *ground};

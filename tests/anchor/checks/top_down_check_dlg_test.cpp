@@ -125,6 +125,10 @@ TEST(TopDownCheck, EachStepHasItsCutVolumeAnchorsAndFs) {
         EXPECT_EQ(sheet.Text("切土量(m3/m)", 1), "25.000");
         EXPECT_EQ(sheet.Text("切土量(m3/m)", 2), "-");
         EXPECT_EQ(sheet.Text("切土量(m3/m)", 3), "50.000");
+        // At 5 m the toe of the finished slip surface rises at 45° through the soil still in place; the two anchors
+        // installed there can only add to the Fs.
+        ASSERT_NE(sheet.Text("安全率Fs", 1), "-");
+        EXPECT_GT(std::stod(sheet.Text("安全率Fs", 2)), std::stod(sheet.Text("安全率Fs", 1)));
         // Dug down to the finished face, the step is the slope of the check after installation with its anchors.
         EXPECT_EQ(sheet.Text("安全率Fs", 3), FormatFixed(FsWith(2), 4));
         EXPECT_EQ(sheet.Text("安全率Fs", 4), FormatFixed(FsWith(3), 4));
