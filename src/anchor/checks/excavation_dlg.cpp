@@ -52,9 +52,7 @@ CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, do
       m_planMinimum(planMinimum),
       m_activeRow(activeRow),
       m_sheet({.visibleRows = 10, .leastRows = kRows, .rowEditing = true}) {
-    for (const CAnchor& anchor : m_driver.data.GetCalcList()) {
-        m_heads.push_back(anchor.head);
-    }
+    SetAnchorHeads();
     std::vector<ui::RecordField> fields{
         {.look = {.heading = "掘削\n段階", .locked = true, .backColor = kShownOnly}},
         {.look = {.heading = "掘削標高\n(m)", .type = ui::CellType::Number(3, -9999.999, 9999.999)}, .keptDecimals = 4},
@@ -81,7 +79,8 @@ CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, do
         ui::Row{"開始標高", m_start, "ピッチ", m_pitch, m_equalPitch, ui::Stretch{}},
         m_sheet,
         "(※)マウス挿入可 [+Shift]で節点選択 [+Ctrl]で線上選択",
-        ui::Row{m_clearAll, m_allMarks, m_clearMarks, ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
+        ui::Row{m_clearAll, m_allMarks, m_clearMarks, m_insertRows, m_deleteRows, ui::Stretch{}, OkButton("OK"),
+                CancelButton("ｷｬﾝｾﾙ")},
     });
     SetResizable();
     m_sheet.OnRecordClick([this](int row, int field) { OnCellClick(row, field); });
@@ -96,6 +95,8 @@ CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, do
     m_clearAll.OnClick([this] { OnClearAll(); });
     m_allMarks.OnClick([this] { OnAllMarks(); });
     m_clearMarks.OnClick([this] { OnClearMarks(); });
+    m_insertRows.OnClick([this] { OnInsertRows(); });
+    m_deleteRows.OnClick([this] { OnDeleteRows(); });
 }
 
 void CKussakuHyoukouDlg::OnInitDialog() {
@@ -135,9 +136,17 @@ void CKussakuHyoukouDlg::OnInitDialog() {
     }
 }
 
-bool CKussakuHyoukouDlg::IsAvailable(int anchor, double elevation) const {
+void CKussakuHyoukouDlg::SetAnchorHeads() {
+    // The calculation list of the top-down check runs from the highest head down, and so do the columns.
+    m_heads.clear();
+    for (const CAnchor& anchor : m_driver.data.GetCalcList()) {
+        m_heads.push_back(anchor.head);
+    }
+}
+
+bool CKussakuHyoukouDlg::IsAnchorColumnAvailable(int count, double elevation) const {
     // A column can take its mark only when every head above it can: they are drilled from the top down.
-    for (int i = 0; i <= anchor && i < AnchorCount(); ++i) {
+    for (int i = 0; i < count && i < AnchorCount(); ++i) {
         if (!IsHeadAvailable(m_heads[static_cast<std::size_t>(i)].y, elevation, m_planMinimum, m_topOfCut)) {
             return false;
         }
@@ -199,7 +208,7 @@ ui::CellDress CKussakuHyoukouDlg::Dress(int record, int field) const {
         return {};
     }
     const double elevation = m_rows[static_cast<std::size_t>(record)].elevation;
-    const bool available = !isvalids(elevation) || IsAvailable(field - kFirstAnchor, elevation);
+    const bool available = !isvalids(elevation) || IsAnchorColumnAvailable(field - kFirstAnchor + 1, elevation);
     return {.backColor = available ? kWhite : kUnavailable};
 }
 
@@ -220,7 +229,7 @@ void CKussakuHyoukouDlg::Erase(int record, int count) {
 void CKussakuHyoukouDlg::TrimUnavailable(int row) {
     ExcavationStep& step = m_rows[static_cast<std::size_t>(row)];
     for (int k = 0; k < AnchorCount(); ++k) {
-        if (isvalids(step.elevation) && !IsAvailable(k, step.elevation)) {
+        if (isvalids(step.elevation) && !IsAnchorColumnAvailable(k + 1, step.elevation)) {
             step.marks[static_cast<std::size_t>(k)] = false;
         }
     }
@@ -243,7 +252,7 @@ void CKussakuHyoukouDlg::OnCellClick(int row, int field) {
         SetRowMarks(row, AnchorCount());
     } else {
         const int k = field - kFirstAnchor;
-        if (!IsAvailable(k, step.elevation)) {
+        if (!IsAnchorColumnAvailable(k + 1, step.elevation)) {
             Refresh();
             return;
         }
@@ -255,7 +264,7 @@ void CKussakuHyoukouDlg::OnCellClick(int row, int field) {
     }
     if (m_scope.GetValue() == 0) {
         // An anchor installed at a step stays at every deeper step, and no step above holds more.
-        const int count = step.MarkCount();
+        const int count = GetRowMarkCount(row);
         for (int other = 0; other < Count(); ++other) {
             ExcavationStep& o = m_rows[static_cast<std::size_t>(other)];
             if (other == row || !isvalids(o.elevation)) {
@@ -266,7 +275,7 @@ void CKussakuHyoukouDlg::OnCellClick(int row, int field) {
                     o.marks[static_cast<std::size_t>(k)] = true;
                 }
                 TrimUnavailable(other);
-            } else if (o.MarkCount() > count) {
+            } else if (GetRowMarkCount(other) > count) {
                 SetRowMarks(other, count);
             }
         }
@@ -290,18 +299,14 @@ void CKussakuHyoukouDlg::StoreCutSettings() {
         rounding > 0 && rounding < static_cast<int>(std::size(kRoundings)) ? kRoundings[rounding] : kNotSet;
 }
 
-std::vector<double> CKussakuHyoukouDlg::CutPointElevations() const {
+std::vector<CDPoint> CKussakuHyoukouDlg::GetCutPoints() const {
     std::vector<CDPoint> seconds;
     for (const CAnchor& anchor : m_driver.data.GetCalcList()) {
         seconds.push_back(anchor.tip);
     }
     std::vector<CDPoint> cutPoints;
     m_driver.construction.GetCutPointAll(m_heads, seconds, cutPoints);
-    std::vector<double> elevations;
-    for (const CDPoint& point : cutPoints) {
-        elevations.push_back(point.y);
-    }
-    return elevations;
+    return cutPoints;
 }
 
 void CKussakuHyoukouDlg::AssignElevations(const std::vector<double>& elevations) {
@@ -329,7 +334,11 @@ void CKussakuHyoukouDlg::OnAnchorPositions() {
         (construction.cutRule == 0 ? m_h : m_l).SetFocus();
         return;
     }
-    AssignElevations(CutPointElevations());
+    std::vector<double> elevations;
+    for (const CDPoint& point : GetCutPoints()) {
+        elevations.push_back(point.y);
+    }
+    AssignElevations(elevations);
 }
 
 void CKussakuHyoukouDlg::OnClearAll() {
@@ -352,7 +361,7 @@ void CKussakuHyoukouDlg::OnAllMarks() {
             row + 1 < Count() && m_rows[static_cast<std::size_t>(row) + 1].elevation == step.elevation;
         const double level = firstOfPair ? distinctAbove : step.elevation;
         int count = 0;
-        while (isvalids(level) && count < AnchorCount() && IsAvailable(count, level)) {
+        while (isvalids(level) && count < AnchorCount() && IsAnchorColumnAvailable(count + 1, level)) {
             ++count;
         }
         SetRowMarks(row, count);
@@ -370,6 +379,26 @@ void CKussakuHyoukouDlg::OnClearMarks() {
     Refresh();
 }
 
+void CKussakuHyoukouDlg::OnInsertRows() {
+    const ui::CellRange range = m_sheet.GetRange();
+    const int first = std::min(range.row1, range.row2) - 1;
+    if (first < 0 || first >= Count()) {
+        return;
+    }
+    Insert(first, std::abs(range.row2 - range.row1) + 1);
+    Refresh();
+}
+
+void CKussakuHyoukouDlg::OnDeleteRows() {
+    const ui::CellRange range = m_sheet.GetRange();
+    const int first = std::min(range.row1, range.row2) - 1;
+    if (first < 0 || first >= Count()) {
+        return;
+    }
+    Erase(first, std::abs(range.row2 - range.row1) + 1);
+    Refresh();
+}
+
 void CKussakuHyoukouDlg::SetMousePoint(const CDPoint& point) {
     StoreCutSettings();
     double y = kNotSet;
@@ -380,7 +409,7 @@ void CKussakuHyoukouDlg::SetMousePoint(const CDPoint& point) {
                            {.icon = ui::MessageIcon::None});
             return;
         }
-        y = CutPointElevations()[static_cast<std::size_t>(head - m_heads.begin())];
+        y = GetCutPoints()[static_cast<std::size_t>(head - m_heads.begin())].y;
     } else if (point.IsValidPoint()) {
         y = std::round(point.y * 1000.0) / 1000.0;
     }
@@ -404,11 +433,12 @@ void CKussakuHyoukouDlg::SetMousePoint(const CDPoint& point) {
 
 std::vector<CKussakuHyoukouDlg::Result> CKussakuHyoukouDlg::GetSteps() const {
     std::vector<Result> steps;
-    for (const ExcavationStep& row : m_rows) {
+    for (int i = 0; i < Count(); ++i) {
+        const ExcavationStep& row = m_rows[static_cast<std::size_t>(i)];
         if (!isvalids(row.elevation)) {
             continue;
         }
-        Result step{row.elevation, row.MarkCount(), {}};
+        Result step{row.elevation, GetRowMarkCount(i), {}};
         for (int k = 0; k < step.count; ++k) {
             if (!row.marks[static_cast<std::size_t>(k)]) {
                 step.excluded.push_back(static_cast<unsigned>(k));

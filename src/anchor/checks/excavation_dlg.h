@@ -75,12 +75,19 @@ private:
     void Erase(int record, int count) override;
 
     int AnchorCount() const { return static_cast<int>(m_heads.size()); }
-    bool IsAvailable(int anchor, double elevation) const;
+    /// Whether the first `count` anchors can all be installed at `elevation`; the dialog bounds the band by the plan's
+    /// lowest ground.
+    bool IsAnchorColumnAvailable(int count, double elevation) const;
+    int GetRowMarkCount(int row) const { return m_rows[static_cast<std::size_t>(row)].MarkCount(); }
+    void SetAnchorHeads();
+    /// One excavation point per anchor, by the elevation rule.
+    std::vector<CDPoint> GetCutPoints() const;
+    void OnInsertRows();
+    void OnDeleteRows();
     void SetRowMarks(int row, int count);
     void TrimUnavailable(int row);
     void OnCellClick(int row, int field);
     void StoreCutSettings();
-    std::vector<double> CutPointElevations() const;
     void AssignElevations(const std::vector<double>& elevations);
     void OnEqualPitch();
     void OnAnchorPositions();
@@ -112,5 +119,7 @@ private:
     ui::Button m_clearAll{"すべてクリア"};
     ui::Button m_allMarks{"●印 全設置"};
     ui::Button m_clearMarks{"●印 全クリア"};
+    ui::Button m_insertRows{"行挿入"};
+    ui::Button m_deleteRows{"行削除"};
     CRecordSheet m_sheet;
 };

@@ -450,8 +450,14 @@ void CAncOptionRepeatCheckDlg::SetAllDisplay(bool shown) {
     m_context.InvalidateView();
 }
 
+void CAncOptionRepeatCheckDlg::StorePlannedFs() {
+    if (m_owner == RepeatCheckOwner::Panel) {
+        m_driver.data.plannedFs = m_plannedFs.GetValue();
+    }
+}
+
 void CAncOptionRepeatCheckDlg::OnCalculate() {
-    m_driver.data.plannedFs = m_plannedFs.GetValue();
+    StorePlannedFs();
     if (!isvalids(m_driver.data.plannedFs)) {
         ui::MessageBox("計画安全率が入力されていません。");
         m_plannedFs.SetFocus();
@@ -520,8 +526,8 @@ void CAncOptionRepeatCheckDlg::OnPlannedFsLeft() {
 
 void CAncOptionRepeatCheckDlg::OnOK() {
     savedRect = GetWindowRect();
+    StorePlannedFs();
     if (m_owner == RepeatCheckOwner::Panel) {
-        m_driver.data.plannedFs = m_plannedFs.GetValue();
         m_armed = false;
         if (m_parent) {
             m_parent->SendMessage(kStepEndedMessage, 1, 0);
@@ -801,18 +807,25 @@ CString CAncOptionRepeatCheckDlg::GetClipboardText() const {
     const bool normal = m != QuakeMode::SeismicOnly;
     const bool seismic = m != QuakeMode::NormalOnly;
     const bool before = m_driver.GetMode() == AnchorCalcMode::AfterInstallation;
-    const CString unit = ForceUnit();
+    const bool si = CUnitFilter::IsEnableSIUnit();
+    const auto pick = [si](const char* kn, const char* tf) { return CString(si ? kn : tf); };
     CString text = "No. \t 表示 \t 中心X(m) \t 中心Y(m) \t 半径R(m) \t";
     if (normal) {
-        text += " すべり抵抗力S" + unit + " \t すべり力T" + unit + " \t";
+        text += pick(" すべり抵抗力S(kN/m) \t", " すべり抵抗力S(tf/m) \t");
+        text += pick(" すべり力T(kN/m) \t", " すべり力T(tf/m) \t");
         if (before) {
-            text += " 打設前安全率Fs \t 必要抑止力Pr" + unit + " \t";
+            text += " 打設前安全率Fs \t" + pick(" 必要抑止力Pr(kN/m) \t", " 必要抑止力Pr(tf/m) \t");
         }
     }
-    text += " 最大深度(m) \t 引止効果Ph" + unit + " \t 締付効果Ps" + unit + " \t 打設後安全率Fs \t";
-    text += seismic ? "\t 地震時すべり抵抗力" + unit + "\t 地震時すべり力" + unit + "\t 地震時安全率 \t 地震時抑止力" +
-                          unit + " \t 地震時アンカー安全率 \n"
-                    : CString("\n");
+    text += " 最大深度(m) \t" + pick(" 引止効果Ph(kN/m) \t", " 引止効果Ph(tf/m) \t") +
+            pick(" 締付効果Ps(kN/m) \t", " 締付効果Ps(tf/m) \t") + " 打設後安全率Fs \t";
+    if (seismic) {
+        text += pick("\t 地震時すべり抵抗力(kN/m)", "\t 地震時すべり抵抗力(tf/m)") +
+                pick("\t 地震時すべり力(kN/m)", "\t 地震時すべり力(tf/m)") + "\t 地震時安全率 \t" +
+                pick(" 地震時抑止力(kN/m) \t", " 地震時抑止力(tf/m) \t") + " 地震時アンカー安全率 \n";
+    } else {
+        text += "\n";
+    }
     const int effect = m_driver.data.effect;
     for (std::size_t i = 0; i < m_list.size(); ++i) {
         const CRepMeshPoint& p = *m_list[i];

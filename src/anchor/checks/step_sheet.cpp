@@ -9,7 +9,7 @@ void CStepSheet::Show(int rowCount, std::vector<ResultColumn> columns, std::func
     m_rowCount = rowCount;
     m_columns = std::move(columns);
     m_hidden = std::move(hidden);
-    std::vector<ui::RecordField> fields{{.look = {.heading = "安全率\n非表示", .type = ui::CellType::Check()}}};
+    std::vector<ui::RecordField> fields{{.look = {.heading = "安全率非表示", .type = ui::CellType::Check()}}};
     for (const ResultColumn& column : m_columns) {
         fields.push_back(
             {.look = {.heading = column.heading.sheet, .locked = true, .group = column.group, .minChars = 7}});

@@ -32,6 +32,17 @@ ResultCell Shown(CString text, ui::HAlign align = ui::HAlign::Right) {
     return {.text = std::move(text), .align = align, .background = kShownOnly};
 }
 
+/// Whether the first `count` anchors, highest head first, can all be installed when the cut has reached `elevation`:
+/// they are drilled from the top down. The check bounds the band by the bottom of the cut.
+bool IsAnchorColumnAvailable(std::span<const CAnchor> anchors, int count, double elevation, double bottom, double top) {
+    for (int i = 0; i < count && i < static_cast<int>(anchors.size()); ++i) {
+        if (!IsHeadAvailable(anchors[static_cast<size_t>(i)].head.y, elevation, bottom, top)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnchorDriver& reference,
@@ -181,11 +192,9 @@ ResultTable CAncOptionTopDownCheckDlg::Table() const {
                            k < stage.anchorCount &&
                            std::ranges::find(stage.excluded, static_cast<unsigned>(k)) == stage.excluded.end();
                        ResultCell cell = Shown(installed ? "●" : "", ui::HAlign::Center);
-                       // A head can take its anchor only when every head above it can.
-                       for (int i = 0; i <= k && isvalids(stage.elevation); ++i) {
-                           if (!IsHeadAvailable(anchors[static_cast<size_t>(i)].head.y, stage.elevation, bottom, top)) {
-                               cell.background = kUnavailable;
-                           }
+                       if (isvalids(stage.elevation) &&
+                           !IsAnchorColumnAvailable(anchors, k + 1, stage.elevation, bottom, top)) {
+                           cell.background = kUnavailable;
                        }
                        return cell;
                    }});
@@ -475,9 +484,7 @@ CString CAncOptionTopDownCheckDlg::GetClipboardText() const {
         if (i < stages.size()) {
             const CConstructionData::Stage& stage = stages[i];
             for (int k = 0; k < std::max(stage.anchorCount, 0); ++k) {
-                const bool excluded =
-                    std::ranges::find(stage.excluded, static_cast<unsigned>(k)) != stage.excluded.end();
-                text += excluded ? "\t" : "\t●";
+                text += stage.IsAnchorExcept(static_cast<unsigned>(k)) ? "\t" : "\t●";
             }
         }
         text += "\n";

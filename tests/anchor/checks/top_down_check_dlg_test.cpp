@@ -178,3 +178,78 @@ TEST(TopDownCheck, RefusesWithoutTheGroundBeforeTheCutAndClearsStaleResults) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+/// Notes what the excavation dialog reports when it ends.
+class Receiver : public CWnd {
+public:
+    std::vector<WPARAM> reports;
+
+protected:
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kExcavationEndedMessage) {
+            reports.push_back(wParam);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
+    TopDownCheck check;
+    check.driver.data.SetCalcArrayAnchorHaiti();  // heads at 8, 5 and 2 m, highest first
+    Receiver receiver;
+    CKussakuHyoukouDlg dialog(check.driver, &receiver, 10, 0);
+    dialog.Create();
+    Window w(dialog);
+    SheetDriver steps(w, "掘削標高(m)");
+
+    w.Click("1行挿入");
+    w.Type("開始標高", 10.0);
+    w.Type("ピッチ", 4.0);
+    w.Click("等ピッチで代入");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 1), "10.000");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 3), "2.000");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 4), "0.000");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 5), "");
+    EXPECT_EQ(steps.Text("掘削段階", 1), "0");  // at the top of the cut
+
+    // H below each head, rounded down to 0.5 m: 6.5, 3.5 and 0.5 m, each in two rows.
+    ExpectMessage("比高を入力してください");
+    w.Click("アンカー位置で代入");
+    w.Type("H =", 1.2);
+    w.Choose("切り下げ丸め", "0.5");
+    w.Click("2行挿入 (打設前後を設定)");
+    w.Click("アンカー位置で代入");
+    const std::vector<std::string> assigned = steps.ColumnTexts("掘削標高(m)");
+    EXPECT_EQ(std::vector<std::string>(assigned.begin(), assigned.begin() + 7),
+              (std::vector<std::string>{"6.500", "6.500", "3.500", "3.500", "0.500", "0.500", ""}));
+    EXPECT_EQ(check.driver.construction.cutValue, 1.2);
+    EXPECT_EQ(check.driver.construction.cutRounding, 0.5);
+
+    // Marks: the first of two rows holds what was installed before digging to its level.
+    w.Click("●印 全設置");
+    EXPECT_EQ(steps.RowTexts(1), (std::vector<std::string>{"1", "6.500", "-", "≫", "", "", ""}));
+    EXPECT_EQ(steps.Text("No1", 2), "●");
+    EXPECT_EQ(steps.Text("No2", 2), "");  // its head at 5 m lies below 6.5 m in the cut
+    EXPECT_EQ(steps.Text("No3", 6), "●");
+
+    // A click on a head inserts its cut point, elsewhere the clicked level to a millimetre, in falling order.
+    dialog.SetMousePoint(check.driver.data.GetArrayAnchor(0)->head);
+    EXPECT_EQ(steps.Text("掘削標高(m)", 1), "6.500");
+    dialog.SetMousePoint({3, 7.12345});
+    EXPECT_EQ(steps.Text("掘削標高(m)", 1), "7.123");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 2), "7.123");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 3), "6.500");
+
+    w.Click("ｷｬﾝｾﾙ");
+    w.Click("OK");
+    EXPECT_EQ(receiver.reports, (std::vector<WPARAM>{2, 1}));
+    EXPECT_EQ(dialog.GetSteps().front().elevation, 7.123);
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test

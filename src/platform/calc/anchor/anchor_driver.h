@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,7 +32,11 @@ public:
         /// The first so many anchors of the calculation list, highest head first, are considered at the stage; -1:
         /// those whose cut level lies at or above the stage's.
         int anchorCount = -1;
-        std::vector<unsigned> excluded;               ///< Of those, the ones not installed yet, by their index.
+        std::vector<unsigned> excluded;  ///< Of those, the ones not installed yet, by their index.
+        /// Whether anchor `index` of those considered is not installed at the stage.
+        bool IsAnchorExcept(unsigned index) const {
+            return std::find(excluded.begin(), excluded.end(), index) != excluded.end();
+        }
         std::optional<CSpSlideFace> slipSurface;      ///< Fitted to the cut; none means the case's own.
         std::optional<std::vector<CDPoint>> outline;  ///< The ground of the stage, for the drawing.
 
