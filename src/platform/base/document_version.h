@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 467;
+inline constexpr int kCurrentDocVersion = 468;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -15,9 +15,13 @@ inline constexpr int kFirstVersionWithAnchors = 465;
 /// check, and Janbu's f0 of each circle of a search.
 inline constexpr int kFirstVersionWithBuildOrder = 466;
 
+/// The first version that stores the simplified anchor check by installation order, and the free-length margin and
+/// rounding of every anchor design.
+inline constexpr int kFirstVersionWithSimpleAnchorCheck = 467;
+
 /// The first version that stores the hidden steps of the anchor checks and the anchors, slip surface and ground of
 /// each construction step.
-inline constexpr int kFirstVersionWithCheckSteps = 467;
+inline constexpr int kFirstVersionWithCheckSteps = 468;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

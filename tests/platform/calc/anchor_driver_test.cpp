@@ -511,15 +511,11 @@ TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
     }
 
     // Stored and copied; a document of the version before keeps the top-down order, and a code out of range is
-    // refused.
+    // refused. The record is that of the version that added the order, so that removing it gives the one before.
+    const ScopedValue<int> withOrder = UseDocVersion(kFirstVersionWithBuildOrder);
     CAnchorDriver driver;
     driver.data.buildOrder = 1;
     const std::string bytes = StoredBytes(driver);
-    // The same without what later versions add to the construction steps.
-    const std::string bytesOfThisVersion = [&] {
-        const ScopedValue<int> version = UseDocVersion(kFirstVersionWithCheckSteps - 1);
-        return StoredBytes(driver);
-    }();
     CAnchorDriver loaded;
     LoadBytes(loaded, bytes);
     EXPECT_EQ(loaded.data.buildOrder, 1);
@@ -537,7 +533,7 @@ TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
     refused[at] = 3;
     EXPECT_THROW(LoadBytes(loaded, refused), ArchiveError);
     // The version before has neither the order nor the children of the steps, the last count of the record.
-    std::string older = bytesOfThisVersion.substr(0, bytesOfThisVersion.size() - 4);
+    std::string older = bytes.substr(0, bytes.size() - 4);
     older.erase(at, 4);
     {
         const ScopedValue<int> version = UseDocVersion(kFirstVersionWithBuildOrder - 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
@@ -25,6 +26,22 @@ constexpr const char* kCutEndRemark = "切土末端";
 
 /// The staged simplified check turns degrees into radians with this value of π.
 constexpr double kStagedPi = 3.1415926536;
+
+/// Two anchors stand at the same place when their heads are closer than this (m).
+constexpr double kSamePlace = 0.0001;
+
+/// A free length that the user typed stays with the anchor of the same range at the same place when the list is laid
+/// again.
+void KeepTypedFreeLength(const std::vector<CAnchor>& previous, CAnchor& anchor) {
+    for (const CAnchor& old : previous) {
+        if (old.freeLengthEntered != 0 && old.rangeIndex == anchor.rangeIndex && old.head.IsValidPoint() &&
+            std::hypot(old.head.x - anchor.head.x, old.head.y - anchor.head.y) < kSamePlace) {
+            anchor.lengthFree = old.lengthFree;
+            anchor.freeLengthEntered = 1;
+            return;
+        }
+    }
+}
 
 CString TextOf(int code, std::initializer_list<const char*> texts) {
     return code >= 0 && code < static_cast<int>(texts.size()) ? CString(texts.begin()[code]) : CString();
@@ -66,6 +83,8 @@ void CAnchorData::Copy(const CAnchorData& source) {
     direction = source.direction;
     buildOrder = source.buildOrder;
     calcMode = source.calcMode;
+    freeMargin = source.freeMargin;
+    freeRounding = source.freeRounding;
     activeNum = source.activeNum;
     exceptAnchors = source.exceptAnchors;
     model = source.model;
@@ -185,7 +204,7 @@ void CAnchorData::PointSteps() {
 
 void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
     direction = newDirection == 1 ? 1 : 2;
-    m_calc.clear();
+    const std::vector<CAnchor> previous = std::exchange(m_calc, {});
     int id = 1;
     for (std::size_t s = 0; s < m_steps.size(); ++s) {
         const CAnchorStepInfo& step = m_steps[s];
@@ -209,6 +228,7 @@ void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
             if (isvalids(spacing)) {
                 anchor.a = spacing;
             }
+            KeepTypedFreeLength(previous, anchor);
             m_calc.push_back(anchor);
         }
     }
@@ -582,6 +602,12 @@ void CAnchorData::Serialize(CArchive& ar) {
     ar.Exchange(activeNum, exceptAnchors, model, areas, printFlag, surchargeOn, excludedSurcharges, strengthFromStrata,
                 roundDownUnit, currentArea, selectedResult, m_steps, m_calc);
     ar.Require(calcMode <= 21 || calcMode == 24, "アンカーの照査区分が範囲外です");
+    if (QuillonGetDocVer() >= kFirstVersionWithSimpleAnchorCheck) {
+        ar.Exchange(freeMargin, freeRounding);
+    } else if (ar.IsLoading()) {
+        freeMargin = 1.5;
+        freeRounding = 0.5;
+    }
     if (ar.IsLoading()) {
         ar.Require(m_steps.size() <= 1000, "アンカーの段の数が範囲外です");
         for (std::size_t i = 0; i < m_calc.size(); ++i) {

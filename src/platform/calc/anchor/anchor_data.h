@@ -9,6 +9,7 @@
 class CCase;
 class CConditionList;
 class CDC;
+class CGrpSave;
 class CShapeArray;
 class ViewInf;
 
@@ -136,6 +137,25 @@ public:
     /// Draws the elements: the calculation list when there is one, else the placement. Free length thin, anchor body
     /// thick, a body that the slip surface crosses red, the active element blue, layers green.
     void DrawAnchorData(CDC& dc, const ViewInf& view) const;
+    void Draw(CDC& dc, const ViewInf& view) const { DrawAnchorData(dc, view); }
+    /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each.
+    /// False when one could not be written.
+    bool DXFSave(CGrpSave& cad) const;
+
+    // The simplified check by installation order.
+
+    /// Locates every anchor of the calculation list on the case's slip surface: crossing, state, α, β and Po, and
+    /// the slip surface's ΣS, ΣT and Fs without anchors on each anchor. A free length that was not typed becomes the
+    /// required one. The anchors are left outside, without those values, when the slip surface cannot be calculated.
+    void Refresh_AllAnchorGeoInfoVerSimplified();
+    /// The least free length of an anchor that reaches the slip surface: from its head to the slip surface, plus the
+    /// margin measured across the slip surface, rounded up to `freeRounding` (a step of 0 or less rounds nothing).
+    /// Not set for an anchor that does not reach it.
+    double RequiredFreeLength(const CAnchor& anchor) const;
+    /// The same length without the rounding, as the free-length dialog holds a typed length against it.
+    double UnroundedFreeLength(const CAnchor& anchor) const;
+    /// The anchors of the calculation list, located on the slip surface, for the free-length dialog.
+    void CreateArrayDataFromEditingArea(std::vector<CAnchor*>& list);
 
     void Serialize(CArchive& ar);
     bool IsSameSettings(const CAnchorData& other) const;
@@ -156,6 +176,10 @@ public:
     int direction = 1;         ///< 1 the slope rises to the right, 2 otherwise
     int buildOrder = 0;  ///< the simplified checks: 0 "上段から下段へ", 1 "下段から上段へ", 2 in range order
     int calcMode = 19;
+    /// The margin behind the slip surface of a free length, measured across the slip surface (m).
+    double freeMargin = 1.5;
+    /// The step to which free lengths are rounded up (m); 0 or less rounds nothing.
+    double freeRounding = 0.5;
     int activeNum = -1;
     std::vector<unsigned> exceptAnchors;
     CAnchor model;  ///< The settings that every new anchor or layer starts from.
