@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anchor/checks/check_cells.h"
 #include "anchor/checks/top_down_stages.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/units/unit_filter.h"
@@ -10,9 +11,7 @@
 
 namespace {
 
-constexpr COLORREF kShownOnly = RGB(255, 255, 192);
 constexpr COLORREF kAllColumn = RGB(224, 255, 224);
-constexpr COLORREF kUnavailable = RGB(208, 208, 208);
 constexpr int kMaxPitchValues = 99;
 const double kRoundings[] = {kNotSet, 1.0, 0.5, 0.2, 0.1, 0.05, 0.02, 0.01};
 
@@ -54,9 +53,9 @@ CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, do
       m_sheet({.visibleRows = 10, .leastRows = kRows, .rowEditing = true}) {
     SetAnchorHeads();
     std::vector<ui::RecordField> fields{
-        {.look = {.heading = "掘削\n段階", .locked = true, .backColor = kShownOnly}},
+        {.look = {.heading = "掘削\n段階", .locked = true, .backColor = kShownOnlyBack}},
         {.look = {.heading = "掘削標高\n(m)", .type = ui::CellType::Number(3, -9999.999, 9999.999)}, .keptDecimals = 4},
-        {.look = {.heading = "標高差\n(m)", .locked = true, .backColor = kShownOnly}},
+        {.look = {.heading = "標高差\n(m)", .locked = true, .backColor = kShownOnlyBack}},
         {.look = {.heading = "全\n部",
                   .locked = true,
                   .align = ui::HAlign::Center,
@@ -209,7 +208,7 @@ ui::CellDress CKussakuHyoukouDlg::Dress(int record, int field) const {
     }
     const double elevation = m_rows[static_cast<std::size_t>(record)].elevation;
     const bool available = !isvalids(elevation) || IsAnchorColumnAvailable(field - kFirstAnchor + 1, elevation);
-    return {.backColor = available ? kWhite : kUnavailable};
+    return {.backColor = available ? kWhite : kNotApplyingBack};
 }
 
 void CKussakuHyoukouDlg::Insert(int record, int count) {

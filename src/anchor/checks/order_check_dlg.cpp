@@ -4,6 +4,7 @@
 
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/check_cells.h"
 #include "anchor/checks/repeat_check_dlg.h"
 #include "anchor/checks/step_conditions.h"
 #include "common/dialogs/search_progress.h"
@@ -14,24 +15,12 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/units/unit_filter.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
-namespace {
-
-constexpr COLORREF kShownOnly = RGB(255, 255, 192);
-constexpr COLORREF kHiddenStep = RGB(208, 208, 208);
-
-CString ForceUnit() {
-    return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
-}
-
-ResultCell Shown(CString text, ui::HAlign align = ui::HAlign::Right) {
-    return {.text = std::move(text), .align = align, .background = kShownOnly};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorDriver& reference,
                                                  const AnchorCheckContext& context, CWnd* parent)
@@ -177,9 +166,9 @@ ResultTable CAncOptionOrderCheckDlg::Table() const {
     table.Add({.heading = "打設\n順番", .cell = [anchorOf](int row) {
                    const CAnchor* anchor = anchorOf(row);
                    if (!anchor) {
-                       return Shown("-", ui::HAlign::Center);
+                       return ShownCell("-", ui::HAlign::Center);
                    }
-                   return Shown(anchor->order >= 1 ? Format("%d", anchor->order) : CString());
+                   return ShownCell(anchor->order >= 1 ? Format("%d", anchor->order) : CString());
                }});
     for (const bool x : {true, false}) {
         table.Add({.heading = x ? "X (m)" : "Y (m)",
@@ -187,41 +176,43 @@ ResultTable CAncOptionOrderCheckDlg::Table() const {
                        [anchorOf, x](int row) {
                            const CAnchor* anchor = anchorOf(row);
                            if (!anchor) {
-                               return Shown("---", ui::HAlign::Center);
+                               return ShownCell("---", ui::HAlign::Center);
                            }
-                           return Shown(FormatFixed(x ? anchor->head.x : anchor->head.y, 3));
+                           return ShownCell(FormatFixed(x ? anchor->head.x : anchor->head.y, 3));
                        },
                    .group = "打設位置"});
     }
     table.Add({.heading = repeat ? "最小\n安全率\nFs" : "安全率\nFs", .cell = [this, repeat, planned](int row) {
                    const double fs = RowFs(row);
-                   ResultCell cell = Shown(
+                   ResultCell cell = ShownCell(
                        isvalids(fs) ? FormatFixed(fs, repeat ? CUnitFilter::ValidDigit(UnitKind::SafetyFactor) : 4)
                                     : CString("-"),
                        isvalids(fs) ? ui::HAlign::Right : ui::HAlign::Center);
                    cell.color = isvalids(fs) ? FsColor(fs, planned) : kBlack;
                    if (IsRowHidden(row)) {
-                       cell.background = kHiddenStep;
+                       cell.background = kNotApplyingBack;
                    }
                    return cell;
                }});
     for (const bool ph : {true, false}) {
-        table.Add({.heading = CString(ph ? "引止効果\nPh\n" : "締付効果\nPs\n") + ForceUnit(),
+        table.Add({.heading = CString(ph ? "引止効果\nPh\n" : "締付効果\nPs\n") +
+                              CUnitFilter::UnitCaption(UnitKind::AnchorForce),
                    .cell = [anchorOf, effects, effect, ph](int row) {
                        if (!anchorOf(row)) {
-                           return Shown("---", ui::HAlign::Center);
+                           return ShownCell("---", ui::HAlign::Center);
                        }
                        if ((ph && effect == 1) || (!ph && effect == 0)) {
-                           return Shown("-", ui::HAlign::Center);
+                           return ShownCell("-", ui::HAlign::Center);
                        }
                        const ReinforcedValues values = effects(row);
                        const double value = ph ? values.ph : values.ps;
-                       return Shown(isvalids(value) ? FormatFixed(CUnitFilter::ToShown(value, UnitKind::AnchorForce), 3)
-                                                    : CString());
+                       return ShownCell(isvalids(value)
+                                            ? FormatFixed(CUnitFilter::ToShown(value, UnitKind::AnchorForce), 3)
+                                            : CString());
                    }});
     }
     table.Add({.heading = "備考", .cell = [this](int row) {
-                   return Shown(isvalids(RowFs(row)) ? CString() : CString("計算できません"), ui::HAlign::Left);
+                   return ShownCell(isvalids(RowFs(row)) ? CString() : CString("計算できません"), ui::HAlign::Left);
                }});
     return table;
 }
@@ -390,7 +381,7 @@ void CAncOptionOrderCheckDlg::OnOK() {
 }
 
 CString CAncOptionOrderCheckDlg::GetClipboardText() const {
-    const CString unit = ForceUnit();
+    const CString unit = CUnitFilter::UnitCaption(UnitKind::AnchorForce);
     CString text = CString("打設順番 \t 打設位置X(m) \t 打設位置Y(m) \t ") +
                    (IsRepeat() ? "最小安全率Fs" : "安全率Fs") + " \t 引止効果Ph" + unit + " \t 締付効果Ps" + unit +
                    " \t 備考 \n";

@@ -4,6 +4,7 @@
 
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/check_cells.h"
 #include "anchor/checks/step_conditions.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
@@ -23,14 +24,13 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/units/unit_filter.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 namespace {
 
-constexpr COLORREF kShownOnly = RGB(255, 255, 192);
-constexpr COLORREF kNotApplying = RGB(208, 208, 208);
 constexpr double kShownLimit = 100000.0;  // beyond it a value does not fit its column
 
 /// The columns of the list and the key by which each sorts; the state before installation is the panel's only.
@@ -56,10 +56,6 @@ const ListColumn kColumns[] = {
     {"締付効果\n\nPs\n", SortKey::Ps, UnitKind::AnchorForce},
     {"打設後\n安全率\nFs\n", SortKey::FsAfter, UnitKind::SafetyFactor, false, true},
 };
-
-CString ForceUnit() {
-    return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
-}
 
 bool IsForce(UnitKind unit) {
     return unit == UnitKind::ResistingForce || unit == UnitKind::DrivingForce || unit == UnitKind::RestrainingForce ||
@@ -278,14 +274,16 @@ ResultTable CAncOptionRepeatCheckDlg::Table() const {
         if (column.beforeInstallation && !panel) {
             continue;
         }
-        const CString heading = IsForce(column.unit) ? CString(column.heading) + ForceUnit() : CString(column.heading);
+        const CString heading = IsForce(column.unit)
+                                    ? CString(column.heading) + CUnitFilter::UnitCaption(UnitKind::AnchorForce)
+                                    : CString(column.heading);
         const auto point = [this](int row) -> const CRepMeshPoint& { return *m_list[static_cast<size_t>(row)]; };
         ResultColumn result{.heading = heading, .cell = {}};
         const SortKey key = column.key;
         const UnitKind unit = column.unit;
         result.cell = [=](int row) {
             const CRepMeshPoint& p = point(row);
-            ResultCell cell{.background = kShownOnly};
+            ResultCell cell{.background = kShownOnlyBack};
             switch (key) {
                 case SortKey::Display:
                     cell.text = p.shown ? "1" : "0";

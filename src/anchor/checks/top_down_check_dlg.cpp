@@ -4,6 +4,7 @@
 
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/check_cells.h"
 #include "anchor/checks/excavation_dlg.h"
 #include "anchor/checks/slipface_cond_anc_dlg.h"
 #include "anchor/checks/step_conditions.h"
@@ -24,13 +25,7 @@
 
 namespace {
 
-constexpr COLORREF kShownOnly = RGB(255, 255, 192);
-constexpr COLORREF kUnavailable = RGB(208, 208, 208);
 const char* const kStaleNotice = "古い計算結果は消去しました。";
-
-ResultCell Shown(CString text, ui::HAlign align = ui::HAlign::Right) {
-    return {.text = std::move(text), .align = align, .background = kShownOnly};
-}
 
 /// Whether the first `count` anchors, highest head first, can all be installed when the cut has reached `elevation`:
 /// they are drilled from the top down. The check bounds the band by the bottom of the cut.
@@ -160,27 +155,27 @@ ResultTable CAncOptionTopDownCheckDlg::Table() const {
     ResultTable table{.rowCount = static_cast<int>(stages.size())};
     table.Add({.heading = "掘削\n段階", .cell = [numbers](int row) {
                    const int stage = numbers[static_cast<size_t>(row)];
-                   return Shown(stage >= 0 ? Format("%d", stage) : CString());
+                   return ShownCell(stage >= 0 ? Format("%d", stage) : CString());
                }});
     table.Add({.heading = "掘削標高\n(m)", .cell = [&stages](int row) {
                    const double elevation = stages[static_cast<size_t>(row)].elevation;
-                   return Shown(isvalids(elevation) ? FormatFixed(elevation, 3) : CString());
+                   return ShownCell(isvalids(elevation) ? FormatFixed(elevation, 3) : CString());
                }});
     table.Add({.heading = "切土量\n(m3/m)", .cell = [&stages](int row) {
                    const CConstructionData::Stage& stage = stages[static_cast<size_t>(row)];
                    if (!isvalids(stage.cutVolume)) {
-                       return Shown("");
+                       return ShownCell("");
                    }
                    const bool same = row > 0 && stages[static_cast<size_t>(row) - 1].elevation == stage.elevation;
-                   return same ? Shown("-", ui::HAlign::Center) : Shown(FormatFixed(stage.cutVolume, 3));
+                   return same ? ShownCell("-", ui::HAlign::Center) : ShownCell(FormatFixed(stage.cutVolume, 3));
                }});
     table.Add({.heading = IsRepeat() ? "最小\n安全率" : "安全率\nFs", .cell = [this, planned](int row) {
                    const double fs = StepFs(row);
                    const std::vector<CArcAnchorResult>& results = m_driver.GetResults();
-                   ResultCell cell = isvalids(fs) ? Shown(FormatFixed(fs, 4)) : Shown("-", ui::HAlign::Center);
+                   ResultCell cell = isvalids(fs) ? ShownCell(FormatFixed(fs, 4)) : ShownCell("-", ui::HAlign::Center);
                    cell.color = isvalids(fs) ? FsColor(fs, planned) : kBlack;
                    if (row < static_cast<int>(results.size()) && results[static_cast<size_t>(row)].hidden) {
-                       cell.background = kUnavailable;
+                       cell.background = kNotApplyingBack;
                    }
                    return cell;
                }});
@@ -191,10 +186,10 @@ ResultTable CAncOptionTopDownCheckDlg::Table() const {
                        const bool installed =
                            k < stage.anchorCount &&
                            std::ranges::find(stage.excluded, static_cast<unsigned>(k)) == stage.excluded.end();
-                       ResultCell cell = Shown(installed ? "●" : "", ui::HAlign::Center);
+                       ResultCell cell = ShownCell(installed ? "●" : "", ui::HAlign::Center);
                        if (isvalids(stage.elevation) &&
                            !IsAnchorColumnAvailable(anchors, k + 1, stage.elevation, bottom, top)) {
-                           cell.background = kUnavailable;
+                           cell.background = kNotApplyingBack;
                        }
                        return cell;
                    }});
