@@ -161,3 +161,34 @@ TEST(OrderCheck, WithoutAnAnchorActingTheLeastFsIsThatOfThePlainSearch) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST(OrderCheck, TheDetailOfAStepListsItsCircles) {
+    OrderCheck check;
+    check.slope.SetSearch(WedgeSearch());
+    CArcCase arcCase;
+    arcCase.TakeCaseConditions(check.slope.analysisCase);
+    check.driver.SetVornelData(&check.slope.analysisCase, &check.slope.list, &arcCase);
+    CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    check.Calculate(dialog);
+    Window w(dialog);
+    SheetDriver(w, "最小安全率Fs").Click("打設順番", 3);
+    const std::string least = SheetDriver(w, "最小安全率Fs").Text("最小安全率Fs", 3);
+    ExpectDialog("一覧", [&](Window& list) {
+        EXPECT_FALSE(list.IsShown("計算開始"));
+        EXPECT_TRUE(list.IsShown("すべり面登録"));
+        EXPECT_FALSE(list.IsShown("ケース登録"));
+        SheetDriver circles(list, "打設後安全率Fs");
+        EXPECT_FALSE(SheetDriver::IsShown(list, "打設前安全率Fs"));
+        // The list of the step with two anchors, by rising Fs after installation: its first is the step's least.
+        EXPECT_EQ(circles.Text("打設後安全率Fs", 1), least);
+        list.Click("閉じる");
+    });
+    w.Click("安定計算詳細");
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test
