@@ -15,6 +15,7 @@
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
+#include "hub/anchor_workflow_rows.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
 #include "piles/effective_resistance/teikou_dlg.h"
@@ -24,6 +25,8 @@
 #include "piles/pile_range/kuihani_dlg.h"
 #include "platform/base/document_version.h"
 #include "platform/ui/prompts.h"
+#include "reservoir/dialogs/tansui_auto_calc_dlg.h"
+#include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
 
 using enum CountermeasureKind;
 
@@ -143,6 +146,24 @@ void CTaisakukou::DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& ran
     }
 }
 
+void CTaisakukou::ShowTansui(const HubRequest& request, CCase& baseCase) {
+    CTansuiData& data = StateOf<CTansuiData>(Reservoir).data;
+    // How the water left in the slope is described; Cancel keeps the choice, and the study opens either way.
+    CTansuiKeisanJoukenDlg choice;
+    choice.SetValue(data.residualMode);
+    choice.DoModal();
+    data.residualMode = choice.GetValue();
+    RunModal<CTansuiData, CTansuiAutoCalcDlg, Registration::FlagOfWorkingCopy>(*this, Reservoir, request, baseCase);
+}
+
+void CTaisakukou::DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, const CRect& prRect, CDC& legendDc,
+                                  const CRect& legendRect, int style) {
+    if (const CTansuiData* open = StateOf<CTansuiData>(Reservoir).workingCopy) {
+        open->DrawGraph(&fsDc, fsRect, &prDc, prRect, open->methodCode, style);
+        open->DrawGraphHanrei(&legendDc, legendRect, open->methodCode, style);
+    }
+}
+
 // A copy made while a dialog registers a case takes what the user has typed into the dialogs of the earthworks, of the
 // groundwater lowering and of the kick-up.
 constexpr Storage kStoredWithTyping{.sinceVersion = 0, .copiesWorkingCopy = true};
@@ -150,7 +171,7 @@ constexpr Storage kPlannedLineRecord{.sinceVersion = 300, .copiesWorkingCopy = t
 constexpr Storage kSimpleAnchorRecord{.sinceVersion = kFirstVersionWithSimpleAnchorCheck};
 
 std::vector<KindRow> BuiltKinds() {
-    return {
+    std::vector<KindRow> rows{
         {.kind = SoilRemoval,
          .menuCaption = "排土工",
          .makeState = MakeState<CHaidoData>(),
@@ -207,6 +228,12 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CHaneageData>(),
          .showModal = ShowModalOf<CHaneageData, CHaneageDlg>(PileKickUp),
          .stored = kStoredWithTyping},
+        // Documents before this version have no record of it, and load without one.
+        {.kind = Reservoir,
+         .menuCaption = "湛水斜面計算",
+         .makeState = MakeState<CTansuiData>(),
+         .showModal = &CTaisakukou::ShowTansui,
+         .stored = Storage{.sinceVersion = kFirstVersionWithReservoir}},
         {.kind = PileRange,
          .menuCaption = "杭範囲特定（はね上げ・杭下方すべり）",
          .makeState = MakeState<CKuihaniData>(),
@@ -216,4 +243,8 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CTeikouData>(),
          .showModal = &CTaisakukou::ShowTeikou},
     };
+    for (KindRow& row : AnchorWorkflowRows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

@@ -12,6 +12,7 @@
 #include "platform/calc/calc_res_array.h"
 #include "platform/ui/dialog_result.h"
 
+class CConditionList;
 class CProjectLineDlg;
 struct CDPoint;
 struct CRect;
@@ -53,6 +54,11 @@ public:
     void DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect, CDC& legendDc,
                          const CRect& legendRect, FigureMode mode);
 
+    /// Draws the correlation graphs and the legend of the open reservoir dialog; nothing while it is closed. `style`
+    /// 0 is the screen's, 1 and 2 those of printing and of Word.
+    void DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, const CRect& prRect, CDC& legendDc,
+                         const CRect& legendRect, int style);
+
     /// Stores or loads the data of every kind that a document of the current version holds.
     void Serialize(CArchive& ar);
 
@@ -93,6 +99,13 @@ public:
     void DeleteProjectKirido(const HubRequest& request);
     void DeleteProjectMorido(const HubRequest& request);
 
+    /// What the hub keeps for a kind that is built, whatever its class.
+    KindState& StateOf(CountermeasureKind kind) { return *m_kinds.at(kind).state; }
+
+    /// Gives the strata of each excavation stage of the check by top-down construction the soils of the section, when
+    /// that check has results.
+    void SetTaisakuStratumProp(const CConditionList& list);
+
     /// The data of a kind that is built, and its working copy.
     template <class Data>
     KindData<Data>& StateOf(CountermeasureKind kind) {
@@ -114,6 +127,7 @@ public:
     void ShowHaneageSuberi(const HubRequest& request, CCase& baseCase);
     void ShowKuihani(const HubRequest& request, CCase& baseCase);
     void ShowTeikou(const HubRequest& request, CCase& baseCase);
+    void ShowTansui(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
     CCase* currentCase = nullptr;

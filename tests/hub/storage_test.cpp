@@ -11,6 +11,7 @@
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/anchor/anchor_data.h"
+#include "reservoir/model/tansui.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -102,6 +103,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.checks.kickUpPlannedFs.normal = mark;
     } else if constexpr (std::same_as<Data, CTeikouData> || std::same_as<Data, CAnchorData>) {
         data.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CTansuiData>) {
+        data.standardWater.plannedFs = mark;
     } else {
         data.plannedFs.normal = mark;
     }
@@ -114,9 +117,11 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     const std::string records =
         MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
-        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
-        MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck);
+        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
+        MarkedRecord<CTeikouData>(hub, EffectiveResistance) + MarkedRecord<CKuihaniData>(hub, PileRange) +
+        MarkedRecord<CProjectLineData>(hub, PlannedCutLine) + MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
+        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) + StoredBytes(hub.StateOf(FirstAnchorDriver)) +
+        StoredBytes(hub.StateOf(SecondAnchorDriver)) + StoredBytes(hub.StateOf(ThirdAnchorDriver));
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -124,6 +129,16 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou copy;
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
+
+    // A document of the version before holds no reservoir record, and loads all the others.
+    const auto older = UseDocVersion(kFirstVersionWithReservoir - 1);
+    const std::string withoutReservoir = StoredBytes(hub);
+    EXPECT_EQ(withoutReservoir.size(), records.size() - MarkedRecord<CTansuiData>(hub, Reservoir).size());
+    CTaisakukou old;
+    LoadBytes(old, withoutReservoir);
+    EXPECT_EQ(old.StateOf<CHaneageData>(PileKickUp).data.plannedFs.normal, 1.54);
+    EXPECT_EQ(old.StateOf<CTeikouData>(EffectiveResistance).data.plannedFs, 1.57);
+    EXPECT_FALSE(isvalids(old.StateOf<CTansuiData>(Reservoir).data.standardWater.plannedFs));
 }
 
 TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {

@@ -21,15 +21,10 @@ constexpr double kParallelFactor = 1000.0;
 /// A length that reaches any slip surface of a section, to find where an anchor of unknown free length meets it.
 constexpr double kSearchLength = 1e6;
 
-bool Reaches(const CAnchor& anchor) {
-    return anchor.state == static_cast<int>(AnchorState::Effective) ||
-           anchor.state == static_cast<int>(AnchorState::InBody);
-}
-
 }  // namespace
 
 double CAnchorData::UnroundedFreeLength(const CAnchor& anchor) const {
-    if (!Reaches(anchor) || !anchor.head.IsValidPoint() || !anchor.crossing.IsValidPoint() ||
+    if (!anchor.ReachesSlipSurface() || !anchor.head.IsValidPoint() || !anchor.crossing.IsValidPoint() ||
         !AllSet(anchor.resultNormal.beta, freeMargin)) {
         return kNotSet;
     }
@@ -43,7 +38,8 @@ double CAnchorData::RequiredFreeLength(const CAnchor& anchor) const {
     return isvalids(freeRounding) && freeRounding > 0.0 ? CUnitFilter::GetRoundUpByValue(length, freeRounding) : length;
 }
 
-void CAnchorData::Refresh_AllAnchorGeoInfoVerSimplified() {
+void CAnchorData::Refresh_AllAnchorGeoInfoVerSimplified(const CSpSlideFace* slipSurface, const CCase* onCase) {
+    const CCase* analysisCase = onCase ? onCase : m_case;
     for (CAnchor& anchor : m_calc) {
         anchor.ClearResults();
         anchor.simplified = {};
@@ -54,11 +50,12 @@ void CAnchorData::Refresh_AllAnchorGeoInfoVerSimplified() {
         anchor.tanPhi = tanPhi;
     }
     CSliceList slices;
-    if (!m_list || !m_case || slices.SetSliceArray(*m_list, *m_case) != CalcFault::None) {
+    if (!m_list || !analysisCase ||
+        slices.SetSliceArray(*m_list, *analysisCase, nullptr, nullptr, slipSurface) != CalcFault::None) {
         return;
     }
     const SlidingMass& mass = slices.GetMass();
-    const Stability plain = CalculateStability(*m_list, *m_case);
+    const Stability plain = CalculateStability(*m_list, *analysisCase, {.slipSurface = slipSurface});
     const ElementSettings settings = GetElementSettings();
 
     // Where each anchor meets the slip surface decides its required free length, which in turn decides whether the
