@@ -131,9 +131,13 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     EXPECT_TRUE(StoredBytes(copy) == records);
 
     // A document of the version before holds no reservoir record, and loads all the others.
+    const std::string withReservoir = [&] {
+        const auto first = UseDocVersion(kFirstVersionWithReservoir);
+        return StoredBytes(hub);
+    }();
     const auto older = UseDocVersion(kFirstVersionWithReservoir - 1);
     const std::string withoutReservoir = StoredBytes(hub);
-    EXPECT_EQ(withoutReservoir.size(), records.size() - MarkedRecord<CTansuiData>(hub, Reservoir).size());
+    EXPECT_EQ(withoutReservoir.size(), withReservoir.size() - MarkedRecord<CTansuiData>(hub, Reservoir).size());
     CTaisakukou old;
     LoadBytes(old, withoutReservoir);
     EXPECT_EQ(old.StateOf<CHaneageData>(PileKickUp).data.plannedFs.normal, 1.54);
