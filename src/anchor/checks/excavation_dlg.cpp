@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anchor/assign/assign_dlgs.h"
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/top_down_stages.h"
+#include "platform/base/scoped.h"
 #include "platform/calc/anchor/anchor_driver.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/prompts.h"
 
@@ -75,7 +78,7 @@ CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, do
                 ui::Group{"アンカー位置の掘削標高",
                           ui::Grid{ui::Row{m_rule[0], "H =", m_h, "(m)"}, ui::Row{m_rule[1], "L =", m_l, "(m)"},
                                    ui::Row{"切り下げ丸め", m_rounding, m_atAnchors}}}},
-        ui::Row{"開始標高", m_start, "ピッチ", m_pitch, m_equalPitch, ui::Stretch{}},
+        ui::Row{m_equalPitch, ui::Stretch{}},
         m_sheet,
         "(※)マウス挿入可 [+Shift]で節点選択 [+Ctrl]で線上選択",
         ui::Row{m_clearAll, m_allMarks, m_clearMarks, m_insertRows, m_deleteRows, ui::Stretch{}, OkButton("OK"),
@@ -122,7 +125,6 @@ void CKussakuHyoukouDlg::OnInitDialog() {
         }
     }
     m_rounding.SetValue(rounding);
-    m_start.SetValue(m_topOfCut);
     OnRule();
     m_sheet.Bind(*this);
     Refresh();
@@ -310,7 +312,7 @@ std::vector<CDPoint> CKussakuHyoukouDlg::GetCutPoints() const {
 
 void CKussakuHyoukouDlg::AssignElevations(const std::vector<double>& elevations) {
     OnClearAll();
-    const int perElevation = m_insertMode.GetValue() == 0 ? 2 : 1;
+    const int perElevation = m_rowsPerElevation.value_or(m_insertMode.GetValue() == 0 ? 2 : 1);
     int row = 0;
     for (const double elevation : elevations) {
         for (int i = 0; i < perElevation && row < Count() && isvalids(elevation); ++i, ++row) {
@@ -321,7 +323,16 @@ void CKussakuHyoukouDlg::AssignElevations(const std::vector<double>& elevations)
 }
 
 void CKussakuHyoukouDlg::OnEqualPitch() {
-    AssignElevations(EqualPitchElevations(m_start.GetValue(), m_pitch.GetValue(), m_planMinimum));
+    CPitchDainyuDlg dialog(this);
+    dialog.startElevation = m_topOfCut;
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    const std::vector<double> elevations = EqualPitchElevations(dialog.startElevation, dialog.pitch, m_planMinimum);
+    if (!elevations.empty()) {
+        const ScopedValue rows(m_rowsPerElevation, dialog.GetChoice() == static_cast<int>(AssignRows::One) ? 1 : 2);
+        AssignElevations(elevations);
+    }
 }
 
 void CKussakuHyoukouDlg::OnAnchorPositions() {
@@ -333,10 +344,19 @@ void CKussakuHyoukouDlg::OnAnchorPositions() {
         (construction.cutRule == 0 ? m_h : m_l).SetFocus();
         return;
     }
+    const std::vector<CDPoint> cutPoints = GetCutPoints();
+    const CShape heads(m_heads);
+    const CShape excavation(cutPoints);
+    CAnchorPosDainyuDlg dialog(this);
+    dialog.SetData(&heads, &excavation);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
     std::vector<double> elevations;
-    for (const CDPoint& point : GetCutPoints()) {
+    for (const CDPoint& point : cutPoints) {
         elevations.push_back(point.y);
     }
+    const ScopedValue rows(m_rowsPerElevation, dialog.GetChoice() == AssignRows::One ? 1 : 2);
     AssignElevations(elevations);
 }
 

@@ -105,6 +105,8 @@ private:
     std::vector<CDPoint> m_heads;  ///< Of the calculation list, highest first.
     std::vector<ExcavationStep> m_rows;
     std::vector<Result> m_atOpening;
+    /// While an assign dialog's choice holds: the rows each assigned elevation gives.
+    std::optional<int> m_rowsPerElevation;
 
     ui::RadioGroup m_insertMode{"2行挿入 (打設前後を設定)", "1行挿入"};
     ui::RadioGroup m_scope{"全施工ステップも自動配置", "指定ポイントのみ個別に配置"};
@@ -112,8 +114,6 @@ private:
     ui::NumberField m_h{{.decimals = 3, .min = 0.0, .max = 999.999}};
     ui::NumberField m_l{{.decimals = 3, .min = 0.0, .max = 999.999}};
     ui::ComboBox m_rounding{"なし", "1.0", "0.5", "0.2", "0.1", "0.05", "0.02", "0.01"};
-    ui::NumberField m_start{{.decimals = 3}};
-    ui::NumberField m_pitch{{.decimals = 3, .min = -999.999, .max = 999.999}};
     ui::Button m_equalPitch{"等ピッチで代入"};
     ui::Button m_atAnchors{"アンカー位置で代入"};
     ui::Button m_clearAll{"すべてクリア"};

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/repeat_check_dlg.h"
 #include "anchor/checks/step_conditions.h"
+#include "anchor/post_check/anchor_post_check_dlg.h"
 #include "common/dialogs/search_progress.h"
 #include "common/planned_fs.h"
 #include "platform/base/scoped.h"
@@ -356,7 +356,7 @@ void CAncOptionOrderCheckDlg::OnDetail() {
         UpdateCondTexts();
         SelectActiveStep();
     } else {
-        CAncOptionDetailDlg details(m_driver, this);
+        CAnchorPostCheckDlg details(m_driver, m_context, this, PostCheckMode::ByOrder);
         details.DoModal();
     }
 }

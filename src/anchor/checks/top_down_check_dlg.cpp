@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/excavation_dlg.h"
 #include "anchor/checks/slipface_cond_anc_dlg.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/checks/top_down_stages.h"
+#include "anchor/post_check/anchor_post_check_dlg.h"
 #include "common/hub_link.h"
 #include "common/planned_fs.h"
 #include "common/value_format.h"
@@ -417,10 +417,7 @@ void CAncOptionTopDownCheckDlg::OnDetail() {
         return;
     }
     SelectStep(step);
-    const CConstructionData::Stage& stage = m_driver.construction.stages[static_cast<size_t>(step)];
-    m_driver.data.SetExceptAnchor(&stage.excluded);
-    CalculateAnchorsOnSlipSurface(m_driver, std::max(stage.anchorCount, 0));
-    CAncOptionDetailDlg details(m_driver, this);
+    CAnchorPostCheckDlg details(m_driver, m_context, this, PostCheckMode::TopDown);
     details.DoModal();
 }
 

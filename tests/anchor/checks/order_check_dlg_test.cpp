@@ -83,6 +83,21 @@ TEST(OrderCheck, ARowForTheSlopeBeforeAndOneAfterEachAnchorInItsOrder) {
     }
 }
 
+TEST(OrderCheck, TheDetailOfAStepOnTheSlipSurfaceIsItsCheckThere) {
+    OrderCheck check;
+    CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    check.Calculate(dialog);
+    Window w(dialog);
+    SheetDriver(w, "安全率Fs").Click("打設順番", 3);
+    ExpectDialog("安定計算", [](Window& detail) {
+        EXPECT_FALSE(detail.IsShown("計算開始"));
+        detail.Click("閉じる");
+    });
+    w.Click("安定計算詳細");
+    EXPECT_EQ(check.driver.currentResult, 1);  // the step with two anchors
+    dialog.DestroyWindow();
+}
+
 TEST(OrderCheck, AHiddenStepIsGreyAndStaysSoAcrossAStore) {
     OrderCheck check;
     CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);

@@ -206,9 +206,12 @@ TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
     Window w(dialog);
     SheetDriver steps(w, "掘削標高(m)");
 
-    w.Click("1行挿入");
-    w.Type("開始標高", 10.0);
-    w.Type("ピッチ", 4.0);
+    ExpectDialog("等ピッチで代入", [](Window& pitch) {
+        EXPECT_EQ(pitch.Number("照査開始標高"), 10.0);  // the top of the cut
+        pitch.Type("掘削標高のピッチ", 4.0);
+        pitch.Click("1行代入");
+        pitch.Click("代入");
+    });
     w.Click("等ピッチで代入");
     EXPECT_EQ(steps.Text("掘削標高(m)", 1), "10.000");
     EXPECT_EQ(steps.Text("掘削標高(m)", 3), "2.000");
@@ -221,7 +224,10 @@ TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
     w.Click("アンカー位置で代入");
     w.Type("H =", 1.2);
     w.Choose("切り下げ丸め", "0.5");
-    w.Click("2行挿入 (打設前後を設定)");
+    ExpectDialog("アンカー位置で代入", [](Window& positions) {
+        positions.Click("2行代入 (打設前後を設定)");
+        positions.Click("代入");
+    });
     w.Click("アンカー位置で代入");
     const std::vector<std::string> assigned = steps.ColumnTexts("掘削標高(m)");
     EXPECT_EQ(std::vector<std::string>(assigned.begin(), assigned.begin() + 7),
