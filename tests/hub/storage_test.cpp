@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "anchor/staged_cut/project_cut_anc_data.h"
 #include "earthwork/counterweight_fill/morido_data.h"
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "earthwork/soil_removal/haido_data.h"
+#include "hub/anchor_workflow_rows.h"
 #include "hub/sample_kinds.h"
 #include "piles/effective_resistance/teikou_data.h"
 #include "piles/groundwater_lowering/tika_suii_data.h"
@@ -11,6 +13,7 @@
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/anchor/anchor_data.h"
+#include "platform/calc/anchor/anchor_driver.h"
 #include "reservoir/model/tansui.h"
 #include "support/round_trip.h"
 
@@ -103,12 +106,21 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.checks.kickUpPlannedFs.normal = mark;
     } else if constexpr (std::same_as<Data, CTeikouData> || std::same_as<Data, CAnchorData>) {
         data.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CProjectCutAncData>) {
+        data.SetPFsN(mark);
     } else if constexpr (std::same_as<Data, CTansuiData>) {
         data.standardWater.plannedFs = mark;
     } else {
         data.plannedFs.normal = mark;
     }
     return StoredBytes(data);
+}
+
+/// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
+std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
+    CAnchorDriver& driver = WorkflowDriver(hub, kind);
+    driver.data.plannedFs = 1.5 + static_cast<int>(kind) / 100.0;
+    return StoredBytes(driver);
 }
 
 // Saved documents rely on these records, so a new one among them must come with a way to read the old files.
@@ -120,8 +132,9 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
         MarkedRecord<CTeikouData>(hub, EffectiveResistance) + MarkedRecord<CKuihaniData>(hub, PileRange) +
         MarkedRecord<CProjectLineData>(hub, PlannedCutLine) + MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
-        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) + StoredBytes(hub.StateOf(FirstAnchorDriver)) +
-        StoredBytes(hub.StateOf(SecondAnchorDriver)) + StoredBytes(hub.StateOf(ThirdAnchorDriver));
+        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
+        MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
+        MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -130,14 +143,33 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
 
-    // A document of the version before holds no reservoir record, and loads all the others.
-    const std::string withReservoir = [&] {
-        const auto first = UseDocVersion(kFirstVersionWithReservoir);
-        return StoredBytes(hub);
-    }();
+    // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
+    // of the workflow, then the staged cut with anchors.
+    const std::string drivers = records.substr(records.size() - 3 * MarkedDriver(hub, FirstAnchorDriver).size());
+    const std::string stagedCut = StoredBytes(hub.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data);
+    const std::string before = records.substr(0, records.size() - drivers.size() - stagedCut.size());
+    {
+        const auto older = UseDocVersion(kFirstVersionWithStagedCutAnchors - 1);
+        // The checks as that version stores them, without what later versions add to their steps.
+        const std::string driversThen = StoredBytes(WorkflowDriver(hub, FirstAnchorDriver)) +
+                                        StoredBytes(WorkflowDriver(hub, SecondAnchorDriver)) +
+                                        StoredBytes(WorkflowDriver(hub, ThirdAnchorDriver));
+        EXPECT_TRUE(StoredBytes(hub) == before + driversThen);
+        CTaisakukou old;
+        LoadBytes(old, before + driversThen);
+        EXPECT_EQ(old.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data.GetPFsN(), kNotSet);
+        EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, 1.5 + 19 / 100.0);
+    }
+    {
+        const auto older = UseDocVersion(kFirstVersionWithAnchorDrivers - 1);
+        EXPECT_TRUE(StoredBytes(hub) == before);
+        CTaisakukou old;
+        LoadBytes(old, before);
+        EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, kNotSet);
+    }
     const auto older = UseDocVersion(kFirstVersionWithReservoir - 1);
     const std::string withoutReservoir = StoredBytes(hub);
-    EXPECT_EQ(withoutReservoir.size(), withReservoir.size() - MarkedRecord<CTansuiData>(hub, Reservoir).size());
+    EXPECT_EQ(withoutReservoir.size(), before.size() - MarkedRecord<CTansuiData>(hub, Reservoir).size());
     CTaisakukou old;
     LoadBytes(old, withoutReservoir);
     EXPECT_EQ(old.StateOf<CHaneageData>(PileKickUp).data.plannedFs.normal, 1.54);
