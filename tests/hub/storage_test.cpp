@@ -150,9 +150,13 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     const std::string before = records.substr(0, records.size() - drivers.size() - stagedCut.size());
     {
         const auto older = UseDocVersion(kFirstVersionWithStagedCutAnchors - 1);
-        EXPECT_TRUE(StoredBytes(hub) == before + drivers);
+        // The checks as that version stores them, without what later versions add to their steps.
+        const std::string driversThen = StoredBytes(WorkflowDriver(hub, FirstAnchorDriver)) +
+                                        StoredBytes(WorkflowDriver(hub, SecondAnchorDriver)) +
+                                        StoredBytes(WorkflowDriver(hub, ThirdAnchorDriver));
+        EXPECT_TRUE(StoredBytes(hub) == before + driversThen);
         CTaisakukou old;
-        LoadBytes(old, before + drivers);
+        LoadBytes(old, before + driversThen);
         EXPECT_EQ(old.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data.GetPFsN(), kNotSet);
         EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, 1.5 + 19 / 100.0);
     }

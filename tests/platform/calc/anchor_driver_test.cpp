@@ -177,7 +177,7 @@ TEST_P(AnchorCheck, ByInstallationOrderAddsOneAnchorPerStep) {
     all[0]->order = 1;  // two anchors with the same order are refused
     CString message;
     EXPECT_FALSE(driver.CalcFsFix(&message));
-    EXPECT_EQ(message, "打設順番が正しく設定されていません。");
+    EXPECT_EQ(message, "打設順番が正しく設定されていません。\nNo.1 と No.2 のアンカーの打設順番が同じ 1 です。");
 }
 
 TEST_P(AnchorCheck, RefusesPlacementsThatCannotBeCalculated) {
