@@ -122,3 +122,41 @@ TEST(AncOptionFlow, SavingAndReopeningKeepsTheInputOfAllThreeChecks) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// The mend: the search conditions come back however the panel closes, and only once.
+TEST(AncOptionFlow, TheSearchConditionsComeBackWhicheverWayThePanelCloses) {
+    for (const bool byHost : {false, true}) {
+        Journey host("acads_1a");
+        CCase& searched = host.Case("search-bishop");
+        CArcCase& arc = *host.Doc().Searches().FindOrAdd(searched);
+        CRepeateKey key = arc.GetKey();
+        key.keepEveryCircle = false;
+        arc.SetKey(key);
+        arc.GetSpecialSwitches().withLine = true;
+        const CRepStrengthKey strength = arc.GetStrength();
+
+        host.Ask(CountermeasureKind::AnchorWorkflow, "search-bishop");
+        Window panel = FindWindow(kPanel);
+        EXPECT_TRUE(arc.GetKey().keepEveryCircle);
+        EXPECT_FALSE(arc.GetSpecialSwitches().AnyOn());
+        EXPECT_EQ(Driver(host, 19).GetArcCase(), &arc);
+        arc.GetStrength().crack = !strength.crack;
+        if (byHost) {
+            host.Hub().CloseAllModelessDialog();
+        } else {
+            panel.Click("閉じる");
+        }
+        EXPECT_FALSE(IsWindowOpen(kPanel));
+        EXPECT_FALSE(arc.GetKey().keepEveryCircle) << byHost;
+        EXPECT_TRUE(arc.GetSpecialSwitches().withLine) << byHost;
+        EXPECT_EQ(arc.GetStrength(), strength) << byHost;
+        // The setting after the switches that the panel set stays set.
+        EXPECT_EQ(arc.GetSpecialSwitches().fourth, 1);
+    }
+}
+
+}  // namespace
+}  // namespace test
