@@ -1,6 +1,10 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "anchor/workflow/anc_option_flow_dlg.h"
+#include "host/document/document_file.h"
+#include "support/round_trip.h"
 #include "workflow_fixture.h"
 
 namespace test {
@@ -156,6 +160,60 @@ TEST(AncOptionFlow, TheSearchConditionsComeBackWhicheverWayThePanelCloses) {
         // The setting after the switches that the panel set stays set.
         EXPECT_EQ(arc.GetSpecialSwitches().fourth, 1);
     }
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+std::string Resealed(const std::string& bytes) {
+    return WithChecksum(std::string_view(bytes).substr(0, bytes.size() - 4));
+}
+
+// The records of the three checks close the document. Each cut inside them is refused, and damage is refused or
+// gives checks that can be opened and calculated.
+TEST(AncOptionFlow, DamagedRecordsOfTheChecksAreRefusedOrUsable) {
+    Journey host;
+    for (int mode : {19, 20, 21}) {
+        LayAnchors(Driver(host, mode).data);
+    }
+    Driver(host, 19).SetVornelData(&host.Case("現況"), &host.Conditions());
+    ASSERT_TRUE(Driver(host, 19).CalcFsFix());
+    const std::string bytes = StoreDocument(host.Doc());
+    std::size_t drivers = 0;
+    for (int mode : {19, 20, 21}) {
+        drivers += StoredBytes(Driver(host, mode)).size();
+    }
+    constexpr std::size_t kRecordsOffset = 12;
+    const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
+    for (std::size_t length = records.size() - drivers; length < records.size(); length += 7) {
+        CArchive ar = CArchive::ForLoading(records.substr(0, length));
+        EXPECT_THROW(Document().Serialize(ar), DataError) << length;
+    }
+    std::mt19937 random(468);
+    int refused = 0;
+    int used = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = bytes;
+        const std::size_t at = bytes.size() - 4 - 1 - random() % drivers;
+        damaged[at] = static_cast<char>(random());
+        std::unique_ptr<Document> document;
+        try {
+            document = LoadDocument(Resealed(damaged));
+        } catch (const DataError&) {
+            ++refused;
+            continue;
+        }
+        CAnchorDriver& driver = WorkflowDriver(document->Hub(), CountermeasureKind::FirstAnchorDriver);
+        CCase analysisCase = document->Cases().GetAt(0);
+        driver.SetVornelData(&analysisCase, &document->Conditions());
+        driver.CalcFsFix();
+        ++used;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(used, 0);
 }
 
 }  // namespace
