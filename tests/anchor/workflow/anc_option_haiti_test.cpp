@@ -39,7 +39,10 @@ TEST(AncOptionHaiti, TwoClicksEnterARangeAndPlacingLaysItsAnchorsInAllChecks) {
     SheetDriver ranges(dialog, "のり長\n(m)");
     ranges.Click(kUpperX, 1);
     host.Hub().SetShapeMousePoint({84, 126});
+    EXPECT_EQ(ranges.Text(kUpperX, 1), "84.000");
+    EXPECT_EQ(ranges.ActiveCell(), (ui::CellPos{3, 1}));
     host.Hub().SetShapeMousePoint({44, 112});
+    EXPECT_EQ(ranges.ActiveCell(), (ui::CellPos{1, 1}));
     // A straight face from (84, 126) to (44, 112): √(40² + 14²) = 42.379 m.
     EXPECT_EQ(ranges.Text(kLowerY, 1), "112.000");
     EXPECT_EQ(ranges.Text(kLengthCol, 1), "42.379");
