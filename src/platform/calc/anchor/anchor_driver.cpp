@@ -160,6 +160,26 @@ ReinforcedValues AnchorCircleReinforcement::Reinforce(const SlidingMass& mass, c
     return ToValues(outcome.solution, m_settings.geotextile);
 }
 
+ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass& mass, const CCalcBase& loadedMethod,
+                                                               const CCalcInfo& info, double plannedFs, PrForm form,
+                                                               const Solution& unreinforced,
+                                                               CircleScratch& scratch) const {
+    if (!scratch.placed) {
+        const AnchorPlacement placement = m_onCircles.Place(mass, scratch.forces);
+        scratch.placed = true;
+        scratch.onCircle = placement != AnchorPlacement::NotOnCircle;
+        scratch.sound = placement == AnchorPlacement::Placed;
+    }
+    if (!scratch.onCircle) {
+        return Reinforce(mass, loadedMethod, info, plannedFs, form);
+    }
+    const ReinforcedSolution solution = scratch.sound
+                                            ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs,
+                                                                           form, unreinforced.plannedResistance)
+                                            : ReinforcedSolution{};
+    return ToValues(solution, m_settings.geotextile);
+}
+
 CAnchorDriver::CAnchorDriver(AnchorCalcMode mode) : m_mode(mode) {
     data.calcMode = static_cast<int>(mode);
     if (mode == AnchorCalcMode::Geotextile) {

@@ -166,6 +166,7 @@ bool CircleCalculator::KeepsLimits(ValueRange span) const {
 }
 
 void CircleCalculator::Solve(CRepMeshPoint& record) {
+    m_scratch.Clear();
     for (const Condition condition : kConditions) {
         const bool quake = condition == Condition::Seismic;
         CircleValues& values = record.Of(condition);
@@ -183,7 +184,8 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
         const Solution solution = m_method->Solve(plannedFs, m_key.prForm);
         values = {solution.fs, solution.pr, m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
         if (m_reinforcement) {
-            reinforced = m_reinforcement->Reinforce(m_mass, *m_method, info, plannedFs, m_key.prForm);
+            reinforced = m_reinforcement->ReinforceCondition(m_mass, *m_method, info, plannedFs, m_key.prForm, solution,
+                                                             m_scratch);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/calc/methods/calc_base.h"
+#include "platform/calc/search/circle_reinforcement.h"
 #include "platform/calc/search/rep_mesh.h"
 #include "platform/calc/search/search_control.h"
 #include "platform/calc/slices/case_section.h"
@@ -39,6 +40,7 @@ private:
     StrengthType m_strength;
     bool m_yieldCoefficient;
     const CircleReinforcement* m_reinforcement;
+    CircleScratch m_scratch;  ///< What the reinforcement of the current circle keeps between its conditions.
     std::unique_ptr<CCalcBase> m_method;
     std::optional<Crack> m_crack;
     std::optional<CrackDepthSetting> m_headCrack;  ///< the search's own crack, in the head of every circle
