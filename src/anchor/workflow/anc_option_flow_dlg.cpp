@@ -206,6 +206,14 @@ void CAncOptionFlowDlg::OpenStep(int step) {
     SetCurrentStep(step);
 }
 
+LRESULT CAncOptionFlowDlg::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (message == kStepEndedMessage) {
+        OnSubDialogEnd(wParam == 1);
+        return 0;
+    }
+    return CModelessDlg::WindowProc(message, wParam, lParam);
+}
+
 void CAncOptionFlowDlg::OnSubDialogEnd(bool ok) {
     CollectSubDialog(ok);
     EnableStepButtons(true);

@@ -43,6 +43,9 @@ struct AncOptionDrivers {
 /// input to the other checks and clears the results that the edit made stale.
 class CAncOptionFlowDlg : public CModelessDlg {
 public:
+    /// What a step dialog that reports by message sends to the panel when it ends: wParam 1 for OK, 2 for Cancel.
+    static constexpr unsigned kStepEndedMessage = 0x0400 + 70;
+
     /// The steps, numbered as their buttons.
     enum Step {
         kCalcCond = 1,
@@ -88,6 +91,9 @@ public:
 
     /// For the changes of the result-clearing rules: -1 all checks, else 19, 20 or 21.
     void ClearResults(int mode);
+
+protected:
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void OnOK() override {}

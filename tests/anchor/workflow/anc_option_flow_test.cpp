@@ -93,6 +93,17 @@ TEST(AncOptionFlow, ClosingByTheHostCancelsTheOpenStepAndRestoresTheSearch) {
     EXPECT_EQ(Driver(host, 19).GetCase(), nullptr);
 }
 
+TEST(AncOptionFlow, AStepThatReportsByMessageEndsAsItsButtonWould) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    panel.Click("計算条件");
+    FindWindow("計算条件").Click("引き止め");
+    panel.Wnd().SendMessage(CAncOptionFlowDlg::kStepEndedMessage, 2, 0);
+    EXPECT_FALSE(IsWindowOpen("計算条件"));
+    EXPECT_EQ(Driver(host, 19).data.effect, 2);
+    EXPECT_TRUE(panel.IsEnabled("計算条件"));
+}
+
 TEST(AncOptionFlow, CloseButtonAsksTheHost) {
     Journey host;
     Window panel = OpenPanel(host);
