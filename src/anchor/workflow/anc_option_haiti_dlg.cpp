@@ -627,7 +627,8 @@ CAncOptionHAngleNoteDlg::CAncOptionHAngleNoteDlg(CWnd* parent)
               const CDPoint tip = Sketch::Polar(head, 45, 90 + 20);
               sketch.Line({head, tip}, Sketch::Stroke::Pile);
               sketch.Line({head, Sketch::Polar(head, 45, 90)}, Sketch::Stroke::Guide);
-              sketch.Angle(head, 25, 90, 110, "αH");
+              sketch.Angle(head, 25, 90, 110, "");
+              sketch.Label(Sketch::Polar(head, 30, 88), "αH", Sketch::Side::Right);
           }
           sketch.Arrow({110, 70}, {110, 40}, Sketch::Role::Given);
           sketch.Label({110, 70}, "すべり方向", Sketch::Side::Left);

@@ -165,6 +165,15 @@ TEST(AncOptionHaiti, AddAndDeleteAnchorsAndTheirMessages) {
     EXPECT_EQ(Driver(host, 21).data.areas.AllAnchors().size(), 3u);
 }
 
+TEST(AncOptionHaiti, TheNoteOnTheHorizontalAngleOpensAndCloses) {
+    Journey host;
+    Window dialog = OpenPlacement(host, true);
+    ExpectDialog("アンカー水平角について", [](Window& note) { note.Click("閉じる"); });
+    dialog.Click("?");
+    VerifyExpectations();
+    dialog.Click("ｷｬﾝｾﾙ");
+}
+
 TEST(AncOptionHaiti, AnUnchangedOkClearsNoResult) {
     Journey host;
     Window panel = OpenPanel(host);
