@@ -22,7 +22,7 @@ class ViewInf;
 struct AncOptionContext {
     CWnd* view = nullptr;
     CCase* analysisCase = nullptr;
-    const CConditionList* list = nullptr;
+    CConditionList* list = nullptr;
     /// The search of a case with a repeated-circle setting; null for a case on its own slip surface.
     CArcCase* arcCase = nullptr;
     CRepeatList* repeatList = nullptr;
@@ -101,6 +101,11 @@ private:
     void OnInitDialog() override;
 
     void OpenStep(int step);
+    void OpenPostCheck();
+    /// Clears the results of a check whose conditions are no longer those of its last calculation.
+    void DropStaleResults(CAnchorDriver& driver);
+    /// A check has no backup: Cancel and OK end it alike.
+    void CollectCheck();
     std::unique_ptr<CAncOptionStepDlg> MakeStepDialog(int step);
     CAnchorDriver& DriverOfStep(int step) const;
     void OnSubDialogEnd(bool ok);
@@ -121,6 +126,8 @@ private:
 
     std::unique_ptr<CAncOptionStepDlg> m_sub;
     int m_subStep = 0;
+    /// The check dialog that is open, which reports by message; at most one of it and m_sub is set.
+    std::unique_ptr<ui::CDialog> m_check;
     std::array<std::optional<CRect>, kStepCount> m_rects;
     int m_currentStep = 1;
     std::array<std::unique_ptr<CRoundColorButton>, kStepCount> m_buttons;

@@ -229,3 +229,22 @@ TEST(AncOptionFlow, DamagedRecordsOfTheChecksAreRefusedOrUsable) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST(AncOptionFlow, TheCheckAfterInstallationOpensOnTheSlipSurfaceAndEndsTheStep) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    panel.Click("打設後の安全率照査");
+    Window check = FindWindow("打設後の安全率照査");
+    EXPECT_FALSE(panel.IsEnabled("計算条件"));
+    check.Click("閉じる");
+    EXPECT_FALSE(IsWindowOpen("打設後の安全率照査"));
+    EXPECT_TRUE(panel.IsEnabled("計算条件"));
+    // Steps 11 and 12 never become current: the view goes on drawing the check after installation.
+    EXPECT_EQ(dynamic_cast<CAncOptionFlowDlg&>(panel.Wnd()).GetOptionType(), 5);
+}
+
+}  // namespace
+}  // namespace test

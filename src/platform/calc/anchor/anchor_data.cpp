@@ -526,7 +526,7 @@ void CAnchorData::KeisanVerSimplified(int a) {
     bool sound = true;
     for (int j = 0; j <= a; ++j) {
         const CAnchor& other = m_calc[static_cast<std::size_t>(j)];
-        if (!reaches(other) || other.simplified.remark == kCutEndRemark) {
+        if (!reaches(other) || IsCutEnd(other)) {
             continue;
         }
         const double p = other.resultNormal.po;
@@ -605,4 +605,30 @@ void CAnchorData::Serialize(CArchive& ar) {
         m_sumPh = m_sumPs = kNotSet;
         SetStepArrayAdjust();
     }
+}
+
+void CAnchorData::Calc_BetaAngle(int a) {
+    if (CAnchor* anchor = GetArrayAnchor(a)) {
+        sRESULTANCHOR& values = anchor->resultNormal;
+        values.beta = AllSet(values.alpha, anchor->theta) ? values.alpha + anchor->theta : kNotSet;
+    }
+}
+
+void CAnchorData::AddArrayAnchor(const CDPoint& head) {
+    CAnchor& mark = m_calc.emplace_back(model);
+    mark.ClearResults();
+    mark.head = head;
+    mark.id = 0;
+    mark.calculated = 1;
+    mark.listIndex = static_cast<int>(m_calc.size()) - 1;
+    mark.rangeIndex = -1;
+    mark.simplified.remark = kCutEndRemark;
+    if (isvalids(spacing)) {
+        mark.a = spacing;
+    }
+    PointSteps();
+}
+
+bool CAnchorData::IsCutEnd(const CAnchor& anchor) {
+    return anchor.simplified.remark == kCutEndRemark;
 }

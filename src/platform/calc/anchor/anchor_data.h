@@ -11,6 +11,7 @@ class CConditionList;
 class CDC;
 class CGrpSave;
 class CShapeArray;
+class CSpSlideFace;
 class ViewInf;
 
 /// Which check an anchor driver runs.
@@ -134,10 +135,18 @@ public:
     /// The staged simplified check of anchor a in place, from S and T stored on the anchors and their Po and β.
     void KeisanVerSimplified(int a);
 
+    /// β of anchor a = its α + its installation angle θ (°); not set when either is.
+    void Calc_BetaAngle(int a);
+    /// Appends the mark of the end of a staged cut, "切土末端", with its head at `head`. It never acts.
+    void AddArrayAnchor(const CDPoint& head);
+    bool IsLastCalcArrayAnchor(int index) const { return index >= 0 && index + 1 == GetSizeAllAnchor(); }
+    static bool IsCutEnd(const CAnchor& anchor);
+
     /// Draws the elements: the calculation list when there is one, else the placement. Free length thin, anchor body
     /// thick, a body that the slip surface crosses red, the active element blue, layers green.
     void DrawAnchorData(CDC& dc, const ViewInf& view) const;
-    void Draw(CDC& dc, const ViewInf& view) const { DrawAnchorData(dc, view); }
+    /// The section of the design's case with the elements over it, as the view shows an open check.
+    void Draw(CDC& dc, const ViewInf& view) const;
     /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each.
     /// False when one could not be written.
     bool DXFSave(CGrpSave& cad) const;
@@ -147,7 +156,10 @@ public:
     /// Locates every anchor of the calculation list on the case's slip surface: crossing, state, α, β and Po, and
     /// the slip surface's ΣS, ΣT and Fs without anchors on each anchor. A free length that was not typed becomes the
     /// required one. The anchors are left outside, without those values, when the slip surface cannot be calculated.
-    void Refresh_AllAnchorGeoInfoVerSimplified();
+    /// The staged cut locates them on the slip surface of another case: `onCase` (the design's own case when null),
+    /// with `slipSurface` (that case's active one when null) in place of its own.
+    void Refresh_AllAnchorGeoInfoVerSimplified(const CSpSlideFace* slipSurface = nullptr,
+                                               const CCase* onCase = nullptr);
     /// The least free length of an anchor that reaches the slip surface: from its head to the slip surface, plus the
     /// margin measured across the slip surface, rounded up to `freeRounding` (a step of 0 or less rounds nothing).
     /// Not set for an anchor that does not reach it.

@@ -374,7 +374,7 @@ bool CAnchorDriver::Prepare(CString* message) {
     return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
 }
 
-bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
+bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control, const CArcCase* conditions) {
     if (!Prepare(message)) {
         return false;
     }
@@ -398,7 +398,11 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
         const std::unique_ptr<AnchorCircleReinforcement> reinforcement = MakeCircleReinforcement(plan.after);
         control.reinforcement = reinforcement.get();
         CArcCase search;
-        if (m_arcCase) {
+        if (conditions) {
+            search.SetKey(conditions->GetKey());
+            search.GetStrength() = conditions->GetStrength();
+            search.SetCrackDepth(conditions->GetCrackDepth());
+        } else if (m_arcCase) {
             // The check searches under the arc case's conditions, strength and crack settings.
             if (m_arcCase->HasOwnKey()) {
                 search.SetKey(m_arcCase->GetKey());

@@ -137,7 +137,8 @@ public:
     /// after it. A step's result is its circle of the least Fs after installation, under the normal condition (the
     /// seismic one for a case without it); its Fs before installation is that of the circle without the step's new
     /// anchors. A check by top-down construction is refused: its stages change the ground that the search runs on.
-    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {});
+    /// `conditions` gives the limits, filters, strength and crack of the search; the case gives them without it.
+    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {}, const CArcCase* conditions = nullptr);
     /// The circles of each step of the last CalcFsRepeat.
     const std::vector<CRepMesh>& GetStepMeshes() const { return m_meshes; }
 
@@ -152,6 +153,10 @@ public:
 
     /// The circles of the current step of the last CalcFsRepeat; null without one.
     const CRepMesh* GetCurrentMesh() const;
+    /// The same, for the display switches and the selected circle.
+    CRepMesh* GetCurrentMesh() {
+        return const_cast<CRepMesh*>(static_cast<const CAnchorDriver*>(this)->GetCurrentMesh());
+    }
     /// The children of the current step's search; null without them (a search by radii has none).
     const CRepeatArray* GetCurrentChildren() const;
     /// The list of the current step that the result tables show and sort: the circles of its mesh and children that

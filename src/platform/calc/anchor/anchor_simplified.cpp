@@ -43,7 +43,8 @@ double CAnchorData::RequiredFreeLength(const CAnchor& anchor) const {
     return isvalids(freeRounding) && freeRounding > 0.0 ? CUnitFilter::GetRoundUpByValue(length, freeRounding) : length;
 }
 
-void CAnchorData::Refresh_AllAnchorGeoInfoVerSimplified() {
+void CAnchorData::Refresh_AllAnchorGeoInfoVerSimplified(const CSpSlideFace* slipSurface, const CCase* onCase) {
+    const CCase* analysisCase = onCase ? onCase : m_case;
     for (CAnchor& anchor : m_calc) {
         anchor.ClearResults();
         anchor.simplified = {};
@@ -54,11 +55,12 @@ void CAnchorData::Refresh_AllAnchorGeoInfoVerSimplified() {
         anchor.tanPhi = tanPhi;
     }
     CSliceList slices;
-    if (!m_list || !m_case || slices.SetSliceArray(*m_list, *m_case) != CalcFault::None) {
+    if (!m_list || !analysisCase ||
+        slices.SetSliceArray(*m_list, *analysisCase, nullptr, nullptr, slipSurface) != CalcFault::None) {
         return;
     }
     const SlidingMass& mass = slices.GetMass();
-    const Stability plain = CalculateStability(*m_list, *m_case);
+    const Stability plain = CalculateStability(*m_list, *analysisCase, {.slipSurface = slipSurface});
     const ElementSettings settings = GetElementSettings();
 
     // Where each anchor meets the slip surface decides its required free length, which in turn decides whether the
