@@ -13,6 +13,7 @@
 #include "platform/base/document_version.h"
 #include "platform/calc/anchor/anchor_data.h"
 #include "platform/calc/anchor/anchor_driver.h"
+#include "reservoir/model/tansui.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -104,6 +105,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.checks.kickUpPlannedFs.normal = mark;
     } else if constexpr (std::same_as<Data, CTeikouData> || std::same_as<Data, CAnchorData>) {
         data.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CTansuiData>) {
+        data.standardWater.plannedFs = mark;
     } else {
         data.plannedFs.normal = mark;
     }
@@ -123,11 +126,11 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     const std::string records =
         MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
-        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
-        MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-        MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
-        MarkedDriver(hub, ThirdAnchorDriver);
+        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
+        MarkedRecord<CTeikouData>(hub, EffectiveResistance) + MarkedRecord<CKuihaniData>(hub, PileRange) +
+        MarkedRecord<CProjectLineData>(hub, PlannedCutLine) + MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
+        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) + MarkedDriver(hub, FirstAnchorDriver) +
+        MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -136,13 +139,27 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
 
-    // A document of the version before the checks of the workflow holds none of their records, and loads.
     const std::string drivers = records.substr(records.size() - 3 * MarkedDriver(hub, FirstAnchorDriver).size());
-    const auto older = UseDocVersion(kFirstVersionWithAnchorDrivers - 1);
-    EXPECT_TRUE(StoredBytes(hub) + drivers == records);
+    {
+        // A document of the version before the checks of the workflow holds none of their records, and loads.
+        const auto older = UseDocVersion(kFirstVersionWithAnchorDrivers - 1);
+        EXPECT_TRUE(StoredBytes(hub) + drivers == records);
+        CTaisakukou old;
+        LoadBytes(old, records.substr(0, records.size() - drivers.size()));
+        EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, kNotSet);
+    }
+
+    // A document of the version before holds no reservoir record (nor those of the later checks), and loads all the
+    // others.
+    const auto older = UseDocVersion(kFirstVersionWithReservoir - 1);
+    const std::string withoutReservoir = StoredBytes(hub);
+    EXPECT_EQ(withoutReservoir.size(),
+              records.size() - MarkedRecord<CTansuiData>(hub, Reservoir).size() - drivers.size());
     CTaisakukou old;
-    LoadBytes(old, records.substr(0, records.size() - drivers.size()));
-    EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, kNotSet);
+    LoadBytes(old, withoutReservoir);
+    EXPECT_EQ(old.StateOf<CHaneageData>(PileKickUp).data.plannedFs.normal, 1.54);
+    EXPECT_EQ(old.StateOf<CTeikouData>(EffectiveResistance).data.plannedFs, 1.57);
+    EXPECT_FALSE(isvalids(old.StateOf<CTansuiData>(Reservoir).data.standardWater.plannedFs));
 }
 
 TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {

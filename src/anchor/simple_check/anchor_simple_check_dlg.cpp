@@ -13,11 +13,6 @@ namespace {
 constexpr const char* kTitle = "アンカー照査 (簡易機能・打設順序)";
 constexpr int kOwnerCode = static_cast<int>(CountermeasureKind::SimpleAnchorCheck);
 
-bool Reaches(const CAnchor& anchor) {
-    return anchor.state == static_cast<int>(AnchorState::Effective) ||
-           anchor.state == static_cast<int>(AnchorState::InBody);
-}
-
 }  // namespace
 
 CAnchorSimpleCheckDlg::CAnchorSimpleCheckDlg(HubLink& hub, const StudyContext& context)
@@ -188,7 +183,7 @@ void CAnchorSimpleCheckDlg::Calculate() {
             m_data.KeisanVerSimplified(i);
             CAnchor& anchor = *m_data.GetArrayAnchor(i);
             if (anchor.simplified.remark.empty()) {
-                if (!Reaches(anchor)) {
+                if (!anchor.ReachesSlipSurface()) {
                     anchor.simplified.remark = "すべり面外";
                 } else if (m_data.IsSatisfySpecAnchor(anchor) == 0) {
                     anchor.simplified.remark = "規格外";
@@ -247,6 +242,17 @@ void CAnchorSimpleCheckDlg::OnDestroy() {
 ReportContent CAnchorSimpleCheckDlg::GetReportContent() const {
     ReportContent content{.title = kTitle};
     const int row = m_result.GetActiveRow();
+    // The conditions of the anchors, as the pages hold them.
+    const auto number = [](double value, int decimals) {
+        return ReportCell{isvalids(value) ? FormatFixed(value, decimals) : CString()};
+    };
+    content.tables.push_back(
+        {.caption = "アンカー条件",
+         .headings = {"水平間隔\na (m)", "傾角\nθ (°)", "アンカー体長\nLa (m)", "設計アンカー力\nTd (kN/本)",
+                      "すべり面勾配", "抑止効果", "tanφ"},
+         .rows = {{number(m_data.spacing, 2), number(m_data.model.theta, 1), number(m_data.model.lengthBody, 2),
+                   number(m_data.Get_Td(), 2), ReportCell{CAnchorData::GetTextKakudo(m_data.inclinationMode)},
+                   ReportCell{CAnchorData::GetTextYokusi(m_data.effect)}, number(m_data.tanPhi, 6)}}});
     if (m_result.PrintsList()) {
         content.tables.push_back(m_result.GetPrintedTable());
     }
@@ -265,7 +271,6 @@ ReportContent CAnchorSimpleCheckDlg::GetReportContent() const {
              ReportCell{Format("%d", result.count)}, value(result.fsNone, UnitKind::SafetyFactor),
              value(result.fsBefore, UnitKind::SafetyFactor), value(result.fsAfter, UnitKind::SafetyFactor)});
         content.tables.push_back(std::move(report));
-        content.drawnRow = row;
     }
     return content;
 }

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 469;
+inline constexpr int kCurrentDocVersion = 470;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -22,8 +22,11 @@ inline constexpr int kFirstVersionWithSimpleAnchorCheck = 467;
 /// The first version that stores Janbu's f0 of each circle of a search and the residual strength of each soil.
 inline constexpr int kFirstVersionWithResidualStrength = 468;
 
+/// The first version that stores the reservoir study.
+inline constexpr int kFirstVersionWithReservoir = 469;
+
 /// The first version that stores the three checks of the anchor workflow.
-inline constexpr int kFirstVersionWithAnchorDrivers = 469;
+inline constexpr int kFirstVersionWithAnchorDrivers = 470;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();
