@@ -193,7 +193,6 @@ void CAncOptionFlowDlg::OpenStep(int step) {
     }
     CAnchorDriver& driver = DriverOfStep(step);
     dialog->SetView(m_context.view);
-    dialog->SetBatchTemplate(&m_batchTemplates[step]);
     if (step != kCalcCond && step != kPreCut) {
         dialog->SetSavedRect(m_rects[step]);
     }
