@@ -361,8 +361,8 @@ void CAncOptionFlowDlg::OnButtonLinkImport() {
         ui::MessageBox(error.what());
         return;
     }
-    CAncOptionLinkConfirmDlg confirm(
-        conditions, ReadCaseDesignConditions(*m_context.analysisCase, m_savedKey ? &*m_savedKey : nullptr));
+    CAncOptionLinkConfirmDlg confirm(conditions, ReadCaseDesignConditions(*m_context.list, *m_context.analysisCase,
+                                                                          m_savedKey ? &*m_savedKey : nullptr));
     confirm.DoModal();
     if (confirm.result != 1) {
         return;
