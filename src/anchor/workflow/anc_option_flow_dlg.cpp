@@ -256,7 +256,6 @@ void CAncOptionFlowDlg::OpenStep(int step) {
     }
     CAnchorDriver& driver = DriverOfStep(step);
     dialog->SetView(m_context.view);
-    dialog->SetBatchTemplate(&m_batchTemplates[step]);
     if (step != kCalcCond && step != kPreCut) {
         dialog->SetSavedRect(m_rects[step]);
     }
@@ -437,8 +436,8 @@ void CAncOptionFlowDlg::OnButtonLinkImport() {
         ui::MessageBox(error.what());
         return;
     }
-    CAncOptionLinkConfirmDlg confirm(
-        conditions, ReadCaseDesignConditions(*m_context.analysisCase, m_savedKey ? &*m_savedKey : nullptr));
+    CAncOptionLinkConfirmDlg confirm(conditions, ReadCaseDesignConditions(*m_context.list, *m_context.analysisCase,
+                                                                          m_savedKey ? &*m_savedKey : nullptr));
     confirm.DoModal();
     if (confirm.result != 1) {
         return;

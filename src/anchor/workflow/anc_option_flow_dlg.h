@@ -132,9 +132,6 @@ private:
     int m_currentStep = 1;
     std::array<std::unique_ptr<CRoundColorButton>, kStepCount> m_buttons;
 
-    /// The last batch values of each step, which its batch dialog starts from.
-    std::array<CAnchor, kStepCount> m_batchTemplates;
-
     CAnchorDriver m_backup;
     CAnchorDriver* m_edited = nullptr;
 

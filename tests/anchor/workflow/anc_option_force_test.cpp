@@ -132,6 +132,21 @@ TEST(AncOptionForce, BatchInputSetsEveryRowFromTheTemplate) {
         EXPECT_EQ(anchor->tDirect, 180.0);
     }
     dialog.Click("OK");
+
+    // The last batch values belong to the check's input: they come back after saving and reopening.
+    panel.Click("閉じる");
+    host.SaveAndReopen();
+    EXPECT_EQ(Driver(host, 19).data.batchTemplate.forceMode, 0);
+    Window reopened = OpenPanel(host, false);
+    reopened.Click("アンカー力の設定");
+    Window again = FindWindow("アンカー力");
+    ExpectDialog("一括入力", [](Window& batch) {
+        EXPECT_EQ(SheetDriver(batch, "アンカー力\n設定方法").Text(2, 1), "180.00");
+        batch.Click("ｷｬﾝｾﾙ");
+    });
+    again.Click("一括入力");
+    again.Click("ｷｬﾝｾﾙ");
+    reopened.Click("閉じる");
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ void CAnchorData::Copy(const CAnchorData& source) {
     activeNum = source.activeNum;
     exceptAnchors = source.exceptAnchors;
     model = source.model;
+    batchTemplate = source.batchTemplate;
     areas = source.areas;
     printFlag = source.printFlag;
     surchargeOn = source.surchargeOn;
@@ -607,6 +608,11 @@ void CAnchorData::Serialize(CArchive& ar) {
     } else if (ar.IsLoading()) {
         freeMargin = 1.5;
         freeRounding = 0.5;
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithBatchTemplate) {
+        ar.Exchange(batchTemplate);
+    } else if (ar.IsLoading()) {
+        batchTemplate = CAnchor{};
     }
     if (ar.IsLoading()) {
         ar.Require(m_steps.size() <= 1000, "アンカーの段の数が範囲外です");
