@@ -10,12 +10,20 @@ using enum CountermeasureKind;
 
 namespace {
 
+/// The section of a check's case with its anchors over it.
+void DrawCheck(const CAnchorDriver& driver, CDC& dc, const ViewInf& viewInfo) {
+    if (driver.GetCase() && driver.GetList()) {
+        driver.GetList()->Draw(dc, viewInfo, *driver.GetCase());
+    }
+    driver.data.DrawAnchorData(dc, viewInfo);
+}
+
 /// One check of the workflow, which the view draws while the panel shows one of its steps.
 class AnchorDriverState final : public KindState {
 public:
     explicit AnchorDriverState(AnchorCalcMode mode) : driver(mode) {}
 
-    void Draw(CDC& dc, const ViewInf& viewInfo) override { driver.data.DrawAnchorData(dc, viewInfo); }
+    void Draw(CDC& dc, const ViewInf& viewInfo) override { DrawCheck(driver, dc, viewInfo); }
     void Serialize(CArchive& ar) override { driver.Serialize(ar); }
     void CopyFrom(const KindState& other, bool /*fromWorkingCopy*/) override {
         driver.Copy(dynamic_cast<const AnchorDriverState&>(other).driver);
@@ -29,7 +37,7 @@ class WorkflowState final : public KindState {
 public:
     void Draw(CDC& dc, const ViewInf& viewInfo) override {
         if (panel) {
-            panel->GetDrawnDriver().data.DrawAnchorData(dc, viewInfo);
+            DrawCheck(panel->GetDrawnDriver(), dc, viewInfo);
         }
     }
     void Serialize(CArchive& /*ar*/) override {}

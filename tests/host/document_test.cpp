@@ -213,43 +213,69 @@ TEST(Document, RefusesAChangedByteAndALaterVersion) {
                 ThrowsMessage<ArchiveError>(HasSubstr(Format("%d", kCurrentDocVersion + 1))));
 }
 
-TEST(Document, EveryTruncationIsAnError) {
-    for (const std::string& bytes : {SavedDesign(), SavedSearch(), SavedReservoir()}) {
-        for (const size_t length : {size_t{0}, kVersionOffset, kRecordsOffset, bytes.size() - 1}) {
-            EXPECT_THROW(LoadDocument(bytes.substr(0, length)), DataError) << length;
-        }
-        // The checksum catches them all, but the readers of the records must not rely on it.
-        const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
-        for (size_t length = 0; length < records.size(); ++length) {
-            CArchive ar = CArchive::ForLoading(records.substr(0, length));
-            EXPECT_THROW(Document().Serialize(ar), DataError) << length;
-        }
+/// A saved document to damage, by the name that a failure shows.
+struct SavedDocument {
+    const char* name;
+    std::string (*save)();
+};
+
+std::string SavedLoadedSlope() {
+    return SavedExample("loaded_slope");
+}
+
+std::string NameOf(const testing::TestParamInfo<SavedDocument>& info) {
+    return info.param.name;
+}
+
+// One document a test, so that each stays within a test's time and the shards share them out.
+class TruncatedDocument : public testing::TestWithParam<SavedDocument> {};
+class DamagedDocument : public testing::TestWithParam<SavedDocument> {};
+
+TEST_P(TruncatedDocument, EveryTruncationIsAnError) {
+    const std::string bytes = GetParam().save();
+    for (const size_t length : {size_t{0}, kVersionOffset, kRecordsOffset, bytes.size() - 1}) {
+        EXPECT_THROW(LoadDocument(bytes.substr(0, length)), DataError) << length;
+    }
+    // The checksum catches them all, but the readers of the records must not rely on it.
+    const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
+    for (size_t length = 0; length < records.size(); ++length) {
+        CArchive ar = CArchive::ForLoading(records.substr(0, length));
+        EXPECT_THROW(Document().Serialize(ar), DataError) << length;
     }
 }
 
-TEST(Document, RandomDamageGivesAnErrorOrAUsableDocument) {
+TEST_P(DamagedDocument, RandomDamageGivesAnErrorOrAUsableDocument) {
     std::mt19937 random(463);
     int refused = 0;
     int used = 0;
-    for (const std::string& original : {SavedDesign(), SavedExample("loaded_slope"), SavedSearch(), SavedReservoir()}) {
-        for (int round = 0; round < 1000; ++round) {
-            std::string bytes = original;
-            for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {
-                bytes[random() % bytes.size()] = static_cast<char>(random());
-            }
-            std::unique_ptr<Document> document;
-            try {
-                document = LoadDocument(Resealed(bytes));
-            } catch (const DataError&) {
-                ++refused;
-                continue;
-            }
-            Use(*document);
-            ++used;
+    const std::string original = GetParam().save();
+    for (int round = 0; round < 1000; ++round) {
+        std::string bytes = original;
+        for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {
+            bytes[random() % bytes.size()] = static_cast<char>(random());
         }
+        std::unique_ptr<Document> document;
+        try {
+            document = LoadDocument(Resealed(bytes));
+        } catch (const DataError&) {
+            ++refused;
+            continue;
+        }
+        Use(*document);
+        ++used;
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(used, 0);
 }
+
+const SavedDocument kDesign{"Design", SavedDesign};
+const SavedDocument kSearch{"Search", SavedSearch};
+const SavedDocument kReservoir{"Reservoir", SavedReservoir};
+const SavedDocument kLoadedSlope{"LoadedSlope", SavedLoadedSlope};
+
+INSTANTIATE_TEST_SUITE_P(Documents, TruncatedDocument, testing::Values(kDesign, kSearch, kReservoir), NameOf);
+// Random damage also goes through a document of loads.
+INSTANTIATE_TEST_SUITE_P(Documents, DamagedDocument, testing::Values(kDesign, kLoadedSlope, kSearch, kReservoir),
+                         NameOf);
 
 }  // namespace

@@ -144,15 +144,27 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     EXPECT_TRUE(StoredBytes(copy) == records);
 
     // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
-    // of the workflow, then the staged cut with anchors.
-    const std::string drivers = records.substr(records.size() - 3 * MarkedDriver(hub, FirstAnchorDriver).size());
+    // of the workflow, then the staged cut with anchors, then the batch values of every anchor design.
+    const auto withoutBatchValues = UseDocVersion(kFirstVersionWithBatchTemplate - 1);
+    const std::string lastButOne = StoredBytes(hub);
+    EXPECT_LT(lastButOne.size(), records.size());
+    {
+        CTaisakukou old;
+        LoadBytes(old, lastButOne);
+        EXPECT_TRUE(StoredBytes(old) == lastButOne);
+    }
+    const std::string drivers = lastButOne.substr(lastButOne.size() - 3 * MarkedDriver(hub, FirstAnchorDriver).size());
     const std::string stagedCut = StoredBytes(hub.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data);
-    const std::string before = records.substr(0, records.size() - drivers.size() - stagedCut.size());
+    const std::string before = lastButOne.substr(0, lastButOne.size() - drivers.size() - stagedCut.size());
     {
         const auto older = UseDocVersion(kFirstVersionWithStagedCutAnchors - 1);
-        EXPECT_TRUE(StoredBytes(hub) == before + drivers);
+        // The checks as that version stores them, without what later versions add to their steps.
+        const std::string driversThen = StoredBytes(WorkflowDriver(hub, FirstAnchorDriver)) +
+                                        StoredBytes(WorkflowDriver(hub, SecondAnchorDriver)) +
+                                        StoredBytes(WorkflowDriver(hub, ThirdAnchorDriver));
+        EXPECT_TRUE(StoredBytes(hub) == before + driversThen);
         CTaisakukou old;
-        LoadBytes(old, before + drivers);
+        LoadBytes(old, before + driversThen);
         EXPECT_EQ(old.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data.GetPFsN(), kNotSet);
         EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, 1.5 + 19 / 100.0);
     }

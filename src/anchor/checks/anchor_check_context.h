@@ -5,7 +5,7 @@
 
 #include "platform/ui/drawing/coordinates.h"
 
-class CArcCase;
+class CCase;
 class CCalcResArray;
 class CConditionList;
 class CWnd;
@@ -13,11 +13,11 @@ struct CRepeateKey;
 
 /// What the anchor check dialogs work in besides their driver, all borrowed from the panel and the hub.
 struct AnchorCheckContext {
-    CWnd* view = nullptr;             ///< The host's view: it draws the driver and takes print and CAD requests.
-    CConditionList* list = nullptr;   ///< The section, which registered slip surfaces join.
-    CArcCase* arcCase = nullptr;      ///< The live repeated-circle conditions of the check; null: the case's own.
-    CCalcResArray* stored = nullptr;  ///< The host's stored results, which registered cases join.
-    CWnd* panel = nullptr;            ///< Hidden while a calculation runs; null when there is none.
+    CWnd* view = nullptr;               ///< The host's view: it draws the driver and takes print and CAD requests.
+    CConditionList* list = nullptr;     ///< The section, which registered slip surfaces join.
+    CCalcResArray* stored = nullptr;    ///< The host's stored results, which registered cases join.
+    CWnd* panel = nullptr;              ///< Hidden while a calculation runs; null when there is none.
+    const CCase* preCutCase = nullptr;  ///< The ground before the cut of the top-down check; null until chosen.
 
     void InvalidateView() const;
 };

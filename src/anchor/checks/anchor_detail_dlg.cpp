@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "anchor/checks/check_cells.h"
 #include "platform/base/text.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/case.h"
@@ -10,15 +11,10 @@
 
 namespace {
 
-constexpr COLORREF kShownOnly = RGB(255, 255, 192);
 constexpr double kPi = 3.1415926536;  // the constant of the anchor dialogs, which their figures were checked with
 
 CString Fixed(double value, int decimals) {
     return isvalids(value) ? FormatFixed(value, decimals) : CString();
-}
-
-CString ForceUnit() {
-    return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
 }
 
 /// A value of a result force, in the shown unit.
@@ -27,11 +23,11 @@ CString Force(double value) {
 }
 
 ResultCell Text(CString text) {
-    return {.text = std::move(text), .background = kShownOnly};
+    return ShownCell(std::move(text));
 }
 
 ResultCell Dash() {
-    return {.text = "-", .align = ui::HAlign::Center, .background = kShownOnly};
+    return ShownCell("-", ui::HAlign::Center);
 }
 
 /// The restraint effect of the design: 0 restraining only, 1 tightening only, 2 both.
@@ -109,17 +105,17 @@ ResultTable CAncOptionDetailDlg::DetailTable() const {
                        [&rows, scope, cell = std::move(cell), inForce](int row) {
                            const CAnchor* anchor = rows[static_cast<size_t>(row)];
                            if (!anchor) {
-                               return ResultCell{.background = kShownOnly};
+                               return ResultCell{.background = kShownOnlyBack};
                            }
                            const bool result = isvalids(anchor->resultNormal.po);
                            if (scope == Scope::InUse && !anchor->IsInUse()) {
-                               return ResultCell{.background = kShownOnly};
+                               return ResultCell{.background = kShownOnlyBack};
                            }
                            if (scope == Scope::WithResult && !result) {
                                // Counted in force but crossed by no slip surface: nothing to show but a dash.
                                return anchor->listIndex < inForce && anchor->IsInUse()
                                           ? Dash()
-                                          : ResultCell{.background = kShownOnly};
+                                          : ResultCell{.background = kShownOnlyBack};
                            }
                            return cell(*anchor);
                        },
@@ -190,18 +186,20 @@ ResultTable CAncOptionDetailDlg::DetailTable() const {
         const sRESULTANCHOR& values = anchor.resultNormal;
         return Text(isvalids(values.beta) && isvalids(anchor.theta) ? Fixed(values.beta - anchor.theta, 2) : CString());
     });
-    column("1m当り\nアンカー力\nPo " + ForceUnit(), Scope::WithResult,
+    column("1m当り\nアンカー力\nPo " + CUnitFilter::UnitCaption(UnitKind::AnchorForce), Scope::WithResult,
            [invalidRed](const CAnchor& anchor) { return invalidRed(Text(Force(anchor.resultNormal.po)), anchor); });
     column("アンカーと\nすべり面\nβ(°)", Scope::WithResult, result(&sRESULTANCHOR::beta, 2));
     if (WithNAlpha()) {
         column("係数\n\nnα", Scope::WithResult, result(&sRESULTANCHOR::nAlpha, 4));
     }
-    column("引止効果\nPh\n" + ForceUnit(), Scope::WithResult, [effect, invalidRed](const CAnchor& anchor) {
-        return effect == kTightening ? Dash() : invalidRed(Text(Force(anchor.resultNormal.ph)), anchor);
-    });
-    column("締付効果\nPs\n" + ForceUnit(), Scope::WithResult, [effect, invalidRed](const CAnchor& anchor) {
-        return effect == kRestraining ? Dash() : invalidRed(Text(Force(anchor.resultNormal.ps)), anchor);
-    });
+    column("引止効果\nPh\n" + CUnitFilter::UnitCaption(UnitKind::AnchorForce), Scope::WithResult,
+           [effect, invalidRed](const CAnchor& anchor) {
+               return effect == kTightening ? Dash() : invalidRed(Text(Force(anchor.resultNormal.ph)), anchor);
+           });
+    column("締付効果\nPs\n" + CUnitFilter::UnitCaption(UnitKind::AnchorForce), Scope::WithResult,
+           [effect, invalidRed](const CAnchor& anchor) {
+               return effect == kRestraining ? Dash() : invalidRed(Text(Force(anchor.resultNormal.ps)), anchor);
+           });
     return table;
 }
 
@@ -229,7 +227,7 @@ ResultTable CAncOptionDetailDlg::TotalsTable() const {
 
 CString CAncOptionDetailDlg::GetClipboardText() const {
     const bool nAlpha = WithNAlpha();
-    const CString unit = ForceUnit();
+    const CString unit = CUnitFilter::UnitCaption(UnitKind::AnchorForce);
     CString text =
         "No. \t 使用 \t 反力体等の厚さ(m) \t 自由長Lf(m) \t アンカー体長La(m) \t アンカー長L(m) \t "
         "アンカー力設定方法 \t";

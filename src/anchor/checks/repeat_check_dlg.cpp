@@ -4,6 +4,8 @@
 
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/check_cells.h"
+#include "anchor/checks/step_conditions.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/calc_formula_select_dlg.h"
@@ -22,14 +24,13 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/units/unit_filter.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 namespace {
 
-constexpr COLORREF kShownOnly = RGB(255, 255, 192);
-constexpr COLORREF kNotApplying = RGB(208, 208, 208);
 constexpr double kShownLimit = 100000.0;  // beyond it a value does not fit its column
 
 /// The columns of the list and the key by which each sorts; the state before installation is the panel's only.
@@ -56,10 +57,6 @@ const ListColumn kColumns[] = {
     {"打設後\n安全率\nFs\n", SortKey::FsAfter, UnitKind::SafetyFactor, false, true},
 };
 
-CString ForceUnit() {
-    return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
-}
-
 bool IsForce(UnitKind unit) {
     return unit == UnitKind::ResistingForce || unit == UnitKind::DrivingForce || unit == UnitKind::RestrainingForce ||
            unit == UnitKind::AnchorForce;
@@ -75,18 +72,6 @@ CString PrText(double pr) {
     return isvalids(pr) && pr > -kShownLimit && pr < kShownLimit
                ? CUnitFilter::ValidValStr(pr, UnitKind::RestrainingForce)
                : CString();
-}
-
-/// Whether the arc limit range of `to` would change by taking that of `from`.
-bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to) {
-    for (std::size_t i = 0; i < from.limits.size(); ++i) {
-        const ArcLimit& a = from.limits[i];
-        const ArcLimit& b = to.limits[i];
-        if (a.enabled != b.enabled || (a.enabled && (a.lower != b.lower || a.upper != b.upper))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 ui::CheckMode CheckModeOf(AnchorCalcMode mode) {
@@ -114,6 +99,10 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     if (driver.GetCase()) {
         m_ownKey = CRepeateKey::FromCase(*driver.GetCase());
+        // The dialog edits the arc case's own conditions, which the search and the lists then follow.
+        if (CArcCase* arcCase = driver.GetArcCase(); arcCase && !arcCase->HasOwnKey()) {
+            arcCase->TakeCaseConditions(*driver.GetCase());
+        }
     }
     SetLayout(ui::Column{
         m_caseText,
@@ -162,11 +151,11 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
 }
 
 const CRepeateKey& CAncOptionRepeatCheckDlg::Key() const {
-    return m_context.arcCase ? m_context.arcCase->GetKey() : m_ownKey;
+    return m_driver.GetArcCase() ? m_driver.GetArcCase()->GetKey() : m_ownKey;
 }
 
 CRepeateKey& CAncOptionRepeatCheckDlg::Key() {
-    return m_context.arcCase ? m_context.arcCase->GetKey() : m_ownKey;
+    return m_driver.GetArcCase() ? m_driver.GetArcCase()->GetKey() : m_ownKey;
 }
 
 void CAncOptionRepeatCheckDlg::SetCondKeys(const CRepeateKey& key, const CRepStrengthKey& strength) {
@@ -230,36 +219,17 @@ void CAncOptionRepeatCheckDlg::RefreshConditions() {
 }
 
 void CAncOptionRepeatCheckDlg::UpdateCondTexts() {
-    const CRepStrengthKey strength = m_context.arcCase ? m_context.arcCase->GetStrength() : CRepStrengthKey{};
+    const CRepStrengthKey strength = m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength() : CRepStrengthKey{};
     const CConditionList* list = m_driver.GetList();
     m_strengthText.SetWindowText(list ? strength.StrengthText(list->specifiedStrengths) : CString());
-    const CrackDepthSetting& crack = m_context.arcCase ? m_context.arcCase->GetCrackDepth() : m_ownCrack;
+    const CrackDepthSetting& crack = m_driver.GetArcCase() ? m_driver.GetArcCase()->GetCrackDepth() : m_ownCrack;
     m_crackText.SetWindowText(strength.crack ? strength.CrackText() + " " + crack.Text() : strength.CrackText());
     const CCase* analysisCase = m_driver.GetCase();
     m_formulaText.SetWindowText(analysisCase ? CString(analysisCase->IsEnableU() ? "間隙水圧考慮" : "間隙水圧無視")
                                              : CString());
     const CRepeateKey& key = Key();
-    CString range;
-    for (std::size_t i = 0; i < key.limits.size(); ++i) {
-        const ArcLimit& limit = key.limits[i];
-        if (limit.enabled) {
-            range += Format("%s%s %s ～ %s", range.empty() ? "" : "\n", i == 0 ? "末端" : "頭部",
-                            GetValidValueStr(limit.lower, UnitKind::X).c_str(),
-                            GetValidValueStr(limit.upper, UnitKind::X).c_str());
-        }
-    }
-    m_rangeText.SetWindowText(range.empty() ? CString("制限なし") : range);
-    CString filters;
-    for (const CString& part : {key.filters.fs.enabled ? key.GetHyouji_Fs() : CString(),
-                                key.filters.ancFs.enabled ? key.GetHyouji_AncFs() : CString(),
-                                key.filters.pr.enabled ? key.GetHyouji_Pr() : CString(),
-                                key.filters.t.enabled ? key.GetHyouji_T() : CString(),
-                                key.filters.depth.enabled ? key.GetHyouji_Depth() : CString()}) {
-        if (!part.empty()) {
-            filters += (filters.empty() ? "" : ", ") + part;
-        }
-    }
-    m_filterText.SetWindowText((filters.empty() ? CString("表示条件なし") : filters) + "\n" + GetCountText());
+    m_rangeText.SetWindowText(ArcLimitText(key));
+    m_filterText.SetWindowText(FilterText(key) + "\n" + GetCountText());
 }
 
 CString CAncOptionRepeatCheckDlg::GetCountText() const {
@@ -304,14 +274,16 @@ ResultTable CAncOptionRepeatCheckDlg::Table() const {
         if (column.beforeInstallation && !panel) {
             continue;
         }
-        const CString heading = IsForce(column.unit) ? CString(column.heading) + ForceUnit() : CString(column.heading);
+        const CString heading = IsForce(column.unit)
+                                    ? CString(column.heading) + CUnitFilter::UnitCaption(UnitKind::AnchorForce)
+                                    : CString(column.heading);
         const auto point = [this](int row) -> const CRepMeshPoint& { return *m_list[static_cast<size_t>(row)]; };
         ResultColumn result{.heading = heading, .cell = {}};
         const SortKey key = column.key;
         const UnitKind unit = column.unit;
         result.cell = [=](int row) {
             const CRepMeshPoint& p = point(row);
-            ResultCell cell{.background = column.normalOnly ? std::optional(kShownOnly) : std::nullopt};
+            ResultCell cell{.background = kShownOnlyBack};
             switch (key) {
                 case SortKey::Display:
                     cell.text = p.shown ? "1" : "0";
@@ -476,8 +448,14 @@ void CAncOptionRepeatCheckDlg::SetAllDisplay(bool shown) {
     m_context.InvalidateView();
 }
 
+void CAncOptionRepeatCheckDlg::StorePlannedFs() {
+    if (m_owner == RepeatCheckOwner::Panel) {
+        m_driver.data.plannedFs = m_plannedFs.GetValue();
+    }
+}
+
 void CAncOptionRepeatCheckDlg::OnCalculate() {
-    m_driver.data.plannedFs = m_plannedFs.GetValue();
+    StorePlannedFs();
     if (!isvalids(m_driver.data.plannedFs)) {
         ui::MessageBox("計画安全率が入力されていません。");
         m_plannedFs.SetFocus();
@@ -494,18 +472,18 @@ void CAncOptionRepeatCheckDlg::Calculate() {
         return;
     }
     m_driver.ClearData_Result();
-    if (m_context.arcCase) {
+    if (m_driver.GetArcCase()) {
         CRepeateKeyVer6 key;
-        key.Copy(m_context.arcCase->GetKey(), m_context.arcCase->GetStrength());
+        key.Copy(m_driver.GetArcCase()->GetKey(), m_driver.GetArcCase()->GetStrength());
         CRepWeakCrackKey crack;
-        crack.SetData(*m_context.arcCase);
+        crack.SetData(*m_driver.GetArcCase());
         m_driver.SetLastArcCondition(key, crack);
     }
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});
         CSearchProgress progress(m_parent);
-        done = m_driver.CalcFsRepeat(&message, progress.Control(), m_context.arcCase);
+        done = m_driver.CalcFsRepeat(&message, progress.Control());
     }
     if (!done && !message.empty()) {
         ui::MessageBox(message);
@@ -546,8 +524,8 @@ void CAncOptionRepeatCheckDlg::OnPlannedFsLeft() {
 
 void CAncOptionRepeatCheckDlg::OnOK() {
     savedRect = GetWindowRect();
+    StorePlannedFs();
     if (m_owner == RepeatCheckOwner::Panel) {
-        m_driver.data.plannedFs = m_plannedFs.GetValue();
         m_armed = false;
         if (m_parent) {
             m_parent->SendMessage(kStepEndedMessage, 1, 0);
@@ -576,26 +554,26 @@ void CAncOptionRepeatCheckDlg::AfterConditionChange(bool clearResults, bool form
 }
 
 void CAncOptionRepeatCheckDlg::OnStrength() {
-    if (!m_context.arcCase || !m_driver.GetList()) {
+    if (!m_driver.GetArcCase() || !m_driver.GetList()) {
         return;
     }
     CRepeateStrengthDlg dialog(this);
-    dialog.SetData(m_context.arcCase->GetStrength().type, *m_driver.GetList());
+    dialog.SetData(m_driver.GetArcCase()->GetStrength().type, *m_driver.GetList());
     if (dialog.DoModal() == IDOK && dialog.IsChanged()) {
-        m_context.arcCase->GetStrength().type = dialog.GetType();
+        m_driver.GetArcCase()->GetStrength().type = dialog.GetType();
         AfterConditionChange(true, true);
     }
 }
 
 void CAncOptionRepeatCheckDlg::OnCrack() {
-    if (!m_context.arcCase) {
+    if (!m_driver.GetArcCase()) {
         return;
     }
-    CrackDepthSetting depth = m_context.arcCase->GetCrackDepth();
+    CrackDepthSetting depth = m_driver.GetArcCase()->GetCrackDepth();
     CRepeateCrackDlg dialog(this);
-    dialog.SetData(m_context.arcCase->GetStrength(), depth);
+    dialog.SetData(m_driver.GetArcCase()->GetStrength(), depth);
     if (dialog.DoModal() == IDOK) {
-        m_context.arcCase->SetCrackDepth(depth);
+        m_driver.GetArcCase()->SetCrackDepth(depth);
         AfterConditionChange(true, true);
     }
 }
@@ -666,13 +644,14 @@ void CAncOptionRepeatCheckDlg::OnCopyConditions() {
     bool conditionsChanged = false;
     bool plannedChanged = false;
     if (fromMenu) {
-        const CRepStrengthKey strength = m_context.arcCase ? m_context.arcCase->GetStrength() : CRepStrengthKey{};
+        const CRepStrengthKey strength =
+            m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength() : CRepStrengthKey{};
         conditionsChanged = !strength.IsSame(m_savedStrength) || key.formula != m_savedKey.formula ||
                             key.prForm != m_savedKey.prForm || key.poreWater != m_savedKey.poreWater;
         // p.Fs is compared with the value that is copied, so that a stale Pr is never kept.
         plannedChanged = m_driver.data.plannedFs != m_savedKey.plannedFs.normal;
-        if (m_context.arcCase) {
-            m_context.arcCase->GetStrength() = m_savedStrength;
+        if (m_driver.GetArcCase()) {
+            m_driver.GetArcCase()->GetStrength() = m_savedStrength;
         }
         if (m_savedKey.formula == Formula::Tschebotarioff) {
             ui::MessageBox("チェボタリオフ法は非対応のため、計算式・間隙水圧設定のコピーは行いません。",
@@ -772,7 +751,7 @@ void CAncOptionRepeatCheckDlg::OnAddSlipSurface() {
     }
     const CRepMeshPoint& point = *m_list[static_cast<size_t>(row)];
     CSpSlideFace surface =
-        point.TransSpSlide(m_context.arcCase ? m_context.arcCase->GetStrength().type : StrengthType::Stratum);
+        point.TransSpSlide(m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength().type : StrengthType::Stratum);
     surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
     CSlideNameDlg dialog(this);
     dialog.SetData(surface, *m_context.list);
@@ -826,18 +805,25 @@ CString CAncOptionRepeatCheckDlg::GetClipboardText() const {
     const bool normal = m != QuakeMode::SeismicOnly;
     const bool seismic = m != QuakeMode::NormalOnly;
     const bool before = m_driver.GetMode() == AnchorCalcMode::AfterInstallation;
-    const CString unit = ForceUnit();
+    const bool si = CUnitFilter::IsEnableSIUnit();
+    const auto pick = [si](const char* kn, const char* tf) { return CString(si ? kn : tf); };
     CString text = "No. \t 表示 \t 中心X(m) \t 中心Y(m) \t 半径R(m) \t";
     if (normal) {
-        text += " すべり抵抗力S" + unit + " \t すべり力T" + unit + " \t";
+        text += pick(" すべり抵抗力S(kN/m) \t", " すべり抵抗力S(tf/m) \t");
+        text += pick(" すべり力T(kN/m) \t", " すべり力T(tf/m) \t");
         if (before) {
-            text += " 打設前安全率Fs \t 必要抑止力Pr" + unit + " \t";
+            text += " 打設前安全率Fs \t" + pick(" 必要抑止力Pr(kN/m) \t", " 必要抑止力Pr(tf/m) \t");
         }
     }
-    text += " 最大深度(m) \t 引止効果Ph" + unit + " \t 締付効果Ps" + unit + " \t 打設後安全率Fs \t";
-    text += seismic ? "\t 地震時すべり抵抗力" + unit + "\t 地震時すべり力" + unit + "\t 地震時安全率 \t 地震時抑止力" +
-                          unit + " \t 地震時アンカー安全率 \n"
-                    : CString("\n");
+    text += " 最大深度(m) \t" + pick(" 引止効果Ph(kN/m) \t", " 引止効果Ph(tf/m) \t") +
+            pick(" 締付効果Ps(kN/m) \t", " 締付効果Ps(tf/m) \t") + " 打設後安全率Fs \t";
+    if (seismic) {
+        text += pick("\t 地震時すべり抵抗力(kN/m)", "\t 地震時すべり抵抗力(tf/m)") +
+                pick("\t 地震時すべり力(kN/m)", "\t 地震時すべり力(tf/m)") + "\t 地震時安全率 \t" +
+                pick(" 地震時抑止力(kN/m) \t", " 地震時抑止力(tf/m) \t") + " 地震時アンカー安全率 \n";
+    } else {
+        text += "\n";
+    }
     const int effect = m_driver.data.effect;
     for (std::size_t i = 0; i < m_list.size(); ++i) {
         const CRepMeshPoint& p = *m_list[i];

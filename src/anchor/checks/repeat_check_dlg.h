@@ -71,6 +71,8 @@ private:
     void UpdateResultButtons();
     void AfterConditionChange(bool clearResults, bool formulaOrStrength);
 
+    /// The panel's copy takes p.Fs from its field; the lists of the steps show it only.
+    void StorePlannedFs();
     void OnCalculate();
     void Calculate();
     void OnPlannedFsLeft();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "anchor/checks/repeat_check_dlg.h"
+#include "anchor/post_check/anchor_post_check_dlg.h"
 #include "anchor/tendon/talvex_link.h"
 #include "anchor/workflow/anc_option_calc_cond_dlg.h"
 #include "anchor/workflow/anc_option_force_dlg.h"
@@ -56,7 +58,7 @@ constexpr const char* kCaptions[CAncOptionFlowDlg::kStepCount] = {"繰り返し�
 }  // namespace
 
 bool CAncOptionFlowDlg::IsStepBuilt(int step) {
-    return step == kClose || step == kLinkImport || KindOf(step) != StepKind::NotBuilt;
+    return step == kClose || step == kLinkImport || step == kPostCheck || KindOf(step) != StepKind::NotBuilt;
 }
 
 CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers drivers)
@@ -73,6 +75,8 @@ CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers 
                     OnButtonClose();
                 } else if (step == kLinkImport) {
                     OnButtonLinkImport();
+                } else if (step == kPostCheck) {
+                    OpenPostCheck();
                 } else {
                     OpenStep(step);
                 }
@@ -183,8 +187,67 @@ std::unique_ptr<CAncOptionStepDlg> CAncOptionFlowDlg::MakeStepDialog(int step) {
     }
 }
 
+// The check after installation opens on the case's own slip surface, or over the circles of its search.
+void CAncOptionFlowDlg::OpenPostCheck() {
+    if (m_sub || m_check) {
+        return;
+    }
+    const AnchorCheckContext context{
+        .view = m_context.view, .list = m_context.list, .stored = m_context.results, .panel = this};
+    if (m_context.arcCase) {
+        auto dialog = std::make_unique<CAncOptionRepeatCheckDlg>(m_d19, context, this);
+        if (m_savedKey) {
+            dialog->SetCondKeys(*m_savedKey, m_savedStrength);
+        }
+        dialog->savedRect = m_rects[kPostCheck];
+        m_check = std::move(dialog);
+    } else {
+        m_check = std::make_unique<CAnchorPostCheckDlg>(m_d19, context, this);
+    }
+    DropStaleResults(m_d19);
+    m_subStep = kPostCheck;
+    m_check->Create(this);
+    InvalidateView();
+    SetCurrentStep(kPostCheck);
+}
+
+void CAncOptionFlowDlg::DropStaleResults(CAnchorDriver& driver) {
+    if (!driver.IsResultExistSomewhere()) {
+        return;
+    }
+    if (CArcCase* arc = m_context.arcCase) {
+        CRepWeakCrackKey crack;
+        crack.SetData(*arc);
+        if (driver.IsSameArcCondition({arc->GetKey(), arc->GetStrength()}, crack)) {
+            return;
+        }
+        ui::MessageBox("計算条件が前回と変わりましたので、計算結果をクリアしました。",
+                       {.icon = ui::MessageIcon::Information, .caption = "アンカー照査"});
+        driver.lastArcCondition.Init();
+    } else if (driver.IsSameFixCalcCondition(false)) {
+        return;
+    }
+    driver.ClearData_Result();
+    NotifyChanged();
+}
+
+void CAncOptionFlowDlg::CollectCheck() {
+    std::unique_ptr<ui::CDialog> dialog = std::move(m_check);
+    const int step = std::exchange(m_subStep, 0);
+    if (auto* circles = dynamic_cast<CAncOptionRepeatCheckDlg*>(dialog.get())) {
+        m_rects[step] = circles->savedRect;
+        // The strength, crack and formula live in the search, which all three checks share: the other checks
+        // calculated under the earlier ones.
+        if (circles->IsRepeatCondChanged()) {
+            ClearResults(20);
+            ClearResults(21);
+        }
+    }
+    ui::DeleteLater(std::move(dialog));
+}
+
 void CAncOptionFlowDlg::OpenStep(int step) {
-    if (m_sub || !IsStepBuilt(step)) {
+    if (m_sub || m_check || !IsStepBuilt(step)) {
         return;
     }
     std::unique_ptr<CAncOptionStepDlg> dialog = MakeStepDialog(step);
@@ -193,7 +256,6 @@ void CAncOptionFlowDlg::OpenStep(int step) {
     }
     CAnchorDriver& driver = DriverOfStep(step);
     dialog->SetView(m_context.view);
-    dialog->SetBatchTemplate(&m_batchTemplates[step]);
     if (step != kCalcCond && step != kPreCut) {
         dialog->SetSavedRect(m_rects[step]);
     }
@@ -206,6 +268,14 @@ void CAncOptionFlowDlg::OpenStep(int step) {
     SetCurrentStep(step);
 }
 
+LRESULT CAncOptionFlowDlg::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (message == kStepEndedMessage) {
+        OnSubDialogEnd(wParam == 1);
+        return 0;
+    }
+    return CModelessDlg::WindowProc(message, wParam, lParam);
+}
+
 void CAncOptionFlowDlg::OnSubDialogEnd(bool ok) {
     CollectSubDialog(ok);
     EnableStepButtons(true);
@@ -213,6 +283,10 @@ void CAncOptionFlowDlg::OnSubDialogEnd(bool ok) {
 }
 
 void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
+    if (m_check) {
+        CollectCheck();
+        return;
+    }
     if (!m_sub) {
         return;
     }
@@ -362,8 +436,8 @@ void CAncOptionFlowDlg::OnButtonLinkImport() {
         ui::MessageBox(error.what());
         return;
     }
-    CAncOptionLinkConfirmDlg confirm(
-        conditions, ReadCaseDesignConditions(*m_context.analysisCase, m_savedKey ? &*m_savedKey : nullptr));
+    CAncOptionLinkConfirmDlg confirm(conditions, ReadCaseDesignConditions(*m_context.list, *m_context.analysisCase,
+                                                                          m_savedKey ? &*m_savedKey : nullptr));
     confirm.DoModal();
     if (confirm.result != 1) {
         return;

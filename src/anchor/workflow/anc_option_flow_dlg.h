@@ -22,7 +22,7 @@ class ViewInf;
 struct AncOptionContext {
     CWnd* view = nullptr;
     CCase* analysisCase = nullptr;
-    const CConditionList* list = nullptr;
+    CConditionList* list = nullptr;
     /// The search of a case with a repeated-circle setting; null for a case on its own slip surface.
     CArcCase* arcCase = nullptr;
     CRepeatList* repeatList = nullptr;
@@ -43,6 +43,9 @@ struct AncOptionDrivers {
 /// input to the other checks and clears the results that the edit made stale.
 class CAncOptionFlowDlg : public CModelessDlg {
 public:
+    /// What a step dialog that reports by message sends to the panel when it ends: wParam 1 for OK, 2 for Cancel.
+    static constexpr unsigned kStepEndedMessage = 0x0400 + 70;
+
     /// The steps, numbered as their buttons.
     enum Step {
         kCalcCond = 1,
@@ -89,12 +92,20 @@ public:
     /// For the changes of the result-clearing rules: -1 all checks, else 19, 20 or 21.
     void ClearResults(int mode);
 
+protected:
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
+
 private:
     void OnOK() override {}
     void OnCancel() override {}
     void OnInitDialog() override;
 
     void OpenStep(int step);
+    void OpenPostCheck();
+    /// Clears the results of a check whose conditions are no longer those of its last calculation.
+    void DropStaleResults(CAnchorDriver& driver);
+    /// A check has no backup: Cancel and OK end it alike.
+    void CollectCheck();
     std::unique_ptr<CAncOptionStepDlg> MakeStepDialog(int step);
     CAnchorDriver& DriverOfStep(int step) const;
     void OnSubDialogEnd(bool ok);
@@ -115,12 +126,11 @@ private:
 
     std::unique_ptr<CAncOptionStepDlg> m_sub;
     int m_subStep = 0;
+    /// The check dialog that is open, which reports by message; at most one of it and m_sub is set.
+    std::unique_ptr<ui::CDialog> m_check;
     std::array<std::optional<CRect>, kStepCount> m_rects;
     int m_currentStep = 1;
     std::array<std::unique_ptr<CRoundColorButton>, kStepCount> m_buttons;
-
-    /// The last batch values of each step, which its batch dialog starts from.
-    std::array<CAnchor, kStepCount> m_batchTemplates;
 
     CAnchorDriver m_backup;
     CAnchorDriver* m_edited = nullptr;

@@ -216,8 +216,8 @@ CAncOptionHaitiDlg::CAncOptionHaitiDlg(CWnd* parent, CAnchorDriver& driver)
                                             }
                                             return headings;
                                         }(),
-                                    .visibleRows = 5}),
-      m_anchorSheet(AnchorColumns(), {.visibleRows = 8}),
+                                    .visibleRows = 3}),
+      m_anchorSheet(AnchorColumns(), {.visibleRows = 4}),
       m_copyRanges(ui::Icon::Clipboard, "データをクリップボードにコピー",
                    [this] { SetClipboardText(RangeClipboardText()); }),
       m_copyAnchors(ui::Icon::Clipboard, "データをクリップボードにコピー",
@@ -274,6 +274,18 @@ CAncOptionHaitiDlg::CAncOptionHaitiDlg(CWnd* parent, CAnchorDriver& driver)
     m_clearRange.OnClick([this] { OnClearRange(); });
     m_batch.OnClick([this] { OnBatch(); });
     m_angleNote.OnClick([this] { CAncOptionHAngleNoteDlg(this).DoModal(); });
+}
+
+// Ends are clicked in the view, so the first opening leaves the upper half of the view free.
+void CAncOptionHaitiDlg::OnInitDialog() {
+    const bool placed = GetSavedRect().has_value();
+    CAncOptionStepDlg::OnInitDialog();
+    if (!placed && View()) {
+        const CRect view = View()->GetWindowRect();
+        const CRect own = GetWindowRect();
+        const double top = view.top + view.Height() / 2;
+        MoveWindow(CRect(own.left, top, own.right, top + own.Height()));
+    }
 }
 
 void CAncOptionHaitiDlg::Fill() {
@@ -615,7 +627,8 @@ CAncOptionHAngleNoteDlg::CAncOptionHAngleNoteDlg(CWnd* parent)
               const CDPoint tip = Sketch::Polar(head, 45, 90 + 20);
               sketch.Line({head, tip}, Sketch::Stroke::Pile);
               sketch.Line({head, Sketch::Polar(head, 45, 90)}, Sketch::Stroke::Guide);
-              sketch.Angle(head, 25, 90, 110, "αH");
+              sketch.Angle(head, 25, 90, 110, "");
+              sketch.Label(Sketch::Polar(head, 30, 88), "αH", Sketch::Side::Right);
           }
           sketch.Arrow({110, 70}, {110, 40}, Sketch::Role::Given);
           sketch.Label({110, 70}, "すべり方向", Sketch::Side::Left);

@@ -28,6 +28,7 @@ public:
     CString AnchorClipboardText() const;
 
 private:
+    void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
     void Finish(bool ok);

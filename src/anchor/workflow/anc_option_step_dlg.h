@@ -34,8 +34,6 @@ public:
 
     /// The view that draws the check; repainted after edits that show there.
     void SetView(CWnd* view) { m_view = view; }
-    /// The values of the last batch input of this check, which the batch dialogs start from.
-    void SetBatchTemplate(CAnchor* batchTemplate) { m_batchTemplate = batchTemplate; }
 
 protected:
     /// Stores the window's place and reports; the dialog itself stays.
@@ -44,7 +42,8 @@ protected:
     void OnInitDialog() override;
     void OnCancel() override { End(false); }
     void RepaintView() const;
-    CAnchor& BatchTemplate() { return m_batchTemplate ? *m_batchTemplate : m_ownTemplate; }
+    /// The values of the last batch input of the edited check, kept and stored with its anchor data.
+    CAnchor& BatchTemplate() { return m_driver.data.batchTemplate; }
     CWnd* View() const { return m_view; }
 
 private:
@@ -53,6 +52,4 @@ private:
     std::optional<CRect> m_savedRect;
     bool m_reported = false;
     CWnd* m_view = nullptr;
-    CAnchor* m_batchTemplate = nullptr;
-    CAnchor m_ownTemplate;
 };

@@ -4,6 +4,8 @@
 
 #include "platform/base/files.h"
 #include "platform/calc/calc_driver.h"
+#include "platform/calc/methods/janbu.h"
+#include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/prompts.h"
 
@@ -122,7 +124,8 @@ CAnchorHaitiAreaArray ReadLinkAnchors(const CXmlNode& root) {
     return areas;
 }
 
-CaseDesignConditions ReadCaseDesignConditions(const CCase& analysisCase, const CRepeateKey* savedKey) {
+CaseDesignConditions ReadCaseDesignConditions(const CConditionList& list, const CCase& analysisCase,
+                                              const CRepeateKey* savedKey) {
     CaseDesignConditions current;
     current.repeated = analysisCase.IsRepeatCaseSetting();
     current.janbu = analysisCase.IsCalcBishopJanbu() && analysisCase.IsCalcJanbu();
@@ -137,6 +140,12 @@ CaseDesignConditions ReadCaseDesignConditions(const CCase& analysisCase, const C
         current.prType = analysisCase.GetIsBunbo() == PrForm::AddToResistance ? 0 : 1;
         current.pr = std::abs(analysisCase.results.pr) == 9e32 ? kNotSet : analysisCase.results.pr;
         current.plannedFs = analysisCase.plannedFs.normal;
+    }
+    if (current.janbu && analysisCase.GetActiveSlideFace(list)) {
+        CSliceList slices;
+        if (slices.SetSliceArray(list, analysisCase) == CalcFault::None) {
+            current.fo = JanbuCorrectionFactor(slices.GetMass());
+        }
     }
     return current;
 }

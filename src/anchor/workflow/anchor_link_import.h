@@ -39,7 +39,10 @@ struct CaseDesignConditions {
     double plannedFs = kNotSet;
     double fo = kNotSet;
 };
-CaseDesignConditions ReadCaseDesignConditions(const CCase& analysisCase, const CRepeateKey* savedKey);
+/// For a Janbu case, f0 is that of the case's own slip surface on its own section; it stays not set when the case has
+/// no slip surface that can be calculated.
+CaseDesignConditions ReadCaseDesignConditions(const CConditionList& list, const CCase& analysisCase,
+                                              const CRepeateKey* savedKey);
 
 /// One line of the comparison: the file's value, the case's and whether they agree.
 struct LinkComparisonRow {

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 471;
+inline constexpr int kCurrentDocVersion = 473;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -30,6 +30,13 @@ inline constexpr int kFirstVersionWithAnchorDrivers = 470;
 
 /// The first version that stores the staged cut with anchors.
 inline constexpr int kFirstVersionWithStagedCutAnchors = 471;
+
+/// The first version that stores the hidden steps of the anchor checks and the anchors, slip surface and ground of
+/// each construction step.
+inline constexpr int kFirstVersionWithCheckSteps = 472;
+
+/// The first version that stores the batch-input values of every anchor design.
+inline constexpr int kFirstVersionWithBatchTemplate = 473;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

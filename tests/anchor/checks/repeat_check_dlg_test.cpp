@@ -20,10 +20,11 @@ struct RepeatCheck : AnchoredWedge {
         slope.analysisCase.SetSikiSelect(formula);
         slope.SetSearch(WedgeSearch());
         arcCase.TakeCaseConditions(slope.analysisCase);
+        driver.SetVornelData(&slope.analysisCase, &slope.list, &arcCase);
         view.printedCase = &slope.analysisCase;
     }
 
-    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list, .arcCase = &arcCase}; }
+    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list}; }
 
     /// Opens the dialog, enters p.Fs and calculates.
     void Calculate(CAncOptionRepeatCheckDlg& dialog, double plannedFs = 1.2) {

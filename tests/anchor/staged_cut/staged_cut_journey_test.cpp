@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "anchor/staged_cut/project_cut_anc_dlg.h"
+#include "platform/base/files.h"
+#include "platform/cad/dxf_save.h"
 #include "platform/calc/stability.h"
+#include "support/dxf_audit.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 #include "support/sheet_driver.h"
@@ -144,6 +147,46 @@ TEST_F(StagedCutJourney, ChecksEachStageBeforeAndAfterItsAnchorAndRegistersAStag
     again.Type("dy =", 2);
     again.Click("ｷｬﾝｾﾙ");
     EXPECT_EQ(Kept().anchors.dy, 0.5);
+}
+
+TEST_F(StagedCutJourney, CadOutputDrawsTheStageOfTheCursorRowAndTheAnchors) {
+    Window dialog = OpenCheck();
+    ChoosePreCutCase(dialog);
+    dialog.SelectTab("条件2(配置設定)");
+    EnterPlacement(dialog);
+    dialog.SelectTab("条件3(計算設定)");
+    EnterSettings(dialog);
+    dialog.SelectTab("計算");
+    dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
+    dialog.Click("計算開始");
+    SheetDriver(dialog, "備考").SelectRow(3);
+    dialog.Click("CAD出力");
+    ASSERT_EQ(host.cadRequests, 1);
+    ASSERT_NE(host.lastCadAddition, nullptr);
+    // As the host writes the file: the case's section, then the stage and the anchors.
+    CDxfSave dxf;
+    ASSERT_TRUE(host.Conditions().DXFSave(dxf, host.ViewInfo(), host.lastCadAddition->SectionCase()));
+    ASSERT_TRUE(host.lastCadAddition->WriteCad(dxf, host.Conditions().GetExtent()));
+    if (const char* folder = std::getenv("QUILLON_PICTURES")) {
+        dxf.Save(JoinPath(folder, "staged-cut.dxf"));
+    }
+    const DxfDrawing drawing = AuditDxf(dxf);
+    // Each anchor's free length starts at its head on the lower face, x = 30 + (y − 10)/2.
+    int heads = 0;
+    bool levelOfStage = false;
+    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::General)) {
+        const cad::Point& first = entity.points.front();
+        if (entity.type == "LINE" && std::abs(first.x - (30 + (first.y - 10) / 2)) < 1e-6) {
+            ++heads;
+        }
+        // The ground of the stage of row 3 runs level at its elevation, 13 m.
+        for (std::size_t i = 1; i < entity.points.size(); ++i) {
+            levelOfStage |= entity.points[i - 1].y == 13.0 && entity.points[i].y == 13.0;
+        }
+    }
+    EXPECT_EQ(heads, 5);
+    EXPECT_TRUE(levelOfStage);
+    dialog.Click("ｷｬﾝｾﾙ");
 }
 
 TEST_F(StagedCutJourney, RefusesInTheOrderOfItsChecks) {

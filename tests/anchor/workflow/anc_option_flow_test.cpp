@@ -1,6 +1,10 @@
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "anchor/workflow/anc_option_flow_dlg.h"
+#include "host/document/document_file.h"
+#include "support/round_trip.h"
 #include "workflow_fixture.h"
 
 namespace test {
@@ -89,6 +93,17 @@ TEST(AncOptionFlow, ClosingByTheHostCancelsTheOpenStepAndRestoresTheSearch) {
     EXPECT_EQ(Driver(host, 19).GetCase(), nullptr);
 }
 
+TEST(AncOptionFlow, AStepThatReportsByMessageEndsAsItsButtonWould) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    panel.Click("計算条件");
+    FindWindow("計算条件").Click("引き止め");
+    panel.Wnd().SendMessage(CAncOptionFlowDlg::kStepEndedMessage, 2, 0);
+    EXPECT_FALSE(IsWindowOpen("計算条件"));
+    EXPECT_EQ(Driver(host, 19).data.effect, 2);
+    EXPECT_TRUE(panel.IsEnabled("計算条件"));
+}
+
 TEST(AncOptionFlow, CloseButtonAsksTheHost) {
     Journey host;
     Window panel = OpenPanel(host);
@@ -118,6 +133,117 @@ TEST(AncOptionFlow, SavingAndReopeningKeepsTheInputOfAllThreeChecks) {
     EXPECT_THAT(orders, testing::ElementsAre(3, 2, 1));
     EXPECT_EQ(Driver(host, 21).data.areas.AllAnchors().size(), 3u);
     EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors()[0]->lengthBody, 5.0);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The mend: the search conditions come back however the panel closes, and only once.
+TEST(AncOptionFlow, TheSearchConditionsComeBackWhicheverWayThePanelCloses) {
+    for (const bool byHost : {false, true}) {
+        Journey host("acads_1a");
+        CCase& searched = host.Case("search-bishop");
+        CArcCase& arc = *host.Doc().Searches().FindOrAdd(searched);
+        CRepeateKey key = arc.GetKey();
+        key.keepEveryCircle = false;
+        arc.SetKey(key);
+        arc.GetSpecialSwitches().withLine = true;
+        const CRepStrengthKey strength = arc.GetStrength();
+
+        host.Ask(CountermeasureKind::AnchorWorkflow, "search-bishop");
+        Window panel = FindWindow(kPanel);
+        EXPECT_TRUE(arc.GetKey().keepEveryCircle);
+        EXPECT_FALSE(arc.GetSpecialSwitches().AnyOn());
+        EXPECT_EQ(Driver(host, 19).GetArcCase(), &arc);
+        arc.GetStrength().crack = !strength.crack;
+        if (byHost) {
+            host.Hub().CloseAllModelessDialog();
+        } else {
+            panel.Click("閉じる");
+        }
+        EXPECT_FALSE(IsWindowOpen(kPanel));
+        EXPECT_FALSE(arc.GetKey().keepEveryCircle) << byHost;
+        EXPECT_TRUE(arc.GetSpecialSwitches().withLine) << byHost;
+        EXPECT_EQ(arc.GetStrength(), strength) << byHost;
+        // The setting after the switches that the panel set stays set.
+        EXPECT_EQ(arc.GetSpecialSwitches().fourth, 1);
+    }
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+std::string Resealed(const std::string& bytes) {
+    return WithChecksum(std::string_view(bytes).substr(0, bytes.size() - 4));
+}
+
+// The records of the three checks close the document. Each cut inside them is refused, and damage is refused or
+// gives checks that can be opened and calculated.
+TEST(AncOptionFlow, DamagedRecordsOfTheChecksAreRefusedOrUsable) {
+    Journey host;
+    for (int mode : {19, 20, 21}) {
+        LayAnchors(Driver(host, mode).data);
+    }
+    Driver(host, 19).SetVornelData(&host.Case("現況"), &host.Conditions());
+    ASSERT_TRUE(Driver(host, 19).CalcFsFix());
+    const std::string bytes = StoreDocument(host.Doc());
+    std::size_t drivers = 0;
+    for (int mode : {19, 20, 21}) {
+        drivers += StoredBytes(Driver(host, mode)).size();
+    }
+    constexpr std::size_t kRecordsOffset = 12;
+    const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
+    for (std::size_t length = records.size() - drivers; length < records.size(); length += 7) {
+        CArchive ar = CArchive::ForLoading(records.substr(0, length));
+        EXPECT_THROW(Document().Serialize(ar), DataError) << length;
+    }
+    std::mt19937 random(468);
+    int refused = 0;
+    int used = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = bytes;
+        const std::size_t at = bytes.size() - 4 - 1 - random() % drivers;
+        damaged[at] = static_cast<char>(random());
+        std::unique_ptr<Document> document;
+        try {
+            document = LoadDocument(Resealed(damaged));
+        } catch (const DataError&) {
+            ++refused;
+            continue;
+        }
+        CAnchorDriver& driver = WorkflowDriver(document->Hub(), CountermeasureKind::FirstAnchorDriver);
+        CCase analysisCase = document->Cases().GetAt(0);
+        driver.SetVornelData(&analysisCase, &document->Conditions());
+        driver.CalcFsFix();
+        ++used;
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(used, 0);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(AncOptionFlow, TheCheckAfterInstallationOpensOnTheSlipSurfaceAndEndsTheStep) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    panel.Click("打設後の安全率照査");
+    Window check = FindWindow("打設後の安全率照査");
+    EXPECT_FALSE(panel.IsEnabled("計算条件"));
+    check.Click("閉じる");
+    EXPECT_FALSE(IsWindowOpen("打設後の安全率照査"));
+    EXPECT_TRUE(panel.IsEnabled("計算条件"));
+    // Steps 11 and 12 never become current: the view goes on drawing the check after installation.
+    EXPECT_EQ(dynamic_cast<CAncOptionFlowDlg&>(panel.Wnd()).GetOptionType(), 5);
 }
 
 }  // namespace

@@ -97,6 +97,12 @@ TEST(AncOptionForceOrder, TypedOrdersExchangeAndTheClipboardHasThem) {
     // The first anchor stands 2 m above the foot (44, 112) of a face that rises 7 m over 18 m: x = 44 + 2·18/7.
     EXPECT_THAT(text, testing::HasSubstr("\n1\t○\t範囲 1\t下端\t2.000\t-\t49.143\t114.000\t13.000\t2.000\t30.000\t\t\t"
                                          "直接入力\t200.000\t3\n"));
+    // Emptied with the Delete key, orders are gone; emptied by typing, the old number comes back.
+    sheet.Select({kOrderCol, 1, kOrderCol, 2});
+    sheet.Press(ui::Key::Delete);
+    EXPECT_THAT(Orders(Driver(host, 20)), ElementsAre(-1, -1, 1));
+    sheet.Type(kOrderCol, 3, "");
+    EXPECT_EQ(sheet.Text(kOrderCol, 3), "1");
     dialog.Click("ｷｬﾝｾﾙ");
     EXPECT_THAT(Orders(Driver(host, 20)), ElementsAre(1, 2, 3));
 }
@@ -126,6 +132,21 @@ TEST(AncOptionForce, BatchInputSetsEveryRowFromTheTemplate) {
         EXPECT_EQ(anchor->tDirect, 180.0);
     }
     dialog.Click("OK");
+
+    // The last batch values belong to the check's input: they come back after saving and reopening.
+    panel.Click("閉じる");
+    host.SaveAndReopen();
+    EXPECT_EQ(Driver(host, 19).data.batchTemplate.forceMode, 0);
+    Window reopened = OpenPanel(host, false);
+    reopened.Click("アンカー力の設定");
+    Window again = FindWindow("アンカー力");
+    ExpectDialog("一括入力", [](Window& batch) {
+        EXPECT_EQ(SheetDriver(batch, "アンカー力\n設定方法").Text(2, 1), "180.00");
+        batch.Click("ｷｬﾝｾﾙ");
+    });
+    again.Click("一括入力");
+    again.Click("ｷｬﾝｾﾙ");
+    reopened.Click("閉じる");
 }
 
 }  // namespace

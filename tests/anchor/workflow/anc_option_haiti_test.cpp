@@ -39,7 +39,10 @@ TEST(AncOptionHaiti, TwoClicksEnterARangeAndPlacingLaysItsAnchorsInAllChecks) {
     SheetDriver ranges(dialog, "のり長\n(m)");
     ranges.Click(kUpperX, 1);
     host.Hub().SetShapeMousePoint({84, 126});
+    EXPECT_EQ(ranges.Text(kUpperX, 1), "84.000");
+    EXPECT_EQ(ranges.ActiveCell(), (ui::CellPos{3, 1}));
     host.Hub().SetShapeMousePoint({44, 112});
+    EXPECT_EQ(ranges.ActiveCell(), (ui::CellPos{1, 1}));
     // A straight face from (84, 126) to (44, 112): √(40² + 14²) = 42.379 m.
     EXPECT_EQ(ranges.Text(kLowerY, 1), "112.000");
     EXPECT_EQ(ranges.Text(kLengthCol, 1), "42.379");
@@ -160,6 +163,15 @@ TEST(AncOptionHaiti, AddAndDeleteAnchorsAndTheirMessages) {
     EXPECT_EQ(anchors.RowCount(), 3);
     dialog.Click("OK");
     EXPECT_EQ(Driver(host, 21).data.areas.AllAnchors().size(), 3u);
+}
+
+TEST(AncOptionHaiti, TheNoteOnTheHorizontalAngleOpensAndCloses) {
+    Journey host;
+    Window dialog = OpenPlacement(host, true);
+    ExpectDialog("アンカー水平角について", [](Window& note) { note.Click("閉じる"); });
+    dialog.Click("?");
+    VerifyExpectations();
+    dialog.Click("ｷｬﾝｾﾙ");
 }
 
 TEST(AncOptionHaiti, AnUnchangedOkClearsNoResult) {

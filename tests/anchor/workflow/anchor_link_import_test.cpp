@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "fixtures.h"
 #include "platform/base/files.h"
 #include "support/paths.h"
 #include "workflow_fixture.h"
@@ -149,6 +150,28 @@ TEST(AnchorLinkImport, ComparisonRules) {
     EXPECT_EQ(ReadLinkDesignConditions(root).fo, kNotSet);
     const CXmlNode janbu = CXmlNode::Parse("<q><FILE_VERSION>3</FILE_VERSION><AnteiType>2</AnteiType><Fo>1.1</Fo></q>");
     EXPECT_EQ(ReadLinkDesignConditions(janbu).fo, 1.1);
+}
+
+TEST(AnchorLinkImport, TheCaseGivesTheCorrectionFactorOfItsSlipSurfaceForJanbuOnly) {
+    // Ground y = −x; about (5, 10) with R = 14 the arc meets it at the ends of a chord L = 2·√(14² − 15²/2) = 18.2757
+    // and lies d = 14 − 15/√2 = 3.3934 below it: d/L = 0.185678, and with c and φ, b1 = 0.5:
+    // f0 = 1 + 0.5·(0.185678 − 1.4·0.185678²) = 1.068706.
+    for (const Side side : kBothSides) {
+        Slope slope({{{{-30, 30}, {30, -30}, {30, -60}, {-30, -60}}}}, side);
+        slope.analysisCase.SetSikiSelect(Formula::Janbu);
+        EXPECT_FALSE(isvalids(ReadCaseDesignConditions(slope.list, slope.analysisCase, nullptr).fo))
+            << "no slip surface, no f0";
+        slope.SetCircle({5, 10}, 14);
+        const CaseDesignConditions janbu = ReadCaseDesignConditions(slope.list, slope.analysisCase, nullptr);
+        ASSERT_TRUE(janbu.janbu);
+        // The slices sample the depth at their edges and middles, 1° apart at most.
+        EXPECT_NEAR(janbu.fo, 1.068706, 2e-4);
+        const std::vector<LinkComparisonRow> rows =
+            CompareDesignConditions({.version = 3, .anteiType = 2, .fo = 1.0687}, janbu);
+        EXPECT_NE(rows[4].current, "－");
+        slope.analysisCase.SetSikiSelect(Formula::Bishop);
+        EXPECT_FALSE(isvalids(ReadCaseDesignConditions(slope.list, slope.analysisCase, nullptr).fo));
+    }
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_P(AnchorCheck, ByInstallationOrderAddsOneAnchorPerStep) {
     all[0]->order = 1;  // two anchors with the same order are refused
     CString message;
     EXPECT_FALSE(driver.CalcFsFix(&message));
-    EXPECT_EQ(message, "打設順番が正しく設定されていません。");
+    EXPECT_EQ(message, "打設順番が正しく設定されていません。\nNo.1 と No.2 のアンカーの打設順番が同じ 1 です。");
 }
 
 TEST_P(AnchorCheck, RefusesPlacementsThatCannotBeCalculated) {
@@ -397,6 +397,8 @@ TEST_P(AnchorCheck, SurvivesSaveLoadAndCopy) {
 /// copied, saved and calculated again, giving numbers or nothing but never infinity, NaN or the not-set value's kin.
 TEST_P(AnchorCheck, EveryTruncationIsRefusedAndDamageLeavesAUsableCheck) {
     Lay(2);
+    driver.data.batchTemplate.theta = 30;
+    driver.data.batchTemplate.forceMode = 0;
     driver.data.areas.Add(FaceRange(slope, 1));
     driver.data.DataConstruct(-1);
     ASSERT_TRUE(driver.CalcFsFix());
@@ -621,6 +623,29 @@ TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
         EXPECT_EQ(old.data.buildOrder, 0);
     }
     EXPECT_THROW(LoadBytes(loaded, older), ArchiveError);
+}
+
+TEST(AnchorRecord, KeepsTheLastBatchValuesOfEachCheck) {
+    CAnchorDriver driver;
+    driver.data.batchTemplate.theta = 30;
+    driver.data.batchTemplate.a = 2.5;
+    driver.data.batchTemplate.forceMode = 0;
+    driver.data.batchTemplate.tendonSettings.tau = 0.8;
+    const std::string bytes = StoredBytes(driver);
+    CAnchorDriver loaded;
+    LoadBytes(loaded, bytes);
+    EXPECT_EQ(loaded.data.batchTemplate, driver.data.batchTemplate);
+    EXPECT_EQ(StoredBytes(loaded), bytes);
+    EXPECT_EQ(CAnchorDriver(driver).data.batchTemplate, driver.data.batchTemplate);
+
+    // A document of the version before holds no batch values: it stores and loads without them.
+    const ScopedValue<int> older = UseDocVersion(kFirstVersionWithBatchTemplate - 1);
+    const std::string withoutTemplate = StoredBytes(driver);
+    CAnchorDriver plain;
+    EXPECT_EQ(withoutTemplate, StoredBytes(plain));
+    EXPECT_LT(withoutTemplate.size(), bytes.size());
+    LoadBytes(loaded, withoutTemplate);
+    EXPECT_EQ(loaded.data.batchTemplate, CAnchor{});
 }
 
 TEST(AnchorCircle, TheMirroredSectionGivesTheSameNumbers) {

@@ -88,6 +88,7 @@ void CAnchorData::Copy(const CAnchorData& source) {
     activeNum = source.activeNum;
     exceptAnchors = source.exceptAnchors;
     model = source.model;
+    batchTemplate = source.batchTemplate;
     areas = source.areas;
     printFlag = source.printFlag;
     surchargeOn = source.surchargeOn;
@@ -392,17 +393,29 @@ bool CAnchorData::IsHaitiDataCheckGeotextile(CString* message) const {
 
 bool CAnchorData::IsHaitiOrderCheck(CString* message) const {
     const std::vector<const CAnchor*> all = areas.AllAnchors();
-    std::vector<int> orders;
+    int used = 0;
     for (const CAnchor* anchor : all) {
-        if (anchor->IsInUse()) {
-            orders.push_back(anchor->order);
-        }
+        used += anchor->IsInUse() ? 1 : 0;
     }
-    std::sort(orders.begin(), orders.end());
-    for (std::size_t i = 0; i < orders.size(); ++i) {
-        if (orders[i] != static_cast<int>(i) + 1) {
-            return Fail(message, "打設順番が正しく設定されていません。");
+    // Every anchor in use needs its own number from 1 to the count in use; the message names the first that has none.
+    std::vector<int> holder(static_cast<std::size_t>(used) + 1, 0);
+    const auto fail = [&](const CString& detail) {
+        return Fail(message, "打設順番が正しく設定されていません。\n" + detail);
+    };
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const CAnchor& anchor = *all[i];
+        if (!anchor.IsInUse()) {
+            continue;
         }
+        const int number = static_cast<int>(i) + 1;
+        if (anchor.order < 1 || anchor.order > used) {
+            return fail(Format("No.%d のアンカーの打設順番を 1 から %d の間で入力してください。", number, used));
+        }
+        int& first = holder[static_cast<std::size_t>(anchor.order)];
+        if (first != 0) {
+            return fail(Format("No.%d と No.%d のアンカーの打設順番が同じ %d です。", first, number, anchor.order));
+        }
+        first = number;
     }
     return true;
 }
@@ -595,6 +608,11 @@ void CAnchorData::Serialize(CArchive& ar) {
     } else if (ar.IsLoading()) {
         freeMargin = 1.5;
         freeRounding = 0.5;
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithBatchTemplate) {
+        ar.Exchange(batchTemplate);
+    } else if (ar.IsLoading()) {
+        batchTemplate = CAnchor{};
     }
     if (ar.IsLoading()) {
         ar.Require(m_steps.size() <= 1000, "アンカーの段の数が範囲外です");

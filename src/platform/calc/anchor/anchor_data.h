@@ -195,6 +195,8 @@ public:
     int activeNum = -1;
     std::vector<unsigned> exceptAnchors;
     CAnchor model;  ///< The settings that every new anchor or layer starts from.
+    /// The values of the last batch input, which the batch dialogs start from the next time.
+    CAnchor batchTemplate;
     CAnchorHaitiAreaArray areas;
     CAnchorPrintFlag printFlag;
 

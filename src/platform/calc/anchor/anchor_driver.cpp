@@ -57,10 +57,40 @@ std::optional<ValueRange> LayerRange(std::span<const CAnchor> layers, const CSli
     return range;
 }
 
+/// Switches anchors of the calculation list off for one step, and on again at the end of it.
+class ScopedExclusions {
+public:
+    ScopedExclusions(CAnchorData& data, const std::vector<unsigned>& excluded) : m_data(data) {
+        for (const unsigned index : excluded) {
+            if (CAnchor* anchor = data.GetArrayAnchor(static_cast<int>(index)); anchor && anchor->inactive == 0) {
+                anchor->inactive = 1;
+                m_switched.push_back(index);
+            }
+        }
+    }
+    ~ScopedExclusions() {
+        for (const unsigned index : m_switched) {
+            m_data.GetArrayAnchor(static_cast<int>(index))->inactive = 0;
+        }
+    }
+    ScopedExclusions(const ScopedExclusions&) = delete;
+    ScopedExclusions& operator=(const ScopedExclusions&) = delete;
+
+private:
+    CAnchorData& m_data;
+    std::vector<unsigned> m_switched;
+};
+
 }  // namespace
 
 void CConstructionData::Stage::Serialize(CArchive& ar) {
     ar.Exchange(elevation, strata, cutVolume);
+    if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
+        ar.Exchange(anchorCount, excluded, slipSurface, outline);
+        if (anchorCount < -1) {
+            throw ArchiveError("掘削段階のアンカー数が正しくありません。");
+        }
+    }
 }
 
 bool CConstructionData::IsCheckCalcFlow_CutAnc(int anchorCount, CString* message) const {
@@ -127,6 +157,9 @@ void CConstructionData::Serialize(CArchive& ar) {
     ar.Exchange(cutValue, cutRounding);
     ar.ExchangeCode(useSlipOfCurrent, 0, 1);
     ar.ExchangeCode(useLoadsOfCurrent, 0, 1);
+    if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
+        ar.ExchangeCode(slipChoice, 0, 2);
+    }
 }
 
 void CArcAnchorResult::Serialize(CArchive& ar) {
@@ -140,6 +173,9 @@ void CArcAnchorResult::Serialize(CArchive& ar) {
         ar.Exchange(c.centreX, c.centreY, c.radius, c.leftX, c.rightX);
     } else {
         circle.reset();
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
+        ar.Exchange(hidden, hiddenBefore);
     }
 }
 
@@ -244,6 +280,13 @@ void CAnchorDriver::ClearData_Result() {
     currentResult = -1;
 }
 
+void CAnchorDriver::SetResultHidden(int step, bool hide, bool before) {
+    if (step >= 0 && step < static_cast<int>(m_results.size())) {
+        CArcAnchorResult& result = m_results[static_cast<std::size_t>(step)];
+        (before ? result.hiddenBefore : result.hidden) = hide ? 1 : 0;
+    }
+}
+
 const CArcAnchorResult* CAnchorDriver::GetCurrentResult() const {
     return currentResult >= 0 && currentResult < static_cast<int>(m_results.size())
                ? &m_results[static_cast<std::size_t>(currentResult)]
@@ -334,14 +377,28 @@ std::vector<CAnchorDriver::StepPlan> CAnchorDriver::PlanSteps() const {
             break;
         case AnchorCalcMode::TopDown: {
             const double drop = SetOr(data.dy, 0.0);
+            const StepPlan* previous = nullptr;
             for (const CConstructionData::Stage& stage : construction.stages) {
-                StepPlan plan{.elevation = stage.elevation, .strata = stage.strata ? &*stage.strata : nullptr};
+                StepPlan plan{.elevation = stage.elevation,
+                              .strata = stage.strata ? &*stage.strata : nullptr,
+                              .slipSurface = stage.slipSurface ? &*stage.slipSurface : nullptr};
+                if (stage.anchorCount >= 0) {
+                    // The steps name their anchors: what acts before a step is what acted after the one above it.
+                    plan.after = std::min(stage.anchorCount, count);
+                    plan.excluded = stage.excluded;
+                    if (previous) {
+                        plan.before = std::min(previous->after, plan.after);
+                        plan.excludedBefore = previous->excluded;
+                    }
+                    previous = &plans.emplace_back(plan);
+                    continue;
+                }
                 for (const CAnchor& anchor : list) {
                     const double level = anchor.head.y - drop;  // the cut level at which it is installed
                     plan.before += level > stage.elevation + kRoundOff ? 1 : 0;
                     plan.after += level >= stage.elevation - kRoundOff ? 1 : 0;
                 }
-                plans.push_back(plan);
+                previous = &plans.emplace_back(plan);
             }
             break;
         }
@@ -374,7 +431,7 @@ bool CAnchorDriver::Prepare(CString* message) {
     return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
 }
 
-bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control, const CArcCase* conditions) {
+bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
     if (!Prepare(message)) {
         return false;
     }
@@ -398,11 +455,7 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control, const 
         const std::unique_ptr<AnchorCircleReinforcement> reinforcement = MakeCircleReinforcement(plan.after);
         control.reinforcement = reinforcement.get();
         CArcCase search;
-        if (conditions) {
-            search.SetKey(conditions->GetKey());
-            search.GetStrength() = conditions->GetStrength();
-            search.SetCrackDepth(conditions->GetCrackDepth());
-        } else if (m_arcCase) {
+        if (m_arcCase) {
             // The check searches under the arc case's conditions, strength and crack settings.
             if (m_arcCase->HasOwnKey()) {
                 search.SetKey(m_arcCase->GetKey());
@@ -479,7 +532,7 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
         CArcAnchorResult result{
             .step = static_cast<int>(step), .anchorsInForce = plan.after, .elevation = plan.elevation};
         CSliceList slices;
-        if (slices.SetSliceArray(*m_list, *m_case, plan.strata) == CalcFault::None) {
+        if (slices.SetSliceArray(*m_list, *m_case, plan.strata, nullptr, plan.slipSurface) == CalcFault::None) {
             std::shared_ptr<const CaseSection> section;
             const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
             const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), slices);
@@ -488,7 +541,8 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
                     std::make_shared<CaseSection>(*m_list, *m_case, plan.strata ? *plan.strata : ground->GetPolyArray(),
                                                   m_case->GetActiveWaterLevel(*m_list), *range);
             }
-            const AnchorCircleReinforcement before(data, plan.before, section);
+            const AnchorCircleReinforcement before(WithExcluded(plan.excludedBefore), plan.before, section);
+            const ScopedExclusions exclusions(data, plan.excluded);
             for (const bool quake : {false, true}) {
                 if (quake ? !m_case->HasSeismicCondition() : !m_case->HasNormalCondition()) {
                     continue;
@@ -536,6 +590,16 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
     currentResult = m_results.empty() ? -1 : static_cast<int>(m_results.size()) - 1;
     IsSameFixCalcCondition(true);
     return true;
+}
+
+CAnchorData CAnchorDriver::WithExcluded(const std::vector<unsigned>& excluded) const {
+    CAnchorData copy(data);
+    for (const unsigned index : excluded) {
+        if (CAnchor* anchor = copy.GetArrayAnchor(static_cast<int>(index))) {
+            anchor->inactive = 1;
+        }
+    }
+    return copy;
 }
 
 std::unique_ptr<AnchorCircleReinforcement> CAnchorDriver::MakeCircleReinforcement(int count) const {

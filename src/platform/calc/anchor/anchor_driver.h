@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/calc/search/search_control.h"
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
+#include "platform/input/shapes/slide_face.h"
 
 class CArcCase;
 class CaseSection;
@@ -27,6 +29,16 @@ public:
         double elevation = kNotSet;         ///< Excavation level (m).
         std::optional<CShapeArray> strata;  ///< The cut section; none means the case's own.
         double cutVolume = kNotSet;         ///< m3/m
+        /// The first so many anchors of the calculation list, highest head first, are considered at the stage; -1:
+        /// those whose cut level lies at or above the stage's.
+        int anchorCount = -1;
+        std::vector<unsigned> excluded;  ///< Of those, the ones not installed yet, by their index.
+        /// Whether anchor `index` of those considered is not installed at the stage.
+        bool IsAnchorExcept(unsigned index) const {
+            return std::find(excluded.begin(), excluded.end(), index) != excluded.end();
+        }
+        std::optional<CSpSlideFace> slipSurface;      ///< Fitted to the cut; none means the case's own.
+        std::optional<std::vector<CDPoint>> outline;  ///< The ground of the stage, for the drawing.
 
         void Serialize(CArchive& ar);
     };
@@ -37,6 +49,8 @@ public:
     double cutValue = kNotSet;     ///< H or L (m)
     double cutRounding = kNotSet;  ///< "切り下げ丸め" step (m); none when not above 0
     int useSlipOfCurrent = 1;      ///< 1 the current case's slip surface, 0 the pre-cut case's
+    /// Which piece of a slip surface that a cut divides a stage keeps: 0 the least Fs, 1 the uppermost, 2 the lowest.
+    int slipChoice = 0;
     int useLoadsOfCurrent = 1;
 
     /// False with a message when the check cannot run: no stage, a stage without its level, levels that do not
@@ -68,6 +82,8 @@ struct CArcAnchorResult {
     ReinforcedValues normal;  ///< After installation.
     ReinforcedValues seismic;
     std::optional<SlipCircle> circle;  ///< Over repeated circles: the one of the least Fs after installation.
+    int hidden = 0;                    ///< 1 when the user hides the step's Fs after installation in the drawing.
+    int hiddenBefore = 0;              ///< The same for the Fs before, which the first step of a check shows.
 
     void Serialize(CArchive& ar);
 };
@@ -137,8 +153,7 @@ public:
     /// after it. A step's result is its circle of the least Fs after installation, under the normal condition (the
     /// seismic one for a case without it); its Fs before installation is that of the circle without the step's new
     /// anchors. A check by top-down construction is refused: its stages change the ground that the search runs on.
-    /// `conditions` gives the limits, filters, strength and crack of the search; the case gives them without it.
-    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {}, const CArcCase* conditions = nullptr);
+    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {});
     /// The circles of each step of the last CalcFsRepeat.
     const std::vector<CRepMesh>& GetStepMeshes() const { return m_meshes; }
 
@@ -148,6 +163,8 @@ public:
     void ClearData_Result();
     bool IsResultExistSomewhere() const { return !m_results.empty(); }
     const std::vector<CArcAnchorResult>& GetResults() const { return m_results; }
+    /// Sets the hide switch of a step after installation, or before it; nothing for a step that has no result.
+    void SetResultHidden(int step, bool hidden, bool before = false);
     const CArcAnchorResult* GetCurrentResult() const;
     int currentResult = -1;
 
@@ -202,7 +219,12 @@ private:
         int after = 0;
         double elevation = kNotSet;
         const CShapeArray* strata = nullptr;
+        const CSpSlideFace* slipSurface = nullptr;
+        std::vector<unsigned> excludedBefore;  ///< Anchors below `before` that do not act before installation.
+        std::vector<unsigned> excluded;        ///< Those below `after` that do not act after it.
     };
+    /// The design with the excluded anchors of its calculation list switched off.
+    CAnchorData WithExcluded(const std::vector<unsigned>& excluded) const;
     std::vector<StepPlan> PlanSteps() const;
     bool Prepare(CString* message);
     std::uint32_t FixConditionKey() const;

@@ -1,0 +1,90 @@
+// The check by installation order over repeated circles against one plain search of the same mesh: 10 anchors over
+// 41 × 41 centres and 97 radii. The check searches once for each anchor, so the figure it must meet is 12 times the
+// plain search's wall time, on every core. A Cancel must end the check within 0.2 s.
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+
+#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/search/arc_case.h"
+#include "support/sections.h"
+
+namespace {
+
+constexpr int kAnchors = 10;
+
+/// The landslide's deep case with 10 anchors on its face, in order from the top.
+CAnchorDriver TenAnchors(test::Section& section, CCase& analysisCase) {
+    CAnchorDriver driver(AnchorCalcMode::ByOrder);
+    driver.SetVornelData(&analysisCase, &section.conditions);
+    CAnchor& model = driver.data.model;
+    model.theta = 30;
+    model.lengthFree = 15;
+    model.lengthBody = 6;
+    model.forceMode = 0;
+    model.tDirect = 400;
+    model.a = 2.5;
+    CAnchorHaitiArea area;
+    area.slope = {{100, 134}, {84, 126}, {62, 119}, {44, 112}, {30, 104}, {20, 100}};
+    area.count = kAnchors;
+    area.firstOffset = 2;
+    area.spacing = 3;
+    driver.data.areas.Add(area);
+    driver.data.frictionFromSlip = 1;
+    driver.data.DataConstruct(-1);
+    CAnchorArray all;
+    driver.data.areas.GetFullAreaAnchor(all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i]->order = static_cast<int>(all.size() - i);
+    }
+    return driver;
+}
+
+double Seconds(const std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void OrderCheckAgainstPlainSearch(benchmark::State& state) {
+    test::Section section = test::LoadExample("landslide");
+    CCase& analysisCase = section.Case("深い円弧");
+    analysisCase.search = CircleSearchSetting{{15, 75, 1.5}, {150, 210, 1.5}, {40, 112, 0.75}};
+    CAnchorDriver driver = TenAnchors(section, analysisCase);
+    for (auto _ : state) {
+        const auto plainStart = std::chrono::steady_clock::now();
+        CArcCase plain;
+        plain.Search(section.conditions, analysisCase);
+        const double plainSeconds = Seconds(plainStart);
+
+        const auto checkStart = std::chrono::steady_clock::now();
+        CString message;
+        if (!driver.CalcFsRepeat(&message) || driver.GetResults().size() != kAnchors) {
+            state.SkipWithError(("the check gave no step for each anchor: " + message).c_str());
+            break;
+        }
+        const double ratio = Seconds(checkStart) / plainSeconds;
+        state.counters["plain_s"] = plainSeconds;
+        state.counters["ratio"] = ratio;
+        if (ratio > 12.0) {
+            state.SkipWithError("the check took more than 12 plain searches");
+        }
+
+        // Cancel half a second in: the check must give up within 0.2 s.
+        std::atomic<bool> stop = false;
+        auto running = std::async(std::launch::async, [&] { return driver.CalcFsRepeat(nullptr, {.stop = &stop}); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const auto cancelled = std::chrono::steady_clock::now();
+        stop = true;
+        running.wait();
+        const double answer = Seconds(cancelled);
+        state.counters["cancel_s"] = answer;
+        if (answer > 0.2) {
+            state.SkipWithError("Cancel took longer than 0.2 s");
+        }
+    }
+}
+BENCHMARK(OrderCheckAgainstPlainSearch)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "anchor/checks/anchor_check_context.h"
+#include "platform/base/text.h"
+#include "platform/input/model/case_settings.h"
+#include "platform/ui/host_messages.h"
+
+class CAnchorDriver;
+struct CRepeateKey;
+
+/// "末端 a ～ b" and "頭部 a ～ b" on their own lines, or "制限なし".
+CString ArcLimitText(const CRepeateKey& key);
+/// The display filters that are on, or "表示条件なし".
+CString FilterText(const CRepeateKey& key);
+/// Whether taking the arc limit range of `from` changes that of `to`: a switch differs, or a bound of one that is on.
+bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to);
+
+/// The condition dialogs of the steps; each is true when it ended with a change.
+bool EditStepArcRange(const CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent);
+bool EditStepFilters(const CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent);
+bool EditStepDrawing(const CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent);
+
+enum class ConditionCopy { Refused, RangeChanged, Kept };
+/// "計画地形照査の条件をコピー": after the user agrees, the arc limit range, the display conditions and the drawing
+/// settings of the check after installation into the step check's.
+ConditionCopy CopyPlanConditions(const CAnchorDriver& reference, CAnchorDriver& driver);
+
+/// Has the host print the selected step of a check: the case takes p.Fs, and for circles the key's formula and Kh,
+/// only for the request; its slip surface for reports stays the printed one.
+void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, ui::CheckMode mode);

@@ -1,0 +1,485 @@
+#include "anchor/checks/top_down_check_dlg.h"
+
+#include <algorithm>
+
+#include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/check_cells.h"
+#include "anchor/checks/excavation_dlg.h"
+#include "anchor/checks/slipface_cond_anc_dlg.h"
+#include "anchor/checks/step_conditions.h"
+#include "anchor/checks/top_down_stages.h"
+#include "anchor/post_check/anchor_post_check_dlg.h"
+#include "common/hub_link.h"
+#include "common/planned_fs.h"
+#include "common/value_format.h"
+#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/calc_driver.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/ui/application.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+const char* const kStaleNotice = "古い計算結果は消去しました。";
+
+/// Whether the first `count` anchors, highest head first, can all be installed when the cut has reached `elevation`:
+/// they are drilled from the top down. The check bounds the band by the bottom of the cut.
+bool IsAnchorColumnAvailable(std::span<const CAnchor> anchors, int count, double elevation, double bottom, double top) {
+    for (int i = 0; i < count && i < static_cast<int>(anchors.size()); ++i) {
+        if (!IsHeadAvailable(anchors[static_cast<size_t>(i)].head.y, elevation, bottom, top)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnchorDriver& reference,
+                                                     const AnchorCheckContext& context, CWnd* parent)
+    : CDialog(parent, "逆巻き施工による照査"),
+      m_driver(driver),
+      m_reference(reference),
+      m_context(context),
+      m_parent(parent),
+      m_plannedFs(PlannedFsFormat()),
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
+    SetLayout(ui::Column{
+        m_caseText,
+        m_formulaText,
+        ui::Row{m_excavationButton, m_slipConditions, ui::Stretch{}},
+        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
+        m_sheet,
+        ui::Row{ui::Stretch{}, m_detail, m_print, m_copy, OkButton("閉じる")},
+    });
+    SetResizable();
+    m_sheet.OnLeaveRow([this](int, int) { SelectStep(m_sheet.GetActiveRecord()); });
+    m_sheet.OnRecordClick([this](int row, int) { SelectStep(row); });
+    m_sheet.OnHide([this](int row, bool hide) {
+        m_driver.SetResultHidden(row, hide);
+        m_sheet.ShowRecord(row);
+    });
+    m_plannedFs.OnKillFocus([this] { OnPlannedFsLeft(); });
+    m_excavationButton.OnClick([this] { OnExcavation(); });
+    m_slipConditions.OnClick([this] { OnSlipConditions(); });
+    m_calculate.OnClick([this] { OnCalculate(); });
+    m_detail.OnClick([this] { OnDetail(); });
+    m_print.OnClick([this] { OnPrint(); });
+}
+
+CAncOptionTopDownCheckDlg::~CAncOptionTopDownCheckDlg() {
+    // The drawing of the steps must not keep the lists of a dialog that is gone.
+    if (m_excavation) {
+        m_driver.construction.selectedStage = -1;
+        HubLink::SetMouseEnable(m_savedMouse);
+    }
+}
+
+bool CAncOptionTopDownCheckDlg::IsRepeat() const {
+    const CCase* analysisCase = m_driver.GetCase();
+    return analysisCase && analysisCase->IsRepeatCaseSetting();
+}
+
+double CAncOptionTopDownCheckDlg::BandTop() const {
+    const CConditionList* list = m_driver.GetList();
+    const CCase* after = m_driver.GetCase();
+    if (!m_context.preCutCase || !after || !list) {
+        return kNotSet;
+    }
+    const CSpTopograph* before = m_context.preCutCase->GetActiveTopograph(*list);
+    const CSpTopograph* ground = after->GetActiveTopograph(*list);
+    return before && ground ? FindCutBand(*before, *ground).top : kNotSet;
+}
+
+double CAncOptionTopDownCheckDlg::BandBottom() const {
+    const CConditionList* list = m_driver.GetList();
+    const CCase* after = m_driver.GetCase();
+    if (!m_context.preCutCase || !after || !list) {
+        return kNotSet;
+    }
+    const CSpTopograph* before = m_context.preCutCase->GetActiveTopograph(*list);
+    const CSpTopograph* ground = after->GetActiveTopograph(*list);
+    return before && ground ? FindCutBand(*before, *ground).bottom : kNotSet;
+}
+
+int CAncOptionTopDownCheckDlg::AnchorColumns() const {
+    return m_driver.data.GetSizeAllAnchor();
+}
+
+void CAncOptionTopDownCheckDlg::OnInitDialog() {
+    // The anchors are numbered from the highest head down, in the order the calculation takes them.
+    m_driver.data.calcMode = static_cast<int>(AnchorCalcMode::TopDown);
+    m_driver.data.SetCalcArrayAnchorHaiti();
+    const int steps = static_cast<int>(m_driver.GetResults().size());
+    if (steps > 0) {
+        m_driver.currentResult = steps - 1;
+        m_driver.construction.selectedStage = steps - 1;
+    }
+    if (savedRect) {
+        MoveWindow(*savedRect);
+    }
+    RefreshAll();
+    SelectActiveRowStep();
+}
+
+void CAncOptionTopDownCheckDlg::RefreshAll() {
+    const CCase* analysisCase = m_driver.GetCase();
+    m_caseText.SetWindowText(analysisCase ? "ケース : " + analysisCase->GetCaseName() : CString());
+    m_formulaText.SetWindowText(analysisCase ? "計算式 : " + CCalcDriver::CalcNameFromCase(*analysisCase) : CString());
+    m_plannedFs.SetValue(m_driver.data.plannedFs);
+    SetStepRows();
+    EnableResultButtons();
+}
+
+double CAncOptionTopDownCheckDlg::StepFs(int step) const {
+    const std::vector<CArcAnchorResult>& results = m_driver.GetResults();
+    return step >= 0 && step < static_cast<int>(results.size()) ? results[static_cast<size_t>(step)].normal.fs
+                                                                : kNotSet;
+}
+
+ResultTable CAncOptionTopDownCheckDlg::Table() const {
+    const std::vector<CConstructionData::Stage>& stages = m_driver.construction.stages;
+    std::vector<double> elevations;
+    for (const CConstructionData::Stage& stage : stages) {
+        elevations.push_back(stage.elevation);
+    }
+    const std::vector<int> numbers = StageNumbers(elevations, BandTop());
+    const double bottom = BandBottom();
+    const double top = BandTop();
+    const double planned = m_driver.data.plannedFs;
+    ResultTable table{.rowCount = static_cast<int>(stages.size())};
+    table.Add({.heading = "掘削\n段階", .cell = [numbers](int row) {
+                   const int stage = numbers[static_cast<size_t>(row)];
+                   return ShownCell(stage >= 0 ? Format("%d", stage) : CString());
+               }});
+    table.Add({.heading = "掘削標高\n(m)", .cell = [&stages](int row) {
+                   const double elevation = stages[static_cast<size_t>(row)].elevation;
+                   return ShownCell(isvalids(elevation) ? FormatFixed(elevation, 3) : CString());
+               }});
+    table.Add({.heading = "切土量\n(m3/m)", .cell = [&stages](int row) {
+                   const CConstructionData::Stage& stage = stages[static_cast<size_t>(row)];
+                   if (!isvalids(stage.cutVolume)) {
+                       return ShownCell("");
+                   }
+                   const bool same = row > 0 && stages[static_cast<size_t>(row) - 1].elevation == stage.elevation;
+                   return same ? ShownCell("-", ui::HAlign::Center) : ShownCell(FormatFixed(stage.cutVolume, 3));
+               }});
+    table.Add({.heading = IsRepeat() ? "最小\n安全率" : "安全率\nFs", .cell = [this, planned](int row) {
+                   const double fs = StepFs(row);
+                   const std::vector<CArcAnchorResult>& results = m_driver.GetResults();
+                   ResultCell cell = isvalids(fs) ? ShownCell(FormatFixed(fs, 4)) : ShownCell("-", ui::HAlign::Center);
+                   cell.color = isvalids(fs) ? FsColor(fs, planned) : kBlack;
+                   if (row < static_cast<int>(results.size()) && results[static_cast<size_t>(row)].hidden) {
+                       cell.background = kNotApplyingBack;
+                   }
+                   return cell;
+               }});
+    const std::span<const CAnchor> anchors = m_driver.data.GetCalcList();
+    for (int k = 0; k < AnchorColumns(); ++k) {
+        table.Add({.heading = Format("No\n%d", k + 1), .cell = [&stages, anchors, k, bottom, top](int row) {
+                       const CConstructionData::Stage& stage = stages[static_cast<size_t>(row)];
+                       const bool installed =
+                           k < stage.anchorCount &&
+                           std::ranges::find(stage.excluded, static_cast<unsigned>(k)) == stage.excluded.end();
+                       ResultCell cell = ShownCell(installed ? "●" : "", ui::HAlign::Center);
+                       if (isvalids(stage.elevation) &&
+                           !IsAnchorColumnAvailable(anchors, k + 1, stage.elevation, bottom, top)) {
+                           cell.background = kNotApplyingBack;
+                       }
+                       return cell;
+                   }});
+    }
+    return table;
+}
+
+void CAncOptionTopDownCheckDlg::SetStepRows() {
+    m_plannedFs.SetValue(m_driver.data.plannedFs);
+    const std::vector<CArcAnchorResult>& results = m_driver.GetResults();
+    m_sheet.Show(static_cast<int>(m_driver.construction.stages.size()), Table().columns, [&results](int row) {
+        return row < static_cast<int>(results.size()) && results[static_cast<size_t>(row)].hidden != 0;
+    });
+}
+
+void CAncOptionTopDownCheckDlg::EnableResultButtons() {
+    const bool results = m_driver.IsResultExistSomewhere();
+    m_detail.EnableWindow(results);
+    m_print.EnableWindow(results);
+    m_copy.EnableWindow(results);
+}
+
+void CAncOptionTopDownCheckDlg::SelectActiveRowStep() {
+    const int row = m_sheet.GetActiveRecord();
+    if (row >= 0) {
+        SelectStep(row);
+    }
+}
+
+void CAncOptionTopDownCheckDlg::SelectStep(int step) {
+    const std::vector<CConstructionData::Stage>& stages = m_driver.construction.stages;
+    if (step < 0 || step >= static_cast<int>(stages.size())) {
+        return;
+    }
+    const CConstructionData::Stage& stage = stages[static_cast<size_t>(step)];
+    const int results = static_cast<int>(m_driver.GetResults().size());
+    if (results > 0 && step >= results) {
+        return;
+    }
+    if (results > 0) {
+        m_driver.currentResult = step;
+    }
+    m_driver.construction.selectedStage = stage.outline ? step : -1;
+    m_driver.data.SetActiveNum(std::max(stage.anchorCount, 0));
+    m_driver.data.SetExceptAnchor(&stage.excluded);
+    m_context.InvalidateView();
+}
+
+void CAncOptionTopDownCheckDlg::ClearStepResults() {
+    m_driver.ClearData_Result();
+    EnableResultButtons();
+    SetStepRows();
+    ui::NotifyDataChanged();
+    m_context.InvalidateView();
+}
+
+void CAncOptionTopDownCheckDlg::EnableControls(bool enable) {
+    for (CWnd* control : std::initializer_list<CWnd*>{&m_calculate, &m_sheet, &m_print, &m_copy, &m_excavationButton}) {
+        control->EnableWindow(enable);
+    }
+    OkButton().EnableWindow(enable);
+    if (enable) {
+        EnableResultButtons();
+    }
+}
+
+void CAncOptionTopDownCheckDlg::OnExcavation() {
+    if (m_excavation) {
+        // One dialog at a time: a second press brings the open one to the front.
+        m_excavation->BringWindowToTop();
+        return;
+    }
+    m_driver.data.calcMode = static_cast<int>(AnchorCalcMode::TopDown);
+    m_driver.data.SetCalcArrayAnchorHaiti();
+    const CConditionList* list = m_driver.GetList();
+    const CCase* analysisCase = m_driver.GetCase();
+    const CSpTopograph* ground = analysisCase && list ? analysisCase->GetActiveTopograph(*list) : nullptr;
+    const double top = BandTop();
+    // The lowest ground of the finished cut within its band, where the excavation ends.
+    double planMinimum = BandBottom();
+    if (ground && isvalids(top)) {
+        planMinimum = SetOr(planMinimum, ground->GetMinimumHeight());
+    }
+    m_excavation = std::make_unique<CKussakuHyoukouDlg>(m_driver, this, top, planMinimum, m_sheet.GetActiveRecord());
+    m_excavation->savedRect = m_excavationRect;
+    m_savedMouse = HubLink::IsMouseEnable();
+    HubLink::SetMouseEnable(true);
+    m_excavation->Create(this);
+    EnableControls(false);
+    m_context.InvalidateView();
+}
+
+void CAncOptionTopDownCheckDlg::SetMousePoint(const CDPoint& point) {
+    if (m_excavation) {
+        m_excavation->SetMousePoint(point);
+    }
+}
+
+LRESULT CAncOptionTopDownCheckDlg::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
+    if (message == kExcavationEndedMessage) {
+        OnExcavationEnded(wParam == 1);
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+void CAncOptionTopDownCheckDlg::OnExcavationEnded(bool changed) {
+    m_driver.construction.selectedStage = -1;
+    EnableControls(true);
+    if (!m_excavation) {
+        return;
+    }
+    m_excavationRect = m_excavation->savedRect;
+    if (changed) {
+        if (m_driver.IsResultExistSomewhere()) {
+            ui::MessageBox(kStaleNotice, {.icon = ui::MessageIcon::Information});
+            ClearStepResults();
+        }
+        CConstructionData& construction = m_driver.construction;
+        construction.ClearData_Height();
+        for (const CKussakuHyoukouDlg::Result& step : m_excavation->GetSteps()) {
+            construction.stages.push_back(
+                {.elevation = step.elevation, .anchorCount = step.count, .excluded = step.excluded});
+        }
+        SetStepRows();
+        ui::NotifyDataChanged();
+    }
+    // The report came from inside the excavation dialog's own handler: it is deleted once that has returned.
+    ui::DeleteLater(std::move(m_excavation));
+    EnableResultButtons();
+    SelectActiveRowStep();
+    HubLink::SetMouseEnable(m_savedMouse);
+    m_context.InvalidateView();
+}
+
+void CAncOptionTopDownCheckDlg::OnCalculate() {
+    const ui::MessageOptions refusal{.icon = ui::MessageIcon::Exclamation, .caption = "アンカー照査"};
+    CAnchorArray all;
+    const int anchors = m_driver.data.areas.GetFullAreaAnchor(all);
+    if (!m_context.preCutCase) {
+        ui::MessageBox("切土前ケースが未選択です。", refusal);
+        return;
+    }
+    CString message;
+    if (!m_driver.construction.IsCheckCalcFlow_CutAnc(anchors, &message)) {
+        ui::MessageBox(message, refusal);
+        return;
+    }
+    if (!m_driver.data.IsHaitiDataCheck(&message)) {
+        ui::MessageBox(message, refusal);
+        return;
+    }
+    if (!isvalids(m_plannedFs.GetValue())) {
+        ui::MessageBox("計画安全率が入力されていません。");
+        m_plannedFs.SetFocus();
+        return;
+    }
+    if (IsRepeat()) {
+        ui::MessageBox("逆巻き施工の照査は、指定すべり面で計算してください。", refusal);
+        return;
+    }
+    m_driver.data.plannedFs = m_plannedFs.GetValue();
+    for (CConstructionData::Stage& stage : m_driver.construction.stages) {
+        stage.anchorCount = std::min(stage.anchorCount, anchors);
+    }
+    m_driver.data.SetExceptAnchor(nullptr);
+    m_driver.ClearData_Result();
+    bool done = false;
+    {
+        const HiddenWhileCalculating hidden({m_context.panel, this});
+        done = m_context.list && PrepareTopDownStages(m_driver, *m_context.preCutCase, *m_context.list, &message) &&
+               m_driver.CalcFsFix(&message);
+    }
+    if (!done && !message.empty()) {
+        ui::MessageBox(message, refusal);
+    }
+    SetStepRows();
+    const int steps = static_cast<int>(m_driver.GetResults().size());
+    if (steps > 0) {
+        m_sheet.SetActiveRecord(steps - 1, 0);
+        SelectStep(steps - 1);
+    }
+    EnableResultButtons();
+    m_context.InvalidateView();
+    ui::NotifyDataChanged();
+}
+
+void CAncOptionTopDownCheckDlg::OnSlipConditions() {
+    CSlidefaceCondAncDlg dialog(this);
+    const bool repeat = IsRepeat();
+    const bool excludeLowHeads = m_driver.GetArcCase() && m_driver.GetArcCase()->GetKey().excludeLowHeads;
+    dialog.SetData(excludeLowHeads, m_driver.construction.slipChoice);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    const bool changed = repeat ? dialog.GetExcludeLowHeads() != excludeLowHeads
+                                : dialog.GetSlipChoice() != m_driver.construction.slipChoice;
+    if (m_driver.GetArcCase()) {
+        m_driver.GetArcCase()->GetKey().excludeLowHeads = dialog.GetExcludeLowHeads();
+    }
+    m_driver.construction.slipChoice = dialog.GetSlipChoice();
+    if (changed && m_driver.IsResultExistSomewhere()) {
+        ui::MessageBox(kStaleNotice, {.icon = ui::MessageIcon::Information});
+        ClearStepResults();
+    }
+}
+
+void CAncOptionTopDownCheckDlg::OnPlannedFsLeft() {
+    if (!m_active) {
+        return;
+    }
+    const double entered = m_plannedFs.GetValue();
+    double& planned = m_driver.data.plannedFs;
+    if (isvalids(planned) && !isvalids(entered)) {
+        m_plannedFs.SetValue(planned);
+        return;
+    }
+    planned = entered;
+    SetStepRows();
+}
+
+void CAncOptionTopDownCheckDlg::OnDetail() {
+    const int step = m_sheet.GetActiveRecord();
+    if (step < 0 || step >= static_cast<int>(m_driver.GetResults().size())) {
+        return;
+    }
+    SelectStep(step);
+    CAnchorPostCheckDlg details(m_driver, m_context, this, PostCheckMode::TopDown);
+    details.DoModal();
+}
+
+void CAncOptionTopDownCheckDlg::OnPrint() {
+    const int step = m_sheet.GetActiveRecord();
+    if (step < 0 || step >= static_cast<int>(m_driver.GetResults().size())) {
+        return;
+    }
+    PrintStep(m_driver, m_context, false, ui::CheckMode::TopDown);
+}
+
+void CAncOptionTopDownCheckDlg::OnOK() {
+    m_active = false;
+    savedRect = GetWindowRect();
+    m_driver.data.plannedFs = m_plannedFs.GetValue();
+    if (m_parent) {
+        m_parent->SendMessage(kStepEndedMessage, 1, 0);
+    } else {
+        DestroyWindow();
+    }
+}
+
+CString CAncOptionTopDownCheckDlg::GetClipboardText() const {
+    const std::vector<CConstructionData::Stage>& stages = m_driver.construction.stages;
+    const int columns = AnchorColumns();
+    CString text = "施工Step\t掘削段階\t掘削標高(m)\t切土量(m3/m)\t最小安全率\tアンカー\n\t\t\t\t";
+    for (int k = 0; k < columns; ++k) {
+        text += Format("\tNo.%d", k + 1);
+    }
+    text += "\n";
+    const ResultTable table = Table();
+    const std::size_t rows = std::max(stages.size(), m_driver.GetResults().size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const int row = static_cast<int>(i);
+        text += Format("%d\t", row + 1);
+        if (i < stages.size()) {
+            const CConstructionData::Stage& stage = stages[i];
+            text += table.columns[0].GetCell(row).text + "\t";
+            text += GetValidValueStr(CUnitFilter::RoundUnit(stage.elevation, UnitKind::ExportedCoordinate),
+                                     UnitKind::ExportedCoordinate) +
+                    "\t";
+            if (isvalids(stage.cutVolume)) {
+                const bool same = i > 0 && stages[i - 1].elevation == stage.elevation;
+                text += same ? CString("-")
+                             : GetValidValueStr(CUnitFilter::RoundUnit(stage.cutVolume, UnitKind::ExportedCoordinate),
+                                                UnitKind::ExportedCoordinate);
+            }
+            text += "\t";
+        } else {
+            text += "\t\t\t";
+        }
+        const double fs = StepFs(row);
+        if (isvalids(fs)) {
+            text += GetValidValueStr(CUnitFilter::RoundUnit(fs, UnitKind::FineRounding), UnitKind::SafetyFactor);
+        }
+        if (i < stages.size()) {
+            const CConstructionData::Stage& stage = stages[i];
+            for (int k = 0; k < std::max(stage.anchorCount, 0); ++k) {
+                text += stage.IsAnchorExcept(static_cast<unsigned>(k)) ? "\t" : "\t●";
+            }
+        }
+        text += "\n";
+    }
+    return text;
+}

@@ -1,0 +1,261 @@
+#include "anchor/checks/top_down_check_dlg.h"
+
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "anchor/checks/excavation_dlg.h"
+#include "anchor/checks/slipface_cond_anc_dlg.h"
+#include "anchor/checks/top_down_stages.h"
+#include "anchor_check_fixture.h"
+#include "common/hub_link.h"
+#include "platform/base/angle.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/ui/clipboard.h"
+#include "support/driver.h"
+#include "support/sheet_driver.h"
+
+namespace test {
+namespace {
+
+TEST(TopDownRules, EqualPitchStopsAtThePlanAndAfterNinetyNineValues) {
+    struct Case {
+        double start;
+        double pitch;
+        std::vector<double> expected;
+    };
+    const Case cases[] = {
+        {10, 2, {10, 8, 6, 4, 3}},
+        {10, 3.5, {10, 6.5, 3}},
+        {3, 1, {3}},  // at the plan's lowest ground
+        {2, 1, {3}},  // below it
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EqualPitchElevations(c.start, c.pitch, 3), c.expected) << c.start << " " << c.pitch;
+    }
+    for (const double pitch : {0.0, -1.0}) {
+        const std::vector<double> values = EqualPitchElevations(10, pitch, 3);
+        ASSERT_EQ(values.size(), 100u) << pitch;
+        EXPECT_EQ(values.back(), 3);
+    }
+    EXPECT_TRUE(EqualPitchElevations(kNotSet, 1, 3).empty());
+}
+
+TEST(TopDownRules, StagesAndTheBandOfTheCut) {
+    // At or above the top of the cut stage 0; a new elevation starts a stage; an empty row counts for nothing.
+    EXPECT_EQ(StageNumbers({12, 12 - 1e-10, 10, 10, 8, kNotSet, 6, 6}, 12),
+              (std::vector<int>{0, 0, 1, 1, 2, -1, 3, 3}));
+    // A head inside the band and below the excavation has no ground to be drilled from yet.
+    EXPECT_TRUE(IsHeadAvailable(8, 5, 0, 10));
+    EXPECT_TRUE(IsHeadAvailable(5, 5, 0, 10));
+    EXPECT_FALSE(IsHeadAvailable(2, 5, 0, 10));
+    EXPECT_TRUE(IsHeadAvailable(-1, 5, 0, 10));  // below the band: the ground there was never cut
+}
+
+// The ground before the cut runs level at 10 m from x = 5 and falls at 45° to 0 at x = −5; the cut makes the 45° face
+// from (0, 0) to (10, 10). The soil removed is 50 m2 per metre; down to 5 m, 25 m2.
+const Points kBefore = {{-10, 0}, {-5, 0}, {5, 10}, {40, 10}, {40, -10}, {-10, -10}};
+const double kCos = 2 / std::sqrt(5.0);
+const double kSin = 1 / std::sqrt(5.0);
+const double kS = 10 * 20 / kCos + 1000 * kCos * std::tan(ToRadians(30));
+const double kT = 1000 * kSin;
+const double kBeta = ToRadians(ToDegrees(std::atan(0.5)) + 20);
+
+double FsWith(int k) {
+    return (kS + k * 120 * std::sin(kBeta) * 0.5) / (kT - k * 120 * std::cos(kBeta));
+}
+
+struct TopDownCheck : AnchoredWedge {
+    explicit TopDownCheck(Side side = Side::AsWritten)
+        : AnchoredWedge(AnchorCalcMode::TopDown, side), before(slope.analysisCase) {
+        const Slope other({{kBefore}}, side);
+        const int index = slope.list.Add(*other.analysisCase.GetActiveTopograph(other.list));
+        before.SetActive(ShapeKind::Topograph, index);
+    }
+
+    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list, .preCutCase = &before}; }
+
+    CCase before;
+    CAnchorDriver reference;
+    NotingView view;
+};
+
+TEST(TopDownCheck, EachStepHasItsCutVolumeAnchorsAndFs) {
+    for (const Side side : kBothSides) {
+        TopDownCheck check(side);
+        CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+        dialog.Create();
+        Window w(dialog);
+        w.Click("掘削標高の設定");
+        ASSERT_NE(dialog.GetExcavationDialog(), nullptr);
+        EXPECT_TRUE(HubLink::IsMouseEnable());
+        EXPECT_FALSE(w.IsEnabled("計算開始"));
+        {
+            Window excavation(*dialog.GetExcavationDialog());
+            SheetDriver steps(excavation, "掘削標高(m)");
+            EXPECT_GE(steps.RowCount(), 200);
+            for (int row = 1; row <= 4; ++row) {
+                steps.Type("掘削標高(m)", row, row <= 2 ? "5" : "0");
+            }
+            EXPECT_EQ(steps.Text("掘削段階", 1), "1");
+            EXPECT_EQ(steps.Text("掘削段階", 3), "2");
+            EXPECT_EQ(steps.Text("標高差(m)", 1), "-");
+            EXPECT_EQ(steps.Text("標高差(m)", 3), "5.000");
+            // At 5 m the lowest head, at 2 m, lies in the cut and below it.
+            EXPECT_EQ(steps.BackColor("No3", 1), RGB(208, 208, 208));
+            steps.Click("No2", 2);  // the two highest, here and at every deeper step
+            steps.Click("No3", 4);
+            EXPECT_EQ(steps.RowTexts(3).back(), "");
+            EXPECT_EQ(steps.Text("No2", 3), "●");
+            excavation.Click("OK");
+        }
+        EXPECT_EQ(dialog.GetExcavationDialog(), nullptr);
+        EXPECT_FALSE(HubLink::IsMouseEnable());
+        const std::vector<CConstructionData::Stage>& stages = check.driver.construction.stages;
+        ASSERT_EQ(stages.size(), 4u);
+        EXPECT_EQ(stages[0].anchorCount, 0);
+        EXPECT_EQ(stages[1].anchorCount, 2);
+        EXPECT_EQ(stages[2].anchorCount, 2);
+        EXPECT_EQ(stages[3].anchorCount, 3);
+
+        w.Type("計画安全率 p.Fs =", 1.2);
+        w.Click("計算開始");
+        SheetDriver sheet(w, "安全率Fs");
+        ASSERT_EQ(sheet.RowCount(), 4);
+        EXPECT_EQ(sheet.Text("切土量(m3/m)", 1), "25.000");
+        EXPECT_EQ(sheet.Text("切土量(m3/m)", 2), "-");
+        EXPECT_EQ(sheet.Text("切土量(m3/m)", 3), "50.000");
+        // At 5 m the toe of the finished slip surface rises at 45° through the soil still in place; the two anchors
+        // installed there can only add to the Fs.
+        ASSERT_NE(sheet.Text("安全率Fs", 1), "-");
+        EXPECT_GT(std::stod(sheet.Text("安全率Fs", 2)), std::stod(sheet.Text("安全率Fs", 1)));
+        // Dug down to the finished face, the step is the slope of the check after installation with its anchors.
+        EXPECT_EQ(sheet.Text("安全率Fs", 3), FormatFixed(FsWith(2), 4));
+        EXPECT_EQ(sheet.Text("安全率Fs", 4), FormatFixed(FsWith(3), 4));
+        EXPECT_EQ(sheet.Text("No3", 4), "●");
+        EXPECT_EQ(sheet.Text("No3", 3), "");
+        EXPECT_EQ(sheet.ActiveCell().row, 4);
+        EXPECT_EQ(check.driver.data.GetActiveNum(), 3);
+
+        w.Click("データをクリップボードにコピー");
+        const CStringArray lines = Split(GetClipboardText(), '\n');
+        ASSERT_GE(lines.size(), 6u);
+        EXPECT_EQ(lines[1], "\t\t\t\t\tNo.1\tNo.2\tNo.3");
+        EXPECT_EQ(lines[5], "4\t2\t0.000\t-\t" + FormatFixed(FsWith(3), 3) + "\t●\t●\t●");
+        dialog.DestroyWindow();
+    }
+}
+
+TEST(TopDownCheck, RefusesWithoutTheGroundBeforeTheCutAndClearsStaleResults) {
+    TopDownCheck check;
+    AnchorCheckContext context = check.Context();
+    context.preCutCase = nullptr;
+    check.driver.construction.stages = {{.elevation = 0, .anchorCount = 3}};
+    CAncOptionTopDownCheckDlg refusing(check.driver, check.reference, context, nullptr);
+    refusing.Create();
+    Window(refusing).Type("計画安全率 p.Fs =", 1.2);
+    ExpectMessage("切土前ケースが未選択です。");
+    Window(refusing).Click("計算開始");
+    EXPECT_FALSE(check.driver.IsResultExistSomewhere());
+    refusing.DestroyWindow();
+
+    CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    w.Type("計画安全率 p.Fs =", 1.2);
+    w.Click("計算開始");
+    ASSERT_TRUE(check.driver.IsResultExistSomewhere());
+    ExpectDialog("すべり面条件", [](Window& conditions) {
+        conditions.Click("最下部のすべり面");
+        conditions.Click("OK");
+    });
+    ExpectMessage("古い計算結果は消去しました。");
+    w.Click("すべり面条件");
+    EXPECT_FALSE(check.driver.IsResultExistSomewhere());
+    EXPECT_EQ(check.driver.construction.slipChoice, 2);
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+/// Notes what the excavation dialog reports when it ends.
+class Receiver : public CWnd {
+public:
+    std::vector<WPARAM> reports;
+
+protected:
+    LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kExcavationEndedMessage) {
+            reports.push_back(wParam);
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
+    TopDownCheck check;
+    check.driver.data.SetCalcArrayAnchorHaiti();  // heads at 8, 5 and 2 m, highest first
+    Receiver receiver;
+    CKussakuHyoukouDlg dialog(check.driver, &receiver, 10, 0);
+    dialog.Create();
+    Window w(dialog);
+    SheetDriver steps(w, "掘削標高(m)");
+
+    ExpectDialog("等ピッチで代入", [](Window& pitch) {
+        EXPECT_EQ(pitch.Number("照査開始標高"), 10.0);  // the top of the cut
+        pitch.Type("掘削標高のピッチ", 4.0);
+        pitch.Click("1行代入");
+        pitch.Click("代入");
+    });
+    w.Click("等ピッチで代入");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 1), "10.000");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 3), "2.000");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 4), "0.000");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 5), "");
+    EXPECT_EQ(steps.Text("掘削段階", 1), "0");  // at the top of the cut
+
+    // H below each head, rounded down to 0.5 m: 6.5, 3.5 and 0.5 m, each in two rows.
+    ExpectMessage("比高を入力してください");
+    w.Click("アンカー位置で代入");
+    w.Type("H =", 1.2);
+    w.Choose("切り下げ丸め", "0.5");
+    ExpectDialog("アンカー位置で代入", [](Window& positions) {
+        positions.Click("2行代入 (打設前後を設定)");
+        positions.Click("代入");
+    });
+    w.Click("アンカー位置で代入");
+    const std::vector<std::string> assigned = steps.ColumnTexts("掘削標高(m)");
+    EXPECT_EQ(std::vector<std::string>(assigned.begin(), assigned.begin() + 7),
+              (std::vector<std::string>{"6.500", "6.500", "3.500", "3.500", "0.500", "0.500", ""}));
+    EXPECT_EQ(check.driver.construction.cutValue, 1.2);
+    EXPECT_EQ(check.driver.construction.cutRounding, 0.5);
+
+    // Marks: the first of two rows holds what was installed before digging to its level.
+    w.Click("●印 全設置");
+    EXPECT_EQ(steps.RowTexts(1), (std::vector<std::string>{"1", "6.500", "-", "≫", "", "", ""}));
+    EXPECT_EQ(steps.Text("No1", 2), "●");
+    EXPECT_EQ(steps.Text("No2", 2), "");  // its head at 5 m lies below 6.5 m in the cut
+    EXPECT_EQ(steps.Text("No3", 6), "●");
+
+    // A click on a head inserts its cut point, elsewhere the clicked level to a millimetre, in falling order.
+    dialog.SetMousePoint(check.driver.data.GetArrayAnchor(0)->head);
+    EXPECT_EQ(steps.Text("掘削標高(m)", 1), "6.500");
+    dialog.SetMousePoint({3, 7.12345});
+    EXPECT_EQ(steps.Text("掘削標高(m)", 1), "7.123");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 2), "7.123");
+    EXPECT_EQ(steps.Text("掘削標高(m)", 3), "6.500");
+
+    w.Click("ｷｬﾝｾﾙ");
+    w.Click("OK");
+    EXPECT_EQ(receiver.reports, (std::vector<WPARAM>{2, 1}));
+    EXPECT_EQ(dialog.GetSteps().front().elevation, 7.123);
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test
