@@ -359,6 +359,49 @@ bool CAnchorData::IsHaitiDataCheckGeotextile(CString* message) const {
     return true;
 }
 
+bool CAnchorData::IsHaitiDataCheckGeotextile(int quakeMode, CString* message) const {
+    const bool normal = quakeMode != 2;
+    const bool seismic = quakeMode != 0;
+    const std::vector<const CAnchor*> all = areas.AllAnchors();
+    int used = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const CAnchor& layer = *all[i];
+        if (!layer.IsInUse()) {
+            continue;
+        }
+        ++used;
+        const auto missing = [&](const char* what) {
+            return Fail(message,
+                        Format("No.%d のジオテキスタイルの%sが入力されていません。", static_cast<int>(i) + 1, what));
+        };
+        if (!layer.head.IsValidPoint()) {
+            return missing("配置座標");
+        }
+        if (!Positive(layer.lengthFree)) {
+            return missing("敷設長");
+        }
+        if ((normal && !Positive(layer.taNormal)) || (seismic && !Positive(layer.taSeismic))) {
+            return missing("設計引張強さ");
+        }
+        if ((normal && !Positive(layer.pullOutFsNormal)) || (seismic && !Positive(layer.pullOutFsSeismic))) {
+            return missing("引抜に対する安全率");
+        }
+        if (layer.correctionOn != 0 && !AllSet(layer.alpha1, layer.alpha2)) {
+            return missing("補正係数");
+        }
+        if (!isvalids(layer.fillC) || !isvalids(layer.fillPhi)) {
+            return missing("盛土材料");
+        }
+    }
+    if (used == 0) {
+        return Fail(message, "ジオテキスタイルが配置されていません。");
+    }
+    if (effect < 0 || effect > 3) {
+        return Fail(message, "抑止効果が正しくありません。");
+    }
+    return true;
+}
+
 bool CAnchorData::IsHaitiOrderCheck(CString* message) const {
     const std::vector<const CAnchor*> all = areas.AllAnchors();
     std::vector<int> orders;
