@@ -4,6 +4,7 @@
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "earthwork/soil_removal/haido_data.h"
+#include "geotextile/flow/geotext_kind_data.h"
 #include "hub/sample_kinds.h"
 #include "piles/effective_resistance/teikou_data.h"
 #include "piles/groundwater_lowering/tika_suii_data.h"
@@ -101,6 +102,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.checks.kickUpPlannedFs.normal = mark;
     } else if constexpr (std::same_as<Data, CTeikouData>) {
         data.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CGeotextKindData>) {
+        data.driver.data.plannedFs = mark;
     } else {
         data.plannedFs.normal = mark;
     }
@@ -115,7 +118,7 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
         MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine);
+        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CGeotextKindData>(hub, Geotextile);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -123,6 +126,17 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou copy;
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
+
+    // A document from before the geotextile record reads without it, and the check starts empty.
+    const std::string geotextile = StoredBytes(hub.StateOf<CGeotextKindData>(Geotextile).data);
+    const std::string older = records.substr(0, records.size() - geotextile.size());
+    CTaisakukou old;
+    {
+        const auto scope = UseDocVersion(kFirstVersionWithGeotextile - 1);
+        LoadBytes(old, older);
+    }
+    EXPECT_EQ(old.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, kNotSet);
+    EXPECT_EQ(loaded.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, 1.74);
 }
 
 TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {

@@ -61,6 +61,7 @@ private:
             {output, workingCase.GetCaseName(), source ? source->GetReportContent() : ReportContent{}});
     }
     void OnCadOutput(const CadAddition*) override { ++m_journey.cadRequests; }
+    void OnGeotextilePanelClose() override { m_journey.Doc().EndGeotextileFlow(); }
 
     Journey& m_journey;
 };

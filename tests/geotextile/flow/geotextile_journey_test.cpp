@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "geotextile/flow/geotext_kind_data.h"
+#include "support/journey.h"
+#include "support/sheet_driver.h"
+
+namespace {
+
+using test::SheetDriver;
+using test::Window;
+
+// The example is a fill slope of 1:2 from the toe (0, 0) to the crest at 10 m, of γt = 18, c = 5, φ = 30°, with a
+// straight slip surface from the toe to (30, 10). Two layers of 12 m lie at y = 4 and y = 8, from (8, 4) and (16, 8).
+//
+// The slip surface dips α = atan(1/3) and meets the layers at x = 12 and x = 24, so Le = 20 − 12 = 8 and 28 − 24 = 4.
+// Above the anchorage part of the lower layer the ground rises from 6 to 10 over 8 m: W = 18·(2 + 6)/2·8 = 576,
+// σv = 72. Above the upper one it is level at 10: W = 18·2·4 = 144, σv = 36. With α1 = α2 = 1 and a pull-out Fs of 2,
+// Tp = 2·Le·(c + σv·tanφ)/2: 372.554 and 103.138. TA = 120, so Tavail is 120 and 103.138 (pull-out governs), and
+// Tr = Tavail·(cosα + sinα·tan30°) = Tavail·1.131257: 135.751 and 116.676, 252.427 in all.
+//
+// The sliding wedge has 50 m2, W = 900; Fellenius gives S = c·L + W·cosα·tanφ = 5·√1000 + 900·0.948683·0.577350 =
+// 651.064, T = W·sinα = 284.605, Fs = 2.288 before laying and (S + ΣTr)/T = 3.175 after.
+constexpr double kTp[] = {372.554, 103.138};
+constexpr double kTavail[] = {120.0, 103.138};
+constexpr double kTr[] = {135.751, 116.676};
+constexpr double kS = 651.064;
+constexpr double kT = 284.605;
+
+void SetDesignConditions(Window& panel) {
+    panel.Click("設計条件");
+    Window design = test::FindWindow("設計条件");
+    design.SetChecked("補正係数を使用しない (※α1,α2は1.0として計算)");
+    EXPECT_EQ(design.Number("土とジオテキスタイルとの補正係数(粘着力) α1 ="), 1.0);
+    EXPECT_FALSE(design.IsEnabled("土とジオテキスタイルとの補正係数(粘着力) α1 ="));
+    test::ExpectDialog("引き抜けに対する安全率", [](Window& reference) { reference.Click("代入"); });
+    design.Click({"参照 ...", 1});
+    EXPECT_EQ(design.Number("(常時) Fs ="), 2.0);
+    EXPECT_EQ(design.Number("(地震時) Fs ="), 1.2);
+    EXPECT_FALSE(panel.IsEnabled("ジオテキスタイル配置") || panel.IsEnabled("閉じる"));
+    design.Click("OK");
+    EXPECT_TRUE(panel.IsEnabled("ジオテキスタイル配置"));
+}
+
+void LayLayers(test::Journey& host, Window& panel) {
+    panel.Click("ジオテキスタイル配置");
+    Window placement = test::FindWindow("ジオテキスタイル配置");
+    // A new placement starts with mouse input of the range: the crest end, then the toe.
+    EXPECT_TRUE(placement.IsChecked({"マウス入力", 0}));
+    host.Hub().SetShapeMousePoint({20, 10});
+    host.Hub().SetShapeMousePoint({0, 0});
+    SheetDriver ranges(placement, "のり高\n(m)");
+    EXPECT_EQ(ranges.Text("のり高\n(m)", 1), "10.000");
+    ranges.Type("ジオテキ\n段数\n(段)", 1, "2");
+    ranges.Type("1段目\n離れ\n(m)", 1, "4");
+    ranges.Type("標準\n縦間隔\n(m)", 1, "4");
+    placement.Click("ジオテキスタイル配置↓");
+    test::ExpectDialog("一括入力", [](Window& batch) {
+        batch.Type("敷設長", 12);
+        batch.SetChecked("自動カットも行う", false);
+        batch.Click("一括入力");
+    });
+    placement.Click("一括入力");
+    SheetDriver layers(placement, "敷設長\n(m)");
+    EXPECT_EQ(layers.RowCount(), 2);
+    EXPECT_EQ(layers.RowTexts(1),
+              (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "", "8.000", "4.000", "12.00"}));
+    EXPECT_EQ(layers.Text("縦間隔\n(m)", 2), "4.00");
+    EXPECT_EQ(layers.Text("X (m)", 2), "16.000");
+    placement.Click("OK");
+}
+
+void AssignMaterials(Window& panel) {
+    panel.Click("ジオテキスタイル材料");
+    Window materials = test::FindWindow("ジオテキスタイル材料");
+    test::ExpectDialog("一括入力", [](Window& soils) {
+        SheetDriver strata(soils, "地層名");
+        EXPECT_TRUE(soils.IsChecked("全段一括"));
+        strata.Click("地層名", 1);
+        soils.Click("代入");
+    });
+    materials.Click("土質代入");
+    SheetDriver table(materials, "規格名");
+    for (int row : {1, 2}) {
+        table.Type("常時\n(kN/m)", row, "120");
+        table.Type("地震時\n(kN/m)", row, "100");
+        EXPECT_EQ(table.Text("内部摩擦角\nφ(°)", row), "30.0000");
+    }
+    materials.Click("OK");
+}
+
+TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHandCalculation) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+    SheetDriver result(check, "敷設後\n安全率\nFs\n");
+    const double s = result.Number(1, 1);
+    const double t = result.Number(2, 1);
+    const double tr = result.Number(4, 1);
+    EXPECT_NEAR(s, kS, 0.01);
+    EXPECT_NEAR(t, kT, 0.01);
+    EXPECT_NEAR(tr, kTr[0] + kTr[1], 0.05);
+    EXPECT_NEAR(result.Number("現状\n安全率\nFs\n", 1), kS / kT, 0.0005);
+    EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), (kS + kTr[0] + kTr[1]) / kT, 0.0005);
+    EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), (s + tr) / t, 0.001);
+    EXPECT_EQ(result.ForeColor("敷設後\n安全率\nFs\n", 1), kBlue);
+
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        SheetDriver layers(detail, "規格名");
+        for (int row : {1, 2}) {
+            EXPECT_NEAR(layers.Number(9, row), kTp[row - 1], 0.001) << row;
+            EXPECT_NEAR(layers.Number(11, row), kTavail[row - 1], 0.001) << row;
+            EXPECT_NEAR(layers.Number(14, row), kTr[row - 1], 0.005) << row;
+        }
+        EXPECT_EQ(layers.Text(5, 1), "8.000");
+        EXPECT_EQ(layers.Text(6, 2), "36.000");
+        // The upper layer is held by its pull-out resistance, and its Tr is red.
+        EXPECT_EQ(layers.ForeColor(14, 2), kRed);
+        EXPECT_EQ(layers.ForeColor(14, 1), kBlack);
+        EXPECT_TRUE(detail.Shows("252.43"));
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+    EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
+    EXPECT_TRUE(host.Doc().IsModified());
+
+    // The design stays with the document.
+    host.SaveAndReopen();
+    const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    const std::vector<const CAnchor*> layers = driver.data.areas.AllAnchors();
+    ASSERT_EQ(layers.size(), 2U);
+    EXPECT_EQ(layers[1]->head, CDPoint(16, 8));
+    EXPECT_EQ(layers[1]->taNormal, 120.0);
+    EXPECT_EQ(driver.data.model.pullOutFsNormal, 2.0);
+}
+
+}  // namespace
