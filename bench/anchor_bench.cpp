@@ -5,30 +5,11 @@
 #include "platform/calc/slices/slice_list.h"
 #include "platform/calc/stability.h"
 #include "support/sections.h"
+#include "twenty_anchors.h"
 
 namespace {
 
-/// The driver of the landslide's case with 20 anchors on its face between x = 20 and 100.
-CAnchorDriver TwentyAnchors(test::Section& section, const char* caseName) {
-    CAnchorDriver driver;
-    driver.SetVornelData(&section.Case(caseName), &section.conditions);
-    CAnchor& model = driver.data.model;
-    model.theta = 30;
-    model.lengthFree = 15;
-    model.lengthBody = 6;
-    model.forceMode = 0;
-    model.tDirect = 400;
-    model.a = 2.5;
-    CAnchorHaitiArea area;
-    area.slope = {{100, 134}, {84, 126}, {62, 119}, {44, 112}, {30, 104}, {20, 100}};
-    area.count = 20;
-    area.firstOffset = 1;
-    area.spacing = 1.6;
-    driver.data.areas.Add(area);
-    driver.data.frictionFromSlip = 1;
-    driver.data.DataConstruct(-1);
-    return driver;
-}
+using bench::TwentyAnchors;
 
 void FixedWithout(benchmark::State& state) {
     test::Section section = test::LoadExample("landslide");
@@ -87,7 +68,7 @@ void Search(benchmark::State& state, Formula formula, bool anchors) {
     test::Section section = test::LoadExample("landslide");
     CCase& analysisCase = section.Case("深い円弧");
     analysisCase.SetSikiSelect(formula);
-    analysisCase.search = CircleSearchSetting{{15, 75, 7.5}, {150, 210, 7.5}, {40, 115, 5}};
+    analysisCase.search = bench::kAnchorSearch;
     CAnchorDriver driver = TwentyAnchors(section, "深い円弧");
     driver.data.DataConstruct(-3);
     driver.data.SetCalcArrayAnchorHaiti();

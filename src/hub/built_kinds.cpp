@@ -8,6 +8,7 @@
 // A document holds records for the kinds that have a row and for no others. The row of a stored kind therefore changes
 // the file format, and documents saved without it need a way of their own to be read.
 
+#include "anchor/simple_check/anchor_simple_check_dlg.h"
 #include "earthwork/counterweight_fill/morido_dlg.h"
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/road/kiri_mori_dlg.h"
@@ -15,6 +16,7 @@
 #include "earthwork/soil_removal/haido_dlg.h"
 #include "geotextile/flow/geotext_flow_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
+#include "hub/anchor_workflow_rows.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
 #include "piles/effective_resistance/teikou_dlg.h"
@@ -54,6 +56,27 @@ template <class Dialog>
 void RunProjectLine(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& request, const CCase& baseCase) {
     const auto setUp = [&request](Dialog& dialog, CProjectLineData& data) { dialog.SetData(data, request.results); };
     RunModal<CProjectLineData, Dialog, Registration::FlagOfWorkingCopy>(hub, kind, request, baseCase, {.setUp = setUp});
+}
+
+/// A new design offers the first of the slip-surface gradients that the settings page shows.
+void StartAnchorData(CAnchorData& data) {
+    data.inclinationMode = 0;
+}
+
+/// Opens the simplified anchor check on the picked case; "閉じる" hands its conditions back to the hub's data.
+ModelessStart CreateAnchorDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    KindData<CAnchorData>& state = hub.StateOf<CAnchorData>(SimpleAnchorCheck);
+    state.data.SetData(&request.list, &workingCase);
+    auto dialog = std::make_unique<CAnchorSimpleCheckDlg>(
+        hub, StudyContext{.view = request.view, .list = &request.list, .workingCase = &workingCase});
+    dialog->SetData(state.data);
+    state.workingCopy = &dialog->WorkingData();
+    const CAnchorSimpleCheckDlg& open = *dialog;
+    return {std::move(dialog), [&state, &open] {
+                if (open.IsClosedWithOk()) {
+                    state.data.Copy(open.WorkingData());
+                }
+            }};
 }
 
 template <ProjectLineMode mode>
@@ -140,9 +163,10 @@ void CTaisakukou::DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& ran
 // groundwater lowering and of the kick-up.
 constexpr Storage kStoredWithTyping{.sinceVersion = 0, .copiesWorkingCopy = true};
 constexpr Storage kPlannedLineRecord{.sinceVersion = 300, .copiesWorkingCopy = true};
+constexpr Storage kSimpleAnchorRecord{.sinceVersion = kFirstVersionWithSimpleAnchorCheck};
 
 std::vector<KindRow> BuiltKinds() {
-    return {
+    std::vector<KindRow> rows{
         {.kind = SoilRemoval,
          .menuCaption = "排土工",
          .makeState = MakeState<CHaidoData>(),
@@ -178,6 +202,11 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeProjectLineState<ProjectLineMode::Fill>(),
          .showModal = &CTaisakukou::ShowProjectMorido,
          .stored = kPlannedLineRecord},
+        {.kind = SimpleAnchorCheck,
+         .menuCaption = "アンカー照査 (簡易機能・打設順序)",
+         .makeState = MakeState<CAnchorData, Keeping::Whole>(&StartAnchorData),
+         .createModeless = &CreateAnchorDialog,
+         .stored = kSimpleAnchorRecord},
         {.kind = GroundwaterLowering,
          .menuCaption = "地下水位変化",
          .makeState = MakeState<CTikaSuiiData>(),
@@ -209,4 +238,8 @@ std::vector<KindRow> BuiltKinds() {
          .modeless = {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true},
          .stored = Storage{.sinceVersion = kFirstVersionWithGeotextile}},
     };
+    for (KindRow& row : AnchorWorkflowRows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }

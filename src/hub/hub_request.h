@@ -1,6 +1,7 @@
 #pragma once
 
 class CArcCase;
+class CCaseArray;
 class CCalcResArray;
 class CConditionList;
 struct CGeologyArray;
@@ -20,6 +21,8 @@ struct HubRequest {
     /// The repeated-circle search, for the kinds that work on one.
     CArcCase* arcCase = nullptr;
     CRepeatList* repeatList = nullptr;
+    /// The document's cases, for the kinds that look for another case of the section.
+    const CCaseArray* cases = nullptr;
 
     /// Has the view, if there is one, repainted.
     void InvalidateView() const;

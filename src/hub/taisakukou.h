@@ -12,6 +12,7 @@
 #include "platform/calc/calc_res_array.h"
 #include "platform/ui/dialog_result.h"
 
+class CConditionList;
 class CProjectLineDlg;
 struct CDPoint;
 struct CRect;
@@ -92,6 +93,13 @@ public:
     /// These two end such a dialog: its conditions are kept if it was confirmed, its cases in any event.
     void DeleteProjectKirido(const HubRequest& request);
     void DeleteProjectMorido(const HubRequest& request);
+
+    /// What the hub keeps for a kind that is built, whatever its class.
+    KindState& StateOf(CountermeasureKind kind) { return *m_kinds.at(kind).state; }
+
+    /// Gives the strata of each excavation stage of the check by top-down construction the soils of the section, when
+    /// that check has results.
+    void SetTaisakuStratumProp(const CConditionList& list);
 
     /// The data of a kind that is built, and its working copy.
     template <class Data>

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -148,6 +149,25 @@ protected:
         }
     }
 
+    /// A dialog that stays open beside the view, which is then closed so that the next countermeasure may start.
+    void VisitModeless() {
+        std::vector<std::string> titles;
+        for (const QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget != &window && widget->isVisible() && !widget->windowTitle().isEmpty()) {
+                titles.push_back(widget->windowTitle().toStdString());
+            }
+        }
+        for (const std::string& title : titles) {
+            if (test::IsWindowOpen(title)) {
+                test::Window dialog = test::FindWindow(title);
+                ExpectInside(dialog);
+                ExpectNoOverlap(dialog);
+                dialog.Close();
+                test::Settle();
+            }
+        }
+    }
+
     void OpenEveryCountermeasure() {
         QMenu* menu = nullptr;
         for (QMenu* candidate : window.findChildren<QMenu*>()) {
@@ -161,6 +181,7 @@ protected:
             if (!action->isSeparator() && action->isEnabled()) {
                 action->trigger();
                 test::Settle();
+                VisitModeless();
             }
         }
         test::AnswerUnexpected({});

@@ -11,6 +11,7 @@
 #include "piles/kick_up/haneage_data.h"
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
+#include "platform/calc/anchor/anchor_data.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -100,7 +101,7 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     const double mark = 1.5 + static_cast<int>(kind) / 100.0;
     if constexpr (std::same_as<Data, CKuihaniData>) {
         data.checks.kickUpPlannedFs.normal = mark;
-    } else if constexpr (std::same_as<Data, CTeikouData>) {
+    } else if constexpr (std::same_as<Data, CTeikouData> || std::same_as<Data, CAnchorData>) {
         data.plannedFs = mark;
     } else if constexpr (std::same_as<Data, CGeotextKindData>) {
         data.driver.data.plannedFs = mark;
@@ -118,7 +119,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
         MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CGeotextKindData>(hub, Geotextile);
+        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
+        MarkedRecord<CGeotextKindData>(hub, Geotextile);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;

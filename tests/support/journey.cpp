@@ -60,7 +60,10 @@ private:
         m_journey.printouts.push_back(
             {output, workingCase.GetCaseName(), source ? source->GetReportContent() : ReportContent{}});
     }
-    void OnCadOutput(const CadAddition*) override { ++m_journey.cadRequests; }
+    void OnCadOutput(const CadAddition* addition) override {
+        ++m_journey.cadRequests;
+        m_journey.lastCadAddition = addition;
+    }
     void OnGeotextilePanelClose() override { m_journey.Doc().EndGeotextileFlow(); }
 
     Journey& m_journey;

@@ -62,6 +62,8 @@ public:
     std::vector<unsigned> messages;
     std::vector<Printout> printouts;
     int cadRequests = 0;
+    /// What the dialog of the last CAD request adds to the section.
+    const CadAddition* lastCadAddition = nullptr;
     /// How often the view was asked to repaint at once, and a hook that runs each time.
     int repaints = 0;
     std::function<void()> onRepaint = [] {};

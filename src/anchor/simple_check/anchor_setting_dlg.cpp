@@ -1,9 +1,12 @@
 #include "anchor/simple_check/anchor_setting_dlg.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "anchor/simple_check/free_length_dlg.h"
+#include "common/figure/sketch.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/prompts.h"
@@ -69,7 +72,10 @@ void PlacementRange::Store(const CShape* ground, CAnchorStepInfo& step) const {
     step.end = GroundPointAt(ground, upward ? reference.y + span : reference.y - span, reference.x);
 }
 
-CAnchorSettingDlg::CAnchorSettingDlg() {
+CAnchorSettingDlg::CAnchorSettingDlg()
+    : m_directionPicture({.width = 150, .height = 110, .grows = false},
+                         [this](CDC& dc, const CRect& area) { DrawDirection(dc, area, m_direction.GetValue() == 0); }),
+      m_dyPicture({.width = 150, .height = 90, .grows = false}, &CAnchorSettingDlg::DrawDy) {
     std::vector<std::string> items;
     for (int i = 1; i <= CAnchorData::kStepCount; ++i) {
         items.push_back(Format("範囲 %d", i));
@@ -78,14 +84,16 @@ CAnchorSettingDlg::CAnchorSettingDlg() {
     SetLayout(ui::Column{
         ui::Row{
             ui::Column{
-                ui::Group{"",
-                          ui::Column{ui::Row{"配置設定", m_range, ui::Stretch{}},
-                                     ui::Group{"基準位置", ui::Grid{{"X =", m_x, "(m)"}, {"Y =", m_y, "(m)"}}, m_mouse},
-                                     ui::Group{"配置方向", ui::Row{m_direction[0], m_direction[1]}},
-                                     ui::Grid{{"離れ", "", m_offset, "(m)"},
-                                              {"アンカー段数", "", m_count, "(本)"},
-                                              {"縦間隔", "b =", m_pitch, "(m)"}},
-                                     ui::Row{m_clearShown, m_clearAll, ui::Stretch{}}}},
+                ui::Group{
+                    "",
+                    ui::Column{ui::Row{"配置設定", m_range, ui::Stretch{}},
+                               ui::Group{"基準位置", ui::Grid{{"X =", m_x, "(m)"}, {"Y =", m_y, "(m)"}}, m_mouse},
+                               ui::Group{"配置方向", ui::Row{ui::Column{m_direction[0], m_direction[1], ui::Stretch{}},
+                                                             m_directionPicture}},
+                               ui::Grid{{"離れ", "", m_offset, "(m)"},
+                                        {"アンカー段数", "", m_count, "(本)"},
+                                        {"縦間隔", "b =", m_pitch, "(m)"}},
+                               ui::Row{m_clearShown, m_clearAll, ui::Stretch{}}}},
                 ui::Stretch{},
             },
             ui::Column{
@@ -93,6 +101,9 @@ CAnchorSettingDlg::CAnchorSettingDlg() {
                          {"水平間隔", "a =", m_spacing, "(m)"},
                          {"アンカー体長", "La =", m_bodyLength, "(m)"},
                          {m_dyCaption, m_dyName, m_dy, m_dyUnit}},
+                m_dyPicture,
+                ui::Group{"アンカー打設順番", ui::Column{m_order[0], m_order[1], m_order[2]}},
+                ui::Row{m_freeLength, ui::Stretch{}},
                 ui::Stretch{},
             },
         },
@@ -122,6 +133,9 @@ CAnchorSettingDlg::CAnchorSettingDlg() {
             m_mouseSwitch(m_mouse.GetValue());
         }
     });
+    m_direction.OnChange([this] { m_directionPicture.Invalidate(); });
+    m_order.OnChange([this] { OnOrder(); });
+    m_freeLength.OnClick([this] { OnFreeLength(); });
     m_clearShown.OnClick([this] { ClearShown(); });
     m_clearAll.OnClick([this] { ClearAll(); });
 }
@@ -147,9 +161,13 @@ void CAnchorSettingDlg::ControlInitialize() {
     m_dy.SetValue(m_data->dy);
     const bool staged = m_ownerCode == 13;
     for (ui::Control* control :
-         std::initializer_list<ui::Control*>{&m_dy, &m_dyCaption, &m_dyName, &m_dyUnit, &m_back}) {
+         std::initializer_list<ui::Control*>{&m_dy, &m_dyCaption, &m_dyName, &m_dyUnit, &m_dyPicture, &m_back}) {
         control->ShowWindow(staged);
     }
+    // The staged cut installs from the top down as it excavates; the order of the ranges is never offered.
+    m_order.SetValue(std::clamp(m_data->buildOrder, 0, 1));
+    m_order.ShowWindow(!staged);
+    m_order[2].ShowWindow(false);
     m_mouse.SetValue(true);
     if (m_mouseSwitch) {
         m_mouseSwitch(true);
@@ -301,6 +319,71 @@ void CAnchorSettingDlg::ClearAll() {
     m_range.SetValue(0);
     CommonHaitiEdit(0);
     Repaint();
+}
+
+void CAnchorSettingDlg::OnOrder() {
+    if (!m_data) {
+        return;
+    }
+    m_data->buildOrder = m_order.GetValue();
+    m_data->SetActiveNum(-1);
+    Repaint();
+}
+
+void CAnchorSettingDlg::OnFreeLength() {
+    if (!m_data) {
+        return;
+    }
+    // The margin goes across the slip surface at the angle that the calculation will take, so the other pages are
+    // read first.
+    if (m_collect) {
+        m_collect(*m_data);
+        Repaint();
+    }
+    int placed = 0;
+    for (int i = 0; i < m_data->GetSizeStep(); ++i) {
+        placed += m_data->GetAtStep(i)->GetSize();
+    }
+    if (placed == 0) {
+        ui::MessageBox("アンカーが配置されていません。");
+        return;
+    }
+    CFreeLengthDlg dialog(this);
+    dialog.SetData(m_data, m_view);
+    const DialogResult result = dialog.DoModal();
+    m_data->SetActiveNum(-1);
+    if (result != IDOK) {
+        *m_data = dialog.GetBackup();
+    }
+    dialog.ClearData();
+    Repaint();
+}
+
+// Upwards the anchors climb from the reference point, downwards they descend from it; either way the first lies the
+// offset away.
+void CAnchorSettingDlg::DrawDirection(CDC& dc, const CRect& area, bool upward) {
+    const Sketch sketch(dc, area, {.left = 0, .right = 100, .bottom = 0, .top = 80});
+    sketch.Ground({{0, 10}, {20, 10}, {80, 70}, {100, 70}});
+    const CDPoint reference{50, 40};
+    sketch.Point(reference, "基準位置", Sketch::Side::Left);
+    const double step = upward ? 1.0 : -1.0;
+    for (int k = 0; k < 3; ++k) {
+        const double y = reference.y + step * (6 + 11 * k);
+        const CDPoint head{y + 10, y};
+        sketch.Line({head, Sketch::Polar(head, 22, -25)}, Sketch::Stroke::Pile);
+    }
+    sketch.Arrow({reference.x + 14, reference.y}, {reference.x + 14, reference.y + step * 30});
+}
+
+// The anchor is set dy above the level of its stage of the cut.
+void CAnchorSettingDlg::DrawDy(CDC& dc, const CRect& area) {
+    const Sketch sketch(dc, area, {.left = 0, .right = 100, .bottom = 0, .top = 60});
+    sketch.Ground({{0, 10}, {60, 10}, {60, 50}, {100, 50}});
+    const CDPoint head{60, 34};
+    sketch.Line({head, Sketch::Polar(head, 34, -20)}, Sketch::Stroke::Pile);
+    sketch.Line({{40, 22}, {60, 22}}, Sketch::Stroke::Guide);
+    sketch.Label({40, 22}, "切土標高", Sketch::Side::Below);
+    sketch.Dimension({55, 22}, {55, 34}, "dy", Sketch::Side::Left);
 }
 
 void CAnchorSettingDlg::SetAnchorPoint(double x, double y) {

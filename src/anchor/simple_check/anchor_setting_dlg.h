@@ -69,6 +69,10 @@ private:
     void OnBodyLength();
     void ClearShown();
     void ClearAll();
+    void OnFreeLength();
+    void OnOrder();
+    static void DrawDirection(CDC& dc, const CRect& area, bool upward);
+    static void DrawDy(CDC& dc, const CRect& area);
     void Repaint() const;
 
     CAnchorData* m_data = nullptr;
@@ -94,6 +98,10 @@ private:
     ui::Label m_dyCaption{"切土標高と打設位置\nとの比高"};
     ui::Label m_dyName{"dy ="};
     ui::Label m_dyUnit{"(m)"};
+    ui::RadioGroup m_order{"上段から下段へ", "下段から上段へ", "範囲順に"};
+    ui::Canvas m_directionPicture;
+    ui::Canvas m_dyPicture;
+    ui::Button m_freeLength{"自由長設定"};
     ui::Button m_clearShown{"この配置クリア"};
     ui::Button m_clearAll{"全配置クリア"};
     ui::Button m_back{"<< 戻る"};

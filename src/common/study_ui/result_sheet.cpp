@@ -48,7 +48,7 @@ ui::CellDress CResultSheet::Dress(int row, int col) const {
         return {};
     }
     const ResultCell cell = Column(col).GetCell(row);
-    return {.foreColor = cell.color, .align = cell.align};
+    return {.foreColor = cell.color, .backColor = cell.background, .align = cell.align};
 }
 
 void CResultSheet::AnnounceRow(int row) const {

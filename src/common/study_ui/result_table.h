@@ -19,6 +19,7 @@ struct ResultCell {
     std::optional<CString> clipboard = {};
     COLORREF color = kBlack;
     ui::HAlign align = ui::HAlign::Right;
+    std::optional<COLORREF> background = {};  ///< The column's own when none.
 };
 
 /// The heading of a column. On the clipboard it is the same without its line breaks, unless another is given.

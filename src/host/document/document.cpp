@@ -104,8 +104,8 @@ void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, 
     CArcCase* arcCase = m_searches.FindOrAdd(analysisCase);
     m_searches.SetActiveCase(&analysisCase);
     m_searches.SetActiveArcCase(arcCase);
-    m_hub.ShowDlg(
-        {&view, Conditions(), m_results, m_section.geology, viewInfo, arcCase, arcCase ? &m_searches : nullptr});
+    m_hub.ShowDlg({&view, Conditions(), m_results, m_section.geology, viewInfo, arcCase,
+                   arcCase ? &m_searches : nullptr, &Cases()});
 
     // Slip surfaces that the pile range adds stay after Cancel, and no message announces them.
     if (Conditions().GetShapeCount(ShapeKind::SlideFace) != slipSurfaces) {

@@ -96,7 +96,8 @@ TEST(PlacementPage, LaysBothDirectionsOnTheSlopeAndShowsThemAgain) {
     ASSERT_EQ(data.GetSizeAllAnchor(), 5);
     // Downwards: x on (30, 104)-(44, 112) at y = 110, 107, 104 is 40.5, 35.25, 30.
     // Upwards: on (62, 119)-(84, 126) at y = 124 and 120, x = 62 + 5·22/7 and 62 + 22/7.
-    const CDPoint expected[] = {{40.5, 110}, {35.25, 107}, {30, 104}, {62 + 110.0 / 7, 124}, {62 + 22.0 / 7, 120}};
+    // They are installed from the top down.
+    const CDPoint expected[] = {{62 + 110.0 / 7, 124}, {62 + 22.0 / 7, 120}, {40.5, 110}, {35.25, 107}, {30, 104}};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(data.GetArrayAnchor(i)->head.x, expected[i].x, 1e-9);

@@ -1,5 +1,6 @@
 #include "platform/calc/anchor/anchor_driver.h"
 
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -12,6 +13,7 @@
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/image.h"
+#include "support/round_trip.h"
 
 namespace test {
 namespace {
@@ -443,6 +445,103 @@ TEST_P(AnchorCheck, EveryTruncationIsRefusedAndDamageLeavesAUsableCheck) {
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(used, 0);
+}
+
+TEST_P(AnchorCheck, TheHeightLineIsThatOfTheCurrentStepOfATopDownCheck) {
+    Lay(2);  // heads at y = 5 and 7
+    driver.SetMode(AnchorCalcMode::TopDown);
+    driver.data.dy = 0;
+    driver.construction.stages = {{.elevation = 8}, {.elevation = 6}, {.elevation = 4}};
+    EXPECT_EQ(driver.GetCurrentHeightLine(), nullptr);
+    ASSERT_TRUE(driver.CalcFsFix());
+    ASSERT_EQ(driver.GetResults().size(), 3u);
+    driver.currentResult = 1;
+    EXPECT_EQ(driver.GetCurrentHeightLine(), &driver.construction.stages[1]);
+    EXPECT_EQ(driver.GetCurrentResult()->anchorsInForce, 1);  // only the head at 7 lies above the level 6
+    driver.currentResult = 3;
+    EXPECT_EQ(driver.GetCurrentHeightLine(), nullptr);
+
+    // The view and window go with a copy; the other modes have no height line.
+    int window = 0;
+    int dc = 0;
+    const ViewInf view;
+    driver.SetViewInfo(&view);
+    driver.SetWndPointer(reinterpret_cast<CWnd*>(&window), reinterpret_cast<CDC*>(&dc));
+    driver.currentResult = 0;
+    CAnchorDriver copy(driver);
+    EXPECT_EQ(copy.GetViewInfo(), &view);
+    EXPECT_EQ(copy.GetWndPointer(), reinterpret_cast<CWnd*>(&window));
+    EXPECT_EQ(copy.GetDCPointer(), reinterpret_cast<CDC*>(&dc));
+    EXPECT_EQ(copy.GetCurrentHeightLine(), &copy.construction.stages[0]);
+    copy.SetMode(AnchorCalcMode::ByOrder);
+    EXPECT_EQ(copy.GetCurrentHeightLine(), nullptr);
+}
+
+TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
+    // Range 1 holds heads at y = 8 and 5, range 2 at y = 19 and 15.
+    CAnchorData data;
+    CAnchorStepInfo& first = *data.GetAtStep(0);
+    first.start = {0, 10};
+    first.end = {10, 0};
+    first.count = 2;
+    first.firstOffset = 2;
+    first.pitch = 3;
+    CAnchorStepInfo& second = *data.GetAtStep(1);
+    second.start = {20, 20};
+    second.end = {30, 14};
+    second.count = 2;
+    second.firstOffset = 1;
+    second.pitch = 4;
+    const struct {
+        int buildOrder;
+        std::array<double, 4> heads;
+    } cases[] = {{0, {19, 15, 8, 5}}, {1, {5, 8, 15, 19}}, {2, {8, 5, 19, 15}}};
+    for (const auto& c : cases) {
+        data.buildOrder = c.buildOrder;
+        data.SetCalcArrayAnchorFix(1);
+        ASSERT_EQ(data.GetSizeAllAnchor(), 4);
+        for (int i = 0; i < 4; ++i) {
+            const CAnchor& anchor = *data.GetArrayAnchor(i);
+            EXPECT_NEAR(anchor.head.y, c.heads[static_cast<std::size_t>(i)], 1e-12) << c.buildOrder << " " << i;
+            EXPECT_EQ(anchor.order, i + 1);
+            EXPECT_EQ(anchor.listIndex, i);
+        }
+        // The step records still point at their own anchors.
+        EXPECT_EQ(data.GetAtStep(1)->GetSize(), 2);
+    }
+
+    // Stored and copied; a document of the version before keeps the top-down order, and a code out of range is
+    // refused. The record is that of the version that added the order, so that removing it gives the one before.
+    const ScopedValue<int> withOrder = UseDocVersion(kFirstVersionWithBuildOrder);
+    CAnchorDriver driver;
+    driver.data.buildOrder = 1;
+    const std::string bytes = StoredBytes(driver);
+    CAnchorDriver loaded;
+    LoadBytes(loaded, bytes);
+    EXPECT_EQ(loaded.data.buildOrder, 1);
+    EXPECT_EQ(StoredBytes(loaded), bytes);
+    EXPECT_EQ(CAnchorData(driver.data).buildOrder, 1);
+
+    driver.data.buildOrder = 2;
+    const std::string other = StoredBytes(driver);
+    std::size_t at = 0;
+    while (at < bytes.size() && bytes[at] == other[at]) {
+        ++at;
+    }
+    ASSERT_LT(at, bytes.size());
+    std::string refused = bytes;
+    refused[at] = 3;
+    EXPECT_THROW(LoadBytes(loaded, refused), ArchiveError);
+    // The version before has neither the order nor the children of the steps, the last count of the record.
+    std::string older = bytes.substr(0, bytes.size() - 4);
+    older.erase(at, 4);
+    {
+        const ScopedValue<int> version = UseDocVersion(kFirstVersionWithBuildOrder - 1);
+        CAnchorDriver old;
+        LoadBytes(old, older);
+        EXPECT_EQ(old.data.buildOrder, 0);
+    }
+    EXPECT_THROW(LoadBytes(loaded, older), ArchiveError);
 }
 
 TEST(AnchorCircle, TheMirroredSectionGivesTheSameNumbers) {

@@ -273,3 +273,76 @@ TEST(AnchorSearch, CurrentStepListsItsCirclesAndItsLeastFs) {
 }
 
 }  // namespace test
+
+namespace test {
+namespace {
+
+/// With an arc case the check searches in its strength and shows its key's circles; the list that a table sorts stays
+/// as sorted until the key or the step changes.
+TEST(AnchorSearch, TheCurrentListFollowsTheArcCase) {
+    Slope slope({{kOutline}}, Side::AsWritten);
+    slope.SetSlip({{0, 0}, {20, 10}});
+    slope.SetSearch({{0, 10, 5}, {12, 22, 5}, {8, 28, 2}});
+    CAnchorDriver plain(AnchorCalcMode::ByOrder);
+    Equip(plain, slope);
+    CAnchorArray all;
+    plain.data.areas.GetFullAreaAnchor(all);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i]->order = static_cast<int>(i) + 1;
+    }
+    ASSERT_TRUE(plain.CalcFsRepeat());
+
+    CArcCase arcCase;
+    arcCase.SetKey(CRepeateKey::FromCase(slope.analysisCase));
+    arcCase.GetStrength().type = StrengthType::StratumNoCohesion;
+    CAnchorDriver driver(plain);
+    driver.SetVornelData(&slope.analysisCase, &slope.list, &arcCase);
+    ASSERT_TRUE(driver.CalcFsRepeat());
+    EXPECT_EQ(driver.GetArcCase(), &arcCase);
+    EXPECT_EQ(driver.GetCurrentChildren(), nullptr);  // a search by radii has none
+    const CRepMesh& drained = driver.GetStepMeshes()[0];
+    const CRepMesh& own = plain.GetStepMeshes()[0];
+    ASSERT_EQ(drained.circles.size(), own.circles.size());
+    // Without cohesion every circle stands less well.
+    for (std::size_t i = 0; i < own.circles.size(); ++i) {
+        EXPECT_LT(drained.circles[i].Of(Condition::Normal).fs, own.circles[i].Of(Condition::Normal).fs) << i;
+    }
+
+    // The arc case's filter shortens the list: the circles of the current step with Fs ≦ the bound.
+    const double bound = drained.circles[drained.circles.size() / 2].Of(Condition::Normal).fs;
+    arcCase.GetKey().filters.fs = {.enabled = true, .upper = bound};
+    driver.currentResult = 2;
+    const auto admitted = [&](const CRepMesh& mesh) {
+        return std::ranges::count_if(mesh.circles,
+                                     [&](const CRepMeshPoint& p) { return p.Of(Condition::Normal).fs <= bound; });
+    };
+    std::vector<const CRepMeshPoint*>& list = driver.GetCurrentSerial();
+    EXPECT_EQ(static_cast<std::ptrdiff_t>(list.size()), admitted(driver.GetStepMeshes()[2]));
+    ASSERT_GT(list.size(), 2u);
+    EXPECT_LT(list.size(), driver.GetStepMeshes()[2].circles.size());
+    CRepMesh::SortSerial(list, SortKey::FsAfter, 1);
+    const std::vector<const CRepMeshPoint*> sorted = list;
+    EXPECT_EQ(driver.GetCurrentSerial(), sorted);  // kept as sorted
+    EXPECT_GE(sorted.front()->ReinforcedOf(Condition::Normal).fs, sorted.back()->ReinforcedOf(Condition::Normal).fs);
+
+    arcCase.GetKey().filters.fs.enabled = false;
+    driver.RemakeNewestResult();
+    EXPECT_EQ(driver.GetCurrentSerial().size(), driver.GetStepMeshes()[2].circles.size());
+    driver.currentResult = 0;
+    const std::vector<const CRepMeshPoint*>& first = driver.GetCurrentSerial();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first.front(), &driver.GetStepMeshes()[0].circles.front());
+
+    // A copy and a stored driver make their own lists, of their own circles.
+    CAnchorDriver copy(driver);
+    EXPECT_EQ(copy.GetCurrentSerial().front(), &copy.GetStepMeshes()[0].circles.front());
+    CAnchorDriver loaded;
+    LoadBytes(loaded, StoredBytes(driver));
+    loaded.SetVornelData(&slope.analysisCase, &slope.list, &arcCase);
+    EXPECT_EQ(loaded.GetCurrentSerial().front(), &loaded.GetStepMeshes()[0].circles.front());
+    driver.ClearData_Result();
+    EXPECT_TRUE(driver.GetCurrentSerial().empty());
+}
+
+}  // namespace
+}  // namespace test

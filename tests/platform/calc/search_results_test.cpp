@@ -522,6 +522,70 @@ TEST(SearchRun, TheYieldCoefficientBringsEachCircleToFsOne) {
     EXPECT_GT(checked, 50);
 }
 
+TEST(SearchRun, OverhangingCirclesAreCalculatedAndMarkedForTheFilter) {
+    // Centres at y = 8 lie below the top at y = 10: an arc that reaches x = xc + R under the top rises vertically
+    // there.
+    Slope slope = SearchedSlope();
+    const CRepMesh mesh = Search(slope);
+    const auto topAt = [](double x) { return x <= 0 ? 0.0 : x < 6 ? x * 4 / 6 : x < 14 ? 6 + (x - 6) / 2 : 10.0; };
+    std::size_t overhanging = 0;
+    for (const CRepMeshPoint& point : mesh.circles) {
+        const SlipCircle& c = point.circle;
+        const bool buriedEnd = std::abs(c.rightX - (c.centreX + c.radius)) < 1e-9 && topAt(c.rightX) > c.centreY;
+        EXPECT_EQ(point.overhang, buriedEnd) << c.centreX << " " << c.centreY << " " << c.radius;
+        if (!point.overhang) {
+            continue;
+        }
+        ++overhanging;
+        // Calculated again as a given slip surface, which gets the same vertical end.
+        const CSpSlideFace face = point.TransSpSlide();
+        const FsPr given = CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &face}).result;
+        EXPECT_NEAR(given.fs, point.Of(Condition::Normal).fs, 1e-8);
+        EXPECT_NEAR(given.fsSeismic, point.Of(Condition::Seismic).fs, 1e-8);
+    }
+    ASSERT_GT(overhanging, 5u);
+
+    CRepeateKey key = CRepeateKey::FromCase(slope.analysisCase);
+    EXPECT_EQ(mesh.SerialResult(key).size(), mesh.circles.size());
+    key.filters.excludeOverhang = true;
+    const std::vector<const CRepMeshPoint*> shown = mesh.SerialResult(key);
+    EXPECT_EQ(shown.size(), mesh.circles.size() - overhanging);
+    EXPECT_TRUE(std::ranges::none_of(shown, [](const CRepMeshPoint* p) { return p->overhang; }));
+    EXPECT_EQ(mesh.circleCount, static_cast<int>(mesh.circles.size()));
+}
+
+TEST(SearchRun, JanbuCirclesKeepTheirCorrectionFactor) {
+    // Ground y = −x; about (5, 10) with R = 14 the arc meets it at the ends of a chord L = 2·√(14² − 15²/2) = 18.2757
+    // and lies d = 14 − 15/√2 = 3.3934 below it: d/L = 0.185678, and with c and φ, b1 = 0.5:
+    // f0 = 1 + 0.5·(0.185678 − 1.4·0.185678²) = 1.068706.
+    for (const Side side : kBothSides) {
+        Slope slope({{{{-30, 30}, {30, -30}, {30, -60}, {-30, -60}}}}, side);
+        slope.SetSearch({{5, 5, 1}, {10, 10, 1}, {14, 14, 1}});
+        for (const Formula formula : {Formula::Janbu, Formula::Bishop}) {
+            slope.analysisCase.SetSikiSelect(formula);
+            const CRepMesh mesh = Search(slope);
+            ASSERT_EQ(mesh.circles.size(), 1u);
+            const double f0 = mesh.circles[0].f0;
+            if (formula == Formula::Bishop) {
+                EXPECT_FALSE(isvalids(f0));
+                continue;
+            }
+            // The slices sample the depth at their edges and middles, 1° apart at most.
+            EXPECT_NEAR(f0, 1.068706, 2e-4);
+            // Stored from this version on; a record of the version before has none.
+            CRepMeshPoint loaded;
+            CRepMeshPoint point = mesh.circles[0];
+            const std::string bytes = StoredBytes(point);
+            LoadBytes(loaded, bytes);
+            EXPECT_EQ(loaded.f0, f0);
+            const auto older = UseDocVersion(kFirstVersionWithBuildOrder - 1);
+            LoadBytes(loaded, bytes.substr(0, bytes.size() - sizeof(double)));
+            EXPECT_FALSE(isvalids(loaded.f0));
+            EXPECT_EQ(loaded.circle, point.circle);
+        }
+    }
+}
+
 TEST(SearchRecords, AnswerTheirAccessors) {
     CArcCase arcCase;
     EXPECT_FALSE(arcCase.IsArcCalcExist());

@@ -29,7 +29,7 @@ CRepMesh Search(const Slope& slope, const CRepeateKey& key) {
     return CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, key);
 }
 
-/// The results of all circles of the search, calculated one by one as given slip surfaces.
+/// The results of all circles of the search, overhanging ones too, calculated one by one as given slip surfaces.
 std::vector<FsPr> OneByOne(const Slope& slope) {
     const CircleSearchSetting& circles = *slope.analysisCase.search;
     const CShape& ground = *slope.analysisCase.GetActiveShape(ShapeKind::Topograph, slope.list);
@@ -39,7 +39,7 @@ std::vector<FsPr> OneByOne(const Slope& slope) {
                              circles.centreY.GetAt(i / circles.centreX.GetCount()));
         for (int k = 0; k < circles.radius.GetCount(); ++k) {
             const auto face = CSpSlideFace::FromCircle(centre, circles.radius.GetAt(k), ground);
-            if (face && face->IsSingleArc()) {
+            if (face) {  // an end still underground at the centre's height rises vertically
                 results.push_back(CalculateStability(slope.list, slope.analysisCase, {.slipSurface = &*face}).result);
             }
         }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/angle.h"
+#include "platform/base/document_version.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/shapes/shape_array.h"
@@ -24,6 +26,22 @@ constexpr const char* kCutEndRemark = "切土末端";
 
 /// The staged simplified check turns degrees into radians with this value of π.
 constexpr double kStagedPi = 3.1415926536;
+
+/// Two anchors stand at the same place when their heads are closer than this (m).
+constexpr double kSamePlace = 0.0001;
+
+/// A free length that the user typed stays with the anchor of the same range at the same place when the list is laid
+/// again.
+void KeepTypedFreeLength(const std::vector<CAnchor>& previous, CAnchor& anchor) {
+    for (const CAnchor& old : previous) {
+        if (old.freeLengthEntered != 0 && old.rangeIndex == anchor.rangeIndex && old.head.IsValidPoint() &&
+            std::hypot(old.head.x - anchor.head.x, old.head.y - anchor.head.y) < kSamePlace) {
+            anchor.lengthFree = old.lengthFree;
+            anchor.freeLengthEntered = 1;
+            return;
+        }
+    }
+}
 
 CString TextOf(int code, std::initializer_list<const char*> texts) {
     return code >= 0 && code < static_cast<int>(texts.size()) ? CString(texts.begin()[code]) : CString();
@@ -63,7 +81,10 @@ void CAnchorData::Copy(const CAnchorData& source) {
     dy = source.dy;
     designLoad = source.designLoad;
     direction = source.direction;
+    buildOrder = source.buildOrder;
     calcMode = source.calcMode;
+    freeMargin = source.freeMargin;
+    freeRounding = source.freeRounding;
     activeNum = source.activeNum;
     exceptAnchors = source.exceptAnchors;
     model = source.model;
@@ -183,7 +204,7 @@ void CAnchorData::PointSteps() {
 
 void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
     direction = newDirection == 1 ? 1 : 2;
-    m_calc.clear();
+    const std::vector<CAnchor> previous = std::exchange(m_calc, {});
     int id = 1;
     for (std::size_t s = 0; s < m_steps.size(); ++s) {
         const CAnchorStepInfo& step = m_steps[s];
@@ -204,12 +225,22 @@ void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
             anchor.rangeIndex = static_cast<int>(s);
             anchor.id = id++;
             anchor.calculated = 1;
-            anchor.listIndex = static_cast<int>(m_calc.size());
             if (isvalids(spacing)) {
                 anchor.a = spacing;
             }
+            KeepTypedFreeLength(previous, anchor);
             m_calc.push_back(anchor);
         }
+    }
+    if (buildOrder == 0 || buildOrder == 1) {
+        const bool upward = buildOrder == 1;
+        std::stable_sort(m_calc.begin(), m_calc.end(), [upward](const CAnchor& a, const CAnchor& b) {
+            return upward ? a.head.y < b.head.y : a.head.y > b.head.y;
+        });
+    }
+    for (std::size_t i = 0; i < m_calc.size(); ++i) {
+        m_calc[i].listIndex = static_cast<int>(i);
+        m_calc[i].order = static_cast<int>(i) + 1;
     }
     PointSteps();
 }
@@ -538,7 +569,7 @@ void CAnchorData::KeisanVerSimplified(int a) {
     bool sound = true;
     for (int j = 0; j <= a; ++j) {
         const CAnchor& other = m_calc[static_cast<std::size_t>(j)];
-        if (!reaches(other) || other.simplified.remark == kCutEndRemark) {
+        if (!reaches(other) || IsCutEnd(other)) {
             continue;
         }
         const double p = other.resultNormal.po;
@@ -593,10 +624,21 @@ void CAnchorData::Serialize(CArchive& ar) {
     ar.Exchange(tanPhi, spacing, dy);
     ar.ExchangeCode(designLoad, 0, 1);
     ar.ExchangeCode(direction, 1, 2);
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {
+        ar.ExchangeCode(buildOrder, 0, 2);
+    } else {
+        buildOrder = 0;
+    }
     ar.ExchangeCode(calcMode, 19, 24);
     ar.Exchange(activeNum, exceptAnchors, model, areas, printFlag, surchargeOn, excludedSurcharges, strengthFromStrata,
                 roundDownUnit, currentArea, selectedResult, m_steps, m_calc);
     ar.Require(calcMode <= 21 || calcMode == 24, "アンカーの照査区分が範囲外です");
+    if (QuillonGetDocVer() >= kFirstVersionWithSimpleAnchorCheck) {
+        ar.Exchange(freeMargin, freeRounding);
+    } else if (ar.IsLoading()) {
+        freeMargin = 1.5;
+        freeRounding = 0.5;
+    }
     if (ar.IsLoading()) {
         ar.Require(m_steps.size() <= 1000, "アンカーの段の数が範囲外です");
         for (std::size_t i = 0; i < m_calc.size(); ++i) {
@@ -606,4 +648,30 @@ void CAnchorData::Serialize(CArchive& ar) {
         m_sumPh = m_sumPs = kNotSet;
         SetStepArrayAdjust();
     }
+}
+
+void CAnchorData::Calc_BetaAngle(int a) {
+    if (CAnchor* anchor = GetArrayAnchor(a)) {
+        sRESULTANCHOR& values = anchor->resultNormal;
+        values.beta = AllSet(values.alpha, anchor->theta) ? values.alpha + anchor->theta : kNotSet;
+    }
+}
+
+void CAnchorData::AddArrayAnchor(const CDPoint& head) {
+    CAnchor& mark = m_calc.emplace_back(model);
+    mark.ClearResults();
+    mark.head = head;
+    mark.id = 0;
+    mark.calculated = 1;
+    mark.listIndex = static_cast<int>(m_calc.size()) - 1;
+    mark.rangeIndex = -1;
+    mark.simplified.remark = kCutEndRemark;
+    if (isvalids(spacing)) {
+        mark.a = spacing;
+    }
+    PointSteps();
+}
+
+bool CAnchorData::IsCutEnd(const CAnchor& anchor) {
+    return anchor.simplified.remark == kCutEndRemark;
 }

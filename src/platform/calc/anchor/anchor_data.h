@@ -9,7 +9,9 @@
 class CCase;
 class CConditionList;
 class CDC;
+class CGrpSave;
 class CShapeArray;
+class CSpSlideFace;
 class ViewInf;
 
 /// Which check an anchor driver runs.
@@ -81,7 +83,9 @@ public:
 
     /// Builds the calculation list from the step records of the simplified checks (1: the slope rises to the right,
     /// 2 otherwise), or from the placement ranges. Each anchor in use is copied with its results cleared, its
-    /// calculated flag set and its list index.
+    /// calculated flag set and its list index. The simplified checks list their anchors in installation order, by
+    /// `buildOrder`: from the highest head down, from the lowest up (equal heights in range order), or range by range;
+    /// each anchor's order is then its place in the list, from 1.
     void SetCalcArrayAnchorFix(int direction);
     void SetCalcArrayAnchorHaiti();
     void RemoveArrayAnchor();
@@ -134,9 +138,37 @@ public:
     /// The staged simplified check of anchor a in place, from S and T stored on the anchors and their Po and β.
     void KeisanVerSimplified(int a);
 
+    /// β of anchor a = its α + its installation angle θ (°); not set when either is.
+    void Calc_BetaAngle(int a);
+    /// Appends the mark of the end of a staged cut, "切土末端", with its head at `head`. It never acts.
+    void AddArrayAnchor(const CDPoint& head);
+    bool IsLastCalcArrayAnchor(int index) const { return index >= 0 && index + 1 == GetSizeAllAnchor(); }
+    static bool IsCutEnd(const CAnchor& anchor);
+
     /// Draws the elements: the calculation list when there is one, else the placement. Free length thin, anchor body
     /// thick, a body that the slip surface crosses red, the active element blue, layers green.
     void DrawAnchorData(CDC& dc, const ViewInf& view) const;
+    void Draw(CDC& dc, const ViewInf& view) const { DrawAnchorData(dc, view); }
+    /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each.
+    /// False when one could not be written.
+    bool DXFSave(CGrpSave& cad) const;
+
+    // The simplified check by installation order.
+
+    /// Locates every anchor of the calculation list on the case's slip surface: crossing, state, α, β and Po, and
+    /// the slip surface's ΣS, ΣT and Fs without anchors on each anchor. A free length that was not typed becomes the
+    /// required one. The anchors are left outside, without those values, when the slip surface cannot be calculated.
+    /// The staged cut locates them on the slip surface of another case: `onCase` (the design's own case when null),
+    /// with `slipSurface` (that case's active one when null) in place of its own.
+    void Refresh_AllAnchorGeoInfoVerSimplified(const CSpSlideFace* slipSurface = nullptr, const CCase* onCase = nullptr);
+    /// The least free length of an anchor that reaches the slip surface: from its head to the slip surface, plus the
+    /// margin measured across the slip surface, rounded up to `freeRounding` (a step of 0 or less rounds nothing).
+    /// Not set for an anchor that does not reach it.
+    double RequiredFreeLength(const CAnchor& anchor) const;
+    /// The same length without the rounding, as the free-length dialog holds a typed length against it.
+    double UnroundedFreeLength(const CAnchor& anchor) const;
+    /// The anchors of the calculation list, located on the slip surface, for the free-length dialog.
+    void CreateArrayDataFromEditingArea(std::vector<CAnchor*>& list);
 
     void Serialize(CArchive& ar);
     bool IsSameSettings(const CAnchorData& other) const;
@@ -155,7 +187,12 @@ public:
     double dy = kNotSet;       ///< height of an anchor's cut level below its head (m)
     int designLoad = 1;        ///< 1 the allowable force, 0 the entered force
     int direction = 1;         ///< 1 the slope rises to the right, 2 otherwise
+    int buildOrder = 0;  ///< the simplified checks: 0 "上段から下段へ", 1 "下段から上段へ", 2 in range order
     int calcMode = 19;
+    /// The margin behind the slip surface of a free length, measured across the slip surface (m).
+    double freeMargin = 1.5;
+    /// The step to which free lengths are rounded up (m); 0 or less rounds nothing.
+    double freeRounding = 0.5;
     int activeNum = -1;
     std::vector<unsigned> exceptAnchors;
     CAnchor model;  ///< The settings that every new anchor or layer starts from.

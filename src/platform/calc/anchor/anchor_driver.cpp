@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/checksum.h"
 #include "platform/base/document_version.h"
@@ -159,6 +160,24 @@ ReinforcedValues AnchorCircleReinforcement::Reinforce(const SlidingMass& mass, c
     return ToValues(outcome.solution, m_settings.geotextile);
 }
 
+ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass& mass, const CCalcBase& loadedMethod,
+                                                               const CCalcInfo& info, double plannedFs, PrForm form,
+                                                               CircleScratch& scratch) const {
+    if (!scratch.placed) {
+        const AnchorPlacement placement = m_onCircles.Place(mass, scratch.forces);
+        scratch.placed = true;
+        scratch.onCircle = placement != AnchorPlacement::NotOnCircle;
+        scratch.sound = placement == AnchorPlacement::Placed;
+    }
+    if (!scratch.onCircle) {
+        return Reinforce(mass, loadedMethod, info, plannedFs, form);
+    }
+    const ReinforcedSolution solution =
+        scratch.sound ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs, form)
+                      : ReinforcedSolution{};
+    return ToValues(solution, m_settings.geotextile);
+}
+
 CAnchorDriver::CAnchorDriver(AnchorCalcMode mode) : m_mode(mode) {
     data.calcMode = static_cast<int>(mode);
     if (mode == AnchorCalcMode::Geotextile) {
@@ -180,9 +199,12 @@ void CAnchorDriver::SetMode(AnchorCalcMode mode) {
     data.calcMode = static_cast<int>(mode);
 }
 
-void CAnchorDriver::SetVornelData(CCase* analysisCase, const CConditionList* list) {
+void CAnchorDriver::SetVornelData(CCase* analysisCase, const CConditionList* list, CArcCase* arcCase,
+                                  CRepeatList* repeats) {
     m_case = analysisCase;
     m_list = list;
+    m_arcCase = arcCase;
+    m_repeats = repeats;
     data.SetData(list, analysisCase);
 }
 
@@ -193,10 +215,18 @@ void CAnchorDriver::Copy(const CAnchorDriver& source) {
     m_mode = source.m_mode;
     m_case = source.m_case;
     m_list = source.m_list;
+    m_arcCase = source.m_arcCase;
+    m_repeats = source.m_repeats;
+    m_view = source.m_view;
+    m_window = source.m_window;
+    m_dc = source.m_dc;
     data.Copy(source.data);
     construction = source.construction;
     m_results = source.m_results;
     m_meshes = source.m_meshes;
+    m_children = source.m_children;
+    m_serial.clear();
+    m_serialStep = -1;
     currentResult = source.currentResult;
     m_lastFixCondition = source.m_lastFixCondition;
     lastArcCondition = source.lastArcCondition;
@@ -206,6 +236,9 @@ void CAnchorDriver::Copy(const CAnchorDriver& source) {
 void CAnchorDriver::ClearData_Result() {
     m_results.clear();
     m_meshes.clear();
+    m_children.clear();
+    m_serial.clear();
+    m_serialStep = -1;
     currentResult = -1;
 }
 
@@ -221,16 +254,60 @@ const CRepMesh* CAnchorDriver::GetCurrentMesh() const {
                : nullptr;
 }
 
+const CRepeatArray* CAnchorDriver::GetCurrentChildren() const {
+    return currentResult >= 0 && currentResult < static_cast<int>(m_children.size()) &&
+                   m_children[static_cast<std::size_t>(currentResult)]
+               ? &*m_children[static_cast<std::size_t>(currentResult)]
+               : nullptr;
+}
+
+CRepeateKey CAnchorDriver::GetDisplayKey() const {
+    if (m_arcCase && m_arcCase->HasOwnKey()) {
+        return m_arcCase->GetKey();
+    }
+    return m_case ? CRepeateKey::FromCase(*m_case) : CRepeateKey{};
+}
+
 std::vector<const CRepMeshPoint*> CAnchorDriver::GetCurrentSerial() const {
     const CRepMesh* mesh = GetCurrentMesh();
-    return mesh && m_case ? mesh->SerialResult(CRepeateKey::FromCase(*m_case)) : std::vector<const CRepMeshPoint*>{};
+    if (!mesh) {
+        return {};
+    }
+    const CRepeateKey key = GetDisplayKey();
+    std::vector<const CRepMeshPoint*> list = mesh->SerialResult(key);
+    if (const CRepeatArray* children = GetCurrentChildren()) {
+        for (const CChildRepetition& child : *children) {
+            const std::vector<const CRepMeshPoint*> own = child.mesh.SerialResult(key);
+            list.insert(list.end(), own.begin(), own.end());
+        }
+    }
+    return list;
+}
+
+std::vector<const CRepMeshPoint*>& CAnchorDriver::GetCurrentSerial() {
+    if (m_serialStep != currentResult || (currentResult >= 0 && !GetCurrentMesh())) {
+        RemakeNewestResult();
+    }
+    return m_serial;
+}
+
+void CAnchorDriver::RemakeNewestResult() {
+    m_serial = std::as_const(*this).GetCurrentSerial();
+    m_serialStep = currentResult;
+}
+
+const CConstructionHeight* CAnchorDriver::GetCurrentHeightLine() const {
+    return m_mode == AnchorCalcMode::TopDown && GetCurrentResult() &&
+                   currentResult < static_cast<int>(construction.stages.size())
+               ? &construction.stages[static_cast<std::size_t>(currentResult)]
+               : nullptr;
 }
 
 void CAnchorDriver::RemakeContour(bool all) {
     if (!m_case) {
         return;
     }
-    const CRepeateKey key = CRepeateKey::FromCase(*m_case);
+    const CRepeateKey key = GetDisplayKey();
     for (std::size_t i = 0; i < m_meshes.size(); ++i) {
         if (all || static_cast<int>(i) == currentResult) {
             m_meshes[i].MovTypicalFromResarray(key);
@@ -295,7 +372,7 @@ bool CAnchorDriver::Prepare(CString* message) {
     return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
 }
 
-bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
+bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control, const CArcCase* conditions) {
     if (!Prepare(message)) {
         return false;
     }
@@ -319,6 +396,18 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
         const std::unique_ptr<AnchorCircleReinforcement> reinforcement = MakeCircleReinforcement(plan.after);
         control.reinforcement = reinforcement.get();
         CArcCase search;
+        if (conditions) {
+            search.SetKey(conditions->GetKey());
+            search.GetStrength() = conditions->GetStrength();
+            search.SetCrackDepth(conditions->GetCrackDepth());
+        } else if (m_arcCase) {
+            // The check searches under the arc case's conditions, strength and crack settings.
+            if (m_arcCase->HasOwnKey()) {
+                search.SetKey(m_arcCase->GetKey());
+            }
+            search.GetStrength() = m_arcCase->GetStrength();
+            search.SetCrackDepth(m_arcCase->GetCrackDepth());
+        }
         search.Search(*m_list, *m_case, control);
         const CRepMesh* mesh = search.GetResultMesh();
         CArcAnchorResult result{.step = static_cast<int>(m_results.size()), .anchorsInForce = plan.after};
@@ -362,6 +451,7 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
         }
         m_results.push_back(result);
         m_meshes.push_back(mesh ? *mesh : CRepMesh{});
+        m_children.push_back(search.GetChildReps() ? std::optional(*search.GetChildReps()) : std::nullopt);
         if (control.stop && control.stop->load()) {
             break;
         }
@@ -503,6 +593,14 @@ void CAnchorDriver::Serialize(CArchive& ar) {
     m_mode = static_cast<AnchorCalcMode>(mode);
     ar.Exchange(data, construction, m_results, m_meshes, currentResult, m_lastFixCondition, lastArcCondition,
                 m_lastArcCase);
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {
+        ar.Exchange(m_children);
+        ar.Require(m_children.size() == m_meshes.size(), "探索結果の子の数が一致しません");
+    } else {
+        m_children.assign(m_meshes.size(), std::nullopt);
+    }
+    m_serial.clear();
+    m_serialStep = -1;
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(m_results.size()), "現在の結果が範囲外です");
     ar.Require(data.calcMode == mode, "アンカーの照査区分が一致しません");
 }

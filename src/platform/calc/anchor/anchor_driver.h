@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/calc/anchor/anchor_data.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/circle.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/calc/search/rep_mesh.h"
@@ -13,8 +14,11 @@
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
 
+class CArcCase;
 class CaseSection;
+class CRepeatList;
 class CSliceList;
+class CWnd;
 
 /// The excavation stages of a check by top-down construction: the section of each stage, from the top down.
 class CConstructionData {
@@ -50,6 +54,9 @@ public:
     void Serialize(CArchive& ar);
 };
 
+/// The construction height of one step of the top-down check: its excavation level and cut section.
+using CConstructionHeight = CConstructionData::Stage;
+
 /// The outcome of one step of a check on one slip surface.
 struct CArcAnchorResult {
     int step = 0;
@@ -74,6 +81,9 @@ public:
 
     ReinforcedValues Reinforce(const SlidingMass& mass, const CCalcBase& loadedMethod, const CCalcInfo& info,
                                double plannedFs, PrForm form) const override;
+    /// The same, with the crossings of anchors on a circle found once for all its conditions.
+    ReinforcedValues ReinforceCondition(const SlidingMass& mass, const CCalcBase& loadedMethod, const CCalcInfo& info,
+                                        double plannedFs, PrForm form, CircleScratch& scratch) const override;
 
 private:
     std::vector<CAnchor> m_elements;
@@ -96,10 +106,25 @@ public:
     AnchorCalcMode GetMode() const { return m_mode; }
     void SetMode(AnchorCalcMode mode);
 
-    /// The case and section that the check belongs to; borrowed.
-    void SetVornelData(CCase* analysisCase, const CConditionList* list);
+    /// The case and section that the check belongs to, and the arc case whose conditions and display filters its
+    /// searches take (none: those of the case); borrowed.
+    void SetVornelData(CCase* analysisCase, const CConditionList* list, CArcCase* arcCase = nullptr,
+                       CRepeatList* repeats = nullptr);
     CCase* GetCase() const { return m_case; }
     const CConditionList* GetList() const { return m_list; }
+    CArcCase* GetArcCase() const { return m_arcCase; }
+    CRepeatList* GetRepeatList() const { return m_repeats; }
+
+    /// The view that the check's dialogs draw in, and its window and device context, which their messages and
+    /// drawings go to; borrowed, and copied with the driver.
+    void SetViewInfo(const ViewInf* view) { m_view = view; }
+    const ViewInf* GetViewInfo() const { return m_view; }
+    void SetWndPointer(CWnd* window, CDC* dc) {
+        m_window = window;
+        m_dc = dc;
+    }
+    CWnd* GetWndPointer() const { return m_window; }
+    CDC* GetDCPointer() const { return m_dc; }
 
     void Copy(const CAnchorDriver& source);
 
@@ -111,7 +136,8 @@ public:
     /// after it. A step's result is its circle of the least Fs after installation, under the normal condition (the
     /// seismic one for a case without it); its Fs before installation is that of the circle without the step's new
     /// anchors. A check by top-down construction is refused: its stages change the ground that the search runs on.
-    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {});
+    /// `conditions` gives the limits, filters, strength and crack of the search; the case gives them without it.
+    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {}, const CArcCase* conditions = nullptr);
     /// The circles of each step of the last CalcFsRepeat.
     const std::vector<CRepMesh>& GetStepMeshes() const { return m_meshes; }
 
@@ -126,8 +152,24 @@ public:
 
     /// The circles of the current step of the last CalcFsRepeat; null without one.
     const CRepMesh* GetCurrentMesh() const;
-    /// Those of its circles that pass the case's key, in mesh order; empty without a current mesh.
+    /// The same, for the display switches and the selected circle.
+    CRepMesh* GetCurrentMesh() {
+        return const_cast<CRepMesh*>(static_cast<const CAnchorDriver*>(this)->GetCurrentMesh());
+    }
+    /// The children of the current step's search; null without them (a search by radii has none).
+    const CRepeatArray* GetCurrentChildren() const;
+    /// The list of the current step that the result tables show and sort: the circles of its mesh and children that
+    /// pass the key (the arc case's, else the case's), in mesh order until sorted. It is made again when the current
+    /// step has changed since, or by RemakeNewestResult; empty without a current mesh.
+    std::vector<const CRepMeshPoint*>& GetCurrentSerial();
+    /// The same list made afresh, in mesh order.
     std::vector<const CRepMeshPoint*> GetCurrentSerial() const;
+    /// Makes the current step's list again under the key as it is now, after a change of its filters.
+    void RemakeNewestResult();
+    /// The construction height of the current step result of a top-down check; null in the other modes or without one.
+    const CConstructionHeight* GetCurrentHeightLine() const;
+    /// The key by which the lists and contours choose their circles: the arc case's, else one made from the case.
+    CRepeateKey GetDisplayKey() const;
     /// The extremes of a list of circles.
     static sMeshDataMinMaxInfo FindMinMaxResult(std::span<const CRepMeshPoint* const> list) {
         return ::FindMinMaxResult(list);
@@ -167,8 +209,16 @@ private:
     AnchorCalcMode m_mode;
     CCase* m_case = nullptr;
     const CConditionList* m_list = nullptr;
+    CArcCase* m_arcCase = nullptr;
+    CRepeatList* m_repeats = nullptr;
+    const ViewInf* m_view = nullptr;
+    CWnd* m_window = nullptr;
+    CDC* m_dc = nullptr;
     std::vector<CArcAnchorResult> m_results;
     std::vector<CRepMesh> m_meshes;
+    std::vector<std::optional<CRepeatArray>> m_children;  ///< by step, beside m_meshes
+    std::vector<const CRepMeshPoint*> m_serial;           ///< the current list, of step m_serialStep
+    int m_serialStep = -1;
     std::uint32_t m_lastFixCondition = 0;  ///< CRC-32 of the conditions; 0 before any calculation
     CString m_lastArcCase;                 ///< The name of the case of the last recorded search.
 };

@@ -440,8 +440,19 @@ AnchorsOnCircles::AnchorsOnCircles(std::span<const CAnchor> elements, const Elem
 
 std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mass, const CCalcBase& method,
                                                           double plannedFs, PrForm prForm) const {
+    // The search calls this for every circle on its threads: each thread keeps its list.
+    thread_local std::vector<BaseReinforcement> forces;
+    switch (Place(mass, forces)) {
+        case AnchorPlacement::NotOnCircle: return std::nullopt;
+        case AnchorPlacement::Unsound: return ReinforcedSolution{};
+        case AnchorPlacement::Placed: break;
+    }
+    return method.SolveReinforced(forces, m_settings.form, plannedFs, prForm);
+}
+
+AnchorPlacement AnchorsOnCircles::Place(const SlidingMass& mass, std::vector<BaseReinforcement>& forces) const {
     if (!m_usable || !mass.mainCircle || !(mass.mainCircle->radius > 0.0)) {
-        return std::nullopt;
+        return AnchorPlacement::NotOnCircle;
     }
     const Circle& circle = *mass.mainCircle;
     const double r2 = circle.radius * circle.radius;
@@ -460,12 +471,12 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
         };
         if (slice.arcRadius != circle.radius ||
             std::abs(distance2(slice.baseMiddle.x, slice.baseMiddle.y) - r2) > 1e-9 * r2) {
-            return std::nullopt;
+            return AnchorPlacement::NotOnCircle;
         }
     }
     const std::vector<SliceBody>& slices = mass.slices;
     if (slices.empty()) {
-        return std::nullopt;
+        return AnchorPlacement::NotOnCircle;
     }
     const double toHead = mass.risesToRight ? 1.0 : -1.0;
     // The bases lie between R − s and R from the centre, s the greatest sagitta: an anchor whose two ends lie within
@@ -489,14 +500,13 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
         return i;
     };
 
-    // The search calls this for every circle on its threads: each thread keeps its lists.
+    // The search calls this for every circle on its threads: each thread keeps its list of acting anchors.
     struct Acting {
         std::size_t slice;
         CDPoint crossing;
         const Prepared* anchor;
     };
     thread_local std::vector<Acting> acting;
-    thread_local std::vector<BaseReinforcement> forces;
     acting.clear();
     forces.clear();
     for (const Prepared& anchor : m_anchors) {
@@ -619,11 +629,11 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
         }
         const double tanPhi = m_settings.frictionFromSlip ? slice.tanPhi : anchor.tanPhi;
         if (presses && !isvalids(tanPhi)) {
-            return ReinforcedSolution{};
+            return AnchorPlacement::Unsound;
         }
         forces.push_back({.slice = where.slice,
                           .pull = pulls ? anchor.po * cosBeta : 0.0,
                           .press = presses ? anchor.po * sinBeta * tanPhi : 0.0});
     }
-    return method.SolveReinforced(forces, m_settings.form, plannedFs, prForm);
+    return AnchorPlacement::Placed;
 }

@@ -75,6 +75,13 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
                                 const SlidingMass& mass, const CCalcBase& method, bool quake, double plannedFs,
                                 PrForm prForm, const SectionStrips* strips = nullptr);
 
+/// How the anchors of a design meet a circle's mass.
+enum class AnchorPlacement {
+    NotOnCircle,  ///< The mass is not one whose every base is a chord of its main circle, or the design not one for it.
+    Unsound,      ///< An acting anchor lacks a value: there is no solution.
+    Placed,       ///< The forces are those of the acting anchors.
+};
+
 /// The anchors of a design made ready for many circles, as a search needs them: what does not depend on the circle
 /// (direction, length, Po, the angle's sine and cosine) is found once, the crossing comes from the circle's own
 /// equation, and only the sums are made. It gives what ReinforceMass gives for the solution.
@@ -86,6 +93,9 @@ public:
     /// not one such or the design is one that only ReinforceMass calculates (layers, or an input not set).
     std::optional<ReinforcedSolution> Solve(const SlidingMass& mass, const CCalcBase& method, double plannedFs,
                                             PrForm prForm) const;
+
+    /// The forces that the anchors put on the bases of the mass, the same under every condition.
+    AnchorPlacement Place(const SlidingMass& mass, std::vector<BaseReinforcement>& forces) const;
 
 private:
     struct Prepared {

@@ -155,21 +155,23 @@ double CCalcBase::GetPr(double plannedFs, PrForm form, const Sums& sums) const {
     return FiniteOrNotSet(form == PrForm::AddToResistance ? shortfall : shortfall / plannedFs);
 }
 
-double CCalcBase::Scale(std::size_t slice) const {
-    return IsHorizontal() ? 1 / m_terms[slice].cosine : 1.0;
-}
-
 BaseEffect CCalcBase::EffectOf(const BaseReinforcement& force, double fs) const {
     if (force.slice >= m_terms.size() || !AllSet(force.pull, force.press)) {
         return {};
     }
-    if (IsIterated() && !(fs > 0.0)) {
+    return EffectOn(force, fs, IsIterated(), IsHorizontal());
+}
+
+/// EffectOf for a force whose slice and values have been checked, with what the method is.
+BaseEffect CCalcBase::EffectOn(const BaseReinforcement& force, double fs, bool iterated, bool horizontal) const {
+    if (iterated && !(fs > 0.0)) {
         return {};
     }
     const SliceTerms& terms = m_terms[force.slice];
-    const double m = IsIterated() ? std::max(terms.cosine + terms.friction / fs, LeastM(terms)) : 1.0;
-    const double nAlpha = IsHorizontal() ? terms.cosine * m : m;
-    const BaseEffect effect{FiniteOrNotSet(force.pull * Scale(force.slice)), FiniteOrNotSet(force.press / nAlpha),
+    const double m = iterated ? std::max(terms.cosine + terms.friction / fs, LeastM(terms)) : 1.0;
+    const double nAlpha = horizontal ? terms.cosine * m : m;
+    const double scale = horizontal ? 1 / terms.cosine : 1.0;
+    const BaseEffect effect{FiniteOrNotSet(force.pull * scale), FiniteOrNotSet(force.press / nAlpha),
                             FiniteOrNotSet(nAlpha)};
     return AllSet(effect.ph, effect.ps, effect.nAlpha) ? effect : BaseEffect{};
 }
@@ -214,7 +216,7 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     outcome.ph = pull;
     outcome.ps = 0.0;
     for (const BaseReinforcement& force : forces) {
-        const double ps = EffectOf(force, outcome.fs).ps;
+        const double ps = EffectOn(force, outcome.fs, iterated, horizontal).ps;
         if (!isvalids(ps)) {
             return {};  // not a number to add to the others
         }

@@ -132,7 +132,7 @@ private:
     double GetPr(double plannedFs, PrForm form, const Sums& sums) const;
     double FindRoot(double firstGuess, const Sums& sums) const;
     bool RestsOnLimitedSlices(double fs, const Sums& sums) const;
-    double Scale(std::size_t slice) const;
+    BaseEffect EffectOn(const BaseReinforcement& force, double fs, bool iterated, bool horizontal) const;
 
     std::vector<SliceTerms> m_terms;
     double m_driving = 0.0;       ///< Σ(T + Te)

@@ -54,9 +54,14 @@ double Overhang(const SlidingMass& mass, bool quake) {
 
 }  // namespace
 
+double JanbuCorrectionFactor(const SlidingMass& mass) {
+    const std::span<const SliceBody> sheared = Sheared(mass);
+    return sheared.empty() ? 1.0 : CorrectionFactor(sheared);
+}
+
 void CCalcJanbu::MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::span<SliceTerms> terms) const {
     const std::span<const SliceBody> sheared = Sheared(mass);
-    const double f0 = sheared.empty() ? 1.0 : CorrectionFactor(sheared);
+    const double f0 = JanbuCorrectionFactor(mass);
     const SliceBody* head = sheared.empty() ? nullptr : (mass.risesToRight ? &sheared.back() : &sheared.front());
 
     for (std::size_t i = 0; i < terms.size(); ++i) {

@@ -54,5 +54,9 @@ public:
     CString WhatName() const override { return "SHIN-Janbu法(一体すべり)"; }
 };
 
+/// Janbu's correction factor f0 of a mass: 1 + b1·(d/L − 1.4·(d/L)²) over its sheared slices, never below 1; 1 when
+/// none shears.
+double JanbuCorrectionFactor(const SlidingMass& mass);
+
 std::unique_ptr<CCalcBase> MakeJanbu(JanbuVariant variant);
 std::unique_ptr<CCalcBase> MakeShinJanbu(ShinJanbuVariant variant);

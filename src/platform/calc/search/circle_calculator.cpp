@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/calc/methods/janbu.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
@@ -33,9 +34,10 @@ std::optional<ValueRange> UndergroundIn(const Strip& strip, const Circle& circle
     return covered.Length() > 0.0 ? std::optional(covered) : std::nullopt;
 }
 
-/// The stretch below the ground that CSpSlideFace::FromCircle takes too. Empty when there is none, or when it does not
-/// come out of the ground at both ends: at a side of the section, or at the height of its centre.
-std::optional<ValueRange> FindSpan(const SectionStrips& section, const Circle& circle) {
+/// The stretch below the ground that CSpSlideFace::FromCircle takes too. Empty when there is none, or when it leaves
+/// the section at a side still underground. `overhang` tells whether an end is still underground at the height of the
+/// centre, where the slip surface rises vertically to the ground.
+std::optional<ValueRange> FindSpan(const SectionStrips& section, const Circle& circle, bool& overhang) {
     const std::span<const Strip> strips =
         section.Over(circle.centre.x - circle.radius, circle.centre.x + circle.radius);
     const auto prominence = [&circle](ValueRange span) {
@@ -67,10 +69,13 @@ std::optional<ValueRange> FindSpan(const SectionStrips& section, const Circle& c
     };
     const double leftmost = std::max(strips.front().leftX, circle.centre.x - circle.radius);
     const double rightmost = std::min(strips.back().rightX, circle.centre.x + circle.radius);
-    if ((main.low == leftmost && isBuried(strips.front(), leftmost)) ||
-        (main.high == rightmost && isBuried(strips.back(), rightmost))) {
+    const bool leftBuried = main.low == leftmost && isBuried(strips.front(), leftmost);
+    const bool rightBuried = main.high == rightmost && isBuried(strips.back(), rightmost);
+    if ((leftBuried && leftmost > circle.centre.x - circle.radius) ||
+        (rightBuried && rightmost < circle.centre.x + circle.radius)) {
         return std::nullopt;
     }
+    overhang = leftBuried || rightBuried;
     return main;
 }
 
@@ -109,11 +114,12 @@ std::optional<CRepMeshPoint> CircleCalculator::Calculate(const Circle& circle) {
 }
 
 bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
-    const std::optional<ValueRange> span = FindSpan(m_section.Strips(), circle);
+    bool overhang = false;
+    const std::optional<ValueRange> span = FindSpan(m_section.Strips(), circle, overhang);
     if (!span) {
         return false;
     }
-    const CalcFault fault = Divide(circle, *span);
+    const CalcFault fault = Divide(circle, *span, overhang);
     if (fault == CalcFault::MissingStrength || fault == CalcFault::MissingUnitWeight) {
         m_missingData = fault;
     }
@@ -121,23 +127,36 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
         return false;
     }
     record.circle = {circle.centre.x, circle.centre.y, circle.radius, span->low, span->high};
+    record.overhang = overhang;
     Solve(record);
     if (!isvalids(record.GetRankingFs())) {
         return false;
     }
     record.maxDepth = MaxDepth(circle, *span);
+    record.f0 = m_key.formula == Formula::Janbu || m_key.formula == Formula::ShinJanbu ? JanbuCorrectionFactor(m_mass)
+                                                                                       : kNotSet;
     record.kyPeak = m_yieldCoefficient ? YieldCoefficient() : kNotSet;
     return true;
 }
 
-CalcFault CircleCalculator::Divide(const Circle& circle, ValueRange span) {
+CalcFault CircleCalculator::Divide(const Circle& circle, ValueRange span, bool overhang) {
     const std::optional<Crack> crack = m_headCrack ? HeadCrack(circle, span) : m_crack;
-    if (!crack || !span.Contains(crack->x)) {
+    const bool cracked = crack && span.Contains(crack->x);
+    if (!cracked && !overhang) {
         return m_section.Divide(circle, span, m_mass, m_strength);
     }
     const CSpSlideFace arc =
         SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace(m_strength);
-    return m_section.Divide(arc, crack->Locate(m_ground, arc), m_mass);
+    if (!overhang) {
+        return m_section.Divide(arc, crack->Locate(m_ground, arc), m_mass);
+    }
+    // As a given slip surface: fitted to the ground, which adds the vertical end.
+    const std::vector<CSlideDrawObj> pieces = arc.CorrectSlideObj(m_ground);
+    if (pieces.empty()) {
+        return CalcFault::OutsideSection;
+    }
+    const CSlideDrawObj& fitted = pieces.front();
+    return m_section.Divide(fitted, cracked ? crack->Locate(m_ground, fitted) : std::nullopt, m_mass);
 }
 
 bool CircleCalculator::KeepsLimits(ValueRange span) const {
@@ -147,6 +166,7 @@ bool CircleCalculator::KeepsLimits(ValueRange span) const {
 }
 
 void CircleCalculator::Solve(CRepMeshPoint& record) {
+    m_scratch.Clear();
     for (const Condition condition : kConditions) {
         const bool quake = condition == Condition::Seismic;
         CircleValues& values = record.Of(condition);
@@ -164,7 +184,8 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
         const Solution solution = m_method->Solve(plannedFs, m_key.prForm);
         values = {solution.fs, solution.pr, m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
         if (m_reinforcement) {
-            reinforced = m_reinforcement->Reinforce(m_mass, *m_method, info, plannedFs, m_key.prForm);
+            reinforced =
+                m_reinforcement->ReinforceCondition(m_mass, *m_method, info, plannedFs, m_key.prForm, m_scratch);
         }
     }
 }

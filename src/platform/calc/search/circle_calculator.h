@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/calc/methods/calc_base.h"
+#include "platform/calc/search/circle_reinforcement.h"
 #include "platform/calc/search/rep_mesh.h"
 #include "platform/calc/search/search_control.h"
 #include "platform/calc/slices/case_section.h"
@@ -27,7 +28,7 @@ public:
     CalcFault MissingData() const { return m_missingData; }
 
 private:
-    CalcFault Divide(const Circle& circle, ValueRange span);
+    CalcFault Divide(const Circle& circle, ValueRange span, bool overhang);
     bool KeepsLimits(ValueRange span) const;
     void Solve(CRepMeshPoint& record);
     double MaxDepth(const Circle& circle, ValueRange span) const;
@@ -39,6 +40,7 @@ private:
     StrengthType m_strength;
     bool m_yieldCoefficient;
     const CircleReinforcement* m_reinforcement;
+    CircleScratch m_scratch;  ///< What the reinforcement of the current circle keeps between its conditions.
     std::unique_ptr<CCalcBase> m_method;
     std::optional<Crack> m_crack;
     std::optional<CrackDepthSetting> m_headCrack;  ///< the search's own crack, in the head of every circle

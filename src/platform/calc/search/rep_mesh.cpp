@@ -141,7 +141,7 @@ bool CRepMeshPoint::operator==(const CRepMeshPoint& other) const {
     };
     return circle == other.circle && values == other.values && same(reinforced[0], other.reinforced[0]) &&
            same(reinforced[1], other.reinforced[1]) && maxDepth == other.maxDepth && kyPeak == other.kyPeak &&
-           kyResidual == other.kyResidual && centre == other.centre && shown == other.shown &&
+           kyResidual == other.kyResidual && f0 == other.f0 && centre == other.centre && shown == other.shown &&
            adopted == other.adopted && overhang == other.overhang;
 }
 
@@ -160,6 +160,11 @@ void CRepMeshPoint::Serialize(CArchive& ar) {
     shown = flags & 1;
     adopted = flags & 2;
     overhang = flags & 4;
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {
+        ExchangeWithin(ar, stored_range::kNotNegative, f0);
+    } else {
+        f0 = kNotSet;
+    }
     ar.Require(ar.IsStoring() || (AllSet(centreX, centreY, leftX, GetRankingFs()) && radius > 0.0 && leftX < rightX &&
                                   GetRankingFs() >= 0.0 && centre >= 0 && (flags & ~7) == 0),
                "探索結果の円弧が正しくありません");

@@ -36,10 +36,11 @@ struct CRepMeshPoint {
     double maxDepth = kNotSet;                   ///< the greatest depth of the arc below the ground (m)
     double kyPeak = kNotSet;                     ///< the yield seismic coefficient with peak strength
     double kyResidual = kNotSet;                 ///< with residual strength
+    double f0 = kNotSet;                         ///< Janbu's correction factor of the arc; not set for other formulas
     std::int32_t centre = -1;                    ///< of the mesh
     bool shown = true;                           ///< drawn; the user switches circles off in the drawing
     bool adopted = false;
-    bool overhang = false;  ///< its head end is still buried at the centre's height
+    bool overhang = false;  ///< an end is still buried at the centre's height, and the surface rises vertically there
 
     const CircleValues& Of(Condition condition) const { return values[static_cast<std::size_t>(condition)]; }
     CircleValues& Of(Condition condition) { return values[static_cast<std::size_t>(condition)]; }

@@ -199,6 +199,8 @@ void SectionStrips::AddBands(const Strip& strip, std::span<const Band> layers) {
         band.top = top;
         band.bottom = bottom;
         band.belowWater = belowWater;
+        band.topSteepness = std::max(std::abs(top.slope), 1.0);
+        band.bottomSteepness = std::max(std::abs(bottom.slope), 1.0);
         if (band.soil) {
             band.unitWeight = belowWater ? band.soil->gammaSat : band.soil->gammaT;
         }

@@ -37,6 +37,9 @@ struct Band {
     /// bottom from the band below.
     bool gapAbove = false;
     bool gapBelow = false;
+    /// max(|slope|, 1) of the top and of the bottom, by which the rounding of x widens the contact with them.
+    double topSteepness = 1.0;
+    double bottomSteepness = 1.0;
 };
 
 /// A vertical strip of the section in which every line is straight and no two lines cross.

@@ -1,6 +1,7 @@
 #include "platform/calc/slices/slicer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/base/angle.h"
@@ -108,33 +109,64 @@ Sag ShapeBase(const BaseSegment& segment, Point2D left, Point2D right, SliceBody
     return sag;
 }
 
-/// Sums the area, the weight and its moment over the bands above the base. False when a unit weight is missing.
-bool Weigh(const Strip& strip, const Sag& sag, SliceBody& slice) {
+/// The lines of the first bands of a strip at the middle of a slice's base, as the weight found them, so that the
+/// strength need not find them again.
+struct MiddleLevels {
+    static constexpr std::size_t kKept = 8;
+    std::array<double, kKept> top;
+    std::array<double, kKept> bottom;
+    std::size_t count = 0;  ///< Of the bands from the ground down whose two lines are kept.
+};
+
+/// What the bands above a base weigh.
+struct Weight {
+    double area = 0.0;
+    double weight = 0.0;
+    double moment = 0.0;  ///< Of the weight about the middle of the base.
+};
+
+/// Sums the area, the weight and its moment over the bands above the base, whose middle lies `groundMiddle` below the
+/// ground. Empty when a unit weight is missing.
+std::optional<Weight> Weigh(const Strip& strip, const Sag& sag, const SliceBody& slice, double groundMiddle,
+                            MiddleLevels& levels) {
     const auto [middleX, middleY] = slice.baseMiddle;
-    const double width = slice.Width();
+    const double leftX = slice.leftX;
+    const double rightX = slice.rightX;
+    const double width = rightX - leftX;
     const auto meanSquare = [](double a, double b) { return (a * a + a * b + b * b) * (1.0 / 3); };
-    for (const Band& band : strip.bands) {
-        if (band.top.At(middleX) < middleY + kMinCover) {
+    Weight sum;
+    levels.count = 0;
+    for (std::size_t i = 0; i < strip.bands.size(); ++i) {
+        const Band& band = strip.bands[i];
+        // The ground covers the base, or the slice would not be.
+        const double topMiddle = i == 0 ? groundMiddle : band.top.At(middleX);
+        if (i > 0 && topMiddle < middleY + kMinCover) {
             break;
         }
         if (!isvalids(band.unitWeight)) {
-            return false;
+            return std::nullopt;
         }
-        const bool holdsBase = band.bottom.At(middleX) < middleY;
-        const double topLeft = band.top.At(slice.leftX) - middleY;
-        const double topRight = band.top.At(slice.rightX) - middleY;
-        const double bottomLeft = (holdsBase ? slice.leftBaseY : band.bottom.At(slice.leftX)) - middleY;
-        const double bottomRight = (holdsBase ? slice.rightBaseY : band.bottom.At(slice.rightX)) - middleY;
+        const double bottomMiddle = band.bottom.At(middleX);
+        if (i < MiddleLevels::kKept) {
+            levels.top[i] = topMiddle;
+            levels.bottom[i] = bottomMiddle;
+            levels.count = i + 1;
+        }
+        const bool holdsBase = bottomMiddle < middleY;
+        const double topLeft = band.top.At(leftX) - middleY;
+        const double topRight = band.top.At(rightX) - middleY;
+        const double bottomLeft = (holdsBase ? slice.leftBaseY : band.bottom.At(leftX)) - middleY;
+        const double bottomRight = (holdsBase ? slice.rightBaseY : band.bottom.At(rightX)) - middleY;
         const double area = width * (topLeft + topRight - bottomLeft - bottomRight) / 2 + (holdsBase ? sag.area : 0.0);
-        slice.area += area;
-        slice.weight += band.unitWeight * area;
-        slice.weightMoment +=
+        sum.area += area;
+        sum.weight += band.unitWeight * area;
+        sum.moment +=
             band.unitWeight * width * (meanSquare(topLeft, topRight) - meanSquare(bottomLeft, bottomRight)) / 2;
         if (holdsBase) {
             break;
         }
     }
-    return true;
+    return sum;
 }
 
 /// The strength of a base of the given type in a band; values that are missing stay not set.
@@ -150,21 +182,24 @@ BaseStrength StrengthIn(const Band& band, BaseStrength strength, double elevatio
 }
 
 /// The elevations at x at which a base lies in a band or touches it. A crevice that rounded coordinates have left
-/// between two bands belongs to both. Each end is found only when it is asked for.
+/// between two bands belongs to both. Each end is found only when it is asked for, from the lines at x that the weight
+/// found where it has them.
 class Reach {
 public:
-    Reach(std::span<const Band> bands, double x, double contact) : m_bands(bands), m_x(x), m_contact(contact) {}
+    Reach(std::span<const Band> bands, double x, double contact, const MiddleLevels& levels)
+        : m_bands(bands), m_x(x), m_contact(contact), m_levels(levels) {}
 
     double Low(std::size_t index) const {
         const Band& band = m_bands[index];
-        const double low =
-            band.gapBelow ? AcrossCrevice(band.bottom, m_bands[index + 1].top, -1.0) : band.bottom.At(m_x);
-        return low - Margin(band.bottom);
+        const double low = band.gapBelow ? AcrossCrevice(band.bottom, m_bands[index + 1].top, -1.0)
+                                         : (index < m_levels.count ? m_levels.bottom[index] : band.bottom.At(m_x));
+        return low - m_contact * band.bottomSteepness;
     }
     double High(std::size_t index) const {
         const Band& band = m_bands[index];
-        const double high = band.gapAbove ? AcrossCrevice(band.top, m_bands[index - 1].bottom, 1.0) : band.top.At(m_x);
-        return high + Margin(band.top);
+        const double high = band.gapAbove ? AcrossCrevice(band.top, m_bands[index - 1].bottom, 1.0)
+                                          : (index < m_levels.count ? m_levels.top[index] : band.top.At(m_x));
+        return high + m_contact * band.topSteepness;
     }
 
 private:
@@ -174,23 +209,25 @@ private:
             gap > kRoundOff && gap <= (kMisfitDistance + kSamePointDistance) * std::hypot(1.0, own.slope);
         return isCrevice ? facing.At(m_x) : own.At(m_x);
     }
-    /// On a steep boundary the rounding of x counts too.
-    double Margin(const Linear& edge) const { return m_contact * std::max(std::abs(edge.slope), 1.0); }
 
     std::span<const Band> m_bands;
     double m_x;
-    double m_contact;
+    double m_contact;  ///< On a steep boundary the rounding of x counts too: it grows with the steepness.
+    const MiddleLevels& m_levels;
 };
 
 /// Gives the slice the strength of its base. On the boundary between two strata the weaker one shears.
-CalcFault SetStrength(const Strip& strip, const BaseStrength& given, SliceBody& slice) {
+CalcFault SetStrength(const Strip& strip, const BaseStrength& given, const MiddleLevels& levels, SliceBody& slice) {
     const auto [x, y] = slice.baseMiddle;
-    const auto shearStrength = [&slice](double cohesion, double tanPhi) {
-        const double normal = slice.weight * slice.cosAlpha - slice.porePressure * slice.length;
-        return cohesion * slice.length + std::max(normal, 0.0) * tanPhi;
+    const double normal = slice.weight * slice.cosAlpha - slice.porePressure * slice.length;
+    const double length = slice.length;
+    const auto shearStrength = [normal, length](double cohesion, double tanPhi) {
+        return cohesion * length + std::max(normal, 0.0) * tanPhi;
     };
     CalcFault fault = CalcFault::OutsideSection;
-    const Reach reach(strip.bands, x, slice.IsOnArc() ? kArcContact : kStraightContact);
+    double cohesion = slice.cohesion;
+    double tanPhi = slice.tanPhi;
+    const Reach reach(strip.bands, x, slice.IsOnArc() ? kArcContact : kStraightContact, levels);
     for (std::size_t i = 0; i < strip.bands.size(); ++i) {
         if (y < reach.Low(i)) {
             continue;
@@ -202,13 +239,46 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, SliceBody& 
         if (!AllSet(strength.cohesion, strength.tanPhi)) {
             fault = fault == CalcFault::None ? fault : CalcFault::MissingStrength;
         } else if (fault != CalcFault::None ||
-                   shearStrength(strength.cohesion, strength.tanPhi) < shearStrength(slice.cohesion, slice.tanPhi)) {
-            slice.cohesion = strength.cohesion;
-            slice.tanPhi = strength.tanPhi;
+                   shearStrength(strength.cohesion, strength.tanPhi) < shearStrength(cohesion, tanPhi)) {
+            cohesion = strength.cohesion;
+            tanPhi = strength.tanPhi;
             fault = CalcFault::None;
         }
     }
+    slice.cohesion = cohesion;
+    slice.tanPhi = tanPhi;
     return fault;
+}
+
+/// Adds the slice over the stretch of a segment from `left` to `right` within a strip to a mass that slides to the
+/// left, unless the ground does not cover its base.
+CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, const Strip& strip, Point2D left,
+                   Point2D right, SlidingMass& mass) {
+    SliceBody& slice = mass.slices.emplace_back();
+    const Sag sag = ShapeBase(segment, left, right, slice);
+    const double groundMiddle = strip.Ground().At(slice.baseMiddle.x);
+    if (groundMiddle < slice.baseMiddle.y + kMinCover) {
+        mass.slices.pop_back();
+        return CalcFault::None;
+    }
+    MiddleLevels levels;
+    const std::optional<Weight> weight = Weigh(strip, sag, slice, groundMiddle, levels);
+    if (!weight) {
+        return CalcFault::MissingUnitWeight;
+    }
+    slice.area = weight->area;
+    slice.weight = weight->weight;
+    slice.weightMoment = weight->moment;
+
+    const double centreX = (left.x + right.x) / 2;
+    if (strip.water && !segment.onCrack) {
+        const double head = strip.water->At(centreX) - (left.y + right.y) / 2 + sag.area / slice.Width();
+        slice.porePressure = section.WaterUnitWeight() * std::max(head, 0.0);
+    }
+    slice.strip = static_cast<std::size_t>(&strip - section.All().data());
+    slice.strengthType = segment.strength.type;
+    slice.onCrack = segment.onCrack;
+    return segment.onCrack ? CalcFault::None : SetStrength(strip, segment.strength, levels, slice);
 }
 
 /// The circle that spans the greatest width, all its arcs taken together.
@@ -331,34 +401,12 @@ CalcFault Slicer::DivideSegment(const BaseSegment& segment, SlidingMass& mass) {
                 continue;
             }
             const Point2D right = pointAt(x);
-            if (const CalcFault fault = AddSlice(segment, strip, left, right, mass); fault != CalcFault::None) {
+            if (const CalcFault fault = AddSlice(m_section, segment, strip, left, right, mass);
+                fault != CalcFault::None) {
                 return fault;
             }
             left = right;
         }
     }
     return CalcFault::None;
-}
-
-CalcFault Slicer::AddSlice(const BaseSegment& segment, const Strip& strip, Point2D left, Point2D right,
-                           SlidingMass& mass) const {
-    SliceBody& slice = mass.slices.emplace_back();
-    const Sag sag = ShapeBase(segment, left, right, slice);
-    if (strip.Ground().At(slice.baseMiddle.x) < slice.baseMiddle.y + kMinCover) {
-        mass.slices.pop_back();
-        return CalcFault::None;
-    }
-    if (!Weigh(strip, sag, slice)) {
-        return CalcFault::MissingUnitWeight;
-    }
-
-    const double centreX = (left.x + right.x) / 2;
-    if (strip.water && !segment.onCrack) {
-        const double head = strip.water->At(centreX) - (left.y + right.y) / 2 + sag.area / slice.Width();
-        slice.porePressure = m_section.WaterUnitWeight() * std::max(head, 0.0);
-    }
-    slice.strip = static_cast<std::size_t>(&strip - m_section.All().data());
-    slice.strengthType = segment.strength.type;
-    slice.onCrack = segment.onCrack;
-    return segment.onCrack ? CalcFault::None : SetStrength(strip, segment.strength, slice);
 }

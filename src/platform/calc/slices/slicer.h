@@ -40,8 +40,6 @@ public:
 private:
     void PlaceEvenCuts(const BaseSegment& segment, double share);
     CalcFault DivideSegment(const BaseSegment& segment, SlidingMass& mass);
-    CalcFault AddSlice(const BaseSegment& segment, const Strip& strip, Point2D left, Point2D right,
-                       SlidingMass& mass) const;
 
     const SectionStrips& m_section;
     std::vector<double> m_evenCuts;  ///< Where the current segment is divided whatever the section, ascending.

@@ -27,6 +27,7 @@ UnitStyle StyleOf(UnitKind kind) {
         case UnitKind::X:
         case UnitKind::Elevation:
         case UnitKind::ExportedCoordinate: return {3, "m"};
+        case UnitKind::FreeLength: return {2, "m"};
         case UnitKind::ViewRange: return {0, "m"};
         case UnitKind::FineRounding: return {6, "m"};
         case UnitKind::Cohesion: return {2, "/m2", true};

@@ -26,6 +26,7 @@ enum class UnitKind {
     Volume = 33,  ///< Per metre of width; written like a length.
     Elevation = 34,
     ExportedCoordinate = 38,  ///< The decimals of lengths and angles in clipboard texts.
+    FreeLength = 39,          ///< The least free length of an anchor, which a typed one must reach.
     AnchorForce = 41,         ///< The total design force of anchors per metre.
     ViewRange = 42,
     FineRounding = 44,  ///< Takes the arithmetic noise off a coordinate before it is written.

@@ -1,0 +1,117 @@
+// What 20 anchors add to a search on one core: processor time of the landslide's search with and without them, for
+// each family of methods, in one run. Prints the ratios; exits 1 when the anchors change nothing or a search finds no
+// circle.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <time.h>
+
+#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/search/arc_case.h"
+#include "support/round_trip.h"
+#include "support/sections.h"
+#include "twenty_anchors.h"
+
+namespace {
+
+double ProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+struct Method {
+    const char* name;
+    Formula formula;
+};
+constexpr Method kMethods[] = {
+    {"fellenius", Formula::FelleniusRevise}, {"bishop", Formula::Bishop}, {"janbu", Formula::Janbu}};
+
+/// The landslide's search of one formula, ready to run with or without its 20 anchors.
+class AnchoredSearch {
+public:
+    explicit AnchoredSearch(Formula formula) : m_section(test::LoadExample("landslide")) {
+        m_case = &m_section.Case("深い円弧");
+        m_case->SetSikiSelect(formula);
+        m_case->search = bench::kAnchorSearch;
+        m_driver = bench::TwentyAnchors(m_section, "深い円弧");
+        m_driver.data.DataConstruct(-3);
+        m_driver.data.SetCalcArrayAnchorHaiti();
+        m_reinforcement = m_driver.MakeCircleReinforcement();
+    }
+
+    CRepMesh Run(bool anchors) const {
+        CArcCase search;
+        search.Search(m_section.conditions, *m_case,
+                      {.threads = 1, .reinforcement = anchors ? m_reinforcement.get() : nullptr});
+        return *search.GetResultMesh();
+    }
+
+private:
+    test::Section m_section;
+    CCase* m_case = nullptr;
+    CAnchorDriver m_driver;
+    std::unique_ptr<AnchorCircleReinforcement> m_reinforcement;
+};
+
+std::uint64_t Digest(CRepMesh& mesh) {
+    std::uint64_t digest = 14695981039346656037ULL;
+    for (const char byte : test::StoredBytes(mesh)) {
+        digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    }
+    return digest;
+}
+
+}  // namespace
+
+/// With arguments, runs one search once, for an instruction count:
+///     valgrind --tool=callgrind build/release/bench/anchor_ratio bishop with|without [digest]
+/// "digest" adds a digest of the stored results, left out of the count.
+int main(int argc, char** argv) {
+    if (argc > 2) {
+        const auto method =
+            std::ranges::find_if(kMethods, [&](const Method& m) { return argv[1] == std::string(m.name); });
+        if (method == std::end(kMethods)) {
+            std::fprintf(stderr, "no method %s\n", argv[1]);
+            return 2;
+        }
+        const AnchoredSearch search(method->formula);
+        CRepMesh mesh = search.Run(std::string(argv[2]) == "with");
+        std::printf("%s %s: %d circles\n", method->name, argv[2], mesh.circleCount);
+        if (argc > 3 && std::string(argv[3]) == "digest") {
+            std::printf("stored results %016llx\n", static_cast<unsigned long long>(Digest(mesh)));
+        }
+        return 0;
+    }
+
+    bool sound = true;
+    std::printf("one core, processor time of the landslide's search of %s circles, best of 15 runs of 4:\n",
+                "9 x 9 x 16");
+    for (const Method& method : kMethods) {
+        const AnchoredSearch search(method.formula);
+        double times[2] = {1e300, 1e300};
+        CRepMesh meshes[2];
+        // Alternated, so that a change of load weighs on both alike.
+        for (int run = 0; run < 15; ++run) {
+            for (const bool anchors : {false, true}) {
+                const double start = ProcessorSeconds();
+                for (int i = 0; i < 4; ++i) {
+                    meshes[anchors] = search.Run(anchors);
+                }
+                times[anchors] = std::min(times[anchors], (ProcessorSeconds() - start) / 4);
+            }
+        }
+        const sMeshDataMinMaxInfo without = meshes[0].GetMinMaxInfo();
+        const sMeshDataMinMaxInfo with = meshes[1].GetMinMaxInfo();
+        sound = sound && meshes[0].circleCount > 0 && isvalids(with.minFsAfter.value) &&
+                with.minFsAfter.value != without.minFs.value;
+        std::printf(
+            "  %-9s without %.2f ms, with 20 anchors %.2f ms = %.2f x (at most 1.3); least Fs %.4f, after %.4f\n",
+            method.name, 1e3 * times[0], 1e3 * times[1], times[1] / times[0], without.minFs.value,
+            with.minFsAfter.value);
+    }
+    return sound ? 0 : 1;
+}

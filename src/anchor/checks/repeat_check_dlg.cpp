@@ -1,0 +1,870 @@
+#include "anchor/checks/repeat_check_dlg.h"
+
+#include <algorithm>
+
+#include "anchor/checks/anchor_detail_dlg.h"
+#include "anchor/checks/anchors_on_circle.h"
+#include "common/dialogs/add_case_dlg.h"
+#include "common/dialogs/arc_limit_range_dlg.h"
+#include "common/dialogs/calc_formula_select_dlg.h"
+#include "common/dialogs/rep_grid_style_dlg.h"
+#include "common/dialogs/repeat_filter_dlg.h"
+#include "common/dialogs/repeate_strength_dlg.h"
+#include "common/dialogs/search_progress.h"
+#include "common/dialogs/slide_name_dlg.h"
+#include "common/planned_fs.h"
+#include "common/study/case_variant.h"
+#include "common/study/study_context.h"
+#include "common/value_format.h"
+#include "platform/base/scoped.h"
+#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/calc_res_array.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+constexpr COLORREF kShownOnly = RGB(255, 255, 192);
+constexpr COLORREF kNotApplying = RGB(208, 208, 208);
+constexpr double kShownLimit = 100000.0;  // beyond it a value does not fit its column
+
+/// The columns of the list and the key by which each sorts; the state before installation is the panel's only.
+struct ListColumn {
+    const char* heading;
+    SortKey key;
+    UnitKind unit;
+    bool beforeInstallation = false;
+    bool normalOnly = false;  ///< grey and empty for a case of the seismic condition alone
+};
+
+const ListColumn kColumns[] = {
+    {"表示", SortKey::Display, UnitKind::X},
+    {"中心\n\nX\n(m)", SortKey::X, UnitKind::X},
+    {"中心\n\nY\n(m)", SortKey::Y, UnitKind::Elevation},
+    {"半径\n\nR\n(m)", SortKey::Radius, UnitKind::X},
+    {"すべり\n抵抗力\nS\n", SortKey::S, UnitKind::ResistingForce, false, true},
+    {"すべり力\n\nT\n", SortKey::T, UnitKind::DrivingForce, false, true},
+    {"打設前\n安全率\nFs\n", SortKey::Fs, UnitKind::SafetyFactor, true, true},
+    {"必要\n抑止力\nPr\n", SortKey::Pr, UnitKind::RestrainingForce, true, true},
+    {"最大\n深度\n\n(m)", SortKey::Depth, UnitKind::X},
+    {"引止効果\n\nPh\n", SortKey::PhOrTr, UnitKind::AnchorForce},
+    {"締付効果\n\nPs\n", SortKey::Ps, UnitKind::AnchorForce},
+    {"打設後\n安全率\nFs\n", SortKey::FsAfter, UnitKind::SafetyFactor, false, true},
+};
+
+CString ForceUnit() {
+    return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
+}
+
+bool IsForce(UnitKind unit) {
+    return unit == UnitKind::ResistingForce || unit == UnitKind::DrivingForce || unit == UnitKind::RestrainingForce ||
+           unit == UnitKind::AnchorForce;
+}
+
+/// The text of a safety factor that fits its column.
+CString FsText(double fs) {
+    return isvalids(fs) && fs > 0 && fs < kShownLimit ? CUnitFilter::ValidValStr(fs, UnitKind::SafetyFactor)
+                                                      : CString();
+}
+
+CString PrText(double pr) {
+    return isvalids(pr) && pr > -kShownLimit && pr < kShownLimit
+               ? CUnitFilter::ValidValStr(pr, UnitKind::RestrainingForce)
+               : CString();
+}
+
+/// Whether the arc limit range of `to` would change by taking that of `from`.
+bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to) {
+    for (std::size_t i = 0; i < from.limits.size(); ++i) {
+        const ArcLimit& a = from.limits[i];
+        const ArcLimit& b = to.limits[i];
+        if (a.enabled != b.enabled || (a.enabled && (a.lower != b.lower || a.upper != b.upper))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ui::CheckMode CheckModeOf(AnchorCalcMode mode) {
+    switch (mode) {
+        case AnchorCalcMode::ByOrder: return ui::CheckMode::InstallationOrder;
+        case AnchorCalcMode::TopDown: return ui::CheckMode::TopDown;
+        default: return ui::CheckMode::AfterInstallation;
+    }
+}
+
+const char* const kCopyConditionsText = "[計算]メニューの\n繰り返し円弧条件をコピー";
+const char* const kCopyPlanText = "計画地形照査の条件をコピー";
+
+}  // namespace
+
+CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const AnchorCheckContext& context,
+                                                   CWnd* parent, RepeatCheckOwner owner)
+    : CDialog(parent, "打設後の安全率照査"),
+      m_driver(driver),
+      m_context(context),
+      m_parent(parent),
+      m_owner(owner),
+      m_copyConditions(owner == RepeatCheckOwner::Panel ? kCopyConditionsText : kCopyPlanText),
+      m_plannedFs(PlannedFsFormat()),
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
+    if (driver.GetCase()) {
+        m_ownKey = CRepeateKey::FromCase(*driver.GetCase());
+    }
+    SetLayout(ui::Column{
+        m_caseText,
+        ui::Row{ui::Group{"繰り返し円弧条件",
+                          ui::Grid{
+                              ui::Row{m_strength, m_strengthLabel, m_strengthText},
+                              ui::Row{m_crack, m_crackLabel, m_crackText},
+                              ui::Row{m_formula, m_formulaLabel, m_formulaText},
+                          }},
+                ui::Group{"結果の表示",
+                          ui::Grid{
+                              ui::Row{m_arcRange, m_rangeText},
+                              ui::Row{m_filters, m_filterText},
+                              ui::Row{m_drawing, m_copyConditions},
+                          }}},
+        ui::Row{"計画安全率 p.Fs =", m_plannedFs, m_plannedFsText, ui::Stretch{}, m_calculate},
+        ui::Group{"計算結果表示", ui::Column{m_sheet, ui::Row{"表示 ：", m_allOn, m_allOff, ui::Stretch{}, m_note}}},
+        ui::Row{m_anchorDetail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{}, OkButton("閉じる")},
+    });
+    SetResizable();
+    m_sheet.OnSelectRow([this](std::optional<int> row) {
+        // A click on a heading selects its whole column before it sorts, and keeps the circle selected.
+        const ui::CellRange range = m_sheet.GetRange();
+        if (!m_filling && range.row1 == range.row2) {
+            SelectCircle(row.value_or(-1));
+        }
+    });
+    m_sheet.OnFieldHeadingClick([this](int column) { OnHeading(column); });
+    m_sheet.OnRecordClick([this](int row, int field) { OnRecordClick(row, field); });
+    m_plannedFs.OnKillFocus([this] { OnPlannedFsLeft(); });
+    m_calculate.OnClick([this] { OnCalculate(); });
+    m_strength.OnClick([this] { OnStrength(); });
+    m_crack.OnClick([this] { OnCrack(); });
+    m_formula.OnClick([this] { OnFormula(); });
+    m_arcRange.OnClick([this] { OnArcRange(); });
+    m_filters.OnClick([this] { OnFilters(); });
+    m_drawing.OnClick([this] { OnDrawing(); });
+    m_copyConditions.OnClick([this] { OnCopyConditions(); });
+    m_allOn.OnClick([this] { SetAllDisplay(true); });
+    m_allOff.OnClick([this] { SetAllDisplay(false); });
+    m_anchorDetail.OnClick([this] { OnAnchorDetail(); });
+    m_print.OnClick([this] { OnPrint(); });
+    m_cad.OnClick([this] { OnCadOut(); });
+    m_addCase.OnClick([this] { OnAddCase(); });
+    m_addSlip.OnClick([this] { OnAddSlipSurface(); });
+}
+
+const CRepeateKey& CAncOptionRepeatCheckDlg::Key() const {
+    return m_context.arcCase ? m_context.arcCase->GetKey() : m_ownKey;
+}
+
+CRepeateKey& CAncOptionRepeatCheckDlg::Key() {
+    return m_context.arcCase ? m_context.arcCase->GetKey() : m_ownKey;
+}
+
+void CAncOptionRepeatCheckDlg::SetCondKeys(const CRepeateKey& key, const CRepStrengthKey& strength) {
+    m_savedKey = key;
+    m_savedKey.ParameterCleaning(0, -1);
+    m_savedStrength = strength;
+}
+
+void CAncOptionRepeatCheckDlg::SetCondKeysFromDriver(const CRepeateKey& key) {
+    m_savedKey = key;
+    m_savedKey.filters.fs.enabled = false;
+    m_savedKey.filters.pr.enabled = false;
+    for (RangeFilter* filter : {&m_savedKey.filters.fs, &m_savedKey.filters.pr}) {
+        filter->lower = filter->upper = kNotSet;
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnInitDialog() {
+    const bool panel = m_owner == RepeatCheckOwner::Panel;
+    m_plannedFs.ShowWindow(panel);
+    m_plannedFsText.ShowWindow(!panel);
+    m_armed = panel;
+    for (ui::Button* button : {&m_strength, &m_crack, &m_formula, &m_calculate}) {
+        button->ShowWindow(panel);
+    }
+    for (ui::Label* label : {&m_strengthLabel, &m_crackLabel, &m_formulaLabel}) {
+        label->ShowWindow(!panel);
+    }
+    m_addCase.ShowWindow(m_owner == RepeatCheckOwner::TopDown);
+    m_addSlip.ShowWindow(m_owner != RepeatCheckOwner::TopDown);
+    if (!panel) {
+        SetWindowText("一覧");
+    } else if (!m_driver.GetResults().empty()) {
+        m_driver.currentResult = static_cast<int>(m_driver.GetResults().size()) - 1;
+        m_driver.data.SetActiveNum(-1);
+    }
+    if (savedRect) {
+        MoveWindow(*savedRect);
+    }
+    // The circles first come by their Fs after installation, of the condition that the table shows.
+    m_sortColumn = 11;
+    m_descending.fill(false);
+    Reload();
+    if (!m_list.empty()) {
+        SelectCircle(0);
+    }
+    RefreshConditions();
+}
+
+void CAncOptionRepeatCheckDlg::RefreshConditions() {
+    const CCase* analysisCase = m_driver.GetCase();
+    m_caseText.SetWindowText(analysisCase ? "ケース : " + analysisCase->GetCaseName() : CString());
+    UpdateCondTexts();
+    m_plannedFs.SetValue(m_driver.data.plannedFs);
+    const double planned = m_driver.data.plannedFs;
+    m_plannedFsText.SetWindowText(
+        isvalids(planned) ? CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(planned, UnitKind::PlannedSafetyFactor),
+                                                     UnitKind::PlannedSafetyFactor)
+                          : CString());
+    UpdateResultButtons();
+}
+
+void CAncOptionRepeatCheckDlg::UpdateCondTexts() {
+    const CRepStrengthKey strength = m_context.arcCase ? m_context.arcCase->GetStrength() : CRepStrengthKey{};
+    const CConditionList* list = m_driver.GetList();
+    m_strengthText.SetWindowText(list ? strength.StrengthText(list->specifiedStrengths) : CString());
+    const CrackDepthSetting& crack = m_context.arcCase ? m_context.arcCase->GetCrackDepth() : m_ownCrack;
+    m_crackText.SetWindowText(strength.crack ? strength.CrackText() + " " + crack.Text() : strength.CrackText());
+    const CCase* analysisCase = m_driver.GetCase();
+    m_formulaText.SetWindowText(analysisCase ? CString(analysisCase->IsEnableU() ? "間隙水圧考慮" : "間隙水圧無視")
+                                             : CString());
+    const CRepeateKey& key = Key();
+    CString range;
+    for (std::size_t i = 0; i < key.limits.size(); ++i) {
+        const ArcLimit& limit = key.limits[i];
+        if (limit.enabled) {
+            range += Format("%s%s %s ～ %s", range.empty() ? "" : "\n", i == 0 ? "末端" : "頭部",
+                            GetValidValueStr(limit.lower, UnitKind::X).c_str(),
+                            GetValidValueStr(limit.upper, UnitKind::X).c_str());
+        }
+    }
+    m_rangeText.SetWindowText(range.empty() ? CString("制限なし") : range);
+    CString filters;
+    for (const CString& part : {key.filters.fs.enabled ? key.GetHyouji_Fs() : CString(),
+                                key.filters.ancFs.enabled ? key.GetHyouji_AncFs() : CString(),
+                                key.filters.pr.enabled ? key.GetHyouji_Pr() : CString(),
+                                key.filters.t.enabled ? key.GetHyouji_T() : CString(),
+                                key.filters.depth.enabled ? key.GetHyouji_Depth() : CString()}) {
+        if (!part.empty()) {
+            filters += (filters.empty() ? "" : ", ") + part;
+        }
+    }
+    m_filterText.SetWindowText((filters.empty() ? CString("表示条件なし") : filters) + "\n" + GetCountText());
+}
+
+CString CAncOptionRepeatCheckDlg::GetCountText() const {
+    const CRepMesh* mesh = m_driver.GetCurrentMesh();
+    if (!mesh) {
+        return m_driver.IsResultExistSomewhere() ? CString() : CString("(計算なし)");
+    }
+    return Format("表示件数 %d / 全データ件数 %d", static_cast<int>(m_list.size()),
+                  static_cast<int>(mesh->FullSizeResult().size()));
+}
+
+void CAncOptionRepeatCheckDlg::UpdateResultButtons() {
+    const bool results = m_driver.IsResultExistSomewhere();
+    m_allOn.ShowWindow(results);
+    m_allOff.ShowWindow(results);
+    for (ui::Button* button : {&m_anchorDetail, &m_print, &m_cad, &m_addCase, &m_addSlip}) {
+        button->EnableWindow(results);
+    }
+    m_copy.EnableWindow(results);
+}
+
+void CAncOptionRepeatCheckDlg::Reload() {
+    const CRepMesh* mesh = m_driver.GetCurrentMesh();
+    m_list = mesh ? mesh->SerialResult(Key()) : std::vector<const CRepMeshPoint*>{};
+    if (m_sortColumn >= 0) {
+        CRepMesh::SortSerial(
+            m_list, m_sortColumn == 11 && IsSeismicOnly() ? SortKey::FsAfterSeismic : kColumns[m_sortColumn].key,
+            m_descending[static_cast<std::size_t>(m_sortColumn)] ? 1 : 0);
+    }
+    FillResultSheet();
+}
+
+ResultTable CAncOptionRepeatCheckDlg::Table() const {
+    const bool seismicOnly = IsSeismicOnly();
+    const bool panel = m_owner == RepeatCheckOwner::Panel;
+    const int effect = m_driver.data.effect;
+    const double planned = m_driver.data.plannedFs;
+    std::vector<const CRepMeshPoint*> ordered = m_list;
+    const sMeshDataMinMaxInfo extremes = FindMinMaxResult(ordered);
+    ResultTable table{.rowCount = static_cast<int>(m_list.size())};
+    for (const ListColumn& column : kColumns) {
+        if (column.beforeInstallation && !panel) {
+            continue;
+        }
+        const CString heading = IsForce(column.unit) ? CString(column.heading) + ForceUnit() : CString(column.heading);
+        const auto point = [this](int row) -> const CRepMeshPoint& { return *m_list[static_cast<size_t>(row)]; };
+        ResultColumn result{.heading = heading, .cell = {}};
+        const SortKey key = column.key;
+        const UnitKind unit = column.unit;
+        result.cell = [=](int row) {
+            const CRepMeshPoint& p = point(row);
+            ResultCell cell{.background = column.normalOnly ? std::optional(kShownOnly) : std::nullopt};
+            switch (key) {
+                case SortKey::Display:
+                    cell.text = p.shown ? "1" : "0";
+                    cell.align = ui::HAlign::Center;
+                    cell.background = kWhite;
+                    return cell;
+                case SortKey::Fs:
+                case SortKey::FsAfter: {
+                    const double fs = SortValue(p, key);
+                    cell.text = FsText(fs);
+                    if (cell.text.empty()) {
+                        cell.text = "########";
+                        cell.align = ui::HAlign::Center;
+                    } else if (key == SortKey::Fs) {
+                        cell.color = fs == extremes.minFs.value ? kRed : kBlack;
+                    } else {
+                        cell.color = FsColor(fs, planned);
+                    }
+                    return cell;
+                }
+                case SortKey::Pr: {
+                    const double pr = SortValue(p, key);
+                    cell.text = PrText(pr);
+                    if (cell.text.empty()) {
+                        cell.text = "########";
+                        cell.align = ui::HAlign::Center;
+                    } else {
+                        cell.color = pr == extremes.maxPr.value ? kRed : kBlack;
+                    }
+                    return cell;
+                }
+                case SortKey::PhOrTr:
+                case SortKey::Ps:
+                    if ((key == SortKey::PhOrTr && effect == 1) || (key == SortKey::Ps && effect == 0)) {
+                        cell.text = "-";
+                        cell.align = ui::HAlign::Center;
+                        return cell;
+                    }
+                    [[fallthrough]];
+                default: {
+                    const double value = SortValue(p, key);
+                    cell.text = isvalids(value) ? CUnitFilter::ValidValStr(value, unit) : CString();
+                    return cell;
+                }
+            }
+        };
+        if (column.normalOnly && seismicOnly) {
+            result.applicable = false;
+        }
+        table.Add(std::move(result));
+    }
+    return table;
+}
+
+void CAncOptionRepeatCheckDlg::FillResultSheet() {
+    {
+        const ScopedValue filling(m_filling, true);
+        m_sheet.Show(Table());
+    }
+    UpdateCondTexts();
+}
+
+int CAncOptionRepeatCheckDlg::GetSelectedRow() const {
+    const int row = m_sheet.GetActiveRecord();
+    return row >= 0 && row < static_cast<int>(m_list.size()) ? row : -1;
+}
+
+const CRepMeshPoint* CAncOptionRepeatCheckDlg::Selected() const {
+    const CRepMesh* mesh = m_driver.GetCurrentMesh();
+    return mesh ? mesh->GetCurrentPoint() : nullptr;
+}
+
+int CAncOptionRepeatCheckDlg::FindResultIndex(const CRepMeshPoint* point) const {
+    const auto found = std::ranges::find(m_list, point);
+    return point && found != m_list.end() ? static_cast<int>(found - m_list.begin()) : -1;
+}
+
+void CAncOptionRepeatCheckDlg::SelectCircle(int index) {
+    CRepMesh* mesh = m_driver.GetCurrentMesh();
+    if (!mesh) {
+        return;
+    }
+    if (index >= 0 && index < static_cast<int>(m_list.size())) {
+        mesh->SetCurrentIndex(static_cast<int>(m_list[static_cast<size_t>(index)] - mesh->circles.data()));
+        const ScopedValue filling(m_filling, true);
+        m_sheet.SelectRow(index);
+    } else {
+        mesh->SetCurrentIndex(-1);
+    }
+    // The drawing shows the selected circle with the forces of its anchors.
+    const CArcAnchorResult* result = m_driver.GetCurrentResult();
+    if (const CRepMeshPoint* point = mesh->GetCurrentPoint(); point && result) {
+        CalculateAnchorsOnCircle(m_driver, point->circle, result->anchorsInForce);
+        if (m_driver.GetMode() == AnchorCalcMode::AfterInstallation) {
+            m_driver.data.SetActiveNum(m_driver.data.GetSizeAllAnchor());
+        }
+    }
+    m_context.InvalidateView();
+}
+
+void CAncOptionRepeatCheckDlg::ResortKeepSelection(const CRepMeshPoint* point) {
+    m_driver.RemakeContour(false);
+    // The list is taken again under the key; the circles themselves stay where they are.
+    const SlipCircle* kept = point ? &point->circle : nullptr;
+    Reload();
+    int found = -1;
+    for (std::size_t i = 0; kept && i < m_list.size(); ++i) {
+        if (&m_list[i]->circle == kept) {
+            found = static_cast<int>(i);
+        }
+    }
+    SelectCircle(found >= 0 ? found : GetSelectedRow());
+}
+
+void CAncOptionRepeatCheckDlg::OnHeading(int column) {
+    const int shown = static_cast<int>(std::size(kColumns)) - (m_owner == RepeatCheckOwner::Panel ? 0 : 2);
+    if (column < 0 || column >= shown || m_list.empty()) {
+        return;
+    }
+    // Columns of the state before installation are missing from the lists of the other checks.
+    int index = column;
+    if (m_owner != RepeatCheckOwner::Panel && column >= 6) {
+        index += 2;
+    }
+    // The click has already moved the active cell to the heading; the circle is the mesh's.
+    const CRepMeshPoint* kept = Selected();
+    const auto at = static_cast<std::size_t>(index);
+    m_descending[at] = !m_descending[at];
+    m_sortColumn = index;
+    CRepMesh::SortSerial(m_list, kColumns[index].key, m_descending[at] ? 1 : 0);
+    FillResultSheet();
+    const int k = FindResultIndex(kept);
+    if (k >= 0) {
+        const ScopedValue filling(m_filling, true);
+        m_sheet.SetActiveRecord(k, column);
+    }
+    SelectCircle(k);
+}
+
+void CAncOptionRepeatCheckDlg::OnRecordClick(int row, int field) {
+    CRepMesh* mesh = m_driver.GetCurrentMesh();
+    if (field != 0 || !mesh || row < 0 || row >= static_cast<int>(m_list.size())) {
+        return;
+    }
+    CRepMeshPoint& point = mesh->circles[static_cast<size_t>(m_list[static_cast<size_t>(row)] - mesh->circles.data())];
+    point.shown = !point.shown;
+    m_sheet.ShowRecord(row);
+    m_context.InvalidateView();
+}
+
+void CAncOptionRepeatCheckDlg::SetAllDisplay(bool shown) {
+    CRepMesh* mesh = m_driver.GetCurrentMesh();
+    if (!mesh) {
+        return;
+    }
+    for (const CRepMeshPoint* listed : m_list) {
+        mesh->circles[static_cast<size_t>(listed - mesh->circles.data())].shown = shown;
+    }
+    for (int row = 0; row < static_cast<int>(m_list.size()); ++row) {
+        m_sheet.ShowRecord(row);
+    }
+    m_context.InvalidateView();
+}
+
+void CAncOptionRepeatCheckDlg::OnCalculate() {
+    m_driver.data.plannedFs = m_plannedFs.GetValue();
+    if (!isvalids(m_driver.data.plannedFs)) {
+        ui::MessageBox("計画安全率が入力されていません。");
+        m_plannedFs.SetFocus();
+        return;
+    }
+    Calculate();
+}
+
+void CAncOptionRepeatCheckDlg::Calculate() {
+    CString message;
+    // The placement is checked first, and the user hears what is missing.
+    if (!m_driver.data.IsHaitiDataCheck(&message)) {
+        ui::MessageBox(message.empty() ? CString("アンカーの配置が設定されていません。") : message);
+        return;
+    }
+    m_driver.ClearData_Result();
+    if (m_context.arcCase) {
+        CRepeateKeyVer6 key;
+        key.Copy(m_context.arcCase->GetKey(), m_context.arcCase->GetStrength());
+        CRepWeakCrackKey crack;
+        crack.SetData(*m_context.arcCase);
+        m_driver.SetLastArcCondition(key, crack);
+    }
+    bool done = false;
+    {
+        const HiddenWhileCalculating hidden({m_context.panel, this});
+        CSearchProgress progress(m_parent);
+        done = m_driver.CalcFsRepeat(&message, progress.Control(), m_context.arcCase);
+    }
+    if (!done && !message.empty()) {
+        ui::MessageBox(message);
+    }
+    if (!m_driver.GetResults().empty()) {
+        m_driver.currentResult = static_cast<int>(m_driver.GetResults().size()) - 1;
+    }
+    Reload();
+    SelectCircle(0);
+    RefreshConditions();
+    ui::NotifyDataChanged();
+}
+
+void CAncOptionRepeatCheckDlg::OnPlannedFsLeft() {
+    if (!m_armed) {
+        return;
+    }
+    const double entered = m_plannedFs.GetValue();
+    double& planned = m_driver.data.plannedFs;
+    if (!isvalids(planned)) {
+        planned = entered;
+    } else if (!isvalids(entered)) {
+        m_plannedFs.SetValue(planned);
+    } else if (entered != planned && m_driver.IsResultExistSomewhere()) {
+        // The Fs after installation was judged against the old p.Fs, and the Pr was solved for it.
+        if (ui::MessageBox("計画安全率を変更しているため、再計算が必要です。\nよろしいですか？",
+                           {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = "計算"}) ==
+            IDOK) {
+            planned = entered;
+            Calculate();
+        } else {
+            m_plannedFs.SetValue(planned);
+        }
+    } else {
+        planned = entered;
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnOK() {
+    savedRect = GetWindowRect();
+    if (m_owner == RepeatCheckOwner::Panel) {
+        m_driver.data.plannedFs = m_plannedFs.GetValue();
+        m_armed = false;
+        if (m_parent) {
+            m_parent->SendMessage(kStepEndedMessage, 1, 0);
+        } else {
+            DestroyWindow();
+        }
+    } else {
+        EndDialog(IDOK);
+    }
+}
+
+void CAncOptionRepeatCheckDlg::AfterConditionChange(bool clearResults, bool formulaOrStrength) {
+    if (formulaOrStrength) {
+        m_conditionsChanged = true;
+    }
+    if (clearResults) {
+        m_driver.ClearData_Result();
+        Reload();
+        RefreshConditions();
+    } else {
+        ResortKeepSelection(Selected());
+        UpdateCondTexts();
+    }
+    m_context.InvalidateView();
+    ui::NotifyDataChanged();
+}
+
+void CAncOptionRepeatCheckDlg::OnStrength() {
+    if (!m_context.arcCase || !m_driver.GetList()) {
+        return;
+    }
+    CRepeateStrengthDlg dialog(this);
+    dialog.SetData(m_context.arcCase->GetStrength().type, *m_driver.GetList());
+    if (dialog.DoModal() == IDOK && dialog.IsChanged()) {
+        m_context.arcCase->GetStrength().type = dialog.GetType();
+        AfterConditionChange(true, true);
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnCrack() {
+    if (!m_context.arcCase) {
+        return;
+    }
+    CrackDepthSetting depth = m_context.arcCase->GetCrackDepth();
+    CRepeateCrackDlg dialog(this);
+    dialog.SetData(m_context.arcCase->GetStrength(), depth);
+    if (dialog.DoModal() == IDOK) {
+        m_context.arcCase->SetCrackDepth(depth);
+        AfterConditionChange(true, true);
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnFormula() {
+    CCase* analysisCase = m_driver.GetCase();
+    if (!analysisCase) {
+        return;
+    }
+    CCalcFormulaSelectDlg dialog(this);
+    dialog.SetData(Key());
+    if (dialog.DoModal() == IDOK) {
+        dialog.GetData(Key());
+        // The search takes its formula from the case, so the case follows the key.
+        analysisCase->SetSikiSelect(Key().formula);
+        analysisCase->SetIsBunbo(Key().prForm);
+        analysisCase->SetEnableU(Key().poreWater);
+        AfterConditionChange(true, true);
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnArcRange() {
+    CArcLimitRangeDlg dialog(this);
+    dialog.SetData(Key(), m_driver.GetMode() == AnchorCalcMode::TopDown);
+    if (dialog.DoModal() == IDOK) {
+        AfterConditionChange(true, false);
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnFilters() {
+    CCalcRepeatFilter3Dlg dialog(this);
+    dialog.SetData(Key());
+    dialog.SetSi(CUnitFilter::IsEnableSIUnit());
+    if (dialog.DoModal() == IDOK) {
+        AfterConditionChange(false, false);
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnDrawing() {
+    CRepGridStyleDlg dialog(this);
+    dialog.SetData(Key());
+    dialog.SetSi(CUnitFilter::IsEnableSIUnit());
+    dialog.DoModal();
+    if (dialog.IsChanged()) {
+        m_driver.RemakeContour(false);
+        m_context.InvalidateView();
+        ui::NotifyDataChanged();
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnCopyConditions() {
+    const CString rule = "\n------------------------";
+    CRepeateKey& key = Key();
+    const bool fromMenu = m_driver.GetMode() == AnchorCalcMode::AfterInstallation;
+    const CString text = fromMenu
+                             ? "[計算]メニューの繰り返し円弧条件から以下の設定をコピーします。" + rule +
+                                   "\n・すべり面強度\n・亀裂の設定\n・計算式の選択\n・計画安全率 "
+                                   "p.Fs\n・円弧の制限範囲\n・結果表示条件\n・作図設定" +
+                                   rule + "\n\nよろしいですか？"
+                             : "計画地形照査の繰り返し円弧条件から以下の設定をコピーします。" + rule +
+                                   "\n・円弧の制限範囲\n・結果表示条件\n・作図設定" + rule + "\n\nよろしいですか？";
+    if (ui::MessageBox(text, {.buttons = ui::Buttons::OkCancel,
+                              .icon = ui::MessageIcon::Information,
+                              .caption = "条件のコピー"}) != IDOK) {
+        return;
+    }
+    const bool rangeChanged = IsRangeChanged(m_savedKey, key);
+    bool conditionsChanged = false;
+    bool plannedChanged = false;
+    if (fromMenu) {
+        const CRepStrengthKey strength = m_context.arcCase ? m_context.arcCase->GetStrength() : CRepStrengthKey{};
+        conditionsChanged = !strength.IsSame(m_savedStrength) || key.formula != m_savedKey.formula ||
+                            key.prForm != m_savedKey.prForm || key.poreWater != m_savedKey.poreWater;
+        // p.Fs is compared with the value that is copied, so that a stale Pr is never kept.
+        plannedChanged = m_driver.data.plannedFs != m_savedKey.plannedFs.normal;
+        if (m_context.arcCase) {
+            m_context.arcCase->GetStrength() = m_savedStrength;
+        }
+        if (m_savedKey.formula == Formula::Tschebotarioff) {
+            ui::MessageBox("チェボタリオフ法は非対応のため、計算式・間隙水圧設定のコピーは行いません。",
+                           {.icon = ui::MessageIcon::Information});
+        } else {
+            key.formula = m_savedKey.formula;
+            key.poreWater = m_savedKey.poreWater;
+        }
+        key.prForm = m_savedKey.prForm;
+        if (CCase* analysisCase = m_driver.GetCase()) {
+            analysisCase->SetSikiSelect(key.formula);
+            analysisCase->SetEnableU(key.poreWater);
+            analysisCase->SetIsBunbo(key.prForm);
+        }
+        CopyRepeatKeyCond(m_savedKey, key);
+        m_driver.data.plannedFs = m_savedKey.plannedFs.normal;
+        m_plannedFs.SetValue(m_driver.data.plannedFs);
+    } else {
+        CopyRepeatKeyCond(m_savedKey, key);
+    }
+    AfterConditionChange(conditionsChanged || plannedChanged || rangeChanged, conditionsChanged);
+}
+
+void CAncOptionRepeatCheckDlg::OnAnchorDetail() {
+    if (GetSelectedRow() < 0) {
+        ui::MessageBox("参照する結果がありません");
+        return;
+    }
+    const CRepMeshPoint* point = Selected();
+    const CArcAnchorResult* result = m_driver.GetCurrentResult();
+    if (!point || !result) {
+        return;
+    }
+    CalculateAnchorsOnCircle(m_driver, point->circle, result->anchorsInForce);
+    const bool afterInstallation =
+        m_driver.GetMode() == AnchorCalcMode::AfterInstallation || m_driver.GetMode() == AnchorCalcMode::Geotextile;
+    // The details count an anchor as in force by the active number.
+    const long active = m_driver.data.GetActiveNum();
+    m_driver.data.SetActiveNum(afterInstallation ? m_driver.data.GetSizeAllAnchor() : result->anchorsInForce);
+    m_context.InvalidateView();
+    CAncOptionDetailDlg dialog(m_driver, this);
+    dialog.DoModal();
+    m_driver.data.SetActiveNum(afterInstallation ? -1 : active);
+    m_context.InvalidateView();
+}
+
+void CAncOptionRepeatCheckDlg::OnPrint() {
+    if (GetSelectedRow() < 0) {
+        ui::MessageBox("出力できる結果がありません");
+        return;
+    }
+    const CRepMeshPoint* point = Selected();
+    CCase* analysisCase = m_driver.GetCase();
+    CWnd* target = m_context.view;
+    if (!point || !analysisCase || !target) {
+        return;
+    }
+    // The printed circle stays the case's slip surface for the reports that follow.
+    analysisCase->SetRepSlideFace(point->TransSpSlide());
+    CRepeateKey& key = Key();
+    const Formula formula = analysisCase->GetSikiSelect();
+    const QuakeMode quake = analysisCase->GetQuake();
+    const double kh = analysisCase->kh;
+    const ConditionPair casePlanned = analysisCase->plannedFs;
+    const ConditionPair keyPlanned = key.plannedFs;
+    const double planned = m_driver.data.plannedFs;
+    analysisCase->SetSikiSelect(key.formula);
+    analysisCase->SetQuake(key.GetQuake());
+    analysisCase->plannedFs = {planned, planned};
+    analysisCase->kh = key.kh;
+    key.plannedFs = analysisCase->plannedFs;
+    ui::RequestCheckDetailsPrint(*target, CheckModeOf(m_driver.GetMode()), false);
+    analysisCase->SetSikiSelect(formula);
+    analysisCase->SetQuake(quake);
+    analysisCase->kh = kh;
+    analysisCase->plannedFs = casePlanned;
+    key.plannedFs = keyPlanned;
+}
+
+void CAncOptionRepeatCheckDlg::OnCadOut() {
+    if (GetSelectedRow() < 0) {
+        ui::MessageBox("出力できる結果がありません");
+        return;
+    }
+    if (m_context.view) {
+        ui::RequestCadOutput(*this, *m_context.view);
+    }
+    EnableWindow(true);
+    SetFocus();
+}
+
+void CAncOptionRepeatCheckDlg::OnAddSlipSurface() {
+    const int row = GetSelectedRow();
+    if (row < 0 || !m_context.list) {
+        ui::MessageBox("登録できるすべり面がありません");
+        return;
+    }
+    const CRepMeshPoint& point = *m_list[static_cast<size_t>(row)];
+    CSpSlideFace surface =
+        point.TransSpSlide(m_context.arcCase ? m_context.arcCase->GetStrength().type : StrengthType::Stratum);
+    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
+    CSlideNameDlg dialog(this);
+    dialog.SetData(surface, *m_context.list);
+    if (dialog.DoModal() == IDOK) {
+        // The user may have typed a name that is in use.
+        surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, surface.GetName()));
+        m_context.list->Add(surface);
+    }
+}
+
+void CAncOptionRepeatCheckDlg::OnAddCase() {
+    const CRepMeshPoint* point = Selected();
+    CCase* analysisCase = m_driver.GetCase();
+    if (GetSelectedRow() < 0 || !point || !analysisCase || !m_context.list) {
+        ui::MessageBox("登録できるケースがありません");
+        return;
+    }
+    CSpSlideFace surface = point->TransSpSlide();
+    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point->GetRadius())));
+    CaseVariant variant{.slipSurface = surface};
+    // The case of a step of the cut stands on the ground of that step.
+    const CConstructionData& construction = m_driver.construction;
+    const CArcAnchorResult* result = m_driver.GetCurrentResult();
+    const int stage = result ? result->step : -1;
+    if (stage >= 0 && stage < static_cast<int>(construction.stages.size()) &&
+        construction.stages[static_cast<size_t>(stage)].strata) {
+        if (const CSpTopograph* ground = analysisCase->GetActiveTopograph(*m_context.list)) {
+            CSpTopograph cut = *ground;
+            cut.SetPolyArray(*construction.stages[static_cast<size_t>(stage)].strata);
+            variant.topography = cut;
+        }
+    }
+    CCase base = *analysisCase;
+    base.search.reset();
+    base.SetSikiSelect(Key().formula);
+    base.plannedFs.normal = Key().plannedFs.normal;
+    base.SetQuake(QuakeMode::NormalOnly);
+    base.SetIsBunbo(Key().prForm);
+    const StudyContext context{.view = m_context.view, .list = m_context.list, .workingCase = &base};
+    CCalcResArray registered;
+    if (RegisterVariant(context, variant, AddCasePrompt(), registered)) {
+        if (m_context.stored) {
+            m_context.stored->Add(registered);
+        }
+        ui::NotifyAnchorCaseRegistered();
+    }
+}
+
+CString CAncOptionRepeatCheckDlg::GetClipboardText() const {
+    const QuakeMode m = Key().GetQuake();
+    const bool normal = m != QuakeMode::SeismicOnly;
+    const bool seismic = m != QuakeMode::NormalOnly;
+    const bool before = m_driver.GetMode() == AnchorCalcMode::AfterInstallation;
+    const CString unit = ForceUnit();
+    CString text = "No. \t 表示 \t 中心X(m) \t 中心Y(m) \t 半径R(m) \t";
+    if (normal) {
+        text += " すべり抵抗力S" + unit + " \t すべり力T" + unit + " \t";
+        if (before) {
+            text += " 打設前安全率Fs \t 必要抑止力Pr" + unit + " \t";
+        }
+    }
+    text += " 最大深度(m) \t 引止効果Ph" + unit + " \t 締付効果Ps" + unit + " \t 打設後安全率Fs \t";
+    text += seismic ? "\t 地震時すべり抵抗力" + unit + "\t 地震時すべり力" + unit + "\t 地震時安全率 \t 地震時抑止力" +
+                          unit + " \t 地震時アンカー安全率 \n"
+                    : CString("\n");
+    const int effect = m_driver.data.effect;
+    for (std::size_t i = 0; i < m_list.size(); ++i) {
+        const CRepMeshPoint& p = *m_list[i];
+        const CircleValues& n = p.Of(Condition::Normal);
+        const CircleValues& s = p.Of(Condition::Seismic);
+        text += Format("%d\t", static_cast<int>(i + 1)) + (p.shown ? "○\t" : "\t");
+        text += GetValidValueStr(p.circle.centreX, UnitKind::X) + "\t" +
+                GetValidValueStr(p.circle.centreY, UnitKind::Elevation) + "\t" +
+                GetValidValueStr(p.circle.radius, UnitKind::X) + "\t";
+        if (normal) {
+            text += CUnitFilter::ValidValStr(n.resisting, UnitKind::ResistingForce) + "\t" +
+                    CUnitFilter::ValidValStr(n.driving, UnitKind::DrivingForce) + "\t";
+            if (before) {
+                text += FsText(n.fs) + "\t" + PrText(n.pr) + "\t";
+            }
+        }
+        const ReinforcedValues& after = p.ReinforcedOf(Condition::Normal);
+        text += Format("%.3lf\t", p.maxDepth);
+        text += (effect == 1 ? CString("-") : CUnitFilter::ValidValStr(after.ph, UnitKind::AnchorForce)) + "\t";
+        text += (effect != 0 ? CUnitFilter::ValidValStr(after.ps, UnitKind::AnchorForce) : CString("-")) + "\t";
+        text += FsText(after.fs) + "\t";
+        if (seismic) {
+            text += "\t" + GetValidValueStr(s.resisting, UnitKind::ResistingForce) + "\t" +
+                    GetValidValueStr(s.driving, UnitKind::DrivingForce) + "\t" + FsText(s.fs) + "\t" + PrText(s.pr) +
+                    "\t" + FsText(p.ReinforcedOf(Condition::Seismic).fs);
+        }
+        text += "\n";
+    }
+    return text;
+}

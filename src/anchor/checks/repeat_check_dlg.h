@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "anchor/checks/anchor_check_context.h"
+#include "common/study_ui/result_sheet.h"
+#include "platform/calc/search/repeate_key.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+
+class CAnchorDriver;
+struct CRepMesh;
+struct CRepMeshPoint;
+
+/// Who opened the list of circles, and so what it may do.
+enum class RepeatCheckOwner {
+    Panel = 0,    ///< The check after installation: it calculates and edits the conditions.
+    ByOrder = 1,  ///< The list of one step of the check by installation order.
+    TopDown = 2,  ///< The list of one step of the check by top-down construction.
+};
+
+/// "打設後の安全率照査": the safety factor after installation over the repeated circles of the case. The panel's copy
+/// calculates with the anchors in place and lists the circles that pass the display conditions with S, T, the Fs and
+/// Pr before installation, the depth, Ph, Ps and the Fs after installation against p.Fs. The checks by installation
+/// order and by top-down construction open it modally, as "一覧", on the circles of their selected step. The user
+/// sorts, switches circles off in the drawing, selects the circle that the view draws, and takes it out to the anchor
+/// details, print, CAD, a registered slip surface or case, and the clipboard.
+class CAncOptionRepeatCheckDlg : public ui::CDialog {
+public:
+    CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent,
+                             RepeatCheckOwner owner = RepeatCheckOwner::Panel);
+
+    /// The conditions that "[計算]メニューの繰り返し円弧条件をコピー" restores: those of the circle search of the case.
+    void SetCondKeys(const CRepeateKey& key, const CRepStrengthKey& strength);
+    /// Those that "計画地形照査の条件をコピー" takes from the check after installation: its limits, display conditions
+    /// and drawing settings, with the Fs and Pr filters off.
+    void SetCondKeysFromDriver(const CRepeateKey& key);
+    /// Whether the strength, crack or formula changed, so that the panel hands them to the other checks.
+    bool IsRepeatCondChanged() const { return m_conditionsChanged; }
+
+    /// The place of the window: restored when it opens, stored when it closes; empty for the default.
+    std::optional<CRect> savedRect;
+
+    /// Writes the conditions and p.Fs into the controls.
+    void RefreshConditions();
+    /// The circles as the clipboard gets them.
+    CString GetClipboardText() const;
+    /// "表示件数 %d / 全データ件数 %d", or "(計算なし)" while the driver has no result.
+    CString GetCountText() const;
+
+private:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override {}
+    void OnClose() override { OnOK(); }
+
+    const CRepeateKey& Key() const;
+    CRepeateKey& Key();
+    bool IsSeismicOnly() const { return Key().GetQuake() == QuakeMode::SeismicOnly; }
+    ResultTable Table() const;
+    void Reload();
+    void FillResultSheet();
+    void SelectCircle(int index);
+    int GetSelectedRow() const;
+    const CRepMeshPoint* Selected() const;
+    int FindResultIndex(const CRepMeshPoint* point) const;
+    void ResortKeepSelection(const CRepMeshPoint* point);
+    void UpdateCondTexts();
+    void UpdateResultButtons();
+    void AfterConditionChange(bool clearResults, bool formulaOrStrength);
+
+    void OnCalculate();
+    void Calculate();
+    void OnPlannedFsLeft();
+    void OnHeading(int column);
+    void OnRecordClick(int row, int field);
+    void SetAllDisplay(bool shown);
+    void OnStrength();
+    void OnCrack();
+    void OnFormula();
+    void OnArcRange();
+    void OnFilters();
+    void OnDrawing();
+    void OnCopyConditions();
+
+    void OnAnchorDetail();
+    void OnPrint();
+    void OnCadOut();
+    void OnAddSlipSurface();
+    void OnAddCase();
+
+    CAnchorDriver& m_driver;
+    AnchorCheckContext m_context;
+    CWnd* m_parent;
+    RepeatCheckOwner m_owner;
+    bool m_conditionsChanged = false;
+    bool m_armed = false;
+    CRepeateKey m_ownKey;  ///< Without an arc case: the conditions of the case.
+    CRepeateKey m_savedKey;
+    CRepStrengthKey m_savedStrength;
+    CrackDepthSetting m_ownCrack;
+
+    std::vector<const CRepMeshPoint*> m_list;
+    int m_sortColumn = -1;
+    std::array<bool, 13> m_descending{};
+    bool m_filling = false;
+
+    ui::Label m_caseText;
+    ui::Button m_strength{"すべり面強度"};
+    ui::Button m_crack{"亀裂の設定"};
+    ui::Button m_formula{"計算式の選択"};
+    ui::Label m_strengthLabel{"すべり面強度"};
+    ui::Label m_crackLabel{"亀裂の設定"};
+    ui::Label m_formulaLabel{"計算式の選択"};
+    ui::Label m_strengthText;
+    ui::Label m_crackText;
+    ui::Label m_formulaText;
+    ui::Label m_rangeText;
+    ui::Label m_filterText;
+    ui::Button m_arcRange{"円弧の制限範囲"};
+    ui::Button m_filters{"結果表示条件"};
+    ui::Button m_drawing{"作図設定"};
+    ui::Button m_copyConditions;
+    ui::NumberField m_plannedFs;
+    ui::Label m_plannedFsText;
+    ui::Button m_calculate{"計算開始"};
+    CResultSheet m_sheet{10};
+    ui::Button m_allOn{"全ON"};
+    ui::Button m_allOff{"全OFF"};
+    ui::Button m_anchorDetail{"アンカー詳細"};
+    ui::Button m_print{"印刷"};
+    ui::Button m_cad{"CAD出力"};
+    ui::Button m_addCase{"ケース登録"};
+    ui::Button m_addSlip{"すべり面登録"};
+    ui::IconButton m_copy;
+    ui::Label m_note{"※カーソル行が印刷の対象になります。"};
+};

@@ -1,0 +1,322 @@
+#include "anchor/post_check/anchor_post_check_dlg.h"
+
+#include "anchor/checks/anchor_detail_dlg.h"
+#include "anchor/checks/anchors_on_circle.h"
+#include "common/planned_fs.h"
+#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/slide_face.h"
+#include "platform/ui/application.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+constexpr char kNoResult[] = "出力する結果がありません";
+
+/// The headings of the nine columns, with "(tf/m)" where the gravitational units show one.
+constexpr const char* kHeadings[] = {
+    "すべり\n抵抗力\nS\n(tf/m)", "すべり\n抵抗力\nS\n(tf/m)", "すべり力\n\nT\n(tf/m)",
+    "修正\n係数\nf0\n",          "打設前\n安全率\nFs\n",      "必要\n抑止力\nPr\n(tf/m)",
+    "引止効果\n\nPh\n(tf/m)",    "締付効果\n\nPs\n(tf/m)",    "打設後\n安全率\nFs\n",
+};
+
+CString InUnits(const char* text) {
+    return CUnitFilter::IsEnableSIUnit() ? ReplaceAll(text, "(tf/m)", "(kN/m)") : CString(text);
+}
+
+}  // namespace
+
+CAnchorPostCheckDlg::CAnchorPostCheckDlg(CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent,
+                                         PostCheckMode mode)
+    : CDialog(parent, "打設後の安全率照査"),
+      m_driver(driver),
+      m_context(context),
+      m_parent(parent),
+      m_mode(mode),
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
+    SetKeyRules({ui::EnterKey::PressesFocusedOk, ui::EscapeKey::Ignored});
+    SetLayout(ui::Column{
+        m_caseSheet,
+        m_formulaSheet,
+        ui::Row{m_plannedFsCaption, m_plannedFs, m_plannedFsText, m_copyConditions, ui::Stretch{}, m_calculate},
+        ui::Group{"計算結果", m_result},
+        ui::Row{m_anchorDetail, m_print, m_cad, m_copy, ui::Stretch{}, OkButton("閉じる")},
+    });
+    m_copyConditions.OnClick([this] { OnCopyConditions(); });
+    m_calculate.OnClick([this] { OnCalculate(); });
+    m_anchorDetail.OnClick([this] { OnAnchorDetail(); });
+    m_print.OnClick([this] { OnPrint(); });
+    m_cad.OnClick([this] { OnCadOut(); });
+    m_plannedFs.OnKillFocus([this] { ApplyPlannedFs(); });
+}
+
+void CAnchorPostCheckDlg::OnInitDialog() {
+    const bool panel = m_mode == PostCheckMode::Panel;
+    // The field takes its neighbours with it, so the labels follow it.
+    m_plannedFs.ShowWindow(panel);
+    m_plannedFsCaption.ShowWindow(true);
+    m_plannedFsText.ShowWindow(!panel);
+    m_calculate.ShowWindow(panel);
+    m_copyConditions.ShowWindow(panel);
+    if (!panel) {
+        SetWindowText("安定計算");
+    }
+    UpdateDisplay();
+}
+
+bool CAnchorPostCheckDlg::IsShownColumn(int column) const {
+    const CCase* analysisCase = m_driver.GetCase();
+    const bool bishopOrJanbu = analysisCase && analysisCase->IsCalcBishopJanbu();
+    const bool janbu = analysisCase && analysisCase->IsCalcJanbu();
+    switch (column) {
+        case kS: return !bishopOrJanbu;
+        case kSAfter: return bishopOrJanbu;
+        case kF0: return janbu;
+        case kFsBefore:
+        case kPr: return m_mode == PostCheckMode::Panel;
+        default: return true;
+    }
+}
+
+double CAnchorPostCheckDlg::PlannedFs() const {
+    return m_mode == PostCheckMode::Panel ? m_plannedFs.GetValue() : m_driver.data.plannedFs;
+}
+
+// The fixed-surface result holds the normal condition, or the seismic one for a case without the normal condition.
+ResultTable CAnchorPostCheckDlg::Table() const {
+    const CArcAnchorResult* result = m_driver.GetCurrentResult();
+    const CCase* analysisCase = m_driver.GetCase();
+    const bool quake = analysisCase && !analysisCase->HasNormalCondition();
+    const double planned = PlannedFs();
+    const int effect = m_driver.data.effect;
+    ResultTable table{.rowCount = 1};
+    for (int column = 0; column < kColumnCount; ++column) {
+        if (!IsShownColumn(column)) {
+            continue;
+        }
+        ResultColumn shown{.heading = InUnits(kHeadings[column]), .cell = {}};
+        shown.cell = [=](int) {
+            ResultCell cell;
+            if (!result) {
+                return cell;
+            }
+            const ReinforcedValues& after = quake ? result->seismic : result->normal;
+            const auto value = [&cell](double v, UnitKind unit) {
+                cell.text = CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(v, unit), unit);
+            };
+            switch (column) {
+                case kS: value(result->sumS, UnitKind::ResistingForce); break;
+                case kSAfter: value(after.strengthAfter, UnitKind::ResistingForce); break;
+                case kT: value(result->sumT, UnitKind::DrivingForce); break;
+                case kF0: break;  // the fixed-surface result keeps no f0
+                case kFsBefore: {
+                    const double fs = quake ? result->before.fsSeismic : result->before.fs;
+                    value(fs, UnitKind::SafetyFactor);
+                    cell.color = FsColor(fs, planned);
+                    break;
+                }
+                case kPr:
+                    value(quake ? result->before.prSeismic : result->before.pr, UnitKind::RestrainingForce);
+                    break;
+                case kPh:
+                    if (effect == 1) {
+                        cell.text = "-";
+                    } else {
+                        value(after.ph, UnitKind::RestrainingForce);
+                    }
+                    break;
+                case kPs:
+                    if (effect == 0) {
+                        cell.text = "-";
+                    } else {
+                        value(after.ps, UnitKind::RestrainingForce);
+                    }
+                    break;
+                case kFsAfter:
+                    if (!isvalids(after.fs)) {
+                        cell.text = "-";
+                    } else {
+                        value(after.fs, UnitKind::SafetyFactor);
+                        cell.color = FsColor(after.fs, planned);
+                    }
+                    break;
+                default: break;
+            }
+            return cell;
+        };
+        table.Add(std::move(shown));
+    }
+    return table;
+}
+
+void CAnchorPostCheckDlg::UpdateDisplay() {
+    m_caseSheet.Show(m_driver);
+    m_formulaSheet.Show(m_driver);
+    m_plannedFs.SetValue(m_driver.data.plannedFs);
+    m_plannedFsText.SetWindowText(CUnitFilter::ValidValStr(
+        CUnitFilter::RoundUnit(m_driver.data.plannedFs, UnitKind::PlannedSafetyFactor), UnitKind::PlannedSafetyFactor));
+    FillResultTable();
+}
+
+void CAnchorPostCheckDlg::FillResultTable() {
+    m_result.Show(Table());
+    EnableOutputButtons();
+}
+
+void CAnchorPostCheckDlg::EnableOutputButtons() {
+    const bool any = m_driver.IsResultExistSomewhere();
+    for (ui::Button* button : {&m_anchorDetail, &m_print, &m_cad, static_cast<ui::Button*>(&m_copy)}) {
+        button->EnableWindow(any);
+    }
+}
+
+void CAnchorPostCheckDlg::StorePlannedFs() {
+    if (m_mode == PostCheckMode::Panel) {
+        m_driver.data.plannedFs = m_plannedFs.GetValue();
+    }
+}
+
+void CAnchorPostCheckDlg::ApplyPlannedFs() {
+    StorePlannedFs();
+    if (!isvalids(m_plannedFs.GetValue())) {
+        m_driver.ClearData_Result();
+        ui::NotifyDataChanged();
+    } else if (m_driver.GetCurrentResult()) {
+        Recalculate();
+    }
+    FillResultTable();
+}
+
+void CAnchorPostCheckDlg::Recalculate() {
+    CAnchorData& data = m_driver.data;
+    const CCase* analysisCase = m_driver.GetCase();
+    const CConditionList* list = m_driver.GetList();
+    if (!analysisCase || !list || !data.IsHaitiDataCheck()) {
+        return;
+    }
+    data.direction = analysisCase->IsRightUpper(*list) ? 1 : 2;
+    data.calcMode = static_cast<int>(m_driver.GetMode());
+    data.SetCalcArrayAnchorHaiti();
+    m_driver.ClearData_Result();
+    m_driver.CalcFsFix();
+}
+
+void CAnchorPostCheckDlg::OnCopyConditions() {
+    if (const CCase* analysisCase = m_driver.GetCase()) {
+        m_plannedFs.SetValue(analysisCase->plannedFs.normal);
+    }
+    ApplyPlannedFs();
+}
+
+void CAnchorPostCheckDlg::OnCalculate() {
+    if (!m_driver.data.IsHaitiDataCheck()) {
+        return;
+    }
+    if (m_mode == PostCheckMode::Panel && !isvalids(m_plannedFs.GetValue())) {
+        ui::MessageBox("計画安全率が入力されていません。");
+        m_plannedFs.SetFocus();
+        return;
+    }
+    StorePlannedFs();
+    Recalculate();
+    FillResultTable();
+    m_context.InvalidateView();
+    ui::NotifyDataChanged();
+}
+
+void CAnchorPostCheckDlg::OnAnchorDetail() {
+    CAnchorData& data = m_driver.data;
+    if (!data.IsHaitiDataCheck()) {
+        return;
+    }
+    const bool ownsActive =
+        m_driver.GetMode() != AnchorCalcMode::ByOrder && m_driver.GetMode() != AnchorCalcMode::TopDown;
+    if (ownsActive) {
+        data.SetActiveNum(data.GetSizeAllAnchor());
+    }
+    m_context.InvalidateView();
+    // The details show the anchors as the current result has them; without one they show the anchors as placed.
+    if (const CArcAnchorResult* result = m_driver.GetCurrentResult()) {
+        CalculateAnchorsOnSlipSurface(m_driver, result->anchorsInForce);
+    }
+    CAncOptionDetailDlg dialog(m_driver, this);
+    dialog.DoModal();
+    if (ownsActive) {
+        data.SetActiveNum(-1);
+    }
+    m_context.InvalidateView();
+}
+
+void CAnchorPostCheckDlg::OnPrint() {
+    CCase* analysisCase = m_driver.GetCase();
+    const CConditionList* list = m_driver.GetList();
+    if (!m_driver.GetCurrentResult()) {
+        ui::MessageBox(kNoResult);
+        return;
+    }
+    CWnd* target = m_output ? m_output : m_context.view;
+    const CSpSlideFace* surface = analysisCase && list ? analysisCase->GetActiveSlideFace(*list) : nullptr;
+    if (!target || !surface) {
+        return;
+    }
+    // The case prints its own slip surface under the normal condition against the planned safety factor of the check.
+    analysisCase->SetRepSlideFace(*surface);
+    const QuakeMode quake = analysisCase->GetQuake();
+    const double kh = analysisCase->kh;
+    const ConditionPair planned = analysisCase->plannedFs;
+    analysisCase->SetQuake(QuakeMode::NormalOnly);
+    analysisCase->plannedFs = {m_driver.data.plannedFs, m_driver.data.plannedFs};
+    ui::RequestCheckDetailsPrint(*target, ui::CheckMode::FixedSlipSurface, false);
+    analysisCase->SetQuake(quake);
+    analysisCase->kh = kh;
+    analysisCase->plannedFs = planned;
+    analysisCase->SetRepSlideFace(std::nullopt);
+}
+
+void CAnchorPostCheckDlg::OnCadOut() {
+    if (!m_driver.GetCurrentResult()) {
+        ui::MessageBox(kNoResult);
+        return;
+    }
+    if (m_context.view) {
+        ui::RequestCadOutput(*this, *m_context.view);
+    }
+    EnableWindow(true);
+    SetFocus();
+}
+
+CString CAnchorPostCheckDlg::GetClipboardText() const {
+    const CCase* analysisCase = m_driver.GetCase();
+    const bool janbu = analysisCase && analysisCase->IsCalcJanbu();
+    CString heading = " すべり抵抗力S(kN/m) \t すべり力T(kN/m) \t";
+    if (janbu) {
+        heading += " 修正係数f0 \t";
+    }
+    if (m_mode == PostCheckMode::Panel) {
+        heading += " 打設前安全率Fs \t 必要抑止力(kN/m) \t";
+    }
+    heading += " 引止効果Ph(kN/m) \t 締付効果Ps(kN/m) \t 打設後安全率Fs \t\n";
+    if (!CUnitFilter::IsEnableSIUnit()) {
+        heading = ReplaceAll(heading, "(kN/m)", "(tf/m)");
+    }
+    const ResultTable table = Table();
+    CString values;
+    for (const ResultColumn& column : table.columns) {
+        values += " " + column.GetCell(0).text + " \t";
+    }
+    return heading + values + "\n";
+}
+
+void CAnchorPostCheckDlg::OnOK() {
+    StorePlannedFs();
+    if (m_mode != PostCheckMode::Panel) {
+        EndDialog(IDOK);
+    } else if (m_parent) {
+        m_parent->SendMessage(kStepEndedMessage, 1, 0);
+    } else {
+        DestroyWindow();
+    }
+}

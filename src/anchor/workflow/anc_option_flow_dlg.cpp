@@ -1,0 +1,313 @@
+#include "anchor/workflow/anc_option_flow_dlg.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "anchor/workflow/anc_option_calc_cond_dlg.h"
+#include "anchor/workflow/anc_option_force_dlg.h"
+#include "anchor/workflow/workflow_input.h"
+#include "common/dialogs/wait_message_dlg.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/input/model/case.h"
+#include "platform/ui/application.h"
+#include "platform/ui/host_messages.h"
+
+namespace {
+
+constexpr COLORREF kWhiteFace = 0xFFFFFF;
+constexpr COLORREF kTendonFace = 0xF8FFE4;  // RGB(228, 255, 248)
+
+/// How the panel handles a step: which check it edits, whether it keeps a backup, and what its end does.
+enum class StepKind { CalcCond, Placement, Tendon, Force, ForceOrder, TopDownForce, NotBuilt };
+
+StepKind KindOf(int step) {
+    switch (step) {
+        case CAncOptionFlowDlg::kCalcCond: return StepKind::CalcCond;
+        case CAncOptionFlowDlg::kForce: return StepKind::Force;
+        case CAncOptionFlowDlg::kForceOrder: return StepKind::ForceOrder;
+        case CAncOptionFlowDlg::kTopDownForce: return StepKind::TopDownForce;
+        default: return StepKind::NotBuilt;
+    }
+}
+
+constexpr const char* kCaptions[CAncOptionFlowDlg::kStepCount] = {"繰り返し円弧条件",
+                                                                  "計算条件",
+                                                                  "アンカー配置",
+                                                                  "テンドン・アンカー体",
+                                                                  "アンカー力の設定",
+                                                                  "打設後の安全率照査",
+                                                                  "アンカー力/\n打設順番",
+                                                                  "照査",
+                                                                  "切土前地形",
+                                                                  "アンカー力",
+                                                                  "照査",
+                                                                  "Talvexから取得",
+                                                                  "閉じる"};
+
+}  // namespace
+
+bool CAncOptionFlowDlg::IsStepBuilt(int step) {
+    return step == kClose || KindOf(step) != StepKind::NotBuilt;
+}
+
+CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers drivers)
+    : CModelessDlg(nullptr, "アンカー照査 (オプション)"),
+      m_context(context),
+      m_d19(drivers.afterInstallation),
+      m_d20(drivers.byOrder),
+      m_d21(drivers.topDown) {
+    for (int step = 0; step < kStepCount; ++step) {
+        m_buttons[step] = std::make_unique<CRoundColorButton>(kCaptions[step]);
+        if (step > 0) {
+            m_buttons[step]->OnClick([this, step] {
+                if (step == kClose) {
+                    OnButtonClose();
+                } else {
+                    OpenStep(step);
+                }
+            });
+        }
+    }
+    m_buttons[kLinkImport]->normalColors.background = kWhiteFace;
+    m_buttons[kTendon]->normalColors.background = kTendonFace;
+    const auto button = [this](int step) -> CRoundColorButton& { return *m_buttons[step]; };
+    SetLayout(ui::Column{
+        ui::Group{"計画地形での安全率照査", ui::Column{button(kLinkImport), button(kCalcCond), button(kHaiti),
+                                                       button(kTendon), button(kForce), button(kPostCheck)}},
+        ui::Row{ui::Stretch{}, "↓", ui::Stretch{}, "↓", ui::Stretch{}},
+        ui::Group{"打設順序に\nよる照査", ui::Column{button(kForceOrder), button(kOrderCheck)}},
+        ui::Group{"逆巻き施工に\nよる照査", ui::Column{button(kPreCut), button(kTopDownForce), button(kTopDownCheck)}},
+        button(kClose),
+    });
+    m_buttons[0]->ShowWindow(false);
+}
+
+CAncOptionFlowDlg::~CAncOptionFlowDlg() {
+    CollectSubDialog(false);
+}
+
+void CAncOptionFlowDlg::OnInitDialog() {
+    m_buttons[0]->ShowWindow(false);
+    EnableStepButtons(true);
+    if (m_context.view) {
+        const CRect view = m_context.view->GetWindowRect();
+        const CRect panel = GetWindowRect();
+        const double width = panel.Width();
+        const double left = std::max(view.left - width, 0.0);
+        MoveWindow(CRect(left, view.top - 10, left + width, view.top - 10 + panel.Height()));
+    }
+}
+
+CAnchorDriver& CAncOptionFlowDlg::GetDrawnDriver() const {
+    if (m_currentStep == kForceOrder || m_currentStep == kOrderCheck) {
+        return m_d20;
+    }
+    if (m_currentStep >= kPreCut && m_currentStep <= kTopDownCheck) {
+        return m_d21;
+    }
+    return m_d19;
+}
+
+void CAncOptionFlowDlg::SetupAnchorDrivers() {
+    m_d19.SetMode(AnchorCalcMode::AfterInstallation);
+    m_d20.SetMode(AnchorCalcMode::ByOrder);
+    m_d21.SetMode(AnchorCalcMode::TopDown);
+    if (CArcCase* arc = m_context.arcCase) {
+        // The checks cannot run the special searches: they are switched off while the panel is open.
+        m_savedSwitches = arc->GetSpecialSwitches();
+        SpecialSearchSwitches& switches = arc->GetSpecialSwitches();
+        switches.followWeakStratum = switches.throughPoints = switches.withLine = false;
+        switches.fourth = 1;
+        m_savedKey = arc->GetKey();
+        m_savedStrength = arc->GetStrength();
+        CRepeateKey key = arc->GetKey();
+        key.keepEveryCircle = true;
+        arc->SetKey(key);
+    }
+    CWaitMessageDlg wait(nullptr, "アンカー照査", "アンカー照査の計算結果データを整理しています。",
+                         "しばらくお待ちください...");
+    wait.Show();
+    for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
+        driver->SetVornelData(m_context.analysisCase, m_context.list);
+        if (driver->IsResultExistSomewhere()) {
+            driver->RemakeContour(true);
+        }
+        driver->data.SetData(m_context.list, m_context.analysisCase);
+    }
+    wait.DestroyWindow();
+}
+
+void CAncOptionFlowDlg::ForwardMousePoint(double x, double y) {
+    if (m_sub && m_subStep == kHaiti) {
+        m_sub->SendMouseClick(x, y);
+    }
+}
+
+CAnchorDriver& CAncOptionFlowDlg::DriverOfStep(int step) const {
+    switch (step) {
+        case kForceOrder:
+        case kOrderCheck: return m_d20;
+        case kPreCut:
+        case kTopDownForce:
+        case kTopDownCheck: return m_d21;
+        default: return m_d19;
+    }
+}
+
+std::unique_ptr<CAncOptionStepDlg> CAncOptionFlowDlg::MakeStepDialog(int step) {
+    switch (KindOf(step)) {
+        case StepKind::CalcCond: return std::make_unique<CAncOptionCalcCondDlg>(this, m_d19);
+        case StepKind::Force: return std::make_unique<CAncOptionForceDlg>(this, m_d19, m_d19);
+        case StepKind::ForceOrder: return std::make_unique<CAncOptionForceOrderDlg>(this, m_d20, m_d19);
+        case StepKind::TopDownForce: return std::make_unique<CAncOptionForceDlg>(this, m_d21, m_d19);
+        default: return nullptr;
+    }
+}
+
+void CAncOptionFlowDlg::OpenStep(int step) {
+    if (m_sub || !IsStepBuilt(step)) {
+        return;
+    }
+    std::unique_ptr<CAncOptionStepDlg> dialog = MakeStepDialog(step);
+    if (!dialog) {
+        return;
+    }
+    CAnchorDriver& driver = DriverOfStep(step);
+    dialog->SetView(m_context.view);
+    dialog->SetBatchTemplate(&m_batchTemplates[step]);
+    if (step != kCalcCond && step != kPreCut) {
+        dialog->SetSavedRect(m_rects[step]);
+    }
+    dialog->OnReport([this](bool ok) { OnSubDialogEnd(ok); });
+    BackupDriver(driver);
+    m_sub = std::move(dialog);
+    m_subStep = step;
+    m_sub->Create(this);
+    m_sub->Fill();
+    InvalidateView();
+    SetCurrentStep(step);
+}
+
+void CAncOptionFlowDlg::OnSubDialogEnd(bool ok) {
+    CollectSubDialog(ok);
+    EnableStepButtons(true);
+    InvalidateView();
+}
+
+void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
+    if (!m_sub) {
+        return;
+    }
+    std::unique_ptr<CAncOptionStepDlg> dialog = std::move(m_sub);
+    const int step = std::exchange(m_subStep, 0);
+    dialog->Abandon();
+    if (step != kCalcCond && step != kPreCut) {
+        m_rects[step] = dialog->GetSavedRect();
+    }
+    const CAnchorData& backup = m_backup.data;
+    if (!ok) {
+        RestoreBackup();
+    } else {
+        switch (KindOf(step)) {
+            case StepKind::CalcCond:
+                anchor_workflow::CopyCalcConditions(m_d19.data, m_d20.data);
+                anchor_workflow::CopyCalcConditions(m_d19.data, m_d21.data);
+                if (anchor_workflow::IsCalcConditionChanged(m_d19.data, backup)) {
+                    NotifyChanged();
+                    ClearResults(-1);
+                }
+                break;
+            case StepKind::Force:
+            case StepKind::ForceOrder:
+            case StepKind::TopDownForce:
+                if (static_cast<CAncOptionForceDlg&>(*dialog).IsForceChanged(m_backup)) {
+                    ClearResults(static_cast<int>(DriverOfStep(step).GetMode()));
+                }
+                break;
+            default: break;
+        }
+        m_edited = nullptr;
+    }
+    // The report comes from the dialog's own handler, which must return before the dialog goes.
+    ui::DeleteLater(std::move(dialog));
+}
+
+void CAncOptionFlowDlg::SetCurrentStep(int step) {
+    for (int i = 0; i < kStepCount; ++i) {
+        if (m_buttons[i]->GetHighlight() != (i == step)) {
+            m_buttons[i]->SetCurrent(i == step);
+            m_buttons[i]->Invalidate();
+        }
+    }
+    m_currentStep = step;
+    EnableStepButtons(false);
+}
+
+void CAncOptionFlowDlg::EnableStepButtons(bool enable) {
+    for (int step = 0; step < kStepCount; ++step) {
+        m_buttons[step]->EnableWindow(enable && IsStepBuilt(step));
+    }
+}
+
+void CAncOptionFlowDlg::BackupDriver(CAnchorDriver& driver) {
+    m_backup.Copy(driver);
+    m_edited = &driver;
+}
+
+void CAncOptionFlowDlg::RestoreBackup() {
+    if (m_edited) {
+        m_edited->data.Copy(m_backup.data);
+        m_edited->data.SetData(m_context.list, m_context.analysisCase);
+        m_edited = nullptr;
+    }
+}
+
+void CAncOptionFlowDlg::ClearResults(int mode) {
+    for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
+        if (mode == -1 || mode == static_cast<int>(driver->GetMode())) {
+            driver->ClearData_Result();
+            driver->data.SetActiveNum(-1);
+            driver->construction.selectedStage = -1;
+        }
+    }
+}
+
+void CAncOptionFlowDlg::RestoreArcCaseKey() {
+    if (std::exchange(m_arcRestored, true)) {
+        return;
+    }
+    for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
+        driver->data.currentArea = -1;
+    }
+    if (CArcCase* arc = m_context.arcCase; arc && m_savedKey) {
+        arc->SetKey(*m_savedKey);
+        arc->GetStrength() = m_savedStrength;
+        // The setting after the switches that setup set to 1 stays so.
+        SpecialSearchSwitches& switches = arc->GetSpecialSwitches();
+        switches.followWeakStratum = m_savedSwitches.followWeakStratum;
+        switches.throughPoints = m_savedSwitches.throughPoints;
+        switches.withLine = m_savedSwitches.withLine;
+    }
+}
+
+void CAncOptionFlowDlg::PrepareClose() {
+    CollectSubDialog(false);
+    RestoreArcCaseKey();
+}
+
+void CAncOptionFlowDlg::OnButtonClose() {
+    RestoreArcCaseKey();
+    if (m_context.view) {
+        ui::RequestAnchorPanelClose(*m_context.view);
+    }
+}
+
+void CAncOptionFlowDlg::NotifyChanged() {
+    ui::NotifyDataChanged();
+}
+
+void CAncOptionFlowDlg::InvalidateView() const {
+    if (m_context.view) {
+        m_context.view->Invalidate();
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "common/controls/round_color_button.h"
+#include "common/dialogs/modeless_dlg.h"
+#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/search/arc_case.h"
+
+class CArcCase;
+class CAncOptionStepDlg;
+class CCalcResArray;
+class CCaseArray;
+class CConditionList;
+class CRepeatList;
+class ViewInf;
+
+/// What the anchor workflow works on, lent by the hub for the life of the panel.
+struct AncOptionContext {
+    CWnd* view = nullptr;
+    CCase* analysisCase = nullptr;
+    const CConditionList* list = nullptr;
+    /// The search of a case with a repeated-circle setting; null for a case on its own slip surface.
+    CArcCase* arcCase = nullptr;
+    CRepeatList* repeatList = nullptr;
+    ViewInf* viewInfo = nullptr;
+    CCalcResArray* results = nullptr;
+    const CCaseArray* cases = nullptr;
+};
+
+/// The hub's three checks of the workflow: after installation, by installation order and by top-down construction.
+struct AncOptionDrivers {
+    CAnchorDriver& afterInstallation;
+    CAnchorDriver& byOrder;
+    CAnchorDriver& topDown;
+};
+
+/// The panel "アンカー照査 (オプション)": the steps of the anchor check of one case. It opens one step dialog at a
+/// time on the check of that step, keeps a backup of that check for Cancel, and when the step ends hands the shared
+/// input to the other checks and clears the results that the edit made stale.
+class CAncOptionFlowDlg : public CModelessDlg {
+public:
+    /// The steps, numbered as their buttons.
+    enum Step {
+        kCalcCond = 1,
+        kHaiti = 2,
+        kTendon = 3,
+        kForce = 4,
+        kPostCheck = 5,
+        kForceOrder = 6,
+        kOrderCheck = 7,
+        kPreCut = 8,
+        kTopDownForce = 9,
+        kTopDownCheck = 10,
+        kLinkImport = 11,
+        kClose = 12,
+        kStepCount = 13,
+    };
+
+    CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers drivers);
+    ~CAncOptionFlowDlg() override;
+
+    /// Gives the three checks their modes, the case and the section, and sets the search conditions aside.
+    void SetupAnchorDrivers();
+
+    /// The step whose check the view draws; 1 to 10.
+    int GetOptionType() const { return m_currentStep; }
+    /// The check of the current step.
+    CAnchorDriver& GetDrawnDriver() const;
+
+    void ForwardMousePoint(double x, double y) override;
+
+    /// Ends the open step, if any, as OK or Cancel do.
+    void CollectSubDialog(bool ok);
+    /// Brings back the search conditions that setup set aside, once, whichever way the panel closes.
+    void RestoreArcCaseKey();
+    /// Before the hub deletes the panel: cancels the open step and restores the search conditions.
+    void PrepareClose();
+
+    /// Whether a step's button can open anything at all.
+    static bool IsStepBuilt(int step);
+
+    /// The step dialog that is open; null when none is.
+    CAncOptionStepDlg* GetSubDialog() const { return m_sub.get(); }
+
+    /// For the changes of the result-clearing rules: -1 all checks, else 19, 20 or 21.
+    void ClearResults(int mode);
+
+private:
+    void OnOK() override {}
+    void OnCancel() override {}
+    void OnInitDialog() override;
+
+    void OpenStep(int step);
+    std::unique_ptr<CAncOptionStepDlg> MakeStepDialog(int step);
+    CAnchorDriver& DriverOfStep(int step) const;
+    void OnSubDialogEnd(bool ok);
+    void SetCurrentStep(int step);
+    void EnableStepButtons(bool enable);
+    void BackupDriver(CAnchorDriver& driver);
+    void RestoreBackup();
+    void OnButtonClose();
+    void NotifyChanged();
+    void InvalidateView() const;
+
+    AncOptionContext m_context;
+    CAnchorDriver& m_d19;
+    CAnchorDriver& m_d20;
+    CAnchorDriver& m_d21;
+
+    std::unique_ptr<CAncOptionStepDlg> m_sub;
+    int m_subStep = 0;
+    std::array<std::optional<CRect>, kStepCount> m_rects;
+    int m_currentStep = 1;
+    std::array<std::unique_ptr<CRoundColorButton>, kStepCount> m_buttons;
+
+    /// The last batch values of each step, which its batch dialog starts from.
+    std::array<CAnchor, kStepCount> m_batchTemplates;
+
+    CAnchorDriver m_backup;
+    CAnchorDriver* m_edited = nullptr;
+
+    /// The search conditions as the panel found them, for a case with a repeated-circle setting.
+    std::optional<CRepeateKey> m_savedKey;
+    CRepStrengthKey m_savedStrength;
+    SpecialSearchSwitches m_savedSwitches;
+    bool m_arcRestored = false;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "fixtures.h"
+#include "platform/calc/anchor/anchor_driver.h"
+
+namespace test {
+
+/// The wedge of the anchor calculations: a 45 degree face 10 m high over ground that runs on level at both ends, with
+/// three anchors of 300 kN at 2.5 m, 20° below the horizontal, Lf 6 m, La 4 m and an entered tanφ of 0.5.
+struct AnchoredWedge {
+    explicit AnchoredWedge(AnchorCalcMode mode = AnchorCalcMode::AfterInstallation, Side side = Side::AsWritten)
+        : slope({{{{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}}}}, side), driver(mode) {
+        slope.SetSlip({{0, 0}, {20, 10}});
+        slope.analysisCase.plannedFs = {1.2, 1.0};
+        driver.SetVornelData(&slope.analysisCase, &slope.list);
+        CAnchor& model = driver.data.model;
+        model.theta = 20;
+        model.lengthFree = 6;
+        model.lengthBody = 4;
+        model.forceMode = 0;
+        model.tDirect = 300;
+        model.a = 2.5;
+        model.tanPhi = 0.5;
+        model.phi = 26.5651;
+        CAnchorHaitiArea area;
+        area.slope = {slope.On({10, 10}), slope.On({0, 0})};
+        area.count = 3;
+        area.firstOffset = 2;
+        area.spacing = 3;
+        driver.data.areas.Add(area);
+        driver.data.DataConstruct(-1);
+        driver.data.calcMode = static_cast<int>(mode);
+    }
+
+    /// The anchors of the range, from its reference point up.
+    std::vector<CAnchor*> Anchors() {
+        CAnchorArray all;
+        driver.data.areas.GetFullAreaAnchor(all);
+        return {all.begin(), all.end()};
+    }
+
+    Slope slope;
+    CAnchorDriver driver;
+};
+
+}  // namespace test
+
+#include "platform/ui/host_messages.h"
+
+namespace test {
+
+/// A view that notes the print and CAD requests of the checks, and what the case held when it was asked to print.
+class NotingView : public ui::HostView {
+public:
+    struct Print {
+        ui::CheckMode mode;
+        bool fromStepDialog;
+        Formula formula;
+        ConditionPair plannedFs;
+    };
+
+    const CCase* printedCase = nullptr;
+    std::vector<Print> prints;
+    int cadRequests = 0;
+    int repaints = 0;
+
+    void Invalidate() override { ++repaints; }
+
+protected:
+    void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override {
+        prints.push_back({mode, fromStepDialog, printedCase ? printedCase->GetSikiSelect() : Formula::Fellenius,
+                          printedCase ? printedCase->plannedFs : ConditionPair{}});
+    }
+    void OnCadOutput(const CadAddition*) override { ++cadRequests; }
+};
+
+/// The wedge searched over 3 × 3 centres and 11 radii, 15 to 25 m.
+inline CircleSearchSetting WedgeSearch() {
+    return {{0, 10, 5}, {12, 22, 5}, {15, 25, 1}};
+}
+
+}  // namespace test

@@ -1,0 +1,154 @@
+#include "anchor/post_check/anchor_post_check_dlg.h"
+
+#include <cmath>
+
+#include <gmock/gmock.h>
+
+#include "anchor/checks/anchor_check_fixture.h"
+#include "platform/base/angle.h"
+#include "platform/ui/clipboard.h"
+#include "support/driver.h"
+#include "support/sheet_driver.h"
+
+namespace test {
+namespace {
+
+// The wedge on its plane of 1:2 from the toe, c = 10 kN/m², φ = 30°, γ = 20 kN/m³: a triangle of 50 m², so W = 1000
+// kN/m, the base L = 10√5 m. The three anchors all cross the plane in their free length with β = atan(1/2) + 20° and
+// Po = 300 / 2.5 = 120 kN/m; tanφ = 0.5.
+const double kS = 1000 * 2 / std::sqrt(5.0) * std::tan(ToRadians(30.0)) + 10 * 10 * std::sqrt(5.0);
+const double kT = 1000 / std::sqrt(5.0);
+const double kBeta = std::atan(0.5) + ToRadians(20.0);
+const double kPh = 3 * 120 * std::cos(kBeta);
+const double kPs = 3 * 120 * std::sin(kBeta) * 0.5;
+
+CString Value(double value, UnitKind unit) {
+    return CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(value, unit), unit);
+}
+
+struct PostCheck : AnchoredWedge {
+    explicit PostCheck(Side side = Side::AsWritten, Formula formula = Formula::Fellenius)
+        : AnchoredWedge(AnchorCalcMode::AfterInstallation, side) {
+        slope.analysisCase.SetSikiSelect(formula);
+        view.printedCase = &slope.analysisCase;
+    }
+
+    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list}; }
+
+    NotingView view;
+};
+
+TEST(PostCheck, TheStepShowsItsHandCalculatedForcesBeforeAndAfterInstallation) {
+    for (const Side side : kBothSides) {
+        PostCheck check(side);
+        CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr);
+        dialog.Create();
+        Window w(dialog);
+        EXPECT_FALSE(w.IsEnabled("印刷"));
+        w.Type("計画安全率 p.Fs =", 2.0);
+        w.Click("計算開始");
+        const SheetDriver sheet(w, "すべり力\n\nT\n(kN/m)");
+        // Ordinary method: Fs = S/T before, (S + ΣPs)/(T − ΣPh) after; Pr = p.Fs·T − S.
+        EXPECT_THAT(sheet.RowTexts(1),
+                    testing::ElementsAre(Value(kS, UnitKind::ResistingForce), Value(kT, UnitKind::DrivingForce),
+                                         Value(kS / kT, UnitKind::SafetyFactor),
+                                         Value(2.0 * kT - kS, UnitKind::RestrainingForce),
+                                         Value(kPh, UnitKind::RestrainingForce), Value(kPs, UnitKind::RestrainingForce),
+                                         Value((kS + kPs) / (kT - kPh), UnitKind::SafetyFactor)));
+        EXPECT_EQ(sheet.ForeColor("打設前\n安全率\nFs\n", 1), kRed);
+        EXPECT_EQ(sheet.ForeColor("打設後\n安全率\nFs\n", 1), kBlue);
+        EXPECT_TRUE(w.IsEnabled("印刷") && w.IsEnabled("アンカー詳細"));
+        EXPECT_EQ(check.driver.data.plannedFs, 2.0);
+
+        // Emptying p.Fs clears the results.
+        w.Type("計画安全率 p.Fs =", "");
+        w.Focus("計算開始");
+        EXPECT_FALSE(check.driver.IsResultExistSomewhere());
+        EXPECT_EQ(sheet.Text("すべり力\n\nT\n(kN/m)", 1), "");
+        dialog.DestroyWindow();
+    }
+}
+
+TEST(PostCheck, ColumnsAndClipboardFollowTheFormulaAndTheOpener) {
+    const struct {
+        Formula formula;
+        PostCheckMode mode;
+        int fields;
+        bool f0;
+    } cases[] = {
+        {Formula::Fellenius, PostCheckMode::Panel, 7, false}, {Formula::Fellenius, PostCheckMode::ByOrder, 5, false},
+        {Formula::Bishop, PostCheckMode::Panel, 7, false},    {Formula::Janbu, PostCheckMode::Panel, 8, true},
+        {Formula::Janbu, PostCheckMode::TopDown, 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.formula) * 10 + static_cast<int>(c.mode));
+        PostCheck check(Side::AsWritten, c.formula);
+        check.driver.data.plannedFs = 1.2;
+        check.driver.data.SetCalcArrayAnchorHaiti();
+        ASSERT_TRUE(check.driver.CalcFsFix());
+        CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr, c.mode);
+        const bool panel = c.mode == PostCheckMode::Panel;
+        ExpectDialog(panel ? "打設後の安全率照査" : "安定計算", [&](Window& w) {
+            EXPECT_EQ(w.IsShown("計算開始"), panel);
+            EXPECT_EQ(w.IsShown("指定計算の条件をコピー"), panel);
+            EXPECT_TRUE(w.IsShown("計画安全率 p.Fs ="));
+            const CString text = dialog.GetClipboardText();
+            const CStringArray lines = Split(text, '\n');
+            ASSERT_GE(lines.size(), 2U);
+            EXPECT_EQ(static_cast<int>(Split(lines[0], '\t').size()) - 1, c.fields) << lines[0];
+            EXPECT_EQ(static_cast<int>(Split(lines[1], '\t').size()) - 1, c.fields) << lines[1];
+            EXPECT_EQ(lines[0].find("修正係数f0") != CString::npos, c.f0);
+            EXPECT_EQ(lines[0].find("打設前安全率Fs") != CString::npos, panel);
+            w.Click("閉じる");
+        });
+        dialog.DoModal();
+    }
+}
+
+TEST(PostCheck, AnEffectThatIsNotCountedShowsADash) {
+    for (const int effect : {0, 1}) {
+        PostCheck check;
+        check.driver.data.effect = effect;
+        check.driver.data.plannedFs = 1.2;
+        check.driver.data.SetCalcArrayAnchorHaiti();
+        ASSERT_TRUE(check.driver.CalcFsFix());
+        CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr, PostCheckMode::ByOrder);
+        ExpectDialog("安定計算", [&](Window& w) {
+            const SheetDriver sheet(w, "引止効果\n\nPh\n(kN/m)");
+            EXPECT_EQ(sheet.Text("引止効果\n\nPh\n(kN/m)", 1) == "-", effect == 1);
+            EXPECT_EQ(sheet.Text("締付効果\n\nPs\n(kN/m)", 1) == "-", effect == 0);
+            // Formula 0 with Ph only: (S) / (T − ΣPh).
+            if (effect == 0) {
+                EXPECT_EQ(sheet.Text("打設後\n安全率\nFs\n", 1), Value(kS / (kT - kPh), UnitKind::SafetyFactor));
+            }
+            w.Click("閉じる");
+        });
+        dialog.DoModal();
+    }
+}
+
+TEST(PostCheck, PrintsTheCaseOnItsSlipSurfaceAgainstTheChecksPlannedFsAndRestoresIt) {
+    PostCheck check;
+    check.slope.analysisCase.SetQuake(QuakeMode::NormalAndSeismic);
+    const ConditionPair casePlanned = check.slope.analysisCase.plannedFs;
+    CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    w.Type("計画安全率 p.Fs =", 1.5);
+    w.Click("計算開始");
+    w.Click("印刷");
+    ASSERT_EQ(check.view.prints.size(), 1U);
+    EXPECT_EQ(check.view.prints[0].mode, ui::CheckMode::FixedSlipSurface);
+    EXPECT_FALSE(check.view.prints[0].fromStepDialog);
+    EXPECT_EQ(check.view.prints[0].plannedFs.normal, 1.5);
+    EXPECT_EQ(check.view.prints[0].plannedFs.seismic, 1.5);
+    EXPECT_EQ(check.slope.analysisCase.GetQuake(), QuakeMode::NormalAndSeismic);
+    EXPECT_EQ(check.slope.analysisCase.plannedFs, casePlanned);
+    EXPECT_EQ(check.slope.analysisCase.GetRepSlideFace(), nullptr);
+    w.Click("CAD出力");
+    EXPECT_EQ(check.view.cadRequests, 1);
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test
