@@ -120,7 +120,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
         MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
         MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-        MarkedRecord<CGeotextKindData>(hub, Geotextile);
+        StoredBytes(hub.StateOf(FirstAnchorDriver)) + StoredBytes(hub.StateOf(SecondAnchorDriver)) +
+        StoredBytes(hub.StateOf(ThirdAnchorDriver)) + MarkedRecord<CGeotextKindData>(hub, Geotextile);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;

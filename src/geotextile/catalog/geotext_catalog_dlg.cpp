@@ -14,12 +14,13 @@ constexpr const char* kCatalogCaption = "ジオテキスタイル規格";
 /// The spare rows of the sheets, for new entries.
 constexpr int kSpareRows = 20;
 
-InputColumn<CGeotextElement> Value(const char* heading, double CGeotextElement::*member, int decimals) {
-    return NumberColumn(heading, member, {.decimals = decimals, .min = 0.0, .max = 99999999.99});
+InputColumn<CGeotextElement> Value(const char* heading, double CGeotextElement::*member, int decimals,
+                                   const char* group = "") {
+    return NumberColumn(heading, member, {.decimals = decimals, .min = 0.0, .max = 99999999.99}, {.group = group});
 }
 
 InputColumn<CGeotextElement> Computed(const char* heading, double CGeotextElement::*member) {
-    return Value(heading, member, 1).LockedWhen([](const CGeotextElement&) { return true; });
+    return Value(heading, member, 1, "設計引張強さ TA").LockedWhen([](const CGeotextElement&) { return true; });
 }
 
 bool HoldsSpecification(const CGeotextElement& row) {
@@ -50,11 +51,10 @@ private:
 CGeotextCatalogDlg::CGeotextCatalogDlg(CWnd* parent)
     : CDialog(parent, "ジオテキスタイルの登録"),
       m_sheet({TextColumn("規格名", &CGeotextElement::specificationName, {.minChars = 12}),
-               Computed("設計引張強さ TA\n常時\n(kN/m)", &CGeotextElement::ta),
-               Computed("設計引張強さ TA\n地震時\n(kN/m)", &CGeotextElement::taE),
+               Computed("常時\n(kN/m)", &CGeotextElement::ta), Computed("地震時\n(kN/m)", &CGeotextElement::taE),
                Value("最大\n引張強さ\nTmax\n(kN/m)", &CGeotextElement::tMax, 2),
-               Value("材料安全率\nFcr", &CGeotextElement::fCr, 3), Value("材料安全率\nFD", &CGeotextElement::fD, 2),
-               Value("材料安全率\nFc", &CGeotextElement::fC, 2), Value("材料安全率\nFB", &CGeotextElement::fB, 2)},
+               Value("Fcr", &CGeotextElement::fCr, 3, "材料安全率"), Value("FD", &CGeotextElement::fD, 2, "材料安全率"),
+               Value("Fc", &CGeotextElement::fC, 2, "材料安全率"), Value("FB", &CGeotextElement::fB, 2, "材料安全率")},
               {.visibleRows = 12, .lockBackColor = RGB(255, 255, 192)}) {
     SetLayout(ui::Column{
         ui::Row{"製品名", m_product, m_add, m_delete, ui::Stretch{}, m_default},

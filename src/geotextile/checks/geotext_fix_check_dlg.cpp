@@ -1,6 +1,7 @@
 #include "geotextile/checks/geotext_fix_check_dlg.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/dialogs/add_case_dlg.h"
 #include "common/hub_link.h"
@@ -9,6 +10,7 @@
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
@@ -56,15 +58,57 @@ CString Fixed(double value, int decimals) {
     return isvalids(value) ? FormatFixed(value, decimals) : CString();
 }
 
-InputColumn<LayerRow> DetailColumn(CString heading, double LayerRow::*member, int decimals, bool dashed,
-                                   std::optional<UnitKind> unit = {}) {
-    return ShownColumn<LayerRow>(std::move(heading), [member, decimals, dashed, unit](const LayerRow& row) {
-        if (dashed && row.dashes) {
-            return CString("-");
-        }
-        const double value = unit ? CUnitFilter::ToShown(row.*member, *unit) : row.*member;
-        return Fixed(value, decimals);
+/// A value column of the detail table: its heading, value, decimals, unit and whether a used layer that the slip
+/// surface does not cut shows a dash in it. The sheet and the clipboard both read it.
+struct DetailValue {
+    CString heading;
+    double LayerRow::*member;
+    int decimals;
+    bool dashed;
+    std::optional<UnitKind> unit = {};
+};
+
+std::vector<DetailValue> DetailValues() {
+    const CString force = CUnitFilter::UnitCaption(UnitKind::RestrainingForce);
+    const CString stress = CUnitFilter::UnitCaption(UnitKind::Cohesion);
+    const int angle = CUnitFilter::ValidDigit(UnitKind::FrictionAngle);
+    return {
+        {"配置\n座標\nY (m)", &LayerRow::y, 3, false},
+        {"敷設長\nLi (m)", &LayerRow::li, 2, false},
+        {"定着長\nLei (m)", &LayerRow::lei, 3, true},
+        {"定着部\n鉛直力\nσvi\n" + stress, &LayerRow::sigmaV, 3, true, UnitKind::Cohesion},
+        {"内部摩擦角\nφ(°)", &LayerRow::phi, angle, false},
+        {"粘着力\nC " + stress, &LayerRow::c, CUnitFilter::ValidDigit(UnitKind::Cohesion), false, UnitKind::Cohesion},
+        {"引抜\n抵抗力\nTp" + force, &LayerRow::tp, 3, true, UnitKind::RestrainingForce},
+        {"設計\n引張強さ\nTA" + force, &LayerRow::ta, 1, false, UnitKind::RestrainingForce},
+        {"引張強さ\nTavail" + force, &LayerRow::tAvail, 3, true, UnitKind::RestrainingForce},
+        {"ジオテキと\nすべり面\nθ(°)", &LayerRow::theta, 2, true},
+        {"すべり面\n摩擦角\nφ(°)", &LayerRow::slipPhi, angle, true},
+        {"抑止効果\nTr " + force, &LayerRow::tr, 2, true, UnitKind::RestrainingForce},
+    };
+}
+
+CString DetailText(const DetailValue& value, const LayerRow& row) {
+    if (value.dashed && row.dashes) {
+        return "-";
+    }
+    const double held = row.*(value.member);
+    return Fixed(value.unit ? CUnitFilter::ToShown(held, *value.unit) : held, value.decimals);
+}
+
+std::vector<InputColumn<LayerRow>> DetailColumns() {
+    std::vector<InputColumn<LayerRow>> columns{
+        NumberColumn("使\n用", &LayerRow::use, {.decimals = 0}).LockedWhen([](const LayerRow&) { return true; }),
+        ShownColumn<LayerRow>("規格名", &LayerRow::name)};
+    for (const DetailValue& value : DetailValues()) {
+        columns.push_back(
+            ShownColumn<LayerRow>(value.heading, [value](const LayerRow& row) { return DetailText(value, row); }));
+    }
+    // Tr is red where the pull-out resistance governs.
+    columns.back() = std::move(columns.back()).DressedBy([](const LayerRow& row) {
+        return ui::CellDress{.foreColor = row.pullOutGoverns ? kRed : kBlack};
     });
+    return columns;
 }
 
 }  // namespace
@@ -288,34 +332,12 @@ CGeotextDetailDlg::CGeotextDetailDlg(CWnd* parent, const CGeotextDriver& driver,
     : CDialog(parent, "ジオテキスタイル補強材詳細"),
       m_driver(driver),
       m_mode(mode),
-      m_table(
-          {NumberColumn("使\n用", &LayerRow::use, {.decimals = 0}).LockedWhen([](const LayerRow&) { return true; }),
-           ShownColumn<LayerRow>("規格名", &LayerRow::name), DetailColumn("配置\n座標\nY (m)", &LayerRow::y, 3, false),
-           DetailColumn("敷設長\nLi (m)", &LayerRow::li, 2, false),
-           DetailColumn("定着長\nLei (m)", &LayerRow::lei, 3, true),
-           DetailColumn("定着部\n鉛直力\nσvi\n" + CUnitFilter::UnitCaption(UnitKind::Cohesion), &LayerRow::sigmaV, 3,
-                        true, UnitKind::Cohesion),
-           DetailColumn("内部摩擦角\nφ(°)", &LayerRow::phi, CUnitFilter::ValidDigit(UnitKind::FrictionAngle), false),
-           DetailColumn("粘着力\nC " + CUnitFilter::UnitCaption(UnitKind::Cohesion), &LayerRow::c,
-                        CUnitFilter::ValidDigit(UnitKind::Cohesion), false, UnitKind::Cohesion),
-           DetailColumn("引抜\n抵抗力\nTp" + CUnitFilter::UnitCaption(UnitKind::RestrainingForce), &LayerRow::tp, 3,
-                        true, UnitKind::RestrainingForce),
-           DetailColumn("設計\n引張強さ\nTA" + CUnitFilter::UnitCaption(UnitKind::RestrainingForce), &LayerRow::ta, 1,
-                        false, UnitKind::RestrainingForce),
-           DetailColumn("引張強さ\nTavail" + CUnitFilter::UnitCaption(UnitKind::RestrainingForce), &LayerRow::tAvail, 3,
-                        true, UnitKind::RestrainingForce),
-           DetailColumn("ジオテキと\nすべり面\nθ(°)", &LayerRow::theta, 2, true),
-           DetailColumn("すべり面\n摩擦角\nφ(°)", &LayerRow::slipPhi, CUnitFilter::ValidDigit(UnitKind::FrictionAngle),
-                        true),
-           DetailColumn("抑止効果\nTr " + CUnitFilter::UnitCaption(UnitKind::RestrainingForce), &LayerRow::tr, 2, true,
-                        UnitKind::RestrainingForce)
-               .DressedBy(
-                   [](const LayerRow& row) { return ui::CellDress{.foreColor = row.pullOutGoverns ? kRed : kBlack}; })},
-          {.visibleRows = 10, .readOnly = true, .lockBackColor = RGB(255, 255, 192)}) {
+      m_table(DetailColumns(), {.visibleRows = 10, .readOnly = true, .lockBackColor = RGB(255, 255, 192)}),
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
         m_table,
         ui::Row{m_condition[0], m_condition[1], ui::Stretch{}, m_note, m_total},
-        ui::Row{ui::Stretch{}, OkButton("閉じる")},
+        ui::Row{m_copy, ui::Stretch{}, OkButton("閉じる")},
     });
     m_condition.OnChange([this] { Fill(); });
 }
@@ -330,9 +352,38 @@ void CGeotextDetailDlg::OnInitDialog() {
 }
 
 void CGeotextDetailDlg::Fill() {
-    double total = 0.0;
-    m_rows = Rows(m_driver, m_condition.GetValue() == 1, total);
+    m_rows = Rows(m_driver, m_condition.GetValue() == 1, m_sum);
     m_table.ShowRecords();
-    m_total.SetWindowText("合計  " + FormatFixed(CUnitFilter::ToShown(total, UnitKind::RestrainingForce), 2) + " " +
+    m_total.SetWindowText("合計  " + FormatFixed(CUnitFilter::ToShown(m_sum, UnitKind::RestrainingForce), 2) + " " +
                           CUnitFilter::UnitCaption(UnitKind::RestrainingForce));
+}
+
+CString CGeotextDetailDlg::GetClipboardText() const {
+    const CString u1 = "(" + CUnitFilter::ForceUnitText() + "/m)";
+    const CString u2 = "(" + CUnitFilter::ForceUnitText() + "/m2)";
+    // The headings of the anchorage stress and the pull-out resistance keep the texts that users' sheets expect.
+    CString text = "No. \t 使用 \t 規格名 \t 配置位置 Y(m) \t 敷設長 Li(m) \t 定着長 Lei(m) \t";
+    text += " 定着部粘着力 σvi" + u2 + " \t";
+    text += " 盛土材料の摩擦角 内部摩擦角φ(°) \t";
+    text += " 粘着力 C" + u2 + " \t";
+    text += " 引張抵抗力 Tp" + u1 + " \t";
+    text += " 設計引張強さ TA" + u1 + " \t";
+    text += " 引張強さ Tavail" + u1 + " \t";
+    text += " ジオテキとすべり面θ(°) \t";
+    text += " すべり面摩擦角 φ(°) \t";
+    text += " ジオテキ抑止効果 Tr" + u1 + " \n";
+    for (int r = 0; r < static_cast<int>(m_rows.size()); ++r) {
+        text += Format("%d\t", r + 1) + (m_rows[static_cast<std::size_t>(r)].use == 1 ? "○\t" : "\t");
+        const LayerRow& row = m_rows[static_cast<std::size_t>(r)];
+        text += row.name;
+        for (const DetailValue& value : DetailValues()) {
+            text += "\t" + DetailText(value, row);
+        }
+        text += "\n";
+    }
+    text += " \t \t \t \t \t \t \t \t \t \t \t \t \t 合計 \t" +
+            (m_driver.data.effect == 1 ? CString("-")
+                                       : FormatFixed(CUnitFilter::ToShown(m_sum, UnitKind::RestrainingForce), 2)) +
+            "\t";
+    return text;
 }

@@ -59,6 +59,9 @@ public:
         bool pullOutGoverns = false;
     };
 
+    /// The table as the clipboard gets it.
+    CString GetClipboardText() const;
+
     /// The rows of a condition (false normal, true seismic) and the total of Tr.
     static std::vector<LayerRow> Rows(const CGeotextDriver& driver, bool seismic, double& total);
 
@@ -73,4 +76,6 @@ private:
     ui::RadioGroup m_condition{"常時", "地震時"};
     ui::Label m_note;
     ui::Label m_total;
+    ui::IconButton m_copy;
+    double m_sum = 0.0;
 };

@@ -58,6 +58,9 @@ void CGeotextFlowDlg::SetupDriver() {
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
     driver.SetVornelData(m_context.analysisCase, m_context.list);
     design.SetData(m_context.list, m_context.analysisCase);
+    if (m_context.analysisCase && m_context.list) {
+        design.direction = m_context.analysisCase->IsRightUpper(*m_context.list) ? 1 : 2;
+    }
 }
 
 void CGeotextFlowDlg::OnInitDialog() {
@@ -68,7 +71,6 @@ void CGeotextFlowDlg::OnInitDialog() {
         const auto left = std::max<decltype(view.left)>(0, view.left - own.Width());
         MoveWindow({left, view.top - 10, left + own.Width(), view.top - 10 + own.Height()});
     }
-    SetCurrentStep(DesignConditions);
     EnableSteps(true);
 }
 

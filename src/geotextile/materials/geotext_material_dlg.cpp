@@ -6,6 +6,7 @@
 #include "platform/input/shapes/stratum.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/soils/stratum_prop.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -36,11 +37,12 @@ CGeotextMaterialDlg::CGeotextMaterialDlg(CWnd* parent, CGeotextDriver& driver, s
                               {.decimals = CUnitFilter::ValidDigit(UnitKind::Cohesion), .min = 0.0, .max = 9999.9},
                               {.group = "盛土材料"})
                    .LockedWhen([this](const Row&) { return m_fromStrata.GetValue(); })},
-              {.visibleRows = 10, .lockBackColor = kLockedBack}) {
+              {.visibleRows = 10, .lockBackColor = kLockedBack}),
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
         ui::Row{m_product, m_soil, m_fromStrata, ui::Stretch{}},
         m_table,
-        ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
+        ui::Row{m_copy, ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     m_table.OnRecordsEdited([this] { ReadRows(); });
@@ -170,6 +172,24 @@ void CGeotextMaterialDlg::OnStrataSwitch() {
     if (m_fromStrata.GetValue()) {
         ReadRows();
     }
+}
+
+CString CGeotextMaterialDlg::GetClipboardText() const {
+    const CString force = CUnitFilter::ForceUnitText();
+    CString text = "No. \t 使用 \t 規格名 \t 設計引張強さ TA常時(" + force + "/m) \t TA地震時(" + force +
+                   "/m) \t 盛土材料の内部摩擦角(°) \t 盛土材料の粘着力 C(" + force + "/m2) \n";
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row& row = m_rows[i];
+        const auto shown = [](double value, UnitKind unit, int decimals) {
+            return isvalids(value) ? FormatFixed(CUnitFilter::ToShown(value, unit), decimals) : CString();
+        };
+        text += Format("%d", static_cast<int>(i) + 1) + "\t" + (row.use ? "○" : "") + "\t" + row.product + "\t" +
+                shown(row.taNormal, UnitKind::RestrainingForce, 1) + "\t" +
+                shown(row.taSeismic, UnitKind::RestrainingForce, 1) + "\t" +
+                shown(row.phi, UnitKind::FrictionAngle, CUnitFilter::ValidDigit(UnitKind::FrictionAngle)) + "\t" +
+                shown(row.c, UnitKind::Cohesion, CUnitFilter::ValidDigit(UnitKind::Cohesion)) + "\n";
+    }
+    return text;
 }
 
 void CGeotextMaterialDlg::OnOK() {

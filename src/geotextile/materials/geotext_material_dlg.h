@@ -29,6 +29,9 @@ public:
         double c = kNotSet;
     };
 
+    /// The table as the clipboard gets it.
+    CString GetClipboardText() const;
+
     /// The scope that an assignment starts with: all layers while none holds a value in the columns concerned.
     static AssignScope PresetScope(const std::vector<Row>& rows, bool strengths);
 
@@ -50,6 +53,7 @@ private:
     ui::Button m_soil{"土質代入"};
     ui::Button m_product{"規格代入"};
     ui::CheckBox m_fromStrata{"地層から自動取得"};
+    ui::IconButton m_copy;
 };
 
 /// "一括入力": picks the fill's c and φ from a stratum of the case's active topography.

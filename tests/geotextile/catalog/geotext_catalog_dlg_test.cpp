@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kCatalog = "ジオテキスタイルの登録";
 constexpr const char* kList = "過去に登録したジオテキスタイルの一覧";
 constexpr const char* kTmax = "最大\n引張強さ\nTmax\n(kN/m)";
-constexpr const char* kTa = "設計引張強さ TA\n常時\n(kN/m)";
+constexpr const char* kTa = "常時\n(kN/m)";
 
 TEST(GeotextCatalogDlg, TypingTmaxComputesTheRowAndAnEmptyRowAssignsNothing) {
     CGeotextCatalogDlg dialog;
@@ -23,7 +23,7 @@ TEST(GeotextCatalogDlg, TypingTmaxComputesTheRowAndAnEmptyRowAssignsNothing) {
         SheetDriver sheet(window, "規格名");
         // The built-in catalog: 60 / (1.67·1.1·1.1·1.0) = 29.7 and λ = 1.2 times that, 35.6.
         EXPECT_EQ(sheet.Text(kTa, 2), "29.7");
-        EXPECT_EQ(sheet.Text("設計引張強さ TA\n地震時\n(kN/m)", 2), "35.6");
+        EXPECT_EQ(sheet.Text("地震時\n(kN/m)", 2), "35.6");
         sheet.Type(kTmax, 2, "120");
         EXPECT_EQ(sheet.Text(kTa, 2), "59.4");
         sheet.Click("規格名", 10);

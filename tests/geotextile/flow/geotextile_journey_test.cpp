@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "geotextile/flow/geotext_kind_data.h"
+#include "platform/input/units/unit_filter.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/clipboard.h"
 #include "support/journey.h"
 #include "support/sheet_driver.h"
 
@@ -66,6 +69,15 @@ void LayLayers(test::Journey& host, Window& panel) {
               (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "", "8.000", "4.000", "12.00"}));
     EXPECT_EQ(layers.Text("縦間隔\n(m)", 2), "4.00");
     EXPECT_EQ(layers.Text("X (m)", 2), "16.000");
+    // The view draws the layers green from their point on the face for their laying length, and nothing beyond.
+    const ui::Image view = host.PaintView("geotextile-layers");
+    const auto colourAt = [&](double x, double y) {
+        const CPoint at = host.ViewInfo().ToDevice({x, y});
+        return view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    EXPECT_EQ(colourAt(14, 4), RGB(0, 128, 0));
+    EXPECT_EQ(colourAt(27, 8), RGB(0, 128, 0));
+    EXPECT_NE(colourAt(24, 4), RGB(0, 128, 0));
     placement.Click("OK");
 }
 
@@ -106,6 +118,8 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     EXPECT_NEAR(s, kS, 0.01);
     EXPECT_NEAR(t, kT, 0.01);
     EXPECT_NEAR(tr, kTr[0] + kTr[1], 0.05);
+    // Pr = p.Fs·T − S before laying.
+    EXPECT_NEAR(result.Number(3, 1), 1.2 * kT - kS, 0.05);
     EXPECT_NEAR(result.Number("現状\n安全率\nFs\n", 1), kS / kT, 0.0005);
     EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), (kS + kTr[0] + kTr[1]) / kT, 0.0005);
     EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), (s + tr) / t, 0.001);
@@ -124,6 +138,14 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
         EXPECT_EQ(layers.ForeColor(14, 2), kRed);
         EXPECT_EQ(layers.ForeColor(14, 1), kBlack);
         EXPECT_TRUE(detail.Shows("252.43"));
+        detail.Click("データをクリップボードにコピー");
+        const std::string copied = GetClipboardText();
+        EXPECT_THAT(copied,
+                    testing::StartsWith("No. \t 使用 \t 規格名 \t 配置位置 Y(m) \t 敷設長 Li(m) \t 定着長 Lei(m) "
+                                        "\t 定着部粘着力 σvi(kN/m2) \t"));
+        EXPECT_THAT(copied, testing::HasSubstr("\n2\t○\t\t8.000\t12.00\t4.000\t36.000\t30.0000\t5.00\t103.138\t120.0\t"
+                                               "103.138\t18.43\t30.0000\t116.68\n"));
+        EXPECT_THAT(copied, testing::EndsWith("合計 \t252.43\t"));
         detail.Click("閉じる");
     });
     check.Click("補強材詳細");
@@ -140,6 +162,42 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     EXPECT_EQ(layers[1]->head, CDPoint(16, 8));
     EXPECT_EQ(layers[1]->taNormal, 120.0);
     EXPECT_EQ(driver.data.model.pullOutFsNormal, 2.0);
+}
+
+TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemShowsThem) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    LayLayers(host, panel);
+    CUnitFilter::EnableSIUnit(false);
+    panel.Click("ジオテキスタイル材料");
+    Window materials = test::FindWindow("ジオテキスタイル材料");
+    // Nothing is assigned yet, so the catalog starts with all layers; its second specification has
+    // TA = 60 / (1.67·1.1·1.1·1.0) = 29.693 kN/m = 3.03 tf/m, and λ = 1.2 gives 3.63 tf/m.
+    test::ExpectDialog("ジオテキスタイルの登録", [](Window& catalog) {
+        EXPECT_TRUE(catalog.IsChecked("全段一括"));
+        SheetDriver(catalog, "規格名").Click("規格名", 2);
+        catalog.Click("代入");
+    });
+    materials.Click("規格代入");
+    SheetDriver table(materials, "規格名");
+    for (int row : {1, 2}) {
+        EXPECT_EQ(table.Text("規格名", row), "PG-60");
+        EXPECT_EQ(table.Text("常時\n(tf/m)", row), "3.0");
+        EXPECT_EQ(table.Text("地震時\n(tf/m)", row), "3.6");
+    }
+    // With values in place, an empty row of the catalog changes no layer.
+    test::ExpectDialog("ジオテキスタイルの登録", [](Window& catalog) {
+        EXPECT_TRUE(catalog.IsChecked("カーソル行のみ"));
+        SheetDriver(catalog, "規格名").Click("規格名", 9);
+        catalog.Click("代入");
+    });
+    materials.Click("規格代入");
+    EXPECT_EQ(table.Text("規格名", 1), "PG-60");
+    materials.Click("OK");
+    const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    EXPECT_NEAR(driver.data.areas.AllAnchors()[0]->taNormal, 60 / (1.67 * 1.1 * 1.1), 0.05);
+    panel.Click("閉じる");
 }
 
 }  // namespace

@@ -160,7 +160,8 @@ public:
     /// required one. The anchors are left outside, without those values, when the slip surface cannot be calculated.
     /// The staged cut locates them on the slip surface of another case: `onCase` (the design's own case when null),
     /// with `slipSurface` (that case's active one when null) in place of its own.
-    void Refresh_AllAnchorGeoInfoVerSimplified(const CSpSlideFace* slipSurface = nullptr, const CCase* onCase = nullptr);
+    void Refresh_AllAnchorGeoInfoVerSimplified(const CSpSlideFace* slipSurface = nullptr,
+                                               const CCase* onCase = nullptr);
     /// The least free length of an anchor that reaches the slip surface: from its head to the slip surface, plus the
     /// margin measured across the slip surface, rounded up to `freeRounding` (a step of 0 or less rounds nothing).
     /// Not set for an anchor that does not reach it.
