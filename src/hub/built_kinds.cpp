@@ -38,7 +38,8 @@ ModelessStart CreateGeotextDialogFlow(CTaisakukou& hub, const HubRequest& reques
                                                                                         .list = &request.list,
                                                                                         .analysisCase = &workingCase,
                                                                                         .results = &request.results,
-                                                                                        .viewInfo = &request.viewInfo});
+                                                                                        .viewInfo = &request.viewInfo,
+                                                                                        .arcCase = request.arcCase});
     panel->SetupDriver();
     state.workingCopy = &state.data;
     CGeotextFlowDlg& flow = *panel;

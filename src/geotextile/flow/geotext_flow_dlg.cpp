@@ -2,13 +2,16 @@
 
 #include "common/hub_link.h"
 #include "geotextile/checks/geotext_fix_check_dlg.h"
+#include "geotextile/checks/geotext_repeat_check_dlg.h"
 #include "geotextile/flow/geotext_design_cond_dlg.h"
 #include "geotextile/materials/geotext_material_dlg.h"
 #include "geotextile/placement/geotext_haiti_dlg.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/application.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/layout.h"
+#include "platform/ui/prompts.h"
 
 namespace {
 
@@ -85,6 +88,10 @@ void CGeotextFlowDlg::OpenStepDialog(Step step) {
         case Placement: m_step = std::make_unique<CGeotextHaitiDlg>(this, driver, report); break;
         case Materials: m_step = std::make_unique<CGeotextMaterialDlg>(this, driver, report); break;
         case Check:
+            if (IsRepeatedCircleCase()) {
+                OpenRepeatCheck();
+                return;
+            }
             // The results of another placement or other conditions than those now are gone.
             if (!driver.IsSameFixCalcCondition(false)) {
                 ClearResults();
@@ -105,6 +112,43 @@ void CGeotextFlowDlg::OpenStepDialog(Step step) {
     m_step->Create(this);
     if (step != DesignConditions && m_placeOf[step - 1].Width() > 0) {
         m_step->MoveWindow(m_placeOf[step - 1]);
+    }
+    if (m_context.view) {
+        m_context.view->Invalidate();
+    }
+}
+
+bool CGeotextFlowDlg::IsRepeatedCircleCase() const {
+    return m_context.analysisCase && m_context.analysisCase->IsRepeatCaseSetting() && m_context.arcCase;
+}
+
+void CGeotextFlowDlg::OpenRepeatCheck() {
+    CGeotextDriver& driver = m_data.driver;
+    CRepeateKeyVer6 key;
+    key.Copy(m_context.arcCase->GetKey(), m_context.arcCase->GetStrength());
+    CRepWeakCrackKey crack;
+    crack.SetData(*m_context.arcCase);
+    if (!driver.IsSameArcCondition(key, crack)) {
+        if (driver.IsResultExistSomewhere()) {
+            ui::MessageBox("計算条件が前回と変わりましたので、計算結果をクリアしました。",
+                           {.icon = ui::MessageIcon::Information, .caption = "ジオテキスタイル照査"});
+        }
+        ClearResults();
+        driver.lastArcCondition.Init();
+        ui::NotifyDataChanged();
+    }
+    m_step = std::make_unique<CGeotextRepeatCheckDlg>(
+        this, driver, [this](bool ok) { OnStepReported(ok); },
+        CGeotextRepeatCheckDlg::Context{
+            .arcCase = m_context.arcCase, .list = m_context.list, .stored = m_context.results});
+    m_backupPending = false;
+    m_current = Check;
+    SetCurrentStep(Check);
+    EnableSteps(false);
+    m_step->SetView(m_context.view);
+    m_step->Create(this);
+    if (m_placeOf[Check - 1].Width() > 0) {
+        m_step->MoveWindow(m_placeOf[Check - 1]);
     }
     if (m_context.view) {
         m_context.view->Invalidate();

@@ -8,6 +8,7 @@
 #include "geotextile/flow/geotext_kind_data.h"
 #include "geotextile/flow/geotext_step_dlg.h"
 
+class CArcCase;
 class CCalcResArray;
 class CConditionList;
 class HubLink;
@@ -24,6 +25,7 @@ public:
         CCase* analysisCase = nullptr;
         CCalcResArray* results = nullptr;
         ViewInf* viewInfo = nullptr;
+        CArcCase* arcCase = nullptr;  ///< The search of a repeated-circle case; null otherwise.
     };
 
     CGeotextFlowDlg(CGeotextKindData& data, const Context& context);
@@ -49,6 +51,9 @@ private:
     void OnCancel() override {}
     void OnClose() override { OnCloseFlow(); }
     void OpenStepDialog(Step step);
+    bool IsRepeatedCircleCase() const;
+    /// The check over the repeated circles of the search, whose results go when its conditions have changed.
+    void OpenRepeatCheck();
     void OnStepReported(bool ok);
     void SetCurrentStep(Step step);
     void EnableSteps(bool enable);

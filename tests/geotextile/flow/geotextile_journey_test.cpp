@@ -164,6 +164,67 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     EXPECT_EQ(driver.data.model.pullOutFsNormal, 2.0);
 }
 
+TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
+    test::Journey host("geotextile_fill");
+    // A case of the circle search needs no result from the picker.
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    EXPECT_TRUE(check.Shows("(計算なし)"));
+    EXPECT_FALSE(check.IsShown("全ON"));
+    check.Type("(常時) p.Fs =", 1.2);
+    check.Click("計算開始");
+    SheetDriver circles(check, "表示");
+    ASSERT_GT(circles.RowCount(), 10);
+    const auto number = [&](int column, int row) { return circles.Number(column, row); };
+    // Columns: 2 X, 3 Y, 4 R, 5 depth, 6 S, 7 T, 8 Pr, 9 Tr, 10 Fs before, 11 Fs after. A new list stands in the
+    // order of the mesh, as it always has.
+    bool anyLayerActs = false;
+    for (int row = 1; row <= circles.RowCount(); ++row) {
+        const double s = number(6, row);
+        const double t = number(7, row);
+        const double tr = circles.Text(9, row).empty() ? 0.0 : number(9, row);
+        // Fellenius: Fs = S/T before laying and (S + ΣTr)/T after. The shown S and T carry 0.005 of rounding and Tr
+        // 0.05, which the quotient's tolerance follows.
+        const double before = number(10, row);
+        const double after = number(11, row);
+        EXPECT_NEAR(before, s / t, 0.0006 + 0.005 * (1 + before) / t) << row;
+        EXPECT_NEAR(after, (s + tr) / t, 0.0006 + (0.055 + 0.005 * after) / t) << row;
+        // Pr = p.Fs·T − S.
+        EXPECT_NEAR(number(8, row), 1.2 * t - s, 0.1) << row;
+        anyLayerActs = anyLayerActs || tr > 0.0;
+    }
+    EXPECT_TRUE(anyLayerActs);
+    EXPECT_TRUE(check.IsShown("全ON"));
+
+    // Sorting by the radius, down and then up, keeps the selected circle selected.
+    circles.Click(4, 3);
+    const std::pair<double, double> selected{number(2, 3), number(4, 3)};
+    for (const bool descending : {true, false}) {
+        circles.Click(4, 0);
+        for (int row = 1; row < circles.RowCount(); ++row) {
+            EXPECT_TRUE(descending ? number(4, row) >= number(4, row + 1) : number(4, row) <= number(4, row + 1));
+        }
+        const int active = circles.ActiveCell().row;
+        EXPECT_EQ(std::pair(number(2, active), number(4, active)), selected);
+    }
+
+    // The selected circle becomes a case of its own, named after its radius.
+    test::ExpectDialog("ケースの登録", [&](Window& names) {
+        EXPECT_EQ(names.Text({"すべり面名", 0}).substr(0, 1), "R");
+        names.Click("OK");
+    });
+    check.Click("ケース登録");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+    EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
+}
+
 TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemShowsThem) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
