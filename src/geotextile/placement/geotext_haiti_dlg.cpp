@@ -11,6 +11,7 @@
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
@@ -74,16 +75,20 @@ std::vector<InputColumn<LayerRow>> LayerColumns() {
 CGeotextHaitiDlg::CGeotextHaitiDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report)
     : CGeotextStepDlg(parent, "ジオテキスタイル配置", driver, std::move(report)),
       m_rangeTable(RangeColumns(), {.visibleRows = 3}),
-      m_layerTable(LayerColumns(), {.visibleRows = 6}) {
+      m_layerTable(LayerColumns(), {.visibleRows = 6}),
+      m_copyRanges(ui::Icon::Clipboard, "データをクリップボードにコピー",
+                   [this] { SetClipboardText(GetRangeClipboardText()); }),
+      m_copyLayers(ui::Icon::Clipboard, "データをクリップボードにコピー",
+                   [this] { SetClipboardText(GetLayerClipboardText()); }) {
     SetLayout(ui::Column{
         ui::Row{m_rangeMouse, ui::Stretch{}, m_deleteRange},
         m_rangeTable,
-        ui::Row{m_lay, ui::Stretch{}},
+        ui::Row{m_lay, ui::Stretch{}, m_copyRanges},
         ui::Row{m_layerMouse, m_add, m_deleteLayer, m_batch, ui::Stretch{},
                 ui::Group{"敷設長のカット", ui::Column{ui::Row{m_autoCut, m_unit, "(m)", "切り下げ丸め"},
                                                        "※ 地層からはみ出た部分をカットします"}}},
         m_layerTable,
-        m_mouseNote,
+        ui::Row{m_mouseNote, ui::Stretch{}, m_copyLayers},
         ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
@@ -441,6 +446,44 @@ void CGeotextHaitiDlg::OnCancel() {
     Design().currentArea = -1;
     Design().SetActiveNum(-1);
     Report(false);
+}
+
+CString CGeotextHaitiDlg::GetRangeClipboardText() const {
+    CString text =
+        "No. \t 上端点X(m) \t 上端点Y(m) \t 下端点X(m) \t 下端点Y(m) \t のり高(m) \t 地表線設定"
+        "\t 基準点設定 \t ジオテキスタイル段数(段) \t 1段目離れ(m) \t 標準縦間隔(m) \n";
+    const auto fixed = [](double value, int decimals) {
+        return isvalids(value) ? FormatFixed(value, decimals) : CString();
+    };
+    for (std::size_t i = 0; i < m_ranges.size(); ++i) {
+        const RangeRow& r = m_ranges[i];
+        text += Format("範囲%d", static_cast<int>(i) + 1);
+        for (const double value : {r.upper.x, r.upper.y, r.lower.x, r.lower.y, r.height}) {
+            text += "\t" + fixed(value, 3);
+        }
+        text +=
+            CString("\t") + (r.groundLine == 1 ? "連続線" : "単線") + "\t" + (r.referencePoint == 0 ? "上端" : "下端");
+        text += "\t" + (r.count > 0 ? Format("%d", r.count) : CString());
+        text += "\t" + fixed(r.firstOffset, 3) + "\t" + fixed(r.spacing, 3) + "\n";
+    }
+    return text;
+}
+
+CString CGeotextHaitiDlg::GetLayerClipboardText() const {
+    CString text =
+        "No. \t 使用 \t のり面範囲 \t 基準点設定 \t 離れ(m) \t 縦間隔(m) "
+        "\t 配置座標X(m) \t 配置座標Y(m) \t 敷設長(m) \n";
+    const auto fixed = [](double value, int decimals) {
+        return isvalids(value) ? FormatFixed(value, decimals) : CString();
+    };
+    for (std::size_t i = 0; i < m_layerRows.size(); ++i) {
+        const LayerRow& r = m_layerRows[i];
+        text += Format("%d", static_cast<int>(i) + 1) + "\t" + (r.use ? "○" : "") + "\t" + r.range + "\t" +
+                (r.referencePoint == 0 ? "上端" : "下端") + "\t" + fixed(r.offset, 2) + "\t" +
+                (isvalids(r.spacing) ? FormatFixed(r.spacing, 2) : CString("-")) + "\t" + fixed(r.x, 3) + "\t" +
+                fixed(r.y, 3) + "\t" + fixed(r.length, 2) + "\n";
+    }
+    return text;
 }
 
 bool CGeotextHaitiDlg::IsChanged(const CGeotextDriver& backup) const {

@@ -42,6 +42,10 @@ public:
         double length = kNotSet;
     };
 
+    /// The tables as the clipboard gets them.
+    CString GetRangeClipboardText() const;
+    CString GetLayerClipboardText() const;
+
     /// The range's face from the upper end down: the straight line between the ends, or the ground between them with
     /// both ends dropped onto it when they lie more than 1 mm off.
     static std::vector<CDPoint> BuildSlope(const RangeRow& row, const CShape* ground);
@@ -82,6 +86,8 @@ private:
     ui::CheckBox m_layerMouse{"マウス入力"};
     ui::NumberField m_unit{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::Label m_mouseNote;
+    ui::IconButton m_copyRanges;
+    ui::IconButton m_copyLayers;
 };
 
 /// "一括入力": one laying length for all layers, and whether the automatic cut follows.

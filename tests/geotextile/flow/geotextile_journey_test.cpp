@@ -69,6 +69,11 @@ void LayLayers(test::Journey& host, Window& panel) {
               (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "", "8.000", "4.000", "12.00"}));
     EXPECT_EQ(layers.Text("縦間隔\n(m)", 2), "4.00");
     EXPECT_EQ(layers.Text("X (m)", 2), "16.000");
+    placement.Click({"データをクリップボードにコピー", 1});
+    EXPECT_EQ(GetClipboardText(),
+              "No. \t 使用 \t のり面範囲 \t 基準点設定 \t 離れ(m) \t 縦間隔(m) \t 配置座標X(m) \t "
+              "配置座標Y(m) \t 敷設長(m) \n1\t○\t範囲 1\t下端\t4.00\t-\t8.000\t4.000\t12.00\n"
+              "2\t○\t範囲 1\t下端\t8.00\t4.00\t16.000\t8.000\t12.00\n");
     // The view draws the layers green from their point on the face for their laying length, and nothing beyond.
     const ui::Image view = host.PaintView("geotextile-layers");
     const auto colourAt = [&](double x, double y) {
