@@ -26,6 +26,8 @@
 #include "piles/pile_range/kuihani_dlg.h"
 #include "platform/base/document_version.h"
 #include "platform/ui/prompts.h"
+#include "reservoir/dialogs/tansui_auto_calc_dlg.h"
+#include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
 
 using enum CountermeasureKind;
 
@@ -160,6 +162,24 @@ void CTaisakukou::DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& ran
     }
 }
 
+void CTaisakukou::ShowTansui(const HubRequest& request, CCase& baseCase) {
+    CTansuiData& data = StateOf<CTansuiData>(Reservoir).data;
+    // How the water left in the slope is described; Cancel keeps the choice, and the study opens either way.
+    CTansuiKeisanJoukenDlg choice;
+    choice.SetValue(data.residualMode);
+    choice.DoModal();
+    data.residualMode = choice.GetValue();
+    RunModal<CTansuiData, CTansuiAutoCalcDlg, Registration::FlagOfWorkingCopy>(*this, Reservoir, request, baseCase);
+}
+
+void CTaisakukou::DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, const CRect& prRect, CDC& legendDc,
+                                  const CRect& legendRect, int style) {
+    if (const CTansuiData* open = StateOf<CTansuiData>(Reservoir).workingCopy) {
+        open->DrawGraph(&fsDc, fsRect, &prDc, prRect, open->methodCode, style);
+        open->DrawGraphHanrei(&legendDc, legendRect, open->methodCode, style);
+    }
+}
+
 // A copy made while a dialog registers a case takes what the user has typed into the dialogs of the earthworks, of the
 // groundwater lowering and of the kick-up.
 constexpr Storage kStoredWithTyping{.sinceVersion = 0, .copiesWorkingCopy = true};
@@ -224,6 +244,12 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CHaneageData>(),
          .showModal = ShowModalOf<CHaneageData, CHaneageDlg>(PileKickUp),
          .stored = kStoredWithTyping},
+        // Documents before this version have no record of it, and load without one.
+        {.kind = Reservoir,
+         .menuCaption = "湛水斜面計算",
+         .makeState = MakeState<CTansuiData>(),
+         .showModal = &CTaisakukou::ShowTansui,
+         .stored = Storage{.sinceVersion = kFirstVersionWithReservoir}},
         {.kind = PileRange,
          .menuCaption = "杭範囲特定（はね上げ・杭下方すべり）",
          .makeState = MakeState<CKuihaniData>(),

@@ -54,6 +54,11 @@ public:
     void DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect, CDC& legendDc,
                          const CRect& legendRect, FigureMode mode);
 
+    /// Draws the correlation graphs and the legend of the open reservoir dialog; nothing while it is closed. `style`
+    /// 0 is the screen's, 1 and 2 those of printing and of Word.
+    void DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, const CRect& prRect, CDC& legendDc,
+                         const CRect& legendRect, int style);
+
     /// Stores or loads the data of every kind that a document of the current version holds.
     void Serialize(CArchive& ar);
 
@@ -122,6 +127,7 @@ public:
     void ShowHaneageSuberi(const HubRequest& request, CCase& baseCase);
     void ShowKuihani(const HubRequest& request, CCase& baseCase);
     void ShowTeikou(const HubRequest& request, CCase& baseCase);
+    void ShowTansui(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
     CCase* currentCase = nullptr;

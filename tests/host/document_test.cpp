@@ -12,6 +12,7 @@
 #include "platform/base/files.h"
 #include "platform/input/soils/geology.h"
 #include "platform/ui/drawing/image.h"
+#include "reservoir/model/tansui.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 #include "support/paths.h"
@@ -73,6 +74,20 @@ std::string SavedSearch() {
     return bytes;
 }
 
+/// The reservoir example with the conditions of a drawdown study and a residual water-level line.
+std::string SavedReservoir() {
+    Document document(test::LoadExample("reservoir_slope"));
+    CTansuiData& data = document.Hub().StateOf<CTansuiData>(CountermeasureKind::Reservoir).data;
+    data.rows[0] = {130, 1, kNotSet, 1, 10, 40, 0};
+    data.rows[4] = {100, 1, 10, 1, kNotSet, kNotSet, 0};
+    data.standardWater.kh1 = 0.15;
+    data.residualLine.SetPoints({{30, 100}, {60, 115}, {160, 134}});
+    data.bedrockLine.SetPoints({{0, 88}, {160, 124}});
+    const std::string bytes = StoreDocument(document);
+    EXPECT_EQ(StoreDocument(*LoadDocument(bytes)), bytes);
+    return bytes;
+}
+
 /// The changed bytes with a checksum that fits them, so that the readers of the records meet the damage.
 std::string Resealed(const std::string& bytes) {
     return WithChecksum(std::string_view(bytes).substr(0, bytes.size() - 4));
@@ -105,6 +120,17 @@ void Use(Document& document) {
     }
     if (document.Cases().GetSize() > 0) {
         TryStudies(document, document.Cases().GetAt(0), picture.GetDC(), view);
+        CCase workingCase = document.Cases().GetAt(0);
+        CTansuiData& reservoir = document.Hub().StateOf<CTansuiData>(CountermeasureKind::Reservoir).data;
+        reservoir.SetData(nullptr, document.Conditions(), workingCase);
+        if (CTansuiBase* method = reservoir.GetTansuiBase();
+            method && reservoir.SetDataArray(*method, nullptr, nullptr)) {
+            if (!method->down.empty()) {
+                reservoir.KeisanDown(0, *method);
+            }
+            reservoir.SetActiveTansui(1, 0);
+            reservoir.Draw(picture.GetDC(), view);
+        }
     }
     CaseListTable(document);
     StoreDocument(document);
@@ -151,6 +177,30 @@ TEST(Document, ACircleThatMissesTheGroundLeavesOnlyItsOwnCaseWithoutResult) {
     EXPECT_NEAR(document.Cases().Find("現況")->results.fs, 1.020, 0.001);
 }
 
+TEST(Document, OneSavedBeforeTheReservoirOpensWithAllItHeld) {
+    std::string older;
+    {
+        const auto scope = UseDocVersion(kFirstVersionWithReservoir - 1);
+        older = SavedDesign();
+    }
+    const auto loaded = LoadDocument(older);
+    const auto current = LoadDocument(SavedDesign());
+    EXPECT_EQ(loaded->Cases().GetSize(), 5);
+    const auto record = [](Document& document, auto kind, auto* data) {
+        using Data = std::remove_pointer_t<decltype(data)>;
+        CArchive ar = CArchive::ForStoring();
+        document.Hub().StateOf<Data>(kind).data.Serialize(ar);
+        return ar.Bytes();
+    };
+    EXPECT_EQ(record(*loaded, CountermeasureKind::SoilRemoval, static_cast<CHaidoData*>(nullptr)),
+              record(*current, CountermeasureKind::SoilRemoval, static_cast<CHaidoData*>(nullptr)));
+    EXPECT_EQ(record(*loaded, CountermeasureKind::CounterweightFill, static_cast<CMoridoData*>(nullptr)),
+              record(*current, CountermeasureKind::CounterweightFill, static_cast<CMoridoData*>(nullptr)));
+    // Saved again, it gets the reservoir record, and comes back unchanged.
+    const std::string again = StoreDocument(*loaded);
+    EXPECT_EQ(StoreDocument(*LoadDocument(again)), again);
+}
+
 TEST(Document, TheChecksumIsTheStandardCrc32) {
     EXPECT_EQ(WithChecksum("123456789"), "123456789\x26\x39\xF4\xCB");
 }
@@ -164,7 +214,7 @@ TEST(Document, RefusesAChangedByteAndALaterVersion) {
 }
 
 TEST(Document, EveryTruncationIsAnError) {
-    for (const std::string& bytes : {SavedDesign(), SavedSearch()}) {
+    for (const std::string& bytes : {SavedDesign(), SavedSearch(), SavedReservoir()}) {
         for (const size_t length : {size_t{0}, kVersionOffset, kRecordsOffset, bytes.size() - 1}) {
             EXPECT_THROW(LoadDocument(bytes.substr(0, length)), DataError) << length;
         }
@@ -181,7 +231,7 @@ TEST(Document, RandomDamageGivesAnErrorOrAUsableDocument) {
     std::mt19937 random(463);
     int refused = 0;
     int used = 0;
-    for (const std::string& original : {SavedDesign(), SavedExample("loaded_slope"), SavedSearch()}) {
+    for (const std::string& original : {SavedDesign(), SavedExample("loaded_slope"), SavedSearch(), SavedReservoir()}) {
         for (int round = 0; round < 1000; ++round) {
             std::string bytes = original;
             for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {

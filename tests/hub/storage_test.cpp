@@ -12,6 +12,7 @@
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/anchor/anchor_data.h"
+#include "reservoir/model/tansui.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -105,6 +106,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.plannedFs = mark;
     } else if constexpr (std::same_as<Data, CGeotextKindData>) {
         data.driver.data.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CTansuiData>) {
+        data.standardWater.plannedFs = mark;
     } else {
         data.plannedFs.normal = mark;
     }
@@ -117,11 +120,12 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     const std::string records =
         MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
-        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
-        MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
-        MarkedRecord<CProjectLineData>(hub, PlannedFillLine) + MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-        StoredBytes(hub.StateOf(FirstAnchorDriver)) + StoredBytes(hub.StateOf(SecondAnchorDriver)) +
-        StoredBytes(hub.StateOf(ThirdAnchorDriver)) + MarkedRecord<CGeotextKindData>(hub, Geotextile);
+        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
+        MarkedRecord<CTeikouData>(hub, EffectiveResistance) + MarkedRecord<CKuihaniData>(hub, PileRange) +
+        MarkedRecord<CProjectLineData>(hub, PlannedCutLine) + MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
+        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) + StoredBytes(hub.StateOf(FirstAnchorDriver)) +
+        StoredBytes(hub.StateOf(SecondAnchorDriver)) + StoredBytes(hub.StateOf(ThirdAnchorDriver)) +
+        MarkedRecord<CGeotextKindData>(hub, Geotextile);
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -130,16 +134,27 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
 
-    // A document from before the geotextile record reads without it, and the check starts empty.
+    // A document of a version before holds no reservoir or geotextile record, and loads all the others.
     const std::string geotextile = StoredBytes(hub.StateOf<CGeotextKindData>(Geotextile).data);
-    const std::string older = records.substr(0, records.size() - geotextile.size());
-    CTaisakukou old;
+    const std::string reservoir = MarkedRecord<CTansuiData>(hub, Reservoir);
     {
-        const auto scope = UseDocVersion(kFirstVersionWithGeotextile - 1);
-        LoadBytes(old, older);
+        const auto older = UseDocVersion(kFirstVersionWithGeotextile - 1);
+        const std::string withoutGeotextile = StoredBytes(hub);
+        EXPECT_EQ(withoutGeotextile.size(), records.size() - geotextile.size());
+        CTaisakukou old;
+        LoadBytes(old, withoutGeotextile);
+        EXPECT_FALSE(isvalids(old.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs));
+        EXPECT_EQ(old.StateOf<CTansuiData>(Reservoir).data.standardWater.plannedFs, 1.55);
     }
-    EXPECT_EQ(old.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, kNotSet);
     EXPECT_EQ(loaded.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, 1.74);
+    const auto older = UseDocVersion(kFirstVersionWithReservoir - 1);
+    const std::string withoutReservoir = StoredBytes(hub);
+    EXPECT_EQ(withoutReservoir.size(), records.size() - reservoir.size() - geotextile.size());
+    CTaisakukou old;
+    LoadBytes(old, withoutReservoir);
+    EXPECT_EQ(old.StateOf<CHaneageData>(PileKickUp).data.plannedFs.normal, 1.54);
+    EXPECT_EQ(old.StateOf<CTeikouData>(EffectiveResistance).data.plannedFs, 1.57);
+    EXPECT_FALSE(isvalids(old.StateOf<CTansuiData>(Reservoir).data.standardWater.plannedFs));
 }
 
 TEST(HubStorage, OnlyACopyDuringARegistrationTakesOpenDialogsAndOnlyThoseOfSomeKinds) {

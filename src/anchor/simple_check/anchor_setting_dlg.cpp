@@ -438,6 +438,10 @@ bool CAnchorSettingDlg::IsCheckData(CString& text) const {
 void CAnchorSettingDlg::Repaint() const {
     if (m_data && m_data->GetCase() && m_data->GetpDATA()) {
         m_data->SetCalcArrayAnchorFix(m_data->GetCase()->IsRightUpper(*m_data->GetpDATA()) ? 1 : 2);
+        // The check by installation order shows its anchors with their free lengths as they are placed.
+        if (m_ownerCode == 12) {
+            m_data->Refresh_AllAnchorGeoInfoVerSimplified();
+        }
     }
     if (m_view) {
         m_view->Invalidate();

@@ -5,6 +5,7 @@
 
 #include "host/output/report_rendering.h"
 #include "platform/base/errors.h"
+#include "platform/input/model/case.h"
 #include "platform/ui/qt/painter_dc.h"
 #include "platform/ui/qt/widgets.h"
 
@@ -83,6 +84,11 @@ private:
     }
 
     void WritePageNumber() {
+        if (CCase::GetPrintPageNum()) {
+            WriteText({kMargin, kMargin / 2}, {std::to_string(++m_pages)}, kTableLetters,
+                      {ui::HAlign::Left, ui::VAlign::Middle});
+            return;
+        }
         WriteText({kPaper.cx / 2, kBottom + kMargin / 2}, {std::to_string(++m_pages)}, kTableLetters,
                   {ui::HAlign::Center, ui::VAlign::Middle});
     }

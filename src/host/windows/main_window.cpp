@@ -260,8 +260,11 @@ void MainWindow::OnChooseSlipSurface(int index) {
 }
 
 void MainWindow::OnCountermeasure(CountermeasureKind kind) {
-    const StudyPlacement placement(*m_view, m_document->Hub());
+    m_placement = std::make_unique<StudyPlacement>(*m_view, m_document->Hub());
     m_document->OpenCountermeasure(kind, *CurrentCase(), *m_view, m_view->ViewInfo());
+    if (!m_document->Hub().dialogInUse) {
+        m_placement.reset();
+    }
     Refresh();
 }
 

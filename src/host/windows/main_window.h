@@ -11,6 +11,7 @@
 class CaseList;
 class QComboBox;
 class SectionView;
+class StudyPlacement;
 
 /// The program's window: one document, with its section above and its cases below. It answers the module's requests.
 class MainWindow : public ui::WidgetWindow<QMainWindow, ui::HostMainWindow> {
@@ -63,6 +64,8 @@ private:
     void UpdateCommands();
 
     std::unique_ptr<Document> m_document;
+    /// Keeps the dialog of the last countermeasure aside of the view, for as long as a dialog that stays open shows.
+    std::unique_ptr<StudyPlacement> m_placement;
     CString m_path;  ///< The file that the document came from or was saved to.
 
     // Owned by the window's widget tree.

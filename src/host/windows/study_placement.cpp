@@ -29,6 +29,10 @@ bool StudyPlacement::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_dialog && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
         m_view.KeepClearOf(m_dialog->frameGeometry());
     }
+    // A dialog that stays open beside the view hides while it calculates and when it closes.
+    if (watched == m_dialog && type == QEvent::Hide) {
+        m_view.KeepClearOf({});
+    }
     return false;
 }
 

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 468;
+inline constexpr int kCurrentDocVersion = 470;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -11,16 +11,22 @@ inline constexpr int kFirstVersionWithSearchKeys = 464;
 /// The first version that stores the anchor and geotextile checks.
 inline constexpr int kFirstVersionWithAnchors = 465;
 
-/// The first version that stores the installation order of an anchor design, the children of each step of an anchor
-/// check, and Janbu's f0 of each circle of a search.
+/// The first version that stores the installation order of an anchor design and the children of each step of an
+/// anchor check.
 inline constexpr int kFirstVersionWithBuildOrder = 466;
 
 /// The first version that stores the simplified anchor check by installation order, and the free-length margin and
 /// rounding of every anchor design.
 inline constexpr int kFirstVersionWithSimpleAnchorCheck = 467;
 
+/// The first version that stores Janbu's f0 of each circle of a search and the residual strength of each soil.
+inline constexpr int kFirstVersionWithResidualStrength = 468;
+
+/// The first version that stores the reservoir study.
+inline constexpr int kFirstVersionWithReservoir = 469;
+
 /// The first version that stores the geotextile check of the hub.
-inline constexpr int kFirstVersionWithGeotextile = 468;
+inline constexpr int kFirstVersionWithGeotextile = 470;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/calc/methods/janbu.h"
+#include "platform/calc/methods/reservoir.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/calc/slices/slice_list.h"
@@ -19,8 +20,23 @@ CString ReservoirMethodName(const CCase& analysisCase) {
     return (analysisCase.IsTansuiBaseFelleniusRevise() ? "修正Fellenius法(" : "修正Fellenius法(道路土工式・") + surface;
 }
 
+/// A reservoir case is calculated by the method of slices of its reservoir method, on the mass that ApplyReservoir
+/// makes of its slices.
 std::unique_ptr<CCalcBase> MethodOf(const CCase& analysisCase) {
+    if (analysisCase.GetSikiSelect() == Formula::Reservoir) {
+        const std::optional<Formula> base =
+            analysisCase.IsTansuiKeisanModeNow() ? ReservoirBaseFormula(analysisCase.reservoir.method) : std::nullopt;
+        return base ? MakeMethod(*base) : nullptr;
+    }
     return MakeMethod(analysisCase.GetSikiSelect(), analysisCase.janbuVariant, analysisCase.shinJanbuVariant);
+}
+
+/// The factor λ of a standard-water-surface case by which its seismic Fs is corrected; 1 for none.
+double SeismicCorrectionOf(const CCase& analysisCase) {
+    const ReservoirSetting& reservoir = analysisCase.reservoir;
+    const bool corrects = analysisCase.IsTansuiKeisanModeNow() && analysisCase.IsTansuiStandardWater() &&
+                          isvalids(reservoir.correction) && reservoir.correction > 0.0;
+    return corrects ? reservoir.correction : 1.0;
 }
 
 }  // namespace
@@ -104,13 +120,20 @@ ConditionPair CCalcDriver::KeisanPr(const ConditionPair& plannedFs, CSliceList& 
 FsPr CCalcDriver::KeisanFsPr(const ConditionPair& plannedFs, CSliceList& slices) {
     std::vector<RESULTSLICE> forces(slices.GetSlices().size());
     const Conditions conditions = Current();
+    // λ scales the seismic Fs, so the Pr that brings it to p.Fs is that of p.Fs / λ.
+    const double correction = m_arcConditions || !m_case ? 1.0 : SeismicCorrectionOf(*m_case);
     const auto solve = [&](bool quake, double planned) {
         if (!Load(slices, quake)) {
             return Solution{};
         }
-        const Solution solution = m_method->Solve(planned, conditions.prForm);
+        const double scale = quake ? correction : 1.0;
+        Solution solution = m_method->Solve(isvalids(planned) ? planned / scale : planned, conditions.prForm);
+        if (isvalids(solution.fs)) {
+            solution.fs *= scale;
+        }
         for (std::size_t i = 0; i < forces.size(); ++i) {
-            (quake ? forces[i].seismic : forces[i].normal) = m_method->GetForces(i, solution.fs);
+            (quake ? forces[i].seismic : forces[i].normal) =
+                m_method->GetForces(i, isvalids(solution.fs) ? solution.fs / scale : solution.fs);
         }
         return solution;
     };
@@ -160,5 +183,18 @@ CCalcDriver::Conditions CCalcDriver::Current() const {
 
 bool CCalcDriver::Load(const CSliceList& slices, bool quake) {
     const Conditions conditions = Current();
-    return m_method && m_case && m_method->Load(slices.GetMass(), {quake, conditions.kh, conditions.poreWater});
+    if (!m_method || !m_case) {
+        return false;
+    }
+    if (m_arcConditions || !m_case->IsTansuiKeisanModeNow()) {
+        return m_method->Load(slices.GetMass(), {quake, conditions.kh, conditions.poreWater});
+    }
+    const ReservoirSetting& reservoir = m_case->reservoir;
+    if (!isvalids(reservoir.level) || reservoir.ratiosOfStrata) {
+        return false;
+    }
+    m_reservoirMass = slices.GetMass();
+    ApplyReservoir(reservoir, m_case->GetGanmaW(), slices.GetSlices(), m_reservoirMass);
+    const double kh = reservoir.IsStage() ? reservoir.seismicCoefficient : conditions.kh;
+    return m_method->Load(m_reservoirMass, {quake, kh, conditions.poreWater});
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/text.h"
 #include "platform/calc/methods/calc_base.h"
+#include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/geometry/point.h"
 #include "platform/input/model/case_settings.h"
 #include "platform/input/model/fs_pr.h"
@@ -77,5 +78,6 @@ private:
 
     std::unique_ptr<CCalcBase> m_method;
     const CCase* m_case = nullptr;
+    SlidingMass m_reservoirMass;  ///< The mass of a reservoir case as its method weighs it.
     std::optional<Conditions> m_arcConditions;
 };

@@ -290,7 +290,7 @@ TEST_P(Wedge, WhatCannotBeCalculatedIsNotSet) {
         EXPECT_EQ(slope.Calculate(formula), FsPr{});
         EXPECT_EQ(Fault(), fault);
     };
-    for (const Formula formula : {Formula::Reservoir, Formula::Takuchi, Formula::TakuchiReviseUB}) {
+    for (const Formula formula : {Formula::Takuchi, Formula::TakuchiReviseUB}) {
         expectFault(CalcFault::NoMethod, formula);
     }
     slope.SetCircle({30, 14}, 7);  // balanced in the level crest

@@ -578,11 +578,46 @@ TEST(SearchRun, JanbuCirclesKeepTheirCorrectionFactor) {
             const std::string bytes = StoredBytes(point);
             LoadBytes(loaded, bytes);
             EXPECT_EQ(loaded.f0, f0);
-            const auto older = UseDocVersion(kFirstVersionWithBuildOrder - 1);
+            const auto older = UseDocVersion(kFirstVersionWithResidualStrength - 1);
             LoadBytes(loaded, bytes.substr(0, bytes.size() - sizeof(double)));
             EXPECT_FALSE(isvalids(loaded.f0));
             EXPECT_EQ(loaded.circle, point.circle);
         }
+    }
+}
+
+TEST(SearchRun, TheResidualYieldCoefficientTakesTheResidualStrengthOfEachSoil) {
+    // The segment under the ground y = −x about (5, 10), R = 14: central angle θ = 2·asin(9.1378/14) = 1.42229, area
+    // R²/2·(θ − sinθ) = 42.4632 m², W = 849.265 kN/m, its centroid d = 4R·sin³(θ/2)/(3(θ − sinθ)) = 11.9791 m from
+    // the centre along the normal of the ground, arc l = Rθ = 19.9121 m. With cr = 40 and φr = 0, by moments about the
+    // centre Fs = cr·l·R / (W·(1 + Kh)·d/√2), which is 1 at Kh = 40·19.9121·14·√2 / (849.265·11.9791) − 1 = 0.55007.
+    for (const Side side : kBothSides) {
+        Slope slope({{{{-30, 30}, {30, -30}, {30, -60}, {-30, -60}}, 20, 50, 30}}, side);
+        slope.SetSearch({{5, 5, 1}, {10, 10, 1}, {14, 14, 1}});
+        slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+        slope.SetKh(0.1);
+        SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {.residual = true}, {}, true};
+        const auto search = [&] {
+            const CRepMesh mesh =
+                CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+            EXPECT_EQ(mesh.circles.size(), 1u);
+            return mesh.circles.empty() ? CRepMeshPoint{} : mesh.circles[0];
+        };
+        // A soil without a residual strength gives no residual Ky, and stops nothing.
+        const CRepMeshPoint unknown = search();
+        EXPECT_GT(unknown.kyPeak, 0.55);
+        EXPECT_FALSE(isvalids(unknown.kyResidual));
+
+        CStratumProp& soil = slope.list.GetStratumProp(0);
+        soil.residualCohesion = 40;
+        soil.residualPhi = 0;
+        const CRepMeshPoint point = search();
+        EXPECT_NEAR(point.kyResidual, 0.55007, 2e-4);  // α turns within a slice of up to 2°
+        EXPECT_EQ(point.kyPeak, unknown.kyPeak);
+        EXPECT_EQ(point.Of(Condition::Normal).fs, unknown.Of(Condition::Normal).fs);
+
+        conditions.strength.residual = false;
+        EXPECT_FALSE(isvalids(search().kyResidual));
     }
 }
 

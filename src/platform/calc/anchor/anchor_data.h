@@ -148,7 +148,8 @@ public:
     /// Draws the elements: the calculation list when there is one, else the placement. Free length thin, anchor body
     /// thick, a body that the slip surface crosses red, the active element blue, layers green.
     void DrawAnchorData(CDC& dc, const ViewInf& view) const;
-    void Draw(CDC& dc, const ViewInf& view) const { DrawAnchorData(dc, view); }
+    /// The section of the design's case with the elements over it, as the view shows an open check.
+    void Draw(CDC& dc, const ViewInf& view) const;
     /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each.
     /// False when one could not be written.
     bool DXFSave(CGrpSave& cad) const;

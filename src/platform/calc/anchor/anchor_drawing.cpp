@@ -2,6 +2,7 @@
 
 #include "platform/base/angle.h"
 #include "platform/calc/anchor/anchor_data.h"
+#include "platform/input/model/condition_list.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 
@@ -64,4 +65,11 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         const auto scope = dc.Select(CPen::Solid(crossed ? kInvalidColor : color, 3.0));
         dc.Line(body, end);
     }
+}
+
+void CAnchorData::Draw(CDC& dc, const ViewInf& view) const {
+    if (m_list && m_case) {
+        m_list->Draw(dc, view, *m_case);
+    }
+    DrawAnchorData(dc, view);
 }

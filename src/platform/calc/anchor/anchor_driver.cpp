@@ -162,6 +162,7 @@ ReinforcedValues AnchorCircleReinforcement::Reinforce(const SlidingMass& mass, c
 
 ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass& mass, const CCalcBase& loadedMethod,
                                                                const CCalcInfo& info, double plannedFs, PrForm form,
+                                                               const Solution& unreinforced,
                                                                CircleScratch& scratch) const {
     if (!scratch.placed) {
         const AnchorPlacement placement = m_onCircles.Place(mass, scratch.forces);
@@ -172,9 +173,10 @@ ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass
     if (!scratch.onCircle) {
         return Reinforce(mass, loadedMethod, info, plannedFs, form);
     }
-    const ReinforcedSolution solution =
-        scratch.sound ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs, form)
-                      : ReinforcedSolution{};
+    const ReinforcedSolution solution = scratch.sound
+                                            ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs,
+                                                                           form, unreinforced.plannedResistance)
+                                            : ReinforcedSolution{};
     return ToValues(solution, m_settings.geotextile);
 }
 

@@ -83,7 +83,8 @@ public:
                                double plannedFs, PrForm form) const override;
     /// The same, with the crossings of anchors on a circle found once for all its conditions.
     ReinforcedValues ReinforceCondition(const SlidingMass& mass, const CCalcBase& loadedMethod, const CCalcInfo& info,
-                                        double plannedFs, PrForm form, CircleScratch& scratch) const override;
+                                        double plannedFs, PrForm form, const Solution& unreinforced,
+                                        CircleScratch& scratch) const override;
 
 private:
     std::vector<CAnchor> m_elements;

@@ -18,6 +18,11 @@ constexpr double kSoundMAlpha = 0.2;
 /// An Fs that owes more than this share of the resistance to m-alpha being under the sound value is not given.
 constexpr double kMaxDoubtfulShare = 0.1;
 
+/// Where cos α is at least this, the Fs above which m-alpha of a base stays sound is found once, with a margin that
+/// rounding cannot cross: (cos α - 0.2)·Fs exceeds −tanφ·sin α there by more than 1e-7 of Fs.
+constexpr double kClearCosine = 0.25;
+constexpr double kClearMargin = 1e-6;
+
 /// At 0 that force is infinite, and near 0 the result depends on the slicing, so m-alpha is held here.
 constexpr double kLeastMAlpha = 0.05;
 
@@ -46,7 +51,7 @@ double FiniteOrNotSet(double value) {
 }  // namespace
 
 bool CCalcBase::Load(const SlidingMass& mass, const CCalcInfo& info) {
-    m_driving = m_grossDriving = m_strength = 0.0;
+    m_driving = m_grossDriving = m_strength = m_soundAbove = 0.0;
     if (mass.slices.empty() || (info.quake && !isvalids(info.kh))) {
         m_terms.clear();
         return false;
@@ -57,21 +62,26 @@ bool CCalcBase::Load(const SlidingMass& mass, const CCalcInfo& info) {
         m_driving += terms.driving + terms.seismicDriving;
         m_grossDriving += std::abs(terms.driving + terms.seismicDriving);
         m_strength += terms.strength;
+        if (terms.cosine < kClearCosine) {
+            m_soundAbove = HUGE_VAL;
+        } else if (terms.friction < 0.0) {
+            m_soundAbove = std::max(m_soundAbove, -terms.friction / (terms.cosine - kSoundMAlpha));
+        }
     }
     return true;
 }
 
 Solution CCalcBase::Solve(double plannedFs, PrForm form) const {
     const double fs = SolveFs();
-    return {fs, isvalids(fs) && plannedFs > 0.0 ? GetPr(plannedFs, form) : kNotSet};
+    if (!isvalids(fs) || !(plannedFs > 0.0)) {
+        return {fs, kNotSet};
+    }
+    const double slices = SliceResistance(plannedFs, 0.0);
+    return {fs, GetPr(plannedFs, form, {.driving = m_driving}, slices), slices};
 }
 
 double CCalcBase::SolveFs() const {
     return SolveFs({.driving = m_driving});
-}
-
-double CCalcBase::GetPr(double plannedFs, PrForm form) const {
-    return GetPr(plannedFs, form, {.driving = m_driving});
 }
 
 double CCalcBase::SolveFs(const Sums& sums) const {
@@ -122,6 +132,9 @@ double CCalcBase::FindRoot(double firstGuess, const Sums& sums) const {
 }
 
 bool CCalcBase::RestsOnLimitedSlices(double fs, const Sums& sums) const {
+    if (fs > m_soundAbove * (1 + kClearMargin)) {
+        return 0.0 > kMaxDoubtfulShare * fs * sums.driving;  // no base is doubtful
+    }
     double doubtful = 0.0;
     const auto add = [&](const SliceTerms& terms, double strength) {
         if (terms.cosine * fs + terms.friction < kSoundMAlpha * fs) {
@@ -138,8 +151,9 @@ bool CCalcBase::RestsOnLimitedSlices(double fs, const Sums& sums) const {
     return doubtful > kMaxDoubtfulShare * fs * sums.driving;
 }
 
-double CCalcBase::GetPr(double plannedFs, PrForm form, const Sums& sums) const {
-    double resistance = sums.constant;
+/// `start` plus the resistance of the slices at the planned Fs, added in their order.
+double CCalcBase::SliceResistance(double plannedFs, double start) const {
+    double resistance = start;
     if (IsIterated()) {
         for (const SliceTerms& terms : m_terms) {
             resistance += Resistance(terms, plannedFs);
@@ -147,6 +161,14 @@ double CCalcBase::GetPr(double plannedFs, PrForm form, const Sums& sums) const {
     } else {
         resistance += m_strength;
     }
+    return resistance;
+}
+
+/// `sliceResistance`, when set, is SliceResistance(plannedFs, 0.0) of the mass loaded: without a constant resistance
+/// the sum starts from it.
+double CCalcBase::GetPr(double plannedFs, PrForm form, const Sums& sums, double sliceResistance) const {
+    const bool fromSlices = isvalids(sliceResistance) && sums.constant == 0.0 && !std::signbit(sums.constant);
+    double resistance = fromSlices ? sliceResistance : SliceResistance(plannedFs, sums.constant);
     for (const Extra& extra : sums.extra) {
         const SliceTerms& terms = m_terms[extra.slice];
         resistance += extra.strength / std::max(terms.cosine + terms.friction / plannedFs, LeastM(terms));
@@ -177,7 +199,7 @@ BaseEffect CCalcBase::EffectOn(const BaseReinforcement& force, double fs, bool i
 }
 
 ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement> forces, ReinforcementForm form,
-                                              double plannedFs, PrForm prForm) const {
+                                              double plannedFs, PrForm prForm, double sliceResistance) const {
     if (m_terms.empty()) {
         return {};
     }
@@ -230,7 +252,7 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     } else {
         outcome.strengthAfter = m_strength;  // S does not depend on Fs: the same sum in the same order
     }
-    outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums) : kNotSet;
+    outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums, sliceResistance) : kNotSet;
     return outcome;
 }
 

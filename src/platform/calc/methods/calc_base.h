@@ -39,6 +39,8 @@ struct SliceTerms {
 struct Solution {
     double fs = kNotSet;
     double pr = kNotSet;  ///< kN/m
+    /// ΣS of the slices at the planned Fs, from which Pr follows; not set where Pr is not sought.
+    double plannedResistance = kNotSet;
 };
 
 /// A force that reinforcement puts on the base of one slice, per metre of slope: an anchor or a geotextile layer
@@ -90,8 +92,10 @@ public:
     /// Fs with reinforcement on the loaded mass, as in docs/formulas.md: Fs = (ΣS + ΣPs) / (ΣT − ΣPh) or
     /// (ΣS + ΣPh + ΣPs) / ΣT, where an iterated method divides Ps by nα of the crossed slice and solves again.
     /// Nothing is set when a force is not set or names no slice, or when the sum has no sound solution.
+    /// `plannedResistance`, when set, is that of Solve's solution for the same planned Fs on the mass loaded, which
+    /// spares finding it again.
     ReinforcedSolution SolveReinforced(std::span<const BaseReinforcement> forces, ReinforcementForm form,
-                                       double plannedFs, PrForm prForm) const;
+                                       double plannedFs, PrForm prForm, double plannedResistance = kNotSet) const;
 
     /// Ph, Ps and nα of one force at the given Fs.
     BaseEffect EffectOf(const BaseReinforcement& force, double fs) const;
@@ -128,8 +132,8 @@ private:
 
     double SolveFs() const;
     double SolveFs(const Sums& sums) const;
-    double GetPr(double plannedFs, PrForm form) const;
-    double GetPr(double plannedFs, PrForm form, const Sums& sums) const;
+    double SliceResistance(double plannedFs, double start) const;
+    double GetPr(double plannedFs, PrForm form, const Sums& sums, double sliceResistance = kNotSet) const;
     double FindRoot(double firstGuess, const Sums& sums) const;
     bool RestsOnLimitedSlices(double fs, const Sums& sums) const;
     BaseEffect EffectOn(const BaseReinforcement& force, double fs, bool iterated, bool horizontal) const;
@@ -138,6 +142,7 @@ private:
     double m_driving = 0.0;       ///< Σ(T + Te)
     double m_grossDriving = 0.0;  ///< The same without signs: the scale of its rounding error.
     double m_strength = 0.0;
+    double m_soundAbove = 0.0;  ///< An Fs above which no base has m-alpha under the sound value; infinite when unknown.
 };
 
 /// The method class of a formula; null for one that has none.

@@ -6,7 +6,9 @@
 #include "platform/calc/methods/janbu.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/input/model/case.h"
+#include "platform/input/shapes/stratum.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/soils/stratum_prop.h"
 
 namespace {
 
@@ -106,6 +108,19 @@ CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& anal
     if (m_headCrack) {
         m_section.SetCrackWaterDepth(m_crackWaterDepth);
     }
+    if (m_yieldCoefficient && conditions.strength.residual) {
+        CShapeArray& strata = m_residualStrata.emplace(ground.GetPolyArray());
+        for (CSpStratum& stratum : strata) {
+            if (const CStratumProp* soil = stratum.GetPropPtr()) {
+                stratum.SetPropPtr(stratum.GetPropIndex(), std::make_shared<const CStratumProp>(soil->Residual()));
+            }
+        }
+        m_residualSection.emplace(list, analysisCase, strata, analysisCase.GetActiveWaterLevel(list),
+                                  ValueRange{-kMaxCoordinate, kMaxCoordinate});
+        if (m_headCrack) {
+            m_residualSection->SetCrackWaterDepth(m_crackWaterDepth);
+        }
+    }
 }
 
 std::optional<CRepMeshPoint> CircleCalculator::Calculate(const Circle& circle) {
@@ -119,7 +134,7 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
     if (!span) {
         return false;
     }
-    const CalcFault fault = Divide(circle, *span, overhang);
+    const CalcFault fault = Divide(m_section, m_mass, circle, *span, overhang);
     if (fault == CalcFault::MissingStrength || fault == CalcFault::MissingUnitWeight) {
         m_missingData = fault;
     }
@@ -135,20 +150,22 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
     record.maxDepth = MaxDepth(circle, *span);
     record.f0 = m_key.formula == Formula::Janbu || m_key.formula == Formula::ShinJanbu ? JanbuCorrectionFactor(m_mass)
                                                                                        : kNotSet;
-    record.kyPeak = m_yieldCoefficient ? YieldCoefficient() : kNotSet;
+    record.kyPeak = m_yieldCoefficient ? YieldCoefficient(m_mass) : kNotSet;
+    record.kyResidual = m_residualSection ? ResidualYieldCoefficient(circle, *span, overhang) : kNotSet;
     return true;
 }
 
-CalcFault CircleCalculator::Divide(const Circle& circle, ValueRange span, bool overhang) {
+CalcFault CircleCalculator::Divide(CaseSection& section, SlidingMass& mass, const Circle& circle, ValueRange span,
+                                   bool overhang) {
     const std::optional<Crack> crack = m_headCrack ? HeadCrack(circle, span) : m_crack;
     const bool cracked = crack && span.Contains(crack->x);
     if (!cracked && !overhang) {
-        return m_section.Divide(circle, span, m_mass, m_strength);
+        return section.Divide(circle, span, mass, m_strength);
     }
     const CSpSlideFace arc =
         SlipCircle{circle.centre.x, circle.centre.y, circle.radius, span.low, span.high}.ToSlideFace(m_strength);
     if (!overhang) {
-        return m_section.Divide(arc, crack->Locate(m_ground, arc), m_mass);
+        return section.Divide(arc, crack->Locate(m_ground, arc), mass);
     }
     // As a given slip surface: fitted to the ground, which adds the vertical end.
     const std::vector<CSlideDrawObj> pieces = arc.CorrectSlideObj(m_ground);
@@ -156,7 +173,7 @@ CalcFault CircleCalculator::Divide(const Circle& circle, ValueRange span, bool o
         return CalcFault::OutsideSection;
     }
     const CSlideDrawObj& fitted = pieces.front();
-    return m_section.Divide(fitted, cracked ? crack->Locate(m_ground, fitted) : std::nullopt, m_mass);
+    return section.Divide(fitted, cracked ? crack->Locate(m_ground, fitted) : std::nullopt, mass);
 }
 
 bool CircleCalculator::KeepsLimits(ValueRange span) const {
@@ -184,18 +201,18 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
         const Solution solution = m_method->Solve(plannedFs, m_key.prForm);
         values = {solution.fs, solution.pr, m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
         if (m_reinforcement) {
-            reinforced =
-                m_reinforcement->ReinforceCondition(m_mass, *m_method, info, plannedFs, m_key.prForm, m_scratch);
+            reinforced = m_reinforcement->ReinforceCondition(m_mass, *m_method, info, plannedFs, m_key.prForm, solution,
+                                                             m_scratch);
         }
     }
 }
 
 /// The Kh at which the seismic Fs of the mass is 1, found by halving between 0 and 2 to 1e-9; 0 where the mass has
 /// Fs ≦ 1 without an earthquake, and not set where it stands at Kh = 2 or has no Fs.
-double CircleCalculator::YieldCoefficient() {
+double CircleCalculator::YieldCoefficient(const SlidingMass& mass) {
     constexpr double kLargestKh = 2.0;
-    const auto fsAt = [this](double kh) {
-        return m_method->Load(m_mass, {true, kh, m_key.poreWater}) ? m_method->Solve(0.0, m_key.prForm).fs : kNotSet;
+    const auto fsAt = [this, &mass](double kh) {
+        return m_method->Load(mass, {true, kh, m_key.poreWater}) ? m_method->Solve(0.0, m_key.prForm).fs : kNotSet;
     };
     const double atRest = fsAt(0.0);
     if (!isvalids(atRest)) {
@@ -216,6 +233,14 @@ double CircleCalculator::YieldCoefficient() {
         (isvalids(fs) && fs > 1.0 ? low : high) = middle;
     }
     return (low + high) / 2;
+}
+
+/// The yield coefficient of the same slip surface with the residual strength of every soil; not set where a soil that
+/// it crosses has none.
+double CircleCalculator::ResidualYieldCoefficient(const Circle& circle, ValueRange span, bool overhang) {
+    return Divide(*m_residualSection, m_residualMass, circle, span, overhang) == CalcFault::None
+               ? YieldCoefficient(m_residualMass)
+               : kNotSet;
 }
 
 /// The greatest depth below the ground: at the ends of each straight piece of the ground over the arc, or where the

@@ -8,6 +8,7 @@
 #include "platform/calc/search/rep_mesh.h"
 #include "platform/calc/search/search_control.h"
 #include "platform/calc/slices/case_section.h"
+#include "platform/input/shapes/shape_array.h"
 
 class CSpTopograph;
 
@@ -28,11 +29,12 @@ public:
     CalcFault MissingData() const { return m_missingData; }
 
 private:
-    CalcFault Divide(const Circle& circle, ValueRange span, bool overhang);
+    CalcFault Divide(CaseSection& section, SlidingMass& mass, const Circle& circle, ValueRange span, bool overhang);
     bool KeepsLimits(ValueRange span) const;
     void Solve(CRepMeshPoint& record);
     double MaxDepth(const Circle& circle, ValueRange span) const;
-    double YieldCoefficient();
+    double YieldCoefficient(const SlidingMass& mass);
+    double ResidualYieldCoefficient(const Circle& circle, ValueRange span, bool overhang);
     std::optional<Crack> HeadCrack(const Circle& circle, ValueRange span) const;
 
     const CSpTopograph& m_ground;
@@ -47,5 +49,9 @@ private:
     double m_crackWaterDepth = 0.0;
     CaseSection m_section;
     SlidingMass m_mass;
+    /// The strata with their residual strengths, and their section, when the residual Ky is asked for.
+    std::optional<CShapeArray> m_residualStrata;
+    std::optional<CaseSection> m_residualSection;
+    SlidingMass m_residualMass;
     CalcFault m_missingData = CalcFault::None;
 };

@@ -43,10 +43,11 @@ public:
                                        double plannedFs, PrForm form) const = 0;
 
     /// The same for one condition of the circle whose conditions share `scratch`, which the caller clears before the
-    /// first of them.
+    /// first of them. `unreinforced` is the method's solution of the condition without reinforcement.
     virtual ReinforcedValues ReinforceCondition(const SlidingMass& mass, const CCalcBase& loadedMethod,
                                                 const CCalcInfo& info, double plannedFs, PrForm form,
-                                                CircleScratch& scratch) const {
+                                                const Solution& unreinforced, CircleScratch& scratch) const {
+        static_cast<void>(unreinforced);
         static_cast<void>(scratch);
         return Reinforce(mass, loadedMethod, info, plannedFs, form);
     }

@@ -160,7 +160,7 @@ void CRepMeshPoint::Serialize(CArchive& ar) {
     shown = flags & 1;
     adopted = flags & 2;
     overhang = flags & 4;
-    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithResidualStrength) {
         ExchangeWithin(ar, stored_range::kNotNegative, f0);
     } else {
         f0 = kNotSet;

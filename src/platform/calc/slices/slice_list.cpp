@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/calc/calc_driver.h"
 #include "platform/calc/methods/calc_base.h"
+#include "platform/calc/methods/reservoir.h"
 #include "platform/calc/slices/case_section.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/shapes/water_level.h"
 
 namespace {
 
@@ -77,8 +80,14 @@ CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& ana
     CSlideDrawObj& fitted = pieces.front();
     const std::optional<CrackLine> crack =
         analysisCase.IsCalcJanbu() ? analysisCase.GetCrack().Locate(*ground, fitted) : std::nullopt;
-    CaseSection section(list, analysisCase, ground->GetPolyArray(),
-                        water ? water : analysisCase.GetActiveWaterLevel(list), *fitted.GetShapeRange());
+    water = water ? water : analysisCase.GetActiveWaterLevel(list);
+    // A reservoir stage puts its own water line in place of the groundwater line.
+    std::optional<CSpWaterLevel> stageWater;
+    if (analysisCase.IsTansuiKeisanModeNow()) {
+        const Profile line = ReservoirWaterLine(analysisCase.reservoir, *ground, water);
+        water = &stageWater.emplace(std::vector<CDPoint>(line.begin(), line.end()));
+    }
+    CaseSection section(list, analysisCase, ground->GetPolyArray(), water, *fitted.GetShapeRange());
     if (const CalcFault fault = section.Divide(fitted, crack, m_mass); fault != CalcFault::None) {
         return fault;
     }
@@ -95,7 +104,7 @@ CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& ana
 
 CalcFault CSliceList::CheckFsCalculatable(const CConditionList& list, const CCase& analysisCase) {
     const CalcFault fault = SetSliceArray(list, analysisCase);
-    return MakeMethod(analysisCase.GetSikiSelect()) ? fault : CalcFault::NoMethod;
+    return CCalcDriver().CreateCalc(analysisCase) ? fault : CalcFault::NoMethod;
 }
 
 SliceRect CSliceList::GetRect() const {

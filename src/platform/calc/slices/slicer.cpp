@@ -80,33 +80,34 @@ struct Sag {
     double area = 0.0;
 };
 
-/// Sets the base of the slice, with α positive where it rises to the right.
-Sag ShapeBase(const BaseSegment& segment, Point2D left, Point2D right, SliceBody& slice) {
+/// The base of a slice, with α positive where it rises to the right.
+struct BaseShape {
+    double length = 0.0;
+    double sinAlpha = 0.0;
+    double cosAlpha = 1.0;
+    double arcRadius = 0.0;
+    Point2D middle;
+    Sag sag;
+};
+
+BaseShape ShapeBase(const BaseSegment& segment, Point2D left, Point2D right) {
     const double width = right.x - left.x;
     const double rise = right.y - left.y;
     const double chord = std::sqrt(width * width + rise * rise);
     const double perChord = 1 / chord;
-    slice.leftX = left.x;
-    slice.rightX = right.x;
-    slice.leftBaseY = left.y;
-    slice.rightBaseY = right.y;
-    slice.sinAlpha = rise * perChord;
-    slice.cosAlpha = width * perChord;
-    slice.length = chord;
-
-    Sag sag;
+    BaseShape shape{.length = chord, .sinAlpha = rise * perChord, .cosAlpha = width * perChord};
     if (segment.circle) {
         // Series in the sine of half the turn, which is so small that they are exact.
-        slice.arcRadius = segment.circle->radius;
-        const double sine = chord / (2 * slice.arcRadius);
+        shape.arcRadius = segment.circle->radius;
+        const double sine = chord / (2 * shape.arcRadius);
         const double square = sine * sine;
-        slice.length = chord * (1 + square * (1.0 / 6 + square * (3.0 / 40)));
-        sag.depth = chord * sine * (1.0 / 4 + square / 16);
-        sag.area = chord * chord * sine * (1.0 / 6 + square * (1.0 / 20));
+        shape.length = chord * (1 + square * (1.0 / 6 + square * (3.0 / 40)));
+        shape.sag.depth = chord * sine * (1.0 / 4 + square / 16);
+        shape.sag.area = chord * chord * sine * (1.0 / 6 + square * (1.0 / 20));
     }
-    slice.baseMiddle = {(left.x + right.x) / 2 + sag.depth * slice.sinAlpha,
-                        (left.y + right.y) / 2 - sag.depth * slice.cosAlpha};
-    return sag;
+    shape.middle = {(left.x + right.x) / 2 + shape.sag.depth * shape.sinAlpha,
+                    (left.y + right.y) / 2 - shape.sag.depth * shape.cosAlpha};
+    return shape;
 }
 
 /// The lines of the first bands of a strip at the middle of a slice's base, as the weight found them, so that the
@@ -254,13 +255,15 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, const Middl
 /// left, unless the ground does not cover its base.
 CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, const Strip& strip, Point2D left,
                    Point2D right, SlidingMass& mass) {
-    SliceBody& slice = mass.slices.emplace_back();
-    const Sag sag = ShapeBase(segment, left, right, slice);
-    const double groundMiddle = strip.Ground().At(slice.baseMiddle.x);
-    if (groundMiddle < slice.baseMiddle.y + kMinCover) {
-        mass.slices.pop_back();
+    const BaseShape shape = ShapeBase(segment, left, right);
+    const double groundMiddle = strip.Ground().At(shape.middle.x);
+    if (groundMiddle < shape.middle.y + kMinCover) {
         return CalcFault::None;
     }
+    // Made at once in its place, with what follows still to find.
+    SliceBody& slice = mass.slices.emplace_back(left.x, right.x, left.y, right.y, shape.middle, shape.length,
+                                                shape.sinAlpha, shape.cosAlpha, shape.arcRadius);
+    const Sag& sag = shape.sag;
     MiddleLevels levels;
     const std::optional<Weight> weight = Weigh(strip, sag, slice, groundMiddle, levels);
     if (!weight) {

@@ -85,6 +85,12 @@ public:
     /// and the case cannot be calculated.
     bool IsIncludeRev(const CConditionList& list) const;
 
+    // Printing
+
+    /// Whether printed pages carry their number at the top left rather than below; one setting for all printing.
+    static bool GetPrintPageNum() { return s_pageNumberTopLeft; }
+    static void SetPrintPageNum(bool topLeft) { s_pageNumberTopLeft = topLeft; }
+
     // Reservoir
 
     bool IsTansuiStandardWater() const;
@@ -168,6 +174,8 @@ private:
 
     /// The own shapes that have the flag set; all of them for a null flag.
     std::vector<const CShape*> CollectShapes(ShapeKind kind, const CConditionList& list, bool ShapeUse::*flag) const;
+
+    static inline bool s_pageNumberTopLeft = false;
 
     CString m_name;
     Formula m_formula = Formula::Fellenius;

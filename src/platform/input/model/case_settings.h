@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "platform/base/not_set.h"
 #include "platform/input/geometry/point.h"
@@ -47,11 +48,30 @@ enum class ReservoirMethod {
     ReviseUBFilldam = 5,
 };
 
+/// Where a reservoir stage stands: none (a steady reservoir at `level`), rising, or falling after a drawdown.
+enum class ReservoirStageDirection { None = 0, Rising = 1, Falling = 2 };
+
 /// The reservoir in front of the slope, for Formula::Reservoir.
+///
+/// Only the method and the level are the case's own and stored; the stage values are set for one calculation of a
+/// reservoir study and are not.
 struct ReservoirSetting {
     ReservoirMethod method = ReservoirMethod::FelleniusStandard;
     double level = kNotSet;  ///< The elevation of its surface, m.
 
+    ReservoirStageDirection direction = ReservoirStageDirection::None;
+    double levelBefore = kNotSet;  ///< Falling: the level from which the drawdown started, m.
+    double residualRatio = 0.0;    ///< Falling: the share of the drawn-down water that stays in the slope, 0 to 1.
+    /// The seismic coefficient of the stage; in a stage it stands in for the case's Kh.
+    double seismicCoefficient = kNotSet;
+    /// Standard water surface: the factor λ by which the seismic Fs is corrected; not set for none.
+    double correction = kNotSet;
+    /// The residual ratios come from the strata, which no calculation here reads: such a stage has no results.
+    bool ratiosOfStrata = false;
+    /// Falling, with a residual water-level line: that line, fitted to the ground; empty for residual ratios.
+    std::vector<CDPoint> residualLine;
+
+    bool IsStage() const { return direction != ReservoirStageDirection::None; }
     void Serialize(CArchive& ar);
     bool operator==(const ReservoirSetting&) const = default;
 };

@@ -180,6 +180,7 @@ void CConditionList::Store(CArchive& ar) {
     ar.ExchangeCount(m_props.size());
     for (const auto& prop : m_props) {
         prop->Serialize(ar);
+        prop->SerializeResidual(ar);
     }
     for (const Shapes& shapes : m_shapes) {
         ar.ExchangeCount(shapes.size());
@@ -192,7 +193,9 @@ void CConditionList::Store(CArchive& ar) {
 void CConditionList::Load(CArchive& ar) {
     ar.Exchange(specifiedStrengths[0], specifiedStrengths[1], specifiedStrengths[2], m_strengthSets);
     for (size_t left = ar.ExchangeCount(0); left > 0; --left) {
-        AddStratumProp(ar.Load<CStratumProp>());
+        CStratumProp prop = ar.Load<CStratumProp>();
+        prop.SerializeResidual(ar);
+        AddStratumProp(std::move(prop));
     }
     for (int kind = 0; kind < kShapeKindCount; ++kind) {
         for (size_t left = ar.ExchangeCount(0); left > 0; --left) {

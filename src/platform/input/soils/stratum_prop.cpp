@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/document_version.h"
 #include "platform/input/geometry/stored_range.h"
 
 Strength CStratumProp::GetStrengthAt(double elevation) const {
@@ -14,6 +15,14 @@ Strength CStratumProp::GetStrengthAt(double elevation) const {
     return {cohesion + strengthIncrease * std::max(referenceElevation - elevation, 0.0), phi};
 }
 
+CStratumProp CStratumProp::Residual() const {
+    CStratumProp residual = *this;
+    residual.cohesion = residualCohesion;
+    residual.phi = residualPhi;
+    residual.useStrengthIncrease = false;
+    return residual;
+}
+
 void CStratumProp::Serialize(CArchive& ar) {
     ar.Exchange(layerName, soilName, color);
     ExchangeWithin(ar, stored_range::kNotNegative, gammaSat, gammaT);
@@ -22,4 +31,13 @@ void CStratumProp::Serialize(CArchive& ar) {
     ExchangeWithin(ar, stored_range::kSigned, referenceElevation);
     ar.Exchange(useStrengthIncrease);
     ExchangeWithin(ar, {0.0, 100.0}, residualRatio);
+}
+
+void CStratumProp::SerializeResidual(CArchive& ar) {
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithResidualStrength) {
+        ExchangeWithin(ar, stored_range::kNotNegative, residualCohesion);
+        ExchangeWithin(ar, stored_range::kAcuteAngle, residualPhi);
+    } else {
+        residualCohesion = residualPhi = kNotSet;
+    }
 }

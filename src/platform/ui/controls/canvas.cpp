@@ -1,19 +1,20 @@
 #include "platform/ui/controls/canvas.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/ui/qt/painter_dc.h"
 #include "platform/ui/qt/widgets.h"
 
 namespace ui {
-namespace {
 
-/// Paints the white ground, the picture of its `Canvas` and the frame.
+/// Paints the white ground, the picture of its `Canvas` and the frame, and passes on the mouse.
 class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(CanvasOptions options) : m_options(options) {
         const QSizePolicy::Policy policy = options.grows ? QSizePolicy::MinimumExpanding : QSizePolicy::Fixed;
         setSizePolicy(policy, options.keepsHeight ? QSizePolicy::Fixed : policy);
+        setMouseTracking(true);
     }
 
     QSize sizeHint() const override { return {m_options.width, m_options.height}; }
@@ -34,10 +35,31 @@ private:
         }
     }
 
+    static CanvasMouse MouseOf(const QMouseEvent& event) {
+        const Qt::MouseButton pressed = event.button();
+        return {.point = {event.position().x(), event.position().y()},
+                .button = pressed == Qt::LeftButton    ? CanvasMouse::Button::Left
+                          : pressed == Qt::RightButton ? CanvasMouse::Button::Right
+                                                       : CanvasMouse::Button::None,
+                .shift = event.modifiers().testFlag(Qt::ShiftModifier),
+                .control = event.modifiers().testFlag(Qt::ControlModifier)};
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        Call<const CanvasMouse&>(Owner().m_onMouseDown, MouseOf(*event));
+        QWidget::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        Call<const CanvasMouse&>(Owner().m_onMouseMove, MouseOf(*event));
+        QWidget::mouseMoveEvent(event);
+    }
+    void leaveEvent(QEvent* event) override {
+        Call(Owner().m_onMouseLeave);
+        QWidget::leaveEvent(event);
+    }
+
     CanvasOptions m_options;
 };
-
-}  // namespace
 
 Canvas::Canvas(CanvasOptions options, Painter painter)
     : Control(std::make_unique<CanvasWidget>(options)), m_painter(std::move(painter)) {}
@@ -45,6 +67,18 @@ Canvas::Canvas(CanvasOptions options, Painter painter)
 void Canvas::OnPaint(Painter painter) {
     m_painter = std::move(painter);
     Invalidate();
+}
+
+void Canvas::OnMouseDown(std::function<void(const CanvasMouse&)> handler) {
+    m_onMouseDown = std::move(handler);
+}
+
+void Canvas::OnMouseMove(std::function<void(const CanvasMouse&)> handler) {
+    m_onMouseMove = std::move(handler);
+}
+
+void Canvas::OnMouseLeave(Handler handler) {
+    m_onMouseLeave = std::move(handler);
 }
 
 void Canvas::Draw(CDC& dc, const CRect& area) const {

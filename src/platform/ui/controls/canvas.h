@@ -21,18 +21,38 @@ struct CanvasOptions {
     bool framed = true;
 };
 
+/// A press of a mouse button in a canvas, or a move over it: where, in the pixels of its area, and the keys held.
+struct CanvasMouse {
+    enum class Button { None, Left, Right };
+    CPoint point;
+    Button button = Button::None;
+    bool shift = false;
+    bool control = false;
+};
+
 /// A white area that the program paints: an explanatory figure, a graph, a colour sample. `Invalidate` repaints it.
 class Canvas : public Control {
 public:
     explicit Canvas(CanvasOptions options = {}, Painter painter = {});
 
     void OnPaint(Painter painter);
+    /// Called when a mouse button goes down over the canvas.
+    void OnMouseDown(std::function<void(const CanvasMouse&)> handler);
+    /// Called as the mouse moves over the canvas, with or without a button held.
+    void OnMouseMove(std::function<void(const CanvasMouse&)> handler);
+    /// Called when the mouse leaves the canvas.
+    void OnMouseLeave(Handler handler);
 
     /// Paints the picture on any target, for instance on an image for the clipboard.
     void Draw(CDC& dc, const CRect& area) const;
 
 private:
+    friend class CanvasWidget;
+
     Painter m_painter;
+    std::function<void(const CanvasMouse&)> m_onMouseDown;
+    std::function<void(const CanvasMouse&)> m_onMouseMove;
+    Handler m_onMouseLeave;
 };
 
 }  // namespace ui

@@ -1,9 +1,11 @@
 #include "platform/input/model/condition_list.h"
 
+#include <cmath>
 #include <random>
 
 #include <gmock/gmock.h>
 
+#include "platform/base/document_version.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/shapes/topograph.h"
@@ -84,6 +86,8 @@ TEST(SectionRecord, ComesBackWhole) {
     loaded.search = test::LoadExample("acads_1a").cases.GetAt(0).search;
     loaded.SetRepSlideFace(*loaded.GetActiveSlideFace(section.conditions));
     loaded.SetCFID(section.conditions.AddCF({12, 22}));
+    section.conditions.GetStratumProp(1).residualCohesion = 6;
+    section.conditions.GetStratumProp(1).residualPhi = 18;
 
     StoredSection back{test::LoadExample("landslide")};
     test::LoadBytes(back, test::StoredBytes(section));
@@ -102,6 +106,34 @@ TEST(SectionRecord, ComesBackWhole) {
     EXPECT_EQ(back.Case("亀裂").GetActiveKaju(back.conditions).at(2)->setting,
               CSpOverLoad::Setting(CArbitST{27, 13, 60, 60}));
     EXPECT_EQ(back.Case("亀裂").generalCrack, (Crack{46, 90, 1.5}));
+}
+
+TEST(SectionRecord, ASoilOfAnOlderDocumentHasNoResidualStrength) {
+    CConditionList list;
+    list.AddStratumProp({.phi = 30, .cohesion = 10, .residualCohesion = 2, .residualPhi = 24});
+    const std::string bytes = test::StoredBytes(list);
+    CConditionList back;
+    test::LoadBytes(back, bytes);
+    EXPECT_EQ(back.GetStratumProp(0), list.GetStratumProp(0));
+    EXPECT_EQ(back.GetStratumProp(0).Residual().cohesion, 2);
+    EXPECT_EQ(back.GetStratumProp(0).Residual().phi, 24);
+
+    list.GetStratumProp(0).residualCohesion = std::nextafter(2.0, 3.0);  // differs in the first byte
+    const std::string other = test::StoredBytes(list);
+    std::size_t at = 0;
+    while (at < bytes.size() && bytes[at] == other[at]) {
+        ++at;
+    }
+    ASSERT_LT(at, bytes.size());
+    {
+        // The version before stores no residual strength after the soil.
+        const auto older = UseDocVersion(kFirstVersionWithResidualStrength - 1);
+        test::LoadBytes(back, std::string(bytes).erase(at, 2 * sizeof(double)));
+        EXPECT_FALSE(isvalids(back.GetStratumProp(0).residualCohesion) || isvalids(back.GetStratumProp(0).residualPhi));
+        EXPECT_EQ(back.GetStratumProp(0).phi, 30);
+    }
+    list.GetStratumProp(0).residualPhi = 95;
+    EXPECT_THROW(test::LoadBytes(back, test::StoredBytes(list)), ArchiveError);
 }
 
 TEST(SectionRecord, DamageIsRefusedOrLeavesASectionThatCanBeUsed) {

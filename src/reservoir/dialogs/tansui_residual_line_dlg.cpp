@@ -1,0 +1,405 @@
+#include "reservoir/dialogs/tansui_residual_line_dlg.h"
+
+#include <algorithm>
+
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/slide_face.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/input/units/unit_filter.h"
+#include "platform/ui/drawing/dc.h"
+
+namespace {
+
+using Row = ResidualPointRow;
+
+constexpr int kDecimals = 3;
+constexpr COLORREF kStagePen = RGB(0, 192, 255);
+constexpr COLORREF kStrataPen = RGB(208, 208, 0);
+constexpr COLORREF kWaterPen = RGB(0, 0, 255);
+constexpr COLORREF kSlipPen = RGB(255, 0, 0);
+constexpr COLORREF kGroundPen = RGB(0, 160, 0);
+constexpr COLORREF kResidualPen = RGB(0, 128, 255);
+constexpr COLORREF kMarker = RGB(208, 0, 208);
+
+std::vector<Row> RowsOf(const std::vector<CDPoint>& points) {
+    std::vector<Row> rows;
+    for (const CDPoint& point : points) {
+        rows.push_back({point.x, point.y});
+    }
+    return rows;
+}
+
+std::vector<CDPoint> Valid(const std::vector<CDPoint>& points) {
+    std::vector<CDPoint> valid;
+    std::copy_if(points.begin(), points.end(), std::back_inserter(valid),
+                 [](const CDPoint& point) { return point.IsValidPoint(); });
+    return valid;
+}
+
+void Include(SectionExtent& extent, const CShape* shape) {
+    if (!shape) {
+        return;
+    }
+    for (const CDPoint& point : shape->GetValidPoints()) {
+        extent.left = std::min(extent.left, point.x);
+        extent.right = std::max(extent.right, point.x);
+        extent.bottom = std::min(extent.bottom, point.y);
+        extent.top = std::max(extent.top, point.y);
+    }
+}
+
+}  // namespace
+
+InputColumn<Row> CTansuiResidualLineDlg::CoordinateColumn(CString heading, bool isX) {
+    // Text cells, so that "*" can be typed: it takes the ground at the other coordinate of the row.
+    return {.field = {input_table::Look(std::move(heading), ui::CellType::Text(), {.minChars = 10})},
+            .get =
+                [isX](const Row& row) {
+                    const double value = isX ? row.x : row.y;
+                    return isvalids(value) ? ui::CellValue(CString(FormatFixed(value, kDecimals))) : ui::CellValue();
+                },
+            .set =
+                [this, isX](Row& row, const ui::CellValue& entry) {
+                    const auto* text = std::get_if<std::string>(&entry);
+                    double& value = isX ? row.x : row.y;
+                    if (text && TrimString(*text) == "*") {
+                        OnStar(row, isX);
+                        return;
+                    }
+                    const std::optional<double> number = text ? ParseDouble(TrimString(*text)) : std::nullopt;
+                    value = number ? AsKept(*number, kDecimals) : kNotSet;
+                }};
+}
+
+CTansuiResidualLineDlg::CTansuiResidualLineDlg()
+    : CDialog(nullptr, "自動計算 - 湛水斜面計算"),
+      m_waterTable({NumberColumn("X座標 (m)", &Row::x, AnyNumber(kDecimals)),
+                    NumberColumn("Y座標 (m)", &Row::y, AnyNumber(kDecimals))},
+                   {.visibleRows = 6, .readOnly = true}),
+      m_residualTable({CoordinateColumn("X座標 (m)", true), CoordinateColumn("Y座標 (m)", false)},
+                      {.visibleRows = 6, .spareRows = 1, .rowEditing = true}),
+      m_ratioTable(
+          {ShownColumn<RatioRow>("最高水位 → B水位", [](const RatioRow& row) { return CString(row.row3); }),
+           ShownColumn<RatioRow>("最高水位 → 最低水位", [](const RatioRow& row) { return CString(row.row5); })},
+          {.recordHeadings = {"(参考) 残留率"}, .visibleRows = 1}) {
+    SetLayout(ui::Column{
+        m_caseSheet,
+        ui::Row{
+            ui::Column{ui::Row{"水位名", m_waterName}, m_waterTable, ui::Row{"水位名", m_residualName},
+                       m_residualTable},
+            ui::Column{m_view, ui::Row{m_mouseBox, m_hint, ui::Stretch{}}, m_readout},
+        },
+        ui::Row{
+            ui::Column{m_ratioTable, "水位線座標を編集する際、「*」を入力したら",
+                       "その位置での地表面座標が表示されます。", ui::Stretch{}},
+            m_sketch,
+            ui::Stretch{},
+            ui::Column{ui::Stretch{}, ui::Row{OkButton("残留水位ラインの確定"), CancelButton()}},
+        },
+    });
+    SetResizable();
+    m_residualTable.Bind(m_residualRows);
+    m_waterTable.Bind(m_waterRows);
+    m_ratioTable.Bind(m_ratioRows);
+    m_residualTable.OnRecordsEdited([this] {
+        if (!m_filling) {
+            RecalcAll();
+        }
+    });
+    m_residualTable.OnFieldEntered([this](int, int) { m_view.Invalidate(); });
+    m_mouseBox.OnChange([this] { OnMouseInput(); });
+    m_view.OnPaint([this](CDC& dc, const CRect& area) { DrawView(dc, area); });
+    m_view.OnMouseDown([this](const ui::CanvasMouse& mouse) { OnViewMouseDown(mouse); });
+    m_view.OnMouseMove([this](const ui::CanvasMouse& mouse) { OnViewMouseMove(mouse); });
+    m_view.OnMouseLeave([this] {
+        m_mouseOver = false;
+        m_readout.SetWindowText("");
+        m_view.Invalidate();
+    });
+    m_sketch.OnPaint([this](CDC& dc, const CRect& area) { DrawSketch(dc, area); });
+}
+
+void CTansuiResidualLineDlg::OnInitDialog() {
+    FillTables();
+    RecalcAll();
+}
+
+void CTansuiResidualLineDlg::FillTables() {
+    const StudyContext& context = m_model.Context();
+    m_caseSheet.Show(context);
+    if (const CSpWaterLevel* water = context.WaterLevel()) {
+        m_waterName.SetValue(water->GetName());
+        m_waterRows = RowsOf(water->GetPoints());
+    }
+    m_waterTable.ShowRecords();
+    // Every point of the stored line, however many: the table grows to hold them.
+    m_residualRows = RowsOf(m_model.residualLine.GetPoints());
+    m_residualName.SetValue(m_model.residualLine.GetName());
+    m_residualTable.ShowRecords();
+    m_readout.SetWindowText("");
+    m_hint.ShowWindow(false);
+}
+
+std::vector<CDPoint> CTansuiResidualLineDlg::ReadLine() const {
+    int last = -1;
+    for (int r = static_cast<int>(m_residualRows.size()) - 1; r >= 0; --r) {
+        if (AllSet(m_residualRows[r].x, m_residualRows[r].y)) {
+            last = r;
+            break;
+        }
+    }
+    std::vector<CDPoint> line;
+    for (int r = 0; r <= last; ++r) {
+        line.emplace_back(m_residualRows[r].x, m_residualRows[r].y);
+    }
+    return line;
+}
+
+void CTansuiResidualLineDlg::RecalcAll() {
+    m_line = ReadLine();
+    const StudyContext& context = m_model.Context();
+    if (context.list && context.workingCase) {
+        const std::vector<CDPoint> valid = Valid(m_line);
+        m_ratios[0] = CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, level3);
+        m_ratios[1] = CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, level5);
+    }
+    m_ratioRows[0] = {ResidualRatioText(m_ratios[0]), ResidualRatioText(m_ratios[1])};
+    m_ratioTable.ShowRecords();
+    m_view.Invalidate();
+}
+
+std::string CTansuiResidualLineDlg::RatioText(int index) const {
+    return index == 0 ? m_ratioRows[0].row3 : m_ratioRows[0].row5;
+}
+
+void CTansuiResidualLineDlg::OnStar(Row& row, bool fillX) {
+    const CSpTopograph* ground = m_model.Context().Ground();
+    const double other = fillX ? row.y : row.x;
+    // Without the other coordinate there is nothing to look up, and the cell stays empty.
+    if (!ground || !isvalids(other)) {
+        (fillX ? row.x : row.y) = kNotSet;
+        return;
+    }
+    const double value = fillX ? ground->GetX(other) : ground->GetY(other);
+    (fillX ? row.x : row.y) = isvalids(value) ? AsKept(value, kDecimals) : kNotSet;
+}
+
+void CTansuiResidualLineDlg::OnMouseInput() {
+    m_mouseInput = m_mouseBox.GetValue();
+    m_hint.ShowWindow(m_mouseInput);
+    m_view.Invalidate();
+}
+
+ViewInf CTansuiResidualLineDlg::ViewOf(const CRect& area) const {
+    const StudyContext& context = m_model.Context();
+    SectionExtent range = context.list ? context.list->GetExtent() : SectionExtent{};
+    Include(range, context.Ground());
+    Include(range, context.WaterLevel());
+    Include(range, context.SlipSurface());
+    range.left = CUnitFilter::RoundUnitDown(range.left, UnitKind::ViewRange);
+    range.bottom = CUnitFilter::RoundUnitDown(range.bottom, UnitKind::ViewRange);
+    range.right = CUnitFilter::RoundUnitUp(range.right, UnitKind::ViewRange);
+    range.top = CUnitFilter::RoundUnitUp(range.top, UnitKind::ViewRange);
+    const double marginX = 0.05 * area.Width();
+    const double marginY = 0.05 * area.Height();
+    return ViewInf(range, {area.left + marginX, area.top + marginY, area.right - marginX, area.bottom - marginY});
+}
+
+CDPoint CTansuiResidualLineDlg::Snap(CDPoint point, bool shift, bool control) const {
+    if (!shift && !control) {
+        return point;
+    }
+    const StudyContext& context = m_model.Context();
+    if (!context.list || !context.workingCase) {
+        return point;
+    }
+    std::optional<NearPoint> best;
+    for (const ShapeKind kind : {ShapeKind::Topograph, ShapeKind::WaterLevel, ShapeKind::SlideFace}) {
+        for (const CShape* shape : context.workingCase->GetShapeActiveList(kind, *context.list)) {
+            // Shift takes precedence: the nearest node; Ctrl: the nearest point on a line.
+            const std::optional<NearPoint> near = shift ? shape->FindNearPoint(point) : shape->GetOnlineNear(point);
+            if (near && (!best || near->distance < best->distance)) {
+                best = near;
+            }
+        }
+    }
+    // Without any candidate the point stays where it was clicked.
+    return best ? best->point : point;
+}
+
+void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
+    if (!m_mouseInput) {
+        m_readout.SetWindowText("");
+        return;
+    }
+    const ViewInf view = ViewOf(m_view.GetClientRect());
+    m_mouse = Snap(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouseOver = true;
+    m_readout.SetWindowText(Format("( X , Y ) = ( %.3f , %.3f )", m_mouse.x, m_mouse.y));
+    m_view.Invalidate();
+}
+
+void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
+    if (!m_mouseInput) {
+        return;
+    }
+    if (mouse.button == ui::CanvasMouse::Button::Right) {
+        // A right click ends mouse input.
+        m_mouseInput = false;
+        m_mouseBox.SetValue(false);
+        m_readout.SetWindowText("");
+        m_hint.ShowWindow(false);
+        m_view.Invalidate();
+        return;
+    }
+    const int row = m_residualTable.GetActiveRecord();
+    const int points = static_cast<int>(m_line.size());
+    if (mouse.button != ui::CanvasMouse::Button::Left || row < 0 || row > points) {
+        return;
+    }
+    const ViewInf view = ViewOf(m_view.GetClientRect());
+    m_mouse = Snap(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_filling = true;
+    if (row >= static_cast<int>(m_residualRows.size())) {
+        m_residualRows.resize(static_cast<std::size_t>(row) + 1);
+    }
+    m_residualRows[static_cast<std::size_t>(row)] = {AsKept(m_mouse.x, kDecimals), AsKept(m_mouse.y, kDecimals)};
+    m_residualTable.ShowRecords();
+    m_filling = false;
+    RecalcAll();
+    m_residualTable.SetActiveRecord(row + 1, 0);
+}
+
+void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
+    const StudyContext& context = m_model.Context();
+    if (!context.list || !context.workingCase) {
+        return;
+    }
+    const ViewInf view = ViewOf(area);
+    const SectionExtent shown = view.GetVisibleRange();
+    const auto tools = dc.Select(CPen::Solid(kStagePen), CBrush::Null());
+    for (const sTansuiLevelRow& row : m_model.rows) {
+        if (isvalids(row.level)) {
+            view.Line(dc, {shown.left, row.level}, {shown.right, row.level});
+            if (row.level >= shown.bottom && row.level <= shown.top) {
+                const CPoint p = view.ToDevice({shown.left, row.level});
+                for (int k = 0; k < 3; ++k) {
+                    dc.Line({p.x + 10 - 2 * k, p.y + 6 - 2 * k}, {p.x + 14 + 2 * k, p.y + 6 - 2 * k});
+                }
+                dc.Polygon({CPoint{p.x + 12, p.y - 2}, CPoint{p.x + 17, p.y - 10}, CPoint{p.x + 7, p.y - 10}});
+            }
+        }
+    }
+    if (const CSpTopograph* ground = context.Ground()) {
+        dc.SelectObject(CPen::Solid(kStrataPen));
+        // Every stratum, closed.
+        for (const CSpStratum& stratum : ground->GetPolyArray()) {
+            view.Polygon(dc, stratum.GetValidPoints());
+        }
+    }
+    if (const CSpWaterLevel* water = context.WaterLevel()) {
+        dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, kWaterPen});
+        view.Polyline(dc, water->GetValidPoints());
+    }
+    if (const std::optional<CSpSlideFace> slip = context.FittedSlipSurface()) {
+        dc.SelectObject(CPen::Solid(kSlipPen));
+        // Arcs as short chords.
+        if (const std::optional<ValueRange> span = slip->GetShapeRange()) {
+            constexpr int kChords = 120;
+            std::vector<CDPoint> points;
+            for (int i = 0; i <= kChords; ++i) {
+                const double x = span->low + span->Length() * i / kChords;
+                points.emplace_back(x, slip->GetMinY(x));
+            }
+            view.Polyline(dc, Valid(points));
+        }
+    }
+    if (const CSpTopograph* ground = context.Ground()) {
+        dc.SelectObject(CPen::Solid(kGroundPen));
+        view.Polyline(dc, ground->GetValidPoints());
+    }
+
+    const std::vector<CDPoint> line = Valid(m_line);
+    dc.SelectObject(CPen::Solid(kResidualPen, 2));
+    view.Polyline(dc, line);
+    const int row = m_residualTable.GetActiveRecord();
+    const int n = static_cast<int>(m_line.size());
+    if (m_mouseInput && m_mouseOver && n >= 1 && row >= 0) {
+        dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kResidualPen});
+        const auto pointOf = [&](int index) { return m_line[static_cast<std::size_t>(index)]; };
+        const auto band = [&](int index) {
+            if (index >= 0 && index < n && pointOf(index).IsValidPoint()) {
+                view.Line(dc, pointOf(index), m_mouse);
+            }
+        };
+        if (row == 0 && n >= 2) {
+            band(1);
+        } else if (row >= 1 && (row == n - 1 || row == n)) {
+            band(row - 1);
+        } else if (row >= 1 && row < n - 1 && n > 2) {
+            band(row - 1);
+            band(row + 1);
+        }
+    }
+    if (row >= 0 && row < static_cast<int>(m_residualRows.size())) {
+        const CDPoint marked(m_residualRows[row].x, m_residualRows[row].y);
+        if (marked.IsValidPoint()) {
+            const CPoint p = view.ToDevice(marked);
+            dc.SelectObject(CPen::Solid(kMarker));
+            dc.SelectObject(CBrush::Null());
+            dc.Rectangle({p.x - 3, p.y - 3, p.x + 3, p.y + 3});
+        }
+    }
+}
+
+// The definition of the ratio: in the band of the drawdown and inside the sliding mass, the soil ABCDEF that lay
+// between the ground and the groundwater, of which BCDE stays below the residual line.
+void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
+    const double w = area.Width();
+    const double h = area.Height();
+    const auto at = [&](double x, double y) { return CPoint{area.left + x * w, area.top + y * h}; };
+    {
+        const auto fill = dc.Select(CPen::Null(), CBrush{RGB(255, 230, 190)});
+        dc.Polygon({at(0.28, 0.30), at(0.46, 0.30), at(0.62, 0.42), at(0.48, 0.62), at(0.36, 0.62), at(0.28, 0.55)});
+    }
+    {
+        const auto fill = dc.Select(CPen::Null(), CBrush{RGB(150, 200, 255), ui::BrushStyle::Cross});
+        dc.Polygon({at(0.32, 0.45), at(0.52, 0.47), at(0.48, 0.62), at(0.36, 0.62)});
+    }
+    const auto pens = dc.Select(CPen::Solid(kGroundPen, 2), CBrush::Null());
+    dc.Polyline({at(0.02, 0.75), at(0.18, 0.75), at(0.62, 0.18), at(0.98, 0.18)});
+    dc.SelectObject(CPen::Solid(kSlipPen));
+    dc.Polyline({at(0.16, 0.75), at(0.36, 0.80), at(0.62, 0.62), at(0.78, 0.30), at(0.80, 0.18)});
+    dc.SelectObject(CPen::Solid(kStagePen));
+    dc.Line(at(0.02, 0.30), at(0.46, 0.30));
+    dc.Line(at(0.02, 0.62), at(0.36, 0.62));
+    dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, kWaterPen});
+    dc.Polyline({at(0.46, 0.30), at(0.70, 0.26), at(0.98, 0.24)});
+    dc.SelectObject(CPen::Solid(kResidualPen, 2));
+    dc.Polyline({at(0.28, 0.55), at(0.52, 0.47), at(0.98, 0.36)});
+    dc.TextOut(at(0.03, 0.29), "最高水位", {ui::HAlign::Left, ui::VAlign::Bottom});
+    dc.TextOut(at(0.03, 0.61), "下降水位", {ui::HAlign::Left, ui::VAlign::Bottom});
+    dc.TextOut(at(0.99, 0.23), "地下水位", {ui::HAlign::Right, ui::VAlign::Bottom});
+    dc.TextOut(at(0.99, 0.35), "残留水位", {ui::HAlign::Right, ui::VAlign::Bottom});
+    dc.TextOut(at(0.02, 0.97), "残留率 ＝ BCDE ／ ABCDEF", {ui::HAlign::Left, ui::VAlign::Bottom});
+}
+
+void CTansuiResidualLineDlg::OnOK() {
+    m_line = ReadLine();
+    m_model.residualLine.SetPoints(m_line);
+    m_model.residualLine.SetName(TrimString(m_residualName.GetValue()));
+    CSpWaterLevel fitted;
+    const CSpTopograph* ground = m_model.Context().Ground();
+    const bool fits = CConditionList::GetFitWtoG() && ground && fitted.CreateFitSuii(*ground, m_model.residualLine);
+    m_model.residualLineFitted.SetPoints(fits ? fitted.GetPoints() : m_model.residualLine.GetPoints());
+    m_model.residualLineFitted.SetName(m_model.residualLine.GetName());
+    // A ratio that could not be computed keeps the model's value.
+    if (m_ratios[1]) {
+        m_model.residualRatio5 = m_ratios[1]->ratio;
+    }
+    if (m_ratios[0]) {
+        m_model.residualRatio3 = m_ratios[0]->ratio;
+    }
+    EndDialog(IDOK);
+}

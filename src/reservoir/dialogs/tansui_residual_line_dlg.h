@@ -1,0 +1,82 @@
+#pragma once
+
+#include <vector>
+
+#include "common/controls/input_table.h"
+#include "common/study_ui/case_sheets.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+#include "reservoir/model/residual_ratio.h"
+#include "reservoir/model/tansui.h"
+
+/// One row of a point table of the editor. A coordinate that is not set is an empty cell.
+struct ResidualPointRow {
+    double x = kNotSet;
+    double y = kNotSet;
+};
+
+/// The editor of the residual water-level line: the groundwater that stays in the slope after the reservoir has
+/// fallen. Points are typed, filled from the ground with "*", or clicked in the view; the residual ratios of the
+/// drawdowns to the levels of rows 3 and 5 follow every change.
+class CTansuiResidualLineDlg : public ui::CDialog {
+public:
+    CTansuiResidualLineDlg();
+
+    // Set by the opener; not set where the stage table has no level.
+    double highestLevel = kNotSet;
+    double level3 = kNotSet;
+    double level5 = kNotSet;
+
+    /// The opener's data, copied in before the dialog runs; OK writes into it.
+    CTansuiData& Model() { return m_model; }
+
+    /// The residual line as the table gives it: rows 1 to the last complete one, an incomplete row standing for a point
+    /// that is not set.
+    std::vector<CDPoint> ReadLine() const;
+    /// The two ratio cells.
+    std::string RatioText(int index) const;
+
+private:
+    void OnInitDialog() override;
+    void OnOK() override;
+    void FillTables();
+    void RecalcAll();
+    void OnStar(ResidualPointRow& row, bool fillX);
+    void OnMouseInput();
+    void OnViewMouseDown(const ui::CanvasMouse& mouse);
+    void OnViewMouseMove(const ui::CanvasMouse& mouse);
+    ViewInf ViewOf(const CRect& area) const;
+    CDPoint Snap(CDPoint point, bool shift, bool control) const;
+    void DrawView(CDC& dc, const CRect& area) const;
+    void DrawSketch(CDC& dc, const CRect& area) const;
+    InputColumn<ResidualPointRow> CoordinateColumn(CString heading, bool isX);
+
+    CTansuiData m_model;
+    std::vector<CDPoint> m_line;  ///< The working residual line.
+    std::optional<ResidualRatio> m_ratios[2];
+    CDPoint m_mouse;
+    bool m_mouseInput = false;
+    bool m_mouseOver = false;
+    bool m_filling = false;
+
+    std::vector<ResidualPointRow> m_waterRows;
+    std::vector<ResidualPointRow> m_residualRows;
+    struct RatioRow {
+        std::string row3;
+        std::string row5;
+    };
+    std::vector<RatioRow> m_ratioRows = std::vector<RatioRow>(1);
+
+    CCaseSheet m_caseSheet;
+    ui::TextField m_waterName{{.width = 20, .readOnly = true}};
+    InputTable<ResidualPointRow> m_waterTable;
+    ui::TextField m_residualName{{.width = 20}};
+    InputTable<ResidualPointRow> m_residualTable;
+    ui::CheckBox m_mouseBox{"マウス入力"};
+    ui::Label m_hint{"[+Shift]節点選択 [+Ctrl]線上選択"};
+    ui::Label m_readout{"", {.width = 34}};
+    ui::Canvas m_view{{.width = 520, .height = 300}};
+    InputTable<RatioRow> m_ratioTable;
+    ui::Canvas m_sketch{{.width = 300, .height = 150, .grows = false}};
+};

@@ -1,0 +1,306 @@
+#include <gmock/gmock.h>
+
+#include "common/report_content.h"
+#include "platform/calc/stability.h"
+#include "platform/input/model/case.h"
+#include "platform/input/shapes/water_level.h"
+#include "platform/ui/clipboard.h"
+#include "reservoir/dialogs/tansui_residual_line_dlg.h"
+#include "reservoir/model/tansui.h"
+#include "support/journey.h"
+#include "support/journey_steps.h"
+
+namespace {
+
+using test::SheetDriver;
+using test::Window;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr CountermeasureKind kReservoir = CountermeasureKind::Reservoir;
+constexpr char kTitle[] = "自動計算－湛水斜面計算";
+constexpr char kByRatios[] = "残留間隙水圧の残留率を設定して検討する。";
+constexpr char kByLine[] = "残留水位ラインを設定して検討する。";
+
+void ChooseMethod(const char* choice) {
+    test::ExpectDialog("湛水斜面計算の計算条件", [choice](Window& dialog) {
+        dialog.Click(choice);
+        dialog.Click("決定");
+    });
+}
+
+/// Rows 1, 3 and 5 at 130, 115 and 100 m, all rising and falling, by 5 m.
+void TypeLevels(Window& dialog, bool withRatios) {
+    SheetDriver stages(dialog, "湛水標高(m)");
+    for (const auto& [row, level] : {std::pair{1, "130"}, {3, "115"}, {5, "100"}}) {
+        stages.Type("湛水標高(m)", row, level);
+        stages.Click(2, row);
+        stages.Click(4, row);
+    }
+    for (const int row : {3, 5}) {
+        stages.Type("上昇ピッチ(m)", row, "5");
+    }
+    for (const int row : {1, 3}) {
+        stages.Type("下降ピッチ(m)", row, "5");
+        if (withRatios) {
+            stages.Type("残留率(%)", row, row == 1 ? "40" : "30");
+        }
+    }
+}
+
+/// The Fs of the case at a stage, calculated on its own.
+FsPr StageFs(test::Journey& host, double level, ReservoirStageDirection direction, double before, double ratio) {
+    CCase stage = host.Case("湛水前");
+    stage.SetSikiSelect(Formula::Reservoir);
+    stage.SetQuake(QuakeMode::NormalOnly);
+    stage.reservoir = {.method = ReservoirMethod::ReviseStandard,
+                       .level = level,
+                       .direction = direction,
+                       .levelBefore = before,
+                       .residualRatio = ratio};
+    return CalculateStability(host.Conditions(), stage).result;
+}
+
+double Shown(double fs) {
+    return std::round(fs * 1000) / 1000;
+}
+
+TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
+    test::Journey host("reservoir_slope");
+    ChooseMethod(kByRatios);
+    test::ExpectDialog(kTitle, [&](Window& dialog) {
+        EXPECT_FALSE(dialog.IsShown("残留水位の設定へ"));
+        EXPECT_EQ(dialog.CurrentTab(), "基準水面法");
+        TypeLevels(dialog, true);
+        // A row without level keeps its pitches and ratio locked.
+        SheetDriver stages(dialog, "湛水標高(m)");
+        EXPECT_TRUE(stages.IsLocked("上昇ピッチ(m)", 2));
+        EXPECT_TRUE(stages.IsLocked("残留率(%)", 4));
+        EXPECT_FALSE(stages.IsLocked("残留率(%)", 3));
+
+        dialog.Click("計算開始");
+        SheetDriver up(dialog, "湛水標高(m)", 0);
+        SheetDriver down(dialog, "湛水標高(m)", 1);
+        EXPECT_THAT(up.ColumnTexts("湛水標高(m)"),
+                    ElementsAre("100.000", "105.000", "110.000", "115.000", "120.000", "125.000", "130.000"));
+        EXPECT_THAT(down.ColumnTexts("湛水標高(m)"),
+                    ElementsAre("130.000", "125.000", "120.000", "115.000", "110.000", "105.000", "100.000"));
+        // Each row is the stage as the case calculates it alone: rising in the steady state, falling with 40 % of the
+        // water between 130 m and the level, and from 115 m down with 30 %.
+        EXPECT_EQ(up.Number("常時 Fs", 4), Shown(StageFs(host, 115, ReservoirStageDirection::Rising, 115, 0).fs));
+        EXPECT_EQ(down.Number("常時 Fs", 2), Shown(StageFs(host, 125, ReservoirStageDirection::Falling, 130, 0.4).fs));
+        EXPECT_EQ(down.Number("常時 Fs", 7), Shown(StageFs(host, 100, ReservoirStageDirection::Falling, 130, 0.3).fs));
+        // The drawdown starts where the reservoir stood, and the water that stays weakens the slope.
+        EXPECT_EQ(down.Text("常時 Fs", 1), up.Text("常時 Fs", 7));
+        for (int row = 2; row <= 7; ++row) {
+            EXPECT_LT(down.Number("常時 Fs", row), up.Number("常時 Fs", 9 - row)) << row;
+        }
+        EXPECT_EQ(down.ForeColor("常時 Fs", 7), kRed);  // 1.149 < 1.2
+        EXPECT_EQ(up.ForeColor("常時 Fs", 1), kBlue);
+        EXPECT_EQ(up.Text("地震時 Fs", 1), "");
+
+        up.Click("湛水標高(m)", 3);
+        EXPECT_EQ(host.Hub().StateOf<CTansuiData>(kReservoir).workingCopy->GetActiveTansui()->level, 110);
+
+        // The clipboard names the seismic columns though the normal condition is calculated alone, and ends each line
+        // after the normal Pr.
+        dialog.Click("データをクリップボードにコピー");
+        const std::vector<CString> lines = SplitLines(GetClipboardText());
+        ASSERT_EQ(lines.size(), 18u);
+        EXPECT_EQ(lines[0], "上昇時計算結果");
+        EXPECT_EQ(lines[1], " No. \t 湛水標高(m) \t 常時Fs \t 常時Pr(kN/m) \t 地震時Fs \t 地震時Pr(kN/m) ");
+        EXPECT_EQ(lines[5], "4\t115.000\t" + up.Text("常時 Fs", 4) + "\t" + up.Text("常時 Pr(kN/m)", 4) + "\t");
+        EXPECT_EQ(lines[9], "下降時計算結果");
+
+        // Ticked stages go into the report; Word takes 20 at most.
+        for (int row = 1; row <= 7; ++row) {
+            up.Click("詳細印刷", row);
+            down.Click("詳細印刷", row);
+        }
+        dialog.Click("Word 出力");
+        ReportContent report = host.Hub().GetReportSource()->GetReportContent();
+        ASSERT_GE(report.tables.size(), 4u);
+        EXPECT_EQ(report.tables[2].caption, "安全率･必要抑止力（上昇時・詳細印刷）");
+        EXPECT_EQ(report.tables[2].rows.size(), 7u);
+        EXPECT_EQ(report.tables[2].rows[3][1].text, up.Text("常時 Fs", 4));
+        EXPECT_EQ(report.drawings.size(), 2u);
+
+        dialog.SelectTab(" 相関図 ");
+        dialog.SavePicture("reservoir_graphs");
+        dialog.SelectTab(" 結果一覧と印刷 ");
+        dialog.Click("全OFF");
+        EXPECT_FALSE(dialog.IsChecked("総括表"));
+        dialog.Click("閉じる");
+    });
+    host.Open(kReservoir, "湛水前");
+    // The report items are the session's, not the document's.
+    EXPECT_EQ(host.Hub().StateOf<CTansuiData>(kReservoir).data.IsPrint(1), 0);
+
+    host.SaveAndReopen();
+    const CTansuiData& stored = host.Hub().StateOf<CTansuiData>(kReservoir).data;
+    EXPECT_EQ(stored.rows[2].level, 115);
+    EXPECT_EQ(stored.rows[0].residualRatio, 40);
+    EXPECT_EQ(stored.residualMode, 0);
+    EXPECT_EQ(stored.GetArrayUpNum(), 0);  // results are not stored
+}
+
+TEST(Reservoir, TheSeismicConditionNeedsKh1AndLambdaFromABackCalculatedFs) {
+    test::Journey host("reservoir_slope");
+    // F: the seismic Fs of the case itself with Kh₁ = 0.15, by its own formula.
+    CCase seismic = host.Case("湛水前");
+    seismic.kh = 0.15;
+    seismic.SetQuake(QuakeMode::NormalAndSeismic);
+    const double f = CalculateStability(host.Conditions(), seismic).result.fsSeismic;
+    ASSERT_TRUE(isvalids(f));
+
+    ChooseMethod(kByRatios);
+    test::ExpectDialog(kTitle, [&](Window& dialog) {
+        TypeLevels(dialog, true);
+        dialog.Click("常時 ＋ 地震時");
+        dialog.Type("地盤水平震度  Kh₁ =", 0.15);
+        test::ExpectMessage("条件が不足しています。");
+        dialog.Click("計算開始");  // no λ yet
+
+        dialog.Type("Fs =", 1.0);
+        dialog.Focus("下降時震度  Kh₂ =");
+        EXPECT_EQ(dialog.Text("λ ="), FormatFixed(1.0 / f, 3));
+        dialog.Type("下降時震度  Kh₂ =", 0.1);
+        dialog.Click("計算開始");
+        SheetDriver up(dialog, "湛水標高(m)", 0);
+        SheetDriver down(dialog, "湛水標高(m)", 1);
+        // Under the earthquake every stage stands less safely.
+        for (int row = 1; row <= 7; ++row) {
+            EXPECT_LT(up.Number("地震時 Fs", row), up.Number("常時 Fs", row)) << row;
+            EXPECT_LT(down.Number("地震時 Fs", row), down.Number("常時 Fs", row)) << row;
+        }
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    host.Open(kReservoir, "湛水前");
+}
+
+TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
+    test::Journey host("reservoir_slope");
+    ChooseMethod(kByLine);
+    const std::vector<CDPoint> residual{{30, 100}, {60, 115}, {100, 126}, {160, 134}};
+    test::ExpectDialog(kTitle, [&](Window& dialog) {
+        SheetDriver stages(dialog, "湛水標高(m)");
+        EXPECT_TRUE(stages.IsHidden("残留率(%)"));
+        stages.Type("湛水標高(m)", 1, "130");
+        test::ExpectMessage("残留水位線設定では、最高水位を含む２本の湛水線が必要です。");
+        dialog.Click("残留水位の設定へ");
+        stages.Type("湛水標高(m)", 5, "100");
+        stages.Click(4, 1);
+        stages.Click(4, 5);
+        stages.Type("下降ピッチ(m)", 1, "10");
+
+        test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& editor) {
+            EXPECT_EQ(SheetDriver(editor, "ケース名").Text("水位", 1), "常時地下水位");
+            SheetDriver points(editor, "X座標 (m)", 1);
+            for (int row = 1; row <= 4; ++row) {
+                points.Type("X座標 (m)", row, FormatFixed(residual[row - 1].x, 3));
+                points.Type("Y座標 (m)", row, FormatFixed(residual[row - 1].y, 3));
+            }
+            // "*" takes the ground at the other coordinate: 96 m at x = 30 on the lower flat.
+            points.Type("X座標 (m)", 5, "30");
+            points.Type("Y座標 (m)", 5, "*");
+            EXPECT_EQ(points.Text("Y座標 (m)", 5), "96.000");
+            points.Type("X座標 (m)", 5, "");
+            points.Type("Y座標 (m)", 5, "");
+            SheetDriver ratios(editor, "(参考) 残留率");
+            EXPECT_EQ(ratios.Text(1, 1), "- ");  // no level in row 3
+            EXPECT_THAT(ratios.Text(2, 1), HasSubstr(" (%)"));
+            editor.SetChecked("マウス入力");
+            EXPECT_TRUE(editor.IsShown("[+Shift]節点選択 [+Ctrl]線上選択"));
+            editor.Click("残留水位ラインの確定");
+        });
+        dialog.Click("残留水位の設定へ");
+        dialog.Click("計算開始");
+
+        SheetDriver down(dialog, "湛水標高(m)", 1);
+        EXPECT_THAT(down.ColumnTexts("湛水標高(m)"), ElementsAre("130.000", "120.000", "110.000", "100.000"));
+        // Without rising stages the first falling one is chosen, which may be registered.
+        EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        down.Click("湛水標高(m)", 3);
+        EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        test::Register(dialog);
+        dialog.Click("閉じる");
+    });
+    host.Open(kReservoir, "湛水前");
+
+    EXPECT_TRUE(host.Hub().caseRegistered);
+    const CCase& registered = host.Case("湛水前(2)");
+    EXPECT_EQ(registered.reservoir.level, 110);
+    EXPECT_EQ(registered.GetQuake(), QuakeMode::NormalOnly);
+    const CSpWaterLevel* water = registered.GetActiveWaterLevel(host.Conditions());
+    ASSERT_TRUE(water);
+    // The residual line fitted to the ground: it stands above the ground only on the lower flat, at 96 m.
+    EXPECT_DOUBLE_EQ(water->GetY(60), 108);
+    EXPECT_DOUBLE_EQ(water->GetY(100), 126);
+
+    host.SaveAndReopen();
+    const CTansuiData& stored = host.Hub().StateOf<CTansuiData>(kReservoir).data;
+    EXPECT_EQ(stored.residualMode, 1);
+    EXPECT_EQ(stored.residualLine.GetPoints(), residual);
+    EXPECT_GT(stored.residualRatio5, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotCompute) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    std::vector<CDPoint> many;
+    for (int i = 0; i <= 12; ++i) {
+        many.emplace_back(30 + 10 * i, 100 + 2.5 * i);
+    }
+    data.residualLine.SetPoints(many);
+    data.residualRatio3 = 0.25;
+
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;  // row 3 has no level
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        EXPECT_EQ(points.Text("X座標 (m)", 13), "150.000");
+        // "*" without the other coordinate leaves the cell empty.
+        points.Type("Y座標 (m)", 14, "*");
+        EXPECT_EQ(points.Text("Y座標 (m)", 14), "");
+        // An incomplete row above the last complete one stays a point of its own that is not set.
+        points.Type("Y座標 (m)", 2, "");
+        dialog.Click("残留水位ラインの確定");
+    });
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    const std::vector<CDPoint>& stored = editor.Model().residualLine.GetPoints();
+    ASSERT_EQ(stored.size(), many.size());
+    EXPECT_FALSE(isvalids(stored[1].y));
+    EXPECT_EQ(stored.back(), many.back());
+    EXPECT_EQ(editor.Model().residualRatio3, 0.25);
+    EXPECT_GT(editor.Model().residualRatio5, 0.0);
+    // The fitted line leaves the point that is not set out.
+    EXPECT_TRUE(std::ranges::all_of(editor.Model().residualLineFitted.GetPoints(),
+                                    [](const CDPoint& point) { return point.IsValidPoint(); }));
+}
+
+TEST(ReservoirTrial, ARepeatedTrialReplacesItsStages) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.TryalUpDown(host.Conditions(), workingCase, 130, 100, 10, 30, 1.2);
+    ASSERT_EQ(data.GetArrayUpNum(), 4);  // 100, 110, 120, 130
+    data.TryalUpDown(host.Conditions(), workingCase, 130, 100, 10, 30, 1.2);
+    EXPECT_EQ(data.GetArrayUpNum(), 4);
+    EXPECT_EQ(data.GetArrayDownNum(), 4);
+    for (const auto& stage : data.standardWater.down) {
+        EXPECT_TRUE(isvalids(stage->fs));
+    }
+    // A negative pitch gives no stages and computes nothing.
+    data.TryalUpDown(host.Conditions(), workingCase, 130, 100, -10, 30, 1.2);
+    EXPECT_EQ(data.GetArrayUpNum(), 0);
+}
+
+}  // namespace
