@@ -21,7 +21,7 @@ public:
 
     CString path = GeotextCatalogPath();
     AssignScope scope = AssignScope::AllLayers;
-    /// The specification of the active row after "代入"; none when that row was empty or there was none, so that the
+    /// The product row under the cursor after "代入"; none when that row was empty or there was none, so that the
     /// caller changes nothing.
     std::optional<CGeotextElement> chosen;
 

@@ -139,15 +139,7 @@ void CGeotextDesignCondDlg::OnOK() {
             design.excludedSurcharges.push_back(TrimString(row.name));
         }
     }
-    CAnchorArray layers;
-    design.areas.GetFullAreaAnchor(layers);
-    for (CAnchor* layer : layers) {
-        layer->alpha1 = model.alpha1;
-        layer->alpha2 = model.alpha2;
-        layer->pullOutFsNormal = model.pullOutFsNormal;
-        layer->pullOutFsSeismic = model.pullOutFsSeismic;
-        layer->correctionOn = model.correctionOn;
-    }
+    CopyDesignConditions();
     Report(true);
 }
 

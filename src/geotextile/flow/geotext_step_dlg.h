@@ -33,6 +33,20 @@ protected:
     void OnClose() override { Report(false); }
 
     CGeotextDriver& Driver() const { return m_driver; }
+    /// Gives every layer the design conditions of the template layer: α1, α2, the pull-out factors and whether the
+    /// correction is used.
+    void CopyDesignConditions() const {
+        CAnchorArray layers;
+        Design().areas.GetFullAreaAnchor(layers);
+        const CAnchor& model = Design().model;
+        for (CAnchor* layer : layers) {
+            layer->alpha1 = model.alpha1;
+            layer->alpha2 = model.alpha2;
+            layer->pullOutFsNormal = model.pullOutFsNormal;
+            layer->pullOutFsSeismic = model.pullOutFsSeismic;
+            layer->correctionOn = model.correctionOn;
+        }
+    }
     CAnchorData& Design() const { return m_driver.data; }
 
 private:

@@ -69,13 +69,7 @@ void CGeotextMaterialDlg::OnInitDialog() {
         design.StoreFillStrength(*strata);
     }
     // The design conditions hold for every layer.
-    for (CAnchor* layer : m_layers) {
-        layer->alpha1 = design.model.alpha1;
-        layer->alpha2 = design.model.alpha2;
-        layer->pullOutFsNormal = design.model.pullOutFsNormal;
-        layer->pullOutFsSeismic = design.model.pullOutFsSeismic;
-        layer->correctionOn = design.model.correctionOn;
-    }
+    CopyDesignConditions();
     m_table.Bind(m_rows);
     ShowRows();
 }

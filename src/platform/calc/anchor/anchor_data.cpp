@@ -353,41 +353,7 @@ bool CAnchorData::IsHaitiDataCheck(CString* message) const {
 }
 
 bool CAnchorData::IsHaitiDataCheckGeotextile(CString* message) const {
-    const std::vector<const CAnchor*> all = areas.AllAnchors();
-    int used = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const CAnchor& layer = *all[i];
-        if (!layer.IsInUse()) {
-            continue;
-        }
-        ++used;
-        const auto missing = [&](const char* what) {
-            return Fail(message,
-                        Format("No.%d のジオテキスタイルの%sが入力されていません。", static_cast<int>(i) + 1, what));
-        };
-        if (!layer.head.IsValidPoint()) {
-            return missing("配置座標");
-        }
-        if (!Positive(layer.lengthFree)) {
-            return missing("敷設長");
-        }
-        if (!Positive(layer.taNormal)) {
-            return missing("設計引張強さ");
-        }
-        if (!Positive(layer.pullOutFsNormal)) {
-            return missing("引抜に対する安全率");
-        }
-        if (!isvalids(layer.fillC) || !isvalids(layer.fillPhi)) {
-            return missing("盛土材料");
-        }
-    }
-    if (used == 0) {
-        return Fail(message, "ジオテキスタイルが配置されていません。");
-    }
-    if (effect < 0 || effect > 3) {
-        return Fail(message, "抑止効果が正しくありません。");
-    }
-    return true;
+    return IsHaitiDataCheckGeotextile(0, message);
 }
 
 bool CAnchorData::IsHaitiDataCheckGeotextile(int quakeMode, CString* message) const {
