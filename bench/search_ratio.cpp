@@ -48,6 +48,9 @@ double BestOf(int runs, double (*clock)(), Work work) {
     return best;
 }
 
+/// The rounds of the processor-time measurement, whose least times count.
+constexpr int kRounds = 4;
+
 }  // namespace
 
 /// With an argument, runs one part once on one thread, for an instruction count:
@@ -97,34 +100,42 @@ int main(int argc, char** argv) {
     SearchConditions governing = every;
     governing.key.keepEveryCircle = false;
 
-    CRepMesh oneCore;
-    const double everyTime = BestOf(2, ProcessorSeconds, [&] {
-        oneCore = circles.CalcRepeate(section.conditions, analysisCase, every, {.threads = 1});
-    });
-    const double governingTime = BestOf(
-        2, ProcessorSeconds, [&] { circles.CalcRepeate(section.conditions, analysisCase, governing, {.threads = 1}); });
-
     // The same circles, one by one through the calculator, into one reused record.
     const CSpTopograph& ground = *analysisCase.GetActiveTopograph(section.conditions);
     long found = 0;
-    const double calculatorTime = BestOf(2, ProcessorSeconds, [&] {
-        CircleCalculator calculator(section.conditions, analysisCase, ground, every, MakeMethod(every.key.formula));
-        CRepMeshPoint record;
-        found = 0;
-        for (int i = 0; i < centres.GetSize(); ++i) {
-            for (int k = 0; k < setting.radius.GetCount(); ++k) {
-                found += calculator.Calculate({centres.GetAt(i), setting.radius.GetAt(k)}, record);
-            }
-        }
-    });
-
     double sum = 0;
-    const double bareTime = BestOf(2, ProcessorSeconds, [&] {
-        sum = 0;
-        for (long k = 0; k < total; ++k) {
-            sum += Bishop(29 + k % 7 * 0.1, 53 + k % 11 * 0.1, 28.6 + k % 5 * 0.1);
-        }
-    });
+    CRepMesh oneCore;
+    // Each part once in every round, so that a change of load on the machine weighs on all of them alike.
+    double everyTime = 1e300;
+    double governingTime = 1e300;
+    double calculatorTime = 1e300;
+    double bareTime = 1e300;
+    for (int round = 0; round < kRounds; ++round) {
+        everyTime = std::min(everyTime, BestOf(1, ProcessorSeconds, [&] {
+                                 oneCore = circles.CalcRepeate(section.conditions, analysisCase, every, {.threads = 1});
+                             }));
+        governingTime = std::min(governingTime, BestOf(1, ProcessorSeconds, [&] {
+                                     circles.CalcRepeate(section.conditions, analysisCase, governing, {.threads = 1});
+                                 }));
+        calculatorTime =
+            std::min(calculatorTime, BestOf(1, ProcessorSeconds, [&] {
+                         CircleCalculator calculator(section.conditions, analysisCase, ground, every,
+                                                     MakeMethod(every.key.formula));
+                         CRepMeshPoint record;
+                         found = 0;
+                         for (int i = 0; i < centres.GetSize(); ++i) {
+                             for (int k = 0; k < setting.radius.GetCount(); ++k) {
+                                 found += calculator.Calculate({centres.GetAt(i), setting.radius.GetAt(k)}, record);
+                             }
+                         }
+                     }));
+        bareTime = std::min(bareTime, BestOf(1, ProcessorSeconds, [&] {
+                                sum = 0;
+                                for (long k = 0; k < total; ++k) {
+                                    sum += Bishop(29 + k % 7 * 0.1, 53 + k % 11 * 0.1, 28.6 + k % 5 * 0.1);
+                                }
+                            }));
+    }
 
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     const double wallOne =
@@ -137,7 +148,7 @@ int main(int argc, char** argv) {
 
     std::printf("circles tried %ld, with an Fs %d, kept %zu (bare loop checksum %.3f)\n", total, oneCore.circleCount,
                 oneCore.circles.size(), sum / static_cast<double>(total));
-    std::printf("one core, processor time: bare loop %.3f s\n", bareTime);
+    std::printf("one core, processor time, the least of %d rounds: bare loop %.3f s\n", kRounds, bareTime);
     std::printf("  search keeping the governing circles %.3f s = %.2f x the bare loop (at most 1.5)\n", governingTime,
                 governingTime / bareTime);
     std::printf("  search keeping every circle          %.3f s = %.2f x the bare loop (at most 1.8)\n", everyTime,

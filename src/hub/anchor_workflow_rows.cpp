@@ -43,7 +43,7 @@ public:
 };
 
 CAnchorDriver& DriverOf(CTaisakukou& hub, CountermeasureKind kind) {
-    return dynamic_cast<AnchorDriverState&>(hub.StateOf(kind)).driver;
+    return WorkflowDriver(hub, kind);
 }
 
 ModelessStart CreatePanel(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
@@ -68,6 +68,8 @@ ModelessStart CreatePanel(CTaisakukou& hub, const HubRequest& request, CCase& wo
         shown.PrepareClose();
         for (CAnchorDriver* driver : {&d19, &d20, &d21}) {
             driver->SetVornelData(nullptr, nullptr);
+            driver->SetViewInfo(nullptr);
+            driver->SetWndPointer(nullptr, nullptr);
             driver->data.SetData(nullptr, nullptr);
         }
     };
@@ -84,6 +86,10 @@ KindRow DriverRow(CountermeasureKind kind, AnchorCalcMode mode) {
 }
 
 }  // namespace
+
+CAnchorDriver& WorkflowDriver(CTaisakukou& hub, CountermeasureKind kind) {
+    return dynamic_cast<AnchorDriverState&>(hub.StateOf(kind)).driver;
+}
 
 void CTaisakukou::SetTaisakuStratumProp(const CConditionList& list) {
     CAnchorDriver& topDown = DriverOf(*this, ThirdAnchorDriver);

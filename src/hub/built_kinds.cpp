@@ -9,6 +9,7 @@
 // the file format, and documents saved without it need a way of their own to be read.
 
 #include "anchor/simple_check/anchor_simple_check_dlg.h"
+#include "anchor/staged_cut/project_cut_anc_dlg.h"
 #include "earthwork/counterweight_fill/morido_dlg.h"
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/road/kiri_mori_dlg.h"
@@ -79,6 +80,25 @@ ModelessStart CreateAnchorDialog(CTaisakukou& hub, const HubRequest& request, CC
                 if (open.IsClosedWithOk()) {
                     state.data.Copy(open.WorkingData());
                 }
+            }};
+}
+
+/// Opens the staged cut with anchors on the picked case. "閉じる" hands its conditions back to the hub's data, and the
+/// cases that it registered go to the host however it closes.
+ModelessStart CreateCutAncDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    KindData<CProjectCutAncData>& state = hub.StateOf<CProjectCutAncData>(StagedCutWithAnchors);
+    state.data.SetData(request.view, request.list, workingCase);
+    auto dialog = std::make_unique<CProjectCutAncDlg>(
+        hub, StudyContext{.view = request.view, .list = &request.list, .workingCase = &workingCase}, request.results);
+    dialog->SetData(state.data);
+    state.workingCopy = &dialog->WorkingData();
+    CProjectCutAncDlg& open = *dialog;
+    return {std::move(dialog), [&hub, &state, &open] {
+                if (open.IsClosedWithOk()) {
+                    state.data.Copy(open.WorkingData());
+                }
+                hub.registeredCases.Add(open.WorkingData().GetArrayCase());
+                hub.caseRegistered = state.data.GetAddCaseFlag();
             }};
 }
 
@@ -185,6 +205,7 @@ void CTaisakukou::DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, con
 constexpr Storage kStoredWithTyping{.sinceVersion = 0, .copiesWorkingCopy = true};
 constexpr Storage kPlannedLineRecord{.sinceVersion = 300, .copiesWorkingCopy = true};
 constexpr Storage kSimpleAnchorRecord{.sinceVersion = kFirstVersionWithSimpleAnchorCheck};
+constexpr Storage kStagedCutAnchorRecord{.sinceVersion = kFirstVersionWithStagedCutAnchors, .copiesWorkingCopy = true};
 
 std::vector<KindRow> BuiltKinds() {
     std::vector<KindRow> rows{
@@ -228,6 +249,11 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CAnchorData, Keeping::Whole>(&StartAnchorData),
          .createModeless = &CreateAnchorDialog,
          .stored = kSimpleAnchorRecord},
+        {.kind = StagedCutWithAnchors,
+         .menuCaption = "アンカー照査 (簡易機能・逆巻き施工)",
+         .makeState = MakeState<CProjectCutAncData, Keeping::Whole>(),
+         .createModeless = &CreateCutAncDialog,
+         .stored = kStagedCutAnchorRecord},
         {.kind = GroundwaterLowering,
          .menuCaption = "地下水位変化",
          .makeState = MakeState<CTikaSuiiData>(),

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "anchor/staged_cut/project_cut_anc_data.h"
 #include "earthwork/counterweight_fill/morido_data.h"
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "earthwork/soil_removal/haido_data.h"
 #include "geotextile/flow/geotext_kind_data.h"
+#include "hub/anchor_workflow_rows.h"
 #include "hub/sample_kinds.h"
 #include "piles/effective_resistance/teikou_data.h"
 #include "piles/groundwater_lowering/tika_suii_data.h"
@@ -12,6 +14,7 @@
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/anchor/anchor_data.h"
+#include "platform/calc/anchor/anchor_driver.h"
 #include "reservoir/model/tansui.h"
 #include "support/round_trip.h"
 
@@ -106,6 +109,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.plannedFs = mark;
     } else if constexpr (std::same_as<Data, CGeotextKindData>) {
         data.driver.data.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CProjectCutAncData>) {
+        data.SetPFsN(mark);
     } else if constexpr (std::same_as<Data, CTansuiData>) {
         data.standardWater.plannedFs = mark;
     } else {
@@ -114,18 +119,27 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     return StoredBytes(data);
 }
 
+/// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
+std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
+    CAnchorDriver& driver = WorkflowDriver(hub, kind);
+    driver.data.plannedFs = 1.5 + static_cast<int>(kind) / 100.0;
+    return StoredBytes(driver);
+}
+
 // Saved documents rely on these records, so a new one among them must come with a way to read the old files.
 TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou hub;
-    const std::string records =
+    const std::string recordsBefore =
         MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
         MarkedRecord<CTeikouData>(hub, EffectiveResistance) + MarkedRecord<CKuihaniData>(hub, PileRange) +
         MarkedRecord<CProjectLineData>(hub, PlannedCutLine) + MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
-        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) + StoredBytes(hub.StateOf(FirstAnchorDriver)) +
-        StoredBytes(hub.StateOf(SecondAnchorDriver)) + StoredBytes(hub.StateOf(ThirdAnchorDriver)) +
-        MarkedRecord<CGeotextKindData>(hub, Geotextile);
+        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
+        MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
+        MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
+    const std::string geotextile = MarkedRecord<CGeotextKindData>(hub, Geotextile);
+    const std::string records = recordsBefore + geotextile;
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -134,22 +148,39 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
 
-    // A document of a version before holds no reservoir or geotextile record, and loads all the others.
-    const std::string geotextile = StoredBytes(hub.StateOf<CGeotextKindData>(Geotextile).data);
-    const std::string reservoir = MarkedRecord<CTansuiData>(hub, Reservoir);
+    // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
+    // of the workflow, then the staged cut with anchors.
     {
+        // The geotextile check came last of all.
         const auto older = UseDocVersion(kFirstVersionWithGeotextile - 1);
-        const std::string withoutGeotextile = StoredBytes(hub);
-        EXPECT_EQ(withoutGeotextile.size(), records.size() - geotextile.size());
+        EXPECT_TRUE(StoredBytes(hub) == recordsBefore);
         CTaisakukou old;
-        LoadBytes(old, withoutGeotextile);
+        LoadBytes(old, recordsBefore);
         EXPECT_FALSE(isvalids(old.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs));
-        EXPECT_EQ(old.StateOf<CTansuiData>(Reservoir).data.standardWater.plannedFs, 1.55);
+        EXPECT_EQ(loaded.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, 1.74);
     }
-    EXPECT_EQ(loaded.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, 1.74);
+    const std::string drivers =
+        recordsBefore.substr(recordsBefore.size() - 3 * MarkedDriver(hub, FirstAnchorDriver).size());
+    const std::string stagedCut = StoredBytes(hub.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data);
+    const std::string before = recordsBefore.substr(0, recordsBefore.size() - drivers.size() - stagedCut.size());
+    {
+        const auto older = UseDocVersion(kFirstVersionWithStagedCutAnchors - 1);
+        EXPECT_TRUE(StoredBytes(hub) == before + drivers);
+        CTaisakukou old;
+        LoadBytes(old, before + drivers);
+        EXPECT_EQ(old.StateOf<CProjectCutAncData>(StagedCutWithAnchors).data.GetPFsN(), kNotSet);
+        EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, 1.5 + 19 / 100.0);
+    }
+    {
+        const auto older = UseDocVersion(kFirstVersionWithAnchorDrivers - 1);
+        EXPECT_TRUE(StoredBytes(hub) == before);
+        CTaisakukou old;
+        LoadBytes(old, before);
+        EXPECT_EQ(WorkflowDriver(old, FirstAnchorDriver).data.plannedFs, kNotSet);
+    }
     const auto older = UseDocVersion(kFirstVersionWithReservoir - 1);
     const std::string withoutReservoir = StoredBytes(hub);
-    EXPECT_EQ(withoutReservoir.size(), records.size() - reservoir.size() - geotextile.size());
+    EXPECT_EQ(withoutReservoir.size(), before.size() - MarkedRecord<CTansuiData>(hub, Reservoir).size());
     CTaisakukou old;
     LoadBytes(old, withoutReservoir);
     EXPECT_EQ(old.StateOf<CHaneageData>(PileKickUp).data.plannedFs.normal, 1.54);

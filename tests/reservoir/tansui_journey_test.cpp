@@ -178,6 +178,38 @@ TEST(Reservoir, TheSeismicConditionNeedsKh1AndLambdaFromABackCalculatedFs) {
     host.Open(kReservoir, "湛水前");
 }
 
+TEST(Reservoir, ACancelledRunShowsItsStagesAndWordTakesTwentyAtMost) {
+    test::Journey host("reservoir_slope");
+    ChooseMethod(kByRatios);
+    test::ExpectDialog(kTitle, [&](Window& dialog) {
+        SheetDriver stages(dialog, "湛水標高(m)");
+        stages.Type("湛水標高(m)", 1, "130");
+        stages.Type("湛水標高(m)", 5, "100");
+        stages.Click(2, 1);
+        stages.Click(2, 5);
+        stages.Type("上昇ピッチ(m)", 5, "1");
+        // Cancelled at the fourth of 31 steps: the three stages calculated so far stand, the rest are empty.
+        test::CancelRunsAt(4, "湛水斜面計算により図形を作成中...");
+        dialog.Click("計算開始");
+        SheetDriver up(dialog, "湛水標高(m)", 0);
+        EXPECT_EQ(up.RowCount(), 31);
+        EXPECT_NE(up.Text("常時 Fs", 3), "");
+        EXPECT_EQ(up.Text("常時 Fs", 4), "");
+
+        dialog.Click("条件設定");
+        dialog.Click("計算開始");
+        for (int row = 1; row <= 21; ++row) {
+            up.Click("詳細印刷", row);
+        }
+        test::ExpectMessage("Word出力では詳細印刷できる標高は20個までです。");
+        dialog.Click("Word 出力");
+        up.Click("詳細印刷", 21);
+        dialog.Click("Word 出力");  // 20 go out
+        dialog.Click("閉じる");
+    });
+    host.Open(kReservoir, "湛水前");
+}
+
 TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
     test::Journey host("reservoir_slope");
     ChooseMethod(kByLine);

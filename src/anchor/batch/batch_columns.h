@@ -29,6 +29,18 @@ InputColumn<Row> Number(CString heading, Reach reach, double CAnchor::*member, u
         std::move(look));
 }
 
+/// A switch of the anchor held as 0 or 1, shown as a check box; empty is 0.
+template <class Row, class Reach>
+InputColumn<Row> Switch(CString heading, Reach reach, int CAnchor::*member, ui::SheetColumn look = {}) {
+    return {.field = {input_table::Look(std::move(heading), ui::CellType::Check(), std::move(look))},
+            .get = [reach, member](const Row& row) { return ui::CellValue(AnchorOf(reach, row).*member != 0); },
+            .set =
+                [reach, member](Row& row, const ui::CellValue& entry) {
+                    const auto* ticked = std::get_if<bool>(&entry);
+                    AnchorOf(reach, row).*member = ticked && *ticked ? 1 : 0;
+                }};
+}
+
 /// "アンカー力\n設定方法": 0 "直接入力", 1 "許容アンカー力"; empty is -1, none chosen.
 template <class Row, class Reach>
 InputColumn<Row> ForceModeColumn(Reach reach, CString heading = "アンカー力\n設定方法") {

@@ -4,6 +4,8 @@
 #include "anchor/checks/anchors_on_circle.h"
 #include "common/planned_fs.h"
 #include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/methods/janbu.h"
+#include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
@@ -54,6 +56,11 @@ CAnchorPostCheckDlg::CAnchorPostCheckDlg(CAnchorDriver& driver, const AnchorChec
 }
 
 void CAnchorPostCheckDlg::OnInitDialog() {
+    InitControls();
+    UpdateDisplay();
+}
+
+void CAnchorPostCheckDlg::InitControls() {
     const bool panel = m_mode == PostCheckMode::Panel;
     // The field takes its neighbours with it, so the labels follow it.
     m_plannedFs.ShowWindow(panel);
@@ -64,7 +71,6 @@ void CAnchorPostCheckDlg::OnInitDialog() {
     if (!panel) {
         SetWindowText("安定計算");
     }
-    UpdateDisplay();
 }
 
 bool CAnchorPostCheckDlg::IsShownColumn(int column) const {
@@ -81,6 +87,23 @@ bool CAnchorPostCheckDlg::IsShownColumn(int column) const {
     }
 }
 
+// The result keeps no f0, so it is found again from the slices of the slip surface, on the section of the current stage
+// of a top-down check.
+double CAnchorPostCheckDlg::JanbuF0() const {
+    const CCase* analysisCase = m_driver.GetCase();
+    const CConditionList* list = m_driver.GetList();
+    if (!analysisCase || !list || !analysisCase->IsCalcJanbu() || !m_driver.GetCurrentResult()) {
+        return kNotSet;
+    }
+    const CConstructionHeight* stage = m_driver.GetCurrentHeightLine();
+    const CShapeArray* strata = stage && stage->strata ? &*stage->strata : nullptr;
+    CSliceList slices;
+    if (slices.SetSliceArray(*list, *analysisCase, strata) != CalcFault::None) {
+        return kNotSet;
+    }
+    return JanbuCorrectionFactor(slices.GetMass());
+}
+
 double CAnchorPostCheckDlg::PlannedFs() const {
     return m_mode == PostCheckMode::Panel ? m_plannedFs.GetValue() : m_driver.data.plannedFs;
 }
@@ -92,6 +115,7 @@ ResultTable CAnchorPostCheckDlg::Table() const {
     const bool quake = analysisCase && !analysisCase->HasNormalCondition();
     const double planned = PlannedFs();
     const int effect = m_driver.data.effect;
+    const double f0 = IsShownColumn(kF0) ? JanbuF0() : kNotSet;
     ResultTable table{.rowCount = 1};
     for (int column = 0; column < kColumnCount; ++column) {
         if (!IsShownColumn(column)) {
@@ -111,7 +135,7 @@ ResultTable CAnchorPostCheckDlg::Table() const {
                 case kS: value(result->sumS, UnitKind::ResistingForce); break;
                 case kSAfter: value(after.strengthAfter, UnitKind::ResistingForce); break;
                 case kT: value(result->sumT, UnitKind::DrivingForce); break;
-                case kF0: break;  // the fixed-surface result keeps no f0
+                case kF0: value(f0, UnitKind::JanbuFactor); break;
                 case kFsBefore: {
                     const double fs = quake ? result->before.fsSeismic : result->before.fs;
                     value(fs, UnitKind::SafetyFactor);

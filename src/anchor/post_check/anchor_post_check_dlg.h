@@ -41,6 +41,8 @@ private:
     enum Column { kS = 0, kSAfter, kT, kF0, kFsBefore, kPr, kPh, kPs, kFsAfter, kColumnCount };
 
     void OnInitDialog() override;
+    /// What the opener decides: the planned-Fs field or its display, and the calculation of the step.
+    void InitControls();
     void OnOK() override;
     /// Escape does not close it.
     void OnCancel() override {}
@@ -49,6 +51,8 @@ private:
     bool IsShownColumn(int column) const;
     ResultTable Table() const;
     double PlannedFs() const;
+    /// Janbu's correction factor of the current result's slip surface; not set for the other formulas.
+    double JanbuF0() const;
     void FillResultTable();
     void EnableOutputButtons();
     void StorePlannedFs();

@@ -227,8 +227,7 @@ void CAnchorResultPage::OnSelectRow(std::optional<int> row) {
     SetActive(active);
     if (active > 0) {
         const CAnchor& anchor = *m_data->GetArrayAnchor(static_cast<int>(active));
-        const bool reaches = anchor.state == static_cast<int>(AnchorState::Effective) ||
-                             anchor.state == static_cast<int>(AnchorState::InBody);
+        const bool reaches = anchor.ReachesSlipSurface();
         const bool lastOfCut = m_ownerCode == 13 && active == count - 1 && anchor.simplified.count > 0;
         EnablePrinting(reaches || lastOfCut);
     }

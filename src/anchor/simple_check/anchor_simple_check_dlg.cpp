@@ -1,6 +1,6 @@
 #include "anchor/simple_check/anchor_simple_check_dlg.h"
 
-#include "common/dialogs/progress_dlg.h"
+#include "anchor/simple_check/simple_check_run.h"
 #include "platform/base/scoped.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
@@ -12,11 +12,6 @@ namespace {
 
 constexpr const char* kTitle = "アンカー照査 (簡易機能・打設順序)";
 constexpr int kOwnerCode = static_cast<int>(CountermeasureKind::SimpleAnchorCheck);
-
-bool Reaches(const CAnchor& anchor) {
-    return anchor.state == static_cast<int>(AnchorState::Effective) ||
-           anchor.state == static_cast<int>(AnchorState::InBody);
-}
 
 }  // namespace
 
@@ -169,40 +164,16 @@ void CAnchorSimpleCheckDlg::Calculate() {
     }
     m_calculating = true;
     const ScopeExit done([this] { m_calculating = false; });
-    ShowWindow(false);
-    if (CWnd* mainWindow = AfxGetMainWnd()) {
-        mainWindow->BringWindowToTop();
-        mainWindow->UpdateWindow();
-    }
-    {
-        CProgressDlg progress;
-        progress.Create(this);
-        progress.SetStatus("アンカー配置の計算により図形を作成中...");
-        progress.SetRange(0, count);
-        progress.SetStep(1);
-        for (int i = 0; i < count; ++i) {
-            progress.StepIt();
-            if (progress.CheckCancelButton() || !IsOpen()) {
-                break;
-            }
-            m_data.KeisanVerSimplified(i);
-            CAnchor& anchor = *m_data.GetArrayAnchor(i);
-            if (anchor.simplified.remark.empty()) {
-                if (!Reaches(anchor)) {
-                    anchor.simplified.remark = "すべり面外";
-                } else if (m_data.IsSatisfySpecAnchor(anchor) == 0) {
-                    anchor.simplified.remark = "規格外";
-                }
-            }
-            m_result.SetResultRow(i);
-            m_data.SetActiveNum(i);
-            m_context.RedrawView();
-        }
-    }
-    if (!IsOpen()) {
+    const bool open = RunRowsUnderProgress(*this, "アンカー配置の計算により図形を作成中...", count, [this](int i) {
+        m_data.KeisanVerSimplified(i);
+        MarkRemark(m_data, *m_data.GetArrayAnchor(i));
+        m_result.SetResultRow(i);
+        m_data.SetActiveNum(i);
+        m_context.RedrawView();
+    });
+    if (!open) {
         return;
     }
-    ShowWindow(true);
     m_result.EndCalculation();
     ShowPage(kResult);
     m_data.SetActiveNum(0);
@@ -232,12 +203,7 @@ void CAnchorSimpleCheckDlg::OnCancel() {
 }
 
 bool CAnchorSimpleCheckDlg::RequestClose() {
-    if (m_tendon.IsTalking()) {
-        ui::MessageBox("先に'Talvex'を終了させてください。", {.icon = ui::MessageIcon::Information});
-        return false;
-    }
-    m_hub.DestroyModelessDialog(CountermeasureKind::SimpleAnchorCheck);
-    return true;
+    return CloseUnlessTalking(m_tendon, m_hub, CountermeasureKind::SimpleAnchorCheck);
 }
 
 void CAnchorSimpleCheckDlg::OnDestroy() {
@@ -247,24 +213,22 @@ void CAnchorSimpleCheckDlg::OnDestroy() {
 ReportContent CAnchorSimpleCheckDlg::GetReportContent() const {
     ReportContent content{.title = kTitle};
     const int row = m_result.GetActiveRow();
+    // The conditions of the anchors, as the pages hold them.
+    const auto number = [](double value, int decimals) {
+        return ReportCell{isvalids(value) ? FormatFixed(value, decimals) : CString()};
+    };
+    content.tables.push_back(
+        {.caption = "アンカー条件",
+         .headings = {"水平間隔\na (m)", "傾角\nθ (°)", "アンカー体長\nLa (m)", "設計アンカー力\nTd (kN/本)",
+                      "すべり面勾配", "抑止効果", "tanφ"},
+         .rows = {{number(m_data.spacing, 2), number(m_data.model.theta, 1), number(m_data.model.lengthBody, 2),
+                   number(m_data.Get_Td(), 2), ReportCell{CAnchorData::GetTextKakudo(m_data.inclinationMode)},
+                   ReportCell{CAnchorData::GetTextYokusi(m_data.effect)}, number(m_data.tanPhi, 6)}}});
     if (m_result.PrintsList()) {
         content.tables.push_back(m_result.GetPrintedTable());
     }
-    const CAnchor* anchor = m_data.GetArrayAnchor(row);
-    if (m_result.PrintsReport() && anchor) {
-        // The report of the cursor row: the sums of its slip surface and of the anchors installed up to it.
-        const SimplifiedResult& result = anchor->simplified;
-        const auto value = [](double v, UnitKind unit) { return ReportCell{CUnitFilter::ValidValStr(v, unit)}; };
-        ReportTable report{.caption = Format("安定計算報告書 (No.%d)", row + 1),
-                           .headings = {"ΣS\n(kN/m)", "ΣT\n(kN/m)", "ΣΔS\n(kN/m)", "ΣΔT\n(kN/m)", "本数",
-                                        "アンカーなし\nFs", "打設前\nFs", "施工時\n安全率 Fs"},
-                           .rows = {}};
-        report.rows.push_back(
-            {value(result.s, UnitKind::ResistingForce), value(result.t, UnitKind::DrivingForce),
-             value(result.sumDS, UnitKind::ResistingForce), value(result.sumDT, UnitKind::DrivingForce),
-             ReportCell{Format("%d", result.count)}, value(result.fsNone, UnitKind::SafetyFactor),
-             value(result.fsBefore, UnitKind::SafetyFactor), value(result.fsAfter, UnitKind::SafetyFactor)});
-        content.tables.push_back(std::move(report));
+    if (const CAnchor* anchor = m_data.GetArrayAnchor(row); m_result.PrintsReport() && anchor) {
+        content.tables.push_back(RowReport(*anchor, row, false));
         content.drawnRow = row;
     }
     return content;

@@ -10,11 +10,6 @@ namespace {
 /// Two anchors stand at the same place when their heads are closer than this (m).
 constexpr double kSamePlace = 0.0001;
 
-bool Reaches(const CAnchor& anchor) {
-    return anchor.state == static_cast<int>(AnchorState::Effective) ||
-           anchor.state == static_cast<int>(AnchorState::InBody);
-}
-
 }  // namespace
 
 CFreeLengthDlg::CFreeLengthDlg(CWnd* parent)
@@ -99,7 +94,7 @@ void CFreeLengthDlg::CalcFreeLength() {
 CAnchor* CFreeLengthDlg::FindSameAnchor(const CAnchor& anchor, double freeLength, double rangeNumber) {
     for (int i = 0; i < m_data->GetSizeAllAnchor(); ++i) {
         CAnchor* other = m_data->GetArrayAnchor(i);
-        if (other == &anchor || !Reaches(*other) || !other->head.IsValidPoint() ||
+        if (other == &anchor || !other->ReachesSlipSurface() || !other->head.IsValidPoint() ||
             std::hypot(other->head.x - anchor.head.x, other->head.y - anchor.head.y) >= kSamePlace) {
             continue;
         }

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "anchor/simple_check/simple_check_run.h"
 #include "earthwork/planned_line/study/case_relation.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {
-
-bool Reaches(const CAnchor& anchor) {
-    return anchor.state == static_cast<int>(AnchorState::Effective) ||
-           anchor.state == static_cast<int>(AnchorState::InBody);
-}
 
 /// (S + ΣΔS) / (T + ΣΔT) rounded as a safety factor; not set for a denominator that is not positive.
 double StagedFs(double s, double t, double sumDS, double sumDT) {
@@ -154,7 +150,7 @@ void CProjectCutAncData::Keisan(int a) {
     // it acts itself.
     if (a > 0) {
         const CAnchor& previous = *anchors.GetArrayAnchor(a - 1);
-        if (Reaches(previous) || previous.simplified.count > 0) {
+        if (previous.ReachesSlipSurface() || previous.simplified.count > 0) {
             result.fsBefore = StagedFs(result.s, result.t, previous.simplified.sumDS, previous.simplified.sumDT);
         }
     }
@@ -236,7 +232,7 @@ int CProjectCutAncData::PrepareStages() {
     CAnchor& mark = *anchors.GetArrayAnchor(count);
     for (int j = count - 1; j >= 0; --j) {
         const CAnchor& acting = *anchors.GetArrayAnchor(j);
-        if (Reaches(acting)) {
+        if (acting.ReachesSlipSurface()) {
             mark.resultNormal.beta = acting.resultNormal.beta;
             mark.theta = acting.theta;
             break;
@@ -264,16 +260,9 @@ void CProjectCutAncData::FinishStage(int i) {
     if (!anchor) {
         return;
     }
-    SimplifiedResult& result = anchor->simplified;
-    if (result.remark.empty()) {
-        if (!Reaches(*anchor)) {
-            result.remark = "すべり面外";
-        } else if (anchors.IsSatisfySpecAnchor(*anchor) == 0) {
-            result.remark = "規格外";
-        }
-    }
+    MarkRemark(anchors, *anchor);
     if (anchors.IsLastCalcArrayAnchor(i)) {
-        result.fsBefore = kNotSet;
+        anchor->simplified.fsBefore = kNotSet;
     } else if (i == 0) {
         anchor->elevation = GetCutTop();
     }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "anchor/workflow/workflow_input.h"
 #include "common/dialogs/explanation_dlgs.h"
 #include "platform/input/model/case.h"
+#include "platform/ui/host_messages.h"
 
 namespace {
 
@@ -36,7 +38,6 @@ CAncOptionCalcCondDlg::CAncOptionCalcCondDlg(CWnd* parent, CAnchorDriver& driver
 }
 
 void CAncOptionCalcCondDlg::OnInitDialog() {
-    CAncOptionStepDlg::OnInitDialog();
     m_caseSheet.Show(Driver());
     const CCase* analysisCase = Driver().GetCase();
     if (analysisCase && analysisCase->IsRepeatCaseSetting()) {
@@ -44,6 +45,7 @@ void CAncOptionCalcCondDlg::OnInitDialog() {
     } else {
         m_formulaSheet.Show(Driver());
     }
+    CAncOptionStepDlg::OnInitDialog();
 }
 
 void CAncOptionCalcCondDlg::SetDataToDialog() {
@@ -94,4 +96,16 @@ void CAncOptionCalcCondDlg::GetDataFromDialog() {
 void CAncOptionCalcCondDlg::OnOK() {
     GetDataFromDialog();
     End(true);
+}
+
+void CAncOptionCalcCondDlg::CopyCondTo(CAnchorDriver& other) const {
+    anchor_workflow::CopyCalcConditions(Driver().data, other.data);
+}
+
+bool CAncOptionCalcCondDlg::IsChangedFrom(const CAnchorDriver& backup) const {
+    const bool changed = anchor_workflow::IsCalcConditionChanged(Driver().data, backup.data);
+    if (changed) {
+        ui::NotifyDataChanged();
+    }
+    return changed;
 }

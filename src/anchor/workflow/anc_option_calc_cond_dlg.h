@@ -15,6 +15,11 @@ public:
     void SetDataToDialog();
     void GetDataFromDialog();
 
+    /// Hands the shared conditions to another check.
+    void CopyCondTo(CAnchorDriver& other) const;
+    /// Whether the shared conditions differ from the backup's; tells the host so when they do.
+    bool IsChangedFrom(const CAnchorDriver& backup) const;
+
 private:
     void OnInitDialog() override;
     void OnOK() override;

@@ -3,18 +3,25 @@
 #include <algorithm>
 #include <utility>
 
+#include "anchor/tendon/talvex_link.h"
 #include "anchor/workflow/anc_option_calc_cond_dlg.h"
 #include "anchor/workflow/anc_option_force_dlg.h"
+#include "anchor/workflow/anc_option_haiti_dlg.h"
+#include "anchor/workflow/anc_option_tendon_dlg.h"
+#include "anchor/workflow/anchor_link_import.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/dialogs/wait_message_dlg.h"
+#include "platform/base/files.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/application.h"
 #include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
 
 namespace {
 
 constexpr COLORREF kWhiteFace = 0xFFFFFF;
+constexpr int kRangeCount = 20;
 constexpr COLORREF kTendonFace = 0xF8FFE4;  // RGB(228, 255, 248)
 
 /// How the panel handles a step: which check it edits, whether it keeps a backup, and what its end does.
@@ -23,6 +30,8 @@ enum class StepKind { CalcCond, Placement, Tendon, Force, ForceOrder, TopDownFor
 StepKind KindOf(int step) {
     switch (step) {
         case CAncOptionFlowDlg::kCalcCond: return StepKind::CalcCond;
+        case CAncOptionFlowDlg::kHaiti: return StepKind::Placement;
+        case CAncOptionFlowDlg::kTendon: return StepKind::Tendon;
         case CAncOptionFlowDlg::kForce: return StepKind::Force;
         case CAncOptionFlowDlg::kForceOrder: return StepKind::ForceOrder;
         case CAncOptionFlowDlg::kTopDownForce: return StepKind::TopDownForce;
@@ -47,7 +56,7 @@ constexpr const char* kCaptions[CAncOptionFlowDlg::kStepCount] = {"繰り返し�
 }  // namespace
 
 bool CAncOptionFlowDlg::IsStepBuilt(int step) {
-    return step == kClose || KindOf(step) != StepKind::NotBuilt;
+    return step == kClose || step == kLinkImport || KindOf(step) != StepKind::NotBuilt;
 }
 
 CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers drivers)
@@ -62,6 +71,8 @@ CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers 
             m_buttons[step]->OnClick([this, step] {
                 if (step == kClose) {
                     OnButtonClose();
+                } else if (step == kLinkImport) {
+                    OnButtonLinkImport();
                 } else {
                     OpenStep(step);
                 }
@@ -75,8 +86,8 @@ CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers 
         ui::Group{"計画地形での安全率照査", ui::Column{button(kLinkImport), button(kCalcCond), button(kHaiti),
                                                        button(kTendon), button(kForce), button(kPostCheck)}},
         ui::Row{ui::Stretch{}, "↓", ui::Stretch{}, "↓", ui::Stretch{}},
-        ui::Group{"打設順序に\nよる照査", ui::Column{button(kForceOrder), button(kOrderCheck)}},
-        ui::Group{"逆巻き施工に\nよる照査", ui::Column{button(kPreCut), button(kTopDownForce), button(kTopDownCheck)}},
+        ui::Group{"打設順序による照査", ui::Column{button(kForceOrder), button(kOrderCheck)}},
+        ui::Group{"逆巻き施工による照査", ui::Column{button(kPreCut), button(kTopDownForce), button(kTopDownCheck)}},
         button(kClose),
     });
     m_buttons[0]->ShowWindow(false);
@@ -128,11 +139,17 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
                          "しばらくお待ちください...");
     wait.Show();
     for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
-        driver->SetVornelData(m_context.analysisCase, m_context.list);
+        driver->SetViewInfo(m_context.viewInfo);
+        driver->SetWndPointer(m_context.view, nullptr);
+        driver->SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase, m_context.repeatList);
         if (driver->IsResultExistSomewhere()) {
             driver->RemakeContour(true);
         }
         driver->data.SetData(m_context.list, m_context.analysisCase);
+        // The placement table always offers its twenty ranges; the empty ones lay nothing.
+        if (driver->data.areas.GetSize() < kRangeCount) {
+            driver->data.areas.SetSize(kRangeCount);
+        }
     }
     wait.DestroyWindow();
 }
@@ -157,6 +174,8 @@ CAnchorDriver& CAncOptionFlowDlg::DriverOfStep(int step) const {
 std::unique_ptr<CAncOptionStepDlg> CAncOptionFlowDlg::MakeStepDialog(int step) {
     switch (KindOf(step)) {
         case StepKind::CalcCond: return std::make_unique<CAncOptionCalcCondDlg>(this, m_d19);
+        case StepKind::Placement: return std::make_unique<CAncOptionHaitiDlg>(this, m_d19);
+        case StepKind::Tendon: return std::make_unique<CAncOptionTendonDlg>(this, m_d19);
         case StepKind::Force: return std::make_unique<CAncOptionForceDlg>(this, m_d19, m_d19);
         case StepKind::ForceOrder: return std::make_unique<CAncOptionForceOrderDlg>(this, m_d20, m_d19);
         case StepKind::TopDownForce: return std::make_unique<CAncOptionForceDlg>(this, m_d21, m_d19);
@@ -183,7 +202,6 @@ void CAncOptionFlowDlg::OpenStep(int step) {
     m_sub = std::move(dialog);
     m_subStep = step;
     m_sub->Create(this);
-    m_sub->Fill();
     InvalidateView();
     SetCurrentStep(step);
 }
@@ -204,19 +222,29 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
     if (step != kCalcCond && step != kPreCut) {
         m_rects[step] = dialog->GetSavedRect();
     }
-    const CAnchorData& backup = m_backup.data;
     if (!ok) {
         RestoreBackup();
     } else {
         switch (KindOf(step)) {
-            case StepKind::CalcCond:
-                anchor_workflow::CopyCalcConditions(m_d19.data, m_d20.data);
-                anchor_workflow::CopyCalcConditions(m_d19.data, m_d21.data);
-                if (anchor_workflow::IsCalcConditionChanged(m_d19.data, backup)) {
-                    NotifyChanged();
+            case StepKind::CalcCond: {
+                const auto& conditions = static_cast<const CAncOptionCalcCondDlg&>(*dialog);
+                conditions.CopyCondTo(m_d20);
+                conditions.CopyCondTo(m_d21);
+                if (conditions.IsChangedFrom(m_backup)) {
                     ClearResults(-1);
                 }
                 break;
+            }
+            case StepKind::Placement: {
+                const auto& placement = static_cast<const CAncOptionHaitiDlg&>(*dialog);
+                placement.CopyHaitiData(m_d20);
+                placement.CopyHaitiData(m_d21);
+                if (placement.IsHaitiChanged(m_backup)) {
+                    ClearResults(-1);
+                }
+                break;
+            }
+            case StepKind::Tendon: CollectTendon(static_cast<CAncOptionTendonDlg&>(*dialog)); break;
             case StepKind::Force:
             case StepKind::ForceOrder:
             case StepKind::TopDownForce:
@@ -230,6 +258,18 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
     }
     // The report comes from the dialog's own handler, which must return before the dialog goes.
     ui::DeleteLater(std::move(dialog));
+}
+
+// Each check is judged by its own force modes, so a check whose anchors take their force from the allowable force
+// loses its results while the others keep theirs.
+void CAncOptionFlowDlg::CollectTendon(const CAncOptionTendonDlg& dialog) {
+    dialog.CopyTendonSettingsTo(m_d20);
+    dialog.CopyTendonSettingsTo(m_d21);
+    for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
+        if (dialog.IsResultClearNeeded(m_backup, *driver)) {
+            ClearResults(static_cast<int>(driver->GetMode()));
+        }
+    }
 }
 
 void CAncOptionFlowDlg::SetCurrentStep(int step) {
@@ -293,6 +333,61 @@ void CAncOptionFlowDlg::RestoreArcCaseKey() {
 void CAncOptionFlowDlg::PrepareClose() {
     CollectSubDialog(false);
     RestoreArcCaseKey();
+}
+
+// The whole file is read before anything changes, so that a broken one leaves the checks as they were.
+void CAncOptionFlowDlg::OnButtonLinkImport() {
+    const ui::MessageOptions asking{.icon = ui::MessageIcon::Question};
+    const CString program = GetRegisteredTalvexPath();
+    if (program.empty() || !IsFileRead(program)) {
+        ui::MessageBox(kNoTalvexMessage, asking);
+        return;
+    }
+    const CString file = LinkFilePath(program);
+    if (!IsFileRead(file)) {
+        ui::MessageBox(
+            "この機能は「Talvex」(自動計算)が起動中のみ有効です。"
+            "\n自動計算結果画面の「指定」にチェックをつけて、再度実行して下さい。"
+            "\n\n（ただし、Talvex Ver15.02以降の対応となります）",
+            asking);
+        return;
+    }
+    LinkDesignConditions conditions;
+    CAnchorHaitiAreaArray areas;
+    try {
+        const CXmlNode root = CXmlNode::OpenXml(file);
+        conditions = ReadLinkDesignConditions(root);
+        areas = ReadLinkAnchors(root);
+    } catch (const DataError& error) {
+        ui::MessageBox(error.what());
+        return;
+    }
+    CAncOptionLinkConfirmDlg confirm(
+        conditions, ReadCaseDesignConditions(*m_context.analysisCase, m_savedKey ? &*m_savedKey : nullptr));
+    confirm.DoModal();
+    if (confirm.result != 1) {
+        return;
+    }
+    ClearResults(-1);
+    CAnchorData& data = m_d19.data;
+    const bool risesToRight = m_context.analysisCase->IsRightUpper(*m_context.list);
+    for (int r = 0; r < areas.GetSize(); ++r) {
+        for (CAnchor& anchor : areas.GetAt(r)->anchors) {
+            areas.RemakeAnchorHaiti(r, &anchor, 6, risesToRight);
+        }
+    }
+    if (areas.GetSize() < kRangeCount) {
+        areas.SetSize(kRangeCount);
+    }
+    data.areas = areas;
+    for (CAnchorDriver* other : {&m_d20, &m_d21}) {
+        other->data.areas = data.areas;
+        other->data.frictionFromSlip = data.frictionFromSlip;
+        anchor_workflow::CopyCalcConditions(data, other->data);
+        anchor_workflow::CopyTendonSettings(data, other->data);
+    }
+    InvalidateView();
+    NotifyChanged();
 }
 
 void CAncOptionFlowDlg::OnButtonClose() {

@@ -11,6 +11,7 @@
 
 class CArcCase;
 class CAncOptionStepDlg;
+class CAncOptionTendonDlg;
 class CCalcResArray;
 class CCaseArray;
 class CConditionList;
@@ -97,11 +98,13 @@ private:
     std::unique_ptr<CAncOptionStepDlg> MakeStepDialog(int step);
     CAnchorDriver& DriverOfStep(int step) const;
     void OnSubDialogEnd(bool ok);
+    void CollectTendon(const CAncOptionTendonDlg& dialog);
     void SetCurrentStep(int step);
     void EnableStepButtons(bool enable);
     void BackupDriver(CAnchorDriver& driver);
     void RestoreBackup();
     void OnButtonClose();
+    void OnButtonLinkImport();
     void NotifyChanged();
     void InvalidateView() const;
 

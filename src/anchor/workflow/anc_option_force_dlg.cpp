@@ -30,6 +30,7 @@ CAncOptionForceDlg::CAncOptionForceDlg(CWnd* parent, CAnchorDriver& driver, CAnc
     SetResizableLayout(ui::Row{m_batch, m_copyFromPlan, m_bottomUp, m_topDown, ui::Stretch{}}, m_sheet,
                        ui::Row{m_note, ui::Stretch{}, m_copy, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
                        Resizing::HeightOnly);
+    m_note.ShowWindow(false);
     m_bottomUp.ShowWindow(withOrder);
     m_topDown.ShowWindow(withOrder);
     m_batch.OnClick([this] { OnBatch(); });

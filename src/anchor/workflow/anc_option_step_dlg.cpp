@@ -9,6 +9,7 @@ void CAncOptionStepDlg::OnInitDialog() {
     if (m_savedRect) {
         MoveWindow(*m_savedRect);
     }
+    Fill();
 }
 
 void CAncOptionStepDlg::End(bool ok) {

@@ -21,7 +21,7 @@ public:
     void SetSavedRect(std::optional<CRect> rect) { m_savedRect = rect; }
     std::optional<CRect> GetSavedRect() const { return m_savedRect; }
 
-    /// Fills the controls from the check, once the window is up.
+    /// Fills the controls from the check, when the window is made.
     virtual void Fill() {}
 
     /// A click in the section view, for the step that takes one.
@@ -40,7 +40,7 @@ public:
 protected:
     /// Stores the window's place and reports; the dialog itself stays.
     void End(bool ok);
-    /// Moves the window to where it was last closed.
+    /// Moves the window to where it was last closed, and fills it.
     void OnInitDialog() override;
     void OnCancel() override { End(false); }
     void RepaintView() const;

@@ -1,8 +1,14 @@
 #include "anchor/workflow/repeat_cond_util.h"
 
+#include "common/dialogs/arc_limit_range_dlg.h"
+#include "common/dialogs/calc_formula_select_dlg.h"
+#include "common/dialogs/rep_grid_style_dlg.h"
+#include "common/dialogs/repeat_filter_dlg.h"
+#include "common/dialogs/repeate_strength_dlg.h"
 #include "common/shape_names.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/calc_driver.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
@@ -16,8 +22,8 @@ constexpr char kRepeatedCircles[] = "(繰返し円弧)";
 constexpr char kNoStrength[] = "---  ";
 
 template <class Row>
-InputColumn<Row> Shown(const char* heading, CString Row::*member) {
-    return ShownColumn<Row>(heading, member, {.align = ui::HAlign::Center, .minChars = 12});
+InputColumn<Row> Shown(const char* heading, CString Row::*member, int minChars = 12) {
+    return ShownColumn<Row>(heading, member, {.align = ui::HAlign::Center, .minChars = minChars});
 }
 
 }  // namespace
@@ -58,7 +64,7 @@ CheckFormulaRow CRepeatCondUtil::FormulaRow(const CAnchorDriver& driver) {
 CCheckCaseSheet::CCheckCaseSheet()
     : InputTable({Shown("ケース", &CheckCaseNames::caseName), Shown("地形", &CheckCaseNames::ground),
                   Shown("すべり面", &CheckCaseNames::slipSurface), Shown("水位", &CheckCaseNames::waterLevel)},
-                 {.leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
+                 {.visibleRows = 1, .leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
 
 void CCheckCaseSheet::Show(const CAnchorDriver& driver) {
     m_rows = {CRepeatCondUtil::CaseNames(driver)};
@@ -67,12 +73,186 @@ void CCheckCaseSheet::Show(const CAnchorDriver& driver) {
 
 // The heading of the cohesion stays in kN whatever the unit switch says.
 CCheckFormulaSheet::CCheckFormulaSheet()
-    : InputTable({Shown("計算式", &CheckFormulaRow::formula), Shown("C,φ\n番号", &CheckFormulaRow::strengthNumber),
-                  Shown("由来", &CheckFormulaRow::origin), Shown("粘着力\nC(kN/㎡)", &CheckFormulaRow::cohesion),
-                  Shown("内部摩擦角\nφ(°)", &CheckFormulaRow::friction)},
-                 {.leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
+    : InputTable(
+          {Shown("計算式", &CheckFormulaRow::formula, 14), Shown("C,φ\n番号", &CheckFormulaRow::strengthNumber, 4),
+           Shown("由来", &CheckFormulaRow::origin, 4), Shown("粘着力\nC(kN/㎡)", &CheckFormulaRow::cohesion, 6),
+           Shown("内部摩擦角\nφ(°)", &CheckFormulaRow::friction, 6)},
+          {.visibleRows = 1, .leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
 
 void CCheckFormulaSheet::Show(const CAnchorDriver& driver) {
     m_rows = {CRepeatCondUtil::FormulaRow(driver)};
     Bind(m_rows);
+}
+
+void CRepeatCondUtil::SetCaseHeaderSheet(const CAnchorDriver& driver, CCheckCaseSheet& sheet) {
+    sheet.Show(driver);
+}
+
+void CRepeatCondUtil::SetCalcCondSheetRow(const CAnchorDriver& driver, CCheckFormulaSheet& sheet) {
+    sheet.Show(driver);
+}
+
+CString CRepeatCondUtil::GetRepeatStrengthText(const CAnchorDriver& driver) {
+    const CArcCase* arc = driver.GetArcCase();
+    return arc && driver.GetList() ? arc->GetStrength().StrengthText(driver.GetList()->specifiedStrengths) : CString();
+}
+
+CString CRepeatCondUtil::GetRepeatCrackText(const CAnchorDriver& driver) {
+    const CArcCase* arc = driver.GetArcCase();
+    return arc ? arc->GetStrength().CrackText() : CString();
+}
+
+CString CRepeatCondUtil::GetCrackDepthText(const CAnchorDriver& driver) {
+    const CArcCase* arc = driver.GetArcCase();
+    return arc ? arc->GetCrackDepth().Text() : CString();
+}
+
+CString CRepeatCondUtil::GetPorePressureText(const CAnchorDriver& driver) {
+    const CArcCase* arc = driver.GetArcCase();
+    if (!arc) {
+        return {};
+    }
+    const CRepeateKey& key = arc->GetKey();
+    const CString prefix = key.formula == Formula::Tschebotarioff ? CString()
+                           : key.poreWater                        ? CString("間隙水圧考慮-")
+                                                                  : CString("間隙水圧無視-");
+    return prefix + CCalcDriver::CalcNameFromID(key.formula);
+}
+
+CString CRepeatCondUtil::GetRepeatRangeText(const CAnchorDriver& driver) {
+    const CArcCase* arc = driver.GetArcCase();
+    return arc ? arc->GetKey().GetHyoujiRangeXY() : CString();
+}
+
+CString CRepeatCondUtil::GetRepeatFilterText(const CAnchorDriver& driver) {
+    const CArcCase* arc = driver.GetArcCase();
+    if (!arc) {
+        return {};
+    }
+    const CRepeateKey& key = arc->GetKey();
+    std::vector<CString> parts{key.GetHyouji_Fs(), key.GetHyouji_AncFs(), key.GetHyouji_Pr(), key.GetHyouji_T(),
+                               key.GetHyouji_Depth()};
+    if (key.filters.excludeOverhang) {
+        parts.emplace_back("オーバーハング除外");
+    }
+    if (key.filters.excludeAbnormal) {
+        parts.emplace_back("異常値除外");
+    }
+    CString text;
+    for (const CString& part : parts) {
+        if (!part.empty()) {
+            text += (text.empty() ? "" : ", ") + part;
+        }
+    }
+    return text;
+}
+
+DialogResult CRepeatCondUtil::EditRepeatStrength(const CAnchorDriver& driver, bool& changed) {
+    changed = false;
+    CArcCase* arc = driver.GetArcCase();
+    if (!arc || !driver.GetList()) {
+        return IDCANCEL;
+    }
+    CRepeateStrengthDlg dialog;
+    dialog.SetData(arc->GetStrength().type, *driver.GetList());
+    const DialogResult result = dialog.DoModal();
+    if (result == IDOK) {
+        arc->GetStrength().type = dialog.GetType();
+        changed = dialog.IsChanged();
+    }
+    return result;
+}
+
+DialogResult CRepeatCondUtil::EditRepeatCrack(const CAnchorDriver& driver) {
+    CArcCase* arc = driver.GetArcCase();
+    if (!arc) {
+        return IDCANCEL;
+    }
+    CrackDepthSetting depth = arc->GetCrackDepth();
+    CRepeateCrackDlg dialog;
+    dialog.SetData(arc->GetStrength(), depth);
+    const DialogResult result = dialog.DoModal();
+    if (result == IDOK) {
+        arc->SetCrackDepth(std::move(depth));
+    }
+    return result;
+}
+
+// The geotextile check takes the same choice of formula.
+DialogResult CRepeatCondUtil::SelectCalcFormula(const CAnchorDriver& driver) {
+    CArcCase* arc = driver.GetArcCase();
+    if (!arc) {
+        return IDCANCEL;
+    }
+    CCalcFormulaSelectDlg dialog;
+    dialog.SetData(arc->GetKey());
+    const DialogResult result = dialog.DoModal();
+    if (result == IDOK) {
+        dialog.GetData(arc->GetKey());
+    }
+    return result;
+}
+
+DialogResult CRepeatCondUtil::EditSlideRange(const CAnchorDriver& driver) {
+    CArcCase* arc = driver.GetArcCase();
+    if (!arc) {
+        return IDCANCEL;
+    }
+    CCalcSetSliderangeDlg dialog;
+    dialog.SetData(arc->GetKey());
+    return dialog.DoModal();
+}
+
+DialogResult CRepeatCondUtil::EditArcLimitRange(const CAnchorDriver& driver) {
+    CArcCase* arc = driver.GetArcCase();
+    if (!arc) {
+        return IDCANCEL;
+    }
+    CRepeateKey& key = arc->GetKey();
+    CArcLimitRangeDlg dialog;
+    dialog.SetData(key, key.excludeLowHeads);
+    const DialogResult result = dialog.DoModal();
+    if (result == IDOK) {
+        key.excludeLowHeads = dialog.GetExcludeLowHeads();
+    }
+    return result;
+}
+
+DialogResult CRepeatCondUtil::EditResultFilter(const CAnchorDriver& driver, bool si) {
+    CArcCase* arc = driver.GetArcCase();
+    if (!arc) {
+        return IDCANCEL;
+    }
+    CCalcRepeatFilter3Dlg dialog;
+    dialog.m_mode = static_cast<int>(driver.GetMode());
+    dialog.SetData(arc->GetKey());
+    dialog.SetSi(si);
+    return dialog.DoModal();
+}
+
+DialogResult CRepeatCondUtil::EditRepeatGridStyle(const CAnchorDriver& driver, bool si) {
+    CArcCase* arc = driver.GetArcCase();
+    if (!arc) {
+        return IDCANCEL;
+    }
+    CRepGridStyleDlg dialog;
+    dialog.SetData(arc->GetKey());
+    dialog.SetSi(si);
+    dialog.m_throughPoints = arc->GetSpecialSwitches().throughPoints;
+    return dialog.DoModal();
+}
+
+void CRepeatCondUtil::CopyPlanKeyCondToArcCase(const CAnchorDriver& source, const CAnchorDriver& target) {
+    const CArcCase* from = source.GetArcCase();
+    CArcCase* to = target.GetArcCase();
+    if (!from || !to) {
+        return;
+    }
+    const CRepeateKey plan = from->GetKey();
+    CRepeateKey& key = to->GetKey();
+    CopyRepeatKeyCond(plan, key);
+    key.filters.fs.enabled = false;
+    key.filters.pr.enabled = false;
+    key.filters.fs.lower = key.filters.fs.upper = kNotSet;
+    key.filters.pr.lower = key.filters.pr.upper = kNotSet;
 }

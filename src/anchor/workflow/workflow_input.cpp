@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/shapes/shape.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace anchor_workflow {
@@ -172,6 +173,36 @@ void NumberByElevation(std::vector<CAnchor*>& anchors, bool bottomUp) {
     const int count = static_cast<int>(sorted.size());
     for (int k = 0; k < count; ++k) {
         sorted[static_cast<std::size_t>(k)]->order = bottomUp ? k + 1 : count - k;
+    }
+}
+
+void MakeNorimenShape(CAnchorHaitiArea& range, const CShape* ground) {
+    range.slope.clear();
+    CDPoint upper = range.upper;
+    CDPoint lower = range.lower;
+    if (!upper.IsValidPoint() || !lower.IsValidPoint()) {
+        return;
+    }
+    if (range.groundLine == 0 || !ground) {
+        range.slope = {upper, lower};
+    } else {
+        for (CDPoint* end : {&upper, &lower}) {
+            const std::optional<NearPoint> near = ground->GetOnlineNear(*end);
+            if (near && near->distance > kOnLineDistance) {
+                end->y = ground->GetY(end->x);
+            }
+        }
+        if (!upper.IsValidPoint() || !lower.IsValidPoint()) {
+            return;
+        }
+        range.slope = ground->GetShapePointRange(upper.x, lower.x).GetPoints();
+    }
+    if (range.slope.size() >= 2 && range.slope.front().y < range.slope.back().y) {
+        std::ranges::reverse(range.slope);
+    }
+    if (!range.slope.empty()) {
+        range.upper = range.slope.front();
+        range.lower = range.slope.back();
     }
 }
 

@@ -44,6 +44,11 @@ void EnterInstallationOrder(std::vector<CAnchor*>& anchors, CAnchor& anchor, int
 /// Anchors without a head come first in the rising order.
 void NumberByElevation(std::vector<CAnchor*>& anchors, bool bottomUp);
 
+/// The face of a range from its two ends: the straight line between them ("単線"), or the ground line between them
+/// ("連続線"), an end more than 1 mm off the ground being moved to the ground at its x. The face runs from its higher
+/// end down, and its ends become the range's. Without two ends the face is empty.
+void MakeNorimenShape(CAnchorHaitiArea& range, const CShape* ground);
+
 /// The anchors of all ranges of a design, in range order.
 std::vector<CAnchor*> AllAnchors(CAnchorData& data);
 

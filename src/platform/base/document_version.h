@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 470;
+inline constexpr int kCurrentDocVersion = 472;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -25,14 +25,17 @@ inline constexpr int kFirstVersionWithResidualStrength = 468;
 /// The first version that stores the reservoir study.
 inline constexpr int kFirstVersionWithReservoir = 469;
 
+/// The first version that stores the three checks of the anchor workflow.
+inline constexpr int kFirstVersionWithAnchorDrivers = 470;
+
+/// The first version that stores the staged cut with anchors.
+inline constexpr int kFirstVersionWithStagedCutAnchors = 471;
+
 /// The first version that stores the geotextile check of the hub.
-inline constexpr int kFirstVersionWithGeotextile = 470;
+inline constexpr int kFirstVersionWithGeotextile = 472;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();
 
 /// Makes QuillonGetDocVer answer another version until the end of the scope.
 ScopedValue<int> UseDocVersion(int version);
-
-/// The first version that stores the three checks of the anchor workflow.
-inline constexpr int kFirstVersionWithAnchorDrivers = 466;

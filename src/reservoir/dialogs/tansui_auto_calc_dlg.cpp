@@ -8,27 +8,23 @@
 #include "platform/input/view/section_extent.h"
 #include "platform/ui/drawing/dc.h"
 #include "platform/ui/prompts.h"
+#include "reservoir/dialogs/stage_text.h"
 #include "reservoir/dialogs/tansui_residual_line_dlg.h"
 
 namespace {
 
 constexpr int kConditionView = 0;
 
-CString Shown(double value, UnitKind kind) {
-    return isvalids(value) ? CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(value, kind), kind) : CString();
-}
+using stage_text::Shown;
 
 CString ShownPr(double pr, double plannedFs) {
-    if (!isvalids(plannedFs)) {
-        return "---";
-    }
-    return Shown(isvalids(pr) ? CUnitFilter::ToShown(pr, UnitKind::RestrainingForce) : pr, UnitKind::RestrainingForce);
+    return stage_text::ShownPr(pr, plannedFs, "---");
 }
 
 /// The stages of one direction, those not ticked left out when `onlyTicked`.
 ReportTable StageTable(CString caption, const std::vector<std::unique_ptr<CTansui>>& stages, bool seismic,
                        bool onlyTicked) {
-    const CString unit = CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
+    const CString unit = stage_text::PrUnit();
     ReportTable table{.caption = std::move(caption), .headings = {"湛水標高\n(m)", "常時 Fs", "常時 Pr\n" + unit}};
     if (seismic) {
         table.headings.push_back("地震時 Fs");

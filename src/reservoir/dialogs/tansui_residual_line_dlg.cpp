@@ -1,6 +1,7 @@
 #include "reservoir/dialogs/tansui_residual_line_dlg.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -14,6 +15,7 @@ namespace {
 using Row = ResidualPointRow;
 
 constexpr int kDecimals = 3;
+constexpr COLORREF kGridPen = RGB(224, 224, 224);
 constexpr COLORREF kStagePen = RGB(0, 192, 255);
 constexpr COLORREF kStrataPen = RGB(208, 208, 0);
 constexpr COLORREF kWaterPen = RGB(0, 0, 255);
@@ -278,7 +280,21 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
     }
     const ViewInf view = ViewOf(area);
     const SectionExtent shown = view.GetVisibleRange();
-    const auto tools = dc.Select(CPen::Solid(kStagePen), CBrush::Null());
+    const auto tools = dc.Select(CPen::Solid(kGridPen), CBrush::Null());
+    // A grid at a round pitch of about a tenth of the width, the same across and up.
+    double first = 0;
+    double last = 0;
+    double pitch = 0;
+    CTansuiData::GetScale(shown.left, shown.right, &first, &last, &pitch, 1.0);
+    if (pitch > 0.0) {
+        for (double x = first; x <= shown.right; x += pitch) {
+            view.Line(dc, {x, shown.bottom}, {x, shown.top});
+        }
+        for (double y = std::ceil(shown.bottom / pitch) * pitch; y <= shown.top; y += pitch) {
+            view.Line(dc, {shown.left, y}, {shown.right, y});
+        }
+    }
+    dc.SelectObject(CPen::Solid(kStagePen));
     for (const sTansuiLevelRow& row : m_model.rows) {
         if (isvalids(row.level)) {
             view.Line(dc, {shown.left, row.level}, {shown.right, row.level});

@@ -12,6 +12,7 @@
 #include "platform/ui/drawing/dc.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
+#include "reservoir/dialogs/stage_text.h"
 
 namespace {
 
@@ -34,16 +35,10 @@ const char* const kItemCaptions[] = {
     "ケース名も印刷",
 };
 
-CString Shown(double value, UnitKind kind) {
-    return isvalids(value) ? CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(value, kind), kind) : CString();
-}
+using stage_text::Shown;
 
 CString UnitCaption() {
-    return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
-}
-
-double PrShown(double pr) {
-    return isvalids(pr) ? CUnitFilter::ToShown(pr, UnitKind::RestrainingForce) : pr;
+    return stage_text::PrUnit();
 }
 
 /// Draws in twips what `painter` draws for a rectangle in pixels.
@@ -101,9 +96,7 @@ InputTable<Row> CTansuiResultListPage::MakeSheet(CString title) {
     const auto prText = [](bool isSeismic) {
         return [isSeismic](const Row& row) {
             const double planned = isSeismic ? row.stage->plannedFsSeismic : row.stage->plannedFs;
-            return isvalids(planned)
-                       ? Shown(PrShown(isSeismic ? row.stage->prSeismic : row.stage->pr), UnitKind::RestrainingForce)
-                       : CString("---");
+            return stage_text::ShownPr(isSeismic ? row.stage->prSeismic : row.stage->pr, planned, "---");
         };
     };
     const auto prAlign = [](bool isSeismic) {
@@ -281,11 +274,10 @@ CString CTansuiResultListPage::GetClipboardText() const {
             const CTansui& stage = *stages[i];
             text += Format("%d\t", static_cast<int>(i + 1));
             text += Shown(stage.level, UnitKind::Elevation) + "\t" + Shown(stage.fs, UnitKind::SafetyFactor) + "\t";
-            text += (isvalids(method->plannedFs) ? Shown(PrShown(stage.pr), UnitKind::RestrainingForce) : "-") + "\t";
+            text += stage_text::ShownPr(stage.pr, method->plannedFs, "-") + "\t";
             if (seismic) {
                 text += Shown(stage.fsSeismic, UnitKind::SafetyFactor) + "\t";
-                text += isvalids(method->plannedFsSeismic) ? Shown(PrShown(stage.prSeismic), UnitKind::RestrainingForce)
-                                                           : CString("-");
+                text += stage_text::ShownPr(stage.prSeismic, method->plannedFsSeismic, "-");
             }
             text += "\n";
         }

@@ -472,8 +472,6 @@ void CTansuiData::TryalUpDown(CConditionList& list, CCase& workingCase, double t
 }
 
 int CTansuiData::IsPrint(int type) const {
-    // The items are kept in their report order 6, 7, 8, 9, 10, 3, 4, 2, 1, 5, 11 only in the original's memory; here
-    // they are indexed by item.
     return type >= 1 && type <= 11 ? printItems[static_cast<std::size_t>(type - 1)] : 0;
 }
 

@@ -99,6 +99,10 @@ TEST(PostCheck, ColumnsAndClipboardFollowTheFormulaAndTheOpener) {
             EXPECT_EQ(static_cast<int>(Split(lines[1], '\t').size()) - 1, c.fields) << lines[1];
             EXPECT_EQ(lines[0].find("修正係数f0") != CString::npos, c.f0);
             EXPECT_EQ(lines[0].find("打設前安全率Fs") != CString::npos, panel);
+            // On a plane the slip surface lies on its chord, d = 0, so f0 = 1 + b1·(d/L − 1.4·(d/L)²) = 1.
+            if (c.f0) {
+                EXPECT_THAT(lines[1], testing::HasSubstr(" 1.000 \t"));
+            }
             w.Click("閉じる");
         });
         dialog.DoModal();

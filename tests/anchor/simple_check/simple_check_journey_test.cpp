@@ -81,6 +81,16 @@ protected:
         host.Open(kKind, "切土後");
         return FindWindow(kTitle);
     }
+    /// The five anchors of EnterPlacement with Td = 100 kN given directly, on the results page with p.Fs = 1.2.
+    void EnterAllWithTd100(Window& dialog) {
+        EnterPlacement(host, dialog);
+        dialog.SelectTab("条件2(計算設定)");
+        EnterSettings(dialog);
+        dialog.Click("設計アンカー力 直接指定");
+        dialog.Type("Td =", 100);
+        dialog.SelectTab("計算");
+        dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
+    }
     CAnchorData& Working() { return *host.Hub().StateOf<CAnchorData>(kKind).workingCopy; }
     CAnchorData& Kept() { return host.Hub().StateOf<CAnchorData>(kKind).data; }
 
@@ -236,8 +246,16 @@ TEST_F(SimpleCheckJourney, RefusesIncompleteInputAndPrintsOnlyWhatIsTicked) {
     ASSERT_EQ(host.printouts.size(), 2u);
     EXPECT_EQ(host.printouts[0].output, ui::ReportOutput::Print);
     EXPECT_EQ(host.printouts[1].output, ui::ReportOutput::Word);
-    ASSERT_EQ(host.printouts[0].content.tables.size(), 2u);
-    EXPECT_EQ(host.printouts[0].content.tables[0].rows.size(), 5u);
+    // The conditions, the list of the five anchors and the report of the cursor row, whose ΣS and ΣT are those of
+    // the case's own calculation.
+    const std::vector<ReportTable>& tables = host.printouts[0].content.tables;
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_EQ(tables[0].rows[0][0].text, "1.00");
+    EXPECT_EQ(tables[0].rows[0][3].text, "100.00");
+    EXPECT_EQ(tables[1].rows.size(), 5u);
+    const SliceTotals totals = CalculateStability(host.Conditions(), host.Case("切土後")).totals;
+    EXPECT_EQ(tables[2].rows[0][0].text, CUnitFilter::ValidValStr(totals.resisting, UnitKind::ResistingForce));
+    EXPECT_EQ(tables[2].rows[0][4].text, "2");
     dialog.Click("安全率照査一覧表");
     dialog.Click("安定計算報告書");
     ExpectMessage("印刷項目がありません。");
@@ -249,13 +267,7 @@ TEST_F(SimpleCheckJourney, RefusesIncompleteInputAndPrintsOnlyWhatIsTicked) {
 
 TEST_F(SimpleCheckJourney, CancelInTheProgressWindowKeepsTheRowsSoFar) {
     Window dialog = OpenCheck();
-    EnterPlacement(host, dialog);
-    dialog.SelectTab("条件2(計算設定)");
-    EnterSettings(dialog);
-    dialog.Click("設計アンカー力 直接指定");
-    dialog.Type("Td =", 100);
-    dialog.SelectTab("計算");
-    dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
+    EnterAllWithTd100(dialog);
     CancelRunsAt(3, "アンカー配置の計算により図形を作成中...");
     dialog.Click("計算開始");
     SheetDriver rows(dialog, "備考");
@@ -268,13 +280,7 @@ TEST_F(SimpleCheckJourney, CancelInTheProgressWindowKeepsTheRowsSoFar) {
 // The host's CloseAllModelessDialog while the progress window pumps ends the loop; the dialog goes afterwards.
 TEST_F(SimpleCheckJourney, ClosingAllDialogsDuringTheCalculationEndsIt) {
     Window dialog = OpenCheck();
-    EnterPlacement(host, dialog);
-    dialog.SelectTab("条件2(計算設定)");
-    EnterSettings(dialog);
-    dialog.Click("設計アンカー力 直接指定");
-    dialog.Type("Td =", 100);
-    dialog.SelectTab("計算");
-    dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
+    EnterAllWithTd100(dialog);
     bool closed = false;
     WhileOpen("進捗状況", [&](Window& progress) {
         if (!closed && progress.Progress() == 2) {
@@ -293,13 +299,7 @@ TEST_F(SimpleCheckJourney, ClosingAllDialogsDuringTheCalculationEndsIt) {
 
 TEST_F(SimpleCheckJourney, CadOutputDrawsTheAnchorsOfTheView) {
     Window dialog = OpenCheck();
-    EnterPlacement(host, dialog);
-    dialog.SelectTab("条件2(計算設定)");
-    EnterSettings(dialog);
-    dialog.Click("設計アンカー力 直接指定");
-    dialog.Type("Td =", 100);
-    dialog.SelectTab("計算");
-    dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
+    EnterAllWithTd100(dialog);
     dialog.Click("計算開始");
     dialog.Click("CAD出力");
     ASSERT_EQ(host.cadRequests, 1);

@@ -1,11 +1,14 @@
 #include "anchor/staged_cut/project_cut_anc_data.h"
 
 #include <cmath>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/angle.h"
+#include "platform/base/document_version.h"
+#include "platform/base/errors.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
 
@@ -225,6 +228,55 @@ TEST(StagedCut, CheckElevationsFollowTheHeadsDownToTheBottomOfTheCut) {
     cut.data.anchors.dy = kNotSet;
     cut.data.UpdateCheckElevations();
     EXPECT_TRUE(cut.data.line.conditions.heights.empty());
+}
+
+TEST(StagedCut, ARecordKeepsTheConditionsAndEveryDamageIsRefusedOrLoadsUsable) {
+    StagedCut cut;
+    cut.data.SetPFsN(1.2);
+    const auto version = UseDocVersion(kCurrentDocVersion);
+    const std::string bytes = test::StoredBytes(cut.data);
+
+    CProjectCutAncData loaded;
+    test::LoadBytes(loaded, bytes);
+    EXPECT_EQ(test::StoredBytes(loaded), bytes);
+    EXPECT_EQ(loaded.GetPFsN(), 1.2);
+    EXPECT_EQ(loaded.anchors.dy, 0.5);
+    ASSERT_NE(loaded.GetBaseCase(), nullptr);
+    EXPECT_EQ(loaded.GetBaseCase()->GetCaseName(), "before");
+
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        CProjectCutAncData truncated;
+        EXPECT_THROW(test::LoadBytes(truncated, bytes.substr(0, length)), DataError) << length;
+    }
+    std::mt19937 random(13);
+    int refused = 0;
+    int used = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = bytes;
+        for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        }
+        CProjectCutAncData target;
+        try {
+            test::LoadBytes(target, damaged);
+        } catch (const DataError&) {
+            ++refused;
+            continue;
+        }
+        ++used;
+        target.SetData(nullptr, cut.section.conditions, cut.section.Case("cut"));
+        const int n = target.PrepareStages();
+        for (int i = 0; i < n; ++i) {
+            target.Keisan(i);
+            target.FinishStage(i);
+            const SimplifiedResult& result = target.anchors.GetArrayAnchor(i)->simplified;
+            for (const double value : {result.fsBefore, result.fsAfter, result.totalTd}) {
+                EXPECT_TRUE(!isvalids(value) || std::isfinite(value)) << round;
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(used, 0);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/calc/search/repeat_list.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/geometry/stored_range.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -619,6 +621,44 @@ TEST(SearchRun, TheResidualYieldCoefficientTakesTheResidualStrengthOfEachSoil) {
         conditions.strength.residual = false;
         EXPECT_FALSE(isvalids(search().kyResidual));
     }
+}
+
+TEST(SearchRecords, TheMeshOfCentresIsPickedInTheViewWithTwoClicks) {
+    // Pitches 2 and 1: from (3.2, 10.7) the cursor at (10.1, 4) gives x 3.2 to 9.2 (3 pitches of 2 within 6.9) and
+    // y 4 to 10 (6 of 1 within 6.7); the second click at (12, 4) gives x 3.2 to 11.2.
+    CArcSetRadius radius({{0, 0, 2}, {0, 0, 1}, {5, 10, 1}});
+    EXPECT_FALSE(radius.OnMouseMove(nullptr, nullptr, {8, 8}));
+    EXPECT_TRUE(radius.OnLButtonDown(nullptr, nullptr, {3.2, 10.7}));
+    EXPECT_TRUE(radius.IsPicking());
+    EXPECT_TRUE(radius.OnMouseMove(nullptr, nullptr, {10.1, 4}));
+    const CircleSearchSetting& picked = radius.GetCircles();
+    EXPECT_EQ(picked.centreX.first, 3.2);
+    EXPECT_NEAR(picked.centreX.last, 9.2, 1e-12);
+    EXPECT_EQ(picked.centreY.first, 4);
+    EXPECT_NEAR(picked.centreY.last, 10, 1e-12);
+    EXPECT_EQ(picked.centreX.GetCount() * picked.centreY.GetCount(), 4 * 7);
+
+    ui::Image image(200, 200);
+    const ViewInf view(SectionExtent{0, 20, 0, 20}, {0, 0, 200, 200});
+    radius.Draw(image.GetDC(), view);
+    EXPECT_GT(image.CountPixels(kBlue), 40);
+    EXPECT_TRUE(radius.OnLButtonDown(nullptr, nullptr, {12, 4}));
+    EXPECT_FALSE(radius.IsPicking());
+    EXPECT_NEAR(picked.centreX.last, 11.2, 1e-12);
+    EXPECT_FALSE(radius.OnMouseMove(nullptr, nullptr, {30, 30}));
+    EXPECT_NEAR(picked.centreX.last, 11.2, 1e-12);
+    EXPECT_EQ(picked.radius, (SearchAxis{5, 10, 1}));  // the radii stay
+    radius.InitData();
+    EXPECT_EQ(radius.GetCircles(), CircleSearchSetting{});
+
+    CArcSetDepth depth({{0, 0, 0.5}, {0, 0, 0.5}}, {2.0});
+    depth.OnLButtonDown(nullptr, nullptr, {1, 1});
+    depth.OnLButtonDown(nullptr, nullptr, {-1.2, 3});
+    EXPECT_EQ(depth.GetCentres().x.first, -1.2);
+    EXPECT_NEAR(depth.GetCentres().x.last, 0.8, 1e-12);
+    EXPECT_EQ(depth.GetCentres().y.last, 3);
+    CArcSetPass1 through;
+    EXPECT_FALSE(through.OnLButtonDown(nullptr, nullptr, {1, 1}));
 }
 
 TEST(SearchRecords, AnswerTheirAccessors) {

@@ -21,15 +21,10 @@ constexpr double kParallelFactor = 1000.0;
 /// A length that reaches any slip surface of a section, to find where an anchor of unknown free length meets it.
 constexpr double kSearchLength = 1e6;
 
-bool Reaches(const CAnchor& anchor) {
-    return anchor.state == static_cast<int>(AnchorState::Effective) ||
-           anchor.state == static_cast<int>(AnchorState::InBody);
-}
-
 }  // namespace
 
 double CAnchorData::UnroundedFreeLength(const CAnchor& anchor) const {
-    if (!Reaches(anchor) || !anchor.head.IsValidPoint() || !anchor.crossing.IsValidPoint() ||
+    if (!anchor.ReachesSlipSurface() || !anchor.head.IsValidPoint() || !anchor.crossing.IsValidPoint() ||
         !AllSet(anchor.resultNormal.beta, freeMargin)) {
         return kNotSet;
     }

@@ -136,28 +136,58 @@ void LayerStrength(const CAnchor& layer, const ElementOutcome& where, const Elem
     values.tAvail = AllSet(ta, values.tp) ? std::min(ta, values.tp) : kNotSet;
 }
 
+/// Which terms the restraint effect counts: the pull of the element (Ph, or Tr's cosθ part) and its pressed friction
+/// (Ps, or Tr's sinθ·tanφ part). A layer's code 3 "引張強さ" pulls with its whole force.
+struct EffectTerms {
+    bool pulls = true;
+    bool presses = true;
+    bool wholeForce = false;
+};
+
+EffectTerms TermsOf(const ElementSettings& settings) {
+    if (settings.geotextile) {
+        return {.pulls = settings.effect != 1,
+                .presses = settings.effect == 1 || settings.effect == 2,
+                .wholeForce = settings.effect == 3};
+    }
+    return {.pulls = settings.effect != 1, .presses = settings.effect != 0};
+}
+
+/// The pull P·cosβ and the pressed friction P·sinβ·tanφ of an element of force P on a slice, before nα, as far as the
+/// terms count them; the friction is not set when it counts and tanφ is not.
+BaseReinforcement TermsOnBase(const EffectTerms& terms, std::size_t slice, double force, double cosBeta, double sinBeta,
+                              double tanPhi) {
+    if (terms.wholeForce) {
+        return {.slice = slice, .pull = force, .press = 0.0};
+    }
+    return {.slice = slice,
+            .pull = terms.pulls ? force * cosBeta : 0.0,
+            .press = !terms.presses     ? 0.0
+                     : isvalids(tanPhi) ? force * sinBeta * tanPhi
+                                        : kNotSet};
+}
+
 /// The pull and the pressed friction of an acting element, before nα; not set when an input is missing.
 BaseReinforcement ForceOf(const ElementOutcome& where, const ElementSettings& settings, double force) {
-    BaseReinforcement base{.slice = where.slice, .pull = kNotSet, .press = kNotSet};
     const double beta = where.values.beta;
     if (!AllSet(force, beta)) {
-        return base;
+        return {.slice = where.slice, .pull = kNotSet, .press = kNotSet};
     }
     const double b = ToRadians(beta);
-    const bool pulls = settings.geotextile ? settings.effect != 1 : settings.effect != 1;
-    const bool presses = settings.geotextile ? settings.effect == 1 || settings.effect == 2 : settings.effect != 0;
-    if (settings.geotextile && settings.effect == 3) {
-        base.pull = force;
-        base.press = 0.0;
-        return base;
+    return TermsOnBase(TermsOf(settings), where.slice, force, std::cos(b), std::sin(b), where.tanPhi);
+}
+
+/// The α that the inclination setting gives every acting element, from the first and last crossing and the sum of
+/// their own α (the dips of the crossed bases); not set where each keeps its own, or none acts.
+double CommonInclination(const ElementSettings& settings, std::size_t acting, const CDPoint& first, const CDPoint& last,
+                         double alphaSum, bool risesToRight) {
+    switch (settings.inclination) {
+        case InclinationMode::PlottedAverage: return acting > 1 ? DipBetween(first, last, risesToRight) : kNotSet;
+        case InclinationMode::SimpleAverage: return acting > 0 ? alphaSum / static_cast<double>(acting) : kNotSet;
+        case InclinationMode::Given: return settings.givenAlpha;
+        case InclinationMode::EachTier: break;
     }
-    base.pull = pulls ? force * std::cos(b) : 0.0;
-    if (presses) {
-        base.press = isvalids(where.tanPhi) ? force * std::sin(b) * where.tanPhi : kNotSet;
-    } else {
-        base.press = 0.0;
-    }
-    return base;
+    return kNotSet;
 }
 
 }  // namespace
@@ -324,11 +354,10 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
     }
 
     // The inclination that the setting asks for, over the acting elements.
-    double common = kNotSet;
     const ElementOutcome* first = nullptr;
     const ElementOutcome* last = nullptr;
     double alphaSum = 0.0;
-    int acting = 0;
+    std::size_t acting = 0;
     for (const ElementOutcome& where : placed) {
         if (where.IsActing()) {
             first = first ? first : &where;
@@ -337,18 +366,10 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
             ++acting;
         }
     }
-    switch (settings.inclination) {
-        case InclinationMode::PlottedAverage:
-            if (acting > 1) {
-                common = DipBetween(first->crossing, last->crossing, mass.risesToRight);
-            }
-            break;
-        case InclinationMode::SimpleAverage: common = acting > 0 ? alphaSum / acting : kNotSet; break;
-        case InclinationMode::Given:
-            common = settings.givenAlpha;
-            sound = sound && (acting == 0 || isvalids(common));
-            break;
-        case InclinationMode::EachTier: break;
+    const double common = CommonInclination(settings, acting, first ? first->crossing : CDPoint(),
+                                            last ? last->crossing : CDPoint(), alphaSum, mass.risesToRight);
+    if (settings.inclination == InclinationMode::Given) {
+        sound = sound && (acting == 0 || isvalids(common));
     }
 
     for (std::size_t i = 0; i < placed.size(); ++i) {
@@ -588,28 +609,17 @@ AnchorPlacement AnchorsOnCircles::Place(const SlidingMass& mass, std::vector<Bas
     }
 
     // The inclination that the setting asks for, over the acting anchors.
-    double common = kNotSet;
-    switch (m_settings.inclination) {
-        case InclinationMode::PlottedAverage:
-            if (acting.size() > 1) {
-                common = DipBetween(acting.front().crossing, acting.back().crossing, mass.risesToRight);
-            }
-            break;
-        case InclinationMode::SimpleAverage:
-            if (!acting.empty()) {
-                double sum = 0.0;
-                for (const Acting& where : acting) {
-                    sum += DipOf(slices[where.slice]);
-                }
-                common = sum / static_cast<double>(acting.size());
-            }
-            break;
-        case InclinationMode::Given: common = m_settings.givenAlpha; break;
-        case InclinationMode::EachTier: break;
+    double alphaSum = 0.0;
+    if (m_settings.inclination == InclinationMode::SimpleAverage) {
+        for (const Acting& where : acting) {
+            alphaSum += DipOf(slices[where.slice]);
+        }
     }
+    const double common =
+        CommonInclination(m_settings, acting.size(), acting.empty() ? CDPoint() : acting.front().crossing,
+                          acting.empty() ? CDPoint() : acting.back().crossing, alphaSum, mass.risesToRight);
 
-    const bool pulls = m_settings.effect != 1;
-    const bool presses = m_settings.effect != 0;
+    const EffectTerms terms = TermsOf(m_settings);
     for (const Acting& where : acting) {
         const SliceBody& slice = slices[where.slice];
         const Prepared& anchor = *where.anchor;
@@ -628,12 +638,11 @@ AnchorPlacement AnchorsOnCircles::Place(const SlidingMass& mass, std::vector<Bas
             sinBeta = sinAlpha * anchor.cosTheta + cosAlpha * anchor.sinTheta;
         }
         const double tanPhi = m_settings.frictionFromSlip ? slice.tanPhi : anchor.tanPhi;
-        if (presses && !isvalids(tanPhi)) {
+        const BaseReinforcement force = TermsOnBase(terms, where.slice, anchor.po, cosBeta, sinBeta, tanPhi);
+        if (!isvalids(force.press)) {
             return AnchorPlacement::Unsound;
         }
-        forces.push_back({.slice = where.slice,
-                          .pull = pulls ? anchor.po * cosBeta : 0.0,
-                          .press = presses ? anchor.po * sinBeta * tanPhi : 0.0});
+        forces.push_back(force);
     }
     return AnchorPlacement::Placed;
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/calc/search/circle_calculator.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/dc.h"
 
 namespace {
 
@@ -194,6 +197,53 @@ CRepMesh RunSearch(const CConditionList& list, const CCase& analysisCase, const 
 }
 
 }  // namespace
+
+bool CArcSet::OnLButtonDown(CDC* /*dc*/, const ViewInf* /*view*/, CDPoint point) {
+    if (!CentreX() || !CentreY() || !point.IsValidPoint()) {
+        return false;
+    }
+    if (!m_picking) {
+        m_picking = true;
+        m_corner = point;
+    } else {
+        m_picking = false;
+    }
+    StretchTo(point);
+    return true;
+}
+
+bool CArcSet::OnMouseMove(CDC* /*dc*/, const ViewInf* /*view*/, CDPoint point) {
+    if (!m_picking || !point.IsValidPoint()) {
+        return false;
+    }
+    StretchTo(point);
+    return true;
+}
+
+void CArcSet::StretchTo(const CDPoint& point) {
+    const auto stretch = [](SearchAxis& axis, double a, double b) {
+        axis.first = std::min(a, b);
+        const double span = std::max(a, b) - axis.first;
+        const double steps = axis.pitch > 0.0 ? std::floor(span / axis.pitch + kRoundOff) : 0.0;
+        axis.last = axis.first + steps * axis.pitch;
+    };
+    stretch(*CentreX(), m_corner.x, point.x);
+    stretch(*CentreY(), m_corner.y, point.y);
+}
+
+void CArcSet::Draw(CDC& dc, const ViewInf& view) const {
+    const SearchAxis* x = CentreX();
+    const SearchAxis* y = CentreY();
+    if (!x || !y || !AllSet(x->first, x->last, y->first, y->last)) {
+        return;
+    }
+    const auto tools = dc.Select(CPen{m_picking ? ui::PenStyle::Dash : ui::PenStyle::Solid, 1, kBlue});
+    view.Polyline(dc, std::array<CDPoint, 5>{{{x->first, y->first},
+                                              {x->last, y->first},
+                                              {x->last, y->last},
+                                              {x->first, y->last},
+                                              {x->first, y->first}}});
+}
 
 CRepMesh CArcSetRadius::CalcRepeate(const CConditionList& list, const CCase& analysisCase,
                                     const SearchConditions& conditions, const SearchControl& control) const {

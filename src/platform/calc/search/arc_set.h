@@ -8,6 +8,8 @@
 #include "platform/calc/search/search_control.h"
 
 class CConditionList;
+class CDC;
+class ViewInf;
 
 /// How a set of circles is given. The codes are those of stored documents.
 enum class ArcSetKind { Radius = 0, Depth = 1, Pass1 = 2, Pass2 = 3, Pass3 = 4 };
@@ -45,13 +47,36 @@ public:
     const CString& GetName() const { return m_name; }
     void SetName(CString name) { m_name = std::move(name); }
 
+    /// Makes the set empty again, keeping its kind and name.
+    virtual void InitData() {}
+
+    /// Picking the mesh of centres in the view, for the kinds that have one: a click sets one corner and starts the
+    /// pick, the mesh follows the cursor, and a second click sets the opposite corner. The last centre falls on the
+    /// pitch, which stays. They return whether the set changed, so that the view repaints.
+    bool OnLButtonDown(CDC* dc, const ViewInf* view, CDPoint point);
+    bool OnMouseMove(CDC* dc, const ViewInf* view, CDPoint point);
+    /// Whether a pick has started and not ended.
+    bool IsPicking() const { return m_picking; }
+    /// The frame of the mesh of centres, dashed while it is being picked.
+    void Draw(CDC& dc, const ViewInf& view) const;
+
 protected:
     CArcSet() = default;
     CArcSet(const CArcSet&) = default;
     CArcSet& operator=(const CArcSet&) = default;
 
+    /// The axes of the set's mesh of centres; null for a kind without one.
+    virtual SearchAxis* CentreX() { return nullptr; }
+    virtual SearchAxis* CentreY() { return nullptr; }
+    const SearchAxis* CentreX() const { return const_cast<CArcSet*>(this)->CentreX(); }
+    const SearchAxis* CentreY() const { return const_cast<CArcSet*>(this)->CentreY(); }
+
 private:
+    void StretchTo(const CDPoint& point);
+
     CString m_name;
+    bool m_picking = false;
+    CDPoint m_corner;  ///< the first corner of the pick
 };
 
 /// Every radius of a range about every centre of a mesh.
@@ -67,6 +92,11 @@ public:
     CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
                          const SearchControl& control) const override;
     const CircleSearchSetting& GetCircles() const { return m_circles; }
+    void InitData() override { m_circles = {}; }
+
+protected:
+    SearchAxis* CentreX() override { return &m_circles.centreX; }
+    SearchAxis* CentreY() override { return &m_circles.centreY; }
 
 private:
     CircleSearchSetting m_circles;
@@ -89,6 +119,15 @@ public:
     /// One child for each elevation, holding the circles of the mesh that touch it; its comparison value is its least
     /// Fs.
     CRepeatArray SplitByTangent(const CRepMesh& mesh) const;
+    const CCenterMesh& GetCentres() const { return m_centres; }
+    void InitData() override {
+        m_centres.InitData();
+        m_tangents.clear();
+    }
+
+protected:
+    SearchAxis* CentreX() override { return &m_centres.x; }
+    SearchAxis* CentreY() override { return &m_centres.y; }
 
 private:
     CCenterMesh m_centres;

@@ -126,8 +126,8 @@ struct Weight {
     double moment = 0.0;  ///< Of the weight about the middle of the base.
 };
 
-/// Sums the area, the weight and its moment over the bands above the base, whose middle lies `groundMiddle` below the
-/// ground. Empty when a unit weight is missing.
+/// Sums the area, the weight and its moment over the bands above the base; `groundMiddle` is the elevation of the
+/// ground over the middle of the base. Empty when a unit weight is missing.
 std::optional<Weight> Weigh(const Strip& strip, const Sag& sag, const SliceBody& slice, double groundMiddle,
                             MiddleLevels& levels) {
     const auto [middleX, middleY] = slice.baseMiddle;

@@ -89,6 +89,11 @@ public:
     /// Whether it takes part in a check.
     bool IsInUse() const { return use != 0 && inactive == 0; }
 
+    /// Whether it met the slip surface last calculated, in its free length or in its body.
+    bool ReachesSlipSurface() const {
+        return state == static_cast<int>(AnchorState::Effective) || state == static_cast<int>(AnchorState::InBody);
+    }
+
     /// Sets free length and body length, and whether the free length was typed (so a rebuild keeps it).
     void RemakeAnchor(double free, double body, bool entered);
 

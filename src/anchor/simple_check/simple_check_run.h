@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "common/countermeasure_kind.h"
+#include "common/report_content.h"
+
+class CAnchor;
+class CAnchorData;
+class CAnchorKikakuDlg;
+class HubLink;
+
+namespace ui {
+class CDialog;
+}
+
+// What the two simplified anchor checks, by installation order and by stages of a cut, share around their calculation,
+// their report and their close.
+
+/// Runs `calculateRow` for the rows 0 to count − 1 under the progress window with `status`, while `dialog` is hidden
+/// and the main window in front. Cancel, or a close of the dialog from elsewhere (the host's CloseAllModelessDialog),
+/// ends the loop; the rows done keep their results. Returns false when the dialog was closed meanwhile: the hub deletes
+/// it once the loop has returned, so the caller must leave it alone. Otherwise the dialog is shown again.
+bool RunRowsUnderProgress(ui::CDialog& dialog, const char* status, int count,
+                          const std::function<void(int row)>& calculateRow);
+
+/// Writes "すべり面外" or "規格外" into the remark of an anchor whose row has none yet.
+void MarkRemark(const CAnchorData& data, CAnchor& anchor);
+
+/// The report of one result row: the sums of its slip surface and of the anchors installed up to it. The staged cut
+/// (`staged`) leads with the cut elevation of its stage.
+ReportTable RowReport(const CAnchor& anchor, int row, bool staged);
+
+/// Closes the dialog of `kind` through the hub, unless the tendon page is still talking to the anchor-design program,
+/// which the user is then told to end first.
+bool CloseUnlessTalking(const CAnchorKikakuDlg& tendon, HubLink& hub, CountermeasureKind kind);

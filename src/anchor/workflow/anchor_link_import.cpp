@@ -1,0 +1,227 @@
+#include "anchor/workflow/anchor_link_import.h"
+
+#include <cmath>
+
+#include "platform/base/files.h"
+#include "platform/calc/calc_driver.h"
+#include "platform/input/model/case.h"
+#include "platform/ui/prompts.h"
+
+namespace {
+
+constexpr int kLargestRanges = 20;
+constexpr int kLargestAnchorsPerRange = 99;
+constexpr COLORREF kAgreeBlue = 0xC00000;  // RGB(0, 0, 192)
+constexpr COLORREF kDisagreeRed = 0x0000FF;
+constexpr char kAgree[] = "一致";
+constexpr char kDisagree[] = "不一致";
+
+/// A number of the file: not set when the element is missing or empty, refused when it is there and not finite.
+double Number(const CXmlNode& parent, std::string_view tag) {
+    const CXmlNode* node = parent.FindData(tag);
+    if (!node || node->Text().empty()) {
+        return kNotSet;
+    }
+    const std::optional<double> value = ParseDouble(node->Text());
+    if (!value || !std::isfinite(*value) || std::abs(*value) >= 1e30) {
+        throw DataError(Format("Talvex のファイルの %s の値「%s」は数値ではありません。", CString(tag).c_str(),
+                               node->Text().c_str()));
+    }
+    return *value;
+}
+
+CString Fixed(double value, int decimals) {
+    return isvalids(value) ? FormatFixed(value, decimals) : CString("－");
+}
+
+CString Agreement(double a, double b) {
+    if (!isvalids(a) || !isvalids(b)) {
+        return "－";
+    }
+    return std::abs(a - b) < 1e-9 ? kAgree : kDisagree;
+}
+
+}  // namespace
+
+CString LinkFilePath(const CString& programPath) {
+    return programPath.empty() ? CString() : JoinPath(FolderOf(programPath), "tmpQuillonInput.xml");
+}
+
+LinkDesignConditions ReadLinkDesignConditions(const CXmlNode& root) {
+    LinkDesignConditions conditions;
+    conditions.version = ConvDbl(root.FindData("FILE_VERSION"), 1.0);
+    if (conditions.version < 3.0) {
+        return conditions;
+    }
+    conditions.anteiType = ConvInt(root.FindData("AnteiType"), -1);
+    conditions.prType = ConvInt(root.FindData("PrType"), -1);
+    conditions.pr = ConvDbl(root.FindData("Pr"), kNotSet);
+    if (conditions.anteiType == 2) {
+        conditions.fo = ConvDbl(root.FindData("Fo"), kNotSet);
+    }
+    conditions.plannedFs = ConvDbl(root.FindData("PFs"), kNotSet);
+    return conditions;
+}
+
+CAnchorHaitiAreaArray ReadLinkAnchors(const CXmlNode& root) {
+    const CXmlNode* placement = root.FindData("AnchorPlacement");
+    if (!placement) {
+        throw DataError("Talvex のファイルにアンカー配置 (AnchorPlacement) がありません。");
+    }
+    const std::vector<const CXmlNode*> ranges = placement->ChildrenNamed("Range");
+    if (static_cast<int>(ranges.size()) > kLargestRanges) {
+        throw DataError(Format("Talvex のファイルののり面範囲は %d までです。", kLargestRanges));
+    }
+    CAnchorHaitiAreaArray areas;
+    int id = 1;
+    for (std::size_t r = 0; r < ranges.size(); ++r) {
+        const CXmlNode& range = *ranges[r];
+        CAnchorHaitiArea area;
+        area.upper = {Number(range, "UpperX"), Number(range, "UpperY")};
+        area.lower = {Number(range, "LowerX"), Number(range, "LowerY")};
+        if (!area.upper.IsValidPoint() || !area.lower.IsValidPoint()) {
+            throw DataError(Format("Talvex のファイルの範囲%d に両端の座標がありません。", static_cast<int>(r) + 1));
+        }
+        area.slope = {area.upper, area.lower};
+        const std::vector<const CXmlNode*> anchors = range.ChildrenNamed("Anchor");
+        if (static_cast<int>(anchors.size()) > kLargestAnchorsPerRange) {
+            throw DataError(Format("Talvex のファイルの1範囲のアンカーは %d 本までです。", kLargestAnchorsPerRange));
+        }
+        for (const CXmlNode* node : anchors) {
+            CAnchor anchor;
+            anchor.id = id++;
+            anchor.rangeIndex = static_cast<int>(r);
+            anchor.head = {Number(*node, "X"), Number(*node, "Y")};
+            anchor.lengthFree = Number(*node, "FreeLength");
+            anchor.freeLengthEntered = isvalids(anchor.lengthFree) ? 1 : 0;
+            anchor.lengthBody = Number(*node, "BodyLength");
+            anchor.a = Number(*node, "Spacing");
+            anchor.theta = Number(*node, "Angle");
+            const double mode = Number(*node, "ForceMode");
+            anchor.forceMode = mode == 1.0 ? 1 : 0;
+            anchor.tDirect = Number(*node, "Force");
+            TendonSettings& tendon = anchor.tendonSettings;
+            if (const CXmlNode* name = node->FindData("TendonName")) {
+                tendon.tendon.standardName = name->Text();
+            }
+            tendon.tendon.tus = Number(*node, "Tus");
+            tendon.tendon.tys = Number(*node, "Tys");
+            tendon.tendon.u = Number(*node, "U");
+            tendon.tendon.dA = Number(*node, "dA");
+            tendon.taub = Number(*node, "Taub");
+            tendon.tau = Number(*node, "Tau");
+            const double lambda = Number(*node, "Lambda");
+            tendon.allowFactor = isvalids(lambda) ? lambda : tendon.allowFactor;
+            tendon.tysOff = !isvalids(tendon.tendon.tys);
+            tendon.taubOff = !isvalids(tendon.tendon.u) || !isvalids(tendon.taub);
+            area.anchors.push_back(anchor);
+        }
+        area.count = static_cast<int>(area.anchors.size());
+        areas.Add(area);
+    }
+    return areas;
+}
+
+CaseDesignConditions ReadCaseDesignConditions(const CCase& analysisCase, const CRepeateKey* savedKey) {
+    CaseDesignConditions current;
+    current.repeated = analysisCase.IsRepeatCaseSetting();
+    current.janbu = analysisCase.IsCalcBishopJanbu() && analysisCase.IsCalcJanbu();
+    current.bishop = analysisCase.IsCalcBishopJanbu() && !current.janbu;
+    current.fellenius = !analysisCase.IsCalcBishopJanbu() || current.repeated;
+    if (current.repeated && savedKey) {
+        current.formulaName = CCalcDriver::CalcNameFromID(savedKey->formula);
+        current.prType = savedKey->prForm == PrForm::AddToResistance ? 0 : 1;
+        current.plannedFs = savedKey->plannedFs.normal;
+    } else {
+        current.formulaName = CCalcDriver::CalcNameFromCase(analysisCase);
+        current.prType = analysisCase.GetIsBunbo() == PrForm::AddToResistance ? 0 : 1;
+        current.pr = std::abs(analysisCase.results.pr) == 9e32 ? kNotSet : analysisCase.results.pr;
+        current.plannedFs = analysisCase.plannedFs.normal;
+    }
+    return current;
+}
+
+std::vector<LinkComparisonRow> CompareDesignConditions(const LinkDesignConditions& file,
+                                                       const CaseDesignConditions& current) {
+    std::vector<LinkComparisonRow> rows(5);
+    const bool newer = file.version >= 3.0;
+    static const char* const kFormulas[] = {"フェレニウス式（修正含む）", "ビショップ式", "ヤンブ式"};
+    static const char* const kPrTypes[] = {"抵抗加算", "滑動減算"};
+    if (newer) {
+        rows[0].file = file.anteiType >= 0 && file.anteiType <= 2 ? kFormulas[file.anteiType] : "[Undefined]";
+        rows[1].file = file.prType == 0 || file.prType == 1 ? kPrTypes[file.prType] : "[Undefined]";
+        rows[2].file = isvalids(file.pr) ? FormatFixed(file.pr, CUnitFilter::ValidDigit(UnitKind::RestrainingForce))
+                                         : CString("－");
+        rows[3].file = Fixed(file.plannedFs, 2);
+        rows[4].file = Fixed(file.fo, 4);
+    }
+    rows[0].current = current.formulaName;
+    rows[1].current = kPrTypes[current.prType == 1 ? 1 : 0];
+    rows[2].current = current.repeated ? CString("(繰返し円弧)")
+                      : isvalids(current.pr)
+                          ? FormatFixed(current.pr, CUnitFilter::ValidDigit(UnitKind::RestrainingForce))
+                          : CString("－");
+    rows[3].current = isvalids(current.plannedFs)
+                          ? FormatFixed(current.plannedFs, CUnitFilter::ValidDigit(UnitKind::PlannedSafetyFactor))
+                          : CString("－");
+    rows[4].current = current.janbu ? Fixed(current.fo, 4) : CString("－");
+    const bool sameFormula = (current.fellenius && file.anteiType == 0) || (current.bishop && file.anteiType == 1) ||
+                             (current.janbu && file.anteiType == 2);
+    rows[0].state = sameFormula ? kAgree : kDisagree;
+    rows[1].state = current.prType == file.prType ? kAgree : kDisagree;
+    rows[2].state = Agreement(file.pr, current.repeated ? kNotSet : current.pr);
+    rows[3].state = Agreement(file.plannedFs, current.plannedFs);
+    rows[4].state = Agreement(file.fo, current.fo);
+    return rows;
+}
+
+CAncOptionLinkConfirmDlg::CAncOptionLinkConfirmDlg(LinkDesignConditions file, CaseDesignConditions current)
+    : CDialog(nullptr, "アンカー配置"),
+      m_file(file),
+      m_rows(CompareDesignConditions(file, current)),
+      m_sheet(
+          {
+              ShownColumn<LinkComparisonRow>("Talvex", &LinkComparisonRow::file, {.minChars = 14}),
+              ShownColumn<LinkComparisonRow>("Quillon", &LinkComparisonRow::current, {.minChars = 14}),
+              ShownColumn<LinkComparisonRow>("状態", &LinkComparisonRow::state, {.align = ui::HAlign::Center})
+                  .DressedBy([](const LinkComparisonRow& row) {
+                      if (row.state == kAgree) {
+                          return ui::CellDress{.foreColor = kAgreeBlue};
+                      }
+                      return row.state == kDisagree ? ui::CellDress{.foreColor = kDisagreeRed} : ui::CellDress{};
+                  }),
+          },
+          {.recordHeadings = {"安定計算式", "抑止力の式", "必要抑止力 Pr (kN/m)", "計画安全率 PFs",
+                              "修正係数 f0 (※ヤンブのみ)"},
+           .corner = "設計条件",
+           .readOnly = true}) {
+    SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
+    SetLayout(ui::Column{
+        "このコマンドを実行する前に、両ソフトの操作に誤りがないか、下表の設計条件を確認してください。",
+        m_sheet,
+        "実行すると、配置設定・結果をクリアします。よろしいですか？",
+        ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
+    });
+}
+
+void CAncOptionLinkConfirmDlg::OnInitDialog() {
+    m_sheet.Bind(m_rows);
+    if (m_file.version >= 3.0) {
+        return;
+    }
+    const DialogResult answer = ui::MessageBox(
+        "このコマンドを実行すると、配置設定・結果をクリアします。よろしいですか？",
+        {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = "アンカー配置"});
+    result = answer == IDOK ? 1 : 2;
+    EndDialog(answer == IDOK ? IDOK : IDCANCEL);
+}
+
+void CAncOptionLinkConfirmDlg::OnOK() {
+    result = 1;
+    EndDialog(IDOK);
+}
+
+void CAncOptionLinkConfirmDlg::OnCancel() {
+    result = 2;
+    EndDialog(IDCANCEL);
+}

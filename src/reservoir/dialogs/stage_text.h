@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/text.h"
+#include "platform/input/units/unit_filter.h"
+
+/// How the reservoir's sheets, clipboard and report write the values of a stage.
+namespace stage_text {
+
+/// Rounded and written with the decimals of its kind; empty when not set.
+inline CString Shown(double value, UnitKind kind) {
+    return isvalids(value) ? CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(value, kind), kind) : CString();
+}
+
+/// A restraining force in the shown unit, or `placeholder` while its planned Fs is not set.
+inline CString ShownPr(double pr, double plannedFs, const CString& placeholder) {
+    if (!isvalids(plannedFs)) {
+        return placeholder;
+    }
+    return Shown(isvalids(pr) ? CUnitFilter::ToShown(pr, UnitKind::RestrainingForce) : pr, UnitKind::RestrainingForce);
+}
+
+/// "(kN/m)" or "(tf/m)".
+inline CString PrUnit() {
+    return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
+}
+
+}  // namespace stage_text

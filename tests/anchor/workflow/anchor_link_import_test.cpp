@@ -1,0 +1,155 @@
+#include "anchor/workflow/anchor_link_import.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/files.h"
+#include "support/paths.h"
+#include "workflow_fixture.h"
+
+namespace test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr char kNoProgram[] = "アンカー設計ソフト「Talvex」（別売り）をお持ちの方は、";
+constexpr char kNoFile[] = "この機能は「Talvex」(自動計算)が起動中のみ有効です。";
+
+/// A program registered in a folder of its own, with the file that it would leave beside itself.
+class LinkedProgram {
+public:
+    explicit LinkedProgram(std::optional<std::string> file) {
+        const CString program = m_folder.Path("talvex");
+        ReplaceFile(program, "program");
+        if (file) {
+            ReplaceFile(m_folder.Path("tmpQuillonInput.xml"), *file);
+        }
+        const CString setting = JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
+        MakeFolder(FolderOf(setting));
+        ReplaceFile(setting, program + "\r\n");
+    }
+
+private:
+    TempFolder m_folder;
+};
+
+std::string SampleFile() {
+    return ReadFileBytes(ExamplePath("anchor_link/tmpQuillonInput.xml"));
+}
+
+std::vector<std::string> Column(Window& dialog, int col) {
+    return SheetDriver(dialog, "Talvex").ColumnTexts(col);
+}
+
+TEST(AnchorLinkImport, TheSampleComparesAndReplacesThePlacementOfAllChecks) {
+    Journey host;
+    host.Calculate("現況");
+    LinkedProgram program(SampleFile());
+    Window panel = OpenPanel(host);
+    ASSERT_TRUE(Driver(host, 19).CalcFsFix() && Driver(host, 20).CalcFsFix());
+    ExpectDialog("アンカー配置", [](Window& confirm) {
+        EXPECT_THAT(Column(confirm, 1),
+                    testing::ElementsAre("フェレニウス式（修正含む）", "抵抗加算", "150.3", "1.20", "－"));
+        const std::vector<std::string> state = Column(confirm, 3);
+        // The landslide's case is calculated by Fellenius with Pr added to the resistance and p.Fs 1.20.
+        EXPECT_EQ(state[0], "一致");
+        EXPECT_EQ(state[1], "一致");
+        EXPECT_EQ(state[3], "一致");
+        EXPECT_EQ(state[4], "－");
+        EXPECT_EQ(SheetDriver(confirm, "Talvex").ForeColor(3, 1), 0xC00000u);
+        confirm.Click("OK");
+    });
+    panel.Click("Talvexから取得");
+    for (int mode : {19, 20, 21}) {
+        const CAnchorDriver& driver = Driver(host, mode);
+        EXPECT_FALSE(driver.IsResultExistSomewhere()) << mode;
+        const std::vector<const CAnchor*> anchors = driver.data.areas.AllAnchors();
+        ASSERT_EQ(anchors.size(), 3u) << mode;
+        EXPECT_EQ(anchors[2]->forceMode, 1);
+        EXPECT_EQ(anchors[1]->tDirect, 220.0);
+        // Ta of the worked tendon: min(0.60·458, 0.75·390, 5·40.2·0.8, …) = 160.8 kN once Fs is given.
+        EXPECT_EQ(anchors[0]->tendonSettings.tendon.standardName, "F40TA");
+        // The head goes onto the straight face at its x: y = 112 + (50 − 44)·14/40.
+        EXPECT_NEAR(anchors[0]->head.y, 114.1, 1e-9);
+    }
+}
+
+TEST(AnchorLinkImport, SaysWhatIsMissingAndChangesNothing) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    {
+        const CString setting = JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
+        MakeFolder(FolderOf(setting));
+        ReplaceFile(setting, "");
+        ExpectMessage(kNoProgram);
+        panel.Click("Talvexから取得");
+    }
+    {
+        LinkedProgram program(std::nullopt);
+        ExpectMessage(kNoFile);
+        panel.Click("Talvexから取得");
+    }
+    const std::pair<std::string, const char*> broken[] = {
+        {"<!DOCTYPE q [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><QuillonInput>&e;</QuillonInput>", "文書型宣言"},
+        {"<QuillonInput><FILE_VERSION>3</FILE_VERSION><AnchorPlacement><Range><UpperX>nan</UpperX></Range>"
+         "</AnchorPlacement></QuillonInput>",
+         "数値ではありません"},
+        {"<QuillonInput><AnchorPlacement>" +
+             [] {
+                 std::string ranges;
+                 for (int i = 0; i < 21; ++i) {
+                     ranges += "<Range/>";
+                 }
+                 return ranges;
+             }() +
+             "</AnchorPlacement></QuillonInput>",
+         "20 まで"},
+        {"<QuillonInput><AnchorPlacement>", "閉じていません"},
+    };
+    for (const auto& [file, why] : broken) {
+        LinkedProgram program(file);
+        ExpectMessage(why);
+        panel.Click("Talvexから取得");
+        EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors().size(), 3u) << why;
+    }
+}
+
+TEST(AnchorLinkImport, AnOldFileOnlyAsksAndDecliningKeepsEverything) {
+    Journey host;
+    LinkedProgram program(
+        "<QuillonInput><FILE_VERSION>two</FILE_VERSION><AnchorPlacement><Range><UpperX>84</UpperX>"
+        "<UpperY>126</UpperY><LowerX>44</LowerX><LowerY>112</LowerY><Anchor><X>50</X><Y>114</Y>"
+        "</Anchor></Range></AnchorPlacement></QuillonInput>");
+    Window panel = OpenPanel(host);
+    ASSERT_TRUE(Driver(host, 19).CalcFsFix());
+    ExpectMessage("このコマンドを実行すると、配置設定・結果をクリアします。よろしいですか？", IDCANCEL);
+    panel.Click("Talvexから取得");
+    EXPECT_TRUE(Driver(host, 19).IsResultExistSomewhere());
+    EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors().size(), 3u);
+
+    ExpectMessage("このコマンドを実行すると、配置設定・結果をクリアします。よろしいですか？", IDOK);
+    panel.Click("Talvexから取得");
+    EXPECT_EQ(Driver(host, 20).data.areas.AllAnchors().size(), 1u);
+}
+
+TEST(AnchorLinkImport, ComparisonRules) {
+    CaseDesignConditions bishop{.formulaName = "Bishop", .bishop = true, .prType = 1, .pr = 100.0, .plannedFs = 1.2};
+    LinkDesignConditions file{.version = 3, .anteiType = 1, .prType = 1, .pr = 100.0 + 5e-10, .plannedFs = 1.2 + 1e-9};
+    std::vector<LinkComparisonRow> rows = CompareDesignConditions(file, bishop);
+    EXPECT_EQ(rows[0].state, "一致");
+    EXPECT_EQ(rows[2].state, "一致");
+    EXPECT_EQ(rows[3].state, "不一致");
+    file.anteiType = 0;
+    file.pr = kNotSet;
+    rows = CompareDesignConditions(file, bishop);
+    EXPECT_EQ(rows[0].state, "不一致");
+    EXPECT_EQ(rows[2].state, "－");
+    EXPECT_EQ(rows[2].file, "－");
+    // Fo is read for Janbu only.
+    const CXmlNode root = CXmlNode::Parse("<q><FILE_VERSION>3</FILE_VERSION><AnteiType>1</AnteiType><Fo>1.1</Fo></q>");
+    EXPECT_EQ(ReadLinkDesignConditions(root).fo, kNotSet);
+    const CXmlNode janbu = CXmlNode::Parse("<q><FILE_VERSION>3</FILE_VERSION><AnteiType>2</AnteiType><Fo>1.1</Fo></q>");
+    EXPECT_EQ(ReadLinkDesignConditions(janbu).fo, 1.1);
+}
+
+}  // namespace
+}  // namespace test

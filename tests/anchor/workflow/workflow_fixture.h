@@ -1,0 +1,57 @@
+#pragma once
+
+#include "hub/anchor_workflow_rows.h"
+#include "hub/taisakukou.h"
+#include "platform/calc/anchor/anchor_driver.h"
+#include "support/journey.h"
+#include "support/journey_steps.h"
+
+namespace test {
+
+inline constexpr char kPanel[] = "アンカー照査 (オプション)";
+
+inline CAnchorDriver& Driver(Journey& host, int mode) {
+    return WorkflowDriver(host.Hub(), static_cast<CountermeasureKind>(mode));
+}
+
+/// Three anchors 2 m, 5 m and 8 m above the foot of the landslide's face between (44, 112) and (84, 126): Lf 8 m,
+/// La 5 m, 2 m apart, 30° below the horizontal, each with 200 kN entered; tanφ from the slip surface; installed from
+/// the reference point up.
+inline void LayAnchors(CAnchorData& data) {
+    CAnchorHaitiArea range;
+    range.slope = {{84, 126}, {62, 119}, {44, 112}};
+    range.upper = range.slope.front();
+    range.lower = range.slope.back();
+    range.groundLine = 1;
+    range.referencePoint = 1;
+    range.count = 3;
+    range.firstOffset = 2.0;
+    range.spacing = 3.0;
+    data.areas = {};
+    data.frictionFromSlip = 1;
+    data.areas.Add(range);
+    data.model.lengthFree = 8.0;
+    data.model.lengthBody = 5.0;
+    data.model.a = 2.0;
+    data.model.theta = 30.0;
+    data.model.forceMode = 0;
+    data.model.tDirect = 200.0;
+    data.areas.CreateAnchorData(data.model);
+    int order = 1;
+    for (CAnchor& anchor : data.areas.GetAt(0)->anchors) {
+        anchor.order = order++;
+    }
+}
+
+/// The workflow on the landslide's case "現況", with the anchors laid in all three checks.
+inline Window OpenPanel(Journey& host, bool withAnchors = true) {
+    if (withAnchors) {
+        for (int mode : {19, 20, 21}) {
+            LayAnchors(Driver(host, mode).data);
+        }
+    }
+    host.Open(CountermeasureKind::AnchorWorkflow, "現況");
+    return FindWindow(kPanel);
+}
+
+}  // namespace test
