@@ -235,7 +235,7 @@ void CGeotextRepeatCheckDlg::OnCalculate() {
     bool done = false;
     {
         CSearchProgress progress(this);
-        done = Driver().CalcFsRepeat(&message, progress.Control(), m_context.arcCase);
+        done = Driver().CalcFsRepeat(&message, progress.Control());
     }
     if (!done && !message.empty()) {
         ui::MessageBox(message);

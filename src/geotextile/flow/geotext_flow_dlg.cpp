@@ -59,7 +59,7 @@ void CGeotextFlowDlg::SetupDriver() {
     design.fsFormula = 1;
     design.frictionFromSlip = 1;
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
-    driver.SetVornelData(m_context.analysisCase, m_context.list);
+    driver.SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase);
     design.SetData(m_context.list, m_context.analysisCase);
     if (m_context.analysisCase && m_context.list) {
         design.direction = m_context.analysisCase->IsRightUpper(*m_context.list) ? 1 : 2;
