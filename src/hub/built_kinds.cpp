@@ -15,6 +15,7 @@
 #include "earthwork/road/kiri_mori_dlg.h"
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
+#include "geotextile/flow/geotext_flow_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/anchor_workflow_rows.h"
 #include "hub/modal_pattern.h"
@@ -32,6 +33,21 @@
 using enum CountermeasureKind;
 
 namespace {
+
+/// The geotextile panel works on the hub's own driver, which the view draws while the flow lasts.
+ModelessStart CreateGeotextDialogFlow(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    auto& state = hub.StateOf<CGeotextKindData>(Geotextile);
+    auto panel = std::make_unique<CGeotextFlowDlg>(state.data, CGeotextFlowDlg::Context{.view = request.view,
+                                                                                        .list = &request.list,
+                                                                                        .analysisCase = &workingCase,
+                                                                                        .results = &request.results,
+                                                                                        .viewInfo = &request.viewInfo,
+                                                                                        .arcCase = request.arcCase});
+    panel->SetupDriver();
+    state.workingCopy = &state.data;
+    CGeotextFlowDlg& flow = *panel;
+    return ModelessStart{std::move(panel), [&flow] { flow.EndFlow(); }};
+}
 
 template <class Data>
 DialogResult EditFill(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& request, CCase& baseCase) {
@@ -268,6 +284,12 @@ std::vector<KindRow> BuiltKinds() {
          .menuCaption = "有効抵抗力による杭範囲特定",
          .makeState = MakeState<CTeikouData>(),
          .showModal = &CTaisakukou::ShowTeikou},
+        {.kind = Geotextile,
+         .menuCaption = "ジオテキスタイル照査",
+         .makeState = MakeState<CGeotextKindData, Keeping::Whole>(),
+         .createModeless = CreateGeotextDialogFlow,
+         .modeless = {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true},
+         .stored = Storage{.sinceVersion = kFirstVersionWithGeotextile}},
     };
     for (KindRow& row : AnchorWorkflowRows()) {
         rows.push_back(std::move(row));

@@ -5,6 +5,7 @@
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "earthwork/road/kiri_mori_data.h"
 #include "earthwork/soil_removal/haido_data.h"
+#include "geotextile/flow/geotext_kind_data.h"
 #include "hub/anchor_workflow_rows.h"
 #include "hub/sample_kinds.h"
 #include "piles/effective_resistance/teikou_data.h"
@@ -106,6 +107,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.checks.kickUpPlannedFs.normal = mark;
     } else if constexpr (std::same_as<Data, CTeikouData> || std::same_as<Data, CAnchorData>) {
         data.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CGeotextKindData>) {
+        data.driver.data.plannedFs = mark;
     } else if constexpr (std::same_as<Data, CProjectCutAncData>) {
         data.SetPFsN(mark);
     } else if constexpr (std::same_as<Data, CTansuiData>) {
@@ -126,7 +129,7 @@ std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
 // Saved documents rely on these records, so a new one among them must come with a way to read the old files.
 TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou hub;
-    const std::string records =
+    const std::string recordsBefore =
         MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
         MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
         MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
@@ -135,6 +138,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
         MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
         MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
+    const std::string geotextile = MarkedRecord<CGeotextKindData>(hub, Geotextile);
+    const std::string records = recordsBefore + geotextile;
     EXPECT_TRUE(StoredBytes(hub) == records);
 
     CTaisakukou loaded;
@@ -144,10 +149,20 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     EXPECT_TRUE(StoredBytes(copy) == records);
 
     // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
-    // of the workflow, then the staged cut with anchors, then the batch values of every anchor design.
+    // of the workflow, then the staged cut with anchors, then the batch values of every anchor design, then
+    // the geotextile check.
+    {
+        // The geotextile check came last of all.
+        const auto older = UseDocVersion(kFirstVersionWithGeotextile - 1);
+        EXPECT_TRUE(StoredBytes(hub) == recordsBefore);
+        CTaisakukou old;
+        LoadBytes(old, recordsBefore);
+        EXPECT_FALSE(isvalids(old.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs));
+        EXPECT_EQ(loaded.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, 1.74);
+    }
     const auto withoutBatchValues = UseDocVersion(kFirstVersionWithBatchTemplate - 1);
     const std::string lastButOne = StoredBytes(hub);
-    EXPECT_LT(lastButOne.size(), records.size());
+    EXPECT_LT(lastButOne.size(), recordsBefore.size());
     {
         CTaisakukou old;
         LoadBytes(old, lastButOne);

@@ -64,6 +64,7 @@ private:
         ++m_journey.cadRequests;
         m_journey.lastCadAddition = addition;
     }
+    void OnGeotextilePanelClose() override { m_journey.Doc().EndGeotextileFlow(); }
     void OnAnchorPanelClose() override { m_journey.Hub().DestroyAncOptionDialog(); }
 
     Journey& m_journey;

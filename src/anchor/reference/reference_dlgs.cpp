@@ -222,7 +222,8 @@ void CAboutMarginLengthDlg::DrawMargin(CDC& dc, const CRect& area) {
     const auto shifted = [&](const CDPoint& p, double by) { return CDPoint{p.x + normal.x * by, p.y + normal.y * by}; };
     sketch.Line({slipFrom, slipTo}, Sketch::Stroke::SlipSurface);
     sketch.Line({shifted(slipFrom, kMargin), shifted(slipTo, kMargin)}, Sketch::Stroke::Alternative);
-    sketch.Label({84, 54.8}, "すべり面", Sketch::Side::Above);
+    // The name stands above the crest where the slip surface comes out, clear of the ground line.
+    sketch.Label(slipTo, "すべり面", Sketch::Side::AboveLeft);
     // Anchors from the face, 20° below the horizontal, into the ground beyond the margin line.
     for (const CDPoint head : {CDPoint{42, 32}, CDPoint{56, 46}}) {
         sketch.Line({head, Sketch::Polar(head, 42, -20)}, Sketch::Stroke::Pile);

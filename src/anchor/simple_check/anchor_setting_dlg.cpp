@@ -404,6 +404,7 @@ bool CAnchorSettingDlg::IsCheckData(CString& text) const {
     }
     CAnchorData scratch = *m_data;
     GetData(&scratch);
+    // Every range is first looked at for what is missing, and only then for where it lies.
     bool any = false;
     for (int i = 0; i < scratch.GetSizeStep(); ++i) {
         const CAnchorStepInfo& step = *scratch.GetAtStep(i);
@@ -417,7 +418,10 @@ bool CAnchorSettingDlg::IsCheckData(CString& text) const {
             text = Format("(配置設定 - 範囲 %d)", i + 1);
             return false;
         }
-        if (!step.end.IsValidPoint()) {
+    }
+    for (int i = 0; i < scratch.GetSizeStep(); ++i) {
+        const CAnchorStepInfo& step = *scratch.GetAtStep(i);
+        if (!step.IsEmpty() && !step.end.IsValidPoint()) {
             text = Format("(適切な場所に配置されていません - 範囲 %d)", i + 1);
             return false;
         }

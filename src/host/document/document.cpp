@@ -89,6 +89,11 @@ void Document::CompleteNewCase() {
     UpdateResults(Cases().GetAt(Cases().GetSize() - 1));
 }
 
+void Document::EndGeotextileFlow() {
+    m_hub.DestroyModelessDialog(CountermeasureKind::Geotextile);
+    SetModified();
+}
+
 void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, CWnd& view, ViewInf& viewInfo) {
     if (m_hub.IsUseTaisaku()) {
         return;

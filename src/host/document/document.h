@@ -48,6 +48,9 @@ public:
 
     /// Runs a countermeasure on one of the cases. Its dialogs draw into the view.
     void OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, CWnd& view, ViewInf& viewInfo);
+    /// Ends the geotextile flow at its panel's request. Some of its edits send no change of their own, so the end of
+    /// the flow counts as one.
+    void EndGeotextileFlow();
 
     void Serialize(CArchive& ar);
 

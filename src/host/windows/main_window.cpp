@@ -11,6 +11,7 @@
 #include <QToolBar>
 
 #include "common/dialogs/search_progress.h"
+#include "geotextile/catalog/geotext_catalog_dlg.h"
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
 #include "host/windows/case_list.h"
@@ -99,6 +100,9 @@ void MainWindow::AddCalculationMenus() {
         const auto open = [this, kind = entry.kind] { OnCountermeasure(kind); };
         m_caseCommands.push_back(menu->addAction(ui::ToQString(entry.caption), this, open));
     }
+    // The geotextiles registered in the past: a list of the program's own, which no check opens.
+    menu->addSeparator();
+    menu->addAction("ジオテキスタイル登録一覧(&G)...", this, [] { CGeotextDicDlg().DoModal(); });
 }
 
 void MainWindow::AddSearchMenu() {

@@ -160,7 +160,8 @@ void SectionView::OnAnchorPanelClose() {
 }
 
 void SectionView::OnGeotextilePanelClose() {
-    m_document->Hub().DestroyModelessDialog(CountermeasureKind::Geotextile);
+    m_document->EndGeotextileFlow();
+    ui::NotifyDataChanged();
 }
 
 bool SectionView::DialogTakesMouse() const {

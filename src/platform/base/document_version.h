@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 473;
+inline constexpr int kCurrentDocVersion = 474;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -37,6 +37,9 @@ inline constexpr int kFirstVersionWithCheckSteps = 472;
 
 /// The first version that stores the batch-input values of every anchor design.
 inline constexpr int kFirstVersionWithBatchTemplate = 473;
+
+/// The first version that stores the geotextile check of the hub.
+inline constexpr int kFirstVersionWithGeotextile = 474;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

@@ -132,6 +132,18 @@ TEST(PlacementPage, NamesWhatKeepsThePlacementFromBeingCalculated) {
              w.Type("アンカー段数", 1);
          },
          "(適切な場所に配置されていません - 範囲 1)"},
+        // What a later range lacks is named before where an earlier one lies.
+        {"below the ground, and a later range without a count",
+         [](Window& w) {
+             EnterCommon(w);
+             w.Type("X =", 44);
+             w.Click("下段方向");
+             w.Type("離れ", 30);
+             w.Type("アンカー段数", 1);
+             w.Choose("配置設定", "範囲 2");
+             w.Type("X =", 44);
+         },
+         "(配置設定 - 範囲 2)"},
         {"a of 0",
          [](Window& w) {
              EnterCommon(w);

@@ -146,6 +146,12 @@ TEST_F(SimpleCheckJourney, ChecksEachAnchorInItsOrderAndKeepsTheInputOnly) {
     EXPECT_EQ(Working().GetActiveNum(), 2);
     EXPECT_TRUE(dialog.IsEnabled("印刷"));
     host.PaintView("simple-check-view");
+    // Back on the results the cursor row is highlighted again, also when it is the first.
+    rows.SelectRow(1);
+    dialog.SelectTab("条件1(配置設定)");
+    EXPECT_EQ(Working().GetActiveNum(), -1);
+    dialog.SelectTab("計算");
+    EXPECT_EQ(Working().GetActiveNum(), 0);
 
     dialog.Click("閉じる");
     EXPECT_FALSE(IsWindowOpen(kTitle));

@@ -479,6 +479,85 @@ TEST_P(AnchorCheck, TheHeightLineIsThatOfTheCurrentStepOfATopDownCheck) {
     EXPECT_EQ(copy.GetCurrentHeightLine(), nullptr);
 }
 
+/// No odd input gives a number made from the not-set value, an infinity or NaN, on a given surface or in a search.
+TEST_P(AnchorCheck, OddInputGivesNoNumberFromTheNotSetValueOnASurfaceOrInASearch) {
+    const auto sound = [](double v) { return v == kNotSet || (std::isfinite(v) && std::abs(v) < 1e20); };
+    const auto check = [&](const ReinforcedValues& r, const char* what) {
+        for (const double v : {r.fs, r.pr, r.ph, r.ps, r.trPull, r.trTighten, r.strengthAfter}) {
+            EXPECT_TRUE(sound(v)) << what << " " << v;
+        }
+    };
+    struct Case {
+        const char* what;
+        void (*change)(CAnchor&);
+    };
+    const Case cases[] = {
+        {"a=0", [](CAnchor& a) { a.a = 0; }},
+        {"a<0", [](CAnchor& a) { a.a = -2; }},
+        {"theta90", [](CAnchor& a) { a.theta = 90; }},
+        {"theta-90", [](CAnchor& a) { a.theta = -90; }},
+        {"theta180", [](CAnchor& a) { a.theta = 180; }},
+        {"alphaH90",
+         [](CAnchor& a) {
+             a.alphaHOn = 1;
+             a.alphaH = 90;
+         }},
+        {"alphaHunset",
+         [](CAnchor& a) {
+             a.alphaHOn = 1;
+             a.alphaH = kNotSet;
+         }},
+        {"T unset", [](CAnchor& a) { a.tDirect = kNotSet; }},
+        {"T 0", [](CAnchor& a) { a.tDirect = 0; }},
+        {"T<0", [](CAnchor& a) { a.tDirect = -100; }},
+        {"allowable unset", [](CAnchor& a) { a.forceMode = 1; }},
+        {"Lf 0", [](CAnchor& a) { a.lengthFree = 0; }},
+        {"La 0", [](CAnchor& a) { a.lengthBody = 0; }},
+        {"Lf unset",
+         [](CAnchor& a) {
+             a.lengthFree = kNotSet;
+             a.freeLengthEntered = 0;
+         }},
+        {"tanphi unset", [](CAnchor& a) { a.tanPhi = kNotSet; }},
+    };
+    int searched = 0;
+    for (const Formula formula : {Formula::Fellenius, Formula::Bishop, Formula::Janbu}) {
+        for (const Case& c : cases) {
+            for (const int fromSlip : {0, 1}) {
+                slope.analysisCase.SetSikiSelect(formula);
+                slope.SetKh(0.1);
+                slope.analysisCase.plannedFs = {1.2, 1.0};
+                driver.data.frictionFromSlip = fromSlip;
+                driver.data.model = ModelAnchor();
+                c.change(driver.data.model);
+                driver.data.areas = {};
+                Lay(2);
+                slope.analysisCase.search.reset();
+                driver.CalcFsFix();
+                for (const CArcAnchorResult& r : driver.GetResults()) {
+                    check(r.normal, c.what);
+                    check(r.seismic, c.what);
+                    EXPECT_TRUE(sound(r.before.fs) && sound(r.sumS) && sound(r.sumT)) << c.what;
+                }
+                slope.SetSearch({{0, 10, 3}, {12, 22, 3}, {8, 28, 3}});
+                driver.CalcFsRepeat();
+                for (const CRepMesh& mesh : driver.GetStepMeshes()) {
+                    for (const CRepMeshPoint& point : mesh.circles) {
+                        searched += isvalids(point.ReinforcedOf(Condition::Normal).fs) ? 1 : 0;
+                        check(point.ReinforcedOf(Condition::Normal), c.what);
+                        check(point.ReinforcedOf(Condition::Seismic), c.what);
+                    }
+                }
+                for (const CArcAnchorResult& r : driver.GetResults()) {
+                    check(r.normal, c.what);
+                    check(r.seismic, c.what);
+                }
+            }
+        }
+    }
+    EXPECT_GT(searched, 500);  // the sweep reaches circles that the anchors hold
+}
+
 TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
     // Range 1 holds heads at y = 8 and 5, range 2 at y = 19 and 15.
     CAnchorData data;

@@ -208,6 +208,39 @@ TEST_P(AnchorOnWedge, InclinationSettingsAndHorizontalAngle) {
     EXPECT_NEAR(Reinforce(Formula::Fellenius, {lower}, kFromSlip).elements[0].values.po, 120.0, 1e-9);
 }
 
+TEST_P(AnchorOnWedge, PrAfterInstallationAndTheSeismicCondition) {
+    const double beta = ToRadians(kAlpha + 20);
+    const double pull = 120 * std::cos(beta);
+    const double pressed = 120 * std::sin(beta) * kTan30;
+    const std::vector<CAnchor> anchors{MakeAnchor(slope)};
+    const double pfs = 1.5;
+    const double mp = kCos + kSin * kTan30 / pfs;  // mα at p.Fs, where Pr is taken
+    method = MakeMethod(Formula::Bishop);
+    method->Load(slices.GetMass(), {});
+    for (const PrForm prForm : {PrForm::AddToResistance, PrForm::TakeFromDriving}) {
+        const MassReinforcement b = ReinforceMass(anchors, kFromSlip, slices.GetMass(), *method, false, pfs, prForm);
+        const double s = (kVertical + pressed) / mp;
+        const double t = kDriving - pull;
+        const double pr = prForm == PrForm::AddToResistance ? pfs * t - s : t - s / pfs;
+        EXPECT_NEAR(b.solution.pr, pr, 1e-8) << static_cast<int>(prForm);
+    }
+    // Janbu, f0 = 1 on a plane: S and T horizontal, nα = cosα·mα at p.Fs.
+    method = MakeMethod(Formula::Janbu);
+    method->Load(slices.GetMass(), {});
+    const MassReinforcement j =
+        ReinforceMass(anchors, kFromSlip, slices.GetMass(), *method, false, pfs, PrForm::AddToResistance);
+    EXPECT_NEAR(j.solution.pr, pfs * (kWeight * 0.5 - pull / kCos) - (kVertical + pressed) / (kCos * mp), 1e-8);
+
+    // Fellenius, seismic Kh = 0.2: N = W cosα − Kh W sinα, Te = Kh W cosα.
+    method = MakeMethod(Formula::Fellenius);
+    const double kh = 0.2;
+    method->Load(slices.GetMass(), {.quake = true, .kh = kh});
+    const MassReinforcement f =
+        ReinforceMass(anchors, kFromSlip, slices.GetMass(), *method, true, pfs, PrForm::AddToResistance);
+    const double s = 10 * 20 / kCos + kWeight * (kCos - kh * kSin) * kTan30;
+    EXPECT_NEAR(f.solution.fs, (s + pressed) / (kDriving + kh * kWeight * kCos - pull), 1e-8);
+}
+
 TEST(AllowableForce, FollowsTheTendonAndTheBody) {
     // Tus 600 kN, Tys 400 kN at rank A (0.60, 0.75), allowable factor 0.9: Ta1 = 0.9·min(360, 300) = 270.
     // La 4 m, U 50 mm, τb 0.8: Tab = 160; dA 135 mm, τ 0.2, Fs 2.5: Tag = π·135·4·0.2/2.5 = 135.72.

@@ -354,6 +354,12 @@ bool CAnchorData::IsHaitiDataCheck(CString* message) const {
 }
 
 bool CAnchorData::IsHaitiDataCheckGeotextile(CString* message) const {
+    return IsHaitiDataCheckGeotextile(0, message);
+}
+
+bool CAnchorData::IsHaitiDataCheckGeotextile(int quakeMode, CString* message) const {
+    const bool normal = quakeMode != 2;
+    const bool seismic = quakeMode != 0;
     const std::vector<const CAnchor*> all = areas.AllAnchors();
     int used = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -372,11 +378,14 @@ bool CAnchorData::IsHaitiDataCheckGeotextile(CString* message) const {
         if (!Positive(layer.lengthFree)) {
             return missing("敷設長");
         }
-        if (!Positive(layer.taNormal)) {
+        if ((normal && !Positive(layer.taNormal)) || (seismic && !Positive(layer.taSeismic))) {
             return missing("設計引張強さ");
         }
-        if (!Positive(layer.pullOutFsNormal)) {
+        if ((normal && !Positive(layer.pullOutFsNormal)) || (seismic && !Positive(layer.pullOutFsSeismic))) {
             return missing("引抜に対する安全率");
+        }
+        if (layer.correctionOn != 0 && !AllSet(layer.alpha1, layer.alpha2)) {
+            return missing("補正係数");
         }
         if (!isvalids(layer.fillC) || !isvalids(layer.fillPhi)) {
             return missing("盛土材料");

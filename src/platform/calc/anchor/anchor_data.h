@@ -102,7 +102,11 @@ public:
 
     /// Whether the placement can be calculated; otherwise `message` says what is missing.
     bool IsHaitiDataCheck(CString* message = nullptr) const;
+    /// For layers, of the normal condition.
     bool IsHaitiDataCheckGeotextile(CString* message = nullptr) const;
+    /// The same for the conditions that a check computes (0 normal, 1 normal and seismic, 2 seismic): the strength
+    /// and pull-out Fs of each computed condition, which must be above 0, and α1 and α2 where the correction is used.
+    bool IsHaitiDataCheckGeotextile(int quakeMode, CString* message) const;
     /// Whether every anchor in use has an installation order, each order once, from 1 up.
     bool IsHaitiOrderCheck(CString* message = nullptr) const;
 

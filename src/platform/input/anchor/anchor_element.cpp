@@ -8,6 +8,12 @@ void CAnchorElement::Serialize(CArchive& ar) {
     ar.Exchange(name, kind, standardName, u, dA, tus, tys);
 }
 
+void CGeotextElement::CalcT() {
+    const double factors = AllSet(fCr, fD, fC, fB) ? fCr * fD * fC * fB : kNotSet;
+    ta = isvalids(tMax) && isvalids(factors) && factors > 0.0 ? tMax / factors : kNotSet;
+    taE = AllSet(ta, lambda) ? lambda * ta : kNotSet;
+}
+
 void CGeotextElement::Serialize(CArchive& ar) {
     ar.Exchange(productName, secondName, specificationName, tMax, fCr, fD, fC, fB, ta, taE, lambda);
 }

@@ -39,6 +39,10 @@ struct CGeotextElement {
     double taE = kNotSet;     ///< Design tensile strength, seismic condition (kN/m).
     double lambda = kNotSet;  ///< Seismic increase factor.
 
+    /// TA = Tmax / (Fcr·FD·Fc·FB) and TAE = λ·TA; each is not set when a value it needs is not set or the product of
+    /// the factors is not above 0.
+    void CalcT();
+
     bool operator==(const CGeotextElement&) const = default;
     void Serialize(CArchive& ar);
 };

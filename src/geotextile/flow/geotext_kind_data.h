@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/calc/anchor/anchor_driver.h"
+
+class CArchive;
+class CDC;
+class ViewInf;
+
+/// The geotextile check of a document: the hub's driver, which the flow panel edits in place.
+struct CGeotextKindData {
+    CGeotextDriver driver;
+
+    void Draw(CDC& dc, const ViewInf& viewInfo) const { driver.data.DrawAnchorData(dc, viewInfo); }
+    void Serialize(CArchive& ar) { driver.Serialize(ar); }
+    void Copy(const CGeotextKindData& source) { driver.Copy(source.driver); }
+};

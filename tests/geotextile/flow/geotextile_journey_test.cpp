@@ -1,0 +1,269 @@
+#include <gmock/gmock.h>
+
+#include "geotextile/flow/geotext_kind_data.h"
+#include "platform/input/units/unit_filter.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/clipboard.h"
+#include "support/journey.h"
+#include "support/sheet_driver.h"
+
+namespace {
+
+using test::SheetDriver;
+using test::Window;
+
+// The example is a fill slope of 1:2 from the toe (0, 0) to the crest at 10 m, of γt = 18, c = 5, φ = 30°, with a
+// straight slip surface from the toe to (30, 10). Two layers of 12 m lie at y = 4 and y = 8, from (8, 4) and (16, 8).
+//
+// The slip surface dips α = atan(1/3) and meets the layers at x = 12 and x = 24, so Le = 20 − 12 = 8 and 28 − 24 = 4.
+// Above the anchorage part of the lower layer the ground rises from 6 to 10 over 8 m: W = 18·(2 + 6)/2·8 = 576,
+// σv = 72. Above the upper one it is level at 10: W = 18·2·4 = 144, σv = 36. With α1 = α2 = 1 and a pull-out Fs of 2,
+// Tp = 2·Le·(c + σv·tanφ)/2: 372.554 and 103.138. TA = 120, so Tavail is 120 and 103.138 (pull-out governs), and
+// Tr = Tavail·(cosα + sinα·tan30°) = Tavail·1.131257: 135.751 and 116.676, 252.427 in all.
+//
+// The sliding wedge has 50 m2, W = 900; Fellenius gives S = c·L + W·cosα·tanφ = 5·√1000 + 900·0.948683·0.577350 =
+// 651.064, T = W·sinα = 284.605, Fs = 2.288 before laying and (S + ΣTr)/T = 3.175 after.
+constexpr double kTp[] = {372.554, 103.138};
+constexpr double kTavail[] = {120.0, 103.138};
+constexpr double kTr[] = {135.751, 116.676};
+constexpr double kS = 651.064;
+constexpr double kT = 284.605;
+
+void SetDesignConditions(Window& panel) {
+    panel.Click("設計条件");
+    Window design = test::FindWindow("設計条件");
+    design.SetChecked("補正係数を使用しない (※α1,α2は1.0として計算)");
+    EXPECT_EQ(design.Number("土とジオテキスタイルとの補正係数(粘着力) α1 ="), 1.0);
+    EXPECT_FALSE(design.IsEnabled("土とジオテキスタイルとの補正係数(粘着力) α1 ="));
+    test::ExpectDialog("引き抜けに対する安全率", [](Window& reference) { reference.Click("代入"); });
+    design.Click({"参照 ...", 1});
+    EXPECT_EQ(design.Number("(常時) Fs ="), 2.0);
+    EXPECT_EQ(design.Number("(地震時) Fs ="), 1.2);
+    EXPECT_FALSE(panel.IsEnabled("ジオテキスタイル配置") || panel.IsEnabled("閉じる"));
+    design.Click("OK");
+    EXPECT_TRUE(panel.IsEnabled("ジオテキスタイル配置"));
+}
+
+void LayLayers(test::Journey& host, Window& panel) {
+    panel.Click("ジオテキスタイル配置");
+    Window placement = test::FindWindow("ジオテキスタイル配置");
+    // A new placement starts with mouse input of the range: the crest end, then the toe.
+    EXPECT_TRUE(placement.IsChecked({"マウス入力", 0}));
+    host.Hub().SetShapeMousePoint({20, 10});
+    host.Hub().SetShapeMousePoint({0, 0});
+    SheetDriver ranges(placement, "のり高\n(m)");
+    EXPECT_EQ(ranges.Text("のり高\n(m)", 1), "10.000");
+    ranges.Type("ジオテキ\n段数\n(段)", 1, "2");
+    ranges.Type("1段目\n離れ\n(m)", 1, "4");
+    ranges.Type("標準\n縦間隔\n(m)", 1, "4");
+    placement.Click("ジオテキスタイル配置↓");
+    test::ExpectDialog("一括入力", [](Window& batch) {
+        batch.Type("敷設長", 12);
+        batch.SetChecked("自動カットも行う", false);
+        batch.Click("一括入力");
+    });
+    placement.Click("一括入力");
+    SheetDriver layers(placement, "敷設長\n(m)");
+    EXPECT_EQ(layers.RowCount(), 2);
+    EXPECT_EQ(layers.RowTexts(1),
+              (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "", "8.000", "4.000", "12.00"}));
+    EXPECT_EQ(layers.Text("縦間隔\n(m)", 2), "4.00");
+    EXPECT_EQ(layers.Text("X (m)", 2), "16.000");
+    placement.Click({"データをクリップボードにコピー", 1});
+    EXPECT_EQ(GetClipboardText(),
+              "No. \t 使用 \t のり面範囲 \t 基準点設定 \t 離れ(m) \t 縦間隔(m) \t 配置座標X(m) \t "
+              "配置座標Y(m) \t 敷設長(m) \n1\t○\t範囲 1\t下端\t4.00\t-\t8.000\t4.000\t12.00\n"
+              "2\t○\t範囲 1\t下端\t8.00\t4.00\t16.000\t8.000\t12.00\n");
+    // The view draws the layers green from their point on the face for their laying length, and nothing beyond.
+    const ui::Image view = host.PaintView("geotextile-layers");
+    const auto colourAt = [&](double x, double y) {
+        const CPoint at = host.ViewInfo().ToDevice({x, y});
+        return view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    EXPECT_EQ(colourAt(14, 4), RGB(0, 128, 0));
+    EXPECT_EQ(colourAt(27, 8), RGB(0, 128, 0));
+    EXPECT_NE(colourAt(24, 4), RGB(0, 128, 0));
+    placement.Click("OK");
+}
+
+void AssignMaterials(Window& panel) {
+    panel.Click("ジオテキスタイル材料");
+    Window materials = test::FindWindow("ジオテキスタイル材料");
+    test::ExpectDialog("一括入力", [](Window& soils) {
+        SheetDriver strata(soils, "地層名");
+        EXPECT_TRUE(soils.IsChecked("全段一括"));
+        strata.Click("地層名", 1);
+        soils.Click("代入");
+    });
+    materials.Click("土質代入");
+    SheetDriver table(materials, "規格名");
+    for (int row : {1, 2}) {
+        table.Type("常時\n(kN/m)", row, "120");
+        table.Type("地震時\n(kN/m)", row, "100");
+        EXPECT_EQ(table.Text("内部摩擦角\nφ(°)", row), "30.0000");
+    }
+    materials.Click("OK");
+}
+
+TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHandCalculation) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+    SheetDriver result(check, "敷設後\n安全率\nFs\n");
+    const double s = result.Number(1, 1);
+    const double t = result.Number(2, 1);
+    const double tr = result.Number(4, 1);
+    EXPECT_NEAR(s, kS, 0.01);
+    EXPECT_NEAR(t, kT, 0.01);
+    EXPECT_NEAR(tr, kTr[0] + kTr[1], 0.05);
+    // Pr = p.Fs·T − S before laying.
+    EXPECT_NEAR(result.Number(3, 1), 1.2 * kT - kS, 0.05);
+    EXPECT_NEAR(result.Number("現状\n安全率\nFs\n", 1), kS / kT, 0.0005);
+    EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), (kS + kTr[0] + kTr[1]) / kT, 0.0005);
+    EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), (s + tr) / t, 0.001);
+    EXPECT_EQ(result.ForeColor("敷設後\n安全率\nFs\n", 1), kBlue);
+
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        SheetDriver layers(detail, "規格名");
+        for (int row : {1, 2}) {
+            EXPECT_NEAR(layers.Number(9, row), kTp[row - 1], 0.001) << row;
+            EXPECT_NEAR(layers.Number(11, row), kTavail[row - 1], 0.001) << row;
+            EXPECT_NEAR(layers.Number(14, row), kTr[row - 1], 0.005) << row;
+        }
+        EXPECT_EQ(layers.Text(5, 1), "8.000");
+        EXPECT_EQ(layers.Text(6, 2), "36.000");
+        // The upper layer is held by its pull-out resistance, and its Tr is red.
+        EXPECT_EQ(layers.ForeColor(14, 2), kRed);
+        EXPECT_EQ(layers.ForeColor(14, 1), kBlack);
+        EXPECT_TRUE(detail.Shows("252.43"));
+        detail.Click("データをクリップボードにコピー");
+        const std::string copied = GetClipboardText();
+        EXPECT_THAT(copied,
+                    testing::StartsWith("No. \t 使用 \t 規格名 \t 配置位置 Y(m) \t 敷設長 Li(m) \t 定着長 Lei(m) "
+                                        "\t 定着部粘着力 σvi(kN/m2) \t"));
+        EXPECT_THAT(copied, testing::HasSubstr("\n2\t○\t\t8.000\t12.00\t4.000\t36.000\t30.0000\t5.00\t103.138\t120.0\t"
+                                               "103.138\t18.43\t30.0000\t116.68\n"));
+        EXPECT_THAT(copied, testing::EndsWith("合計 \t252.43\t"));
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+    EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
+    EXPECT_TRUE(host.Doc().IsModified());
+
+    // The design stays with the document.
+    host.SaveAndReopen();
+    const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    const std::vector<const CAnchor*> layers = driver.data.areas.AllAnchors();
+    ASSERT_EQ(layers.size(), 2U);
+    EXPECT_EQ(layers[1]->head, CDPoint(16, 8));
+    EXPECT_EQ(layers[1]->taNormal, 120.0);
+    EXPECT_EQ(driver.data.model.pullOutFsNormal, 2.0);
+}
+
+TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
+    test::Journey host("geotextile_fill");
+    // A case of the circle search needs no result from the picker.
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    EXPECT_TRUE(check.Shows("(計算なし)"));
+    EXPECT_FALSE(check.IsShown("全ON"));
+    check.Type("(常時) p.Fs =", 1.2);
+    check.Click("計算開始");
+    SheetDriver circles(check, "表示");
+    ASSERT_GT(circles.RowCount(), 10);
+    const auto number = [&](int column, int row) { return circles.Number(column, row); };
+    // Columns: 2 X, 3 Y, 4 R, 5 depth, 6 S, 7 T, 8 Pr, 9 Tr, 10 Fs before, 11 Fs after. A new list stands in the
+    // order of the mesh, as it always has.
+    bool anyLayerActs = false;
+    for (int row = 1; row <= circles.RowCount(); ++row) {
+        const double s = number(6, row);
+        const double t = number(7, row);
+        const double tr = circles.Text(9, row).empty() ? 0.0 : number(9, row);
+        // Fellenius: Fs = S/T before laying and (S + ΣTr)/T after. The shown S and T carry 0.005 of rounding and Tr
+        // 0.05, which the quotient's tolerance follows.
+        const double before = number(10, row);
+        const double after = number(11, row);
+        EXPECT_NEAR(before, s / t, 0.0006 + 0.005 * (1 + before) / t) << row;
+        EXPECT_NEAR(after, (s + tr) / t, 0.0006 + (0.055 + 0.005 * after) / t) << row;
+        // Pr = p.Fs·T − S.
+        EXPECT_NEAR(number(8, row), 1.2 * t - s, 0.1) << row;
+        anyLayerActs = anyLayerActs || tr > 0.0;
+    }
+    EXPECT_TRUE(anyLayerActs);
+    EXPECT_TRUE(check.IsShown("全ON"));
+
+    // Sorting by the radius, down and then up, keeps the selected circle selected.
+    circles.Click(4, 3);
+    const std::pair<double, double> selected{number(2, 3), number(4, 3)};
+    for (const bool descending : {true, false}) {
+        circles.Click(4, 0);
+        for (int row = 1; row < circles.RowCount(); ++row) {
+            EXPECT_TRUE(descending ? number(4, row) >= number(4, row + 1) : number(4, row) <= number(4, row + 1));
+        }
+        const int active = circles.ActiveCell().row;
+        EXPECT_EQ(std::pair(number(2, active), number(4, active)), selected);
+    }
+
+    // The selected circle becomes a case of its own, named after its radius.
+    test::ExpectDialog("ケースの登録", [&](Window& names) {
+        EXPECT_EQ(names.Text({"すべり面名", 0}).substr(0, 1), "R");
+        names.Click("OK");
+    });
+    check.Click("ケース登録");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+    EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
+}
+
+TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemShowsThem) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    LayLayers(host, panel);
+    CUnitFilter::EnableSIUnit(false);
+    panel.Click("ジオテキスタイル材料");
+    Window materials = test::FindWindow("ジオテキスタイル材料");
+    // Nothing is assigned yet, so the catalog starts with all layers; its second specification has
+    // TA = 60 / (1.67·1.1·1.1·1.0) = 29.693 kN/m = 3.03 tf/m, and λ = 1.2 gives 3.63 tf/m.
+    test::ExpectDialog("ジオテキスタイルの登録", [](Window& catalog) {
+        EXPECT_TRUE(catalog.IsChecked("全段一括"));
+        SheetDriver(catalog, "規格名").Click("規格名", 2);
+        catalog.Click("代入");
+    });
+    materials.Click("規格代入");
+    SheetDriver table(materials, "規格名");
+    for (int row : {1, 2}) {
+        EXPECT_EQ(table.Text("規格名", row), "PG-60");
+        EXPECT_EQ(table.Text("常時\n(tf/m)", row), "3.0");
+        EXPECT_EQ(table.Text("地震時\n(tf/m)", row), "3.6");
+    }
+    // With values in place, an empty row of the catalog changes no layer.
+    test::ExpectDialog("ジオテキスタイルの登録", [](Window& catalog) {
+        EXPECT_TRUE(catalog.IsChecked("カーソル行のみ"));
+        SheetDriver(catalog, "規格名").Click("規格名", 9);
+        catalog.Click("代入");
+    });
+    materials.Click("規格代入");
+    EXPECT_EQ(table.Text("規格名", 1), "PG-60");
+    materials.Click("OK");
+    const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    EXPECT_NEAR(driver.data.areas.AllAnchors()[0]->taNormal, 60 / (1.67 * 1.1 * 1.1), 0.05);
+    panel.Click("閉じる");
+}
+
+}  // namespace
