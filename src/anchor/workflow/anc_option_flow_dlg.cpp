@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "anchor/checks/order_check_dlg.h"
 #include "anchor/checks/repeat_check_dlg.h"
+#include "anchor/checks/top_down_check_dlg.h"
 #include "anchor/post_check/anchor_post_check_dlg.h"
 #include "anchor/tendon/talvex_link.h"
 #include "anchor/workflow/anc_option_calc_cond_dlg.h"
@@ -58,7 +60,8 @@ constexpr const char* kCaptions[CAncOptionFlowDlg::kStepCount] = {"繰り返し�
 }  // namespace
 
 bool CAncOptionFlowDlg::IsStepBuilt(int step) {
-    return step == kClose || step == kLinkImport || step == kPostCheck || KindOf(step) != StepKind::NotBuilt;
+    return step == kClose || step == kLinkImport || step == kPostCheck || step == kOrderCheck ||
+           step == kTopDownCheck || KindOf(step) != StepKind::NotBuilt;
 }
 
 CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers drivers)
@@ -77,6 +80,8 @@ CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers 
                     OnButtonLinkImport();
                 } else if (step == kPostCheck) {
                     OpenPostCheck();
+                } else if (step == kOrderCheck || step == kTopDownCheck) {
+                    OpenStagedCheck(step);
                 } else {
                     OpenStep(step);
                 }
@@ -161,6 +166,8 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
 void CAncOptionFlowDlg::ForwardMousePoint(double x, double y) {
     if (m_sub && m_subStep == kHaiti) {
         m_sub->SendMouseClick(x, y);
+    } else if (auto* topDown = dynamic_cast<CAncOptionTopDownCheckDlg*>(m_check.get())) {
+        topDown->SetMousePoint(CDPoint(x, y));
     }
 }
 
@@ -211,6 +218,34 @@ void CAncOptionFlowDlg::OpenPostCheck() {
     SetCurrentStep(kPostCheck);
 }
 
+// The checks by installation order and by top-down construction open on their own driver, with the check after
+// installation as the reference whose conditions they may copy; each reopens where the user left it, and its detail
+// dialog where the check after installation left its own.
+void CAncOptionFlowDlg::OpenStagedCheck(int step) {
+    if (m_sub || m_check) {
+        return;
+    }
+    CAnchorDriver& driver = DriverOfStep(step);
+    const AnchorCheckContext context{
+        .view = m_context.view, .list = m_context.list, .stored = m_context.results, .panel = this};
+    if (step == kOrderCheck) {
+        auto dialog = std::make_unique<CAncOptionOrderCheckDlg>(driver, m_d19, context, this);
+        dialog->savedRect = m_rects[step];
+        dialog->detailRect = m_rects[kPostCheck];
+        m_check = std::move(dialog);
+    } else {
+        auto dialog = std::make_unique<CAncOptionTopDownCheckDlg>(driver, m_d19, context, this);
+        dialog->savedRect = m_rects[step];
+        dialog->detailRect = m_rects[kPostCheck];
+        m_check = std::move(dialog);
+    }
+    DropStaleResults(driver);
+    m_subStep = step;
+    m_check->Create(this);
+    InvalidateView();
+    SetCurrentStep(step);
+}
+
 void CAncOptionFlowDlg::DropStaleResults(CAnchorDriver& driver) {
     if (!driver.IsResultExistSomewhere()) {
         return;
@@ -242,6 +277,12 @@ void CAncOptionFlowDlg::CollectCheck() {
             ClearResults(20);
             ClearResults(21);
         }
+    } else if (auto* order = dynamic_cast<CAncOptionOrderCheckDlg*>(dialog.get())) {
+        m_rects[step] = order->savedRect;
+        m_rects[kPostCheck] = order->detailRect;
+    } else if (auto* topDown = dynamic_cast<CAncOptionTopDownCheckDlg*>(dialog.get())) {
+        m_rects[step] = topDown->savedRect;
+        m_rects[kPostCheck] = topDown->detailRect;
     }
     ui::DeleteLater(std::move(dialog));
 }

@@ -102,6 +102,8 @@ private:
 
     void OpenStep(int step);
     void OpenPostCheck();
+    /// Steps 7 and 10: the check by installation order or by top-down construction.
+    void OpenStagedCheck(int step);
     /// Clears the results of a check whose conditions are no longer those of its last calculation.
     void DropStaleResults(CAnchorDriver& driver);
     /// A check has no backup: Cancel and OK end it alike.

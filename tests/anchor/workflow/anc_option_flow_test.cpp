@@ -5,6 +5,7 @@
 #include "anchor/workflow/anc_option_flow_dlg.h"
 #include "host/document/document_file.h"
 #include "support/round_trip.h"
+#include "support/sheet_driver.h"
 #include "workflow_fixture.h"
 
 namespace test {
@@ -244,6 +245,69 @@ TEST(AncOptionFlow, TheCheckAfterInstallationOpensOnTheSlipSurfaceAndEndsTheStep
     EXPECT_TRUE(panel.IsEnabled("計算条件"));
     // Steps 11 and 12 never become current: the view goes on drawing the check after installation.
     EXPECT_EQ(dynamic_cast<CAncOptionFlowDlg&>(panel.Wnd()).GetOptionType(), 5);
+}
+
+// The check by installation order, run from the panel: a row for the slope before any anchor and one after each of the
+// three, the first and the last agreeing with the check after installation without and with all of them.
+TEST(AncOptionFlow, TheCheckByInstallationOrderGivesARowPerAnchorAndOneBefore) {
+    Journey host;
+    // At 30° the main slip surface lies some 15.6 m (lowest anchor) to 17.6 m (highest) down the anchors: a free
+    // length of 20 m crosses it with every anchor.
+    for (int mode : {19, 20, 21}) {
+        LayAnchors(Driver(host, mode).data);
+        for (CAnchor& anchor : Driver(host, mode).data.areas.GetAt(0)->anchors) {
+            anchor.lengthFree = 20.0;
+        }
+    }
+    Window panel = OpenPanel(host, false);
+    panel.Click("アンカー力/\n打設順番");
+    Window force = FindWindow("アンカー力");
+    force.Click("下段から上段へ");
+    force.Click("OK");
+    std::string why;
+    ASSERT_TRUE(Driver(host, 19).CalcFsFix(&why)) << why;
+    const CArcAnchorResult installed = Driver(host, 19).GetResults().back();
+    panel.Click({"照査", 0});
+    Window check = FindWindow("打設順序による照査");
+    EXPECT_FALSE(panel.IsEnabled("計算条件"));
+    EXPECT_EQ(dynamic_cast<CAncOptionFlowDlg&>(panel.Wnd()).GetOptionType(), CAncOptionFlowDlg::kOrderCheck);
+    check.Type("計画安全率 p.Fs =", 1.2);
+    check.Click("計算開始");
+    SheetDriver sheet(check, "安全率Fs");
+    ASSERT_EQ(sheet.RowCount(), 4);
+    EXPECT_EQ(sheet.Text("打設順番", 1), "-");
+    EXPECT_EQ(sheet.Text("打設順番", 2), "1");
+    // Numbered from the bottom: the first anchor is the lowest.
+    EXPECT_LT(std::stod(sheet.Text("打設位置Y (m)", 2)), std::stod(sheet.Text("打設位置Y (m)", 4)));
+    EXPECT_EQ(sheet.Text("安全率Fs", 1), FormatFixed(installed.before.fs, 4));
+    EXPECT_EQ(sheet.Text("安全率Fs", 4), FormatFixed(installed.normal.fs, 4));
+    double previous = 0;
+    for (int row = 1; row <= 4; ++row) {
+        const double fs = std::stod(sheet.Text("安全率Fs", row));
+        EXPECT_GT(fs, previous) << "each anchor adds to the resistance, row " << row;
+        previous = fs;
+    }
+    check.Click("閉じる");
+    EXPECT_FALSE(IsWindowOpen("打設順序による照査"));
+    EXPECT_TRUE(panel.IsEnabled("計算条件"));
+    EXPECT_TRUE(Driver(host, 20).IsResultExistSomewhere());
+    EXPECT_EQ(Driver(host, 20).data.plannedFs, 1.2);
+}
+
+// The top-down check opens on its own driver and, with no ground before the cut chosen, refuses to calculate.
+TEST(AncOptionFlow, TheTopDownCheckOpensFromThePanelAndNeedsTheGroundBeforeTheCut) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    panel.Click({"照査", 1});
+    Window check = FindWindow("逆巻き施工による照査");
+    EXPECT_EQ(dynamic_cast<CAncOptionFlowDlg&>(panel.Wnd()).GetOptionType(), CAncOptionFlowDlg::kTopDownCheck);
+    EXPECT_FALSE(panel.IsEnabled({"照査", 0}));
+    ExpectMessage("切土前ケースが未選択です。");
+    check.Click("計算開始");
+    EXPECT_FALSE(Driver(host, 21).IsResultExistSomewhere());
+    check.Click("閉じる");
+    EXPECT_FALSE(IsWindowOpen("逆巻き施工による照査"));
+    EXPECT_TRUE(panel.IsEnabled({"照査", 0}));
 }
 
 }  // namespace
