@@ -170,6 +170,37 @@ TEST(ReservoirStages, AStageFoundByItsLevelsPrefersTheFallingOne) {
     EXPECT_EQ(index, 0);
 }
 
+CRepMeshPoint Circle(double fs, double pr, double fsSeismic, double prSeismic) {
+    CRepMeshPoint point;
+    point.Of(Condition::Normal) = {.fs = fs, .pr = pr};
+    point.Of(Condition::Seismic) = {.fs = fsSeismic, .pr = prSeismic};
+    return point;
+}
+
+// The four extremes of a stage's circles, each from the first record that holds it; a value that none sets stays
+// not set with index -1.
+TEST(ReservoirArcStages, AStageTakesTheExtremesOfItsCircles) {
+    const CRepMeshPoint records[] = {Circle(1.30, 40, kNotSet, 10), Circle(1.10, 55, kNotSet, 90),
+                                     Circle(1.10, 70, kNotSet, 90), Circle(kNotSet, 20, kNotSet, 5)};
+    const std::vector<const CRepMeshPoint*> pointers{&records[0], &records[1], &records[2], &records[3]};
+    CTansui stage;
+    stage.SetFsPr(pointers);
+    EXPECT_DOUBLE_EQ(stage.fs, 1.10);
+    EXPECT_DOUBLE_EQ(stage.pr, 70);
+    EXPECT_FALSE(isvalids(stage.fsSeismic));
+    EXPECT_DOUBLE_EQ(stage.prSeismic, 90);
+    EXPECT_THAT(stage.extremes, ElementsAre(1, 2, -1, 1));
+
+    stage.SetFsPr({});
+    EXPECT_FALSE(isvalids(stage.fs) || isvalids(stage.pr) || isvalids(stage.prSeismic));
+    EXPECT_THAT(stage.extremes, ElementsAre(-1, -1, -1, -1));
+
+    stage.SetRepMesh(CRepMesh{}, CRepeatArray(2));
+    ASSERT_TRUE(stage.mesh && stage.children);
+    stage.ClearOldResult();
+    EXPECT_FALSE(stage.mesh || stage.children);
+}
+
 TEST(ReservoirGraphs, TicksFollowTheRangeOfTheValues) {
     struct Case {
         double min, max, first, last, pitch, minPitch;

@@ -21,4 +21,5 @@ enum class CalcFault {
     OutsideSection,     ///< the slip surface misses the ground or leaves the strata
     MissingUnitWeight,  ///< a soil above the slip surface has no unit weight
     MissingStrength,    ///< a part of the slip surface has no cohesion or no friction angle
+    NoResidualLine,     ///< a drawdown to a residual water-level line has no such line
 };

@@ -190,6 +190,39 @@ void CTansuiData::DeleteResultTansui() {
     filldam.DeleteTansui();
 }
 
+void CTansui::SetRepMesh(std::optional<CRepMesh> newMesh, std::optional<CRepeatArray> newChildren) {
+    ClearOldResult();
+    mesh = std::move(newMesh);
+    children = std::move(newChildren);
+}
+
+void CTansui::ClearOldResult() {
+    mesh.reset();
+    children.reset();
+}
+
+void CTansui::SetFsPr(std::span<const CRepMeshPoint* const> records) {
+    constexpr double kLarge = 9e32;
+    extremes = {-1, -1, -1, -1};
+    std::array<double, 4> best{kLarge, -kLarge, kLarge, -kLarge};
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const FsPr values = records[i]->GetFsPr();
+        const std::array<double, 4> of{values.fs, values.pr, values.fsSeismic, values.prSeismic};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const bool least = k % 2 == 0;
+            if (isvalids(of[k]) && (least ? of[k] < best[k] : of[k] > best[k])) {
+                best[k] = of[k];
+                extremes[k] = static_cast<int>(i);
+            }
+        }
+    }
+    const auto found = [&](std::size_t k) { return extremes[k] >= 0 ? best[k] : kNotSet; };
+    fs = found(0);
+    pr = found(1);
+    fsSeismic = found(2);
+    prSeismic = found(3);
+}
+
 const std::vector<std::unique_ptr<CTansui>>* CTansuiData::GetArrayUp() const {
     const CTansuiBase* method = GetTansuiBase();
     return method ? &method->up : nullptr;

@@ -2,10 +2,14 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "common/study/study_context.h"
 #include "platform/calc/calc_res_array.h"
+#include "platform/calc/search/rep_mesh.h"
+#include "platform/calc/search/repeat_list.h"
 #include "platform/input/shapes/stratum.h"
 #include "platform/input/shapes/water_level.h"
 
@@ -47,7 +51,19 @@ public:
     double totalS = kNotSet;
     double totalT = kNotSet;
 
+    /// Repeated circles: the stage's search and its child repetitions; none before it ran or after a stop.
+    std::optional<CRepMesh> mesh;
+    std::optional<CRepeatArray> children;
+    /// The records of the least Fs normal, the greatest Pr normal, the least Fs seismic and the greatest Pr seismic
+    /// among the serial results; -1 for none.
+    std::array<int, 4> extremes{-1, -1, -1, -1};
+
     int IsPrint() const { return print; }
+    /// Deletes the old results, then keeps the two.
+    void SetRepMesh(std::optional<CRepMesh> newMesh, std::optional<CRepeatArray> newChildren);
+    void ClearOldResult();
+    /// The extremes of the serial results, the first of equal ones; an Fs without any set value is not set.
+    void SetFsPr(std::span<const CRepMeshPoint* const> records);
 };
 
 /// The conditions and the stage results of one reservoir method.

@@ -160,11 +160,21 @@ Profile ReservoirWaterLine(const ReservoirSetting& stage, const CShape& ground, 
 
 void ApplyReservoir(const ReservoirSetting& stage, double waterUnitWeight, std::span<const CSlice> slices,
                     SlidingMass& mass) {
+    std::vector<SideLevels> tops;
+    tops.reserve(slices.size());
+    for (const CSlice& slice : slices) {
+        tops.push_back(slice.GetTopY());
+    }
+    ApplyReservoir(stage, waterUnitWeight, tops, mass);
+}
+
+void ApplyReservoir(const ReservoirSetting& stage, double waterUnitWeight, std::span<const SideLevels> slices,
+                    SlidingMass& mass) {
     const double level = stage.level;
     const bool standard = IsStandardWaterSurface(stage.method);
     for (std::size_t i = 0; i < mass.slices.size() && i < slices.size(); ++i) {
         SliceBody& body = mass.slices[i];
-        const SideLevels ground = slices[i].GetTopY();
+        const SideLevels ground = slices[i];
         const double width = body.Width();
         const std::array<double, 2> top{ground.left, ground.right};
         const std::array<double, 2> base{body.leftBaseY, body.rightBaseY};
@@ -194,8 +204,8 @@ void ApplyReservoir(const ReservoirSetting& stage, double waterUnitWeight, std::
     // The water beyond the ends pushes on the ponded columns: at the toe against the slide, at the head with it.
     SliceBody& first = mass.slices.front();
     SliceBody& last = mass.slices.back();
-    const double leftGround = slices.front().GetTopY().left;
-    const double rightGround = slices[mass.slices.size() - 1].GetTopY().right;
+    const double leftGround = slices.front().left;
+    const double rightGround = slices[mass.slices.size() - 1].right;
     // Loads count in the direction of sliding; the water left of the mass pushes to the right, and that on its right
     // to the left.
     const double sliding = mass.risesToRight ? -1.0 : 1.0;

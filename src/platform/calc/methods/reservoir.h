@@ -8,6 +8,7 @@
 
 class CShape;
 class CSlice;
+struct SideLevels;
 class CSpWaterLevel;
 struct SlidingMass;
 
@@ -27,4 +28,7 @@ Profile ReservoirWaterLine(const ReservoirSetting& stage, const CShape& ground, 
 /// weighs the soil under the reservoir submerged and counts only the pore pressure above the reservoir; the fill-dam
 /// form adds the ponded water on the slices and its thrust on the ends of the mass. `slices` are those of `mass`.
 void ApplyReservoir(const ReservoirSetting& stage, double waterUnitWeight, std::span<const CSlice> slices,
+                    SlidingMass& mass);
+/// The same, with the ground at the two sides of each slice of `mass` in place of the slices.
+void ApplyReservoir(const ReservoirSetting& stage, double waterUnitWeight, std::span<const SideLevels> tops,
                     SlidingMass& mass);

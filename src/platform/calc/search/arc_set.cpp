@@ -6,6 +6,7 @@
 #include <cmath>
 #include <thread>
 
+#include "platform/calc/methods/reservoir.h"
 #include "platform/calc/search/circle_calculator.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
@@ -13,6 +14,29 @@
 #include "platform/ui/drawing/dc.h"
 
 namespace {
+
+/// The method of slices of the search: for a case in reservoir calculation that of its reservoir method.
+std::unique_ptr<CCalcBase> SearchMethod(const SearchConditions& conditions, const CCase& analysisCase) {
+    if (analysisCase.IsTansuiKeisanModeNow()) {
+        const std::optional<Formula> base = ReservoirBaseFormula(analysisCase.reservoir.method);
+        return base ? MakeMethod(*base) : nullptr;
+    }
+    return MakeMethod(conditions.key.formula);
+}
+
+/// Why a search cannot run under its slice options: they belong to reservoir stages, which need a level and a water
+/// line that one rule makes; a drawdown to a residual water-level line needs the line.
+CalcFault RefusedStage(const CCase& analysisCase, const COptionForSlice& slices) {
+    if (!analysisCase.IsTansuiKeisanModeNow()) {
+        return slices.IsDefault() ? CalcFault::None : CalcFault::NoMethod;
+    }
+    const ReservoirSetting& stage = analysisCase.reservoir;
+    if (!isvalids(stage.level) || stage.ratiosOfStrata) {
+        return CalcFault::NoMethod;
+    }
+    const bool toLine = slices.residualMode == 1 && slices.falling;
+    return toLine && slices.residualWaterLine.size() < 2 ? CalcFault::NoResidualLine : CalcFault::None;
+}
 
 /// The indices, in radius order, of the circles about one centre that govern: by the least Fs or the greatest Pr of
 /// a condition, the first of equal values.
@@ -73,8 +97,8 @@ struct SharedSearch {
 
     /// Takes centres until none is left or the search is stopped.
     void Work() {
-        CircleCalculator calculator(list, analysisCase, ground, conditions, MakeMethod(conditions.key.formula),
-                                    control.reinforcement);
+        CircleCalculator calculator(list, analysisCase, ground, conditions, SearchMethod(conditions, analysisCase),
+                                    control.reinforcement, control.slices.IsDefault() ? nullptr : &control.slices);
         const int radiusCount = RadiusCount();
         // The circles of the current centre; only those that it keeps are copied out, into one block.
         std::vector<CRepMeshPoint> circles;
@@ -149,7 +173,10 @@ CRepMesh RunSearch(const CConditionList& list, const CCase& analysisCase, const 
         mesh.firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
         return mesh;
     };
-    if (!MakeMethod(conditions.key.formula) || !control.slices.IsDefault()) {
+    if (const CalcFault fault = RefusedStage(analysisCase, control.slices); fault != CalcFault::None) {
+        return failed(fault);
+    }
+    if (!SearchMethod(conditions, analysisCase)) {
         return failed(CalcFault::NoMethod);
     }
     const CSpTopograph* ground = analysisCase.GetActiveTopograph(list);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/calc/methods/janbu.h"
+#include "platform/calc/methods/reservoir.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/stratum.h"
@@ -86,11 +87,47 @@ std::optional<Crack> CrackOf(const CCase& analysisCase, Formula formula) {
     return janbu && isvalids(analysisCase.GetCrack().x) ? std::optional(analysisCase.GetCrack()) : std::nullopt;
 }
 
+std::optional<CircleCalculator::ReservoirStage> ReservoirOf(const CCase& analysisCase, const COptionForSlice* slices) {
+    if (!analysisCase.IsTansuiKeisanModeNow()) {
+        return std::nullopt;
+    }
+    CircleCalculator::ReservoirStage stage{.setting = analysisCase.reservoir,
+                                           .waterUnitWeight = analysisCase.GetGanmaW()};
+    const ReservoirSetting& setting = stage.setting;
+    if (analysisCase.IsTansuiStandardWater() && isvalids(setting.correction) && setting.correction > 0.0) {
+        stage.seismicCorrection = setting.correction;
+    }
+    if (slices && slices->residualMode == 1 && slices->falling) {
+        stage.setting.residualLine = slices->residualWaterLine;
+    }
+    if (slices && slices->bedrockLine.size() >= 2) {
+        stage.bedrock = CSpWaterLevel(slices->bedrockLine).GetProfile();
+    }
+    return stage;
+}
+
+/// The water line of a stage: ReservoirWaterLine over the groundwater line of the options or of the case.
+std::optional<CSpWaterLevel> StageWaterOf(const CConditionList& list, const CCase& analysisCase,
+                                          const CSpTopograph& ground,
+                                          const std::optional<CircleCalculator::ReservoirStage>& stage,
+                                          const COptionForSlice* slices) {
+    if (!stage) {
+        return std::nullopt;
+    }
+    const CSpWaterLevel* water = analysisCase.GetActiveWaterLevel(list);
+    std::optional<CSpWaterLevel> extra;
+    if (slices && !slices->extraWaterLevels.empty() && slices->extraWaterLevels.front().size() >= 2) {
+        water = &extra.emplace(slices->extraWaterLevels.front());
+    }
+    const Profile line = ReservoirWaterLine(stage->setting, ground, water);
+    return CSpWaterLevel(std::vector<CDPoint>(line.begin(), line.end()));
+}
+
 }  // namespace
 
 CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
                                    const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
-                                   const CircleReinforcement* reinforcement)
+                                   const CircleReinforcement* reinforcement, const COptionForSlice* slices)
     : m_ground(ground),
       m_key(conditions.key),
       m_strength(conditions.strength.type),
@@ -103,8 +140,19 @@ CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& anal
                       ? std::optional(conditions.crackDepth)
                       : std::nullopt),
       m_crackWaterDepth(conditions.strength.crackWaterDepth),
-      m_section(list, analysisCase, ground.GetPolyArray(), analysisCase.GetActiveWaterLevel(list),
+      m_reservoir(ReservoirOf(analysisCase, slices)),
+      m_stageWater(StageWaterOf(list, analysisCase, ground, m_reservoir, slices)),
+      m_section(list, analysisCase, ground.GetPolyArray(),
+                m_stageWater ? &*m_stageWater : analysisCase.GetActiveWaterLevel(list),
                 {-kMaxCoordinate, kMaxCoordinate}) {
+    // A stage's own seismic coefficient stands in for the case's; a stage without one has no seismic results.
+    if (m_reservoir && m_reservoir->setting.IsStage()) {
+        m_key.kh = m_reservoir->setting.seismicCoefficient;
+        if (!isvalids(m_key.kh) && m_key.HasSeismic()) {
+            m_key.quake = m_key.HasNormal() ? QuakeMode::NormalOnly : QuakeMode::SeismicOnly;
+            m_noSeismic = true;
+        }
+    }
     if (m_headCrack) {
         m_section.SetCrackWaterDepth(m_crackWaterDepth);
     }
@@ -134,6 +182,9 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
     if (!span) {
         return false;
     }
+    if (m_reservoir && EntersBedrock(circle, *span)) {
+        return false;
+    }
     const CalcFault fault = Divide(m_section, m_mass, circle, *span, overhang);
     if (fault == CalcFault::MissingStrength || fault == CalcFault::MissingUnitWeight) {
         m_missingData = fault;
@@ -143,6 +194,9 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
     }
     record.circle = {circle.centre.x, circle.centre.y, circle.radius, span->low, span->high};
     record.overhang = overhang;
+    if (m_reservoir) {
+        ApplyStage();
+    }
     Solve(record);
     if (!isvalids(record.GetRankingFs())) {
         return false;
@@ -176,6 +230,41 @@ CalcFault CircleCalculator::Divide(CaseSection& section, SlidingMass& mass, cons
     return section.Divide(fitted, cracked ? crack->Locate(m_ground, fitted) : std::nullopt, mass);
 }
 
+/// Whether the arc runs below the bedrock line anywhere over the span. The bedrock minus the arc is concave on each
+/// straight piece, so its greatest value lies at an end of the piece or where the arc is parallel to it,
+/// x = xc + b·R / √(1 + b²) for a piece of gradient b.
+bool CircleCalculator::EntersBedrock(const Circle& circle, ValueRange span) const {
+    const Profile& bedrock = m_reservoir->bedrock;
+    for (std::size_t i = 1; i < bedrock.size(); ++i) {
+        const CDPoint& a = bedrock[i - 1];
+        const CDPoint& b = bedrock[i];
+        const double left = std::max(a.x, span.low);
+        const double right = std::min(b.x, span.high);
+        if (!(right > left) || !(b.x > a.x)) {
+            continue;
+        }
+        const double slope = (b.y - a.y) / (b.x - a.x);
+        const double tangent = circle.centre.x + slope * circle.radius / std::sqrt(1 + slope * slope);
+        for (const double x : {left, right, std::clamp(tangent, left, right)}) {
+            if (a.y + slope * (x - a.x) > circle.LowerY(x) + kOnLineDistance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Weighs the slices as the stage's reservoir method does.
+void CircleCalculator::ApplyStage() {
+    const std::span<const Strip> strips = m_section.Strips().All();
+    m_tops.clear();
+    for (const SliceBody& body : m_mass.slices) {
+        const Linear& ground = strips[body.strip].Ground();
+        m_tops.push_back({ground.At(body.leftX), ground.At(body.rightX)});
+    }
+    ApplyReservoir(m_reservoir->setting, m_reservoir->waterUnitWeight, m_tops, m_mass);
+}
+
 bool CircleCalculator::KeepsLimits(ValueRange span) const {
     const auto& [toeLimit, headLimit] = m_key.limits;
     return toeLimit.Admits(m_mass.risesToRight ? span.low : span.high) &&
@@ -190,7 +279,7 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
         ReinforcedValues& reinforced = record.reinforced[static_cast<std::size_t>(condition)];
         values = {};
         reinforced = {};
-        if (quake ? !m_key.HasSeismic() : !m_key.HasNormal()) {
+        if (quake ? !m_key.HasSeismic() || m_noSeismic : !m_key.HasNormal()) {
             continue;
         }
         const CCalcInfo info{quake, m_key.kh, m_key.poreWater};
@@ -198,6 +287,15 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
             continue;
         }
         const double plannedFs = quake ? m_key.plannedFs.seismic : m_key.plannedFs.normal;
+        // λ scales the seismic Fs, so the Pr that brings it to p.Fs is that of p.Fs / λ.
+        const double scale = quake && m_reservoir ? m_reservoir->seismicCorrection : 1.0;
+        if (scale != 1.0) {
+            const Solution solution =
+                m_method->Solve(isvalids(plannedFs) ? plannedFs / scale : plannedFs, m_key.prForm);
+            values = {isvalids(solution.fs) ? solution.fs * scale : solution.fs, solution.pr,
+                      m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
+            continue;
+        }
         const Solution solution = m_method->Solve(plannedFs, m_key.prForm);
         values = {solution.fs, solution.pr, m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
         if (m_reinforcement) {

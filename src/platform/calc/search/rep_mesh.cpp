@@ -491,7 +491,7 @@ void CRepMesh::Serialize(CArchive& ar) {
             }
         }
         ar.Exchange(circleCount);
-        ar.ExchangeCode(fault, CalcFault::None, CalcFault::MissingStrength);
+        ar.ExchangeCode(fault, CalcFault::None, CalcFault::NoResidualLine);
         // The centre of each circle is found from its coordinates; the points were in mesh order.
         const int rows = std::max(1, centres.y.GetCount());
         firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
@@ -521,7 +521,7 @@ void CRepMesh::Serialize(CArchive& ar) {
         point.Serialize(ar);
     }
     ar.Exchange(circleCount, allKept, cancelled, current, contourRightUp);
-    ar.ExchangeCode(fault, CalcFault::None, CalcFault::MissingStrength);
+    ar.ExchangeCode(fault, CalcFault::None, CalcFault::NoResidualLine);
     if (ar.IsLoading()) {
         // The offsets follow from the centres of the circles, which must run in mesh order.
         const int centreCount = centres.GetSize();

@@ -18,14 +18,17 @@ struct SearchConditions {
     bool yieldCoefficient = false;
 };
 
-/// Options of the slices that the reservoir and residual-strength methods will read. A search refuses an option
-/// that is set, since no method here reads it yet.
+/// Options of the slices of a reservoir stage's search. They apply to a case in reservoir calculation only; a search
+/// of any other case refuses options that are set.
 struct COptionForSlice {
-    bool falling = false;  ///< the water level falls (rapid drawdown)
-    int residualMode = 0;  ///< 0 peak strength
+    bool falling = false;  ///< the stage is one of a drawdown
+    int residualMode = 0;  ///< 1: the water of a drawdown is the residual water-level line, bounded by the bedrock
+    /// Circles that run below it are no slip surfaces: the bedrock does not slide. Empty for none.
     std::vector<CDPoint> bedrockLine;
+    /// In residual mode 1, the water left in the slope after a drawdown, fitted to the ground.
     std::vector<CDPoint> residualWaterLine;
-    std::vector<double> extraWaterLevels;
+    /// The first is the groundwater line under the reservoir in place of the case's active water level.
+    std::vector<std::vector<CDPoint>> extraWaterLevels;
 
     bool IsDefault() const {
         return !falling && residualMode == 0 && bedrockLine.empty() && residualWaterLine.empty() &&
