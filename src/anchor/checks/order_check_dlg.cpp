@@ -289,17 +289,10 @@ void CAncOptionOrderCheckDlg::OnCalculate() {
 }
 
 void CAncOptionOrderCheckDlg::OnPlannedFsLeft() {
-    if (!m_armed) {
-        return;
-    }
-    const double entered = m_plannedFs.GetValue();
-    double& planned = m_driver.data.plannedFs;
-    if (isvalids(planned) && !isvalids(entered)) {
-        m_plannedFs.SetValue(planned);
+    if (!m_armed || !TakePlannedFs(m_plannedFs, m_driver.data.plannedFs)) {
         return;
     }
     // Only the colours follow; nothing is calculated again.
-    planned = entered;
     FillStepSheet();
 }
 

@@ -4,10 +4,12 @@
 #include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/value_format.h"
+#include "platform/base/not_set.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/ui/controls/field.h"
 #include "platform/ui/prompts.h"
 
 CString ArcLimitText(const CRepeateKey& key) {
@@ -141,4 +143,14 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
     if (keyPlanned) {
         arcCase->GetKey().plannedFs = *keyPlanned;
     }
+}
+
+bool TakePlannedFs(ui::NumberField& field, double& planned) {
+    const double entered = field.GetValue();
+    if (isvalids(planned) && !isvalids(entered)) {
+        field.SetValue(planned);
+        return false;
+    }
+    planned = entered;
+    return true;
 }

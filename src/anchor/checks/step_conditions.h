@@ -8,12 +8,20 @@
 class CAnchorDriver;
 struct CRepeateKey;
 
+namespace ui {
+class NumberField;
+}
+
 /// "末端 a ～ b" and "頭部 a ～ b" on their own lines, or "制限なし".
 CString ArcLimitText(const CRepeateKey& key);
 /// The display filters that are on, or "表示条件なし".
 CString FilterText(const CRepeateKey& key);
 /// Whether taking the arc limit range of `from` changes that of `to`: a switch differs, or a bound of one that is on.
 bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to);
+
+/// Takes p.Fs from `field`, which the user has left, into `planned`. A blank never replaces a value: the field shows
+/// that value again and the result is false. True when `planned` took the entry.
+bool TakePlannedFs(ui::NumberField& field, double& planned);
 
 /// The condition dialogs of the steps; each is true when it ended with a change.
 bool EditStepArcRange(const CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent);

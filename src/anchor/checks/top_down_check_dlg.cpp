@@ -398,16 +398,9 @@ void CAncOptionTopDownCheckDlg::OnSlipConditions() {
 }
 
 void CAncOptionTopDownCheckDlg::OnPlannedFsLeft() {
-    if (!m_active) {
+    if (!m_active || !TakePlannedFs(m_plannedFs, m_driver.data.plannedFs)) {
         return;
     }
-    const double entered = m_plannedFs.GetValue();
-    double& planned = m_driver.data.plannedFs;
-    if (isvalids(planned) && !isvalids(entered)) {
-        m_plannedFs.SetValue(planned);
-        return;
-    }
-    planned = entered;
     SetStepRows();
 }
 

@@ -5,7 +5,6 @@
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/application.h"
-#include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -186,15 +185,8 @@ void CAnchorSimpleCheckDlg::OnOK() {
         return;
     }
     m_plannedFs = m_result.GetPlannedFs();
-    // The flag is set only once the close is sure, so that a later "ｷｬﾝｾﾙ" does not hand the data back.
-    if (m_tendon.IsTalking()) {
-        RequestClose();
-        return;
-    }
-    UpdateWorkingData();
-    ui::NotifyDataChanged();
-    m_closedWithOk = true;
-    RequestClose();
+    CloseWithOk(
+        m_tendon, m_hub, CountermeasureKind::SimpleAnchorCheck, [this] { UpdateWorkingData(); }, m_closedWithOk);
 }
 
 void CAnchorSimpleCheckDlg::OnCancel() {

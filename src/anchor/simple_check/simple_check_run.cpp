@@ -1,34 +1,16 @@
 #include "anchor/simple_check/simple_check_run.h"
 
 #include "anchor/tendon/anchor_kikaku_dlg.h"
-#include "common/dialogs/progress_dlg.h"
 #include "common/hub_link.h"
+#include "common/study_ui/calculation_run.h"
 #include "platform/calc/anchor/anchor_data.h"
-#include "platform/ui/application.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 bool RunRowsUnderProgress(ui::CDialog& dialog, const char* status, int count,
                           const std::function<void(int row)>& calculateRow) {
-    dialog.ShowWindow(false);
-    if (CWnd* mainWindow = AfxGetMainWnd()) {
-        mainWindow->BringWindowToTop();
-        mainWindow->UpdateWindow();
-    }
-    {
-        CProgressDlg progress;
-        progress.Create(&dialog);
-        progress.SetStatus(status);
-        progress.SetRange(0, count);
-        progress.SetStep(1);
-        for (int i = 0; i < count; ++i) {
-            progress.StepIt();
-            if (progress.CheckCancelButton() || !dialog.IsOpen()) {
-                break;
-            }
-            calculateRow(i);
-        }
-    }
+    RunUnderProgress(dialog, status, count, calculateRow, [&dialog] { return !dialog.IsOpen(); });
     if (!dialog.IsOpen()) {
         return false;
     }
@@ -78,4 +60,14 @@ bool CloseUnlessTalking(const CAnchorKikakuDlg& tendon, HubLink& hub, Countermea
     }
     hub.DestroyModelessDialog(kind);
     return true;
+}
+
+void CloseWithOk(const CAnchorKikakuDlg& tendon, HubLink& hub, CountermeasureKind kind,
+                 const std::function<void()>& handBack, bool& closedWithOk) {
+    if (!tendon.IsTalking()) {
+        handBack();
+        ui::NotifyDataChanged();
+        closedWithOk = true;
+    }
+    CloseUnlessTalking(tendon, hub, kind);
 }

@@ -34,3 +34,9 @@ ReportTable RowReport(const CAnchor& anchor, int row, bool staged);
 /// Closes the dialog of `kind` through the hub, unless the tendon page is still talking to the anchor-design program,
 /// which the user is then told to end first.
 bool CloseUnlessTalking(const CAnchorKikakuDlg& tendon, HubLink& hub, CountermeasureKind kind);
+
+/// "閉じる": closes the dialog of `kind` as CloseUnlessTalking does and, when the close is sure, first has `handBack`
+/// write the working data, tells the host that the data changed and sets `closedWithOk`, so that the hub takes the
+/// data back. While the tendon page is talking nothing is handed back, and a later "ｷｬﾝｾﾙ" keeps it so.
+void CloseWithOk(const CAnchorKikakuDlg& tendon, HubLink& hub, CountermeasureKind kind,
+                 const std::function<void()>& handBack, bool& closedWithOk);

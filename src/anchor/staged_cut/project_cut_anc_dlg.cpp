@@ -9,7 +9,6 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/application.h"
-#include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -277,15 +276,8 @@ void CProjectCutAncDlg::OnOK() {
         return;
     }
     ReadPlannedFs();
-    // The flag is set only once the close is sure, so that a later "ｷｬﾝｾﾙ" does not hand the data back.
-    if (m_tendon.IsTalking()) {
-        CloseDialog();
-        return;
-    }
-    PrepareCalcData();
-    ui::NotifyDataChanged();
-    m_closedWithOk = true;
-    CloseDialog();
+    CloseWithOk(
+        m_tendon, m_hub, CountermeasureKind::StagedCutWithAnchors, [this] { PrepareCalcData(); }, m_closedWithOk);
 }
 
 void CProjectCutAncDlg::OnCancel() {

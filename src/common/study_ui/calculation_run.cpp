@@ -5,13 +5,9 @@
 #include "platform/base/scoped.h"
 #include "platform/ui/application.h"
 
-namespace {
-
-/// Calls `step(0)` to `step(count - 1)` under the progress window, until the user cancels. Meanwhile `dialog` is hidden
-/// and the main window is in front, so that a step can show its trial in the view.
-void RunUnderProgress(CWnd& dialog, std::string_view status, int count, const std::function<void(int index)>& step) {
+void RunUnderProgress(CWnd& dialog, std::string_view status, int count, const std::function<void(int index)>& step,
+                      const std::function<bool()>& stopped) {
     dialog.ShowWindow(false);
-    const ScopeExit showAgain([&dialog] { dialog.ShowWindow(); });
     if (CWnd* mainWindow = AfxGetMainWnd()) {
         mainWindow->BringWindowToTop();
         mainWindow->UpdateWindow();
@@ -23,14 +19,12 @@ void RunUnderProgress(CWnd& dialog, std::string_view status, int count, const st
     progress.SetRange(0, count);
     for (int index = 0; index < count; ++index) {
         progress.StepIt();
-        if (progress.CheckCancelButton()) {
+        if (progress.CheckCancelButton() || (stopped && stopped())) {
             return;
         }
         step(index);
     }
 }
-
-}  // namespace
 
 bool RunTrials(CWnd& dialog, std::string_view status, const StudyContext& context, CResultSheet& table,
                const RunSteps& steps) {
@@ -39,12 +33,15 @@ bool RunTrials(CWnd& dialog, std::string_view status, const StudyContext& contex
     if (count <= 0) {
         return false;
     }
-    RunUnderProgress(dialog, status, count, [&](int index) {
-        steps.calculate(index);
-        table.ShowRow(index);
-        steps.activate(index);
-        context.RedrawView();
-    });
+    {
+        const ScopeExit showAgain([&dialog] { dialog.ShowWindow(); });
+        RunUnderProgress(dialog, status, count, [&](int index) {
+            steps.calculate(index);
+            table.ShowRow(index);
+            steps.activate(index);
+            context.RedrawView();
+        });
+    }
     table.SelectFirstRow();
     table.SetFocus();
     return true;

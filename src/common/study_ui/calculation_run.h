@@ -28,6 +28,12 @@ struct NoInput {
     bool operator==(const NoInput&) const = default;
 };
 
+/// Calls `step(0)` to `step(count - 1)` under the progress window with `status`, until the user cancels or `stopped`
+/// (when given) says so. Meanwhile `dialog` is hidden and the main window is in front, so that a step can show its
+/// trial in the view; the caller shows the dialog again.
+void RunUnderProgress(CWnd& dialog, std::string_view status, int count, const std::function<void(int index)>& step,
+                      const std::function<bool()>& stopped = {});
+
 /// Shows the rows of a run as they are calculated, from the first trial to the last or to Cancel. Meanwhile the dialog
 /// is hidden and the view shows each trial as soon as it has been calculated. Returns false when there was no trial.
 bool RunTrials(CWnd& dialog, std::string_view status, const StudyContext& context, CResultSheet& table,
