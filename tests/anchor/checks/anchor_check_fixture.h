@@ -1,5 +1,6 @@
 #pragma once
 
+#include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/calc/anchor/anchor_driver.h"
 
@@ -9,26 +10,15 @@ namespace test {
 /// three anchors of 300 kN at 2.5 m, 20° below the horizontal, Lf 6 m, La 4 m and an entered tanφ of 0.5.
 struct AnchoredWedge {
     explicit AnchoredWedge(AnchorCalcMode mode = AnchorCalcMode::AfterInstallation, Side side = Side::AsWritten)
-        : slope({{{{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}}}}, side), driver(mode) {
-        slope.SetSlip({{0, 0}, {20, 10}});
+        : slope({{wedge::kOutline}}, side), driver(mode) {
+        slope.SetSlip(wedge::kPlane);
         slope.analysisCase.plannedFs = {1.2, 1.0};
         driver.SetVornelData(&slope.analysisCase, &slope.list);
         CAnchor& model = driver.data.model;
-        model.theta = 20;
+        model = wedge::ModelAnchor();
         model.lengthFree = 6;
-        model.lengthBody = 4;
-        model.forceMode = 0;
-        model.tDirect = 300;
-        model.a = 2.5;
-        model.tanPhi = 0.5;
         model.phi = 26.5651;
-        CAnchorHaitiArea area;
-        area.slope = {slope.On({10, 10}), slope.On({0, 0})};
-        area.count = 3;
-        area.firstOffset = 2;
-        area.spacing = 3;
-        driver.data.areas.Add(area);
-        driver.data.DataConstruct(-1);
+        wedge::LayOnFace(driver.data, slope);
         driver.data.calcMode = static_cast<int>(mode);
     }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/anchor/element_forces.h"
@@ -11,31 +12,22 @@ namespace test {
 namespace {
 
 // The wedge of the other anchor tests, searched over 3 × 3 centres and 11 radii.
-const Points kOutline = {{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}};
+using wedge::kOutline;
+using wedge::LayOnFace;
+using wedge::ModelAnchor;
 
 void Equip(CAnchorDriver& driver, Slope& slope) {
     driver.SetVornelData(&slope.analysisCase, &slope.list);
     CAnchor& model = driver.data.model;
-    model.theta = 20;
+    model = ModelAnchor();
     model.lengthFree = 6;
-    model.lengthBody = 4;
-    model.forceMode = 0;
-    model.tDirect = 300;
-    model.a = 2.5;
-    model.tanPhi = 0.5;
     // As a geotextile layer: 10 m laid, TA = 30 kN/m, pull-out Fs 2 and 1.5, fill c = 5 and φ = 30°.
     model.taNormal = model.taSeismic = 30;
     model.pullOutFsNormal = 2;
     model.pullOutFsSeismic = 1.5;
     model.fillC = 5;
     model.fillPhi = 30;
-    CAnchorHaitiArea area;
-    area.slope = {slope.On({10, 10}), slope.On({0, 0})};
-    area.count = 3;
-    area.firstOffset = 2;
-    area.spacing = 3;
-    driver.data.areas.Add(area);
-    driver.data.DataConstruct(-1);
+    LayOnFace(driver.data, slope);
 }
 
 /// A searched circle, calculated again as the case's given slip surface with the same anchors, has the same Fs

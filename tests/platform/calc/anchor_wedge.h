@@ -4,6 +4,7 @@
 
 #include "fixtures.h"
 #include "platform/base/angle.h"
+#include "platform/calc/anchor/anchor_data.h"
 #include "platform/input/anchor/anchor.h"
 
 /// The wedge of the anchor hand calculations: a 45 degree face 10 m high over a plane from the toe at 1 in 2. The
@@ -35,6 +36,17 @@ inline CAnchor ModelAnchor() {
     anchor.a = 2.5;
     anchor.tanPhi = 0.5;
     return anchor;
+}
+
+/// Lays three anchors of the design's model on the face of the wedge in `slope`: from 2 m above the toe, 3 m apart.
+inline void LayOnFace(CAnchorData& design, const Slope& slope) {
+    CAnchorHaitiArea area;
+    area.slope = {slope.On({10, 10}), slope.On({0, 0})};
+    area.count = 3;
+    area.firstOffset = 2;
+    area.spacing = 3;
+    design.areas.Add(area);
+    design.DataConstruct(-1);
 }
 
 }  // namespace test::wedge
