@@ -149,7 +149,7 @@ std::optional<std::string> WaitForStandard(ui::ProgramLink& link, CTalvexStatus&
 
 CTalvexStatus::CTalvexStatus() : Button("Talvex") {
     SetToolTip("クリックすると中止します");
-    OnClick([this] { m_cancel = true; });
+    OnClick([this] { OnStaticShowPasstimeEmagency(); });
     ShowWindow(false);
 }
 
