@@ -7,6 +7,7 @@
 
 #include "anchor/checks/anchor_check_fixture.h"
 #include "anchor/checks/top_down_stages.h"
+#include "anchor/post_check/top_down_step_case.h"
 #include "platform/base/angle.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/shapes/topograph.h"
@@ -242,6 +243,35 @@ TEST(PostCheck, ATopDownStepRegistersItsGroundAndSlipSurfaceAsACase) {
     EXPECT_EQ(made.GetActive(ShapeKind::WaterLevel), check.slope.analysisCase.GetActive(ShapeKind::WaterLevel));
     // Without anchors the case gives the step's Fs before installation, S/T by the ordinary method.
     EXPECT_NEAR(CalculateStability(list, made).result.fs, kS / kT, 5e-4);
+}
+
+// The loads, and with them the case to start from, come from one case; the strength set and cracks of the slip surface
+// from the case whose slip surface the check takes.
+TEST(PostCheck, ATopDownStepCaseStartsFromTheCasesThatTheConstructionDataName) {
+    TopDownStep check;
+    check.slope.analysisCase.generalCrack.x = 12;
+    check.before.generalCrack.x = 3;
+    ASSERT_TRUE(check.Calculate());
+    const int currentGround = check.slope.analysisCase.GetActive(ShapeKind::Topograph);
+    const int beforeGround = check.before.GetActive(ShapeKind::Topograph);
+    const struct {
+        int loadsOfCurrent;
+        int slipOfCurrent;
+        int ground;
+        double crackX;
+    } cases[] = {
+        {1, 1, currentGround, 12}, {0, 1, beforeGround, 12}, {1, 0, currentGround, 3}, {0, 0, beforeGround, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loadsOfCurrent * 10 + c.slipOfCurrent);
+        check.driver.construction.useLoadsOfCurrent = c.loadsOfCurrent;
+        check.driver.construction.useSlipOfCurrent = c.slipOfCurrent;
+        const std::optional<TopDownStepCase> made = MakeTopDownStepCase(check.driver, &check.before);
+        ASSERT_TRUE(made.has_value());
+        EXPECT_EQ(made->base.GetActive(ShapeKind::Topograph), c.ground);
+        EXPECT_EQ(made->base.generalCrack.x, c.crackX);
+    }
+    // A case that the construction data name must be there.
+    EXPECT_FALSE(MakeTopDownStepCase(check.driver, nullptr).has_value());
 }
 
 TEST(PostCheck, ATopDownStepWithoutResultOrGroundRegistersNothing) {
