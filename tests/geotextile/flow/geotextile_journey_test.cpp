@@ -105,6 +105,65 @@ void AssignMaterials(Window& panel) {
     materials.Click("OK");
 }
 
+// Above the lower layer the column from x = 12 to 20 is one slice of the fill, 2 m high at the crossing and 6 m at
+// the crest: A = 32, W = 18·32 = 576 and σvi = 576/8 = 72. Above the upper one, from 24 to 28, h = 2, A = 8, W = 144,
+// σvi = 36. The example has no surcharge, so the surcharge table has a row of dashes for each layer.
+void CheckSigmaVTable(test::Journey& host, Window& table, const GeotextSigmaVDisplay& display) {
+    SheetDriver rows(table, "スライス\n番号");
+    ASSERT_EQ(rows.RowCount(), 6);
+    const auto row = [&](int r) {
+        std::vector<std::string> texts;
+        for (const char* heading :
+             {"No", "スライス\n番号", "地層名", "水位線\n位置", "左側\n高さ\nh1\n(m)", "右側\n高さ\nh2\n(m)",
+              "定着部\nスライス幅\nd (m)", "面積\nA\n(m2)", "単位体積\n重量 γ\n(kN/m3)", "重量\nW\n(kN/m)"}) {
+            texts.push_back(rows.Text(heading, r));
+        }
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(row(1),
+              (Texts{"補強材 1", "1-1", "盛土", "湿潤", "2.000", "6.000", "8.000", "32.000", "18.00", "576.00"}));
+    EXPECT_EQ(row(2), (Texts{" ", "", "", "", "", "", "計 8.000", "(= Le)", "計", "576.00"}));
+    EXPECT_EQ(row(3), (Texts{" ", "", "", "", "", "", "", "", "σvi", "72.000"}));
+    EXPECT_EQ(row(4),
+              (Texts{"補強材 2", "1-1", "盛土", "湿潤", "2.000", "2.000", "4.000", "8.000", "18.00", "144.00"}));
+    EXPECT_EQ(row(6)[9], "36.000");
+    EXPECT_EQ(rows.BackColor("No", 2), RGB(224, 255, 255));
+    EXPECT_TRUE(table.Shows("9.800"));
+
+    // The view outlines the column of the chosen row's layer, and fills its part.
+    EXPECT_TRUE(display.on);
+    EXPECT_EQ(display.columns.size(), 2U);
+    rows.Click("地層名", 4);
+    EXPECT_EQ(std::tuple(display.layer, display.slice, display.part), std::tuple(1, 0, 0));
+    const ui::Image view = host.PaintView("geotextile-sigma-v");
+    const CPoint inside = host.ViewInfo().ToDevice({26, 9});
+    EXPECT_EQ(view.GetPixel(static_cast<int>(inside.x), static_cast<int>(inside.y)), RGB(255, 140, 0));
+    rows.Click("地層名", 3);
+    EXPECT_EQ(std::tuple(display.layer, display.slice, display.part), std::tuple(0, -1, -1));
+
+    table.Click("データをクリップボードにコピー");
+    EXPECT_EQ(GetClipboardText().substr(0, GetClipboardText().find('\n', 0) + 1),
+              "No. \t sID \t 地層名 \t 水位 \t h1 \t h2 \t d \t A \t γ \t W \n");
+    EXPECT_NE(GetClipboardText().find("補強材 1\t 1-1\t盛土\t湿潤\t2.000\t6.000\t8.000\t32.000\t18.00\t576.00\n"),
+              std::string::npos);
+
+    test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
+        SheetDriver sheet(loads, "スライス\n番号");
+        ASSERT_EQ(sheet.RowCount(), 2);
+        EXPECT_EQ(sheet.Text("No", 2), "補強材 2");
+        EXPECT_EQ(sheet.Text("常時\nQvN (kN/m)", 2), "-");
+        loads.Click("閉じる");
+    });
+    table.Click("上載荷重集計表");
+    test::ExpectDialog("解説 ： 鉛直力の求め方について", [](Window& note) {
+        EXPECT_TRUE(note.Shows("(右上がり斜面の場合)"));
+        note.Click("閉じる");
+    });
+    table.Click("解説");
+    table.Click("閉じる");
+}
+
 TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHandCalculation) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
@@ -130,7 +189,12 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), (s + tr) / t, 0.001);
     EXPECT_EQ(result.ForeColor("敷設後\n安全率\nFs\n", 1), kBlue);
 
-    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+    const GeotextSigmaVDisplay& display =
+        host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.sigmaVDisplay;
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [&](Window& detail) {
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [&](Window& table) { CheckSigmaVTable(host, table, display); });
+        detail.Click("σvi 集計表");
+        EXPECT_FALSE(display.on);
         SheetDriver layers(detail, "規格名");
         for (int row : {1, 2}) {
             EXPECT_NEAR(layers.Number(9, row), kTp[row - 1], 0.001) << row;
