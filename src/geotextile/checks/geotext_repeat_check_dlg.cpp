@@ -455,8 +455,23 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     Driver().SetLastArcCondition(searched, crack);
     bool done = false;
     {
+        // The search takes its formula, seismic mode, Kh and p.Fs from the case, which lends them for it.
+        CCase& analysisCase = *design.GetCase();
+        const CCase kept = analysisCase;
+        analysisCase.SetSikiSelect(Key().formula);
+        analysisCase.SetEnableU(Key().poreWater);
+        analysisCase.SetIsBunbo(Key().prForm);
+        analysisCase.SetQuake(Key().GetQuake());
+        analysisCase.kh = Key().kh;
+        analysisCase.plannedFs = Key().plannedFs;
         CSearchProgress progress(this);
         done = Driver().CalcFsRepeat(&message, progress.Control());
+        analysisCase.SetSikiSelect(kept.GetSikiSelect());
+        analysisCase.SetEnableU(kept.IsEnableU());
+        analysisCase.SetIsBunbo(kept.GetIsBunbo());
+        analysisCase.SetQuake(kept.GetQuake());
+        analysisCase.kh = kept.kh;
+        analysisCase.plannedFs = kept.plannedFs;
     }
     if (!done && !message.empty()) {
         ui::MessageBox(message);
