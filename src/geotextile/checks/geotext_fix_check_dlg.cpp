@@ -197,6 +197,8 @@ CGeotextFixCheckDlg::CGeotextFixCheckDlg(CWnd* parent, CGeotextDriver& driver, s
       m_table({}, {.recordHeadings = {"常時", "地震時"}}),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
+        m_caseTable,
+        m_formulaTable,
         m_table,
         ui::Row{ui::Group{"計画安全率", ui::Column{ui::Row{"(常時) p.Fs =", m_plannedNormal},
                                                    ui::Row{"(地震時) p.Fs =", m_plannedSeismic}}},
@@ -233,6 +235,8 @@ void CGeotextFixCheckDlg::OnInitDialog() {
         }
     }
     m_table.SetColumns(std::move(columns));
+    m_caseTable.SetCaseHeaderText(Driver());
+    m_formulaTable.SetCalcCondSheetRow(Driver());
     m_plannedNormal.SetValue(analysisCase ? analysisCase->plannedFs.normal : kNotSet);
     m_plannedSeismic.SetValue(analysisCase ? analysisCase->plannedFs.seismic : kNotSet);
     m_plannedNormal.EnableWindow(Mode() != QuakeMode::SeismicOnly);

@@ -4,6 +4,7 @@
 
 #include "common/controls/input_table.h"
 #include "common/report_content.h"
+#include "geotextile/checks/check_case_tables.h"
 #include "geotextile/flow/geotext_step_dlg.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/choice.h"
@@ -50,6 +51,8 @@ private:
     double CorrectionFactor() const;
 
     std::vector<ResultRow> m_rows;
+    CCheckCaseTable m_caseTable;
+    CCheckFormulaTable m_formulaTable;
     InputTable<ResultRow> m_table;
     ui::NumberField m_plannedNormal{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::NumberField m_plannedSeismic{{.decimals = 2, .min = 0.0, .max = 99.99}};

@@ -13,7 +13,6 @@
 #include "common/dialogs/slide_name_dlg.h"
 #include "common/hub_link.h"
 #include "common/planned_fs.h"
-#include "common/shape_names.h"
 #include "common/study/case_variant.h"
 #include "common/study/study_context.h"
 #include "common/value_format.h"
@@ -146,31 +145,7 @@ CString FilterText(const CRepeateKey& key) {
     return text;
 }
 
-template <class Row>
-InputColumn<Row> NameColumn(const char* heading, CString Row::*member) {
-    return ShownColumn<Row>(heading, member, {.align = ui::HAlign::Center, .minChars = 12});
-}
-
 }  // namespace
-
-CCheckCaseTable::CCheckCaseTable()
-    : InputTable({NameColumn("ケース", &CheckCaseRow::caseName), NameColumn("地形", &CheckCaseRow::ground),
-                  NameColumn("すべり面", &CheckCaseRow::slipSurface), NameColumn("水位", &CheckCaseRow::waterLevel)},
-                 {.visibleRows = 1, .leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
-
-void CCheckCaseTable::SetCaseHeaderText(const CAnchorDriver& driver) {
-    const CCase* analysisCase = driver.GetCase();
-    const CConditionList* list = driver.GetList();
-    m_rows.assign(1, {});
-    if (analysisCase && list) {
-        m_rows[0] = {analysisCase->GetCaseName(), NameOf(analysisCase->GetActiveTopograph(*list)),
-                     analysisCase->IsRepeatCaseSetting()
-                         ? CString("(繰返し円弧)")
-                         : NameOf(analysisCase->GetActiveSlideFace(*list), kNoSlipSurfaceName),
-                     NameOf(analysisCase->GetActiveWaterLevel(*list), kNoWaterName)};
-    }
-    Bind(m_rows);
-}
 
 CGeotextRepeatCheckDlg::CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report,
                                                const Context& context)

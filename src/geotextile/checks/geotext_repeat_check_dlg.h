@@ -6,6 +6,7 @@
 
 #include "common/controls/input_table.h"
 #include "common/report_content.h"
+#include "geotextile/checks/check_case_tables.h"
 #include "geotextile/flow/geotext_step_dlg.h"
 #include "platform/calc/search/repeate_key.h"
 #include "platform/ui/controls/button.h"
@@ -18,22 +19,6 @@ class CCalcResArray;
 class CConditionList;
 class CRepeatWeakStratumDlg;
 struct CRepMeshPoint;
-
-/// The one-row table of the case of a check: case, ground, slip surface (or "(繰返し円弧)") and water level.
-struct CheckCaseRow {
-    CString caseName;
-    CString ground;
-    CString slipSurface;
-    CString waterLevel;
-};
-class CCheckCaseTable : public InputTable<CheckCaseRow> {
-public:
-    CCheckCaseTable();
-    void SetCaseHeaderText(const CAnchorDriver& driver);
-
-private:
-    std::vector<CheckCaseRow> m_rows;
-};
 
 /// "配置後の安全率照査" over repeated circles: the search of the case with the layers in place, listing each circle
 /// with S, T, Pr, Tr and the Fs before and after laying for both conditions. The user edits the search conditions,

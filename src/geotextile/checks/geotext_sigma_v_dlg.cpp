@@ -254,7 +254,7 @@ void CGeotextSigmaVNoteDlg::DrawColumnSketch(CDC& dc, const CRect& area, bool ri
     // the column, which then runs to the layer's far end. Its slices are numbered from left to right.
     const double toHead = risesToRight ? 1.0 : -1.0;
     const auto at = [&](double x, double y) { return CDPoint{50 + toHead * x, y}; };
-    const Sketch sketch(dc, area, {.left = 0, .right = 100, .bottom = -8, .top = 62});
+    const Sketch sketch(dc, area, {.left = -2, .right = 102, .bottom = -16, .top = 62});
     sketch.Ground({at(-50, 0), at(-30, 0), at(0, 30), at(50, 30)});
     sketch.Line(Sketch::Curve(at(-30, 0), at(0, -2), at(20, 30)), Sketch::Stroke::SlipSurface);
     const double crossingX = 8.0;
@@ -270,8 +270,8 @@ void CGeotextSigmaVNoteDlg::DrawColumnSketch(CDC& dc, const CRect& area, bool ri
         sketch.Label(at((breaks[i] + breaks[i + 1]) / 2, 16), Format("%d", static_cast<int>(number)),
                      Sketch::Side::Centre);
     }
-    sketch.Dimension(at(crossingX, -4), at(farX, -4), "Le = ΣD", Sketch::Side::Below);
-    sketch.Label(at(farX, 3), "補強材", Sketch::Side::Right);
+    sketch.Dimension(at(crossingX, -3), at(farX, -3), "Le = ΣD", Sketch::Side::Below);
+    sketch.Label(at(2, 3), "補強材", Sketch::Side::Below);
     sketch.Label(at(26, 30), "W", Sketch::Side::Above, Sketch::Role::Computed);
 }
 
