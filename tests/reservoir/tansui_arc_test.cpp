@@ -96,6 +96,46 @@ TEST_P(ArcStages, EachStagesLeastFsIsThatOfItsCircleAsAFixedSurfaceAtThatLevel) 
     EXPECT_LE(method.down[1]->fs, method.up[1]->fs + 1e-9);
 }
 
+TEST_P(ArcStages, ByAResidualLineAboveTheBedrockEachCircleHasTheFsOfItsFixedSurface) {
+    CTansuiData& model = arc.Model();
+    model.residualMode = 1;
+    model.residualLine.SetPoints(test::PointsOn(GetParam(), {{30, 100}, {60, 115}, {100, 126}, {160, 134}}));
+    model.bedrockLine.SetPoints(test::PointsOn(GetParam(), {{0, 86}, {60, 92}, {160, 122}}));
+    ASSERT_TRUE(Run());
+    const CTansui& stage = *model.standardWater.down[1];
+    ASSERT_TRUE(stage.mesh);
+    CArcCase records;
+    records.SetKey(arc.StageKey());
+    records.SelectResultMesh(*stage.mesh, stage.children, 0);
+    const auto circles = records.SerialResult();
+    ASSERT_FALSE(circles.empty());
+    // The water of the stage: the residual line fitted to the ground, never below the steady line at 115 m.
+    CCase fixed = section.Case("円弧探索");
+    fixed.search.reset();
+    fixed.SetSikiSelect(Formula::Reservoir);
+    fixed.SetQuake(QuakeMode::NormalOnly);
+    fixed.reservoir = workingCase.reservoir;
+    fixed.reservoir.level = stage.level;
+    ASSERT_EQ(fixed.reservoir.levelBefore, 130);
+    ASSERT_FALSE(fixed.reservoir.residualLine.empty());
+    for (const CRepMeshPoint* circle : circles) {
+        const CSpSlideFace surface = circle->TransSpSlide();
+        const double fs = CalculateStability(section.conditions, fixed, {.slipSurface = &surface}).result.fs;
+        EXPECT_NEAR(circle->values[0].fs, fs, 1e-8) << circle->circle.centreX << " " << circle->circle.radius;
+        // No circle kept runs below the bedrock, which does not slide.
+        const CSpWaterLevel rock(model.bedrockLine.GetPoints());
+        for (double x = circle->circle.leftX; x <= circle->circle.rightX; x += 0.5) {
+            const double dx = x - circle->circle.centreX;
+            const double arcY = circle->circle.centreY -
+                                std::sqrt(std::max(0.0, circle->circle.radius * circle->circle.radius - dx * dx));
+            if (isvalids(rock.GetY(x))) {
+                EXPECT_GE(arcY, rock.GetY(x) - 1e-6) << x;
+            }
+        }
+    }
+    EXPECT_NEAR(stage.fs, records.SerialResult()[static_cast<std::size_t>(stage.extremes[0])]->values[0].fs, 0.0);
+}
+
 TEST_P(ArcStages, ThePrFormChosenReachesTheSearch) {
     arc.Model().prFormula = 1;
     ASSERT_TRUE(Run());

@@ -22,8 +22,8 @@ CTansuiFormulaDlg::CTansuiFormulaDlg(CWnd* parent) : CDialog(parent, "計算式�
     m_explain.OnClick([this] { CRefPrDlg(this).DoModal(); });
     SetLayout(ui::Column{
         m_conditions,
-        ui::Row{ui::Group{"抑止力の選択", m_prForm}, m_explain, ui::Stretch{}},
-        ui::Row{m_residualLine, ui::Stretch{}, OkButton("計算画面へ"), CancelButton()},
+        ui::Row{"抑止力の選択:", m_prForm, m_explain, ui::Stretch{}, m_residualLine, OkButton("計算画面へ"),
+                CancelButton()},
     });
 }
 
@@ -84,7 +84,7 @@ void CTansuiFormulaDlg::OnResidualLine() {
     }
     m_conditions.ReadSheet();
     m_conditions.GetData(m_data);
-    CTansuiResidualLineDlg editor;
+    CTansuiResidualLineArcDlg editor;
     editor.highestLevel = highest;
     editor.level3 = row3;
     editor.level5 = row5;
