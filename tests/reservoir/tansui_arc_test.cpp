@@ -9,8 +9,10 @@
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/slide_face.h"
+#include "support/driver.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
+#include "support/sheet_driver.h"
 
 namespace {
 
@@ -205,6 +207,30 @@ TEST_P(ArcStages, AShownStageHoldsACopyOfItsMeshWithTheCircleOfTheExtreme) {
     arc.ClearResult();
     EXPECT_FALSE(arc.ShownSearch().IsArcCalcExist());
     EXPECT_EQ(arc.IsResult(), 0);
+}
+
+TEST_P(ArcStages, NewConditionsEraseTheOldResultsOnlyAfterTheQuestion) {
+    ASSERT_TRUE(Run());
+    constexpr char kQuestion[] = "設定を有効にすると、古い計算結果を消去します。";
+    const auto change = [&](DialogResult answer) {
+        test::ExpectDialog("計算式の選択と計算条件", [&](test::Window& dialog) {
+            test::SheetDriver(dialog, "湛水標高(m)").Type("湛水標高(m)", 3, "120");
+            test::ExpectMessage(kQuestion, answer);
+            dialog.Click("計算画面へ");
+            if (answer == IDNO) {
+                dialog.Click("ｷｬﾝｾﾙ");
+            }
+        });
+        return arc.ShowTansuiJoukenDlg();
+    };
+    EXPECT_EQ(change(IDNO), IDCANCEL);
+    EXPECT_EQ(arc.Model().rows[2].level, 115);
+    EXPECT_EQ(arc.IsResult(), 6);
+    // Taken, the new table has no stages yet: the old meshes belong to the old one.
+    EXPECT_EQ(change(IDYES), IDOK);
+    EXPECT_EQ(arc.Model().rows[2].level, 120);
+    EXPECT_EQ(arc.IsResult(), 0);
+    EXPECT_FALSE(arc.ShownSearch().IsArcCalcExist());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, ArcStages, testing::ValuesIn(test::kBothSides));

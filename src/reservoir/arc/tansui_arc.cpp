@@ -10,6 +10,7 @@
 #include "platform/ui/wnd.h"
 #include "reservoir/arc/tansui_formula_dlg.h"
 #include "reservoir/arc/tansui_graph_dlg.h"
+#include "reservoir/dialogs/stage_text.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ DialogResult CTansuiArc::ShowTansuiJoukenDlg() {
 
 void CTansuiArc::ShowTansuiZuDlg() {
     CTansuiGraphDlg dialog;
+    m_model.prUnitText = stage_text::PrUnit();
     dialog.SetData(&m_model);
     dialog.DoModal();
 }

@@ -272,7 +272,7 @@ ViewInf CTansuiResidualLineDlg::ViewOf(const CRect& area) const {
     return ViewInf(range, {area.left + marginX, area.top + marginY, area.right - marginX, area.bottom - marginY});
 }
 
-CDPoint CTansuiResidualLineDlg::Snap(CDPoint point, bool shift, bool control) const {
+CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool control) const {
     if (!shift && !control) {
         return point;
     }
@@ -291,8 +291,8 @@ CDPoint CTansuiResidualLineDlg::Snap(CDPoint point, bool shift, bool control) co
         }
     }
     // The other line that is edited is a candidate too, and wins a tie.
-    if (m_withBedrock && CurrentTable() != 0) {
-        const CShape other(Valid(LineOf(CurrentTable() == 1 ? 2 : 1)));
+    if (m_withBedrock && GetCurrentTable() != 0) {
+        const CShape other(Valid(LineOf(GetCurrentTable() == 1 ? 2 : 1)));
         const std::optional<NearPoint> near = shift ? other.FindNearPoint(point) : other.GetOnlineNear(point);
         if (near && (!best || best->distance >= near->distance)) {
             best = near;
@@ -303,12 +303,12 @@ CDPoint CTansuiResidualLineDlg::Snap(CDPoint point, bool shift, bool control) co
 }
 
 void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput || CurrentTable() == 0) {
+    if (!m_mouseInput || GetCurrentTable() == 0) {
         m_readout.SetWindowText("");
         return;
     }
     const ViewInf view = ViewOf(m_view.GetClientRect());
-    m_mouse = Snap(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(view.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_mouseOver = true;
     m_readout.SetWindowText(Format("( X , Y ) = ( %.3f , %.3f )", m_mouse.x, m_mouse.y));
     m_view.Invalidate();
@@ -328,7 +328,7 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
         m_view.Invalidate();
         return;
     }
-    const int current = CurrentTable();
+    const int current = GetCurrentTable();
     if (current == 0) {
         return;
     }
@@ -340,7 +340,7 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
         return;
     }
     const ViewInf view = ViewOf(m_view.GetClientRect());
-    m_mouse = Snap(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(view.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_filling = true;
     if (row >= static_cast<int>(rows.size())) {
         rows.resize(static_cast<std::size_t>(row) + 1);
@@ -427,7 +427,7 @@ void CTansuiResidualLineDlg::DrawEdited(CDC& dc, const ViewInf& view, int table)
     const auto tools = dc.Select(CPen::Solid(color, 2), CBrush::Null());
     view.Polyline(dc, Valid(edited));
     // The rubber band and the marker belong to the table that the mouse edits.
-    if (CurrentTable() != table) {
+    if (GetCurrentTable() != table) {
         return;
     }
     const InputTable<Row>& sheet = table == 2 ? m_bedrockTable : m_residualTable;
@@ -477,8 +477,15 @@ void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
     }
     const auto pens = dc.Select(CPen::Solid(kGroundPen, 2), CBrush::Null());
     dc.Polyline({at(0.02, 0.75), at(0.18, 0.75), at(0.62, 0.18), at(0.98, 0.18)});
-    dc.SelectObject(CPen::Solid(kSlipPen));
-    dc.Polyline({at(0.16, 0.75), at(0.36, 0.80), at(0.62, 0.62), at(0.78, 0.30), at(0.80, 0.18)});
+    // Without a slip surface the bedrock line bounds the soil from below.
+    if (m_withBedrock) {
+        dc.SelectObject(CPen::Solid(kBedrockPen, 2));
+        dc.Polyline({at(0.02, 0.90), at(0.40, 0.80), at(0.98, 0.55)});
+        dc.TextOut(at(0.99, 0.54), "基盤岩線", {ui::HAlign::Right, ui::VAlign::Bottom});
+    } else {
+        dc.SelectObject(CPen::Solid(kSlipPen));
+        dc.Polyline({at(0.16, 0.75), at(0.36, 0.80), at(0.62, 0.62), at(0.78, 0.30), at(0.80, 0.18)});
+    }
     dc.SelectObject(CPen::Solid(kStagePen));
     dc.Line(at(0.02, 0.30), at(0.46, 0.30));
     dc.Line(at(0.02, 0.62), at(0.36, 0.62));

@@ -44,7 +44,7 @@ protected:
 private:
     /// The table that row commands, "*" and clicks in the view act on: 1 the residual line, 2 the bedrock line, 0
     /// none. Without the bedrock line always the residual line.
-    int CurrentTable() const { return m_withBedrock ? m_current : 1; }
+    int GetCurrentTable() const { return m_withBedrock ? m_current : 1; }
     void SelectTable(int table);
     std::vector<ResidualPointRow>& RowsOf(int table) { return table == 2 ? m_bedrockRows : m_residualRows; }
     InputTable<ResidualPointRow>& TableOf(int table) { return table == 2 ? m_bedrockTable : m_residualTable; }
@@ -61,7 +61,7 @@ private:
     void OnViewMouseDown(const ui::CanvasMouse& mouse);
     void OnViewMouseMove(const ui::CanvasMouse& mouse);
     ViewInf ViewOf(const CRect& area) const;
-    CDPoint Snap(CDPoint point, bool shift, bool control) const;
+    CDPoint SnapPoint(CDPoint point, bool shift, bool control) const;
     void DrawView(CDC& dc, const CRect& area) const;
     void DrawSketch(CDC& dc, const CRect& area) const;
     InputColumn<ResidualPointRow> CoordinateColumn(CString heading, bool isX);
