@@ -5,6 +5,7 @@
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/slide_face.h"
+#include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
 namespace {
@@ -131,6 +132,49 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
         EXPECT_EQ(stage.mesh->circles, before[i].mesh->circles);
         EXPECT_EQ(stage.pr, before[i].pr);
     }
+}
+
+/// The conditions of a drawdown from 130 to 100 m by 15 m, taken without a residual line; by residual ratios the
+/// ratio of the first row.
+void FallingOnly(Window& dialog, const char* ratio = nullptr) {
+    SheetDriver stages(dialog, "湛水標高(m)");
+    stages.Type("湛水標高(m)", 1, "130");
+    stages.Type("湛水標高(m)", 5, "100");
+    stages.Click(4, 1);
+    stages.Click(4, 5);
+    stages.Type("下降ピッチ(m)", 1, "15");
+    if (ratio) {
+        stages.Type("残留率(%)", 1, ratio);
+    }
+    dialog.Click("計算画面へ");
+}
+
+TEST_F(ReservoirArcMenu, ADrawdownToAResidualLineThatIsNotThereHasNoResultsAndSaysWhy) {
+    test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) { FallingOnly(dialog); });
+    test::ExpectDialog("湛水斜面計算（繰返し円弧）", [](Window& dialog) {
+        test::ExpectMessage("残留水位ラインが設定されていません。");
+        dialog.Click("計算開始");
+        SheetDriver stages(dialog, "湛水標高(m)");
+        EXPECT_THAT(stages.ColumnTexts("常時 最小Fs"), ElementsAre("---", "---", "---"));
+        dialog.Click("閉じる");
+    });
+    Command("湛水斜面計算 (繰返し円弧)");
+}
+
+TEST_F(ReservoirArcMenu, CancelOfTheSearchEndsTheRunWithTheStageInProgress) {
+    Doc().ReservoirArc().Model().residualMode = 0;
+    // Cancel in the first stage: it keeps its circles only when its search had ended, and no later stage runs.
+    test::WhileOpen("円弧の探索", [](Window& progress) { test::ClickCancel(progress); });
+    test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) { FallingOnly(dialog, "40"); });
+    test::ExpectDialog("湛水斜面計算（繰返し円弧）", [&](Window& dialog) {
+        dialog.Click("計算開始");
+        SheetDriver stages(dialog, "湛水標高(m)");
+        EXPECT_THAT(stages.ColumnTexts("常時 最小Fs"), ElementsAre(testing::_, "---", "---"));
+        const CTansui& first = *Doc().ReservoirArc().Model().GetArrayDown()->front();
+        EXPECT_EQ(Doc().ReservoirArc().ShownSearch().IsArcCalcExist(), first.mesh.has_value());
+        dialog.Click("閉じる");
+    });
+    Command("湛水斜面計算 (繰返し円弧)");
 }
 
 TEST_F(ReservoirArcMenu, CancelOfTheConditionsWithoutResultsOpensNothingAndChangesNothing) {

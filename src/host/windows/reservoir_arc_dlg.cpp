@@ -2,6 +2,7 @@
 
 #include "common/dialogs/search_progress.h"
 #include "host/document/document.h"
+#include "host/output/case_text.h"
 #include "platform/calc/search/arc_set.h"
 #include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
@@ -121,6 +122,15 @@ void ReservoirArcDlg::OnCalculate() {
     ShowStages();
     if (!done) {
         ui::MessageBox("条件が不足しています。");
+        return;
+    }
+    // A stage whose search could not run says why, for the first such stage.
+    for (const Row& row : m_rows) {
+        if (row.stage->mesh && row.stage->mesh->fault != CalcFault::None) {
+            ui::MessageBox(Format("湛水標高 %.3f m の安全率を計算できません。\n", row.stage->level) +
+                           FaultText(row.stage->mesh->fault));
+            return;
+        }
     }
 }
 
