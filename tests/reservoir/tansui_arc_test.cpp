@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/archive.h"
+#include "platform/cad/grp_save.h"
 #include "platform/calc/search/arc_set.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
@@ -231,6 +232,58 @@ TEST_P(ArcStages, NewConditionsEraseTheOldResultsOnlyAfterTheQuestion) {
     EXPECT_EQ(arc.Model().rows[2].level, 120);
     EXPECT_EQ(arc.IsResult(), 0);
     EXPECT_FALSE(arc.ShownSearch().IsArcCalcExist());
+}
+
+/// What a CAD file receives, entity by entity.
+class CadRecord : public CGrpSave {
+public:
+    struct Entity {
+        cad::Layer layer;
+        char kind;
+        double y;
+    };
+    std::vector<Entity> entities;
+
+    bool WriteLine(cad::Point from, cad::Point) override { return Add('L', from.y); }
+    bool WritePolyline(std::span<const cad::Point> points) override { return Add('P', points.front().y); }
+    bool WritePolygon(std::span<const cad::Point> points) override { return Add('G', points.front().y); }
+    bool WriteArc(cad::Point center, double, double, double) override { return Add('A', center.y); }
+    bool WriteCircle(cad::Point center, double) override { return Add('C', center.y); }
+    bool WriteText(const cad::Text& text) override { return Add('T', text.at.y); }
+
+private:
+    bool Add(char kind, double y) {
+        entities.push_back({GetLayer(), kind, y});
+        return true;
+    }
+};
+
+TEST_P(ArcStages, TheCadFileHasTheShownStagesWaterOnLayer2AndItsMeshOnLayer5) {
+    ASSERT_TRUE(Run());
+    arc.SetDrawWaterLevel(-1, -1, 0);
+    CadRecord none;
+    EXPECT_EQ(arc.DXFSave(none, section.conditions.GetExtent()), 0);
+    EXPECT_TRUE(none.entities.empty());
+    arc.SetDrawWaterLevel(1, 0, 0);
+    CadRecord cad;
+    EXPECT_EQ(arc.DXFSave(cad, section.conditions.GetExtent()), 1);
+    ASSERT_FALSE(cad.entities.empty());
+    EXPECT_EQ(cad.entities.front().layer, cad::Layer::WaterLevel);
+    EXPECT_EQ(cad.entities.front().y, 115);
+    // On layer 5 a mark for each centre of the stage's mesh that has a typical circle.
+    const CRepMesh& mesh = *arc.Model().standardWater.up[1]->mesh;
+    int typical = 0;
+    for (int centre = 0; centre < mesh.GetCentreCount(); ++centre) {
+        typical += mesh.GetTypical(centre) ? 1 : 0;
+    }
+    EXPECT_GT(typical, 0);
+    EXPECT_EQ(
+        std::count_if(cad.entities.begin(), cad.entities.end(),
+                      [](const CadRecord::Entity& e) { return e.layer == cad::Layer::SearchMesh && e.kind == 'C'; }),
+        typical);
+    EXPECT_EQ(std::count_if(cad.entities.begin(), cad.entities.end(),
+                            [](const CadRecord::Entity& e) { return e.layer == cad::Layer::WaterLevel; }),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSides, ArcStages, testing::ValuesIn(test::kBothSides));

@@ -272,6 +272,14 @@ void MainWindow::OnCountermeasure(CountermeasureKind kind) {
 
 void MainWindow::OnReservoirArc() {
     CCase& analysisCase = *CurrentCase();
+    // The document keeps the stages of one case.
+    const CString& previous = m_document->ReservoirArcCase();
+    if (m_document->ReservoirArc().IsResult() > 0 && !previous.empty() && previous != analysisCase.GetCaseName() &&
+        ui::MessageBox(
+            "ケース「" + previous + "」の湛水斜面計算 (繰返し円弧) の計算結果は消去されます。よろしいですか？",
+            {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question}) != IDOK) {
+        return;
+    }
     m_document->PrepareReservoirArc(analysisCase, m_view);
     // The conditions come first; without results, Cancel leaves nothing to show.
     const DialogResult conditions = m_document->ReservoirArc().ShowTansuiJoukenDlg();

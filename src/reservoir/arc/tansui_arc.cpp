@@ -196,6 +196,8 @@ void CTansuiArc::Search(CTansui& stage, bool falling, CTansuiBase& method, const
     }
     stage.SetRepMesh(std::move(mesh), std::nullopt);
     SetFsPr(stage);
+    // The stage draws and writes its mesh with the typical circles and contours of the key.
+    stage.RemarkConter(kNotSet, conditions.key);
 }
 
 void CTansuiArc::SetFsPr(CTansui& stage) const {
@@ -333,6 +335,7 @@ void CTansuiArc::Serialize_CalcResult(CArchive& ar) {
             SerializeStage(ar, stage, true);
             if (stage) {
                 SetFsPr(*stage);
+                stage->RemarkConter(kNotSet, StageKey());
             }
         }
     }
