@@ -80,6 +80,27 @@ TEST(RepeatCheck, EachCircleHasTheFsOfItsForcesAfterInstallation) {
     }
 }
 
+// Pr is what the circle needs to reach the check's p.Fs, whatever the case's own planned Fs says.
+TEST(RepeatCheck, ThePrOfEachCircleIsForThePlannedFsOfTheCheck) {
+    for (const ConditionPair casePlanned : {ConditionPair{1.2, 1.0}, ConditionPair{kNotSet, kNotSet}}) {
+        RepeatCheck check;
+        check.slope.analysisCase.plannedFs = casePlanned;
+        CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
+        check.Calculate(dialog, 1.5);
+        Window w(dialog);
+        SheetDriver sheet(w, kFsAfter);
+        ASSERT_GT(sheet.RowCount(), 3);
+        for (int row = 1; row <= sheet.RowCount(); ++row) {
+            // The ordinary method with Pr added to the resistance: p.Fs = (S + Pr) / T.
+            const double s = Cell(sheet, "すべり抵抗力S(kN/m)", row);
+            const double t = Cell(sheet, "すべり力T(kN/m)", row);
+            // Pr is shown to 0.1 kN/m, S and T to 0.01.
+            EXPECT_NEAR(Cell(sheet, "必要抑止力Pr(kN/m)", row), 1.5 * t - s, 0.05 + 0.03) << row;
+        }
+        dialog.DestroyWindow();
+    }
+}
+
 TEST(RepeatCheck, TheDetailsOfARowAddUpToItsPhAndPs) {
     RepeatCheck check(Side::AsWritten, Formula::Bishop);
     CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
