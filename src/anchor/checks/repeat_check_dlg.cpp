@@ -6,6 +6,7 @@
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/step_conditions.h"
+#include "anchor/workflow/repeat_cond_util.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/calc_formula_select_dlg.h"
@@ -224,10 +225,8 @@ void CAncOptionRepeatCheckDlg::UpdateCondTexts() {
     m_strengthText.SetWindowText(list ? strength.StrengthText(list->specifiedStrengths) : CString());
     const CrackDepthSetting& crack = m_driver.GetArcCase() ? m_driver.GetArcCase()->GetCrackDepth() : m_ownCrack;
     m_crackText.SetWindowText(strength.crack ? strength.CrackText() + " " + crack.Text() : strength.CrackText());
-    const CCase* analysisCase = m_driver.GetCase();
-    m_formulaText.SetWindowText(analysisCase ? CString(analysisCase->IsEnableU() ? "間隙水圧考慮" : "間隙水圧無視")
-                                             : CString());
     const CRepeateKey& key = Key();
+    m_formulaText.SetWindowText(CRepeatCondUtil::GetPorePressureText(key));
     m_rangeText.SetWindowText(ArcLimitText(key));
     m_filterText.SetWindowText(FilterText(key) + "\n" + GetCountText());
 }

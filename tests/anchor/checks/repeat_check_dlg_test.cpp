@@ -101,6 +101,24 @@ TEST(RepeatCheck, ThePrOfEachCircleIsForThePlannedFsOfTheCheck) {
     }
 }
 
+TEST(RepeatCheck, TheFormulaTextNamesThePoreWaterAndTheFormulaOfTheSearch) {
+    struct Case {
+        Formula formula;
+        bool poreWater;
+        const char* text;
+    };
+    for (const Case c : {Case{Formula::Bishop, true, "間隙水圧考慮-簡易Bishop法"},
+                         Case{Formula::Fellenius, false, "間隙水圧無視-Fellenius法(湛水なし)"}}) {
+        RepeatCheck check(Side::AsWritten, c.formula);
+        check.slope.analysisCase.SetEnableU(c.poreWater);
+        check.arcCase.TakeCaseConditions(check.slope.analysisCase);
+        CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
+        dialog.Create();
+        EXPECT_TRUE(Window(dialog).Shows(c.text)) << c.text;
+        dialog.DestroyWindow();
+    }
+}
+
 TEST(RepeatCheck, TheDetailsOfARowAddUpToItsPhAndPs) {
     RepeatCheck check(Side::AsWritten, Formula::Bishop);
     CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
