@@ -97,7 +97,7 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
       m_owner(owner),
       m_copyConditions(owner == RepeatCheckOwner::Panel ? kCopyConditionsText : kCopyPlanText),
       m_plannedFs(PlannedFsFormat()),
-      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { OnButtonCopy(); }) {
     if (driver.GetCase()) {
         m_ownKey = CRepeateKey::FromCase(*driver.GetCase());
         // The dialog edits the arc case's own conditions, which the search and the lists then follow.
@@ -144,11 +144,11 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
     m_copyConditions.OnClick([this] { OnCopyConditions(); });
     m_allOn.OnClick([this] { SetAllDisplay(true); });
     m_allOff.OnClick([this] { SetAllDisplay(false); });
-    m_anchorDetail.OnClick([this] { OnAnchorDetail(); });
-    m_print.OnClick([this] { OnPrint(); });
-    m_cad.OnClick([this] { OnCadOut(); });
-    m_addCase.OnClick([this] { OnAddCase(); });
-    m_addSlip.OnClick([this] { OnAddSlipSurface(); });
+    m_anchorDetail.OnClick([this] { OnButtonAnchorDetail(); });
+    m_print.OnClick([this] { OnButtonPrint(); });
+    m_cad.OnClick([this] { OnButtonCadOut(); });
+    m_addCase.OnClick([this] { OnButtonAddCase(); });
+    m_addSlip.OnClick([this] { OnButtonAddSlipSurface(); });
 }
 
 const CRepeateKey& CAncOptionRepeatCheckDlg::Key() const {
@@ -674,7 +674,7 @@ void CAncOptionRepeatCheckDlg::OnCopyConditions() {
     AfterConditionChange(conditionsChanged || plannedChanged || rangeChanged, conditionsChanged);
 }
 
-void CAncOptionRepeatCheckDlg::OnAnchorDetail() {
+void CAncOptionRepeatCheckDlg::OnButtonAnchorDetail() {
     if (GetSelectedRow() < 0) {
         ui::MessageBox("参照する結果がありません");
         return;
@@ -697,11 +697,19 @@ void CAncOptionRepeatCheckDlg::OnAnchorDetail() {
     m_context.InvalidateView();
 }
 
-void CAncOptionRepeatCheckDlg::OnPrint() {
+void CAncOptionRepeatCheckDlg::OnButtonPrint() {
     if (GetSelectedRow() < 0) {
         ui::MessageBox("出力できる結果がありません");
         return;
     }
+    SendDetailToView();
+}
+
+void CAncOptionRepeatCheckDlg::OnButtonCopy() {
+    SetClipboardText(GetClipboardText());
+}
+
+void CAncOptionRepeatCheckDlg::SendDetailToView() {
     const CRepMeshPoint* point = Selected();
     CCase* analysisCase = m_driver.GetCase();
     CWnd* target = m_context.view;
@@ -730,7 +738,7 @@ void CAncOptionRepeatCheckDlg::OnPrint() {
     key.plannedFs = keyPlanned;
 }
 
-void CAncOptionRepeatCheckDlg::OnCadOut() {
+void CAncOptionRepeatCheckDlg::OnButtonCadOut() {
     if (GetSelectedRow() < 0) {
         ui::MessageBox("出力できる結果がありません");
         return;
@@ -742,7 +750,7 @@ void CAncOptionRepeatCheckDlg::OnCadOut() {
     SetFocus();
 }
 
-void CAncOptionRepeatCheckDlg::OnAddSlipSurface() {
+void CAncOptionRepeatCheckDlg::OnButtonAddSlipSurface() {
     const int row = GetSelectedRow();
     if (row < 0 || !m_context.list) {
         ui::MessageBox("登録できるすべり面がありません");
@@ -751,17 +759,18 @@ void CAncOptionRepeatCheckDlg::OnAddSlipSurface() {
     const CRepMeshPoint& point = *m_list[static_cast<size_t>(row)];
     CSpSlideFace surface =
         point.TransSpSlide(m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength().type : StrengthType::Stratum);
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
+    surface.SetName(Format("R%.3lf", point.GetRadius()));
+    m_context.list->CorrectShapeName(surface);
     CSlideNameDlg dialog(this);
     dialog.SetData(surface, *m_context.list);
     if (dialog.DoModal() == IDOK) {
         // The user may have typed a name that is in use.
-        surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, surface.GetName()));
+        m_context.list->CorrectShapeName(surface);
         m_context.list->Add(surface);
     }
 }
 
-void CAncOptionRepeatCheckDlg::OnAddCase() {
+void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
     const CRepMeshPoint* point = Selected();
     CCase* analysisCase = m_driver.GetCase();
     if (GetSelectedRow() < 0 || !point || !analysisCase || !m_context.list) {
@@ -769,7 +778,8 @@ void CAncOptionRepeatCheckDlg::OnAddCase() {
         return;
     }
     CSpSlideFace surface = point->TransSpSlide();
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point->GetRadius())));
+    surface.SetName(Format("R%.3lf", point->GetRadius()));
+    m_context.list->CorrectShapeName(surface);
     CaseVariant variant{.slipSurface = surface};
     // The case of a step of the cut stands on the ground of that step.
     const CConstructionData& construction = m_driver.construction;

@@ -87,11 +87,14 @@ private:
     void OnDrawing();
     void OnCopyConditions();
 
-    void OnAnchorDetail();
-    void OnPrint();
-    void OnCadOut();
-    void OnAddSlipSurface();
-    void OnAddCase();
+    void OnButtonAnchorDetail();
+    void OnButtonPrint();
+    /// Asks the view to print the selected circle's check, under the check's formula, seismic mode and p.Fs.
+    void SendDetailToView();
+    void OnButtonCopy();
+    void OnButtonCadOut();
+    void OnButtonAddSlipSurface();
+    void OnButtonAddCase();
 
     CAnchorDriver& m_driver;
     AnchorCheckContext m_context;
