@@ -453,8 +453,12 @@ void CAncOptionRepeatCheckDlg::StorePlannedFs() {
     }
 }
 
+// The placement is checked before p.Fs, and the user hears what is missing.
 void CAncOptionRepeatCheckDlg::OnCalculate() {
     StorePlannedFs();
+    if (!IsPlacementReady()) {
+        return;
+    }
     if (!isvalids(m_driver.data.plannedFs)) {
         ui::MessageBox("計画安全率が入力されていません。");
         m_plannedFs.SetFocus();
@@ -463,13 +467,20 @@ void CAncOptionRepeatCheckDlg::OnCalculate() {
     Calculate();
 }
 
-void CAncOptionRepeatCheckDlg::Calculate() {
+bool CAncOptionRepeatCheckDlg::IsPlacementReady() const {
     CString message;
-    // The placement is checked first, and the user hears what is missing.
     if (!m_driver.data.IsHaitiDataCheck(&message)) {
         ui::MessageBox(message.empty() ? CString("アンカーの配置が設定されていません。") : message);
+        return false;
+    }
+    return true;
+}
+
+void CAncOptionRepeatCheckDlg::Calculate() {
+    if (!IsPlacementReady()) {
         return;
     }
+    CString message;
     m_driver.ClearData_Result();
     if (m_driver.GetArcCase()) {
         CRepeateKeyVer6 key;

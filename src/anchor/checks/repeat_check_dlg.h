@@ -74,6 +74,7 @@ private:
     /// The panel's copy takes p.Fs from its field; the lists of the steps show it only.
     void StorePlannedFs();
     void OnCalculate();
+    bool IsPlacementReady() const;
     void Calculate();
     void OnPlannedFsLeft();
     void OnHeading(int column);

@@ -119,6 +119,21 @@ TEST(RepeatCheck, TheFormulaTextNamesThePoreWaterAndTheFormulaOfTheSearch) {
     }
 }
 
+TEST(RepeatCheck, AnIncompletePlacementIsToldBeforeAMissingPlannedFs) {
+    RepeatCheck check;
+    CAnchorArray anchors;
+    check.driver.data.areas.GetFullAreaAnchor(anchors);
+    anchors[1]->a = kNotSet;
+    CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    w.Type("計画安全率 p.Fs =", "");
+    ExpectMessage("No.2 のアンカーの水平間隔が入力されていません。");
+    w.Click("計算開始");
+    EXPECT_FALSE(check.driver.IsResultExistSomewhere());
+    dialog.DestroyWindow();
+}
+
 TEST(RepeatCheck, TheDetailsOfARowAddUpToItsPhAndPs) {
     RepeatCheck check(Side::AsWritten, Formula::Bishop);
     CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
