@@ -11,7 +11,6 @@
 #include "common/planned_fs.h"
 #include "platform/base/scoped.h"
 #include "platform/calc/anchor/anchor_driver.h"
-#include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -32,8 +31,8 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
       m_plannedFs(PlannedFsFormat()),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
-        m_caseText,
-        m_formulaText,
+        m_caseSheet,
+        m_formulaSheet,
         ui::Row{ui::Column{m_rangeText, m_filterText}, ui::Stretch{},
                 ui::Grid{ui::Row{m_arcRange, m_filters}, ui::Row{m_drawing, m_copyConditions}}},
         ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
@@ -64,8 +63,8 @@ bool CAncOptionOrderCheckDlg::IsRepeat() const {
 
 void CAncOptionOrderCheckDlg::OnInitDialog() {
     const bool repeat = IsRepeat();
-    m_caseText.ShowWindow(!repeat);
-    m_formulaText.ShowWindow(!repeat);
+    m_caseSheet.ShowWindow(!repeat);
+    m_formulaSheet.ShowWindow(!repeat);
     for (CWnd* control : std::initializer_list<CWnd*>{&m_rangeText, &m_filterText, &m_arcRange, &m_filters, &m_drawing,
                                                       &m_copyConditions}) {
         control->ShowWindow(repeat);
@@ -88,8 +87,8 @@ void CAncOptionOrderCheckDlg::UpdateCondTexts() {
         m_rangeText.SetWindowText(ArcLimitText(key));
         m_filterText.SetWindowText(FilterText(key));
     } else if (analysisCase) {
-        m_caseText.SetWindowText("ケース : " + analysisCase->GetCaseName());
-        m_formulaText.SetWindowText("計算式 : " + CCalcDriver::CalcNameFromCase(*analysisCase));
+        CRepeatCondUtil::SetCaseHeaderSheet(m_driver, m_caseSheet);
+        CRepeatCondUtil::SetCalcCondSheetRow(m_driver, m_formulaSheet);
     }
 }
 

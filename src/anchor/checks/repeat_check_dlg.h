@@ -120,9 +120,10 @@ private:
     ui::Label m_strengthLabel{"すべり面強度"};
     ui::Label m_crackLabel{"亀裂の設定"};
     ui::Label m_formulaLabel{"計算式の選択"};
-    ui::Label m_strengthText;
-    ui::Label m_crackText;
-    ui::Label m_formulaText;
+    // Room for the longest setting, "間隙水圧考慮-修正Fellenius法(道路土工式・湛水なし)" and the like.
+    ui::Label m_strengthText{"", {.width = 40}};
+    ui::Label m_crackText{"", {.width = 40}};
+    ui::Label m_formulaText{"", {.width = 52}};
     ui::Label m_rangeText;
     ui::Label m_filterText;
     ui::Button m_arcRange{"円弧の制限範囲"};

@@ -57,6 +57,9 @@ TEST(OrderCheck, ARowForTheSlopeBeforeAndOneAfterEachAnchorInItsOrder) {
         CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
         check.Calculate(dialog);
         Window w(dialog);
+        // On its own slip surface the check shows the case and its formula in the tables of the conditions.
+        EXPECT_EQ(SheetDriver(w, "ケース").Text("ケース", 1), check.slope.analysisCase.GetCaseName());
+        EXPECT_EQ(SheetDriver(w, "計算式").Text("計算式", 1), "Fellenius法(湛水なし)");
         SheetDriver sheet(w, "安全率Fs");
         ASSERT_EQ(sheet.RowCount(), 4);
         EXPECT_EQ(sheet.Text("打設順番", 1), "-");
