@@ -119,7 +119,7 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
                               ui::Row{m_filters, m_filterText},
                               ui::Row{m_drawing, m_copyConditions},
                           }}},
-        ui::Row{"計画安全率 p.Fs =", m_plannedFs, m_plannedFsText, ui::Stretch{}, m_calculate},
+        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
         ui::Group{"計算結果表示", ui::Column{m_sheet, ui::Row{"表示 ：", m_allOn, m_allOff, ui::Stretch{}, m_note}}},
         ui::Row{m_anchorDetail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{}, OkButton("閉じる")},
     });
@@ -176,8 +176,8 @@ void CAncOptionRepeatCheckDlg::SetCondKeysFromDriver(const CRepeateKey& key) {
 
 void CAncOptionRepeatCheckDlg::OnInitDialog() {
     const bool panel = m_owner == RepeatCheckOwner::Panel;
-    m_plannedFs.ShowWindow(panel);
-    m_plannedFsText.ShowWindow(!panel);
+    // The lists of the steps show the p.Fs of their check, which only the check itself changes.
+    m_plannedFs.SetReadOnly(!panel);
     m_armed = panel;
     for (ui::Button* button : {&m_strength, &m_crack, &m_formula, &m_calculate}) {
         button->ShowWindow(panel);
@@ -211,11 +211,6 @@ void CAncOptionRepeatCheckDlg::RefreshConditions() {
     m_caseText.SetWindowText(analysisCase ? "ケース : " + analysisCase->GetCaseName() : CString());
     UpdateCondTexts();
     m_plannedFs.SetValue(m_driver.data.plannedFs);
-    const double planned = m_driver.data.plannedFs;
-    m_plannedFsText.SetWindowText(
-        isvalids(planned) ? CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(planned, UnitKind::PlannedSafetyFactor),
-                                                     UnitKind::PlannedSafetyFactor)
-                          : CString());
     UpdateResultButtons();
 }
 

@@ -131,7 +131,6 @@ private:
     ui::Button m_drawing{"作図設定"};
     ui::Button m_copyConditions;
     ui::NumberField m_plannedFs;
-    ui::Label m_plannedFsText;
     ui::Button m_calculate{"計算開始"};
     CResultSheet m_sheet{10};
     ui::Button m_allOn{"全ON"};

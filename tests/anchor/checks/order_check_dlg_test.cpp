@@ -196,6 +196,7 @@ TEST(OrderCheck, TheDetailOfAStepListsItsCircles) {
     const std::string least = SheetDriver(w, "最小安全率Fs").Text("最小安全率Fs", 3);
     ExpectDialog("一覧", [&](Window& list) {
         EXPECT_FALSE(list.IsShown("計算開始"));
+        EXPECT_EQ(list.Number("計画安全率 p.Fs ="), 1.2);
         EXPECT_TRUE(list.IsShown("すべり面登録"));
         EXPECT_FALSE(list.IsShown("ケース登録"));
         SheetDriver circles(list, "打設後安全率Fs");
