@@ -57,6 +57,7 @@ private:
     void OnChooseUnits(bool si);
     void OnTalvexLink();
     void OnShowSearch(bool show);
+    void OnReservoirArc();
     void OnSearchCondition(SearchCondition condition);
 
     /// Null when the document has no case.
