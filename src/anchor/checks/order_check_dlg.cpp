@@ -30,16 +30,7 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
       m_parent(parent),
       m_plannedFs(PlannedFsFormat()),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
-    SetLayout(ui::Column{
-        m_caseSheet,
-        m_formulaSheet,
-        ui::Row{ui::Column{m_rangeText, m_filterText}, ui::Stretch{},
-                ui::Grid{ui::Row{m_arcRange, m_filters}, ui::Row{m_drawing, m_copyConditions}}},
-        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
-        m_sheet,
-        ui::Row{ui::Stretch{}, m_detail, m_print, m_copy, OkButton("閉じる")},
-    });
-    SetResizable();
+    SetupLayout();
     m_sheet.OnLeaveRow([this](int, int) { SelectStep(m_sheet.GetActiveRecord()); });
     m_sheet.OnRecordClick([this](int row, int) { SelectStep(row); });
     m_sheet.OnHide([this](int row, bool hide) {
@@ -54,6 +45,20 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
     m_copyConditions.OnClick([this] { OnCopyConditions(); });
     m_detail.OnClick([this] { OnDetail(); });
     m_print.OnClick([this] { OnPrint(); });
+}
+
+// The step table takes the room that the dialog is given.
+void CAncOptionOrderCheckDlg::SetupLayout() {
+    SetLayout(ui::Column{
+        m_caseSheet,
+        m_formulaSheet,
+        ui::Row{ui::Column{m_rangeText, m_filterText}, ui::Stretch{},
+                ui::Grid{ui::Row{m_arcRange, m_filters}, ui::Row{m_drawing, m_copyConditions}}},
+        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
+        m_sheet,
+        ui::Row{ui::Stretch{}, m_detail, m_print, m_copy, OkButton("閉じる")},
+    });
+    SetResizable();
 }
 
 bool CAncOptionOrderCheckDlg::IsRepeat() const {
@@ -305,9 +310,7 @@ void CAncOptionOrderCheckDlg::OnArcRange() {
 
 void CAncOptionOrderCheckDlg::OnFilters() {
     if (EditStepFilters(m_driver, m_context, this)) {
-        m_driver.RemakeContour(false);
-        RefreshTables();
-        SelectActiveStep();
+        RefreshKeepSelection();
         ui::NotifyDataChanged();
     }
 }
@@ -324,11 +327,21 @@ void CAncOptionOrderCheckDlg::OnCopyConditions() {
     switch (CopyPlanConditions(m_reference, m_driver)) {
         case ConditionCopy::Refused: return;
         case ConditionCopy::RangeChanged: m_driver.ClearData_Result(); break;
-        case ConditionCopy::Kept: m_driver.RemakeContour(false); break;
+        case ConditionCopy::Kept:
+            RefreshKeepSelection();
+            ui::NotifyDataChanged();
+            return;
     }
     RefreshTables();
     SelectActiveStep();
     ui::NotifyDataChanged();
+}
+
+// The display conditions chose the circles again: the steps show their new least circles, and the step stays selected.
+void CAncOptionOrderCheckDlg::RefreshKeepSelection() {
+    m_driver.RemakeContour(false);
+    RefreshTables();
+    SelectActiveStep();
 }
 
 void CAncOptionOrderCheckDlg::OnDetail() {

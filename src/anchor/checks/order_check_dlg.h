@@ -36,6 +36,8 @@ public:
 
 private:
     void OnInitDialog() override;
+    void SetupLayout();
+    void RefreshKeepSelection();
     void OnOK() override;
     void OnCancel() override {}
     void OnClose() override { OnOK(); }

@@ -105,25 +105,7 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
             arcCase->TakeCaseConditions(*driver.GetCase());
         }
     }
-    SetLayout(ui::Column{
-        m_caseText,
-        ui::Row{ui::Group{"繰り返し円弧条件",
-                          ui::Grid{
-                              ui::Row{m_strength, m_strengthLabel, m_strengthText},
-                              ui::Row{m_crack, m_crackLabel, m_crackText},
-                              ui::Row{m_formula, m_formulaLabel, m_formulaText},
-                          }},
-                ui::Group{"結果の表示",
-                          ui::Grid{
-                              ui::Row{m_arcRange, m_rangeText},
-                              ui::Row{m_filters, m_filterText},
-                              ui::Row{m_drawing, m_copyConditions},
-                          }}},
-        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
-        ui::Group{"計算結果表示", ui::Column{m_sheet, ui::Row{"表示 ：", m_allOn, m_allOff, ui::Stretch{}, m_note}}},
-        ui::Row{m_anchorDetail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{}, OkButton("閉じる")},
-    });
-    SetResizable();
+    SetupLayout();
     m_sheet.OnSelectRow([this](std::optional<int> row) {
         // A click on a heading selects its whole column before it sorts, and keeps the circle selected.
         const ui::CellRange range = m_sheet.GetRange();
@@ -149,6 +131,29 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
     m_cad.OnClick([this] { OnButtonCadOut(); });
     m_addCase.OnClick([this] { OnButtonAddCase(); });
     m_addSlip.OnClick([this] { OnButtonAddSlipSurface(); });
+}
+
+// The list of circles takes the room that the dialog is given.
+void CAncOptionRepeatCheckDlg::SetupLayout() {
+    SetLayout(ui::Column{
+        m_caseText,
+        ui::Row{ui::Group{"繰り返し円弧条件",
+                          ui::Grid{
+                              ui::Row{m_strength, m_strengthLabel, m_strengthText},
+                              ui::Row{m_crack, m_crackLabel, m_crackText},
+                              ui::Row{m_formula, m_formulaLabel, m_formulaText},
+                          }},
+                ui::Group{"結果の表示",
+                          ui::Grid{
+                              ui::Row{m_arcRange, m_rangeText},
+                              ui::Row{m_filters, m_filterText},
+                              ui::Row{m_drawing, m_copyConditions},
+                          }}},
+        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
+        ui::Group{"計算結果表示", ui::Column{m_sheet, ui::Row{"表示 ：", m_allOn, m_allOff, ui::Stretch{}, m_note}}},
+        ui::Row{m_anchorDetail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{}, OkButton("閉じる")},
+    });
+    SetResizable();
 }
 
 const CRepeateKey& CAncOptionRepeatCheckDlg::Key() const {

@@ -52,6 +52,7 @@ public:
 
 private:
     void OnInitDialog() override;
+    void SetupLayout();
     void OnOK() override;
     void OnCancel() override {}
     void OnClose() override { OnOK(); }
