@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "geotextile/flow/geotext_kind_data.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/calc/search/repeat_list.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
@@ -263,6 +265,63 @@ TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemS
     materials.Click("OK");
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
     EXPECT_NEAR(driver.data.areas.AllAnchors()[0]->taNormal, 60 / (1.67 * 1.1 * 1.1), 0.05);
+    panel.Click("閉じる");
+}
+
+TEST(GeotextileJourney, TheFlowLendsTheArcCaseItsOwnConditionsAndGivesTheCaseItsOwnBack) {
+    test::Journey host("geotextile_fill");
+    CArcCase& arc = *host.Doc().Searches().FindOrAdd(host.Case("円弧探索"));
+    arc.GetSpecialSwitches().withLine = true;
+    arc.GetKey().keepEveryCircle = false;
+    arc.GetKey().plannedFs.normal = 1.5;
+    const CRepeateKey caseKey = arc.GetKey();
+    const auto driver = [&host]() -> const CGeotextDriver& {
+        return host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    };
+
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    // The check cannot run the special searches, and keeps every circle.
+    EXPECT_FALSE(arc.GetSpecialSwitches().AnyOn());
+    EXPECT_EQ(arc.GetSpecialSwitches().fourth, 1);
+    EXPECT_TRUE(arc.GetKey().keepEveryCircle);
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Type("(常時) p.Fs =", 1.3);
+    check.Click("閉じる");
+    ASSERT_TRUE(driver().repeatKey.has_value());
+    EXPECT_EQ(driver().repeatKey->key.plannedFs.normal, 1.3);
+    panel.Click("閉じる");
+    EXPECT_EQ(arc.GetKey(), caseKey);
+    EXPECT_TRUE(arc.GetSpecialSwitches().withLine);
+    EXPECT_FALSE(arc.GetSpecialSwitches().followWeakStratum || arc.GetSpecialSwitches().throughPoints);
+
+    // The next flow takes the check's own conditions again, and they stay with the document.
+    host.SaveAndReopen();
+    EXPECT_EQ(driver().repeatKey->key.plannedFs.normal, 1.3);
+    CArcCase& reopened = *host.Doc().Searches().FindOrAdd(host.Case("円弧探索"));
+    EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.5);
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.3);
+    test::FindWindow("ジオテキスタイル照査").Click("閉じる");
+    EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.5);
+}
+
+TEST(GeotextileJourney, CancelOfAStepPutsTheDesignBackAsItWas) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    LayLayers(host, panel);
+    const auto design = [&host]() -> const CAnchorData& {
+        return host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
+    };
+    panel.Click("ジオテキスタイル配置");
+    Window placement = test::FindWindow("ジオテキスタイル配置");
+    SheetDriver(placement, "敷設長\n(m)").Type("敷設長\n(m)", 1, "5");
+    EXPECT_EQ(design().areas.AllAnchors()[0]->lengthFree, 5.0);
+    placement.Click("ｷｬﾝｾﾙ");
+    EXPECT_EQ(design().areas.AllAnchors()[0]->lengthFree, 12.0);
+    EXPECT_EQ(design().areas.AllAnchors().size(), 2U);
     panel.Click("閉じる");
 }
 
