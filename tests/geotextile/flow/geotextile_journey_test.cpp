@@ -46,13 +46,15 @@ void SetDesignConditions(Window& panel) {
     EXPECT_TRUE(panel.IsEnabled("ジオテキスタイル配置"));
 }
 
-void LayLayers(test::Journey& host, Window& panel) {
+void LayLayers(test::Journey& host, Window& panel, test::Side side = test::Side::AsWritten) {
+    const auto x = [side](double value) { return test::XOn(side, value); };
+    const auto shownX = [&x](double value) { return FormatFixed(x(value), 3); };
     panel.Click("ジオテキスタイル配置");
     Window placement = test::FindWindow("ジオテキスタイル配置");
     // A new placement starts with mouse input of the range: the crest end, then the toe.
     EXPECT_TRUE(placement.IsChecked({"マウス入力", 0}));
-    host.Hub().SetShapeMousePoint({20, 10});
-    host.Hub().SetShapeMousePoint({0, 0});
+    host.Hub().SetShapeMousePoint({x(20), 10});
+    host.Hub().SetShapeMousePoint({x(0), 0});
     SheetDriver ranges(placement, "のり高\n(m)");
     EXPECT_EQ(ranges.Text("のり高\n(m)", 1), "10.000");
     ranges.Type("ジオテキ\n段数\n(段)", 1, "2");
@@ -68,18 +70,18 @@ void LayLayers(test::Journey& host, Window& panel) {
     SheetDriver layers(placement, "敷設長\n(m)");
     EXPECT_EQ(layers.RowCount(), 2);
     EXPECT_EQ(layers.RowTexts(1),
-              (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "", "8.000", "4.000", "12.00"}));
+              (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "", shownX(8), "4.000", "12.00"}));
     EXPECT_EQ(layers.Text("縦間隔\n(m)", 2), "4.00");
-    EXPECT_EQ(layers.Text("X (m)", 2), "16.000");
+    EXPECT_EQ(layers.Text("X (m)", 2), shownX(16));
     placement.Click({"データをクリップボードにコピー", 1});
     EXPECT_EQ(GetClipboardText(),
               "No. \t 使用 \t のり面範囲 \t 基準点設定 \t 離れ(m) \t 縦間隔(m) \t 配置座標X(m) \t "
-              "配置座標Y(m) \t 敷設長(m) \n1\t○\t範囲 1\t下端\t4.00\t-\t8.000\t4.000\t12.00\n"
-              "2\t○\t範囲 1\t下端\t8.00\t4.00\t16.000\t8.000\t12.00\n");
+              "配置座標Y(m) \t 敷設長(m) \n1\t○\t範囲 1\t下端\t4.00\t-\t" +
+                  shownX(8) + "\t4.000\t12.00\n2\t○\t範囲 1\t下端\t8.00\t4.00\t" + shownX(16) + "\t8.000\t12.00\n");
     // The view draws the layers green from their point on the face for their laying length, and nothing beyond.
     const ui::Image view = host.PaintView("geotextile-layers");
-    const auto colourAt = [&](double x, double y) {
-        const CPoint at = host.ViewInfo().ToDevice({x, y});
+    const auto colourAt = [&](double atX, double y) {
+        const CPoint at = host.ViewInfo().ToDevice({x(atX), y});
         return view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
     };
     EXPECT_EQ(colourAt(14, 4), RGB(0, 128, 0));
@@ -107,12 +109,16 @@ void AssignMaterials(Window& panel) {
     materials.Click("OK");
 }
 
-TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHandCalculation) {
-    test::Journey host("geotextile_fill");
+class GeotextileSides : public testing::TestWithParam<test::Side> {};
+
+// The mirrored section slides the other way and must give the same numbers.
+TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHandCalculation) {
+    const test::Side side = GetParam();
+    test::Journey host("geotextile_fill", side);
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     Window panel = test::FindWindow("ジオテキスタイル照査");
     SetDesignConditions(panel);
-    LayLayers(host, panel);
+    LayLayers(host, panel, side);
     AssignMaterials(panel);
 
     panel.Click("配置後の安全率照査");
@@ -166,10 +172,12 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
     const std::vector<const CAnchor*> layers = driver.data.areas.AllAnchors();
     ASSERT_EQ(layers.size(), 2U);
-    EXPECT_EQ(layers[1]->head, CDPoint(16, 8));
+    EXPECT_EQ(layers[1]->head, CDPoint(test::XOn(side, 16), 8));
     EXPECT_EQ(layers[1]->taNormal, 120.0);
     EXPECT_EQ(driver.data.model.pullOutFsNormal, 2.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSides, GeotextileSides, testing::ValuesIn(test::kBothSides));
 
 TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     test::Journey host("geotextile_fill");
