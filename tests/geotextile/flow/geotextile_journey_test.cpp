@@ -270,6 +270,10 @@ TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemS
     });
     materials.Click("規格代入");
     EXPECT_EQ(table.Text("規格名", 1), "PG-60");
+    materials.Click("データをクリップボードにコピー");
+    EXPECT_THAT(GetClipboardText(),
+                testing::StartsWith("No. \t 使用 \t 規格名 \t 設計引張強さ TA常時(tf/m) \t TA地震時(tf/m) \t "
+                                    "盛土材料の内部摩擦角(°) \t 盛土材料の粘着力 C(tf/m2) \n1\t○\tPG-60\t3.0\t3.6\t"));
     materials.Click("OK");
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
     EXPECT_NEAR(driver.data.areas.AllAnchors()[0]->taNormal, 60 / (1.67 * 1.1 * 1.1), 0.05);
