@@ -70,7 +70,7 @@ void LayLayers(test::Journey& host, Window& panel, test::Side side = test::Side:
     SheetDriver layers(placement, "敷設長\n(m)");
     EXPECT_EQ(layers.RowCount(), 2);
     EXPECT_EQ(layers.RowTexts(1),
-              (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "", shownX(8), "4.000", "12.00"}));
+              (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "-", shownX(8), "4.000", "12.00"}));
     EXPECT_EQ(layers.Text("縦間隔\n(m)", 2), "4.00");
     EXPECT_EQ(layers.Text("X (m)", 2), shownX(16));
     placement.Click({"データをクリップボードにコピー", 1});
@@ -78,15 +78,17 @@ void LayLayers(test::Journey& host, Window& panel, test::Side side = test::Side:
               "No. \t 使用 \t のり面範囲 \t 基準点設定 \t 離れ(m) \t 縦間隔(m) \t 配置座標X(m) \t "
               "配置座標Y(m) \t 敷設長(m) \n1\t○\t範囲 1\t下端\t4.00\t-\t" +
                   shownX(8) + "\t4.000\t12.00\n2\t○\t範囲 1\t下端\t8.00\t4.00\t" + shownX(16) + "\t8.000\t12.00\n");
-    // The view draws the layers green from their point on the face for their laying length, and nothing beyond.
+    // The view draws the layers green from their point on the face for their laying length, and nothing beyond; the
+    // layer of the active row, the first, is the current one and blue.
     const ui::Image view = host.PaintView("geotextile-layers");
     const auto colourAt = [&](double atX, double y) {
         const CPoint at = host.ViewInfo().ToDevice({x(atX), y});
         return view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
     };
-    EXPECT_EQ(colourAt(14, 4), RGB(0, 128, 0));
+    EXPECT_EQ(colourAt(14, 4), RGB(0, 0, 255));
     EXPECT_EQ(colourAt(27, 8), RGB(0, 128, 0));
     EXPECT_NE(colourAt(24, 4), RGB(0, 128, 0));
+    EXPECT_NE(colourAt(24, 4), RGB(0, 0, 255));
     placement.Click("OK");
 }
 
@@ -334,6 +336,68 @@ TEST(GeotextileJourney, CancelOfAStepPutsTheDesignBackAsItWas) {
     placement.Click("ｷｬﾝｾﾙ");
     EXPECT_EQ(design().areas.AllAnchors()[0]->lengthFree, 12.0);
     EXPECT_EQ(design().areas.AllAnchors().size(), 2U);
+    panel.Click("閉じる");
+}
+
+// Two ranges of the example's slope, the upper from the crest to (10, 5) and the lower from there to the toe, each with
+// one layer 2 m above its lower end: at y = 7 and y = 2.
+TEST(GeotextileJourney, PlacementAddsBetweenRangesWhereTheUserSaysAndDeleteSparesTheSwitches) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    panel.Click("ジオテキスタイル配置");
+    Window placement = test::FindWindow("ジオテキスタイル配置");
+    SheetDriver ranges(placement, "のり高\n(m)");
+    host.Hub().SetShapeMousePoint({20, 10});
+    host.Hub().SetShapeMousePoint({10, 5});
+    // The click goes to the end whose cell is active: here the lower end first.
+    ranges.Click(3, 2);
+    host.Hub().SetShapeMousePoint({0, 0});
+    host.Hub().SetShapeMousePoint({10, 5});
+    EXPECT_EQ(ranges.Text("のり高\n(m)", 1), "5.000");
+    EXPECT_EQ(ranges.Text("のり高\n(m)", 2), "5.000");
+    EXPECT_EQ(ranges.Text(2, 2), "5.000");
+    for (int row : {1, 2}) {
+        ranges.Type("ジオテキ\n段数\n(段)", row, "1");
+        ranges.Type("1段目\n離れ\n(m)", row, "2");
+        ranges.Type("標準\n縦間隔\n(m)", row, "2");
+    }
+    placement.Click("ジオテキスタイル配置↓");
+    SheetDriver layers(placement, "敷設長\n(m)");
+    ASSERT_EQ(layers.RowCount(), 2);
+    EXPECT_EQ(layers.Text("Y (m)", 1), "7.000");
+    EXPECT_EQ(layers.Text("Y (m)", 2), "2.000");
+
+    // Delete leaves the use boxes and the reference settings; an emptied point moves no layer.
+    layers.Select({1, 1, 7, 1});
+    layers.Press(ui::Key::Delete);
+    EXPECT_EQ(layers.Text("X (m)", 1), "14.000");
+    EXPECT_EQ(layers.Text("Y (m)", 1), "7.000");
+    const auto design = [&host]() -> const CAnchorData& {
+        return host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
+    };
+    EXPECT_EQ(design().areas.AllAnchors()[0]->use, 1);
+    ranges.Select({6, 1, 7, 2});
+    ranges.Press(ui::Key::Delete);
+    EXPECT_EQ(ranges.Text("基準点\n設定", 1), "下端");
+
+    // At the first layer of the lower range, the user puts the new one into the upper range.
+    layers.Click("敷設長\n(m)", 2);
+    test::ExpectDialog("のり面範囲の選択", [](Window& choice) {
+        choice.SetChecked("範囲 1");
+        choice.Click("決定");
+    });
+    placement.Click("追加");
+    ASSERT_EQ(layers.RowCount(), 3);
+    EXPECT_EQ(layers.Text("のり面\n範囲", 2), "範囲 1");
+    EXPECT_EQ(ranges.Text("ジオテキ\n段数\n(段)", 1), "2");
+    EXPECT_EQ(ranges.Text("ジオテキ\n段数\n(段)", 2), "1");
+    // Deleting it gives the upper range its one layer back.
+    layers.Click("敷設長\n(m)", 2);
+    placement.Click({"削除", 1});
+    EXPECT_EQ(layers.RowCount(), 2);
+    EXPECT_EQ(ranges.Text("ジオテキ\n段数\n(段)", 1), "1");
+    placement.Click("OK");
     panel.Click("閉じる");
 }
 
