@@ -5,7 +5,6 @@
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/stratum.h"
 #include "platform/input/shapes/topograph.h"
-#include "platform/input/soils/stratum_prop.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
 
@@ -272,18 +271,13 @@ CGeotextSoilSelectDlg::CGeotextSoilSelectDlg(CWnd* parent, const CShapeArray* st
     });
     if (strata) {
         for (const CSpStratum& stratum : *strata) {
-            const CStratumProp* soil = stratum.GetPropPtr();
-            if (soil) {
-                m_rows.push_back({.layer = soil->layerName,
-                                  .soil = soil->soilName,
-                                  .color = soil->color,
-                                  .gammaT = soil->gammaT,
-                                  .gammaSat = soil->gammaSat,
-                                  .phi = soil->phi,
-                                  .c = soil->cohesion});
-            } else {
-                m_rows.push_back({.layer = stratum.GetName()});
-            }
+            m_rows.push_back({.layer = stratum.GetPropString(0),
+                              .soil = stratum.GetPropString(1),
+                              .color = stratum.GetPropColor(),
+                              .gammaT = stratum.GetPropValue(3),
+                              .gammaSat = stratum.GetPropValue(2),
+                              .phi = stratum.GetPropValue(4),
+                              .c = stratum.GetPropValue(5)});
         }
     }
 }

@@ -593,6 +593,12 @@ CGeotextLengthInputDlg::CGeotextLengthInputDlg(CWnd* parent, double initial)
         ui::Row{ui::Stretch{}, OkButton("一括入力"), CancelButton("ｷｬﾝｾﾙ")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
+    m_length.OnKillFocus([this] { m_length.SetValue(Rounded()); });
+}
+
+double CGeotextLengthInputDlg::Rounded() const {
+    const double value = m_length.GetValue();
+    return isvalids(value) ? CUnitFilter::RoundUnit(value, UnitKind::FreeLength) : kNotSet;
 }
 
 void CGeotextLengthInputDlg::OnInitDialog() {
@@ -601,7 +607,8 @@ void CGeotextLengthInputDlg::OnInitDialog() {
 }
 
 void CGeotextLengthInputDlg::OnOK() {
-    length = m_length.GetValue();
+    length = Rounded();
+    m_length.SetValue(length);
     autoCut = m_autoCut.GetValue();
     EndDialog(IDOK);
 }

@@ -111,6 +111,8 @@ public:
 private:
     void OnInitDialog() override;
     void OnOK() override;
+    /// The entered length, rounded as laying lengths are; not set for an empty field.
+    double Rounded() const;
     ui::NumberField m_length{{.decimals = 2, .min = 0.0, .max = 999.99}};
     ui::CheckBox m_autoCut{"自動カットも行う", true};
 };
