@@ -70,9 +70,9 @@ CGeotextDesignCondDlg::CGeotextDesignCondDlg(CWnd* parent, CGeotextDriver& drive
                   ui::Column{ui::Row{"土とジオテキスタイルとの補正係数(粘着力) α1 =", m_alpha1, ui::Stretch{}},
                              ui::Row{"土とジオテキスタイルとの補正係数(鉛直力) α2 =", m_alpha2, ui::Stretch{}},
                              ui::Row{m_noCorrection, ui::Stretch{}, m_alphaReference}}},
-        ui::Group{"引抜に対する安全率", ui::Row{ui::Column{ui::Row{"(常時) Fs =", m_pullOutNormal},
-                                                           ui::Row{"(地震時) Fs =", m_pullOutSeismic}},
-                                                ui::Stretch{}, m_pullOutReference}},
+        ui::Group{"引抜に対する安全率",
+                  ui::Row{ui::Grid{{"(常時) Fs =", m_pullOutNormal}, {"(地震時) Fs =", m_pullOutSeismic}},
+                          ui::Stretch{}, m_pullOutReference}},
         ui::Group{"定着部における鉛直力(σv)", ui::Column{m_noSurcharge, m_table}},
         ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
     });

@@ -62,6 +62,27 @@ InputColumn<LayerRow> SpacingColumn() {
     return column;
 }
 
+/// The number of layers to lay; empty for a range that gives none.
+InputColumn<RangeRow> CountColumn() {
+    InputColumn<RangeRow> column =
+        NumberColumn("ジオテキ\n段数\n(段)", &RangeRow::count, {.decimals = 0, .min = 0, .max = 999});
+    column.get = [](const RangeRow& row) { return row.count > 0 ? ui::CellValue(double(row.count)) : ui::CellValue(); };
+    column.set = [](RangeRow& row, const ui::CellValue& entry) {
+        const double value = input_table::NumberOf(entry);
+        row.count = isvalids(value) && value >= 1.0 ? static_cast<int>(std::lround(value)) : -1;
+    };
+    return column;
+}
+
+/// "範囲 1" to "範囲20", one heading for each range that the table offers.
+std::vector<std::string> RangeHeadings() {
+    std::vector<std::string> headings;
+    for (int i = 1; i <= CAnchorData::kStepCount; ++i) {
+        headings.push_back(Format("範囲%2d", i));
+    }
+    return headings;
+}
+
 std::vector<InputColumn<RangeRow>> RangeColumns() {
     return {
         NumberColumn<RangeRow>("X (m)", [](auto& r) -> auto& { return r.upper.x; }, Coordinate(), {.group = "上端点"}),
@@ -72,7 +93,7 @@ std::vector<InputColumn<RangeRow>> RangeColumns() {
             .LockedWhen(Always<RangeRow>),
         KeptWhenEmptied(ChoiceColumn("地表線\n設定", &RangeRow::groundLine, {"単線", "連続線"})),
         KeptWhenEmptied(ChoiceColumn("基準点\n設定", &RangeRow::referencePoint, {"上端", "下端"})),
-        NumberColumn("ジオテキ\n段数\n(段)", &RangeRow::count, {.decimals = 0, .min = -1, .max = 999}),
+        CountColumn(),
         NumberColumn("1段目\n離れ\n(m)", &RangeRow::firstOffset, Coordinate()),
         NumberColumn("標準\n縦間隔\n(m)", &RangeRow::spacing, Coordinate()),
     };
@@ -97,7 +118,7 @@ std::vector<InputColumn<LayerRow>> LayerColumns() {
 
 CGeotextHaitiDlg::CGeotextHaitiDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report)
     : CGeotextStepDlg(parent, "ジオテキスタイル配置", driver, std::move(report)),
-      m_rangeTable(RangeColumns(), {.visibleRows = 3}),
+      m_rangeTable(RangeColumns(), {.recordHeadings = RangeHeadings(), .visibleRows = 3}),
       m_layerTable(LayerColumns(), {.visibleRows = 6}),
       m_copyRanges(ui::Icon::Clipboard, "データをクリップボードにコピー",
                    [this] { SetClipboardText(GetRangeClipboardText()); }),
@@ -384,7 +405,7 @@ void CGeotextHaitiDlg::OnAddLayer() {
     if (row > 0) {
         const int previous = m_layers[static_cast<std::size_t>(row) - 1]->rangeIndex;
         if (previous != range) {
-            CNorimenRangeSelectDlg choice(this, previous, range);
+            CNorimenRangeSelectDlg choice(this, previous, range, "ジオテキスタイル");
             choice.DoModal();
             range = choice.GetChosenRange();
         }
