@@ -10,7 +10,8 @@ class ViewInf;
 struct CGeotextKindData {
     CGeotextDriver driver;
 
-    void Draw(CDC& dc, const ViewInf& viewInfo) const { driver.data.DrawAnchorData(dc, viewInfo); }
+    /// The section of the case, with its strata and slip surface, under the layers.
+    void Draw(CDC& dc, const ViewInf& viewInfo) const { driver.data.Draw(dc, viewInfo); }
     void Serialize(CArchive& ar) { driver.Serialize(ar); }
     void Copy(const CGeotextKindData& source) { driver.Copy(source.driver); }
 };

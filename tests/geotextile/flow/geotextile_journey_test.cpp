@@ -89,6 +89,8 @@ void LayLayers(test::Journey& host, Window& panel, test::Side side = test::Side:
     EXPECT_EQ(colourAt(27, 8), RGB(0, 128, 0));
     EXPECT_NE(colourAt(24, 4), RGB(0, 128, 0));
     EXPECT_NE(colourAt(24, 4), RGB(0, 0, 255));
+    // Under them the section: the fill in its soil's colour.
+    EXPECT_EQ(colourAt(42.5, 2.5), host.Conditions().GetStratumProp(0).color);
     placement.Click("OK");
 }
 
