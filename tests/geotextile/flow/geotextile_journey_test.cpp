@@ -338,6 +338,19 @@ TEST(GeotextileJourney, CancelOfAStepPutsTheDesignBackAsItWas) {
     placement.Click("ｷｬﾝｾﾙ");
     EXPECT_EQ(design().areas.AllAnchors()[0]->lengthFree, 12.0);
     EXPECT_EQ(design().areas.AllAnchors().size(), 2U);
+
+    // The fill ends at x = 60: a layer of 60 m from (8, 4) leaves it, and OK asks first.
+    panel.Click("ジオテキスタイル配置");
+    Window longer = test::FindWindow("ジオテキスタイル配置");
+    SheetDriver(longer, "敷設長\n(m)").Type("敷設長\n(m)", 1, "60");
+    const std::string question = "ジオテキスタイルが複数層に及ぶ配置になっていますが、\nこのまま計算を続けますか？";
+    test::ExpectMessage(question, IDCANCEL);
+    longer.Click("OK");
+    EXPECT_TRUE(longer.IsOpen());
+    test::ExpectMessage(question, IDOK);
+    longer.Click("OK");
+    EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル配置"));
+    EXPECT_EQ(design().areas.AllAnchors()[0]->lengthFree, 60.0);
     panel.Click("閉じる");
 }
 
