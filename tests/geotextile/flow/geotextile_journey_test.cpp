@@ -416,4 +416,37 @@ TEST(GeotextileJourney, PlacementAddsBetweenRangesWhereTheUserSaysAndDeleteSpare
     panel.Click("閉じる");
 }
 
+TEST(GeotextileJourney, WithValuesInPlaceAnAssignmentFillsTheSelectedRowsOnly) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    LayLayers(host, panel);
+    panel.Click("ジオテキスタイル配置");
+    Window placement = test::FindWindow("ジオテキスタイル配置");
+    SheetDriver(placement, "敷設長\n(m)").Click("敷設長\n(m)", 2);
+    placement.Click("追加");
+    placement.Click("OK");
+    panel.Click("ジオテキスタイル材料");
+    Window materials = test::FindWindow("ジオテキスタイル材料");
+    SheetDriver table(materials, "規格名");
+    ASSERT_EQ(table.RowCount(), 3);
+    table.Type("常時\n(kN/m)", 1, "10");
+    // Rows 2 and 3 selected: the catalog starts with "カーソル行のみ", and only they get PG-60.
+    table.Select({2, 2, 4, 3});
+    test::ExpectDialog("ジオテキスタイルの登録", [](Window& catalog) {
+        EXPECT_TRUE(catalog.IsChecked("カーソル行のみ"));
+        SheetDriver(catalog, "規格名").Click("規格名", 2);
+        catalog.Click("代入");
+    });
+    materials.Click("規格代入");
+    EXPECT_EQ(table.Text("規格名", 1), "");
+    EXPECT_EQ(table.Text("常時\n(kN/m)", 1), "10.0");
+    for (int row : {2, 3}) {
+        EXPECT_EQ(table.Text("規格名", row), "PG-60") << row;
+        EXPECT_EQ(table.Text("常時\n(kN/m)", row), "29.7") << row;
+    }
+    materials.Click("OK");
+    panel.Click("閉じる");
+}
+
 }  // namespace
