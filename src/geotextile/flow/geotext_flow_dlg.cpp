@@ -230,10 +230,12 @@ void CGeotextFlowDlg::OpenRepeatCheck() {
         driver.lastArcCondition.Init();
         ui::NotifyDataChanged();
     }
-    m_step = std::make_unique<CGeotextRepeatCheckDlg>(
+    auto check = std::make_unique<CGeotextRepeatCheckDlg>(
         this, driver, [this](bool ok) { OnSubDialogClosed(ok); },
         CGeotextRepeatCheckDlg::Context{
             .arcCase = m_context.arcCase, .list = m_context.list, .stored = m_context.results});
+    check->SetRepeatConditions(m_savedKey, m_savedStrength, &m_savedCrack);
+    m_step = std::move(check);
     m_current = Check;
     m_step->SetView(m_context.view);
     m_step->Create(this);
@@ -325,4 +327,11 @@ void CGeotextFlowDlg::ForwardMousePoint(double x, double y) {
     if (m_step) {
         m_step->SetMousePoint(x, y);
     }
+}
+
+ReportContent CGeotextFlowDlg::GetReportContent() const {
+    if (const auto* source = dynamic_cast<const ReportSource*>(m_step.get())) {
+        return source->GetReportContent();
+    }
+    return {.title = "ジオテキスタイル照査"};
 }

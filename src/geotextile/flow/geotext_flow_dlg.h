@@ -5,6 +5,7 @@
 
 #include "common/controls/round_color_button.h"
 #include "common/dialogs/modeless_dlg.h"
+#include "common/report_content.h"
 #include "geotextile/flow/geotext_kind_data.h"
 #include "geotextile/flow/geotext_step_dlg.h"
 #include "platform/calc/search/repeate_key.h"
@@ -19,7 +20,7 @@ class ViewInf;
 /// "ジオテキスタイル照査": the panel that leads the geotextile check through its steps, one dialog at a time. It keeps
 /// a backup of the design while a step edits it, and on the step's report keeps the edit (clearing the results that
 /// it made stale) or puts the backup back.
-class CGeotextFlowDlg : public CModelessDlg {
+class CGeotextFlowDlg : public CModelessDlg, public ReportSource {
 public:
     struct Context {
         CWnd* view = nullptr;
@@ -39,6 +40,9 @@ public:
     void SetupDriver();
 
     void ForwardMousePoint(double x, double y) override;
+
+    /// The printout of the check that is open; without one, the title alone.
+    ReportContent GetReportContent() const override;
 
     /// Called by the hub as the flow ends, while the design and the case still exist: a step still open counts as
     /// cancelled, and the arc case gets its own settings back if the close button has not already given them.
@@ -87,7 +91,7 @@ private:
     Step m_current = DesignConditions;
     /// Where the placement, materials and repeated-circle check dialogs were last left; empty before the first time.
     std::array<CRect, 3> m_placeOf{};
-    /// The arc case's settings before the flow.
+    /// The arc case's settings before the flow, as the calculation menu left them, which the check can bring back.
     CRepeateKey m_savedKey;
     CRepStrengthKey m_savedStrength;
     CRepWeakCrackKey m_savedCrack;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geotextile/checks/check_output.h"
 #include "platform/calc/anchor/anchor_driver.h"
 
 class CArchive;
@@ -10,8 +11,12 @@ class ViewInf;
 struct CGeotextKindData {
     CGeotextDriver driver;
 
-    /// The section of the case, with its strata and slip surface, under the layers.
-    void Draw(CDC& dc, const ViewInf& viewInfo) const { driver.data.Draw(dc, viewInfo); }
+    /// The section of the case, with its strata and slip surface, under the layers, and what the check shows.
+    void Draw(CDC& dc, const ViewInf& viewInfo) const {
+        driver.data.Draw(dc, viewInfo);
+        DrawCheckedCircles(driver, dc, viewInfo);
+        driver.DrawSigmaVDisplay(dc, viewInfo);
+    }
     void Serialize(CArchive& ar) { driver.Serialize(ar); }
     void Copy(const CGeotextKindData& source) { driver.Copy(source.driver); }
 };
