@@ -198,6 +198,10 @@ void CGeotextFlowDlg::OpenStepDialog(Step step) {
     if (step != Check) {
         BeginEdit();
     }
+    ShowStep(step);
+}
+
+void CGeotextFlowDlg::ShowStep(Step step) {
     m_current = step;
     m_step->SetView(m_context.view);
     m_step->Create(this);
@@ -236,16 +240,7 @@ void CGeotextFlowDlg::OpenRepeatCheck() {
             .arcCase = m_context.arcCase, .list = m_context.list, .stored = m_context.results});
     check->SetRepeatConditions(m_savedKey, m_savedStrength, &m_savedCrack);
     m_step = std::move(check);
-    m_current = Check;
-    m_step->SetView(m_context.view);
-    m_step->Create(this);
-    if (const CRect* place = SavedPlace(Check); place && place->Width() > 0) {
-        m_step->MoveWindow(*place);
-    }
-    if (m_context.view) {
-        m_context.view->Invalidate();
-    }
-    SetCurrentStep(Check);
+    ShowStep(Check);
 }
 
 void CGeotextFlowDlg::OnSubDialogClosed(bool ok) {

@@ -62,6 +62,8 @@ private:
     bool IsRepeatedCircleCase() const;
     /// The check over the repeated circles of the search, whose results go when its conditions have changed.
     void OpenRepeatCheck();
+    /// Opens the step's dialog where it was last left, and marks the step.
+    void ShowStep(Step step);
     /// Keeps a backup of the driver, which Cancel of the step puts back.
     void BeginEdit();
     void RestoreBackup();
