@@ -48,6 +48,23 @@ double FiniteOrNotSet(double value) {
     return std::isfinite(value) ? value : kNotSet;
 }
 
+/// What a strength on a base gives the mobilized shear ΣS/Fs at Fs, strength / (cosine·Fs + friction) with m held at
+/// its least: that share, its decline −d/dFs and half its curvature d²/dFs².
+struct ShearShare {
+    double share = 0.0;
+    double decline = 0.0;
+    double halfCurvature = 0.0;
+};
+
+ShearShare ShareOf(const SliceTerms& terms, double strength, double fs) {
+    const double free = terms.cosine * fs + terms.friction;
+    const double least = LeastM(terms);
+    const double inverse = 1 / std::max(free, least * fs);
+    const double slope = free < least * fs ? least : terms.cosine;
+    const double share = strength * inverse;
+    return {share, share * inverse * slope, share * inverse * inverse * slope * slope};
+}
+
 }  // namespace
 
 bool CCalcBase::Load(const SlidingMass& mass, const CCalcInfo& info) {
@@ -110,12 +127,9 @@ double CCalcBase::StepFromUnreinforced(const Sums& sums, double fs, double shear
     double mobilized = m_driving + sums.constant / fs;
     double decline = shearDecline + sums.constant / (fs * fs);
     for (const Extra& extra : sums.extra) {
-        const SliceTerms& terms = m_terms[extra.slice];
-        const double free = terms.cosine * fs + terms.friction;
-        const double least = LeastM(terms);
-        const double inverse = 1 / std::max(free, least * fs);
-        mobilized += extra.strength * inverse;
-        decline += extra.strength * inverse * inverse * (free < least * fs ? least : terms.cosine);
+        const ShearShare share = ShareOf(m_terms[extra.slice], extra.strength, fs);
+        mobilized += share.share;
+        decline += share.decline;
     }
     const double next = fs + (mobilized - sums.driving) * mobilized / (sums.driving * decline);
     return std::isfinite(next) && next > kLeastFs ? next : kNotSet;
@@ -132,13 +146,10 @@ CCalcBase::Root CCalcBase::FindRoot(double firstGuess, const Sums& sums, bool wi
         double decline = 0.0;
         double curvature = 0.0;
         const auto add = [&](const SliceTerms& terms, double strength) {
-            const double free = terms.cosine * fs + terms.friction;
-            const double least = LeastM(terms);
-            const double inverse = 1 / std::max(free, least * fs);
-            const double slope = free < least * fs ? least : terms.cosine;
-            mobilized += strength * inverse;
-            decline += strength * inverse * inverse * slope;
-            return strength * inverse * inverse * inverse * slope * slope;
+            const ShearShare share = ShareOf(terms, strength, fs);
+            mobilized += share.share;
+            decline += share.decline;
+            return share.halfCurvature;
         };
         if (withCurvature) {
             for (const SliceTerms& terms : m_terms) {
