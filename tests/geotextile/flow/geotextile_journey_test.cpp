@@ -293,7 +293,14 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
         names.Click("OK");
     });
     check.Click("ケース登録");
+    const int listed = circles.RowCount();
     check.Click("閉じる");
+    // Opened again under the same conditions, the check still has its circles.
+    panel.Click("配置後の安全率照査");
+    Window again = test::FindWindow("配置後の安全率照査");
+    EXPECT_TRUE(again.IsShown("全ON"));
+    EXPECT_EQ(SheetDriver(again, "表示").RowCount(), listed);
+    again.Click("閉じる");
     panel.Click("閉じる");
     EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
 }
