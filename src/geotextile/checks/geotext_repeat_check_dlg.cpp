@@ -237,7 +237,6 @@ void CGeotextRepeatCheckDlg::OnInitDialog() {
                              0);
     }
     InitData();
-    SetTableHeader();
     ShowResultTable();
     if (Driver().GetCurrentMesh()) {
         SelectCircle(0);
@@ -455,7 +454,6 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
         Driver().currentResult = static_cast<int>(Driver().GetResults().size()) - 1;
     }
     // The new list stands in the order of the mesh; the user's sort column stays.
-    SetTableHeader();
     ShowResultTable();
     SelectCircle(0);
     ShowConditionTexts();
@@ -572,8 +570,6 @@ void CGeotextRepeatCheckDlg::OnFormula() {
     }
     formula.GetData(Key());
     AfterConditionChange(true);
-    SetTableHeader();
-    ShowResultTable();
 }
 
 void CGeotextRepeatCheckDlg::OnArcRange() {
@@ -660,8 +656,6 @@ void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
     ShowConditionTexts();
     if (conditionsChanged || plannedChanged || rangeChanged) {
         AfterConditionChange(conditionsChanged);
-        SetTableHeader();
-        ShowResultTable();
     } else {
         const Point kept = Driver().GetCurrentMesh() ? Driver().GetCurrentMesh()->GetCurrentPoint() : nullptr;
         ResortTable(kept);
