@@ -199,6 +199,19 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
         test::ExpectDialog("定着部鉛直力 σvi 集計表", [&](Window& table) { CheckSigmaVTable(host, table, display); });
         detail.Click("σvi 集計表");
         EXPECT_FALSE(display.on);
+        // In the gravitational system every force and weight is in tf, its heading too: γ = 18 / 9.80665,
+        // W = 576 / 9.80665 and σvi = 72 / 9.80665.
+        CUnitFilter::EnableSIUnit(false);
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
+            SheetDriver rows(table, "スライス\n番号");
+            EXPECT_EQ(rows.Text("単位体積\n重量 γ\n(tf/m3)", 1), "1.835");
+            EXPECT_EQ(rows.Text("重量\nW\n(tf/m)", 1), "58.736");
+            EXPECT_EQ(rows.Text("重量\nW\n(tf/m)", 3), "7.342");
+            EXPECT_TRUE(table.Shows("(tf/m{^3})"));
+            table.Click("閉じる");
+        });
+        detail.Click("σvi 集計表");
+        CUnitFilter::EnableSIUnit(true);
         SheetDriver layers(detail, "規格名");
         for (int row : {1, 2}) {
             EXPECT_NEAR(layers.Number(9, row), kTp[row - 1], 0.001) << row;
