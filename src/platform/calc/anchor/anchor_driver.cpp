@@ -691,3 +691,13 @@ void CAnchorDriver::Serialize(CArchive& ar) {
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(m_results.size()), "現在の結果が範囲外です");
     ar.Require(data.calcMode == mode, "アンカーの照査区分が一致しません");
 }
+
+void CGeotextDriver::Serialize(CArchive& ar) {
+    CAnchorDriver::Serialize(ar);
+    if (QuillonGetDocVer() >= kFirstVersionWithGeotextileKeys) {
+        ar.Exchange(repeatKey, crackKey.crackDepth, crackKey.weakSoil);
+    } else {
+        repeatKey.reset();
+        crackKey = {};
+    }
+}
