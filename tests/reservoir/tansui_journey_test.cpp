@@ -1,3 +1,4 @@
+#include <QtTest/qtestmouse.h>
 #include <gmock/gmock.h>
 
 #include "common/report_content.h"
@@ -316,6 +317,75 @@ TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotComp
     // The fitted line leaves the point that is not set out.
     EXPECT_TRUE(std::ranges::all_of(editor.Model().residualLineFitted.GetPoints(),
                                     [](const CDPoint& point) { return point.IsValidPoint(); }));
+}
+
+TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    const CConditionList& list = host.Conditions();
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.residualLine.SetPoints({{30, 100}, {60, 115}, {100, 126}});
+    // The nodes of the case's shapes, to which Shift snaps.
+    std::vector<CDPoint> nodes;
+    for (const ShapeKind kind : {ShapeKind::Topograph, ShapeKind::WaterLevel, ShapeKind::SlideFace}) {
+        for (const CShape* shape : workingCase.GetShapeActiveList(kind, list)) {
+            const std::vector<CDPoint> points = shape->GetValidPoints();
+            nodes.insert(nodes.end(), points.begin(), points.end());
+        }
+    }
+
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    const bool fits = CConditionList::GetFitWtoG();
+    CConditionList::SetFitWtoG(false);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver water(dialog, "X座標 (m)", 0);
+        test::ExpectMenu("コピー");
+        water.RightClick(1, 1);
+        ASSERT_EQ(test::LastMenu().size(), 1u);
+
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        test::ExpectMenu("削除");
+        points.RightClick(1, 2);
+        EXPECT_EQ(test::LastMenu().size(), 6u);
+        // The row that moves up keeps its point.
+        EXPECT_EQ(points.Text("X座標 (m)", 2), "100.000");
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), "126.000");
+        points.Select({1, 1, 2, 2});
+        test::ExpectMenu("挿入");
+        points.RightClick(1, 1);
+        EXPECT_EQ(points.Text("X座標 (m)", 1), "");
+        EXPECT_EQ(points.Text("X座標 (m)", 3), "30.000");
+
+        // A click with Shift takes the nearest node of the section into the active row, the row after the last
+        // point, and moves on; a row further down takes nothing.
+        dialog.SetChecked("マウス入力");
+        ui::Canvas& view = dialog.Find<ui::Canvas>();
+        const QPoint middle(view.GetClientRect().Width() / 2, view.GetClientRect().Height() / 2);
+        points.Click(1, 6);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, Qt::ShiftModifier, middle);
+        EXPECT_EQ(points.Text("X座標 (m)", 6), "");
+        points.Click(1, 5);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, Qt::ShiftModifier, middle);
+        const CDPoint clicked(points.Number("X座標 (m)", 5), points.Number("Y座標 (m)", 5));
+        EXPECT_THAT(nodes, testing::Contains(clicked));
+        EXPECT_EQ(points.ActiveCell().row, 6);
+        // A right click in the view ends mouse input.
+        QTest::mouseClick(&view.Widget(), Qt::RightButton, {}, middle);
+        EXPECT_FALSE(dialog.IsChecked("マウス入力"));
+        dialog.Click("残留水位ラインの確定");
+    });
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    CConditionList::SetFitWtoG(fits);
+    // Rows 1 and 2 stay points that are not set; the copy that cases take holds only the points that are.
+    const std::vector<CDPoint>& stored = editor.Model().residualLine.GetPoints();
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_FALSE(stored[0].IsValidPoint());
+    EXPECT_EQ(stored[2], CDPoint(30, 100));
+    EXPECT_EQ(editor.Model().residualLineFitted.GetPoints(), (std::vector<CDPoint>{{30, 100}, {100, 126}, stored[4]}));
 }
 
 TEST(ReservoirTrial, ARepeatedTrialReplacesItsStages) {

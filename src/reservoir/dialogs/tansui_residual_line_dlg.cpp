@@ -85,6 +85,37 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg()
           {ShownColumn<RatioRow>("最高水位 → B水位", [](const RatioRow& row) { return CString(row.row3); }),
            ShownColumn<RatioRow>("最高水位 → 最低水位", [](const RatioRow& row) { return CString(row.row5); })},
           {.recordHeadings = {"(参考) 残留率"}, .visibleRows = 1}) {
+    SetupLayout();
+    m_residualTable.Bind(m_residualRows);
+    m_waterTable.Bind(m_waterRows);
+    m_ratioTable.Bind(m_ratioRows);
+    m_residualTable.OnRecordsEdited([this] {
+        if (!m_filling) {
+            RecalcAll();
+        }
+    });
+    // The marker of the active row follows the active cell.
+    m_residualTable.OnFieldEntered([this](int, int) { m_view.Invalidate(); });
+    m_residualTable.OnRecordRightClick([this](int, int) { ui::TrackPopupMenu(SPREAD_POPUP1()); });
+    m_waterTable.OnRecordRightClick([this](int, int) { ui::TrackPopupMenu(SPREAD_POPUP2()); });
+    m_mouseBox.OnChange([this] { OnMouseInput(); });
+    m_view.OnPaint([this](CDC& dc, const CRect& area) { OnPaintView(dc, area); });
+    m_view.OnMouseDown([this](const ui::CanvasMouse& mouse) { OnViewMouseDown(mouse); });
+    m_view.OnMouseMove([this](const ui::CanvasMouse& mouse) { OnViewMouseMove(mouse); });
+    m_view.OnMouseLeave([this] {
+        m_mouseOver = false;
+        m_readout.SetWindowText("");
+        m_view.Invalidate();
+    });
+    m_sketch.OnPaint([this](CDC& dc, const CRect& area) { DrawSketch(dc, area); });
+}
+
+CTansuiResidualLineDlg::~CTansuiResidualLineDlg() {
+    ReleaseBackground();
+}
+
+// The view and the point tables take the room that the dialog gains; the rest keeps its size below them.
+void CTansuiResidualLineDlg::SetupLayout() {
     SetLayout(ui::Column{
         m_caseSheet,
         ui::Row{
@@ -101,29 +132,40 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg()
         },
     });
     SetResizable();
-    m_residualTable.Bind(m_residualRows);
-    m_waterTable.Bind(m_waterRows);
-    m_ratioTable.Bind(m_ratioRows);
-    m_residualTable.OnRecordsEdited([this] {
-        if (!m_filling) {
-            RecalcAll();
-        }
-    });
-    m_residualTable.OnFieldEntered([this](int, int) { m_view.Invalidate(); });
-    m_mouseBox.OnChange([this] { OnMouseInput(); });
-    m_view.OnPaint([this](CDC& dc, const CRect& area) { DrawView(dc, area); });
-    m_view.OnMouseDown([this](const ui::CanvasMouse& mouse) { OnViewMouseDown(mouse); });
-    m_view.OnMouseMove([this](const ui::CanvasMouse& mouse) { OnViewMouseMove(mouse); });
-    m_view.OnMouseLeave([this] {
-        m_mouseOver = false;
-        m_readout.SetWindowText("");
-        m_view.Invalidate();
-    });
-    m_sketch.OnPaint([this](CDC& dc, const CRect& area) { DrawSketch(dc, area); });
 }
 
 void CTansuiResidualLineDlg::OnInitDialog() {
+    SetupView(m_view.GetClientRect());
     FillTables();
+    RecalcAll();
+}
+
+std::vector<ui::MenuItem> CTansuiResidualLineDlg::SPREAD_POPUP1() {
+    return {
+        {"挿入(&I)\tINS", [this] { RowCommand(&CSpreadSheet7::InsertSelectedRows); }, true,
+         "座標を挿入します\n座標の挿入"},
+        {"削除(&D)\tDEL", [this] { RowCommand(&CSpreadSheet7::DeleteSelectedRows); }, true,
+         "座標を削除します\n座標の削除"},
+        {},
+        {"切り取り(&T)\tCtrl+X", [this] { RowCommand(&CSpreadSheet7::ClipboardCut); }, true,
+         "選択された座標を切り取ってクリップボードに保存します。\n座標の切り取り"},
+        {"コピー(&C)\tCtrl+C", [this] { m_residualTable.ClipboardCopy(); }, true,
+         "選択された座標をコピーしてクリップボードに保存します。\n座標のコピー"},
+        {"貼り付け(&P)\tCtrl+V", [this] { RowCommand(&CSpreadSheet7::ClipboardPaste); }, true,
+         "クリップボードの内容を貼り付けます。\n座標の貼り付け"},
+    };
+}
+
+std::vector<ui::MenuItem> CTansuiResidualLineDlg::SPREAD_POPUP2() {
+    return {{"コピー(&C)\tCtrl+C", [this] { m_waterTable.ClipboardCopy(); }, true,
+             "選択された座標をコピーしてクリップボードに保存します。\n座標のコピー"}};
+}
+
+void CTansuiResidualLineDlg::RowCommand(void (CSpreadSheet7::*command)()) {
+    // The sheet inserts and deletes only rows of points, never its heading row.
+    m_filling = true;
+    (m_residualTable.*command)();
+    m_filling = false;
     RecalcAll();
 }
 
@@ -143,36 +185,37 @@ void CTansuiResidualLineDlg::FillTables() {
     m_hint.ShowWindow(false);
 }
 
-std::vector<CDPoint> CTansuiResidualLineDlg::ReadLine() const {
+std::vector<CDPoint> CTansuiResidualLineDlg::ReadLineFromTable(const std::vector<Row>& rows) {
     int last = -1;
-    for (int r = static_cast<int>(m_residualRows.size()) - 1; r >= 0; --r) {
-        if (AllSet(m_residualRows[r].x, m_residualRows[r].y)) {
+    for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
+        if (AllSet(rows[r].x, rows[r].y)) {
             last = r;
             break;
         }
     }
     std::vector<CDPoint> line;
     for (int r = 0; r <= last; ++r) {
-        line.emplace_back(m_residualRows[r].x, m_residualRows[r].y);
+        line.emplace_back(rows[r].x, rows[r].y);
     }
     return line;
 }
 
 void CTansuiResidualLineDlg::RecalcAll() {
-    m_line = ReadLine();
-    const StudyContext& context = m_model.Context();
-    if (context.list && context.workingCase) {
-        const std::vector<CDPoint> valid = Valid(m_line);
-        m_ratios[0] = CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, level3);
-        m_ratios[1] = CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, level5);
-    }
-    m_ratioRows[0] = {ResidualRatioText(m_ratios[0]), ResidualRatioText(m_ratios[1])};
+    m_line = ReadLineFromTable(m_residualRows);
+    CalcResidualRatio(0);
+    CalcResidualRatio(1);
     m_ratioTable.ShowRecords();
-    m_view.Invalidate();
+    RedrawView();
 }
 
-std::string CTansuiResidualLineDlg::RatioText(int index) const {
-    return index == 0 ? m_ratioRows[0].row3 : m_ratioRows[0].row5;
+void CTansuiResidualLineDlg::CalcResidualRatio(int index) {
+    const StudyContext& context = m_model.Context();
+    std::optional<ResidualRatio>& ratio = m_ratios[index];
+    const double drawdown = index == 0 ? level3 : level5;
+    ratio = context.list && context.workingCase
+                ? ::CalcResidualRatio(*context.list, *context.workingCase, Valid(m_line), highestLevel, drawdown)
+                : std::nullopt;
+    (index == 0 ? m_ratioRows[0].row3 : m_ratioRows[0].row5) = ResidualRatioText(ratio);
 }
 
 void CTansuiResidualLineDlg::OnStar(Row& row, bool fillX) {
@@ -190,10 +233,11 @@ void CTansuiResidualLineDlg::OnStar(Row& row, bool fillX) {
 void CTansuiResidualLineDlg::OnMouseInput() {
     m_mouseInput = m_mouseBox.GetValue();
     m_hint.ShowWindow(m_mouseInput);
-    m_view.Invalidate();
+    RedrawView();
 }
 
-ViewInf CTansuiResidualLineDlg::ViewOf(const CRect& area) const {
+void CTansuiResidualLineDlg::SetupView(const CRect& area) {
+    m_drawRect = area;
     const StudyContext& context = m_model.Context();
     SectionExtent range = context.list ? context.list->GetExtent() : SectionExtent{};
     Include(range, context.Ground());
@@ -203,12 +247,13 @@ ViewInf CTansuiResidualLineDlg::ViewOf(const CRect& area) const {
     range.bottom = CUnitFilter::RoundUnitDown(range.bottom, UnitKind::ViewRange);
     range.right = CUnitFilter::RoundUnitUp(range.right, UnitKind::ViewRange);
     range.top = CUnitFilter::RoundUnitUp(range.top, UnitKind::ViewRange);
-    const double marginX = 0.05 * area.Width();
-    const double marginY = 0.05 * area.Height();
-    return ViewInf(range, {area.left + marginX, area.top + marginY, area.right - marginX, area.bottom - marginY});
+    // The plot fills 9 % to 95 % of the width and 4 % to 90 % of the height.
+    const double w = area.Width();
+    const double h = area.Height();
+    m_viewInf = ViewInf(range, {area.left + 0.09 * w, area.top + 0.04 * h, area.left + 0.95 * w, area.top + 0.90 * h});
 }
 
-CDPoint CTansuiResidualLineDlg::Snap(CDPoint point, bool shift, bool control) const {
+CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool control) const {
     if (!shift && !control) {
         return point;
     }
@@ -231,19 +276,19 @@ CDPoint CTansuiResidualLineDlg::Snap(CDPoint point, bool shift, bool control) co
 }
 
 void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput) {
+    if (!m_mouseInput || !m_drawRect.PtInRect(mouse.point)) {
         m_readout.SetWindowText("");
         return;
     }
-    const ViewInf view = ViewOf(m_view.GetClientRect());
-    m_mouse = Snap(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(m_viewInf.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_mouseOver = true;
     m_readout.SetWindowText(Format("( X , Y ) = ( %.3f , %.3f )", m_mouse.x, m_mouse.y));
+    // Only the overlay is drawn again, over the picture of the section.
     m_view.Invalidate();
 }
 
 void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput) {
+    if (!m_mouseInput || !m_drawRect.PtInRect(mouse.point)) {
         return;
     }
     if (mouse.button == ui::CanvasMouse::Button::Right) {
@@ -252,36 +297,67 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
         m_mouseBox.SetValue(false);
         m_readout.SetWindowText("");
         m_hint.ShowWindow(false);
-        m_view.Invalidate();
+        RedrawView();
         return;
     }
     const int row = m_residualTable.GetActiveRecord();
     const int points = static_cast<int>(m_line.size());
+    // The active row may be a point's, or the row after the last point, which appends one.
     if (mouse.button != ui::CanvasMouse::Button::Left || row < 0 || row > points) {
         return;
     }
-    const ViewInf view = ViewOf(m_view.GetClientRect());
-    m_mouse = Snap(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(m_viewInf.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_filling = true;
     if (row >= static_cast<int>(m_residualRows.size())) {
         m_residualRows.resize(static_cast<std::size_t>(row) + 1);
     }
     m_residualRows[static_cast<std::size_t>(row)] = {AsKept(m_mouse.x, kDecimals), AsKept(m_mouse.y, kDecimals)};
     m_residualTable.ShowRecords();
-    m_filling = false;
     RecalcAll();
     m_residualTable.SetActiveRecord(row + 1, 0);
+    m_filling = false;
 }
 
-void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
+void CTansuiResidualLineDlg::OnPaintView(CDC& dc, const CRect& area) {
+    if (area != m_drawRect) {
+        // A new size: a new scale and a new picture.
+        SetupView(area);
+        ReleaseBackground();
+    }
+    if (!m_background) {
+        RebuildBackground();
+    }
+    dc.DrawImage(m_drawRect.TopLeft(), *m_background);
+    DrawOverlay(dc);
+}
+
+void CTansuiResidualLineDlg::RebuildBackground() {
+    ReleaseBackground();
+    m_background.emplace(m_drawRect.Width(), m_drawRect.Height());
+    CDC& dc = m_background->GetDC();
+    const auto shift = dc.Select();
+    dc.SetViewportOrg({-m_drawRect.left, -m_drawRect.top});
+    DrawBackground(dc);
+}
+
+void CTansuiResidualLineDlg::ReleaseBackground() {
+    m_background.reset();
+}
+
+void CTansuiResidualLineDlg::RedrawView() {
+    m_view.Invalidate();
+    ReleaseBackground();
+}
+
+void CTansuiResidualLineDlg::DrawBackground(CDC& dc) const {
     const StudyContext& context = m_model.Context();
     if (!context.list || !context.workingCase) {
         return;
     }
-    const ViewInf view = ViewOf(area);
+    const ViewInf& view = m_viewInf;
     const SectionExtent shown = view.GetVisibleRange();
     const auto tools = dc.Select(CPen::Solid(kGridPen), CBrush::Null());
-    // A grid at a round pitch of about a tenth of the width, the same across and up.
+    // A grid at a round pitch of about a sixth of the width, the same across and up.
     double first = 0;
     double last = 0;
     double pitch = 0;
@@ -296,15 +372,17 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
     }
     dc.SelectObject(CPen::Solid(kStagePen));
     for (const sTansuiLevelRow& row : m_model.rows) {
-        if (isvalids(row.level)) {
-            view.Line(dc, {shown.left, row.level}, {shown.right, row.level});
-            if (row.level >= shown.bottom && row.level <= shown.top) {
-                const CPoint p = view.ToDevice({shown.left, row.level});
-                for (int k = 0; k < 3; ++k) {
-                    dc.Line({p.x + 10 - 2 * k, p.y + 6 - 2 * k}, {p.x + 14 + 2 * k, p.y + 6 - 2 * k});
-                }
-                dc.Polygon({CPoint{p.x + 12, p.y - 2}, CPoint{p.x + 17, p.y - 10}, CPoint{p.x + 7, p.y - 10}});
+        if (!isvalids(row.level)) {
+            continue;
+        }
+        view.Line(dc, {shown.left, row.level}, {shown.right, row.level});
+        // A water mark at the left end of a level that the grid shows.
+        if (row.level >= shown.bottom && row.level <= shown.top) {
+            const CPoint p = view.ToDevice({shown.left, row.level});
+            for (int k = 0; k < 3; ++k) {
+                dc.Line({p.x + 10 - 2 * k, p.y + 6 - 2 * k}, {p.x + 14 + 2 * k, p.y + 6 - 2 * k});
             }
+            dc.Polygon({CPoint{p.x + 12, p.y - 2}, CPoint{p.x + 17, p.y - 10}, CPoint{p.x + 7, p.y - 10}});
         }
     }
     if (const CSpTopograph* ground = context.Ground()) {
@@ -335,18 +413,20 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
         dc.SelectObject(CPen::Solid(kGroundPen));
         view.Polyline(dc, ground->GetValidPoints());
     }
+}
 
-    const std::vector<CDPoint> line = Valid(m_line);
-    dc.SelectObject(CPen::Solid(kResidualPen, 2));
-    view.Polyline(dc, line);
+void CTansuiResidualLineDlg::DrawOverlay(CDC& dc) const {
+    const ViewInf& view = m_viewInf;
+    const auto tools = dc.Select(CPen::Solid(kResidualPen, 2), CBrush::Null());
+    // Points that are not set keep their rows but are not drawn.
+    view.Polyline(dc, Valid(m_line));
     const int row = m_residualTable.GetActiveRecord();
     const int n = static_cast<int>(m_line.size());
     if (m_mouseInput && m_mouseOver && n >= 1 && row >= 0) {
         dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kResidualPen});
-        const auto pointOf = [&](int index) { return m_line[static_cast<std::size_t>(index)]; };
         const auto band = [&](int index) {
-            if (index >= 0 && index < n && pointOf(index).IsValidPoint()) {
-                view.Line(dc, pointOf(index), m_mouse);
+            if (index >= 0 && index < n && m_line[static_cast<std::size_t>(index)].IsValidPoint()) {
+                view.Line(dc, m_line[static_cast<std::size_t>(index)], m_mouse);
             }
         };
         if (row == 0 && n >= 2) {
@@ -362,8 +442,7 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
         const CDPoint marked(m_residualRows[row].x, m_residualRows[row].y);
         if (marked.IsValidPoint()) {
             const CPoint p = view.ToDevice(marked);
-            dc.SelectObject(CPen::Solid(kMarker));
-            dc.SelectObject(CBrush::Null());
+            dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kMarker});
             dc.Rectangle({p.x - 3, p.y - 3, p.x + 3, p.y + 3});
         }
     }
@@ -401,14 +480,16 @@ void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
     dc.TextOut(at(0.02, 0.97), "残留率 ＝ BCDE ／ ABCDEF", {ui::HAlign::Left, ui::VAlign::Bottom});
 }
 
-void CTansuiResidualLineDlg::OnOK() {
-    m_line = ReadLine();
+void CTansuiResidualLineDlg::StoreLines() {
+    m_line = ReadLineFromTable(m_residualRows);
     m_model.residualLine.SetPoints(m_line);
     m_model.residualLine.SetName(TrimString(m_residualName.GetValue()));
+    // The fitted copy, which the view draws and registered cases take as their water, holds only points that are set.
+    CSpWaterLevel plain(m_model.residualLine.GetValidPoints());
     CSpWaterLevel fitted;
     const CSpTopograph* ground = m_model.Context().Ground();
-    const bool fits = CConditionList::GetFitWtoG() && ground && fitted.CreateFitSuii(*ground, m_model.residualLine);
-    m_model.residualLineFitted.SetPoints(fits ? fitted.GetPoints() : m_model.residualLine.GetPoints());
+    const bool fits = CConditionList::GetFitWtoG() && ground && fitted.CreateFitSuii(*ground, plain);
+    m_model.residualLineFitted.SetPoints(fits ? fitted.GetPoints() : plain.GetPoints());
     m_model.residualLineFitted.SetName(m_model.residualLine.GetName());
     // A ratio that could not be computed keeps the model's value.
     if (m_ratios[1]) {
@@ -417,5 +498,9 @@ void CTansuiResidualLineDlg::OnOK() {
     if (m_ratios[0]) {
         m_model.residualRatio3 = m_ratios[0]->ratio;
     }
+}
+
+void CTansuiResidualLineDlg::OnConfirm() {
+    StoreLines();
     EndDialog(IDOK);
 }
