@@ -253,6 +253,10 @@ TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
         EXPECT_THAT(down.ColumnTexts("湛水標高(m)"), ElementsAre("130.000", "120.000", "110.000", "100.000"));
         // Without rising stages the first falling one is chosen, which may be registered.
         EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        // A heading chooses no stage, and nothing can be registered.
+        down.Click("湛水標高(m)", 0);
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        EXPECT_EQ(host.Hub().StateOf<CTansuiData>(kReservoir).workingCopy->GetActiveTansui(), nullptr);
         down.Click("湛水標高(m)", 3);
         EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
         test::Register(dialog);

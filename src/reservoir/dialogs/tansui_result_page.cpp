@@ -149,6 +149,9 @@ CTansuiResultListPage::CTansuiResultListPage()
     m_downSheet.OnRecordClick([this](int record, int) { Select(1, record); });
     m_upSheet.OnFieldEntered([this](int record, int) { Select(0, record); });
     m_downSheet.OnFieldEntered([this](int record, int) { Select(1, record); });
+    // A click on a heading selects no stage of that direction.
+    m_upSheet.OnFieldHeadingClick([this](int) { Select(0, -1); });
+    m_downSheet.OnFieldHeadingClick([this](int) { Select(1, -1); });
     m_standard.OnClick([this] {
         if (m_data && m_data->Context().view) {
             ui::RequestStandardSelection(*m_data->Context().view);
@@ -207,13 +210,13 @@ void CTansuiResultListPage::Select(int direction, int index) {
         return;
     }
     const int count = direction == 0 ? m_data->GetArrayUpNum() : m_data->GetArrayDownNum();
-    // Only a real stage is selected: a click on a heading leaves the choice as it was.
-    if (index < 0 || index >= count) {
+    if (index >= count) {
         return;
     }
     m_data->SetActiveTansui(direction, index);
     m_data->Context().InvalidateView();
-    m_register.EnableWindow(direction == 1);
+    // Only a real falling stage may be registered.
+    m_register.EnableWindow(direction == 1 && index >= 0);
 }
 
 void CTansuiResultListPage::Finish() {
