@@ -68,7 +68,6 @@ CTansuiMethodPage::CTansuiMethodPage(bool standardWater)
         ui::Column{m_seismicPart, ui::Stretch{}},
         ui::Column{m_figure, m_backPart, ui::Stretch{}},
     });
-    SetKeyRules({.enter = ui::EnterKey::MovesOn});
     m_figure.OnPaint([this](CDC& dc, const CRect& area) { DrawFigure(dc, area); });
     m_situation.OnChange([this] { OnSituation(); });
     m_choice.OnChange([this] { OnChoice(); });
@@ -82,7 +81,7 @@ void CTansuiMethodPage::SetData(CTansuiData& data) {
     m_values.Copy(m_standard ? static_cast<CTansuiBase&>(data.standardWater) : data.filldam);
 }
 
-void CTansuiMethodPage::GetData(CTansuiData& data) const {
+void CTansuiMethodPage::GetData(CTansuiData& data) {
     CTansuiBase& method = m_standard ? static_cast<CTansuiBase&>(data.standardWater) : data.filldam;
     const int perStratum = method.perStratum;
     method.Copy(m_values);
@@ -106,7 +105,7 @@ bool CTansuiMethodPage::CheckData() {
     return true;
 }
 
-void CTansuiMethodPage::ShowData() {
+bool CTansuiMethodPage::ShowData() {
     m_situation.SetValue(m_values.situation);
     m_choice.SetValue(m_values.coefficientChoice);
     m_plannedFs.SetValue(m_values.plannedFs);
@@ -115,6 +114,7 @@ void CTansuiMethodPage::ShowData() {
     m_kh2.SetValue(m_values.kh2);
     m_backFs.SetValue(m_values.backFs);
     m_correction.SetValue(m_values.correction);
+    return true;
 }
 
 void CTansuiMethodPage::OnInitDialog() {

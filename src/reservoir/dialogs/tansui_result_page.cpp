@@ -142,7 +142,6 @@ CTansuiResultListPage::CTansuiResultListPage()
                        ui::Stretch{}},
         },
     });
-    SetKeyRules({.enter = ui::EnterKey::MovesOn});
     m_upSheet.Bind(m_upRows);
     m_downSheet.Bind(m_downRows);
     m_upSheet.OnRecordClick([this](int record, int) { Select(0, record); });
