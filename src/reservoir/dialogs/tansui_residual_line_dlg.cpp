@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -448,35 +449,49 @@ void CTansuiResidualLineDlg::DrawOverlay(CDC& dc) const {
     }
 }
 
-// The definition of the ratio: in the band of the drawdown and inside the sliding mass, the soil ABCDEF that lay
-// between the ground and the groundwater, of which BCDE stays below the residual line.
+// The definition of the ratio on a sketch of a slope: in the band of the drawdown and inside the sliding mass, the soil
+// ABCDEF lay between the ground and the groundwater, and of it BCDE stays below the residual line. A and C are where
+// the two levels meet the ground, B where the residual line leaves it; D, E and F lie on the slip surface.
 void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
     const double w = area.Width();
     const double h = area.Height();
     const auto at = [&](double x, double y) { return CPoint{area.left + x * w, area.top + y * h}; };
+    const CPoint a = at(0.513, 0.30), b = at(0.407, 0.46), c = at(0.30, 0.62);
+    const CPoint d = at(0.727, 0.507), e = at(0.752, 0.382), f = at(0.768, 0.30);
     {
         const auto fill = dc.Select(CPen::Null(), CBrush{RGB(255, 230, 190)});
-        dc.Polygon({at(0.28, 0.30), at(0.46, 0.30), at(0.62, 0.42), at(0.48, 0.62), at(0.36, 0.62), at(0.28, 0.55)});
+        dc.Polygon({a, b, c, d, e, f});
     }
     {
         const auto fill = dc.Select(CPen::Null(), CBrush{RGB(150, 200, 255), ui::BrushStyle::Cross});
-        dc.Polygon({at(0.32, 0.45), at(0.52, 0.47), at(0.48, 0.62), at(0.36, 0.62)});
+        dc.Polygon({b, c, d, e});
     }
-    const auto pens = dc.Select(CPen::Solid(kGroundPen, 2), CBrush::Null());
-    dc.Polyline({at(0.02, 0.75), at(0.18, 0.75), at(0.62, 0.18), at(0.98, 0.18)});
-    dc.SelectObject(CPen::Solid(kSlipPen));
-    dc.Polyline({at(0.16, 0.75), at(0.36, 0.80), at(0.62, 0.62), at(0.78, 0.30), at(0.80, 0.18)});
-    dc.SelectObject(CPen::Solid(kStagePen));
-    dc.Line(at(0.02, 0.30), at(0.46, 0.30));
-    dc.Line(at(0.02, 0.62), at(0.36, 0.62));
+    const auto pens = dc.Select(CPen::Solid(kStagePen), CBrush::Null());
+    // The reservoir at the two levels, up to the ground.
+    dc.Line(at(0.02, 0.30), a);
+    dc.Line(at(0.02, 0.62), c);
     dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, kWaterPen});
-    dc.Polyline({at(0.46, 0.30), at(0.70, 0.26), at(0.98, 0.24)});
+    dc.Line(c, at(0.98, 0.44));
     dc.SelectObject(CPen::Solid(kResidualPen, 2));
-    dc.Polyline({at(0.28, 0.55), at(0.52, 0.47), at(0.98, 0.36)});
+    dc.Line(b, at(0.98, 0.33));
+    dc.SelectObject(CPen::Solid(kSlipPen));
+    dc.Polyline({at(0.14, 0.80), at(0.36, 0.88), at(0.70, 0.64), at(0.80, 0.14)});
+    dc.SelectObject(CPen::Solid(kGroundPen, 2));
+    dc.Polyline({at(0.02, 0.80), at(0.18, 0.80), at(0.62, 0.14), at(0.98, 0.14)});
+    const CFont small{.height = 11};
+    dc.SelectObject(small);
     dc.TextOut(at(0.03, 0.29), "最高水位", {ui::HAlign::Left, ui::VAlign::Bottom});
     dc.TextOut(at(0.03, 0.61), "下降水位", {ui::HAlign::Left, ui::VAlign::Bottom});
-    dc.TextOut(at(0.99, 0.23), "地下水位", {ui::HAlign::Right, ui::VAlign::Bottom});
-    dc.TextOut(at(0.99, 0.35), "残留水位", {ui::HAlign::Right, ui::VAlign::Bottom});
+    dc.TextOut(at(0.98, 0.46), "地下水位", {ui::HAlign::Right, ui::VAlign::Top});
+    dc.TextOut(at(0.98, 0.31), "残留水位", {ui::HAlign::Right, ui::VAlign::Bottom});
+    for (const auto& [point, letter, align] : {std::tuple{a, "A", ui::TextAlign{ui::HAlign::Left, ui::VAlign::Bottom}},
+                                               {b, "B", {ui::HAlign::Right, ui::VAlign::Middle}},
+                                               {c, "C", {ui::HAlign::Right, ui::VAlign::Top}},
+                                               {d, "D", {ui::HAlign::Left, ui::VAlign::Top}},
+                                               {e, "E", {ui::HAlign::Left, ui::VAlign::Middle}},
+                                               {f, "F", {ui::HAlign::Left, ui::VAlign::Bottom}}}) {
+        dc.TextOut({point.x + (align.horizontal == ui::HAlign::Left ? 3 : -3), point.y}, letter, align);
+    }
     dc.TextOut(at(0.02, 0.97), "残留率 ＝ BCDE ／ ABCDEF", {ui::HAlign::Left, ui::VAlign::Bottom});
 }
 
