@@ -155,6 +155,11 @@ ReportContent CTansuiAutoCalcDlg::GetReportContent() const {
     return content;
 }
 
+const CCase& CTansuiAutoCalcDlg::SectionCase() const {
+    m_sectionCase = m_data.ShownCase();
+    return m_sectionCase;
+}
+
 bool CTansuiAutoCalcDlg::WriteCad(CGrpSave& cad, const SectionExtent& section) const {
     const CTansui* stage = m_data.GetActiveTansui();
     if (!stage) {

@@ -625,12 +625,28 @@ void CTansuiData::GetScale(double min, double max, double* first, double* last, 
     *last = std::floor(max / chosen) * chosen;
 }
 
+CCase CTansuiData::ShownCase() const {
+    CCase shown = m_context.workingCase ? *m_context.workingCase : CCase{};
+    if (calculating != 0 || !m_context.workingCase) {
+        return shown;
+    }
+    const CTansuiBase* method = GetTansuiBase();
+    const CTansui* stage = resultDisplay && activeIndex >= 0 ? GetActiveTansui() : nullptr;
+    if (stage && method) {
+        SetStageCase(*stage, activeDirection != 0, *method, shown);
+    } else {
+        // The case keeps the values of the last stage computed, which the view does not show.
+        shown.reservoir.level = kNotSet;
+    }
+    return shown;
+}
+
 void CTansuiData::Draw(CDC& dc, const ViewInf& view) const {
     if (!m_context.list || !m_context.workingCase) {
         return;
     }
     const CConditionList& list = *m_context.list;
-    list.Draw(dc, view, *m_context.workingCase);
+    list.Draw(dc, view, ShownCase());
     const SectionExtent shown = view.GetVisibleRange();
     const double left = shown.left;
     const double right = shown.right;
