@@ -270,6 +270,7 @@ TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
     EXPECT_EQ(registered.GetQuake(), QuakeMode::NormalOnly);
     const CSpWaterLevel* water = registered.GetActiveWaterLevel(host.Conditions());
     ASSERT_TRUE(water);
+    EXPECT_EQ(water->GetName(), "残留水位線");
     // The residual line fitted to the ground: it stands above the ground only on the lower flat, at 96 m.
     EXPECT_DOUBLE_EQ(water->GetY(60), 108);
     EXPECT_DOUBLE_EQ(water->GetY(100), 126);

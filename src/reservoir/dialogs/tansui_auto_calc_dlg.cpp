@@ -247,6 +247,8 @@ void CTansuiAutoCalcDlg::OnResidualLine() {
     editor.Model().Copy(m_data);
     if (editor.DoModal() == IDOK) {
         m_data.Copy(editor.Model());
+        // The view shows the new residual line.
+        m_data.Context().InvalidateView();
     }
 }
 

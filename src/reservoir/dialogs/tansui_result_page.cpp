@@ -311,9 +311,11 @@ void CTansuiResultListPage::OnRegister() {
     registered.SetQuake(QuakeMode::NormalOnly);
     StudyContext context = m_data->Context();
     context.workingCase = &registered;
-    CSpWaterLevel residual = m_data->residualLineFitted;
-    residual.SetName(m_data->Context().list->GetCorrectShapeName(ShapeKind::WaterLevel, residual.GetName()));
-    if (RegisterVariant(context, {.waterLevel = residual}, AddCasePrompt(), m_data->GetArrayCase())) {
+    // The registration proposes a free form of the residual line's name for the new water level.
+    const CSpWaterLevel& residual = m_data->residualLineFitted;
+    const CString proposed = m_data->Context().list->GetCorrectShapeName(ShapeKind::WaterLevel, residual.GetName());
+    if (RegisterVariant(context, {.waterLevel = residual, .proposedWaterLevelName = proposed}, AddCasePrompt(),
+                        m_data->GetArrayCase())) {
         m_data->caseRegistered = true;
     }
 }
