@@ -4,6 +4,7 @@
 #include "common/report_content.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
+#include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/ui/clipboard.h"
 #include "reservoir/dialogs/tansui_residual_line_dlg.h"
@@ -118,6 +119,9 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
             up.Click("詳細印刷", row);
             down.Click("詳細印刷", row);
         }
+        dialog.SetChecked("入力座標・ボーリング");
+        dialog.SetChecked("スライス集計表");
+        dialog.SetChecked("スライス座標一覧");
         dialog.Click("Word 出力");
         ReportContent report = host.Hub().GetReportSource()->GetReportContent();
         ASSERT_GE(report.tables.size(), 4u);
@@ -125,6 +129,33 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
         EXPECT_EQ(report.tables[2].rows.size(), 7u);
         EXPECT_EQ(report.tables[2].rows[3][1].text, up.Text("常時 Fs", 4));
         EXPECT_EQ(report.drawings.size(), 2u);
+        const auto table = [&](const CString& caption) -> const ReportTable& {
+            const auto found = std::ranges::find(report.tables, caption, &ReportTable::caption);
+            if (found == report.tables.end()) {
+                throw std::runtime_error("no table " + caption);
+            }
+            return *found;
+        };
+        // The input coordinates are those of the file.
+        const ReportTable& water = table("入力座標（水位：常時地下水位）");
+        ASSERT_EQ(water.rows.size(), 6u);
+        EXPECT_EQ(water.rows[1][1].text + " " + water.rows[1][2].text, "40.000 98.000");
+        // The slices of the stage at 115 m: the Fs of the method of slices is ΣS / ΣT, and each slice stands on the
+        // ground of the section.
+        const ReportTable& forces = table("スライス集計表（上昇時 115.000 m）");
+        double sumS = 0;
+        double sumT = 0;
+        for (const auto& row : forces.rows) {
+            sumT += std::stod(row[5].text);
+            sumS += std::stod(row[7].text);
+        }
+        EXPECT_NEAR(sumS / sumT, up.Number("常時 Fs", 4), 0.002);
+        const ReportTable& outline = table("スライス座標一覧（上昇時 115.000 m）");
+        ASSERT_EQ(outline.rows.size(), forces.rows.size());
+        const CSpTopograph* ground = host.Case("湛水前").GetActiveTopograph(host.Conditions());
+        for (const auto& row : outline.rows) {
+            EXPECT_NEAR(std::stod(row[3].text), ground->GetY(std::stod(row[1].text)), 0.0015);
+        }
 
         dialog.SelectTab(" 相関図 ");
         dialog.SavePicture("reservoir_graphs");
