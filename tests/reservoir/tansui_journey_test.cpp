@@ -120,6 +120,7 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
             down.Click("詳細印刷", row);
         }
         dialog.SetChecked("入力座標・ボーリング");
+        dialog.SetChecked("荷重･地質・指定強度");
         dialog.SetChecked("スライス集計表");
         dialog.SetChecked("スライス座標一覧");
         dialog.Click("Word 出力");
@@ -140,6 +141,13 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
         const ReportTable& water = table("入力座標（水位：常時地下水位）");
         ASSERT_EQ(water.rows.size(), 6u);
         EXPECT_EQ(water.rows[1][1].text + " " + water.rows[1][2].text, "40.000 98.000");
+        // The soils are those of the file: 崩積土 of 18 and 19 kN/m3, c = 12 kN/m2 and φ = 25°.
+        const ReportTable& soils = table("地質");
+        ASSERT_EQ(soils.rows.size(), 3u);
+        EXPECT_EQ(std::stod(soils.rows[0][2].text), 18);
+        EXPECT_EQ(std::stod(soils.rows[0][3].text), 19);
+        EXPECT_EQ(std::stod(soils.rows[0][4].text), 12);
+        EXPECT_EQ(std::stod(soils.rows[0][5].text), 25);
         // The slices of the stage at 115 m: the Fs of the method of slices is ΣS / ΣT, and each slice stands on the
         // ground of the section.
         const ReportTable& forces = table("スライス集計表（上昇時 115.000 m）");

@@ -9,6 +9,8 @@
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/model/over_load.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/section_extent.h"
 #include "platform/ui/drawing/dc.h"
@@ -119,6 +121,53 @@ void AddInputCoordinates(const CConditionList& list, const CCase& analysisCase, 
     }
 }
 
+/// The loads that act in the case, the soils of the section and its two specified strengths.
+void AddLoadsAndSoils(const CConditionList& list, const CCase& analysisCase, std::vector<ReportTable>& tables) {
+    const auto number = [](double value, UnitKind kind) {
+        return Shown(isvalids(value) ? CUnitFilter::ToShown(value, kind) : value, kind);
+    };
+    ReportTable loads{.caption = "荷重", .headings = {"荷重名", "種類", "X (m)", "荷重"}};
+    for (const CSpOverLoad* load : analysisCase.GetActiveKaju(list)) {
+        if (const auto* spread = std::get_if<DistributedLoad>(&load->setting)) {
+            loads.rows.push_back({{load->GetName()},
+                                  {"分布荷重"},
+                                  {Shown(spread->leftX, UnitKind::X) + " ～ " + Shown(spread->rightX, UnitKind::X)},
+                                  {number(spread->leftPressure, UnitKind::Cohesion) + " ～ " +
+                                   number(spread->rightPressure, UnitKind::Cohesion) + " " +
+                                   CUnitFilter::UnitText(UnitKind::Cohesion)}});
+        } else if (const auto* single = std::get_if<ConcentratedLoad>(&load->setting)) {
+            loads.rows.push_back({{load->GetName()},
+                                  {"集中荷重"},
+                                  {Shown(single->x, UnitKind::X)},
+                                  {number(single->force, UnitKind::RestrainingForce) + " " + stage_text::PrUnit()}});
+        }
+    }
+    tables.push_back(std::move(loads));
+    ReportTable soils{.caption = "地質",
+                      .headings = {"地層名", "土質名", "γt\n" + CUnitFilter::UnitText(UnitKind::UnitWeight),
+                                   "γsat\n" + CUnitFilter::UnitText(UnitKind::SaturatedUnitWeight),
+                                   "c\n" + CUnitFilter::UnitText(UnitKind::Cohesion), "φ (°)"}};
+    for (int i = 0; i < list.GetStratumPropCount(); ++i) {
+        const CStratumProp& soil = list.GetStratumProp(i);
+        soils.rows.push_back({{soil.layerName},
+                              {soil.soilName},
+                              {number(soil.gammaT, UnitKind::UnitWeight)},
+                              {number(soil.gammaSat, UnitKind::SaturatedUnitWeight)},
+                              {number(soil.cohesion, UnitKind::Cohesion)},
+                              {Shown(soil.phi, UnitKind::FrictionAngle)}});
+    }
+    tables.push_back(std::move(soils));
+    ReportTable specified{.caption = "指定強度",
+                          .headings = {"", "c\n" + CUnitFilter::UnitText(UnitKind::Cohesion), "φ (°)"}};
+    for (const auto& [type, name] :
+         {std::pair{StrengthType::Specified1, "指定強度1"}, {StrengthType::Specified2, "指定強度2"}}) {
+        const Strength strength = list.GetSlipStrength(type, analysisCase, nullptr, 0.0);
+        specified.rows.push_back(
+            {{name}, {number(strength.cohesion, UnitKind::Cohesion)}, {Shown(strength.phi, UnitKind::FrictionAngle)}});
+    }
+    tables.push_back(std::move(specified));
+}
+
 /// The slices of a stage as its calculation leaves them, and the tables of items 8 and 10 of them.
 void AddStageSlices(const CTansuiData& data, const CTansui& stage, bool falling, int index, bool forces,
                     bool coordinates, std::vector<ReportTable>& tables) {
@@ -216,6 +265,9 @@ ReportContent CTansuiAutoCalcDlg::GetReportContent() const {
     }
     if (m_data.IsPrint(6) && workingCase && m_data.Context().list) {
         AddInputCoordinates(*m_data.Context().list, *workingCase, content.tables);
+    }
+    if (m_data.IsPrint(7) && workingCase && m_data.Context().list) {
+        AddLoadsAndSoils(*m_data.Context().list, *workingCase, content.tables);
     }
     // The slices of each stage printed in detail.
     if (m_data.IsPrint(8) || m_data.IsPrint(10)) {
