@@ -444,6 +444,15 @@ TEST(ReservoirTrial, ARepeatedTrialReplacesItsStages) {
     for (const auto& stage : data.standardWater.down) {
         EXPECT_TRUE(isvalids(stage->fs));
     }
+    // A top on the pitch writes no row 2, and then the level above a bottom off the pitch takes no row 4 either: the
+    // stages climb from 95 m by the pitch.
+    CTansuiData offPitch;
+    offPitch.TryalUpDown(host.Conditions(), workingCase, 130, 95, 10, 30, 1.2);
+    std::vector<double> rising;
+    for (const auto& stage : offPitch.standardWater.up) {
+        rising.push_back(stage->level);
+    }
+    EXPECT_THAT(rising, ElementsAre(95, 105, 115, 125, 130));
     // A negative pitch gives no stages and computes nothing.
     data.TryalUpDown(host.Conditions(), workingCase, 130, 100, -10, 30, 1.2);
     EXPECT_EQ(data.GetArrayUpNum(), 0);

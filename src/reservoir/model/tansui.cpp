@@ -482,7 +482,8 @@ void CTansuiData::TryalUpDown(CConditionList& list, CCase& workingCase, double t
     }
     if (std::abs(std::fmod(bottom, pitch)) > 0.00001) {
         const double n = std::trunc(bottom / pitch) + (bottom > 0 ? 1 : 0);
-        if (n * pitch < rows[1].level || !isvalids(rows[1].level)) {
+        // Compared with what row 2 holds now: a row 2 without a level takes no row 4.
+        if (n * pitch < rows[1].level) {
             rows[3] = rowAt(n * pitch);
         }
     }
