@@ -24,8 +24,9 @@ constexpr COLORREF kSlipPen = RGB(255, 0, 0);
 constexpr COLORREF kGroundPen = RGB(0, 160, 0);
 constexpr COLORREF kResidualPen = RGB(0, 128, 255);
 constexpr COLORREF kMarker = RGB(208, 0, 208);
+constexpr COLORREF kBedrockPen = RGB(144, 120, 0);
 
-std::vector<Row> RowsOf(const std::vector<CDPoint>& points) {
+std::vector<Row> RowsOfPoints(const std::vector<CDPoint>& points) {
     std::vector<Row> rows;
     for (const CDPoint& point : points) {
         rows.push_back({point.x, point.y});
@@ -75,31 +76,49 @@ InputColumn<Row> CTansuiResidualLineDlg::CoordinateColumn(CString heading, bool 
                 }};
 }
 
-CTansuiResidualLineDlg::CTansuiResidualLineDlg()
+CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
     : CDialog(nullptr, "自動計算 - 湛水斜面計算"),
+      m_withBedrock(withBedrock),
       m_waterTable({NumberColumn("X座標 (m)", &Row::x, AnyNumber(kDecimals)),
                     NumberColumn("Y座標 (m)", &Row::y, AnyNumber(kDecimals))},
-                   {.visibleRows = 6, .readOnly = true}),
+                   {.visibleRows = withBedrock ? 4 : 6, .readOnly = true}),
       m_residualTable({CoordinateColumn("X座標 (m)", true), CoordinateColumn("Y座標 (m)", false)},
-                      {.visibleRows = 6, .spareRows = 1, .rowEditing = true}),
+                      {.visibleRows = withBedrock ? 4 : 6, .spareRows = 1, .rowEditing = true}),
+      m_bedrockTable({CoordinateColumn("X座標 (m)", true), CoordinateColumn("Y座標 (m)", false)},
+                     {.visibleRows = 4, .spareRows = 1, .rowEditing = true}),
       m_ratioTable(
           {ShownColumn<RatioRow>("最高水位 → B水位", [](const RatioRow& row) { return CString(row.row3); }),
            ShownColumn<RatioRow>("最高水位 → 最低水位", [](const RatioRow& row) { return CString(row.row5); })},
           {.recordHeadings = {"(参考) 残留率"}, .visibleRows = 1}) {
     SetupLayout();
     m_residualTable.Bind(m_residualRows);
+    m_bedrockTable.Bind(m_bedrockRows);
     m_waterTable.Bind(m_waterRows);
     m_ratioTable.Bind(m_ratioRows);
-    m_residualTable.OnRecordsEdited([this] {
-        if (!m_filling) {
-            RecalcAll();
-        }
-    });
-    // The marker of the active row follows the active cell.
-    m_residualTable.OnFieldEntered([this](int, int) { m_view.Invalidate(); });
-    m_residualTable.OnRecordRightClick([this](int, int) { ui::TrackPopupMenu(SPREAD_POPUP1()); });
+    for (const int table : {1, 2}) {
+        InputTable<Row>& edited = TableOf(table);
+        edited.OnRecordsEdited([this, table] {
+            if (!m_filling) {
+                SelectTable(table);
+                RecalcAll();
+            }
+        });
+        edited.OnFieldEntered([this, table](int, int) {
+            SelectTable(table);
+            m_view.Invalidate();
+        });
+        edited.OnRecordClick([this, table](int, int) {
+            SelectTable(table);
+            m_view.Invalidate();
+        });
+        edited.OnRecordRightClick([this, table](int, int) {
+            SelectTable(table);
+            ui::TrackPopupMenu(SPREAD_POPUP1());
+        });
+    }
     m_waterTable.OnRecordRightClick([this](int, int) { ui::TrackPopupMenu(SPREAD_POPUP2()); });
-    m_mouseBox.OnChange([this] { OnMouseInput(); });
+    m_mouseBox.OnChange([this] { OnMouseInput(1); });
+    m_bedrockBox.OnChange([this] { OnMouseInput(2); });
     m_view.OnPaint([this](CDC& dc, const CRect& area) { OnPaintView(dc, area); });
     m_view.OnMouseDown([this](const ui::CanvasMouse& mouse) { OnViewMouseDown(mouse); });
     m_view.OnMouseMove([this](const ui::CanvasMouse& mouse) { OnViewMouseMove(mouse); });
@@ -117,28 +136,33 @@ CTansuiResidualLineDlg::~CTansuiResidualLineDlg() {
 
 // The view and the point tables take the room that the dialog gains; the rest keeps its size below them.
 void CTansuiResidualLineDlg::SetupLayout() {
+    const bool withBedrock = m_withBedrock;
+    ui::Item tables =
+        ui::Column{ui::Row{"水位名", m_waterName}, m_waterTable, ui::Row{"水位名", m_residualName}, m_residualTable};
+    ui::Item boxes = ui::Row{m_mouseBox};
+    if (withBedrock) {
+        tables.Add(ui::Row{"地層線名", m_bedrockName});
+        tables.Add(m_bedrockTable);
+        boxes = ui::Row{"残留水位線", m_mouseBox, "基盤岩線", m_bedrockBox};
+    }
+    boxes.Add(m_hint);
+    boxes.Add(ui::Stretch{});
     SetLayout(ui::Column{
         m_caseSheet,
+        ui::Row{tables, ui::Column{m_view, boxes, m_readout}},
         ui::Row{
-            ui::Column{ui::Row{"水位名", m_waterName}, m_waterTable, ui::Row{"水位名", m_residualName},
-                       m_residualTable},
-            ui::Column{m_view, ui::Row{m_mouseBox, m_hint, ui::Stretch{}}, m_readout},
-        },
-        ui::Row{
-            ui::Column{m_ratioTable, "水位線座標を編集する際、「*」を入力したら",
+            ui::Column{m_ratioTable,
+                       withBedrock ? "水位線(基盤岩線)座標を編集する際、「*」を入力したら"
+                                   : "水位線座標を編集する際、「*」を入力したら",
                        "その位置での地表面座標が表示されます。", ui::Stretch{}},
             m_sketch,
             ui::Stretch{},
-            ui::Column{ui::Stretch{}, ui::Row{OkButton("残留水位ラインの確定"), CancelButton()}},
+            ui::Column{ui::Stretch{},
+                       ui::Row{OkButton(withBedrock ? "残留水位ライン・基盤岩ラインの確定" : "残留水位ラインの確定"),
+                               CancelButton()}},
         },
     });
     SetResizable();
-}
-
-void CTansuiResidualLineDlg::OnInitDialog() {
-    SetupView(m_view.GetClientRect());
-    FillTables();
-    RecalcAll();
 }
 
 std::vector<ui::MenuItem> CTansuiResidualLineDlg::SPREAD_POPUP1() {
@@ -150,8 +174,13 @@ std::vector<ui::MenuItem> CTansuiResidualLineDlg::SPREAD_POPUP1() {
         {},
         {"切り取り(&T)\tCtrl+X", [this] { RowCommand(&CSpreadSheet7::ClipboardCut); }, true,
          "選択された座標を切り取ってクリップボードに保存します。\n座標の切り取り"},
-        {"コピー(&C)\tCtrl+C", [this] { m_residualTable.ClipboardCopy(); }, true,
-         "選択された座標をコピーしてクリップボードに保存します。\n座標のコピー"},
+        {"コピー(&C)\tCtrl+C",
+         [this] {
+             if (GetCurrentTable() != 0) {
+                 TableOf(GetCurrentTable()).ClipboardCopy();
+             }
+         },
+         true, "選択された座標をコピーしてクリップボードに保存します。\n座標のコピー"},
         {"貼り付け(&P)\tCtrl+V", [this] { RowCommand(&CSpreadSheet7::ClipboardPaste); }, true,
          "クリップボードの内容を貼り付けます。\n座標の貼り付け"},
     };
@@ -163,27 +192,61 @@ std::vector<ui::MenuItem> CTansuiResidualLineDlg::SPREAD_POPUP2() {
 }
 
 void CTansuiResidualLineDlg::RowCommand(void (CSpreadSheet7::*command)()) {
+    const int current = GetCurrentTable();
+    if (current == 0) {
+        return;
+    }
     // The sheet inserts and deletes only rows of points, never its heading row.
     m_filling = true;
-    (m_residualTable.*command)();
+    (TableOf(current).*command)();
     m_filling = false;
+    RecalcAll();
+}
+
+void CTansuiResidualLineDlg::SelectTable(int table) {
+    if (!m_withBedrock || table == m_current) {
+        return;
+    }
+    m_current = table;
+    // At most one box is ticked, that of the current table; the switch itself stays.
+    if (m_mouseBox.GetValue() || m_bedrockBox.GetValue()) {
+        m_mouseBox.SetValue(table == 1);
+        m_bedrockBox.SetValue(table == 2);
+    }
+}
+
+void CTansuiResidualLineDlg::OnInitDialog() {
+    SetupView(m_view.GetClientRect());
+    FillTables();
     RecalcAll();
 }
 
 void CTansuiResidualLineDlg::FillTables() {
     const StudyContext& context = m_model.Context();
     m_caseSheet.Show(context);
+    if (m_withBedrock) {
+        m_caseSheet.ShowSlipSurface("(繰返し円弧)");
+    }
     if (const CSpWaterLevel* water = context.WaterLevel()) {
         m_waterName.SetValue(water->GetName());
-        m_waterRows = RowsOf(water->GetPoints());
+        m_waterRows = RowsOfPoints(water->GetPoints());
     }
     m_waterTable.ShowRecords();
     // Every point of the stored line, however many: the table grows to hold them.
-    m_residualRows = RowsOf(m_model.residualLine.GetPoints());
+    m_residualRows = RowsOfPoints(m_model.residualLine.GetPoints());
     m_residualName.SetValue(m_model.residualLine.GetName());
     m_residualTable.ShowRecords();
+    if (m_withBedrock) {
+        m_bedrockRows = RowsOfPoints(m_model.bedrockLine.GetPoints());
+        m_bedrockName.SetValue(m_model.bedrockLine.GetName());
+        m_bedrockTable.ShowRecords();
+    }
     m_readout.SetWindowText("");
     m_hint.ShowWindow(false);
+}
+
+std::vector<CDPoint> CTansuiResidualLineDlg::ReadLine() const {
+    return ReadLineFromTable(m_residualRows);
 }
 
 std::vector<CDPoint> CTansuiResidualLineDlg::ReadLineFromTable(const std::vector<Row>& rows) {
@@ -202,7 +265,8 @@ std::vector<CDPoint> CTansuiResidualLineDlg::ReadLineFromTable(const std::vector
 }
 
 void CTansuiResidualLineDlg::RecalcAll() {
-    m_line = ReadLineFromTable(m_residualRows);
+    m_line = ReadLine();
+    m_bedrock = ReadLineFromTable(m_bedrockRows);
     CalcResidualRatio(0);
     CalcResidualRatio(1);
     m_ratioTable.ShowRecords();
@@ -213,10 +277,17 @@ void CTansuiResidualLineDlg::CalcResidualRatio(int index) {
     const StudyContext& context = m_model.Context();
     std::optional<ResidualRatio>& ratio = m_ratios[index];
     const double drawdown = index == 0 ? level3 : level5;
-    ratio = context.list && context.workingCase
-                ? ::CalcResidualRatio(*context.list, *context.workingCase, Valid(m_line), highestLevel, drawdown)
-                : std::nullopt;
+    if (context.list && context.workingCase) {
+        const std::vector<CDPoint> valid = Valid(m_line);
+        ratio = m_withBedrock ? CalcResidualRatioOverBedrock(*context.list, *context.workingCase, valid,
+                                                             Valid(m_bedrock), highestLevel, drawdown)
+                              : ::CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, drawdown);
+    }
     (index == 0 ? m_ratioRows[0].row3 : m_ratioRows[0].row5) = ResidualRatioText(ratio);
+}
+
+std::string CTansuiResidualLineDlg::RatioText(int index) const {
+    return index == 0 ? m_ratioRows[0].row3 : m_ratioRows[0].row5;
 }
 
 void CTansuiResidualLineDlg::OnStar(Row& row, bool fillX) {
@@ -231,8 +302,13 @@ void CTansuiResidualLineDlg::OnStar(Row& row, bool fillX) {
     (fillX ? row.x : row.y) = isvalids(value) ? AsKept(value, kDecimals) : kNotSet;
 }
 
-void CTansuiResidualLineDlg::OnMouseInput() {
-    m_mouseInput = m_mouseBox.GetValue();
+void CTansuiResidualLineDlg::OnMouseInput(int table) {
+    ui::CheckBox& box = table == 2 ? m_bedrockBox : m_mouseBox;
+    m_mouseInput = box.GetValue();
+    if (m_withBedrock) {
+        m_current = table;
+        (table == 2 ? m_mouseBox : m_bedrockBox).SetValue(false);
+    }
     m_hint.ShowWindow(m_mouseInput);
     RedrawView();
 }
@@ -243,7 +319,9 @@ void CTansuiResidualLineDlg::SetupView(const CRect& area) {
     SectionExtent range = context.list ? context.list->GetExtent() : SectionExtent{};
     Include(range, context.Ground());
     Include(range, context.WaterLevel());
-    Include(range, context.SlipSurface());
+    if (!m_withBedrock) {
+        Include(range, context.SlipSurface());
+    }
     range.left = CUnitFilter::RoundUnitDown(range.left, UnitKind::ViewRange);
     range.bottom = CUnitFilter::RoundUnitDown(range.bottom, UnitKind::ViewRange);
     range.right = CUnitFilter::RoundUnitUp(range.right, UnitKind::ViewRange);
@@ -272,12 +350,20 @@ CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool contro
             }
         }
     }
+    // The other line that is edited is a candidate too, and wins a tie.
+    if (m_withBedrock && GetCurrentTable() != 0) {
+        const CShape other(Valid(LineOf(GetCurrentTable() == 1 ? 2 : 1)));
+        const std::optional<NearPoint> near = shift ? other.FindNearPoint(point) : other.GetOnlineNear(point);
+        if (near && (!best || best->distance >= near->distance)) {
+            best = near;
+        }
+    }
     // Without any candidate the point stays where it was clicked.
     return best ? best->point : point;
 }
 
 void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput || !m_drawRect.PtInRect(mouse.point)) {
+    if (!m_mouseInput || GetCurrentTable() == 0 || !m_drawRect.PtInRect(mouse.point)) {
         m_readout.SetWindowText("");
         return;
     }
@@ -296,26 +382,32 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
         // A right click ends mouse input.
         m_mouseInput = false;
         m_mouseBox.SetValue(false);
+        m_bedrockBox.SetValue(false);
         m_readout.SetWindowText("");
         m_hint.ShowWindow(false);
         RedrawView();
         return;
     }
-    const int row = m_residualTable.GetActiveRecord();
-    const int points = static_cast<int>(m_line.size());
-    // The active row may be a point's, or the row after the last point, which appends one.
+    const int current = GetCurrentTable();
+    if (current == 0) {
+        return;
+    }
+    InputTable<Row>& table = TableOf(current);
+    std::vector<Row>& rows = RowsOf(current);
+    const int row = table.GetActiveRecord();
+    const int points = static_cast<int>(LineOf(current).size());
     if (mouse.button != ui::CanvasMouse::Button::Left || row < 0 || row > points) {
         return;
     }
     m_mouse = SnapPoint(m_viewInf.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_filling = true;
-    if (row >= static_cast<int>(m_residualRows.size())) {
-        m_residualRows.resize(static_cast<std::size_t>(row) + 1);
+    if (row >= static_cast<int>(rows.size())) {
+        rows.resize(static_cast<std::size_t>(row) + 1);
     }
-    m_residualRows[static_cast<std::size_t>(row)] = {AsKept(m_mouse.x, kDecimals), AsKept(m_mouse.y, kDecimals)};
-    m_residualTable.ShowRecords();
+    rows[static_cast<std::size_t>(row)] = {AsKept(m_mouse.x, kDecimals), AsKept(m_mouse.y, kDecimals)};
+    table.ShowRecords();
     RecalcAll();
-    m_residualTable.SetActiveRecord(row + 1, 0);
+    table.SetActiveRecord(row + 1, 0);
     m_filling = false;
 }
 
@@ -358,7 +450,7 @@ void CTansuiResidualLineDlg::DrawBackground(CDC& dc) const {
     const ViewInf& view = m_viewInf;
     const SectionExtent shown = view.GetVisibleRange();
     const auto tools = dc.Select(CPen::Solid(kGridPen), CBrush::Null());
-    // A grid at a round pitch of about a sixth of the width, the same across and up.
+    // A grid at a round pitch of about a tenth of the width, the same across and up.
     double first = 0;
     double last = 0;
     double pitch = 0;
@@ -373,17 +465,15 @@ void CTansuiResidualLineDlg::DrawBackground(CDC& dc) const {
     }
     dc.SelectObject(CPen::Solid(kStagePen));
     for (const sTansuiLevelRow& row : m_model.rows) {
-        if (!isvalids(row.level)) {
-            continue;
-        }
-        view.Line(dc, {shown.left, row.level}, {shown.right, row.level});
-        // A water mark at the left end of a level that the grid shows.
-        if (row.level >= shown.bottom && row.level <= shown.top) {
-            const CPoint p = view.ToDevice({shown.left, row.level});
-            for (int k = 0; k < 3; ++k) {
-                dc.Line({p.x + 10 - 2 * k, p.y + 6 - 2 * k}, {p.x + 14 + 2 * k, p.y + 6 - 2 * k});
+        if (isvalids(row.level)) {
+            view.Line(dc, {shown.left, row.level}, {shown.right, row.level});
+            if (row.level >= shown.bottom && row.level <= shown.top) {
+                const CPoint p = view.ToDevice({shown.left, row.level});
+                for (int k = 0; k < 3; ++k) {
+                    dc.Line({p.x + 10 - 2 * k, p.y + 6 - 2 * k}, {p.x + 14 + 2 * k, p.y + 6 - 2 * k});
+                }
+                dc.Polygon({CPoint{p.x + 12, p.y - 2}, CPoint{p.x + 17, p.y - 10}, CPoint{p.x + 7, p.y - 10}});
             }
-            dc.Polygon({CPoint{p.x + 12, p.y - 2}, CPoint{p.x + 17, p.y - 10}, CPoint{p.x + 7, p.y - 10}});
         }
     }
     if (const CSpTopograph* ground = context.Ground()) {
@@ -397,7 +487,7 @@ void CTansuiResidualLineDlg::DrawBackground(CDC& dc) const {
         dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, kWaterPen});
         view.Polyline(dc, water->GetValidPoints());
     }
-    if (const std::optional<CSpSlideFace> slip = context.FittedSlipSurface()) {
+    if (const std::optional<CSpSlideFace> slip = m_withBedrock ? std::nullopt : context.FittedSlipSurface()) {
         dc.SelectObject(CPen::Solid(kSlipPen));
         // Arcs as short chords.
         if (const std::optional<ValueRange> span = slip->GetShapeRange()) {
@@ -417,17 +507,31 @@ void CTansuiResidualLineDlg::DrawBackground(CDC& dc) const {
 }
 
 void CTansuiResidualLineDlg::DrawOverlay(CDC& dc) const {
-    const ViewInf& view = m_viewInf;
-    const auto tools = dc.Select(CPen::Solid(kResidualPen, 2), CBrush::Null());
-    // Points that are not set keep their rows but are not drawn.
-    view.Polyline(dc, Valid(m_line));
-    const int row = m_residualTable.GetActiveRecord();
-    const int n = static_cast<int>(m_line.size());
+    DrawEdited(dc, m_viewInf, 1);
+    if (m_withBedrock) {
+        DrawEdited(dc, m_viewInf, 2);
+    }
+}
+
+void CTansuiResidualLineDlg::DrawEdited(CDC& dc, const ViewInf& view, int table) const {
+    const COLORREF color = table == 2 ? kBedrockPen : kResidualPen;
+    const std::vector<CDPoint>& edited = LineOf(table);
+    const auto tools = dc.Select(CPen::Solid(color, 2), CBrush::Null());
+    view.Polyline(dc, Valid(edited));
+    // The rubber band and the marker belong to the table that the mouse edits.
+    if (GetCurrentTable() != table) {
+        return;
+    }
+    const InputTable<Row>& sheet = table == 2 ? m_bedrockTable : m_residualTable;
+    const std::vector<Row>& rows = table == 2 ? m_bedrockRows : m_residualRows;
+    const int row = sheet.GetActiveRecord();
+    const int n = static_cast<int>(edited.size());
     if (m_mouseInput && m_mouseOver && n >= 1 && row >= 0) {
-        dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kResidualPen});
+        dc.SelectObject(CPen{ui::PenStyle::Dash, 1, color});
+        const auto pointOf = [&](int index) { return edited[static_cast<std::size_t>(index)]; };
         const auto band = [&](int index) {
-            if (index >= 0 && index < n && m_line[static_cast<std::size_t>(index)].IsValidPoint()) {
-                view.Line(dc, m_line[static_cast<std::size_t>(index)], m_mouse);
+            if (index >= 0 && index < n && pointOf(index).IsValidPoint()) {
+                view.Line(dc, pointOf(index), m_mouse);
             }
         };
         if (row == 0 && n >= 2) {
@@ -439,8 +543,8 @@ void CTansuiResidualLineDlg::DrawOverlay(CDC& dc) const {
             band(row + 1);
         }
     }
-    if (row >= 0 && row < static_cast<int>(m_residualRows.size())) {
-        const CDPoint marked(m_residualRows[row].x, m_residualRows[row].y);
+    if (row >= 0 && row < static_cast<int>(rows.size())) {
+        const CDPoint marked(rows[row].x, rows[row].y);
         if (marked.IsValidPoint()) {
             const CPoint p = view.ToDevice(marked);
             dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kMarker});
@@ -476,6 +580,11 @@ void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
     dc.Line(b, at(0.98, 0.33));
     dc.SelectObject(CPen::Solid(kSlipPen));
     dc.Polyline({at(0.14, 0.80), at(0.36, 0.88), at(0.70, 0.64), at(0.80, 0.14)});
+    // The stages with a circle search show the circle of the least Fs and, below it, the bedrock.
+    if (m_withBedrock) {
+        dc.SelectObject(CPen::Solid(kBedrockPen, 2));
+        dc.Polyline({at(0.02, 0.92), at(0.40, 0.93), at(0.98, 0.66)});
+    }
     dc.SelectObject(CPen::Solid(kGroundPen, 2));
     dc.Polyline({at(0.02, 0.80), at(0.18, 0.80), at(0.62, 0.14), at(0.98, 0.14)});
     const CFont small{.height = 11};
@@ -484,6 +593,9 @@ void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
     dc.TextOut(at(0.03, 0.61), "下降水位", {ui::HAlign::Left, ui::VAlign::Bottom});
     dc.TextOut(at(0.98, 0.46), "地下水位", {ui::HAlign::Right, ui::VAlign::Top});
     dc.TextOut(at(0.98, 0.31), "残留水位", {ui::HAlign::Right, ui::VAlign::Bottom});
+    if (m_withBedrock) {
+        dc.TextOut(at(0.98, 0.69), "基盤岩線", {ui::HAlign::Right, ui::VAlign::Top});
+    }
     for (const auto& [point, letter, align] : {std::tuple{a, "A", ui::TextAlign{ui::HAlign::Left, ui::VAlign::Bottom}},
                                                {b, "B", {ui::HAlign::Right, ui::VAlign::Middle}},
                                                {c, "C", {ui::HAlign::Right, ui::VAlign::Top}},
@@ -496,11 +608,11 @@ void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
 }
 
 void CTansuiResidualLineDlg::StoreLines() {
-    m_line = ReadLineFromTable(m_residualRows);
+    m_line = ReadLine();
     m_model.residualLine.SetPoints(m_line);
     m_model.residualLine.SetName(TrimString(m_residualName.GetValue()));
     // The fitted copy, which the view draws and registered cases take as their water, holds only points that are set.
-    CSpWaterLevel plain(m_model.residualLine.GetValidPoints());
+    const CSpWaterLevel plain(m_model.residualLine.GetValidPoints());
     CSpWaterLevel fitted;
     const CSpTopograph* ground = m_model.Context().Ground();
     const bool fits = CConditionList::GetFitWtoG() && ground && fitted.CreateFitSuii(*ground, plain);
@@ -517,5 +629,9 @@ void CTansuiResidualLineDlg::StoreLines() {
 
 void CTansuiResidualLineDlg::OnConfirm() {
     StoreLines();
+    if (m_withBedrock) {
+        m_model.bedrockLine.SetPoints(ReadLineFromTable(m_bedrockRows));
+        m_model.bedrockLine.SetName(TrimString(m_bedrockName.GetValue()));
+    }
     EndDialog(IDOK);
 }
