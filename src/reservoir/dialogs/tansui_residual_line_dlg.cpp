@@ -604,7 +604,8 @@ void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
                                                {f, "F", {ui::HAlign::Left, ui::VAlign::Bottom}}}) {
         dc.TextOut({point.x + (align.horizontal == ui::HAlign::Left ? 3 : -3), point.y}, letter, align);
     }
-    dc.TextOut(at(0.02, 0.97), "残留率 ＝ BCDE ／ ABCDEF", {ui::HAlign::Left, ui::VAlign::Bottom});
+    // Above the slope, clear of the lines.
+    dc.TextOut(at(0.02, 0.03), "残留率 ＝ BCDE ／ ABCDEF", {ui::HAlign::Left, ui::VAlign::Top});
 }
 
 void CTansuiResidualLineDlg::StoreLines() {
