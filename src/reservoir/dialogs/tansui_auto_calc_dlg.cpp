@@ -222,15 +222,6 @@ void AddStageSlices(const CTansuiData& data, const CTansui& stage, bool falling,
     }
 }
 
-void TakePlannedFsOfCase(CTansuiBase& method, const CCase& analysisCase) {
-    if (!isvalids(method.plannedFs)) {
-        method.plannedFs = analysisCase.plannedFs.normal;
-    }
-    if (!isvalids(method.plannedFsSeismic)) {
-        method.plannedFsSeismic = analysisCase.plannedFs.seismic;
-    }
-}
-
 }  // namespace
 
 CTansuiAutoCalcDlg::CTansuiAutoCalcDlg(CWnd* parent) : CDialog(parent, "自動計算－湛水斜面計算") {
