@@ -85,26 +85,16 @@ bool CAncOptionTopDownCheckDlg::IsRepeat() const {
     return analysisCase && analysisCase->IsRepeatCaseSetting();
 }
 
+// The top and the bottom of the cut are the ends of the parting of the two grounds, found when the case before the
+// cut was chosen and whenever the step opens.
 double CAncOptionTopDownCheckDlg::BandTop() const {
-    const CConditionList* list = m_driver.GetList();
-    const CCase* after = m_driver.GetCase();
-    if (!m_context.preCutCase || !after || !list) {
-        return kNotSet;
-    }
-    const CSpTopograph* before = m_context.preCutCase->GetActiveTopograph(*list);
-    const CSpTopograph* ground = after->GetActiveTopograph(*list);
-    return before && ground ? FindCutBand(*before, *ground).top : kNotSet;
+    const CConstructionData& construction = m_driver.construction;
+    return construction.preCutCase && construction.preCutHigh.IsValidPoint() ? construction.preCutHigh.y : kNotSet;
 }
 
 double CAncOptionTopDownCheckDlg::BandBottom() const {
-    const CConditionList* list = m_driver.GetList();
-    const CCase* after = m_driver.GetCase();
-    if (!m_context.preCutCase || !after || !list) {
-        return kNotSet;
-    }
-    const CSpTopograph* before = m_context.preCutCase->GetActiveTopograph(*list);
-    const CSpTopograph* ground = after->GetActiveTopograph(*list);
-    return before && ground ? FindCutBand(*before, *ground).bottom : kNotSet;
+    const CConstructionData& construction = m_driver.construction;
+    return construction.preCutCase && construction.preCutLow.IsValidPoint() ? construction.preCutLow.y : kNotSet;
 }
 
 int CAncOptionTopDownCheckDlg::AnchorColumns() const {
@@ -329,7 +319,8 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
     const ui::MessageOptions refusal{.icon = ui::MessageIcon::Exclamation, .caption = "アンカー照査"};
     CAnchorArray all;
     const int anchors = m_driver.data.areas.GetFullAreaAnchor(all);
-    if (!m_context.preCutCase) {
+    const std::optional<CCase>& preCut = m_driver.construction.preCutCase;
+    if (!preCut) {
         ui::MessageBox("切土前ケースが未選択です。", refusal);
         return;
     }
@@ -360,7 +351,7 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});
-        done = m_context.list && PrepareTopDownStages(m_driver, *m_context.preCutCase, *m_context.list, &message) &&
+        done = m_context.list && PrepareTopDownStages(m_driver, *preCut, *m_context.list, &message) &&
                m_driver.CalcFsFix(&message);
     }
     if (!done && !message.empty()) {

@@ -11,10 +11,13 @@
 #include "anchor/workflow/anc_option_calc_cond_dlg.h"
 #include "anchor/workflow/anc_option_force_dlg.h"
 #include "anchor/workflow/anc_option_haiti_dlg.h"
+#include "anchor/workflow/anc_option_pre_cut_dlg.h"
 #include "anchor/workflow/anc_option_tendon_dlg.h"
 #include "anchor/workflow/anchor_link_import.h"
+#include "anchor/workflow/pre_cut_case.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/dialogs/wait_message_dlg.h"
+#include "earthwork/planned_line/study/case_relation.h"
 #include "platform/base/files.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
@@ -29,7 +32,7 @@ constexpr int kRangeCount = 20;
 constexpr COLORREF kTendonFace = 0xF8FFE4;  // RGB(228, 255, 248)
 
 /// How the panel handles a step: which check it edits, whether it keeps a backup, and what its end does.
-enum class StepKind { CalcCond, Placement, Tendon, Force, ForceOrder, TopDownForce, NotBuilt };
+enum class StepKind { CalcCond, Placement, Tendon, Force, ForceOrder, PreCut, TopDownForce, NotBuilt };
 
 StepKind KindOf(int step) {
     switch (step) {
@@ -38,6 +41,7 @@ StepKind KindOf(int step) {
         case CAncOptionFlowDlg::kTendon: return StepKind::Tendon;
         case CAncOptionFlowDlg::kForce: return StepKind::Force;
         case CAncOptionFlowDlg::kForceOrder: return StepKind::ForceOrder;
+        case CAncOptionFlowDlg::kPreCut: return StepKind::PreCut;
         case CAncOptionFlowDlg::kTopDownForce: return StepKind::TopDownForce;
         default: return StepKind::NotBuilt;
     }
@@ -72,22 +76,22 @@ CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers 
       m_d21(drivers.topDown) {
     for (int step = 0; step < kStepCount; ++step) {
         m_buttons[step] = std::make_unique<CRoundColorButton>(kCaptions[step]);
-        if (step > 0) {
-            m_buttons[step]->OnClick([this, step] {
-                if (step == kClose) {
-                    OnButtonClose();
-                } else if (step == kLinkImport) {
-                    OnButtonLinkImport();
-                } else if (step == kPostCheck) {
-                    OpenPostCheck();
-                } else if (step == kOrderCheck || step == kTopDownCheck) {
-                    OpenStagedCheck(step);
-                } else {
-                    OpenStep(step);
-                }
-            });
-        }
     }
+    const auto handle = [this](int step, void (CAncOptionFlowDlg::*handler)()) {
+        m_buttons[step]->OnClick([this, handler] { (this->*handler)(); });
+    };
+    handle(kCalcCond, &CAncOptionFlowDlg::OnButtonCalcCond);
+    handle(kHaiti, &CAncOptionFlowDlg::OnButtonHaiti);
+    handle(kTendon, &CAncOptionFlowDlg::OnButtonTendon);
+    handle(kForce, &CAncOptionFlowDlg::OnButtonForce);
+    handle(kPostCheck, &CAncOptionFlowDlg::OnButtonPostCheck);
+    handle(kForceOrder, &CAncOptionFlowDlg::OnButtonForceOrder);
+    handle(kOrderCheck, &CAncOptionFlowDlg::OnButtonOrderCheck);
+    handle(kPreCut, &CAncOptionFlowDlg::OnButtonPreCut);
+    handle(kTopDownForce, &CAncOptionFlowDlg::OnButtonTopDownForce);
+    handle(kTopDownCheck, &CAncOptionFlowDlg::OnButtonTopDownCheck);
+    handle(kLinkImport, &CAncOptionFlowDlg::OnButtonLinkImport);
+    handle(kClose, &CAncOptionFlowDlg::OnButtonClose);
     m_buttons[kLinkImport]->normalColors.background = kWhiteFace;
     m_buttons[kTendon]->normalColors.background = kTendonFace;
     const auto button = [this](int step) -> CRoundColorButton& { return *m_buttons[step]; };
@@ -189,13 +193,15 @@ std::unique_ptr<CAncOptionStepDlg> CAncOptionFlowDlg::MakeStepDialog(int step) {
         case StepKind::Tendon: return std::make_unique<CAncOptionTendonDlg>(this, m_d19);
         case StepKind::Force: return std::make_unique<CAncOptionForceDlg>(this, m_d19, m_d19);
         case StepKind::ForceOrder: return std::make_unique<CAncOptionForceOrderDlg>(this, m_d20, m_d19);
+        case StepKind::PreCut:
+            return std::make_unique<CAncOptionPreCutDlg>(this, m_d21, m_context.results, m_context.cases);
         case StepKind::TopDownForce: return std::make_unique<CAncOptionForceDlg>(this, m_d21, m_d19);
         default: return nullptr;
     }
 }
 
 // The check after installation opens on the case's own slip surface, or over the circles of its search.
-void CAncOptionFlowDlg::OpenPostCheck() {
+void CAncOptionFlowDlg::OnButtonPostCheck() {
     if (m_sub || m_check) {
         return;
     }
@@ -240,6 +246,9 @@ void CAncOptionFlowDlg::OpenStagedCheck(int step) {
         m_check = std::move(dialog);
     }
     DropStaleResults(driver);
+    if (step == kTopDownCheck) {
+        CheckPreCutCase();
+    }
     m_subStep = step;
     m_check->Create(this);
     InvalidateView();
@@ -301,7 +310,13 @@ void CAncOptionFlowDlg::OpenStep(int step) {
         dialog->SetSavedRect(m_rects[step]);
     }
     dialog->OnReport([this](bool ok) { OnSubDialogEnd(ok); });
+    if (step == kPreCut) {
+        CheckPreCutCase();
+    }
     BackupDriver(driver);
+    if (step == kTopDownForce) {
+        CheckPreCutCase();
+    }
     m_sub = std::move(dialog);
     m_subStep = step;
     m_sub->Create(this);
@@ -360,6 +375,10 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
                 break;
             }
             case StepKind::Tendon: CollectTendon(static_cast<CAncOptionTendonDlg&>(*dialog)); break;
+            case StepKind::PreCut:
+                NotifyChanged();
+                ClearResults(21);
+                break;
             case StepKind::Force:
             case StepKind::ForceOrder:
             case StepKind::TopDownForce:
@@ -503,6 +522,48 @@ void CAncOptionFlowDlg::OnButtonLinkImport() {
     }
     InvalidateView();
     NotifyChanged();
+}
+
+void CAncOptionFlowDlg::CheckPreCutCase() {
+    CConstructionData& construction = m_d21.construction;
+    if (!construction.preCutCase) {
+        return;
+    }
+    if (IsPreCutCaseChanged()) {
+        construction.ClearPreCutCase();
+        ui::MessageBox(
+            CString("選択した時のケース情報から内容が変更されたため、設定した") + "切土前の" + "ケースをクリアします。",
+            {.icon = ui::MessageIcon::Information, .caption = "地形情報"});
+        m_d21.ClearData_Result();
+        NotifyChanged();
+    } else {
+        UpdatePreCutRange();
+    }
+    InvalidateView();
+}
+
+bool CAncOptionFlowDlg::IsPreCutCaseChanged() const {
+    const CConstructionData& construction = m_d21.construction;
+    const CCase* current = m_d21.GetCase();
+    const CConditionList* list = m_d21.GetList();
+    if (!construction.preCutCase || !current || !list) {
+        return false;
+    }
+    return ::IsPreCutCaseChanged(*construction.preCutCase, *current,
+                                 ListPreCutCandidates(*current, m_context.results, m_context.cases, *list), *list);
+}
+
+void CAncOptionFlowDlg::UpdatePreCutRange() {
+    CConstructionData& construction = m_d21.construction;
+    construction.ResetPreCutRange();
+    const CCase* current = m_d21.GetCase();
+    const CConditionList* list = m_d21.GetList();
+    if (!construction.preCutCase || !current || !list) {
+        return;
+    }
+    const PreCutEnds ends = FindPreCutEnds(GroundOf(*current, *list), GroundOf(*construction.preCutCase, *list), false);
+    construction.preCutHigh = ends.high;
+    construction.preCutLow = ends.low;
 }
 
 void CAncOptionFlowDlg::OnButtonClose() {

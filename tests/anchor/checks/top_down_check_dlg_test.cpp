@@ -71,9 +71,13 @@ struct TopDownCheck : AnchoredWedge {
         const Slope other({{kBefore}}, side);
         const int index = slope.list.Add(*other.analysisCase.GetActiveTopograph(other.list));
         before.SetActive(ShapeKind::Topograph, index);
+        // Chosen as the panel's step does: the cut runs from the toe at 0 m to the top at 10 m.
+        driver.construction.preCutCase = before;
+        driver.construction.preCutHigh = slope.On({10, 10});
+        driver.construction.preCutLow = slope.On({0, 0});
     }
 
-    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list, .preCutCase = &before}; }
+    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list}; }
 
     CCase before;
     CAnchorDriver reference;
@@ -148,10 +152,9 @@ TEST(TopDownCheck, EachStepHasItsCutVolumeAnchorsAndFs) {
 
 TEST(TopDownCheck, RefusesWithoutTheGroundBeforeTheCutAndClearsStaleResults) {
     TopDownCheck check;
-    AnchorCheckContext context = check.Context();
-    context.preCutCase = nullptr;
+    const std::optional<CCase> chosen = std::exchange(check.driver.construction.preCutCase, std::nullopt);
     check.driver.construction.stages = {{.elevation = 0, .anchorCount = 3}};
-    CAncOptionTopDownCheckDlg refusing(check.driver, check.reference, context, nullptr);
+    CAncOptionTopDownCheckDlg refusing(check.driver, check.reference, check.Context(), nullptr);
     refusing.Create();
     Window(refusing).Type("計画安全率 p.Fs =", 1.2);
     ExpectMessage("切土前ケースが未選択です。");
@@ -159,6 +162,7 @@ TEST(TopDownCheck, RefusesWithoutTheGroundBeforeTheCutAndClearsStaleResults) {
     EXPECT_FALSE(check.driver.IsResultExistSomewhere());
     refusing.DestroyWindow();
 
+    check.driver.construction.preCutCase = chosen;
     CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
     dialog.Create();
     Window w(dialog);

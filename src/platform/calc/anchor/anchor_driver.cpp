@@ -12,6 +12,7 @@
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/shapes/water_level.h"
 
 namespace {
 
@@ -159,6 +160,16 @@ void CConstructionData::Serialize(CArchive& ar) {
     ar.ExchangeCode(useLoadsOfCurrent, 0, 1);
     if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
         ar.ExchangeCode(slipChoice, 0, 2);
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithPreCutCase) {
+        ar.ExchangeCode(useWaterOfCurrent, 0, 1);
+        ar.Exchange(preCutCase, preCutHigh, preCutLow);
+        if (!preCutCase) {
+            ResetPreCutRange();
+        }
+    } else if (ar.IsLoading()) {
+        useWaterOfCurrent = 1;
+        ClearPreCutCase();
     }
 }
 
@@ -526,13 +537,37 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
         return false;
     }
 
+    // A check by top-down construction takes the water level and the loads of the case before the cut where the user
+    // chose them.
+    const CCase* sliced = m_case;
+    std::optional<CCase> withPreCutLoads;
+    const CSpWaterLevel* water = nullptr;
+    const CSpWaterLevel dry;
+    if (m_mode == AnchorCalcMode::TopDown && construction.preCutCase) {
+        const CCase& preCut = *construction.preCutCase;
+        if (construction.useLoadsOfCurrent == 0) {
+            withPreCutLoads = *m_case;
+            withPreCutLoads->SetInActiveAll(ShapeKind::OverLoad);
+            for (int i = 0; i < m_list->GetShapeCount(ShapeKind::OverLoad); ++i) {
+                if (preCut.IsActive(ShapeKind::OverLoad, i)) {
+                    withPreCutLoads->SetActive(ShapeKind::OverLoad, i);
+                }
+            }
+            sliced = &*withPreCutLoads;
+        }
+        if (construction.useWaterOfCurrent == 0) {
+            const CSpWaterLevel* before = preCut.GetActiveWaterLevel(*m_list);
+            water = before ? before : &dry;
+        }
+    }
+
     const std::vector<StepPlan> plans = PlanSteps();
     for (std::size_t step = 0; step < plans.size(); ++step) {
         const StepPlan& plan = plans[step];
         CArcAnchorResult result{
             .step = static_cast<int>(step), .anchorsInForce = plan.after, .elevation = plan.elevation};
         CSliceList slices;
-        if (slices.SetSliceArray(*m_list, *m_case, plan.strata, nullptr, plan.slipSurface) == CalcFault::None) {
+        if (slices.SetSliceArray(*m_list, *sliced, plan.strata, water, plan.slipSurface) == CalcFault::None) {
             std::shared_ptr<const CaseSection> section;
             const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
             const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), slices);
@@ -623,6 +658,12 @@ std::uint32_t CAnchorDriver::FixConditionKey() const {
     CArchive ar = CArchive::ForStoring();
     settings.Serialize(ar);
     construction.stages.empty() ? ar.Store(0) : ar.Store(static_cast<int>(construction.stages.size()));
+    if (m_mode == AnchorCalcMode::TopDown) {
+        ar.Store(construction.preCutCase ? construction.preCutCase->GetCaseName() : CString());
+        ar.Store(construction.useSlipOfCurrent);
+        ar.Store(construction.useWaterOfCurrent);
+        ar.Store(construction.useLoadsOfCurrent);
+    }
     if (m_case) {
         ar.Store(static_cast<int>(m_case->GetSikiSelect()));
         ar.Store(static_cast<int>(m_case->GetQuake()));
