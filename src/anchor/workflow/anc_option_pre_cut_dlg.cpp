@@ -246,6 +246,7 @@ void CAncOptionPreCutDlg::OnListButtonClicked(int row) {
     }
     m_list.ShowRecords();
     FillCompareTable();
+    OnListLeaveCell(row);
     RepaintView();
 }
 
