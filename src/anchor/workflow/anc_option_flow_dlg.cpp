@@ -155,6 +155,11 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
         driver->SetViewInfo(m_context.viewInfo);
         driver->SetWndPointer(m_context.view, nullptr);
         driver->SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase, m_context.repeatList);
+        if (!driver->searchKey) {
+            // A check that has never searched starts from the conditions of the case's search.
+            TakeArcCaseKeyToDriver(*driver);
+        }
+        PutDriverKeyToArcCase(*driver);
         if (driver->IsResultExistSomewhere()) {
             driver->RemakeContour(true);
         }
@@ -207,6 +212,7 @@ void CAncOptionFlowDlg::OnButtonPostCheck() {
     }
     const AnchorCheckContext context{
         .view = m_context.view, .list = m_context.list, .stored = m_context.results, .panel = this};
+    PutDriverKeyToArcCase(m_d19);
     if (m_context.arcCase) {
         auto dialog = std::make_unique<CAncOptionRepeatCheckDlg>(m_d19, context, this);
         if (m_savedKey) {
@@ -232,6 +238,7 @@ void CAncOptionFlowDlg::OpenStagedCheck(int step) {
         return;
     }
     CAnchorDriver& driver = DriverOfStep(step);
+    PutDriverKeyToArcCase(driver);
     const AnchorCheckContext context{
         .view = m_context.view, .list = m_context.list, .stored = m_context.results, .panel = this};
     if (step == kOrderCheck) {
@@ -280,18 +287,22 @@ void CAncOptionFlowDlg::CollectCheck() {
     const int step = std::exchange(m_subStep, 0);
     if (auto* circles = dynamic_cast<CAncOptionRepeatCheckDlg*>(dialog.get())) {
         m_rects[step] = circles->savedRect;
-        // The strength, crack and formula live in the search, which all three checks share: the other checks
-        // calculated under the earlier ones.
+        // The formula chosen in the check after installation is that of all three checks: the other two
+        // calculated under the earlier one.
         if (circles->IsRepeatCondChanged()) {
+            CopyCalcFormulaToDrivers(m_d19);
             ClearResults(20);
             ClearResults(21);
         }
+        TakeArcCaseKeyToDriver(m_d19);
     } else if (auto* order = dynamic_cast<CAncOptionOrderCheckDlg*>(dialog.get())) {
         m_rects[step] = order->savedRect;
         m_rects[kPostCheck] = order->detailRect;
+        TakeArcCaseKeyToDriver(m_d20);
     } else if (auto* topDown = dynamic_cast<CAncOptionTopDownCheckDlg*>(dialog.get())) {
         m_rects[step] = topDown->savedRect;
         m_rects[kPostCheck] = topDown->detailRect;
+        TakeArcCaseKeyToDriver(m_d21);
     }
     ui::DeleteLater(std::move(dialog));
 }
@@ -443,6 +454,34 @@ void CAncOptionFlowDlg::ClearResults(int mode) {
             driver->data.SetActiveNum(-1);
             driver->construction.selectedStage = -1;
         }
+    }
+}
+
+void CAncOptionFlowDlg::PutDriverKeyToArcCase(CAnchorDriver& driver) {
+    CArcCase* arc = m_context.arcCase;
+    if (!arc || !driver.searchKey) {
+        return;
+    }
+    arc->SetKey(driver.searchKey->key);
+    arc->GetStrength() = driver.searchKey->strength;
+}
+
+void CAncOptionFlowDlg::TakeArcCaseKeyToDriver(CAnchorDriver& driver) {
+    if (const CArcCase* arc = m_context.arcCase) {
+        driver.searchKey.emplace().Copy(arc->GetKey(), arc->GetStrength());
+    }
+}
+
+void CAncOptionFlowDlg::CopyCalcFormulaToDrivers(const CAnchorDriver& source) {
+    const CArcCase* arc = source.GetArcCase();
+    if (!m_context.arcCase || !arc) {
+        return;
+    }
+    for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
+        if (!driver->searchKey) {
+            driver->searchKey.emplace().Copy(arc->GetKey(), arc->GetStrength());
+        }
+        driver->searchKey->SetCalcSikiToAnchor(arc->GetKey(), arc->GetStrength());
     }
 }
 

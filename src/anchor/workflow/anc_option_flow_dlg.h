@@ -92,6 +92,14 @@ public:
     /// For the changes of the result-clearing rules: -1 all checks, else 19, 20 or 21.
     void ClearResults(int mode);
 
+    /// Each check keeps its own search conditions. While a check is worked on, the case's search holds them, since the
+    /// condition dialogs edit the search; a check without conditions of its own leaves the search as it is.
+    void PutDriverKeyToArcCase(CAnchorDriver& driver);
+    /// Takes the conditions that the search holds now as the check's own.
+    void TakeArcCaseKeyToDriver(CAnchorDriver& driver);
+    /// The formula, pore water, Pr form and strength of the search that `source` worked on, for all three checks.
+    void CopyCalcFormulaToDrivers(const CAnchorDriver& source);
+
     /// Drops the top-down check's case before the cut, with a message and its results, when the document no longer
     /// holds that case as it was chosen; else finds the ends of its cut anew.
     void CheckPreCutCase();

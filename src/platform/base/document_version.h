@@ -42,7 +42,7 @@ inline constexpr int kFirstVersionWithBatchTemplate = 473;
 inline constexpr int kFirstVersionWithGeotextile = 474;
 
 /// The first version that stores the case before the cut of the top-down anchor check, the ends of the cut and which
-/// case's water level the check takes.
+/// case's water level the check takes, and the search conditions of each anchor check.
 inline constexpr int kFirstVersionWithPreCutCase = 475;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.

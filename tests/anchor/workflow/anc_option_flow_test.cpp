@@ -193,6 +193,13 @@ TEST(AncOptionFlow, DamagedRecordsOfTheChecksAreRefusedOrUsable) {
     }
     Driver(host, 19).SetVornelData(&host.Case("現況"), &host.Conditions());
     ASSERT_TRUE(Driver(host, 19).CalcFsFix());
+    // The top-down check with its case before the cut and its own search conditions.
+    CConstructionData& construction = Driver(host, 21).construction;
+    construction.preCutCase = host.Case("現況");
+    construction.preCutHigh = {60, 120};
+    construction.preCutLow = {44, 112};
+    construction.useWaterOfCurrent = 0;
+    Driver(host, 21).searchKey.emplace();
     const std::string bytes = StoreDocument(host.Doc());
     std::size_t drivers = 0;
     for (int mode : {19, 20, 21}) {
@@ -251,15 +258,7 @@ TEST(AncOptionFlow, TheCheckAfterInstallationOpensOnTheSlipSurfaceAndEndsTheStep
 // three, the first and the last agreeing with the check after installation without and with all of them.
 TEST(AncOptionFlow, TheCheckByInstallationOrderGivesARowPerAnchorAndOneBefore) {
     Journey host;
-    // At 30° the main slip surface lies some 15.6 m (lowest anchor) to 17.6 m (highest) down the anchors: a free
-    // length of 20 m crosses it with every anchor.
-    for (int mode : {19, 20, 21}) {
-        LayAnchors(Driver(host, mode).data);
-        for (CAnchor& anchor : Driver(host, mode).data.areas.GetAt(0)->anchors) {
-            anchor.lengthFree = 20.0;
-        }
-    }
-    Window panel = OpenPanel(host, false);
+    Window panel = OpenPanel(host);
     panel.Click("アンカー力/\n打設順番");
     Window force = FindWindow("アンカー力");
     force.Click("下段から上段へ");

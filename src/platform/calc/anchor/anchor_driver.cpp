@@ -279,6 +279,7 @@ void CAnchorDriver::Copy(const CAnchorDriver& source) {
     currentResult = source.currentResult;
     m_lastFixCondition = source.m_lastFixCondition;
     lastArcCondition = source.lastArcCondition;
+    searchKey = source.searchKey;
     m_lastArcCase = source.m_lastArcCase;
 }
 
@@ -705,6 +706,11 @@ void CAnchorDriver::Serialize(CArchive& ar) {
         ar.Require(m_children.size() == m_meshes.size(), "探索結果の子の数が一致しません");
     } else {
         m_children.assign(m_meshes.size(), std::nullopt);
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithPreCutCase) {
+        ar.Exchange(searchKey);
+    } else if (ar.IsLoading()) {
+        searchKey.reset();
     }
     m_serial.clear();
     m_serialStep = -1;

@@ -222,6 +222,9 @@ public:
     void SetLastArcCondition(const CRepeateKeyVer6& key, const CRepWeakCrackKey& crack);
     /// The conditions that SetLastArcCondition recorded; Init forgets them.
     CLastArcCondition lastArcCondition;
+    /// The check's own search conditions, which its search takes while it is the one worked on; none until the check
+    /// first takes those of a search.
+    std::optional<CRepeateKeyVer6> searchKey;
 
     void Serialize(CArchive& ar);
 
