@@ -311,3 +311,38 @@ TEST(AncOptionFlow, TheTopDownCheckOpensFromThePanelAndNeedsTheGroundBeforeTheCu
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// Each check keeps its own search conditions: the search holds those of the check that is open, an edit there stays
+// with that check, and the user's own conditions come back when the panel closes.
+TEST(AncOptionFlow, EachCheckKeepsItsOwnSearchConditions) {
+    Journey host("acads_1a");
+    CArcCase& arc = *host.Doc().Searches().FindOrAdd(host.Case("search-bishop"));
+    host.Ask(CountermeasureKind::AnchorWorkflow, "search-bishop");
+    Window panel = FindWindow(kPanel);
+    for (int mode : {19, 20, 21}) {
+        ASSERT_TRUE(Driver(host, mode).searchKey) << mode;
+        EXPECT_EQ(Driver(host, mode).searchKey->key, arc.GetKey()) << mode;
+    }
+    const ArcLimit limit{.enabled = true, .lower = 10, .upper = 20};
+    panel.Click({"照査", 0});
+    arc.GetKey().limits[0] = limit;  // as the arc-limit dialog of the check by installation order does
+    FindWindow("打設順序による照査").Click("閉じる");
+    EXPECT_EQ(Driver(host, 20).searchKey->key.limits[0], limit);
+    EXPECT_FALSE(Driver(host, 19).searchKey->key.limits[0].enabled);
+    EXPECT_FALSE(Driver(host, 21).searchKey->key.limits[0].enabled);
+
+    panel.Click({"照査", 1});
+    EXPECT_FALSE(arc.GetKey().limits[0].enabled) << "the search holds the top-down check's conditions";
+    FindWindow("逆巻き施工による照査").Click("閉じる");
+    panel.Click({"照査", 0});
+    EXPECT_EQ(arc.GetKey().limits[0], limit);
+    FindWindow("打設順序による照査").Click("閉じる");
+    panel.Click("閉じる");
+    EXPECT_FALSE(arc.GetKey().limits[0].enabled);
+}
+
+}  // namespace
+}  // namespace test
