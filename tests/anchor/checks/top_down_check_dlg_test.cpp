@@ -11,6 +11,7 @@
 #include "common/hub_link.h"
 #include "platform/base/angle.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
@@ -258,6 +259,31 @@ TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
     w.Click("OK");
     EXPECT_EQ(receiver.reports, (std::vector<WPARAM>{2, 1}));
     EXPECT_EQ(dialog.GetSteps().front().elevation, 7.123);
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test
+namespace test {
+namespace {
+
+// Ten anchors make fourteen columns: the window opens wide enough for all of them, and does not widen only later.
+TEST(TopDownCheck, OpensWideEnoughForEveryAnchorColumn) {
+    TopDownCheck check;
+    check.driver.data.areas.GetAt(0)->count = 10;
+    check.driver.data.areas.GetAt(0)->spacing = 1;
+    check.driver.data.DataConstruct(-1);
+    for (int i = 0; i < 5; ++i) {
+        check.driver.construction.stages.push_back({.elevation = 5.0 - i, .anchorCount = 2 * i});
+    }
+    CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    EXPECT_EQ(SheetDriver(w, "安全率Fs").Headings().size(), 14u);
+    const double opened = dialog.GetWindowRect().Width();
+    DoEventsVC();
+    EXPECT_EQ(dialog.GetWindowRect().Width(), opened);
+    EXPECT_GT(opened, 900);
     dialog.DestroyWindow();
 }
 
