@@ -17,6 +17,7 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
@@ -29,9 +30,9 @@ const char* const kStaleNotice = "古い計算結果は消去しました。";
 
 /// Whether the first `count` anchors, highest head first, can all be installed when the cut has reached `elevation`:
 /// they are drilled from the top down. The check bounds the band by the bottom of the cut.
-bool IsAnchorColumnAvailable(std::span<const CAnchor> anchors, int count, double elevation, double bottom, double top) {
-    for (int i = 0; i < count && i < static_cast<int>(anchors.size()); ++i) {
-        if (!IsHeadAvailable(anchors[static_cast<size_t>(i)].head.y, elevation, bottom, top)) {
+bool IsAnchorColumnAvailable(const CShape& heads, int count, double elevation, double bottom, double top) {
+    for (int i = 0; i < count && i < heads.GetSize(); ++i) {
+        if (!IsHeadAvailable(heads.GetAt(i).y, elevation, bottom, top)) {
             return false;
         }
     }
@@ -169,16 +170,18 @@ ResultTable CAncOptionTopDownCheckDlg::Table() const {
                    }
                    return cell;
                }});
-    const std::span<const CAnchor> anchors = m_driver.data.GetCalcList();
+    CShape heads;
+    m_driver.data.GetAnchorHeadList(heads);
+    heads.SortY(true);
     for (int k = 0; k < AnchorColumns(); ++k) {
-        table.Add({.heading = Format("No\n%d", k + 1), .cell = [&stages, anchors, k, bottom, top](int row) {
+        table.Add({.heading = Format("No\n%d", k + 1), .cell = [&stages, heads, k, bottom, top](int row) {
                        const CConstructionData::Stage& stage = stages[static_cast<size_t>(row)];
                        const bool installed =
                            k < stage.anchorCount &&
                            std::ranges::find(stage.excluded, static_cast<unsigned>(k)) == stage.excluded.end();
                        ResultCell cell = ShownCell(installed ? "●" : "", ui::HAlign::Center);
                        if (isvalids(stage.elevation) &&
-                           !IsAnchorColumnAvailable(anchors, k + 1, stage.elevation, bottom, top)) {
+                           !IsAnchorColumnAvailable(heads, k + 1, stage.elevation, bottom, top)) {
                            cell.background = kNotApplyingBack;
                        }
                        return cell;

@@ -8,6 +8,7 @@
 #include "platform/base/document_version.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/model/over_load.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/stratum.h"
 #include "platform/input/soils/stratum_prop.h"
@@ -109,6 +110,14 @@ void CAnchorData::Copy(const CAnchorData& source) {
 
 CAnchorStepInfo* CAnchorData::GetAtStep(int index) {
     return index < 0 || index >= GetSizeStep() ? nullptr : &m_steps[static_cast<std::size_t>(index)];
+}
+
+void CAnchorData::GetAnchorHeadList(CShape& heads) const {
+    std::vector<CDPoint> points;
+    for (const CAnchor& anchor : m_calc) {
+        points.push_back(anchor.head);
+    }
+    heads.SetPoints(std::move(points));
 }
 
 CAnchor* CAnchorData::GetArrayAnchor(int index) {
