@@ -35,9 +35,9 @@ enum Effect { kRestraining = 0, kTightening = 1 };
 
 }  // namespace
 
-CAncOptionDetailDlg::CAncOptionDetailDlg(CAnchorDriver& driver, CWnd* parent)
+CAncOptionDetailDlg::CAncOptionDetailDlg(CWnd* parent)
     : CDialog(parent, "アンカー詳細"),
-      m_driver(driver),
+      m_none(std::make_unique<CAnchorDriver>()),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
         m_detail,
@@ -48,17 +48,19 @@ CAncOptionDetailDlg::CAncOptionDetailDlg(CAnchorDriver& driver, CWnd* parent)
     m_note.SetForeColor(kRed);
 }
 
+CAncOptionDetailDlg::~CAncOptionDetailDlg() = default;
+
 bool CAncOptionDetailDlg::WithNAlpha() const {
-    const CCase* analysisCase = m_driver.GetCase();
+    const CCase* analysisCase = Driver().GetCase();
     return analysisCase && analysisCase->IsCalcBishopJanbu();
 }
 
 std::vector<const CAnchor*> CAncOptionDetailDlg::RowAnchors() {
     CAnchorArray ranged;
-    m_driver.data.areas.GetFullAreaAnchor(ranged);
+    Driver().data.areas.GetFullAreaAnchor(ranged);
     std::vector<const CAnchor*> rows(ranged.size(), nullptr);
-    for (int i = 0; i < m_driver.data.GetSizeAllAnchor(); ++i) {
-        CAnchor* anchor = m_driver.data.GetArrayAnchor(i);
+    for (int i = 0; i < Driver().data.GetSizeAllAnchor(); ++i) {
+        CAnchor* anchor = Driver().data.GetArrayAnchor(i);
         anchor->listIndex = i;
         const int k = ranged.SearchAnchorIndexID(*anchor);
         if (k >= 0) {
@@ -66,14 +68,14 @@ std::vector<const CAnchor*> CAncOptionDetailDlg::RowAnchors() {
         }
     }
     // A row for each anchor of the calculation list; rows that no anchor matches stay empty.
-    rows.resize(static_cast<size_t>(m_driver.data.GetSizeAllAnchor()), nullptr);
+    rows.resize(static_cast<size_t>(Driver().data.GetSizeAllAnchor()), nullptr);
     return rows;
 }
 
 void CAncOptionDetailDlg::OnInitDialog() {
-    m_inForce = static_cast<int>(m_driver.data.GetActiveNum());
+    m_inForce = static_cast<int>(Driver().data.GetActiveNum());
     m_rows = RowAnchors();
-    const CCase* analysisCase = m_driver.GetCase();
+    const CCase* analysisCase = Driver().GetCase();
     const bool janbu = analysisCase && analysisCase->IsCalcJanbu();
     m_phFormula.SetWindowText(janbu ? "※ Ph=Po･cosβ/cosα" : "※ Ph=Po･cosβ");
     m_psFormula.SetWindowText(WithNAlpha() ? "Ps=Po･sinβ･tanφ/nα" : "Ps=Po･sinβ･tanφ");
@@ -88,7 +90,7 @@ void CAncOptionDetailDlg::OnInitDialog() {
 }
 
 ResultTable CAncOptionDetailDlg::DetailTable() const {
-    const CAnchorData& data = m_driver.data;
+    const CAnchorData& data = Driver().data;
     const int effect = data.effect;
     const bool fromSlip = data.frictionFromSlip != 0;
     const bool si = CUnitFilter::IsEnableSIUnit();
@@ -212,7 +214,7 @@ ResultTable CAncOptionDetailDlg::TotalsTable() const {
             ps += isvalids(anchor->resultNormal.ps) ? anchor->resultNormal.ps : 0.0;
         }
     }
-    const int effect = m_driver.data.effect;
+    const int effect = Driver().data.effect;
     ResultTable table{.rowCount = 1};
     table.Add({.heading = " ", .cell = [](int) { return Text("合計"); }});
     if (WithNAlpha()) {

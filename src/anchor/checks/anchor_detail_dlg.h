@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "common/study_ui/result_sheet.h"
@@ -14,7 +15,11 @@ class CAnchorDriver;
 /// the opener computes their values first.
 class CAncOptionDetailDlg : public ui::CDialog {
 public:
-    explicit CAncOptionDetailDlg(CAnchorDriver& driver, CWnd* parent = nullptr);
+    explicit CAncOptionDetailDlg(CWnd* parent = nullptr);
+    ~CAncOptionDetailDlg() override;
+
+    /// The check whose anchors it shows, borrowed; set before the window is made. Without one the tables are empty.
+    void SetDriver(CAnchorDriver* driver) { m_driver = driver; }
 
     /// The table as the clipboard gets it: a heading line, a line per anchor and the line of the totals.
     CString GetClipboardText() const;
@@ -29,7 +34,11 @@ private:
     ResultTable TotalsTable() const;
     bool WithNAlpha() const;
 
-    CAnchorDriver& m_driver;
+    /// The driver that was set, or an empty one.
+    CAnchorDriver& Driver() const { return m_driver ? *m_driver : *m_none; }
+
+    CAnchorDriver* m_driver = nullptr;
+    std::unique_ptr<CAnchorDriver> m_none;
     std::vector<const CAnchor*> m_rows;
     int m_inForce = 0;
 

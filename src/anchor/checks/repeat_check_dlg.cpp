@@ -692,7 +692,8 @@ void CAncOptionRepeatCheckDlg::OnAnchorDetail() {
     const long active = m_driver.data.GetActiveNum();
     m_driver.data.SetActiveNum(afterInstallation ? m_driver.data.GetSizeAllAnchor() : result->anchorsInForce);
     m_context.InvalidateView();
-    CAncOptionDetailDlg dialog(m_driver, this);
+    CAncOptionDetailDlg dialog(this);
+    dialog.SetDriver(&m_driver);
     dialog.DoModal();
     m_driver.data.SetActiveNum(afterInstallation ? -1 : active);
     m_context.InvalidateView();

@@ -2,8 +2,11 @@
 
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/post_check/top_down_step_case.h"
+#include "common/dialogs/add_case_dlg.h"
 #include "common/planned_fs.h"
 #include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/calc_res_array.h"
 #include "platform/calc/methods/janbu.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
@@ -45,13 +48,14 @@ CAnchorPostCheckDlg::CAnchorPostCheckDlg(CAnchorDriver& driver, const AnchorChec
         m_formulaSheet,
         ui::Row{m_plannedFsCaption, m_plannedFs, m_plannedFsText, m_copyConditions, ui::Stretch{}, m_calculate},
         ui::Group{"計算結果", m_result},
-        ui::Row{m_anchorDetail, m_print, m_cad, m_copy, ui::Stretch{}, OkButton("閉じる")},
+        ui::Row{m_anchorDetail, m_print, m_cad, m_copy, ui::Stretch{}, m_addCase, OkButton("閉じる")},
     });
     m_copyConditions.OnClick([this] { OnCopyConditions(); });
     m_calculate.OnClick([this] { OnCalculate(); });
     m_anchorDetail.OnClick([this] { OnAnchorDetail(); });
     m_print.OnClick([this] { OnPrint(); });
     m_cad.OnClick([this] { OnCadOut(); });
+    m_addCase.OnClick([this] { OnAddCase(); });
     m_plannedFs.OnKillFocus([this] { ApplyPlannedFs(); });
 }
 
@@ -68,6 +72,8 @@ void CAnchorPostCheckDlg::InitControls() {
     m_plannedFsText.ShowWindow(!panel);
     m_calculate.ShowWindow(panel);
     m_copyConditions.ShowWindow(panel);
+    m_addCase.ShowWindow(m_mode == PostCheckMode::TopDown);
+    CRepeatCondUtil::SetCalcCondSheetTitle(m_formulaSheet);
     if (!panel) {
         SetWindowText("安定計算");
     }
@@ -195,6 +201,7 @@ void CAnchorPostCheckDlg::EnableOutputButtons() {
     for (ui::Button* button : {&m_anchorDetail, &m_print, &m_cad, static_cast<ui::Button*>(&m_copy)}) {
         button->EnableWindow(any);
     }
+    m_addCase.EnableWindow(CanAddCase());
 }
 
 void CAnchorPostCheckDlg::StorePlannedFs() {
@@ -262,11 +269,18 @@ void CAnchorPostCheckDlg::OnAnchorDetail() {
         data.SetActiveNum(data.GetSizeAllAnchor());
     }
     m_context.InvalidateView();
-    // The details show the anchors as the current result has them; without one they show the anchors as placed.
+    // The details show the anchors as the current result has them; without one they show the anchors as placed. A
+    // step of a top-down check stands on its own ground, which only the driver's step calculation knows.
     if (const CArcAnchorResult* result = m_driver.GetCurrentResult()) {
-        CalculateAnchorsOnSlipSurface(m_driver, result->anchorsInForce);
+        if (m_driver.GetMode() == AnchorCalcMode::TopDown) {
+            data.SetCalcArrayAnchorHaiti();
+            m_driver.CalcFsFixModeManual(result->step);
+        } else {
+            CalculateAnchorsOnSlipSurface(m_driver, result->anchorsInForce);
+        }
     }
-    CAncOptionDetailDlg dialog(m_driver, this);
+    CAncOptionDetailDlg dialog(this);
+    dialog.SetDriver(&m_driver);
     dialog.DoModal();
     if (ownsActive) {
         data.SetActiveNum(-1);
@@ -310,6 +324,25 @@ void CAnchorPostCheckDlg::OnCadOut() {
     }
     EnableWindow(true);
     SetFocus();
+}
+
+bool CAnchorPostCheckDlg::CanAddCase() const {
+    return m_mode == PostCheckMode::TopDown && m_context.list && MakeTopDownStepCase(m_driver, m_context.preCutCase);
+}
+
+void CAnchorPostCheckDlg::OnAddCase() {
+    if (!CanAddCase()) {
+        return;
+    }
+    std::optional<TopDownStepCase> step = MakeTopDownStepCase(m_driver, m_context.preCutCase);
+    const StudyContext context{.view = m_context.view, .list = m_context.list, .workingCase = &step->base};
+    CCalcResArray registered;
+    if (RegisterVariant(context, std::move(step->variant), AddCasePrompt(), registered)) {
+        if (m_context.stored) {
+            m_context.stored->Add(registered);
+        }
+        ui::NotifyAnchorCaseRegistered();
+    }
 }
 
 CString CAnchorPostCheckDlg::GetClipboardText() const {

@@ -64,6 +64,9 @@ private:
     void OnAnchorDetail();
     void OnPrint();
     void OnCadOut();
+    /// "ケース登録" of a top-down check: the current step with its ground becomes a case.
+    void OnAddCase();
+    bool CanAddCase() const;
 
     CAnchorDriver& m_driver;
     AnchorCheckContext m_context;
@@ -78,8 +81,10 @@ private:
     ui::Button m_cad{"CAD出力"};
     ui::Button m_print{"印刷"};
     ui::Button m_anchorDetail{"アンカー詳細"};
+    ui::Button m_addCase{"ケース登録"};
     CCheckCaseSheet m_caseSheet;
-    CCheckFormulaSheet m_formulaSheet;
+    /// Made with the headings that it shows until InitControls writes those of the checks.
+    CCheckFormulaSheet m_formulaSheet{{"計算式", "Cφ番号", "由来", "粘着力 C(tf/㎡)", "内部摩擦角 φ(°)"}};
     CResultSheet m_result{1};
     ui::NumberField m_plannedFs{{.decimals = 3, .min = 0.0, .max = 9.999}};
     ui::IconButton m_copy;

@@ -82,6 +82,8 @@ std::vector<InputColumn<CReferenceValueDlg::Line>> CReferenceValueDlg::ShownColu
 CReferenceValueDlg::CReferenceValueDlg(CWnd* parent, Table table)
     : CDialog(parent, table.title),
       m_cohesionRow(table.cohesionRow),
+      m_openingColumn(table.openingColumn),
+      m_openingHeading(table.openingHeading),
       m_lines(ShownLines(table)),
       m_table(ShownColumns(table), {.showRecordHeadings = false, .readOnly = true}),
       m_field(FieldFormat(table)) {
@@ -96,11 +98,17 @@ CReferenceValueDlg::CReferenceValueDlg(CWnd* parent, Table table)
         ui::Row{ui::Stretch{}, m_unitAbove},
         m_table,
         ui::Row{table.symbol, m_field, m_unitAfter, ui::Stretch{}},
-        Format("参考文献 : グラウンドアンカー設計・施工基準 同解説 %s", table.page),
+        table.source,
         kCitedYear,
         ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
     });
     m_table.OnRecordClick([this](int line, int column) { OnPick(line, column); });
+}
+
+void CReferenceValueDlg::OnInitDialog() {
+    if (m_openingColumn >= 0) {
+        m_table.SetFieldHeading(m_openingColumn, m_openingHeading);
+    }
 }
 
 void CReferenceValueDlg::OnPick(int line, int column) {
@@ -135,8 +143,10 @@ CRefSkinFrictionDlg::CRefSkinFrictionDlg(CWnd* parent)
            .stress = true,
            .decimals = 2,
            .max = 99.99,
-           .page = "P.78",
-           .columns = TextColumns({{"地 盤", ""}, {"項 目", ""}, {"", "摩擦抵抗"}, {"", "摩擦抵抗"}, {"", "摩擦抵抗"}}),
+           .source = "参考文献 : グラウンドアンカー設計・施工基準 同解説 P.78",
+           .columns = TextColumns({{"", ""}, {"項 目", ""}, {"", "摩擦抵抗"}, {"", "摩擦抵抗"}, {"", "摩擦抵抗"}}),
+           .openingColumn = 0,
+           .openingHeading = "地 盤",
            .rows = {{"岩 盤", "硬 岩", "1.50", "～", "2.50"},
                     {"", "軟 岩", "1.00", "～", "1.50"},
                     {"", "風化岩", "0.60", "～", "1.00"},
@@ -165,9 +175,11 @@ CRefBondStressDlg::CRefBondStressDlg(CWnd* parent)
                    .stress = true,
                    .decimals = 2,
                    .max = 99.99,
-                   .page = "P.76",
+                   .source = "参考文献 : グラウンドアンカー設計・施工基準 同解説 P.76",
                    .columns = TextColumns(
-                       {{"", ""}, {"グラウトの\n設計基準強度", ""}, {"18", ""}, {"24", ""}, {"30", ""}, {"40 ≦", ""}}),
+                       {{"", ""}, {"グラウトの 設計基準強度", ""}, {"18", ""}, {"24", ""}, {"30", ""}, {"40 ≦", ""}}),
+                   .openingColumn = 1,
+                   .openingHeading = "グラウトの\n設計基準強度",
                    .rows = {{"ランクB", kTendonKinds, "1.00", "1.20", "1.35", "1.50"},
                             {"〃", "異形PC鋼棒", "1.40", "1.60", "1.80", "2.00"},
                             {"ランクA", kTendonKinds, "", "0.80", "0.90", "1.00"},
@@ -182,7 +194,7 @@ CRefPullOutFsDlg::CRefPullOutFsDlg(CWnd* parent)
                                   .stress = false,
                                   .decimals = 1,
                                   .max = 9.9,
-                                  .page = "P.77",
+                                  .source = "参考文献 : グラウンドアンカー設計・施工基準 同解説 P.77",
                                   .columns = TextColumns({{"", ""}, {"", ""}, {"安全率", ""}, {"", ""}, {"", ""}}),
                                   .rows = {{"ランクB", "", "1.5", "", ""},
                                            {"ランクA", "(常時)", "2.5", "", ""},

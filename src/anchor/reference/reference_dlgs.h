@@ -25,8 +25,11 @@ protected:
         bool stress;         ///< A stress in N/mm², shown in f/mm² in the gravitational units.
         int decimals;
         double max;
-        const char* page;  ///< The page of the cited standard.
+        const char* source;  ///< The line that cites the standard and its page.
+        /// The headings as the table is made, and the one that is written over them when the dialog opens.
         std::vector<ui::SheetColumn> columns;
+        int openingColumn = -1;
+        const char* openingHeading = "";
         std::vector<std::vector<std::string>> rows;
         /// The texts whose values are divided by 10 in the gravitational units: the columns counted from 0, and the
         /// first so many rows.
@@ -41,6 +44,7 @@ protected:
     CReferenceValueDlg(CWnd* parent, Table table);
 
 private:
+    void OnInitDialog() override;
     void OnOK() override;
     /// A line of the table: the text of each of its columns.
     using Line = std::vector<std::string>;
@@ -51,6 +55,8 @@ private:
     static ui::NumberFormat FieldFormat(const Table& table);
 
     bool m_cohesionRow;
+    int m_openingColumn;
+    const char* m_openingHeading;
     double m_picked = kNotSet;
     std::vector<Line> m_lines;
     InputTable<Line> m_table;

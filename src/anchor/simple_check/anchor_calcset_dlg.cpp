@@ -30,11 +30,9 @@ double DefaultPhi(const CAnchorData& data) {
     if (!face) {
         return kNotSet;
     }
-    int code = (face->IsIncludeRev() ? 1 : 0) + (face->HasStrengthType(StrengthType::Specified1) ? 2 : 0) +
-               (face->HasStrengthType(StrengthType::Specified2) ? 4 : 0);
-    if (face->HasStrengthType(StrengthType::Stratum) || face->HasStrengthType(StrengthType::StratumNoCohesion)) {
-        code = 0;
-    }
+    const int code = face->IsIncludeTisoti() ? 0
+                                             : (face->IsIncludeRev() ? 1 : 0) + (face->IsIncludeSiteiti(0) ? 2 : 0) +
+                                                   (face->IsIncludeSiteiti(1) ? 4 : 0);
     switch (code) {
         case 1: {
             const int id = analysisCase->GetCFID(*list);
@@ -79,34 +77,34 @@ void CAnchorCalcsetDlg::ControlInitialize() {
     if (!m_data) {
         return;
     }
-    m_gradient.SetValue(m_data->inclinationMode);
+    SetRadioKobaiChoice(m_data->inclinationMode);
     m_alpha.SetValue(m_data->inclinationAngle);
-    m_formula.SetValue(m_data->fsFormula);
+    SetRadioSikiChoice(m_data->fsFormula);
     if (!isvalids(m_data->tanPhi)) {
         m_data->tanPhi = TanPhiOf(DefaultPhi(*m_data));
     }
-    m_effect.SetValue(m_data->effect);
+    SetRadioKokaChoice(m_data->effect);
     m_tanPhi.SetValue(CUnitFilter::RoundUnit(m_data->tanPhi, UnitKind::TanPhi));
     m_phi.SetValue(PhiOf(m_data->tanPhi));
-    m_designLoad.SetValue(m_data->designLoad);
+    SetRadioTdChoice(m_data->designLoad);
     m_td.SetValue(m_data->model.tDirect);
     CommonControlAction();
 }
 
 void CAnchorCalcsetDlg::GetData(CAnchorData* target) const {
-    target->inclinationMode = m_gradient.GetValue();
+    target->inclinationMode = GetRadioKobaiChoice();
     target->inclinationAngle = m_alpha.GetValue();
-    target->fsFormula = m_formula.GetValue();
-    target->effect = m_effect.GetValue();
+    target->fsFormula = GetRadioSikiChoice();
+    target->effect = GetRadioKokaChoice();
     target->tanPhi = m_tanPhi.GetValue();
-    target->designLoad = m_designLoad.GetValue();
+    target->designLoad = GetRadioTdChoice();
     target->model.tDirect = m_td.GetValue();
 }
 
 void CAnchorCalcsetDlg::CommonControlAction() {
-    const bool alpha = m_gradient.GetValue() == 2;
-    const bool friction = m_effect.GetValue() != 0;
-    const bool direct = m_designLoad.GetValue() != 1;
+    const bool alpha = GetRadioKobaiChoice() == 2;
+    const bool friction = GetRadioKokaChoice() != 0;
+    const bool direct = GetRadioTdChoice() != 1;
     for (ui::Control* control : std::initializer_list<ui::Control*>{&m_alphaName, &m_alpha, &m_alphaUnit}) {
         control->EnableWindow(alpha);
     }

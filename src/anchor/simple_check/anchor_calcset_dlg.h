@@ -31,6 +31,16 @@ public:
     void SetRadioTdChoice(int choice) { m_designLoad.SetValue(choice); }
 
 private:
+    /// The slip-surface gradient: 0 by the drawing, 1 the plain mean, 2 the angle α.
+    int GetRadioKobaiChoice() const { return m_gradient.GetValue(); }
+    void SetRadioKobaiChoice(int choice) { m_gradient.SetValue(choice); }
+    /// The formula that counts the anchor force: 0 on both sides, 1 with the resisting force.
+    int GetRadioSikiChoice() const { return m_formula.GetValue(); }
+    void SetRadioSikiChoice(int choice) { m_formula.SetValue(choice); }
+    /// The restraining effect: 0 "引き止め", 1 "締め付け", 2 both.
+    int GetRadioKokaChoice() const { return m_effect.GetValue(); }
+    void SetRadioKokaChoice(int choice) { m_effect.SetValue(choice); }
+
     void OnPhi();
     void OnTanPhi();
     void OnNext();

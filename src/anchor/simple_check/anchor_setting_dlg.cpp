@@ -73,8 +73,9 @@ void PlacementRange::Store(const CShape* ground, CAnchorStepInfo& step) const {
 }
 
 CAnchorSettingDlg::CAnchorSettingDlg()
-    : m_directionPicture({.width = 150, .height = 110, .grows = false},
-                         [this](CDC& dc, const CRect& area) { DrawDirection(dc, area, m_direction.GetValue() == 0); }),
+    : m_directionPicture(
+          {.width = 150, .height = 110, .grows = false},
+          [this](CDC& dc, const CRect& area) { DrawDirection(dc, area, GetRadioAnchorDirection() == 0); }),
       m_dyPicture({.width = 150, .height = 90, .grows = false}, &CAnchorSettingDlg::DrawDy) {
     std::vector<std::string> items;
     for (int i = 1; i <= CAnchorData::kStepCount; ++i) {
@@ -165,7 +166,7 @@ void CAnchorSettingDlg::ControlInitialize() {
         control->ShowWindow(staged);
     }
     // The staged cut installs from the top down as it excavates; the order of the ranges is never offered.
-    m_order.SetValue(std::clamp(m_data->buildOrder, 0, 1));
+    SetRadioAnchorBuild(std::clamp(m_data->buildOrder, 0, 1));
     m_order.ShowWindow(!staged);
     m_order[2].ShowWindow(false);
     m_mouse.SetValue(true);
@@ -181,7 +182,7 @@ void CAnchorSettingDlg::CommonHaitiEdit(int range) {
     m_x.SetValue(shown.reference.x);
     m_y.SetValue(shown.reference.y);
     m_inputGuard = false;
-    m_direction.SetValue(shown.upward ? 0 : 1);
+    SetRadioAnchorDirection(shown.upward ? 0 : 1);
     m_offset.SetValue(shown.offset);
     m_count.SetValue(shown.count > 0 ? shown.count : kNotSet);
     m_pitch.SetValue(shown.pitch);
@@ -194,7 +195,7 @@ void CAnchorSettingDlg::GetBaseHaitiData(CAnchorData* data, int range) const {
     }
     const double count = m_count.GetValue();
     PlacementRange entered{.reference = {m_x.GetValue(), m_y.GetValue()},
-                           .upward = m_direction.GetValue() == 0,
+                           .upward = GetRadioAnchorDirection() == 0,
                            .offset = m_offset.GetValue(),
                            .count = isvalids(count) ? static_cast<int>(std::lround(count)) : -1,
                            .pitch = m_pitch.GetValue()};
@@ -291,11 +292,29 @@ void CAnchorSettingDlg::ClearShown() {
             {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = kClearCaption}) != IDOK) {
         return;
     }
-    if (CAnchorStepInfo* step = m_data ? m_data->GetAtStep(m_shownRange) : nullptr) {
-        step->DeleteData();
+    if (m_data) {
+        CommonDataClear(m_data, m_shownRange);
     }
     CommonHaitiEdit(m_shownRange);
     Repaint();
+}
+
+void CAnchorSettingDlg::CommonDataClear(CAnchorData* data, int range) {
+    if (CAnchorStepInfo* step = data->GetAtStep(range)) {
+        step->DeleteData();
+    }
+}
+
+void CAnchorSettingDlg::CommonDataAllClear(bool keepDy) {
+    for (int i = 0; i < m_data->GetSizeStep(); ++i) {
+        CommonDataClear(m_data, i);
+    }
+    m_data->model.theta = kNotSet;
+    m_data->spacing = kNotSet;
+    m_data->model.lengthBody = kNotSet;
+    if (!keepDy) {
+        m_data->dy = kNotSet;
+    }
 }
 
 void CAnchorSettingDlg::ClearAll() {
@@ -305,12 +324,7 @@ void CAnchorSettingDlg::ClearAll() {
         !m_data) {
         return;
     }
-    for (int i = 0; i < m_data->GetSizeStep(); ++i) {
-        m_data->GetAtStep(i)->DeleteData();
-    }
-    m_data->model.theta = kNotSet;
-    m_data->spacing = kNotSet;
-    m_data->model.lengthBody = kNotSet;
+    CommonDataAllClear(true);
     m_theta.SetValue(kNotSet);
     m_spacing.SetValue(kNotSet);
     m_bodyLength.SetValue(kNotSet);
@@ -325,7 +339,7 @@ void CAnchorSettingDlg::OnOrder() {
     if (!m_data) {
         return;
     }
-    m_data->buildOrder = m_order.GetValue();
+    m_data->buildOrder = GetRadioAnchorBuild();
     m_data->SetActiveNum(-1);
     Repaint();
 }
@@ -412,19 +426,17 @@ bool CAnchorSettingDlg::IsCheckData(CString& text) const {
             continue;
         }
         any = true;
-        const bool entered = step.start.IsValidPoint() && step.count > 0 &&
-                             (step.count == 1 || (isvalids(step.pitch) && step.pitch > 0.0));
+        const int spans = step.GetSpanTotal();
+        const bool entered =
+            step.start.IsValidPoint() && spans >= 0 && (spans == 0 || (isvalids(step.pitch) && step.pitch > 0.0));
         if (!entered) {
             text = Format("(配置設定 - 範囲 %d)", i + 1);
             return false;
         }
     }
-    for (int i = 0; i < scratch.GetSizeStep(); ++i) {
-        const CAnchorStepInfo& step = *scratch.GetAtStep(i);
-        if (!step.IsEmpty() && !step.end.IsValidPoint()) {
-            text = Format("(適切な場所に配置されていません - 範囲 %d)", i + 1);
-            return false;
-        }
+    if (const int off = scratch.IsHaitiOnTopograph(); off >= 0) {
+        text = Format("(適切な場所に配置されていません - 範囲 %d)", off + 1);
+        return false;
     }
     if (!any) {
         text = "(配置なし)";

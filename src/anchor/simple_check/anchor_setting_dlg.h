@@ -69,6 +69,16 @@ private:
     void OnBodyLength();
     void ClearShown();
     void ClearAll();
+    /// Empties one range of `data`.
+    static void CommonDataClear(CAnchorData* data, int range);
+    /// Empties every range and forgets θ, a and La, and dy unless it is kept.
+    void CommonDataAllClear(bool keepDy);
+    /// 0 "上段方向", 1 "下段方向".
+    int GetRadioAnchorDirection() const { return m_direction.GetValue(); }
+    void SetRadioAnchorDirection(int choice) { m_direction.SetValue(choice); }
+    /// The installation order: 0 from the top down, 1 from the bottom up.
+    int GetRadioAnchorBuild() const { return m_order.GetValue(); }
+    void SetRadioAnchorBuild(int choice) { m_order.SetValue(choice); }
     void OnFreeLength();
     void OnOrder();
     static void DrawDirection(CDC& dc, const CRect& area, bool upward);

@@ -42,25 +42,82 @@ CAnchorKikakuDlg::CAnchorKikakuDlg()
       m_content(ContentLayout()) {
     SetLayout(ui::Column{m_content, ui::Stretch{}, ui::Row{ui::Stretch{}, m_back, m_next}});
     m_sheet.Bind(m_standard);
-    m_sheet.OnRecordChanged([this](int, int field) {
-        if (field == kDiameterField) {
-            TakeDiameter();
-        }
-        ResetSpread();
-    });
-    m_fromDictionary.OnClick([this] { KikakuSelection(); });
-    m_register.OnClick([this] { KikakuEntry(); });
-    m_fromTalvex.OnClick([this] { KikakuUseTalvex(); });
-    m_rank.OnChange([this] { OnRank(); });
-    m_tysOff.OnChange([this] { ResetSpread(); });
-    m_taubOff.OnChange([this] { ResetSpread(); });
+    m_sheet.OnRecordChanged([this](int record, int field) { OnChangeSheetAnc(record, field); });
+    m_fromDictionary.OnClick([this] { OnButtonBuzaiDainyu(); });
+    m_register.OnClick([this] { OnButtonBuzaiToroku(); });
+    m_fromTalvex.OnClick([this] { OnButtonBuzaiUseTalvex(); });
+    m_rank.OnChange([this] { OnRadioBuzaiType(); });
+    m_tysOff.OnChange([this] { OnChkTys(); });
+    m_taubOff.OnChange([this] { OnChkTaub(); });
     for (ui::NumberField* field : {&m_kTus, &m_kTys, &m_allowFactor, &m_tau, &m_taub, &m_pullOutFs}) {
-        field->OnKillFocus([this] { ResetSpread(); });
+        field->OnKillFocus([this] { OnKillFocusEditBuzai(); });
     }
-    m_aboutFactor.OnClick([this] { CAboutAllowFactorDlg(this).DoModal(); });
-    m_refTau.OnClick([this] { TakeReference<CRefSkinFrictionDlg>(m_tau); });
-    m_refTaub.OnClick([this] { TakeReference<CRefBondStressDlg>(m_taub); });
-    m_refFs.OnClick([this] { TakeReference<CRefPullOutFsDlg>(m_pullOutFs); });
+    m_aboutFactor.OnClick([this] { OnButtonRef1(); });
+    m_refTau.OnClick([this] { OnButtonRef2(); });
+    m_refTaub.OnClick([this] { OnButtonRef3(); });
+    m_refFs.OnClick([this] { OnButtonRef4(); });
+    m_next.OnClick([this] { OnButtonAncGoNext(); });
+    m_back.OnClick([this] { OnButtonAncGoBack(); });
+}
+
+void CAnchorKikakuDlg::OnChangeSheetAnc(int /*record*/, int field) {
+    if (field == kDiameterField) {
+        TakeDiameter();
+    }
+    ResetSpread();
+}
+
+void CAnchorKikakuDlg::OnButtonBuzaiDainyu() {
+    KikakuSelection();
+}
+
+void CAnchorKikakuDlg::OnButtonBuzaiToroku() {
+    KikakuEntry();
+}
+
+// The page asks only when a program is linked; the other callers of the conversation say so themselves.
+void CAnchorKikakuDlg::OnButtonBuzaiUseTalvex() {
+    if (!m_talking && GetRegisteredTalvexPath().empty()) {
+        ui::MessageBox(kNoTalvexMessage, {.icon = ui::MessageIcon::Question});
+        return;
+    }
+    KikakuUseTalvex();
+}
+
+void CAnchorKikakuDlg::OnChkTys() {
+    ResetSpread();
+}
+
+void CAnchorKikakuDlg::OnChkTaub() {
+    ResetSpread();
+}
+
+void CAnchorKikakuDlg::OnKillFocusEditBuzai() {
+    ResetSpread();
+}
+
+void CAnchorKikakuDlg::OnButtonRef1() {
+    CAboutAllowFactorDlg(this).DoModal();
+}
+
+void CAnchorKikakuDlg::OnButtonRef2() {
+    TakeReference<CRefSkinFrictionDlg>(m_tau);
+}
+
+void CAnchorKikakuDlg::OnButtonRef3() {
+    TakeReference<CRefBondStressDlg>(m_taub);
+}
+
+void CAnchorKikakuDlg::OnButtonRef4() {
+    TakeReference<CRefPullOutFsDlg>(m_pullOutFs);
+}
+
+void CAnchorKikakuDlg::OnButtonAncGoNext() {
+    ui::Call(m_goNext);
+}
+
+void CAnchorKikakuDlg::OnButtonAncGoBack() {
+    ui::Call(m_goBack);
 }
 
 ui::Item CAnchorKikakuDlg::ContentLayout() {
@@ -150,7 +207,11 @@ void CAnchorKikakuDlg::ResetSpread() {
     m_tag.SetWindowText(ForceText(forces.tag));
     m_ta2.SetWindowText(ForceText(scratch.Get_MinTdForLa()));
     m_td.SetWindowText(ForceText(scratch.Get_Td()));
-    m_register.EnableWindow(scratch.designLoad == 1);
+    SetEnableKikakuEntry(scratch.designLoad == 1);
+}
+
+void CAnchorKikakuDlg::SetEnableKikakuEntry(int enable) {
+    m_register.EnableWindow(enable != 0);
 }
 
 void CAnchorKikakuDlg::ControlSetTendon(bool allowableMode, bool /*tysOff*/, bool taubOff) {
@@ -181,7 +242,7 @@ bool CAnchorKikakuDlg::IsCheckData(CString& text) const {
     return true;
 }
 
-void CAnchorKikakuDlg::OnRank() {
+void CAnchorKikakuDlg::OnRadioBuzaiType() {
     const RankFactors& factors = kRankFactors[m_rank.GetValue() == 1 ? 1 : 0];
     m_kTus.SetValue(factors.onTus);
     m_kTys.SetValue(factors.onTys);
@@ -223,10 +284,6 @@ void CAnchorKikakuDlg::KikakuEntry() {
 
 void CAnchorKikakuDlg::KikakuUseTalvex() {
     if (m_talking) {
-        return;
-    }
-    if (GetRegisteredTalvexPath().empty()) {
-        ui::MessageBox(kNoTalvexMessage, {.icon = ui::MessageIcon::Question});
         return;
     }
     m_talking = true;

@@ -22,8 +22,8 @@ public:
     void SetCollector(std::function<void(CAnchorData&)> collect) { m_collect = std::move(collect); }
     /// The view that draws the anchors; repainted after a change of dA.
     void SetViewWindow(CWnd* view) { m_view = view; }
-    void OnNext(ui::Handler handler) { m_next.OnClick(std::move(handler)); }
-    void OnBack(ui::Handler handler) { m_back.OnClick(std::move(handler)); }
+    void OnNext(ui::Handler handler) { m_goNext = std::move(handler); }
+    void OnBack(ui::Handler handler) { m_goBack = std::move(handler); }
 
     void ControlInitialize() { SetSpreadValueInitialize(); }
     /// Fills the controls from the working data and recalculates.
@@ -46,7 +46,26 @@ private:
     void KikakuSelection();
     void KikakuEntry();
     void KikakuUseTalvex();
-    void OnRank();
+    /// Enables "規格登録" when `enable` is nonzero.
+    void SetEnableKikakuEntry(int enable);
+
+    void OnButtonBuzaiDainyu();
+    void OnButtonBuzaiToroku();
+    void OnButtonBuzaiUseTalvex();
+    /// Either rank sets the load factors of its rank.
+    void OnRadioBuzaiType();
+    void OnChkTys();
+    void OnChkTaub();
+    void OnKillFocusEditBuzai();
+    /// A cell of the standard changed; `field` is its row.
+    void OnChangeSheetAnc(int record, int field);
+    /// "説明" and the three "参照 ..." of τ, τb and Fs.
+    void OnButtonRef1();
+    void OnButtonRef2();
+    void OnButtonRef3();
+    void OnButtonRef4();
+    void OnButtonAncGoNext();
+    void OnButtonAncGoBack();
     /// Puts a standard into the sheet and sets the two switches from the values that it lacks.
     void TakeStandard(const CAnchorElement& standard);
     /// Writes the sheet's dA into the working data and repaints the view.
@@ -63,6 +82,8 @@ private:
     CWnd* m_view = nullptr;
     std::function<void(CAnchorData&)> m_collect;
     bool m_talking = false;
+    ui::Handler m_goNext;
+    ui::Handler m_goBack;
 
     std::vector<CAnchorElement> m_standard{1};  ///< The sheet's one record.
     InputTable<CAnchorElement> m_sheet;

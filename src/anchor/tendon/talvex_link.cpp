@@ -5,10 +5,9 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/base/cp932.h"
+#include "anchor/tendon/dde_operations.h"
 #include "platform/base/files.h"
 #include "platform/ui/application.h"
-#include "platform/ui/program_link.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -78,10 +77,10 @@ bool MayStart(TalvexCaller caller, const CString& path) {
 }
 
 /// Waits for the program to say that it is ready; false, having said why, when it does not.
-bool Connect(ui::ProgramLink& link, CTalvexStatus& status, const TalvexLimits& limits) {
+bool Connect(CDDEOperations& link, CTalvexStatus& status, const TalvexLimits& limits) {
     const Clock::time_point start = Clock::now();
     while (true) {
-        if (const std::optional<std::string> line = link.TakeLine(); line && line->starts_with("READY")) {
+        if (link.DDEinitiate()) {
             return true;
         }
         const long seconds = SecondsSince(start);
@@ -106,18 +105,17 @@ bool Connect(ui::ProgramLink& link, CTalvexStatus& status, const TalvexLimits& l
 }
 
 /// Asks for a standard and waits for the user's choice in the program: the last standard before "SERVERCLOSE".
-std::optional<std::string> WaitForStandard(ui::ProgramLink& link, CTalvexStatus& status) {
+std::optional<std::string> WaitForStandard(CDDEOperations& link, CTalvexStatus& status) {
     std::optional<std::string> answer;
-    link.Send("TENDON_KIKAKU");
+    link.callDDEexecute("TENDON_KIKAKU");
     Clock::time_point last = Clock::now();
     while (true) {
         if (status.IsCancelRequested()) {
-            link.Send("APPLI_END");
+            link.callDDEexecute("APPLI_END");
             status.SetResponseInfo(-1);
             return std::nullopt;
         }
-        const std::optional<std::string> line = link.TakeLine();
-        if (!line) {
+        if (!link.GetAdviceFlag()) {
             if (!link.IsRunning()) {
                 // A connection that breaks off counts as a cancel in the program.
                 status.SetResponseInfo(-1);
@@ -129,7 +127,8 @@ std::optional<std::string> WaitForStandard(ui::ProgramLink& link, CTalvexStatus&
             continue;
         }
         last = Clock::now();
-        const CString advice = FromCp932(*line);
+        CString advice;
+        link.callDDEgetadvice(advice);
         if (advice.starts_with("CANCELED")) {
             continue;
         }
@@ -149,7 +148,7 @@ std::optional<std::string> WaitForStandard(ui::ProgramLink& link, CTalvexStatus&
 
 CTalvexStatus::CTalvexStatus() : Button("Talvex") {
     SetToolTip("クリックすると中止します");
-    OnClick([this] { m_cancel = true; });
+    OnClick([this] { OnStaticShowPasstimeEmagency(); });
     ShowWindow(false);
 }
 
@@ -219,9 +218,9 @@ std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, CTalvexSta
     struct EndTalk {
         ~EndTalk() { g_talking = false; }
     } endTalk;
-    ui::ProgramLink link;
+    CDDEOperations link;
     status.SetResponseInfo(-1000);
-    if (!link.Start(path, {"/DDE"})) {
+    if (!link.DDEcreateProcess(path, {"/DDE"})) {
         status.SetResponseInfo(-1);
         Exclaim("Talvexを起動できません。\n\n" + link.Failure());
         return std::nullopt;
@@ -231,6 +230,7 @@ std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, CTalvexSta
     }
     const std::optional<std::string> answer = WaitForStandard(link, status);
     status.SetResponseInfo(-1);
+    link.DDEterminate();
     if (!answer || answer->empty()) {
         return std::nullopt;
     }

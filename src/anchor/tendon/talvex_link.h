@@ -25,6 +25,9 @@ public:
     bool IsCancelRequested() const { return m_cancel; }
 
 private:
+    /// A click on the status asks the conversation to stop.
+    void OnStaticShowPasstimeEmagency() { m_cancel = true; }
+
     bool m_cancel = false;
 };
 

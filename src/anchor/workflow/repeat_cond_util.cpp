@@ -72,11 +72,14 @@ void CCheckCaseSheet::Show(const CAnchorDriver& driver) {
 }
 
 // The heading of the cohesion stays in kN whatever the unit switch says.
-CCheckFormulaSheet::CCheckFormulaSheet()
+const CCheckFormulaSheet::Headings CCheckFormulaSheet::kHeadings = {"計算式", "C,φ\n番号", "由来", "粘着力\nC(kN/㎡)",
+                                                                    "内部摩擦角\nφ(°)"};
+
+CCheckFormulaSheet::CCheckFormulaSheet(const Headings& headings)
     : InputTable(
-          {Shown("計算式", &CheckFormulaRow::formula, 14), Shown("C,φ\n番号", &CheckFormulaRow::strengthNumber, 4),
-           Shown("由来", &CheckFormulaRow::origin, 4), Shown("粘着力\nC(kN/㎡)", &CheckFormulaRow::cohesion, 6),
-           Shown("内部摩擦角\nφ(°)", &CheckFormulaRow::friction, 6)},
+          {Shown(headings[0], &CheckFormulaRow::formula, 14), Shown(headings[1], &CheckFormulaRow::strengthNumber, 4),
+           Shown(headings[2], &CheckFormulaRow::origin, 4), Shown(headings[3], &CheckFormulaRow::cohesion, 6),
+           Shown(headings[4], &CheckFormulaRow::friction, 6)},
           {.visibleRows = 1, .leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
 
 void CCheckFormulaSheet::Show(const CAnchorDriver& driver) {
@@ -86,6 +89,12 @@ void CCheckFormulaSheet::Show(const CAnchorDriver& driver) {
 
 void CRepeatCondUtil::SetCaseHeaderSheet(const CAnchorDriver& driver, CCheckCaseSheet& sheet) {
     sheet.Show(driver);
+}
+
+void CRepeatCondUtil::SetCalcCondSheetTitle(CCheckFormulaSheet& sheet) {
+    for (std::size_t field = 0; field < CCheckFormulaSheet::kHeadings.size(); ++field) {
+        sheet.SetFieldHeading(static_cast<int>(field), CCheckFormulaSheet::kHeadings[field]);
+    }
 }
 
 void CRepeatCondUtil::SetCalcCondSheetRow(const CAnchorDriver& driver, CCheckFormulaSheet& sheet) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "common/controls/input_table.h"
@@ -36,6 +37,8 @@ public:
     static CheckFormulaRow FormulaRow(const CAnchorDriver& driver);
 
     static void SetCaseHeaderSheet(const CAnchorDriver& driver, CCheckCaseSheet& sheet);
+    /// Writes the five headings of the formula table, whatever headings it was made with.
+    static void SetCalcCondSheetTitle(CCheckFormulaSheet& sheet);
     static void SetCalcCondSheetRow(const CAnchorDriver& driver, CCheckFormulaSheet& sheet);
 
     /// "地層値", "地層値 C = 0", "指定値１  Ｃ=…　φ=…" and the like; empty for the back-calculated types.
@@ -78,7 +81,12 @@ private:
 /// The one-row sheet of the formula and the strength number of a check's case.
 class CCheckFormulaSheet : public InputTable<CheckFormulaRow> {
 public:
-    CCheckFormulaSheet();
+    /// The headings of the formula, the strength number, its origin, the cohesion and the friction angle.
+    using Headings = std::array<const char*, 5>;
+    /// The headings that CRepeatCondUtil::SetCalcCondSheetTitle writes.
+    static const Headings kHeadings;
+
+    explicit CCheckFormulaSheet(const Headings& headings = kHeadings);
     void Show(const CAnchorDriver& driver);
 
 private:

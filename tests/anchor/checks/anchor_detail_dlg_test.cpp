@@ -44,7 +44,8 @@ const double kPs3 = 60 * std::sin(ToRadians(40));   // 38.57
 
 TEST(AnchorDetail, ShowsEachAnchorsShareAndTheirTotals) {
     Detailed wedge(Formula::Bishop, 2);
-    CAncOptionDetailDlg dialog(wedge.driver);
+    CAncOptionDetailDlg dialog;
+    dialog.SetDriver(&wedge.driver);
     ExpectDialog("アンカー詳細", [&](Window& w) {
         SheetDriver sheet(w, "使用");
         ASSERT_EQ(sheet.RowCount(), 3);
@@ -81,7 +82,8 @@ TEST(AnchorDetail, TheEffectLeavesOutWhatItDoesNotCount) {
     };
     for (const Case c : {Case{0, true, false}, Case{1, false, true}, Case{2, true, true}}) {
         Detailed wedge(Formula::Fellenius, c.effect);
-        CAncOptionDetailDlg dialog(wedge.driver);
+        CAncOptionDetailDlg dialog;
+        dialog.SetDriver(&wedge.driver);
         ExpectDialog("アンカー詳細", [&](Window& w) {
             SheetDriver sheet(w, "使用");
             EXPECT_EQ(sheet.Text("引止効果Ph (kN/m)", 1) == "-", !c.ph) << c.effect;
@@ -101,7 +103,8 @@ TEST(AnchorDetail, AFrictionAngleFromTheSlipSurfaceIsItsArctangent) {
     Detailed wedge(Formula::Fellenius, 2);
     wedge.driver.data.frictionFromSlip = 1;
     wedge.driver.data.GetArrayAnchor(0)->tanPhiSlip = 1.0;
-    CAncOptionDetailDlg dialog(wedge.driver);
+    CAncOptionDetailDlg dialog;
+    dialog.SetDriver(&wedge.driver);
     ExpectDialog("アンカー詳細", [&](Window& w) {
         SheetDriver sheet(w, "使用");
         EXPECT_EQ(sheet.Text("内部摩擦角φ (°)", 1), "45.0000");
@@ -114,7 +117,8 @@ TEST(AnchorDetail, AFrictionAngleFromTheSlipSurfaceIsItsArctangent) {
 TEST(AnchorDetail, TheClipboardHasTheSheetsFieldsAndTheTotalsUnderPhAndPs) {
     for (const Formula formula : {Formula::Fellenius, Formula::Janbu}) {
         Detailed wedge(formula, 2);
-        CAncOptionDetailDlg dialog(wedge.driver);
+        CAncOptionDetailDlg dialog;
+        dialog.SetDriver(&wedge.driver);
         ExpectDialog("アンカー詳細", [&](Window& w) {
             w.Click("データをクリップボードにコピー");
             w.Close();

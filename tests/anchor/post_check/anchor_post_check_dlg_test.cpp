@@ -1,11 +1,17 @@
 #include "anchor/post_check/anchor_post_check_dlg.h"
 
 #include <cmath>
+#include <deque>
 
 #include <gmock/gmock.h>
 
 #include "anchor/checks/anchor_check_fixture.h"
+#include "anchor/checks/top_down_stages.h"
+#include "anchor/post_check/top_down_step_case.h"
 #include "platform/base/angle.h"
+#include "platform/calc/calc_res_array.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
@@ -152,6 +158,166 @@ TEST(PostCheck, PrintsTheCaseOnItsSlipSurfaceAgainstTheChecksPlannedFsAndRestore
     w.Click("CAD出力");
     EXPECT_EQ(check.view.cadRequests, 1);
     dialog.DestroyWindow();
+}
+
+/// A host that makes the cases it is asked for, unless it refuses.
+class CaseMaker : public ui::HostMainWindow {
+public:
+    CaseMaker() { ui::SetMainWindow(this); }
+    ~CaseMaker() override { ui::SetMainWindow(nullptr); }
+
+    std::deque<CCase> cases;
+    bool refuses = false;
+
+private:
+    CCase* OnCreateCase(const std::string&) override { return refuses ? nullptr : &cases.emplace_back(); }
+};
+
+// The ground before the cut runs level at 10 m from x = 5 and falls at 45° to 0 at x = −5. Dug down to 0, the step's
+// ground is the wedge's finished face, and no anchor acts before it: Fs = S/T of the wedge, as in the tables above.
+const Points kBeforeCut = {{-10, 0}, {-5, 0}, {5, 10}, {40, 10}, {40, -10}, {-10, -10}};
+
+struct TopDownStep : PostCheck {
+    TopDownStep() {
+        driver.SetMode(AnchorCalcMode::TopDown);
+        driver.data.calcMode = static_cast<int>(AnchorCalcMode::TopDown);
+        const Slope other({{kBeforeCut}}, Side::AsWritten);
+        before = slope.analysisCase;
+        before.SetActive(ShapeKind::Topograph, slope.list.Add(*other.analysisCase.GetActiveTopograph(other.list)));
+        slope.SetWater({{-10, -5}, {40, -5}});
+        before.SetActive(ShapeKind::WaterLevel, slope.analysisCase.GetActive(ShapeKind::WaterLevel));
+        driver.construction.stages = {{.elevation = 0, .anchorCount = 3}};
+        driver.data.plannedFs = 1.2;
+    }
+
+    bool Calculate() {
+        driver.data.SetCalcArrayAnchorHaiti();
+        return PrepareTopDownStages(driver, before, slope.list, nullptr) && driver.CalcFsFix();
+    }
+
+    AnchorCheckContext Context() {
+        return {.view = &view, .list = &slope.list, .stored = &stored, .preCutCase = &before};
+    }
+
+    CCase before;
+    CCalcResArray stored;
+    CaseMaker host;
+};
+
+TEST(PostCheck, ATopDownStepRegistersItsGroundAndSlipSurfaceAsACase) {
+    TopDownStep check;
+    ASSERT_TRUE(check.Calculate());
+    const CConstructionHeight& step = check.driver.construction.stages[0];
+    ASSERT_TRUE(step.slipSurface.has_value());
+    const CString ownSlip = check.slope.analysisCase.GetActiveSlideFace(check.slope.list)->GetName();
+    const int slipSurfaces = check.slope.list.GetShapeCount(ShapeKind::SlideFace);
+
+    CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr, PostCheckMode::TopDown);
+    ExpectDialog("安定計算", [&](Window& w) {
+        EXPECT_TRUE(w.IsEnabled("ケース登録"));
+        // The formula table shows the headings of the checks, not those it was made with.
+        EXPECT_TRUE(SheetDriver::IsShown(w, "C,φ\n番号"));
+        EXPECT_FALSE(SheetDriver::IsShown(w, "Cφ番号"));
+        ExpectDialog("ケースの登録", [](Window& names) {
+            names.Type("ケース名", "掘削Step1");
+            names.Click("OK");
+        });
+        w.Click("ケース登録");
+        w.Click("閉じる");
+    });
+    dialog.DoModal();
+
+    ASSERT_EQ(check.host.cases.size(), 1u);
+    EXPECT_EQ(check.host.cases.front().GetCaseName(), "掘削Step1");
+    ASSERT_EQ(check.stored.GetSize(), 1);
+    const CCase& made = check.host.cases.front();
+    const CConditionList& list = check.slope.list;
+    // The case stands on the ground of the step with the slip surface fitted to it, under a name of its own.
+    EXPECT_EQ(made.GetActiveTopograph(list)->GetValidPoints(), *step.outline);
+    const CSpSlideFace* slip = made.GetActiveSlideFace(list);
+    ASSERT_NE(slip, nullptr);
+    EXPECT_EQ(list.GetShapeCount(ShapeKind::SlideFace), slipSurfaces + 1);
+    EXPECT_NE(slip->GetName(), ownSlip);
+    EXPECT_EQ(slip->GetValidPoints(), step.slipSurface->GetValidPoints());
+    // The step carries no water level of its own, so the case keeps that of the case it starts from.
+    EXPECT_EQ(made.GetActive(ShapeKind::WaterLevel), check.slope.analysisCase.GetActive(ShapeKind::WaterLevel));
+    // Without anchors the case gives the step's Fs before installation, S/T by the ordinary method.
+    EXPECT_NEAR(CalculateStability(list, made).result.fs, kS / kT, 5e-4);
+}
+
+// The loads, and with them the case to start from, come from one case; the strength set and cracks of the slip surface
+// from the case whose slip surface the check takes.
+TEST(PostCheck, ATopDownStepCaseStartsFromTheCasesThatTheConstructionDataName) {
+    TopDownStep check;
+    check.slope.analysisCase.generalCrack.x = 12;
+    check.before.generalCrack.x = 3;
+    ASSERT_TRUE(check.Calculate());
+    const int currentGround = check.slope.analysisCase.GetActive(ShapeKind::Topograph);
+    const int beforeGround = check.before.GetActive(ShapeKind::Topograph);
+    const struct {
+        int loadsOfCurrent;
+        int slipOfCurrent;
+        int ground;
+        double crackX;
+    } cases[] = {
+        {1, 1, currentGround, 12}, {0, 1, beforeGround, 12}, {1, 0, currentGround, 3}, {0, 0, beforeGround, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.loadsOfCurrent * 10 + c.slipOfCurrent);
+        check.driver.construction.useLoadsOfCurrent = c.loadsOfCurrent;
+        check.driver.construction.useSlipOfCurrent = c.slipOfCurrent;
+        const std::optional<TopDownStepCase> made = MakeTopDownStepCase(check.driver, &check.before);
+        ASSERT_TRUE(made.has_value());
+        EXPECT_EQ(made->base.GetActive(ShapeKind::Topograph), c.ground);
+        EXPECT_EQ(made->base.generalCrack.x, c.crackX);
+    }
+    // A case that the construction data name must be there.
+    EXPECT_FALSE(MakeTopDownStepCase(check.driver, nullptr).has_value());
+}
+
+TEST(PostCheck, ATopDownStepWithoutResultOrGroundRegistersNothing) {
+    TopDownStep check;
+    const auto expectNothing = [&](const char* why) {
+        SCOPED_TRACE(why);
+        CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr, PostCheckMode::TopDown);
+        ExpectDialog("安定計算", [&](Window& w) {
+            EXPECT_FALSE(w.IsEnabled("ケース登録"));
+            w.Click("閉じる");
+        });
+        dialog.DoModal();
+        EXPECT_TRUE(check.host.cases.empty());
+    };
+    expectNothing("no result");
+    // A result whose step has no ground of its own, as when the stages were not prepared.
+    check.driver.data.SetCalcArrayAnchorHaiti();
+    ASSERT_TRUE(check.driver.CalcFsFix());
+    expectNothing("no ground");
+    // The other openers offer no registration.
+    ASSERT_TRUE(check.Calculate());
+    CAnchorPostCheckDlg byOrder(check.driver, check.Context(), nullptr, PostCheckMode::ByOrder);
+    ExpectDialog("安定計算", [&](Window& w) {
+        EXPECT_FALSE(w.IsShown("ケース登録"));
+        w.Click("閉じる");
+    });
+    byOrder.DoModal();
+}
+
+TEST(PostCheck, TheDetailsOfATopDownStepShowTheAnchorsOnItsGround) {
+    TopDownStep check;
+    ASSERT_TRUE(check.Calculate());
+    for (int i = 0; i < check.driver.data.GetSizeAllAnchor(); ++i) {
+        check.driver.data.GetArrayAnchor(i)->resultNormal = {};
+    }
+    CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr, PostCheckMode::TopDown);
+    ExpectDialog("安定計算", [&](Window& w) {
+        ExpectDialog("アンカー詳細", [](Window& details) { details.Click("閉じる"); });
+        w.Click("アンカー詳細");
+        w.Click("閉じる");
+    });
+    dialog.DoModal();
+    // On the finished face each anchor gives Ph = Po·cosβ with Po = 120 kN/m, as on the wedge of the fixed surface.
+    for (const CAnchor& anchor : check.driver.data.GetCalcList()) {
+        EXPECT_NEAR(anchor.resultNormal.ph, kPh / 3, 1e-6);
+    }
 }
 
 }  // namespace

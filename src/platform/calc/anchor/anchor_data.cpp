@@ -316,6 +316,15 @@ bool Fail(CString* message, CString text) {
 
 }  // namespace
 
+int CAnchorData::IsHaitiOnTopograph() const {
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+        if (!m_steps[i].IsEmpty() && !m_steps[i].end.IsValidPoint()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 bool CAnchorData::IsHaitiDataCheck(CString* message) const {
     const std::vector<const CAnchor*> all = areas.AllAnchors();
     int used = 0;

@@ -105,6 +105,9 @@ public:
 
     /// Whether the placement can be calculated; otherwise `message` says what is missing.
     bool IsHaitiDataCheck(CString* message = nullptr) const;
+    /// The index of the first range that holds anchors but does not lie on the ground, whose end the ground has no
+    /// point for; -1 when every range does.
+    int IsHaitiOnTopograph() const;
     /// For layers, of the normal condition.
     bool IsHaitiDataCheckGeotextile(CString* message = nullptr) const;
     /// The same for the conditions that a check computes (0 normal, 1 normal and seismic, 2 seismic): the strength

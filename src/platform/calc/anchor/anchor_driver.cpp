@@ -220,10 +220,9 @@ ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass
     if (!scratch.onCircle) {
         return Reinforce(mass, loadedMethod, info, plannedFs, form);
     }
-    const ReinforcedSolution solution = scratch.sound
-                                            ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs,
-                                                                           form, unreinforced.plannedResistance)
-                                            : ReinforcedSolution{};
+    const ReinforcedSolution solution =
+        scratch.sound ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs, form, &unreinforced)
+                      : ReinforcedSolution{};
     return ToValues(solution, m_settings.geotextile);
 }
 
@@ -531,13 +530,42 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
     if (!Prepare(message)) {
         return false;
     }
-    const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
     const std::unique_ptr<CCalcBase> method =
         MakeMethod(m_case->GetSikiSelect(), m_case->janbuVariant, m_case->shinJanbuVariant);
     if (!method) {
         return false;
     }
+    const std::vector<StepPlan> plans = PlanSteps();
+    for (std::size_t step = 0; step < plans.size(); ++step) {
+        m_results.push_back(CalcFixStep(plans[step], static_cast<int>(step), *method));
+    }
+    currentResult = m_results.empty() ? -1 : static_cast<int>(m_results.size()) - 1;
+    IsSameFixCalcCondition(true);
+    return true;
+}
 
+bool CAnchorDriver::CalcFsFixModeManual(int stage, CArcAnchorResult* into) {
+    if (m_mode != AnchorCalcMode::TopDown || !m_case || !m_list) {
+        return false;
+    }
+    const std::unique_ptr<CCalcBase> method =
+        MakeMethod(m_case->GetSikiSelect(), m_case->janbuVariant, m_case->shinJanbuVariant);
+    const std::vector<StepPlan> plans = PlanSteps();
+    if (!method || stage < 0 || stage >= static_cast<int>(plans.size())) {
+        return false;
+    }
+    const CArcAnchorResult result = CalcFixStep(plans[static_cast<std::size_t>(stage)], stage, *method);
+    if (into) {
+        *into = result;
+    }
+    return true;
+}
+
+// The seismic condition goes first, so that the anchors keep what they give under the normal condition, or under the
+// seismic one for a case without it, which the details of a step show.
+CArcAnchorResult CAnchorDriver::CalcFixStep(const StepPlan& plan, int step, CCalcBase& method) {
+    const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
+    CArcAnchorResult result{.step = step, .anchorsInForce = plan.after, .elevation = plan.elevation};
     // A check by top-down construction takes the water level and the loads of the case before the cut where the user
     // chose them.
     const CCase* sliced = m_case;
@@ -561,71 +589,58 @@ bool CAnchorDriver::CalcFsFix(CString* message) {
             water = before ? before : &dry;
         }
     }
-
-    const std::vector<StepPlan> plans = PlanSteps();
-    for (std::size_t step = 0; step < plans.size(); ++step) {
-        const StepPlan& plan = plans[step];
-        CArcAnchorResult result{
-            .step = static_cast<int>(step), .anchorsInForce = plan.after, .elevation = plan.elevation};
-        CSliceList slices;
-        if (slices.SetSliceArray(*m_list, *sliced, plan.strata, water, plan.slipSurface) == CalcFault::None) {
-            std::shared_ptr<const CaseSection> section;
-            const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
-            const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), slices);
-            if (geotextile && range && (plan.strata || ground)) {
-                section =
-                    std::make_shared<CaseSection>(*m_list, *m_case, plan.strata ? *plan.strata : ground->GetPolyArray(),
-                                                  m_case->GetActiveWaterLevel(*m_list), *range);
-            }
-            const AnchorCircleReinforcement before(WithExcluded(plan.excludedBefore), plan.before, section);
-            const ScopedExclusions exclusions(data, plan.excluded);
-            for (const bool quake : {false, true}) {
-                if (quake ? !m_case->HasSeismicCondition() : !m_case->HasNormalCondition()) {
-                    continue;
-                }
-                const CCalcInfo info{quake, m_case->kh, m_case->IsEnableU()};
-                if (!method->Load(slices.GetMass(), info)) {
-                    continue;
-                }
-                const double planned = isvalids(data.plannedFs)
-                                           ? data.plannedFs
-                                           : (quake ? m_case->plannedFs.seismic : m_case->plannedFs.normal);
-                const PrForm prForm = m_case->GetIsBunbo();
-                double fsBefore = kNotSet;
-                double prBefore = kNotSet;
-                if (plan.before == 0) {
-                    const Solution plain = method->Solve(planned, prForm);
-                    fsBefore = plain.fs;
-                    prBefore = plain.pr;
-                } else {
-                    const ReinforcedValues values = before.Reinforce(slices.GetMass(), *method, info, planned, prForm);
-                    fsBefore = values.fs;
-                    prBefore = values.pr;
-                }
-                (quake ? result.before.fsSeismic : result.before.fs) = fsBefore;
-                (quake ? result.before.prSeismic : result.before.pr) = prBefore;
-                if (!quake && isvalids(fsBefore)) {
-                    result.sumS = result.sumT = 0.0;
-                    for (int i = 0; i < slices.GetSize(); ++i) {
-                        const SliceForces forces = method->GetForces(static_cast<std::size_t>(i), fsBefore);
-                        result.sumS = isvalids(forces.resisting) && isvalids(result.sumS)
-                                          ? result.sumS + forces.resisting
-                                          : kNotSet;
-                        result.sumT += forces.driving;
-                    }
-                }
-                const ReinforcedSolution after =
-                    data.KeisanVer6(plan.after - 1, slices.GetMass(), *method, quake, planned, prForm,
-                                    section ? &section->Strips() : nullptr,
-                                    section ? section->Loads() : std::span<const CSpOverLoad* const>{});
-                (quake ? result.seismic : result.normal) = ToValues(after, geotextile);
+    CSliceList slices;
+    if (slices.SetSliceArray(*m_list, *sliced, plan.strata, water, plan.slipSurface) != CalcFault::None) {
+        return result;
+    }
+    std::shared_ptr<const CaseSection> section;
+    const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
+    const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), slices);
+    if (geotextile && range && (plan.strata || ground)) {
+        section = std::make_shared<CaseSection>(*m_list, *m_case, plan.strata ? *plan.strata : ground->GetPolyArray(),
+                                                m_case->GetActiveWaterLevel(*m_list), *range);
+    }
+    const AnchorCircleReinforcement before(WithExcluded(plan.excludedBefore), plan.before, section);
+    const ScopedExclusions exclusions(data, plan.excluded);
+    for (const bool quake : {true, false}) {
+        if (quake ? !m_case->HasSeismicCondition() : !m_case->HasNormalCondition()) {
+            continue;
+        }
+        const CCalcInfo info{quake, m_case->kh, m_case->IsEnableU()};
+        if (!method.Load(slices.GetMass(), info)) {
+            continue;
+        }
+        const double planned =
+            isvalids(data.plannedFs) ? data.plannedFs : (quake ? m_case->plannedFs.seismic : m_case->plannedFs.normal);
+        const PrForm prForm = m_case->GetIsBunbo();
+        double fsBefore = kNotSet;
+        double prBefore = kNotSet;
+        if (plan.before == 0) {
+            const Solution plain = method.Solve(planned, prForm);
+            fsBefore = plain.fs;
+            prBefore = plain.pr;
+        } else {
+            const ReinforcedValues values = before.Reinforce(slices.GetMass(), method, info, planned, prForm);
+            fsBefore = values.fs;
+            prBefore = values.pr;
+        }
+        (quake ? result.before.fsSeismic : result.before.fs) = fsBefore;
+        (quake ? result.before.prSeismic : result.before.pr) = prBefore;
+        if (!quake && isvalids(fsBefore)) {
+            result.sumS = result.sumT = 0.0;
+            for (int i = 0; i < slices.GetSize(); ++i) {
+                const SliceForces forces = method.GetForces(static_cast<std::size_t>(i), fsBefore);
+                result.sumS =
+                    isvalids(forces.resisting) && isvalids(result.sumS) ? result.sumS + forces.resisting : kNotSet;
+                result.sumT += forces.driving;
             }
         }
-        m_results.push_back(result);
+        const ReinforcedSolution after = data.KeisanVer6(
+            plan.after - 1, slices.GetMass(), method, quake, planned, prForm, section ? &section->Strips() : nullptr,
+            section ? section->Loads() : std::span<const CSpOverLoad* const>{});
+        (quake ? result.seismic : result.normal) = ToValues(after, geotextile);
     }
-    currentResult = m_results.empty() ? -1 : static_cast<int>(m_results.size()) - 1;
-    IsSameFixCalcCondition(true);
-    return true;
+    return result;
 }
 
 CAnchorData CAnchorDriver::WithExcluded(const std::vector<unsigned>& excluded) const {

@@ -18,6 +18,7 @@
 #include "platform/input/shapes/slide_face.h"
 
 class CArcCase;
+class CCalcBase;
 class CaseSection;
 class CRepeatList;
 class CSliceList;
@@ -164,6 +165,11 @@ public:
     /// Every step on the case's own slip surface; false, with the results cleared, when the data cannot be
     /// calculated (the placement check names why).
     bool CalcFsFix(CString* message = nullptr);
+    /// Calculates one construction step of a top-down check again, on the section of that step, so that the anchors
+    /// of the calculation list hold what they give there, under the normal condition (the seismic one for a case
+    /// without it). `into`, when given, receives the step's result; the stored results stay. False outside a top-down
+    /// check or without the step.
+    bool CalcFsFixModeManual(int stage, CArcAnchorResult* into = nullptr);
 
     /// Every step over the repeated circles of the case's search: one search for each step, with the anchors in force
     /// after it. A step's result is its circle of the least Fs after installation, under the normal condition (the
@@ -245,6 +251,8 @@ private:
     /// The design with the excluded anchors of its calculation list switched off.
     CAnchorData WithExcluded(const std::vector<unsigned>& excluded) const;
     std::vector<StepPlan> PlanSteps() const;
+    /// One step on the case's own slip surface, or on that of the step's section.
+    CArcAnchorResult CalcFixStep(const StepPlan& plan, int step, CCalcBase& method);
     bool Prepare(CString* message);
     std::uint32_t FixConditionKey() const;
 
@@ -265,8 +273,28 @@ private:
     CString m_lastArcCase;                 ///< The name of the case of the last recorded search.
 };
 
+/// What the view shows while the table of the anchorage vertical force is open: the soil column over each layer, in
+/// the table's order, and the layer, slice and stratum part chosen in it (-1 none).
+struct GeotextSigmaVDisplay {
+    /// A column: for each slice, the outlines of its parts.
+    using Column = std::vector<std::vector<std::vector<CDPoint>>>;
+
+    bool on = false;
+    int layer = -1;
+    int slice = -1;
+    int part = -1;
+    std::vector<Column> columns;  ///< Empty for a layer that the slip surface does not cut.
+
+    void Off() { *this = {}; }
+};
+
 /// The geotextile check: an anchor driver in mode 24.
 class CGeotextDriver : public CAnchorDriver {
 public:
     CGeotextDriver() : CAnchorDriver(AnchorCalcMode::Geotextile) {}
+
+    /// Outlines the chosen layer's column, shades the chosen slice and fills the chosen part; nothing while off.
+    void DrawSigmaVDisplay(CDC& dc, const ViewInf& view) const;
+
+    GeotextSigmaVDisplay sigmaVDisplay;
 };

@@ -89,6 +89,8 @@ public:
     int count = -1;
 
     bool IsEmpty() const { return !start.IsValidPoint() && !end.IsValidPoint() && count < 0; }
+    /// The spans between the anchors of the range, count − 1: 0 for a single anchor, negative while it has none.
+    int GetSpanTotal() const { return count - 1; }
     /// Both ends, a positive count and, for more than one anchor, a positive pitch.
     bool IsValidData() const;
     /// The vertical range of the placement: (lower y, upper y); not set when the ends are not.

@@ -32,6 +32,16 @@ void CCase::ShapeUse::Serialize(CArchive& ar) {
     ar.Exchange(index, visible, active);
 }
 
+void CCase::CopyPartial(const CCase& source, CasePart part) {
+    switch (part) {
+        case CasePart::SlipSurfaceConditions:
+            m_strengthSetId = source.m_strengthSetId;
+            generalCrack = source.generalCrack;
+            shinJanbuCrack = source.shinJanbuCrack;
+            break;
+    }
+}
+
 void CCase::Serialize(CArchive& ar) {
     ar.Exchange(m_name);
     ar.ExchangeCode(m_formula, Formula::Fellenius, Formula::TakuchiReviseUB);

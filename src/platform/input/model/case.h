@@ -14,6 +14,12 @@ class CSpOverLoad;
 class CSpTopograph;
 class CSpWaterLevel;
 
+/// What CCase::CopyPartial takes from another case.
+enum class CasePart {
+    /// What goes with the slip surface: its strength set and the cracks that open above it.
+    SlipSurfaceConditions = 0,
+};
+
 /// One analysis: which shapes of the section it uses, by which method and under which conditions, and its results.
 ///
 /// A case names shapes by their places in the condition list and holds no pointer into it, so it copies as a value.
@@ -34,6 +40,8 @@ public:
     std::optional<CircleSearchSetting> search;
 
     void Copy(const CCase& source) { *this = source; }
+    /// Takes that part of the source's settings; shapes, formula and loads stay.
+    void CopyPartial(const CCase& source, CasePart part);
     void Serialize(CArchive& ar);
 
     const CString& GetCaseName() const { return m_name; }

@@ -108,6 +108,10 @@ CString CConditionList::GetCorrectShapeName(ShapeKind kind, const CString& name)
     return free;
 }
 
+void CConditionList::CorrectShapeName(CShape& shape) const {
+    shape.SetName(GetCorrectShapeName(shape.WhatKind(), shape.GetName()));
+}
+
 SectionExtent CConditionList::GetExtent() const {
     std::optional<SectionExtent> extent;
     for (const auto& shape : ShapesOf(ShapeKind::Topograph)) {

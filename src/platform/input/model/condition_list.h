@@ -58,6 +58,8 @@ public:
 
     /// `name` when no shape of the kind has it, else with the first free "(1)", "(2)", ... in place of its own number.
     CString GetCorrectShapeName(ShapeKind kind, const CString& name) const;
+    /// Gives the shape the name that GetCorrectShapeName makes of its own, among the shapes of its kind.
+    void CorrectShapeName(CShape& shape) const;
 
     /// The rectangle around all topographies and their strata; empty when there is none.
     SectionExtent GetExtent() const;

@@ -74,6 +74,18 @@ bool CSlideLine::IsIncludeRev() const {
     return HasStrengthType(StrengthType::BackCalculated) || HasStrengthType(StrengthType::BackCalculatedNoCohesion);
 }
 
+bool CSlideLine::IsIncludeSiteiti(int which) const {
+    switch (which) {
+        case 0: return HasStrengthType(StrengthType::Specified1);
+        case 1: return HasStrengthType(StrengthType::Specified2);
+        default: return false;
+    }
+}
+
+bool CSlideLine::IsIncludeTisoti() const {
+    return HasStrengthType(StrengthType::Stratum) || HasStrengthType(StrengthType::StratumNoCohesion);
+}
+
 bool CSlideLine::IsRightUpper() const {
     return m_risesToRight ? *m_risesToRight : CShape::IsRightUpper();
 }

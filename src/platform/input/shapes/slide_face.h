@@ -59,6 +59,10 @@ public:
 
     /// Whether any segment shears with the back-calculated strength, with or without its cohesion.
     bool IsIncludeRev() const;
+    /// Whether any segment shears with specified strength 0 or 1.
+    bool IsIncludeSiteiti(int which) const;
+    /// Whether any segment shears with the strength of the strata, with or without its cohesion.
+    bool IsIncludeTisoti() const;
 
     /// A mass slides towards its lower end. A part of a larger slide may have a toe as high as its head, or higher, so
     /// it is told on which side the head is. Its own parts and fitted pieces keep that.
