@@ -37,12 +37,14 @@ namespace {
 /// The geotextile panel works on the hub's own driver, which the view draws while the flow lasts.
 ModelessStart CreateGeotextDialogFlow(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
     auto& state = hub.StateOf<CGeotextKindData>(Geotextile);
-    auto panel = std::make_unique<CGeotextFlowDlg>(state.data, CGeotextFlowDlg::Context{.view = request.view,
-                                                                                        .list = &request.list,
-                                                                                        .analysisCase = &workingCase,
-                                                                                        .results = &request.results,
-                                                                                        .viewInfo = &request.viewInfo,
-                                                                                        .arcCase = request.arcCase});
+    auto panel =
+        std::make_unique<CGeotextFlowDlg>(state.data, CGeotextFlowDlg::Context{.view = request.view,
+                                                                               .list = &request.list,
+                                                                               .analysisCase = &workingCase,
+                                                                               .results = &request.results,
+                                                                               .viewInfo = &request.viewInfo,
+                                                                               .arcCase = request.arcCase,
+                                                                               .repeatList = request.repeatList});
     panel->SetupDriver();
     state.workingCopy = &state.data;
     CGeotextFlowDlg& flow = *panel;

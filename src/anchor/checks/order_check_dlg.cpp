@@ -11,7 +11,6 @@
 #include "common/planned_fs.h"
 #include "platform/base/scoped.h"
 #include "platform/calc/anchor/anchor_driver.h"
-#include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -31,16 +30,7 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
       m_parent(parent),
       m_plannedFs(PlannedFsFormat()),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
-    SetLayout(ui::Column{
-        m_caseText,
-        m_formulaText,
-        ui::Row{ui::Column{m_rangeText, m_filterText}, ui::Stretch{},
-                ui::Grid{ui::Row{m_arcRange, m_filters}, ui::Row{m_drawing, m_copyConditions}}},
-        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
-        m_sheet,
-        ui::Row{ui::Stretch{}, m_detail, m_print, m_copy, OkButton("閉じる")},
-    });
-    SetResizable();
+    SetupLayout();
     m_sheet.OnLeaveRow([this](int, int) { SelectStep(m_sheet.GetActiveRecord()); });
     m_sheet.OnRecordClick([this](int row, int) { SelectStep(row); });
     m_sheet.OnHide([this](int row, bool hide) {
@@ -57,6 +47,20 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
     m_print.OnClick([this] { OnPrint(); });
 }
 
+// The step table takes the room that the dialog is given.
+void CAncOptionOrderCheckDlg::SetupLayout() {
+    SetLayout(ui::Column{
+        m_caseSheet,
+        m_formulaSheet,
+        ui::Row{ui::Column{m_rangeText, m_filterText}, ui::Stretch{},
+                ui::Grid{ui::Row{m_arcRange, m_filters}, ui::Row{m_drawing, m_copyConditions}}},
+        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
+        m_sheet,
+        ui::Row{ui::Stretch{}, m_detail, m_print, m_copy, OkButton("閉じる")},
+    });
+    SetResizable();
+}
+
 bool CAncOptionOrderCheckDlg::IsRepeat() const {
     const CCase* analysisCase = m_driver.GetCase();
     return analysisCase && analysisCase->IsRepeatCaseSetting();
@@ -64,8 +68,8 @@ bool CAncOptionOrderCheckDlg::IsRepeat() const {
 
 void CAncOptionOrderCheckDlg::OnInitDialog() {
     const bool repeat = IsRepeat();
-    m_caseText.ShowWindow(!repeat);
-    m_formulaText.ShowWindow(!repeat);
+    m_caseSheet.ShowWindow(!repeat);
+    m_formulaSheet.ShowWindow(!repeat);
     for (CWnd* control : std::initializer_list<CWnd*>{&m_rangeText, &m_filterText, &m_arcRange, &m_filters, &m_drawing,
                                                       &m_copyConditions}) {
         control->ShowWindow(repeat);
@@ -88,8 +92,8 @@ void CAncOptionOrderCheckDlg::UpdateCondTexts() {
         m_rangeText.SetWindowText(ArcLimitText(key));
         m_filterText.SetWindowText(FilterText(key));
     } else if (analysisCase) {
-        m_caseText.SetWindowText("ケース : " + analysisCase->GetCaseName());
-        m_formulaText.SetWindowText("計算式 : " + CCalcDriver::CalcNameFromCase(*analysisCase));
+        CRepeatCondUtil::SetCaseHeaderSheet(m_driver, m_caseSheet);
+        CRepeatCondUtil::SetCalcCondSheetRow(m_driver, m_formulaSheet);
     }
 }
 
@@ -306,9 +310,7 @@ void CAncOptionOrderCheckDlg::OnArcRange() {
 
 void CAncOptionOrderCheckDlg::OnFilters() {
     if (EditStepFilters(m_driver, m_context, this)) {
-        m_driver.RemakeContour(false);
-        RefreshTables();
-        SelectActiveStep();
+        RefreshKeepSelection();
         ui::NotifyDataChanged();
     }
 }
@@ -325,11 +327,21 @@ void CAncOptionOrderCheckDlg::OnCopyConditions() {
     switch (CopyPlanConditions(m_reference, m_driver)) {
         case ConditionCopy::Refused: return;
         case ConditionCopy::RangeChanged: m_driver.ClearData_Result(); break;
-        case ConditionCopy::Kept: m_driver.RemakeContour(false); break;
+        case ConditionCopy::Kept:
+            RefreshKeepSelection();
+            ui::NotifyDataChanged();
+            return;
     }
     RefreshTables();
     SelectActiveStep();
     ui::NotifyDataChanged();
+}
+
+// The display conditions chose the circles again: the steps show their new least circles, and the step stays selected.
+void CAncOptionOrderCheckDlg::RefreshKeepSelection() {
+    m_driver.RemakeContour(false);
+    RefreshTables();
+    SelectActiveStep();
 }
 
 void CAncOptionOrderCheckDlg::OnDetail() {

@@ -4,6 +4,7 @@
 
 #include "anchor/checks/anchor_check_context.h"
 #include "anchor/checks/step_sheet.h"
+#include "anchor/workflow/repeat_cond_util.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
@@ -35,6 +36,8 @@ public:
 
 private:
     void OnInitDialog() override;
+    void SetupLayout();
+    void RefreshKeepSelection();
     void OnOK() override;
     void OnCancel() override {}
     void OnClose() override { OnOK(); }
@@ -68,8 +71,8 @@ private:
     CWnd* m_parent;
     bool m_armed = true;
 
-    ui::Label m_caseText;
-    ui::Label m_formulaText;
+    CCheckCaseSheet m_caseSheet;
+    CCheckFormulaSheet m_formulaSheet;
     ui::Label m_rangeText;
     ui::Label m_filterText;
     ui::Button m_arcRange{"円弧の制限範囲"};

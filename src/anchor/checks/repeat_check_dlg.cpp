@@ -6,6 +6,7 @@
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/step_conditions.h"
+#include "anchor/workflow/repeat_cond_util.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/calc_formula_select_dlg.h"
@@ -96,7 +97,7 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
       m_owner(owner),
       m_copyConditions(owner == RepeatCheckOwner::Panel ? kCopyConditionsText : kCopyPlanText),
       m_plannedFs(PlannedFsFormat()),
-      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { OnButtonCopy(); }) {
     if (driver.GetCase()) {
         m_ownKey = CRepeateKey::FromCase(*driver.GetCase());
         // The dialog edits the arc case's own conditions, which the search and the lists then follow.
@@ -104,25 +105,7 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
             arcCase->TakeCaseConditions(*driver.GetCase());
         }
     }
-    SetLayout(ui::Column{
-        m_caseText,
-        ui::Row{ui::Group{"繰り返し円弧条件",
-                          ui::Grid{
-                              ui::Row{m_strength, m_strengthLabel, m_strengthText},
-                              ui::Row{m_crack, m_crackLabel, m_crackText},
-                              ui::Row{m_formula, m_formulaLabel, m_formulaText},
-                          }},
-                ui::Group{"結果の表示",
-                          ui::Grid{
-                              ui::Row{m_arcRange, m_rangeText},
-                              ui::Row{m_filters, m_filterText},
-                              ui::Row{m_drawing, m_copyConditions},
-                          }}},
-        ui::Row{"計画安全率 p.Fs =", m_plannedFs, m_plannedFsText, ui::Stretch{}, m_calculate},
-        ui::Group{"計算結果表示", ui::Column{m_sheet, ui::Row{"表示 ：", m_allOn, m_allOff, ui::Stretch{}, m_note}}},
-        ui::Row{m_anchorDetail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{}, OkButton("閉じる")},
-    });
-    SetResizable();
+    SetupLayout();
     m_sheet.OnSelectRow([this](std::optional<int> row) {
         // A click on a heading selects its whole column before it sorts, and keeps the circle selected.
         const ui::CellRange range = m_sheet.GetRange();
@@ -143,11 +126,34 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
     m_copyConditions.OnClick([this] { OnCopyConditions(); });
     m_allOn.OnClick([this] { SetAllDisplay(true); });
     m_allOff.OnClick([this] { SetAllDisplay(false); });
-    m_anchorDetail.OnClick([this] { OnAnchorDetail(); });
-    m_print.OnClick([this] { OnPrint(); });
-    m_cad.OnClick([this] { OnCadOut(); });
-    m_addCase.OnClick([this] { OnAddCase(); });
-    m_addSlip.OnClick([this] { OnAddSlipSurface(); });
+    m_anchorDetail.OnClick([this] { OnButtonAnchorDetail(); });
+    m_print.OnClick([this] { OnButtonPrint(); });
+    m_cad.OnClick([this] { OnButtonCadOut(); });
+    m_addCase.OnClick([this] { OnButtonAddCase(); });
+    m_addSlip.OnClick([this] { OnButtonAddSlipSurface(); });
+}
+
+// The list of circles takes the room that the dialog is given.
+void CAncOptionRepeatCheckDlg::SetupLayout() {
+    SetLayout(ui::Column{
+        m_caseText,
+        ui::Row{ui::Group{"繰り返し円弧条件",
+                          ui::Grid{
+                              ui::Row{m_strength, m_strengthLabel, m_strengthText},
+                              ui::Row{m_crack, m_crackLabel, m_crackText},
+                              ui::Row{m_formula, m_formulaLabel, m_formulaText},
+                          }},
+                ui::Group{"結果の表示",
+                          ui::Grid{
+                              ui::Row{m_arcRange, m_rangeText},
+                              ui::Row{m_filters, m_filterText},
+                              ui::Row{m_drawing, m_copyConditions},
+                          }}},
+        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
+        ui::Group{"計算結果表示", ui::Column{m_sheet, ui::Row{"表示 ：", m_allOn, m_allOff, ui::Stretch{}, m_note}}},
+        ui::Row{m_anchorDetail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{}, OkButton("閉じる")},
+    });
+    SetResizable();
 }
 
 const CRepeateKey& CAncOptionRepeatCheckDlg::Key() const {
@@ -175,8 +181,8 @@ void CAncOptionRepeatCheckDlg::SetCondKeysFromDriver(const CRepeateKey& key) {
 
 void CAncOptionRepeatCheckDlg::OnInitDialog() {
     const bool panel = m_owner == RepeatCheckOwner::Panel;
-    m_plannedFs.ShowWindow(panel);
-    m_plannedFsText.ShowWindow(!panel);
+    // The lists of the steps show the p.Fs of their check, which only the check itself changes.
+    m_plannedFs.SetReadOnly(!panel);
     m_armed = panel;
     for (ui::Button* button : {&m_strength, &m_crack, &m_formula, &m_calculate}) {
         button->ShowWindow(panel);
@@ -210,11 +216,6 @@ void CAncOptionRepeatCheckDlg::RefreshConditions() {
     m_caseText.SetWindowText(analysisCase ? "ケース : " + analysisCase->GetCaseName() : CString());
     UpdateCondTexts();
     m_plannedFs.SetValue(m_driver.data.plannedFs);
-    const double planned = m_driver.data.plannedFs;
-    m_plannedFsText.SetWindowText(
-        isvalids(planned) ? CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(planned, UnitKind::PlannedSafetyFactor),
-                                                     UnitKind::PlannedSafetyFactor)
-                          : CString());
     UpdateResultButtons();
 }
 
@@ -224,10 +225,8 @@ void CAncOptionRepeatCheckDlg::UpdateCondTexts() {
     m_strengthText.SetWindowText(list ? strength.StrengthText(list->specifiedStrengths) : CString());
     const CrackDepthSetting& crack = m_driver.GetArcCase() ? m_driver.GetArcCase()->GetCrackDepth() : m_ownCrack;
     m_crackText.SetWindowText(strength.crack ? strength.CrackText() + " " + crack.Text() : strength.CrackText());
-    const CCase* analysisCase = m_driver.GetCase();
-    m_formulaText.SetWindowText(analysisCase ? CString(analysisCase->IsEnableU() ? "間隙水圧考慮" : "間隙水圧無視")
-                                             : CString());
     const CRepeateKey& key = Key();
+    m_formulaText.SetWindowText(CRepeatCondUtil::GetPorePressureText(key));
     m_rangeText.SetWindowText(ArcLimitText(key));
     m_filterText.SetWindowText(FilterText(key) + "\n" + GetCountText());
 }
@@ -454,8 +453,12 @@ void CAncOptionRepeatCheckDlg::StorePlannedFs() {
     }
 }
 
+// The placement is checked before p.Fs, and the user hears what is missing.
 void CAncOptionRepeatCheckDlg::OnCalculate() {
     StorePlannedFs();
+    if (!IsPlacementReady()) {
+        return;
+    }
     if (!isvalids(m_driver.data.plannedFs)) {
         ui::MessageBox("計画安全率が入力されていません。");
         m_plannedFs.SetFocus();
@@ -464,13 +467,20 @@ void CAncOptionRepeatCheckDlg::OnCalculate() {
     Calculate();
 }
 
-void CAncOptionRepeatCheckDlg::Calculate() {
+bool CAncOptionRepeatCheckDlg::IsPlacementReady() const {
     CString message;
-    // The placement is checked first, and the user hears what is missing.
     if (!m_driver.data.IsHaitiDataCheck(&message)) {
         ui::MessageBox(message.empty() ? CString("アンカーの配置が設定されていません。") : message);
+        return false;
+    }
+    return true;
+}
+
+void CAncOptionRepeatCheckDlg::Calculate() {
+    if (!IsPlacementReady()) {
         return;
     }
+    CString message;
     m_driver.ClearData_Result();
     if (m_driver.GetArcCase()) {
         CRepeateKeyVer6 key;
@@ -675,7 +685,7 @@ void CAncOptionRepeatCheckDlg::OnCopyConditions() {
     AfterConditionChange(conditionsChanged || plannedChanged || rangeChanged, conditionsChanged);
 }
 
-void CAncOptionRepeatCheckDlg::OnAnchorDetail() {
+void CAncOptionRepeatCheckDlg::OnButtonAnchorDetail() {
     if (GetSelectedRow() < 0) {
         ui::MessageBox("参照する結果がありません");
         return;
@@ -699,11 +709,19 @@ void CAncOptionRepeatCheckDlg::OnAnchorDetail() {
     m_context.InvalidateView();
 }
 
-void CAncOptionRepeatCheckDlg::OnPrint() {
+void CAncOptionRepeatCheckDlg::OnButtonPrint() {
     if (GetSelectedRow() < 0) {
         ui::MessageBox("出力できる結果がありません");
         return;
     }
+    SendDetailToView();
+}
+
+void CAncOptionRepeatCheckDlg::OnButtonCopy() {
+    SetClipboardText(GetClipboardText());
+}
+
+void CAncOptionRepeatCheckDlg::SendDetailToView() {
     const CRepMeshPoint* point = Selected();
     CCase* analysisCase = m_driver.GetCase();
     CWnd* target = m_context.view;
@@ -732,7 +750,7 @@ void CAncOptionRepeatCheckDlg::OnPrint() {
     key.plannedFs = keyPlanned;
 }
 
-void CAncOptionRepeatCheckDlg::OnCadOut() {
+void CAncOptionRepeatCheckDlg::OnButtonCadOut() {
     if (GetSelectedRow() < 0) {
         ui::MessageBox("出力できる結果がありません");
         return;
@@ -744,7 +762,7 @@ void CAncOptionRepeatCheckDlg::OnCadOut() {
     SetFocus();
 }
 
-void CAncOptionRepeatCheckDlg::OnAddSlipSurface() {
+void CAncOptionRepeatCheckDlg::OnButtonAddSlipSurface() {
     const int row = GetSelectedRow();
     if (row < 0 || !m_context.list) {
         ui::MessageBox("登録できるすべり面がありません");
@@ -753,17 +771,18 @@ void CAncOptionRepeatCheckDlg::OnAddSlipSurface() {
     const CRepMeshPoint& point = *m_list[static_cast<size_t>(row)];
     CSpSlideFace surface =
         point.TransSpSlide(m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength().type : StrengthType::Stratum);
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
+    surface.SetName(Format("R%.3lf", point.GetRadius()));
+    m_context.list->CorrectShapeName(surface);
     CSlideNameDlg dialog(this);
     dialog.SetData(surface, *m_context.list);
     if (dialog.DoModal() == IDOK) {
         // The user may have typed a name that is in use.
-        surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, surface.GetName()));
+        m_context.list->CorrectShapeName(surface);
         m_context.list->Add(surface);
     }
 }
 
-void CAncOptionRepeatCheckDlg::OnAddCase() {
+void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
     const CRepMeshPoint* point = Selected();
     CCase* analysisCase = m_driver.GetCase();
     if (GetSelectedRow() < 0 || !point || !analysisCase || !m_context.list) {
@@ -771,7 +790,8 @@ void CAncOptionRepeatCheckDlg::OnAddCase() {
         return;
     }
     CSpSlideFace surface = point->TransSpSlide();
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point->GetRadius())));
+    surface.SetName(Format("R%.3lf", point->GetRadius()));
+    m_context.list->CorrectShapeName(surface);
     CaseVariant variant{.slipSurface = surface};
     // The case of a step of the cut stands on the ground of that step.
     const CConstructionData& construction = m_driver.construction;

@@ -52,6 +52,7 @@ public:
 
 private:
     void OnInitDialog() override;
+    void SetupLayout();
     void OnOK() override;
     void OnCancel() override {}
     void OnClose() override { OnOK(); }
@@ -74,6 +75,7 @@ private:
     /// The panel's copy takes p.Fs from its field; the lists of the steps show it only.
     void StorePlannedFs();
     void OnCalculate();
+    bool IsPlacementReady() const;
     void Calculate();
     void OnPlannedFsLeft();
     void OnHeading(int column);
@@ -87,11 +89,14 @@ private:
     void OnDrawing();
     void OnCopyConditions();
 
-    void OnAnchorDetail();
-    void OnPrint();
-    void OnCadOut();
-    void OnAddSlipSurface();
-    void OnAddCase();
+    void OnButtonAnchorDetail();
+    void OnButtonPrint();
+    /// Asks the view to print the selected circle's check, under the check's formula, seismic mode and p.Fs.
+    void SendDetailToView();
+    void OnButtonCopy();
+    void OnButtonCadOut();
+    void OnButtonAddSlipSurface();
+    void OnButtonAddCase();
 
     CAnchorDriver& m_driver;
     AnchorCheckContext m_context;
@@ -116,9 +121,10 @@ private:
     ui::Label m_strengthLabel{"すべり面強度"};
     ui::Label m_crackLabel{"亀裂の設定"};
     ui::Label m_formulaLabel{"計算式の選択"};
-    ui::Label m_strengthText;
-    ui::Label m_crackText;
-    ui::Label m_formulaText;
+    // Room for the longest setting, "間隙水圧考慮-修正Fellenius法(道路土工式・湛水なし)" and the like.
+    ui::Label m_strengthText{"", {.width = 40}};
+    ui::Label m_crackText{"", {.width = 40}};
+    ui::Label m_formulaText{"", {.width = 52}};
     ui::Label m_rangeText;
     ui::Label m_filterText;
     ui::Button m_arcRange{"円弧の制限範囲"};
@@ -126,7 +132,6 @@ private:
     ui::Button m_drawing{"作図設定"};
     ui::Button m_copyConditions;
     ui::NumberField m_plannedFs;
-    ui::Label m_plannedFsText;
     ui::Button m_calculate{"計算開始"};
     CResultSheet m_sheet{10};
     ui::Button m_allOn{"全ON"};

@@ -169,8 +169,21 @@ void CTalvexStatus::SetResponseInfo(long n) {
     DoEventsVC();
 }
 
+namespace {
+
+CString TalvexLinkSetting() {
+    return JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
+}
+
+}  // namespace
+
+void RegisterTalvexPath(const CString& program) {
+    MakeFolder(FolderOf(TalvexLinkSetting()));
+    WriteCp932File(TalvexLinkSetting(), program + "\n");
+}
+
 CString GetRegisteredTalvexPath() {
-    const CString setting = JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
+    const CString setting = TalvexLinkSetting();
     if (!IsFileRead(setting)) {
         return {};
     }

@@ -34,6 +34,9 @@ private:
 /// The program that the user linked ("Talvexリンク設定"): the first line of SystemData/TalvexLink.txt in the
 /// application's folder; empty when there is none.
 CString GetRegisteredTalvexPath();
+/// Links the program at `program` ("Talvexリンク設定"), for every later session. Throws a FileError when the setting
+/// cannot be written.
+void RegisterTalvexPath(const CString& program);
 
 /// The message for a caller that has no program linked.
 inline constexpr std::string_view kNoTalvexMessage =

@@ -96,11 +96,13 @@ void CAncOptionTaDetailDlg::OnOK() {
 }
 
 CString CAncOptionTaDetailDlg::ClipboardText() const {
-    const CString unit = CUnitFilter::IsEnableSIUnit() ? "kN" : "tf";
+    const bool si = CUnitFilter::IsEnableSIUnit();
     const auto factor = [](double f) { return isvalids(f) ? Format("%4.2f", f) : CString("x"); };
-    CString text = "No. \t 使用 \t 規格名 \t " + factor(m_kTus) + "・Tus(" + unit + ") \t" + factor(m_kTys) + "・Tys(" +
-                   unit + ") \t" + " 許容係数λ \t" + " Ta1(" + unit + ") \t" + " La(m) \t" + " Tab(" + unit +
-                   ") \t Tag(" + unit + ") \t Ta2(" + unit + ") \t 許容アンカー力Ta(" + unit + ") \n";
+    CString text = "No. \t 使用 \t 規格名 \t " + factor(m_kTus) + (si ? "・Tus(kN) \t" : "・Tus(tf) \t") +
+                   factor(m_kTys) + (si ? "・Tys(kN) \t" : "・Tys(tf) \t") + " 許容係数λ \t" +
+                   (si ? " Ta1(kN) \t" : " Ta1(tf) \t") + " La(m) \t" +
+                   (si ? " Tab(kN) \t Tag(kN) \t Ta2(kN) \t 許容アンカー力Ta(kN) \n"
+                       : " Tab(tf) \t Tag(tf) \t Ta2(tf) \t 許容アンカー力Ta(tf) \n");
     const auto value = [](double v) { return GetValidValueStr(v, UnitKind::ExportedCoordinate); };
     const auto force = [&value](double kN) { return value(CUnitFilter::ToShown(kN, UnitKind::AnchorForce)); };
     int n = 1;

@@ -98,10 +98,10 @@ CAncOptionTendonDlg::CAncOptionTendonDlg(CWnd* parent, CAnchorDriver& driver)
             FillAllRows();
         });
     }
-    m_sheet.OnRecordChanged([this](int record, int) { m_sheet.ShowRecord(record); });
+    m_sheet.OnRecordChanged([this](int record, int) { FillRow(record); });
     m_sheet.OnRecordsEdited([this] { FillAllRows(); });
-    m_sheet.OnFieldEntered([this](int record, int) {
-        Driver().data.SetActiveNum(record);
+    m_sheet.OnFieldEntered([this](int, int) {
+        HighlightActiveAnchor();
         RepaintView();
     });
     m_fsReference.OnClick([this] { OnReference(static_cast<int>(Reference::PullOut)); });
@@ -128,8 +128,13 @@ void CAncOptionTendonDlg::LoadFromDriver() {
     ApplyFactorsToAnchors();
     FillAllRows();
     UpdateEnableState();
+}
+
+// The drawing highlights the anchor of the active row.
+void CAncOptionTendonDlg::HighlightActiveAnchor() {
+    const int record = m_sheet.GetActiveRecord();
     Driver().data.currentArea = -1;
-    Driver().data.SetActiveNum(-1);
+    Driver().data.SetActiveNum(record >= 0 && record < static_cast<int>(m_anchors.size()) ? record : -1);
 }
 
 void CAncOptionTendonDlg::ApplyFactorsToAnchors() {
@@ -142,6 +147,11 @@ void CAncOptionTendonDlg::ApplyFactorsToAnchors() {
 
 void CAncOptionTendonDlg::FillAllRows() {
     m_sheet.ShowRecords();
+}
+
+// Ta, and the locks of Tys, U and τb, follow the row's other cells.
+void CAncOptionTendonDlg::FillRow(int record) {
+    m_sheet.ShowRecord(record);
 }
 
 void CAncOptionTendonDlg::UpdateEnableState() {
@@ -305,11 +315,12 @@ bool CAncOptionTendonDlg::IsResultClearNeeded(const CAnchorDriver& backup, const
 }
 
 CString CAncOptionTendonDlg::ClipboardText() const {
-    const CString unit = CUnitFilter::IsEnableSIUnit() ? "(kN)" : "(tf)";
+    const bool si = CUnitFilter::IsEnableSIUnit();
     CString text = "No. \t 使用 \t 規格名 \t Tys考慮 \t τb考慮 \t 許容係数λ \t";
-    text += " テンドン極限引張Tus" + unit + " \t テンドン降伏引張Tys" + unit + " \t";
+    text += si ? " テンドン極限引張Tus(kN) \t テンドン降伏引張Tys(kN) \t"
+               : " テンドン極限引張Tus(tf) \t テンドン降伏引張Tys(tf) \t";
     text += " 見かけの周長U(mm) \t 削孔径dA(mm) \t 許容付着(テンドン)τb(N/mm2) \t 周面摩擦(アンカー体)τ(N/mm2) \t";
-    text += " 許容アンカー力Ta" + unit + " \n";
+    text += si ? " 許容アンカー力Ta(kN) \n" : " 許容アンカー力Ta(tf) \n";
     for (int r = 0; r < static_cast<int>(m_anchors.size()); ++r) {
         const CAnchor& a = *m_anchors[static_cast<std::size_t>(r)];
         text += Format("%d", r + 1) + "\t" + (a.use ? "○" : "") + "\t" + a.tendonSettings.tendon.standardName + "\t" +

@@ -15,8 +15,12 @@ class CAncOptionTendonDlg : public CAncOptionStepDlg {
 public:
     CAncOptionTendonDlg(CWnd* parent, CAnchorDriver& driver);
 
-    void Fill() override { LoadFromDriver(); }
+    void Fill() override {
+        LoadFromDriver();
+        HighlightActiveAnchor();
+    }
     void LoadFromDriver();
+    void HighlightActiveAnchor();
 
     /// Hands the design's allowable-force settings and the anchors' tendon values to another check.
     void CopyTendonSettingsTo(CAnchorDriver& other) const;
@@ -32,6 +36,7 @@ private:
     void OnCancel() override;
     void ApplyFactorsToAnchors();
     void FillAllRows();
+    void FillRow(int record);
     void UpdateEnableState();
     void OnRank();
     /// The anchors of the selected rows; every anchor for a selection of whole columns.

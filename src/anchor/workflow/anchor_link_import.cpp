@@ -206,7 +206,9 @@ CAncOptionLinkConfirmDlg::CAncOptionLinkConfirmDlg(LinkDesignConditions file, Ca
            .readOnly = true}) {
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     SetLayout(ui::Column{
-        "このコマンドを実行する前に、両ソフトの操作に誤りがないか、下表の設計条件を確認してください。",
+        ui::Row{m_question,
+                "このコマンドを実行する前に、両ソフトの操作に誤りがないか、下表の設計条件を確認してください。",
+                ui::Stretch{}},
         m_sheet,
         "実行すると、配置設定・結果をクリアします。よろしいですか？",
         ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},

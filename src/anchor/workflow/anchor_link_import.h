@@ -5,6 +5,7 @@
 #include "common/controls/input_table.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/file/xml_node.h"
+#include "platform/ui/controls/message_icon_view.h"
 #include "platform/ui/dialog.h"
 
 /// The design conditions that the anchor-design program leaves beside the anchors it placed (docs/anchors.md).
@@ -70,4 +71,5 @@ private:
     LinkDesignConditions m_file;
     std::vector<LinkComparisonRow> m_rows;
     InputTable<LinkComparisonRow> m_sheet;
+    ui::MessageIconView m_question{ui::MessageIcon::Question};
 };

@@ -118,10 +118,10 @@ CString CRepeatCondUtil::GetCrackDepthText(const CAnchorDriver& driver) {
 
 CString CRepeatCondUtil::GetPorePressureText(const CAnchorDriver& driver) {
     const CArcCase* arc = driver.GetArcCase();
-    if (!arc) {
-        return {};
-    }
-    const CRepeateKey& key = arc->GetKey();
+    return arc ? GetPorePressureText(arc->GetKey()) : CString();
+}
+
+CString CRepeatCondUtil::GetPorePressureText(const CRepeateKey& key) {
     const CString prefix = key.formula == Formula::Tschebotarioff ? CString()
                            : key.poreWater                        ? CString("間隙水圧考慮-")
                                                                   : CString("間隙水圧無視-");

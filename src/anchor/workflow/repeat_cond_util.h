@@ -7,6 +7,7 @@
 #include "platform/ui/dialog_result.h"
 
 class CAnchorDriver;
+class CRepeateKey;
 
 /// The names of the case of a check: case, ground, slip surface (or "(繰返し円弧)") and water level.
 struct CheckCaseNames {
@@ -49,6 +50,7 @@ public:
     static CString GetCrackDepthText(const CAnchorDriver& driver);
     /// "間隙水圧考慮-" or "間隙水圧無視-" and the formula's name; no prefix for a formula that has no pore water.
     static CString GetPorePressureText(const CAnchorDriver& driver);
+    static CString GetPorePressureText(const CRepeateKey& key);
     /// The limits of the circles, "末端 X=a～b, 頭部 X=c～d" or "制限なし".
     static CString GetRepeatRangeText(const CAnchorDriver& driver);
     /// The filters that are on, joined by ", "; empty when none is.

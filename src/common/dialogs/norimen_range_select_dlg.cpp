@@ -10,14 +10,14 @@ CString RangeCaption(int index) {
 
 }  // namespace
 
-CNorimenRangeSelectDlg::CNorimenRangeSelectDlg(CWnd* parent, int firstRange, int secondRange)
+CNorimenRangeSelectDlg::CNorimenRangeSelectDlg(CWnd* parent, int firstRange, int secondRange, std::string_view element)
     : CDialog(parent, "のり面範囲の選択"),
       m_firstRange(firstRange),
       m_secondRange(secondRange),
       m_ranges{RangeCaption(firstRange), RangeCaption(secondRange)} {
     SetKeyRules({ui::EnterKey::PressesFocusedOk, ui::EscapeKey::Cancels});
     SetLayout(ui::Column{
-        "追加するアンカーの「のり面範囲」を選択してください。",
+        "追加する" + CString(element) + "の「のり面範囲」を選択してください。",
         ui::Group{"", ui::Row{m_ranges}},
         ui::Row{ui::Stretch{}, OkButton("決定")},
     });

@@ -219,11 +219,11 @@ std::string CGeotextElemArray::FormatList() const {
     return ToFile(lines);
 }
 
-CGeotextElemArray CGeotextElemArray::LoadCatalog(const CString& path) {
-    return ParseCatalog(ReadFileBytes(path));
+void CGeotextElemArray::LoadData(const CString& path) {
+    *this = ParseCatalog(ReadFileBytes(path));
 }
 
-void CGeotextElemArray::SaveCatalog(const CString& path) const {
+void CGeotextElemArray::SaveData(const CString& path) const {
     MakeFolder(FolderOf(path));
     ReplaceFile(path, FormatCatalog());
 }

@@ -53,8 +53,8 @@ public:
 
     /// Read and write the files; both throw DataError, and a write goes through a temporary file, so that a failed
     /// write leaves the old file as it was.
-    static CGeotextElemArray LoadCatalog(const CString& path);
-    void SaveCatalog(const CString& path) const;
+    void LoadData(const CString& path);
+    void SaveData(const CString& path) const;
     static CGeotextElemArray LoadList(const CString& path);
     void SaveList(const CString& path) const;
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/dialogs/input_box_dlg.h"
 #include "platform/base/errors.h"
-#include "platform/ui/controls/label.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -32,19 +32,6 @@ bool HoldsRecord(const CGeotextElement& row) {
     return !TrimString(row.productName).empty() || HoldsSpecification(row) || isvalids(row.ta) || isvalids(row.taE) ||
            isvalids(row.lambda);
 }
-
-/// A one-line question for a name.
-class NameDlg : public ui::CDialog {
-public:
-    explicit NameDlg(CWnd* parent, std::string_view prompt) : CDialog(parent, kCatalogCaption), m_prompt(prompt) {
-        SetLayout(ui::Column{m_prompt, m_name, ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")}});
-    }
-    CString GetName() const { return TrimString(m_name.GetValue()); }
-
-private:
-    ui::Label m_prompt;
-    ui::TextField m_name{{.width = 30}};
-};
 
 }  // namespace
 
@@ -80,7 +67,7 @@ CGeotextCatalogDlg::CGeotextCatalogDlg(CWnd* parent)
 
 void CGeotextCatalogDlg::OnInitDialog() {
     try {
-        m_saved = CGeotextElemArray::LoadCatalog(path);
+        m_saved.LoadData(path);
     } catch (const DataError&) {
         // A missing or unreadable catalog gives the built-in one; the file is written only when the user saves.
         m_saved.DefaultCatalog();
@@ -163,17 +150,17 @@ void CGeotextCatalogDlg::OnLambdaChanged() {
 }
 
 void CGeotextCatalogDlg::OnAdd() {
-    NameDlg ask(this, "追加する製品名を入力してください");
-    if (ask.DoModal() != IDOK || ask.GetName().empty()) {
+    CInputBoxDlg ask(this, kCatalogCaption, "追加する製品名を入力してください");
+    if (ask.DoModal() != IDOK) {
         return;
     }
     const CStringArray& products = m_working.GetKozaiKind();
-    if (std::ranges::find(products, ask.GetName()) != products.end()) {
+    if (std::ranges::find(products, ask.GetText()) != products.end()) {
         ui::MessageBox("この製品名はすでに定義されています。");
         return;
     }
     StoreSheet();
-    m_working.AddKozai(ask.GetName());
+    m_working.AddKozai(ask.GetText());
     FillProducts(static_cast<int>(m_working.GetKozaiKind().size()) - 1);
 }
 
@@ -206,7 +193,7 @@ void CGeotextCatalogDlg::OnDefault() {
 bool CGeotextCatalogDlg::Save() {
     StoreSheet();
     try {
-        m_working.SaveCatalog(path);
+        m_working.SaveData(path);
     } catch (const DataError& error) {
         ui::MessageBox(CString("ジオテキスタイル規格を保存できませんでした。\n\n") + error.what(),
                        {.caption = kCatalogCaption});
@@ -253,14 +240,7 @@ CGeotextDicDlg::CGeotextDicDlg(CWnd* parent)
         ui::Row{m_save, m_delete, ui::Stretch{}, OkButton("材料選択"), CancelButton("ｷｬﾝｾﾙ")},
     });
     m_save.OnClick([this] { Save(); });
-    m_delete.OnClick([this] {
-        const int record = m_sheet.GetActiveRecord();
-        if (record >= 0 && record < static_cast<int>(m_rows.size())) {
-            m_rows.erase(m_rows.begin() + record);
-            m_rows.emplace_back();
-            m_sheet.ShowRecords();
-        }
-    });
+    m_delete.OnClick([this] { OnDeleteRows(); });
 }
 
 void CGeotextDicDlg::OnInitDialog() {
@@ -293,6 +273,21 @@ CGeotextElemArray CGeotextDicDlg::ListFromSheet() const {
         }
     }
     return list;
+}
+
+void CGeotextDicDlg::OnDeleteRows() {
+    // The rows of the selection go; the sheet keeps its spare rows. Nothing is written yet.
+    const ui::CellRange selected = m_sheet.GetRange();
+    const int count = static_cast<int>(m_rows.size());
+    const int first = std::max(selected.row1, 1) - 1;
+    const int last = std::min(selected.row2, count) - 1;
+    if (first > last) {
+        return;
+    }
+    m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1);
+    m_rows.resize(m_rows.size() + static_cast<std::size_t>(last - first + 1));
+    m_sheet.ShowRecords();
+    m_sheet.SetActiveRecord(first, std::max(selected.col1, 1) - 1);
 }
 
 bool CGeotextDicDlg::Save() {

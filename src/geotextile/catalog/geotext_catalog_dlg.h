@@ -75,6 +75,8 @@ private:
     /// The rows in use, names trimmed.
     CGeotextElemArray ListFromSheet() const;
     bool Save();
+    /// "データ削除": the selected rows.
+    void OnDeleteRows();
 
     bool m_readable = true;  ///< False when a file exists that could not be read: it is never overwritten.
     std::vector<CGeotextElement> m_rows;

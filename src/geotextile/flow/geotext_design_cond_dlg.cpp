@@ -19,8 +19,10 @@ using Surcharge = CGeotextDesignCondDlg::Surcharge;
 
 InputColumn<Surcharge> Shown(const char* heading, CString Surcharge::*member, const char* group = "") {
     return ShownColumn<Surcharge>(heading, member, {.backColor = kShownBack, .group = group})
-        .DressedBy(
-            [](const Surcharge& row) { return ui::CellDress{.foreColor = row.active ? kActiveText : kInactiveText}; });
+        .DressedBy([](const Surcharge& row) {
+            return ui::CellDress{.foreColor = row.active ? kActiveText : kInactiveText,
+                                 .backColor = row.ignored ? kOffBack : kShownBack};
+        });
 }
 
 std::vector<Surcharge> SurchargesOf(const CConditionList& list, const CCase& analysisCase,
@@ -50,10 +52,15 @@ std::vector<Surcharge> SurchargesOf(const CConditionList& list, const CCase& ana
 
 CGeotextDesignCondDlg::CGeotextDesignCondDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report)
     : CGeotextStepDlg(parent, "設計条件", driver, std::move(report)),
-      m_table({CheckColumn("使用", &Surcharge::use), Shown("荷重名称", &Surcharge::name),
-               Shown("選択欄", &Surcharge::chosen), Shown("分布", &Surcharge::distributed, "上載荷重"),
-               Shown("集中", &Surcharge::concentrated, "上載荷重"), Shown("任意\n抑止力", &Surcharge::arbitrary),
-               Shown("常時", &Surcharge::normal), Shown("地震時", &Surcharge::seismic)},
+      m_table({CheckColumn("使用", &Surcharge::use)
+                   .LockedWhen([](const Surcharge& row) { return row.ignored; })
+                   .DressedBy([](const Surcharge& row) {
+                       return ui::CellDress{.backColor = row.ignored ? kOffBack : kWhite};
+                   }),
+               Shown("荷重名称", &Surcharge::name), Shown("選択欄", &Surcharge::chosen),
+               Shown("分布", &Surcharge::distributed, "上載荷重"), Shown("集中", &Surcharge::concentrated, "上載荷重"),
+               Shown("任意\n抑止力", &Surcharge::arbitrary), Shown("常時", &Surcharge::normal),
+               Shown("地震時", &Surcharge::seismic)},
               {.visibleRows = 6}) {
     SetLayout(ui::Column{
         "Fs = (ΣS ＋ ΣTr) / ΣT",
@@ -63,9 +70,9 @@ CGeotextDesignCondDlg::CGeotextDesignCondDlg(CWnd* parent, CGeotextDriver& drive
                   ui::Column{ui::Row{"土とジオテキスタイルとの補正係数(粘着力) α1 =", m_alpha1, ui::Stretch{}},
                              ui::Row{"土とジオテキスタイルとの補正係数(鉛直力) α2 =", m_alpha2, ui::Stretch{}},
                              ui::Row{m_noCorrection, ui::Stretch{}, m_alphaReference}}},
-        ui::Group{"引抜に対する安全率", ui::Row{ui::Column{ui::Row{"(常時) Fs =", m_pullOutNormal},
-                                                           ui::Row{"(地震時) Fs =", m_pullOutSeismic}},
-                                                ui::Stretch{}, m_pullOutReference}},
+        ui::Group{"引抜に対する安全率",
+                  ui::Row{ui::Grid{{"(常時) Fs =", m_pullOutNormal}, {"(地震時) Fs =", m_pullOutSeismic}},
+                          ui::Stretch{}, m_pullOutReference}},
         ui::Group{"定着部における鉛直力(σv)", ui::Column{m_noSurcharge, m_table}},
         ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
     });
@@ -104,7 +111,11 @@ void CGeotextDesignCondDlg::UpdateEnable() {
     const bool correction = !m_noCorrection.GetValue();
     m_alpha1.EnableWindow(correction);
     m_alpha2.EnableWindow(correction);
-    m_table.EnableWindow(!m_noSurcharge.GetValue());
+    // Without surcharges the table stays readable, greyed, with its boxes locked.
+    for (Surcharge& row : m_surcharges) {
+        row.ignored = m_noSurcharge.GetValue();
+    }
+    m_table.ShowRecords();
 }
 
 void CGeotextDesignCondDlg::OnAlphaReference() {
@@ -139,8 +150,13 @@ void CGeotextDesignCondDlg::OnOK() {
             design.excludedSurcharges.push_back(TrimString(row.name));
         }
     }
-    CopyDesignConditions();
+    ApplyToLayers();
     Report(true);
+}
+
+void CGeotextDesignCondDlg::ApplyToLayers() {
+    // The template layer now holds what the fields show.
+    CopyDesignConditions();
 }
 
 bool CGeotextDesignCondDlg::IsChanged(const CGeotextDriver& backup) const {

@@ -24,12 +24,15 @@ public:
         CString chosen;  ///< "考慮する" when the case has it active
         CString distributed, concentrated, arbitrary, normal, seismic;
         bool active = false;
+        bool ignored = false;  ///< "上載荷重は考慮しない" is ticked: the row is grey and its box locked.
     };
 
 private:
     void OnInitDialog() override;
     void OnOK() override;
     void UpdateEnable();
+    /// α1, α2, the pull-out factors and the correction switch of the fields into every layer.
+    void ApplyToLayers();
     void OnAlphaReference();
     void OnPullOutReference();
 

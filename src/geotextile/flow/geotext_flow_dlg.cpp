@@ -1,5 +1,8 @@
 #include "geotextile/flow/geotext_flow_dlg.h"
 
+#include <utility>
+
+#include "common/dialogs/wait_message_dlg.h"
 #include "common/hub_link.h"
 #include "geotextile/checks/geotext_fix_check_dlg.h"
 #include "geotextile/checks/geotext_repeat_check_dlg.h"
@@ -39,10 +42,8 @@ CGeotextFlowDlg::CGeotextFlowDlg(CGeotextKindData& data, const Context& context)
 CGeotextFlowDlg::~CGeotextFlowDlg() = default;
 
 void CGeotextFlowDlg::EndFlow() {
-    // A step still open when the flow ends counts as cancelled.
-    if (m_step) {
-        OnStepReported(false);
-    }
+    CollectSubDialog(false);
+    RestoreArcCase();
     HubLink::SetMouseEnable(false);
 }
 
@@ -58,18 +59,84 @@ void CGeotextFlowDlg::SetupDriver() {
     design.listChoice = 0;
     design.fsFormula = 1;
     design.frictionFromSlip = 1;
+    if (CArcCase* arc = m_context.arcCase) {
+        // Each of the three special searches is a variant that the check cannot run: the flow switches them off and
+        // remembers which one was on.
+        SpecialSearchSwitches& switches = arc->GetSpecialSwitches();
+        driver.searchChoice = switches.followWeakStratum ? 1 : switches.throughPoints ? 2 : switches.withLine ? 3 : 0;
+        switches.followWeakStratum = switches.throughPoints = switches.withLine = false;
+        switches.fourth = 1;
+        m_savedKey.Copy(arc->GetKey());
+        m_savedStrength = arc->GetStrength();
+        m_savedCrack.SetData(*arc);
+        m_arcCaseSaved = true;
+        arc->GetKey().keepEveryCircle = true;
+    }
+    CWaitMessageDlg wait(nullptr, "ジオテキスタイル照査", "ジオテキスタイル照査の計算結果データを整理しています。",
+                         "しばらくお待ちください...");
+    wait.Show();
+    driver.SetViewInfo(m_context.viewInfo);
+    driver.SetWndPointer(m_context.view, nullptr);
+    driver.SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase, m_context.repeatList);
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
-    driver.SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase);
-    if (m_context.arcCase) {
-        // The search conditions as the calculation menu left them, which the check can bring back.
-        m_menuKey = m_context.arcCase->GetKey();
-        m_menuStrength = m_context.arcCase->GetStrength();
-        m_menuCrack.SetData(*m_context.arcCase);
+    PushDriverKeysToCase();
+    if (driver.IsResultExistSomewhere()) {
+        driver.RemakeContour(true);
     }
     design.SetData(m_context.list, m_context.analysisCase);
     if (m_context.analysisCase && m_context.list) {
         design.direction = m_context.analysisCase->IsRightUpper(*m_context.list) ? 1 : 2;
     }
+    wait.DestroyWindow();
+}
+
+void CGeotextFlowDlg::PushDriverKeysToCase() {
+    const CGeotextDriver& driver = m_data.driver;
+    if (!IsRepeatedCircleCase() || !driver.repeatKey) {
+        return;
+    }
+    m_context.arcCase->GetKey().Copy(driver.repeatKey->key);
+    m_context.arcCase->GetStrength() = driver.repeatKey->strength;
+    driver.crackKey.SendData(*m_context.arcCase);
+}
+
+void CGeotextFlowDlg::PullCaseKeysToDriver() {
+    if (!IsRepeatedCircleCase()) {
+        return;
+    }
+    CGeotextDriver& driver = m_data.driver;
+    driver.repeatKey.emplace().Copy(m_context.arcCase->GetKey(), m_context.arcCase->GetStrength());
+    driver.crackKey.SetData(*m_context.arcCase);
+}
+
+void CGeotextFlowDlg::ApplyFormulaToDriver() {
+    if (!IsRepeatedCircleCase()) {
+        return;
+    }
+    CGeotextDriver& driver = m_data.driver;
+    if (!driver.repeatKey) {
+        driver.repeatKey.emplace();
+    }
+    driver.repeatKey->SetCalcSikiToAnchor(m_context.arcCase->GetKey(), m_context.arcCase->GetStrength());
+}
+
+void CGeotextFlowDlg::RestoreArcCase() {
+    CAnchorData& design = m_data.driver.data;
+    design.currentArea = -1;
+    design.SetActiveNum(-1);
+    CArcCase* arc = m_context.arcCase;
+    if (!arc || !std::exchange(m_arcCaseSaved, false)) {
+        return;
+    }
+    arc->GetKey().Copy(m_savedKey);
+    arc->GetStrength() = m_savedStrength;
+    m_savedCrack.SendData(*arc);
+    // The setting after the three switches stays as the flow set it.
+    SpecialSearchSwitches& switches = arc->GetSpecialSwitches();
+    const int choice = m_data.driver.searchChoice;
+    switches.followWeakStratum = choice == 1;
+    switches.throughPoints = choice == 2;
+    switches.withLine = choice == 3;
 }
 
 void CGeotextFlowDlg::OnInitDialog() {
@@ -83,12 +150,33 @@ void CGeotextFlowDlg::OnInitDialog() {
     EnableSteps(true);
 }
 
+CRect* CGeotextFlowDlg::SavedPlace(Step step) {
+    switch (step) {
+        case Placement: return &m_placeOf[0];
+        case Materials: return &m_placeOf[1];
+        case Check: return IsRepeatedCircleCase() ? &m_placeOf[2] : nullptr;
+        default: return nullptr;
+    }
+}
+
+void CGeotextFlowDlg::BeginEdit() {
+    m_backup.Copy(m_data.driver);
+    m_edited = &m_data.driver;
+}
+
+void CGeotextFlowDlg::RestoreBackup() {
+    if (m_edited) {
+        m_edited->data.Copy(m_backup.data);
+        m_edited = nullptr;
+    }
+}
+
 void CGeotextFlowDlg::OpenStepDialog(Step step) {
     if (m_step || step == Close) {
         return;
     }
     CGeotextDriver& driver = m_data.driver;
-    const auto report = [this](bool ok) { OnStepReported(ok); };
+    const auto report = [this](bool ok) { OnSubDialogClosed(ok); };
     switch (step) {
         case DesignConditions: m_step = std::make_unique<CGeotextDesignCondDlg>(this, driver, report); break;
         case Placement: m_step = std::make_unique<CGeotextHaitiDlg>(this, driver, report); break;
@@ -107,21 +195,23 @@ void CGeotextFlowDlg::OpenStepDialog(Step step) {
             break;
         case Close: break;
     }
-    m_backupPending = step != Check;
-    if (m_backupPending) {
-        m_backup.Copy(driver);
+    if (step != Check) {
+        BeginEdit();
     }
+    ShowStep(step);
+}
+
+void CGeotextFlowDlg::ShowStep(Step step) {
     m_current = step;
-    SetCurrentStep(step);
-    EnableSteps(false);
     m_step->SetView(m_context.view);
     m_step->Create(this);
-    if (step != DesignConditions && m_placeOf[step - 1].Width() > 0) {
-        m_step->MoveWindow(m_placeOf[step - 1]);
+    if (const CRect* place = SavedPlace(step); place && place->Width() > 0) {
+        m_step->MoveWindow(*place);
     }
     if (m_context.view) {
         m_context.view->Invalidate();
     }
+    SetCurrentStep(step);
 }
 
 bool CGeotextFlowDlg::IsRepeatedCircleCase() const {
@@ -130,6 +220,7 @@ bool CGeotextFlowDlg::IsRepeatedCircleCase() const {
 
 void CGeotextFlowDlg::OpenRepeatCheck() {
     CGeotextDriver& driver = m_data.driver;
+    PushDriverKeysToCase();
     CRepeateKeyVer6 key;
     key.Copy(m_context.arcCase->GetKey(), m_context.arcCase->GetStrength());
     CRepWeakCrackKey crack;
@@ -139,55 +230,59 @@ void CGeotextFlowDlg::OpenRepeatCheck() {
             ui::MessageBox("計算条件が前回と変わりましたので、計算結果をクリアしました。",
                            {.icon = ui::MessageIcon::Information, .caption = "ジオテキスタイル照査"});
         }
-        ClearResults();
+        driver.ClearData_Result();
         driver.lastArcCondition.Init();
         ui::NotifyDataChanged();
     }
     auto check = std::make_unique<CGeotextRepeatCheckDlg>(
-        this, driver, [this](bool ok) { OnStepReported(ok); },
+        this, driver, [this](bool ok) { OnSubDialogClosed(ok); },
         CGeotextRepeatCheckDlg::Context{
             .arcCase = m_context.arcCase, .list = m_context.list, .stored = m_context.results});
-    check->SetRepeatConditions(m_menuKey, m_menuStrength, &m_menuCrack);
+    check->SetRepeatConditions(m_savedKey, m_savedStrength, &m_savedCrack);
     m_step = std::move(check);
-    m_backupPending = false;
-    m_current = Check;
-    SetCurrentStep(Check);
-    EnableSteps(false);
-    m_step->SetView(m_context.view);
-    m_step->Create(this);
-    if (m_placeOf[Check - 1].Width() > 0) {
-        m_step->MoveWindow(m_placeOf[Check - 1]);
-    }
-    if (m_context.view) {
-        m_context.view->Invalidate();
-    }
+    ShowStep(Check);
 }
 
-void CGeotextFlowDlg::OnStepReported(bool ok) {
-    if (!m_step) {
-        return;
-    }
-    if (m_current != DesignConditions) {
-        m_placeOf[m_current - 1] = m_step->GetWindowRect();
-    }
-    if (m_backupPending) {
-        if (!ok) {
-            m_data.driver.data.Copy(m_backup.data);
-        } else if (m_step->IsChanged(m_backup)) {
-            ClearResults();
-            ui::NotifyDataChanged();
-        }
-        m_backupPending = false;
-    }
-    m_data.driver.data.SetData(m_context.list, m_context.analysisCase);
-    ui::DeleteLater(std::move(m_step));
+void CGeotextFlowDlg::OnSubDialogClosed(bool ok) {
+    CollectSubDialog(ok);
     EnableSteps(true);
     if (m_context.view) {
         m_context.view->Invalidate();
     }
 }
 
-void CGeotextFlowDlg::ClearResults() {
+void CGeotextFlowDlg::CollectSubDialog(bool ok) {
+    if (!m_step) {
+        return;
+    }
+    if (CRect* place = SavedPlace(m_current)) {
+        *place = m_step->GetWindowRect();
+    }
+    if (m_current != Check) {
+        if (!ok) {
+            RestoreBackup();
+        } else if (m_step->IsChanged(m_backup)) {
+            ClearResults(-1);
+            // The design conditions do not tell the host; the flow's end marks the document.
+            if (m_current != DesignConditions) {
+                ui::NotifyDataChanged();
+            }
+        }
+        m_edited = nullptr;
+    } else if (const auto* repeat = dynamic_cast<const CGeotextRepeatCheckDlg*>(m_step.get())) {
+        if (repeat->IsConditionChanged()) {
+            ApplyFormulaToDriver();
+        }
+        PullCaseKeysToDriver();
+    }
+    m_data.driver.data.SetData(m_context.list, m_context.analysisCase);
+    ui::DeleteLater(std::move(m_step));
+}
+
+void CGeotextFlowDlg::ClearResults(int kind) {
+    if (kind != -1 && kind != static_cast<int>(AnchorCalcMode::Geotextile)) {
+        return;
+    }
     m_data.driver.ClearData_Result();
     m_data.driver.data.selectedResult = -1;
     m_data.driver.currentResult = -1;
@@ -201,6 +296,9 @@ void CGeotextFlowDlg::SetCurrentStep(Step step) {
             m_buttons[i]->Invalidate();
         }
     }
+    m_current = step;
+    // They stay disabled while the step's dialog is open.
+    EnableSteps(false);
 }
 
 void CGeotextFlowDlg::EnableSteps(bool enable) {
@@ -213,12 +311,16 @@ void CGeotextFlowDlg::OnCloseFlow() {
     if (m_step) {
         return;
     }
-    CAnchorData& design = m_data.driver.data;
-    design.currentArea = -1;
-    design.SetActiveNum(-1);
+    RestoreArcCase();
     // The host ends the flow through the hub, which deletes this panel later.
     if (m_context.view) {
         ui::RequestGeotextilePanelClose(*m_context.view);
+    }
+}
+
+void CGeotextFlowDlg::ForwardMousePoint(double x, double y) {
+    if (m_step) {
+        m_step->SetMousePoint(x, y);
     }
 }
 
@@ -227,10 +329,4 @@ ReportContent CGeotextFlowDlg::GetReportContent() const {
         return source->GetReportContent();
     }
     return {.title = "ジオテキスタイル照査"};
-}
-
-void CGeotextFlowDlg::ForwardMousePoint(double x, double y) {
-    if (m_step) {
-        m_step->SetMousePoint(x, y);
-    }
 }

@@ -11,8 +11,9 @@ class ViewInf;
 struct CGeotextKindData {
     CGeotextDriver driver;
 
+    /// The section of the case, with its strata and slip surface, under the layers, and what the check shows.
     void Draw(CDC& dc, const ViewInf& viewInfo) const {
-        driver.data.DrawAnchorData(dc, viewInfo);
+        driver.data.Draw(dc, viewInfo);
         DrawCheckedCircles(driver, dc, viewInfo);
         driver.DrawSigmaVDisplay(dc, viewInfo);
     }

@@ -5,7 +5,6 @@
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/stratum.h"
 #include "platform/input/shapes/topograph.h"
-#include "platform/input/soils/stratum_prop.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
 
@@ -50,6 +49,9 @@ CGeotextMaterialDlg::CGeotextMaterialDlg(CWnd* parent, CGeotextDriver& driver, s
     m_product.OnClick([this] { OnAssignProduct(); });
     m_soil.OnClick([this] { OnAssignSoil(); });
     m_fromStrata.OnChange([this] { OnStrataSwitch(); });
+    // The layer of the row that the user moves to is the one that the view marks.
+    m_table.OnFieldEntered([this](int row, int) { SelectLayer(row); });
+    m_table.OnRecordClick([this](int row, int) { SelectLayer(row); });
 }
 
 const CShapeArray* CGeotextMaterialDlg::Strata() const {
@@ -72,6 +74,7 @@ void CGeotextMaterialDlg::OnInitDialog() {
     CopyDesignConditions();
     m_table.Bind(m_rows);
     ShowRows();
+    SelectLayer(m_table.GetActiveRecord());
 }
 
 void CGeotextMaterialDlg::ShowRows() {
@@ -115,14 +118,19 @@ AssignScope CGeotextMaterialDlg::PresetScope(const std::vector<Row>& rows, bool 
 }
 
 std::vector<int> CGeotextMaterialDlg::RowsToFill(AssignScope scope) const {
+    const int count = static_cast<int>(m_rows.size());
     std::vector<int> rows;
-    const int active = m_table.GetActiveRecord();
-    if (scope == AssignScope::CursorRows && active >= 0 && active < static_cast<int>(m_rows.size())) {
-        rows.push_back(active);
-        return rows;
+    if (scope == AssignScope::CursorRows && !m_table.IsAllSelected()) {
+        // The rows of the selection, which is at least the active cell's.
+        const ui::CellRange selected = m_table.GetRange();
+        for (int row = std::max(selected.row1, 1); row <= selected.row2 && row <= count; ++row) {
+            rows.push_back(row - 1);
+        }
     }
-    for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
-        rows.push_back(i);
+    if (rows.empty()) {
+        for (int i = 0; i < count; ++i) {
+            rows.push_back(i);
+        }
     }
     return rows;
 }
@@ -169,9 +177,12 @@ void CGeotextMaterialDlg::OnStrataSwitch() {
 }
 
 CString CGeotextMaterialDlg::GetClipboardText() const {
-    const CString force = CUnitFilter::ForceUnitText();
-    CString text = "No. \t 使用 \t 規格名 \t 設計引張強さ TA常時(" + force + "/m) \t TA地震時(" + force +
-                   "/m) \t 盛土材料の内部摩擦角(°) \t 盛土材料の粘着力 C(" + force + "/m2) \n";
+    CString text =
+        CUnitFilter::IsEnableSIUnit()
+            ? "No. \t 使用 \t 規格名 \t 設計引張強さ TA常時(kN/m) \t TA地震時(kN/m) \t 盛土材料の内部摩擦角(°) "
+              "\t 盛土材料の粘着力 C(kN/m2) \n"
+            : "No. \t 使用 \t 規格名 \t 設計引張強さ TA常時(tf/m) \t TA地震時(tf/m) \t 盛土材料の内部摩擦角(°) "
+              "\t 盛土材料の粘着力 C(tf/m2) \n";
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         const Row& row = m_rows[i];
         const auto shown = [](double value, UnitKind unit, int decimals) {
@@ -190,7 +201,21 @@ void CGeotextMaterialDlg::OnOK() {
     Design().strengthFromStrata = m_fromStrata.GetValue() ? 1 : 0;
     ReadRows();
     Design().currentArea = -1;
+    Design().SetActiveNum(-1);
     Report(true);
+}
+
+void CGeotextMaterialDlg::OnCancel() {
+    Design().currentArea = -1;
+    Design().SetActiveNum(-1);
+    Report(false);
+}
+
+void CGeotextMaterialDlg::SelectLayer(int row) {
+    Design().currentArea = -1;
+    Design().SetActiveNum(row >= 0 && row < static_cast<int>(m_layers.size()) ? row : -1);
+    Design().selectedResult = -1;
+    RepaintView();
 }
 
 bool CGeotextMaterialDlg::IsChanged(const CGeotextDriver& backup) const {
@@ -246,18 +271,13 @@ CGeotextSoilSelectDlg::CGeotextSoilSelectDlg(CWnd* parent, const CShapeArray* st
     });
     if (strata) {
         for (const CSpStratum& stratum : *strata) {
-            const CStratumProp* soil = stratum.GetPropPtr();
-            if (soil) {
-                m_rows.push_back({.layer = soil->layerName,
-                                  .soil = soil->soilName,
-                                  .color = soil->color,
-                                  .gammaT = soil->gammaT,
-                                  .gammaSat = soil->gammaSat,
-                                  .phi = soil->phi,
-                                  .c = soil->cohesion});
-            } else {
-                m_rows.push_back({.layer = stratum.GetName()});
-            }
+            m_rows.push_back({.layer = stratum.GetPropString(0),
+                              .soil = stratum.GetPropString(1),
+                              .color = stratum.GetPropColor(),
+                              .gammaT = stratum.GetPropValue(3),
+                              .gammaSat = stratum.GetPropValue(2),
+                              .phi = stratum.GetPropValue(4),
+                              .c = stratum.GetPropValue(5)});
         }
     }
 }

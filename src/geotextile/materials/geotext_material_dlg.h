@@ -38,7 +38,10 @@ public:
 private:
     void OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
     void ShowRows();
+    /// Makes the layer of a table row the one that the view marks; none for -1.
+    void SelectLayer(int row);
     /// Writes the rows into the layers.
     void ReadRows();
     void OnAssignProduct();

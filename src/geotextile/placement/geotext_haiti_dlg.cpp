@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <utility>
 
+#include "common/dialogs/norimen_range_select_dlg.h"
 #include "common/hub_link.h"
 #include "geotextile/placement/layer_placement.h"
 #include "platform/input/model/case.h"
@@ -39,6 +41,48 @@ double GroundY(const CShape& ground, double x) {
     return crossings.empty() ? kNotSet : crossings.front().y;
 }
 
+/// Delete leaves a list or a check box as it is: only the program sets them back.
+template <class Row>
+InputColumn<Row> KeptWhenEmptied(InputColumn<Row> column) {
+    column.set = [set = std::move(column.set)](Row& row, const ui::CellValue& entry) {
+        if (!std::holds_alternative<std::monostate>(entry)) {
+            set(row, entry);
+        }
+    };
+    return column;
+}
+
+/// The spacing of a layer, "-" for the lowest or highest one, which has none.
+InputColumn<LayerRow> SpacingColumn() {
+    InputColumn<LayerRow> column =
+        NumberColumn("縦間隔\n(m)", &LayerRow::spacing, {.decimals = 2, .min = -99999.99, .max = 99999.99});
+    column.get = [](const LayerRow& row) {
+        return isvalids(row.spacing) ? ui::CellValue(row.spacing) : ui::CellValue(std::string("-"));
+    };
+    return column;
+}
+
+/// The number of layers to lay; empty for a range that gives none.
+InputColumn<RangeRow> CountColumn() {
+    InputColumn<RangeRow> column =
+        NumberColumn("ジオテキ\n段数\n(段)", &RangeRow::count, {.decimals = 0, .min = 0, .max = 999});
+    column.get = [](const RangeRow& row) { return row.count > 0 ? ui::CellValue(double(row.count)) : ui::CellValue(); };
+    column.set = [](RangeRow& row, const ui::CellValue& entry) {
+        const double value = input_table::NumberOf(entry);
+        row.count = isvalids(value) && value >= 1.0 ? static_cast<int>(std::lround(value)) : -1;
+    };
+    return column;
+}
+
+/// "範囲 1" to "範囲20", one heading for each range that the table offers.
+std::vector<std::string> RangeHeadings() {
+    std::vector<std::string> headings;
+    for (int i = 1; i <= CAnchorData::kStepCount; ++i) {
+        headings.push_back(Format("範囲%2d", i));
+    }
+    return headings;
+}
+
 std::vector<InputColumn<RangeRow>> RangeColumns() {
     return {
         NumberColumn<RangeRow>("X (m)", [](auto& r) -> auto& { return r.upper.x; }, Coordinate(), {.group = "上端点"}),
@@ -47,9 +91,9 @@ std::vector<InputColumn<RangeRow>> RangeColumns() {
         NumberColumn<RangeRow>("Y (m)", [](auto& r) -> auto& { return r.lower.y; }, Coordinate(), {.group = "下端点"}),
         NumberColumn("のり高\n(m)", &RangeRow::height, Coordinate(), {.backColor = kLockedBack})
             .LockedWhen(Always<RangeRow>),
-        ChoiceColumn("地表線\n設定", &RangeRow::groundLine, {"単線", "連続線"}),
-        ChoiceColumn("基準点\n設定", &RangeRow::referencePoint, {"上端", "下端"}),
-        NumberColumn("ジオテキ\n段数\n(段)", &RangeRow::count, {.decimals = 0, .min = -1, .max = 999}),
+        KeptWhenEmptied(ChoiceColumn("地表線\n設定", &RangeRow::groundLine, {"単線", "連続線"})),
+        KeptWhenEmptied(ChoiceColumn("基準点\n設定", &RangeRow::referencePoint, {"上端", "下端"})),
+        CountColumn(),
         NumberColumn("1段目\n離れ\n(m)", &RangeRow::firstOffset, Coordinate()),
         NumberColumn("標準\n縦間隔\n(m)", &RangeRow::spacing, Coordinate()),
     };
@@ -63,7 +107,7 @@ std::vector<InputColumn<LayerRow>> LayerColumns() {
         ChoiceColumn("基準点\n設定", &LayerRow::referencePoint, {"上端", "下端"}, {.backColor = kLockedBack})
             .LockedWhen(Always<LayerRow>),
         NumberColumn("離れ\n(m)", &LayerRow::offset, two),
-        NumberColumn("縦間隔\n(m)", &LayerRow::spacing, two),
+        SpacingColumn(),
         NumberColumn("X (m)", &LayerRow::x, Coordinate(), {.group = "配置座標"}),
         NumberColumn("Y (m)", &LayerRow::y, Coordinate(), {.group = "配置座標"}),
         NumberColumn("敷設長\n(m)", &LayerRow::length, {.decimals = 2, .min = 0.0, .max = 999.99}),
@@ -74,7 +118,7 @@ std::vector<InputColumn<LayerRow>> LayerColumns() {
 
 CGeotextHaitiDlg::CGeotextHaitiDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report)
     : CGeotextStepDlg(parent, "ジオテキスタイル配置", driver, std::move(report)),
-      m_rangeTable(RangeColumns(), {.visibleRows = 3}),
+      m_rangeTable(RangeColumns(), {.recordHeadings = RangeHeadings(), .visibleRows = 3}),
       m_layerTable(LayerColumns(), {.visibleRows = 6}),
       m_copyRanges(ui::Icon::Clipboard, "データをクリップボードにコピー",
                    [this] { SetClipboardText(GetRangeClipboardText()); }),
@@ -93,10 +137,13 @@ CGeotextHaitiDlg::CGeotextHaitiDlg(CWnd* parent, CGeotextDriver& driver, std::fu
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     m_rangeTable.OnRecordChanged([this](int row, int field) { OnRangeChanged(row, field); });
-    m_rangeTable.OnRecordClick([this](int row, int) { Design().currentArea = row; });
-    m_layerTable.OnRecordChanged([this](int row, int field) { OnLayerChanged(row, field); });
-    m_layerTable.OnRecordClick([this](int row, int) {
-        Design().SetActiveNum(row);
+    m_rangeTable.OnFieldEntered([this](int, int) {
+        UpdateSelection();
+        RepaintView();
+    });
+    m_layerTable.OnRecordChanged([this](int row, int field) { OnLayerChange(row, field); });
+    m_layerTable.OnFieldEntered([this](int, int) {
+        UpdateSelection();
         RepaintView();
     });
     m_lay.OnClick([this] { OnLay(); });
@@ -108,13 +155,7 @@ CGeotextHaitiDlg::CGeotextHaitiDlg(CWnd* parent, CGeotextDriver& driver, std::fu
         AutoCut();
         ShowLayers();
     });
-    m_unit.OnKillFocus([this] {
-        const double unit = m_unit.GetValue();
-        if (isvalids(unit) && unit > 0.0) {
-            Design().roundDownUnit = unit;
-        }
-        m_unit.SetValue(Design().roundDownUnit);
-    });
+    m_unit.OnKillFocus([this] { OnUnitLeft(); });
     m_rangeMouse.OnChange([this] { OnMouseSwitch(true); });
     m_layerMouse.OnChange([this] { OnMouseSwitch(false); });
 }
@@ -174,12 +215,22 @@ void CGeotextHaitiDlg::OnInitDialog() {
     ShowLayers();
     m_unit.SetValue(design.roundDownUnit);
     const bool empty = std::ranges::none_of(m_ranges, [](const RangeRow& r) {
-        return r.upper.IsValidPoint() || r.lower.IsValidPoint() || isvalids(r.upper.x) || isvalids(r.lower.x);
+        return isvalids(r.upper.x) || isvalids(r.upper.y) || isvalids(r.lower.x) || isvalids(r.lower.y);
     });
     if (empty) {
         m_rangeMouse.SetValue(true);
         OnMouseSwitch(true);
     }
+    UpdateSelection();
+}
+
+void CGeotextHaitiDlg::UpdateSelection() {
+    CAnchorData& design = Design();
+    const int range = m_rangeTable.GetActiveRecord();
+    design.currentArea = range >= 0 && range < design.areas.GetSize() ? range : -1;
+    const int layer = m_layerTable.GetActiveRecord();
+    design.SetActiveNum(layer >= 0 && layer < static_cast<int>(m_layers.size()) ? layer : -1);
+    design.selectedResult = -1;
 }
 
 void CGeotextHaitiDlg::ShowRanges() {
@@ -215,9 +266,9 @@ void CGeotextHaitiDlg::ShowLayers() {
     m_layerTable.ShowRecords();
 }
 
-void CGeotextHaitiDlg::ReadRange(int row) {
+void CGeotextHaitiDlg::BuildSlopeShape(int row) {
     CAnchorHaitiArea* area = Design().areas.GetAt(row);
-    if (!area) {
+    if (!area || row >= static_cast<int>(m_ranges.size())) {
         return;
     }
     RangeRow& shown = m_ranges[static_cast<std::size_t>(row)];
@@ -239,21 +290,68 @@ void CGeotextHaitiDlg::ReadRange(int row) {
     m_rangeTable.ShowRecord(row);
 }
 
+void CGeotextHaitiDlg::ReadRanges() {
+    for (int r = 0; r < static_cast<int>(m_ranges.size()); ++r) {
+        BuildSlopeShape(r);
+    }
+    OnUnitLeft();
+}
+
+void CGeotextHaitiDlg::OnUnitLeft() {
+    // An empty unit, or one not above 0, keeps the last valid one.
+    const double unit = m_unit.GetValue();
+    if (isvalids(unit) && unit > 0.0) {
+        Design().roundDownUnit = CUnitFilter::RoundUnit(unit, UnitKind::FreeLength);
+    }
+    m_unit.SetValue(Design().roundDownUnit);
+}
+
 void CGeotextHaitiDlg::OnRangeChanged(int row, int /*field*/) {
-    ReadRange(row);
-    Design().currentArea = row;
+    BuildSlopeShape(row);
+    UpdateSelection();
     RepaintView();
 }
 
-void CGeotextHaitiDlg::OnLayerChanged(int row, int field) {
+void CGeotextHaitiDlg::ReadLayerRow(int row) {
+    if (row < 0 || row >= static_cast<int>(m_layers.size()) || row >= static_cast<int>(m_layerRows.size())) {
+        return;
+    }
+    CAnchor& layer = *m_layers[static_cast<std::size_t>(row)];
+    const LayerRow& shown = m_layerRows[static_cast<std::size_t>(row)];
+    if (!m_layerTable.GetBlockStart()) {
+        layer.use = shown.use ? 1 : 0;
+    }
+    for (const auto& [value, stored] : {std::pair{shown.offset, &layer.offset}, std::pair{shown.x, &layer.head.x},
+                                        std::pair{shown.y, &layer.head.y}}) {
+        if (isvalids(value)) {
+            *stored = value;
+        }
+    }
+    layer.spacing = isvalids(shown.spacing) && shown.spacing != 0.0 ? shown.spacing : kNotSet;
+    layer.lengthFree = shown.length;
+}
+
+void CGeotextHaitiDlg::ReadLayers() {
+    for (int r = 0; r < static_cast<int>(m_layerRows.size()); ++r) {
+        ReadLayerRow(r);
+    }
+}
+
+void CGeotextHaitiDlg::OnLayerChange(int row, int field) {
     if (row < 0 || row >= static_cast<int>(m_layers.size())) {
         return;
     }
     CAnchor& layer = *m_layers[static_cast<std::size_t>(row)];
     const LayerRow& shown = m_layerRows[static_cast<std::size_t>(row)];
     using geotextile::PositionValue;
+    // A position is never computed from an emptied cell: the layer keeps its own, and the row shows it again.
     switch (field) {
-        case 0: layer.use = shown.use ? 1 : 0; break;
+        case 0:
+            // Delete and paste go over the use boxes: only a click sets them.
+            if (!m_layerTable.GetBlockStart()) {
+                layer.use = shown.use ? 1 : 0;
+            }
+            break;
         case 3:
             geotextile::RemakeGeotextHaiti(Design().areas, layer, PositionValue::Offset, shown.offset, RisesToRight());
             break;
@@ -267,7 +365,7 @@ void CGeotextHaitiDlg::OnLayerChanged(int row, int field) {
         case 5: geotextile::RemakeGeotextHaiti(Design().areas, layer, PositionValue::X, shown.x, RisesToRight()); break;
         case 6: geotextile::RemakeGeotextHaiti(Design().areas, layer, PositionValue::Y, shown.y, RisesToRight()); break;
         case 7:
-            layer.lengthFree = shown.length;
+            ReadLayerRow(row);
             geotextile::RemakeGeotextBuild(layer, RisesToRight());
             break;
         default: break;
@@ -278,9 +376,7 @@ void CGeotextHaitiDlg::OnLayerChanged(int row, int field) {
 }
 
 void CGeotextHaitiDlg::OnLay() {
-    for (int r = 0; r < static_cast<int>(m_ranges.size()); ++r) {
-        ReadRange(r);
-    }
+    ReadRanges();
     geotextile::CreateGeotextData(Design().areas, Design().model, RisesToRight());
     for (int r = 0; r < Design().areas.GetSize(); ++r) {
         const int laid = static_cast<int>(Design().areas.GetAt(r)->anchors.size());
@@ -290,6 +386,7 @@ void CGeotextHaitiDlg::OnLay() {
     }
     ShowRanges();
     ShowLayers();
+    UpdateSelection();
     ui::NotifyDataChanged();
     RepaintView();
 }
@@ -303,16 +400,23 @@ void CGeotextHaitiDlg::OnAddLayer() {
     if (row < 0 || row >= static_cast<int>(m_layers.size())) {
         return;
     }
-    const int range = m_layers[static_cast<std::size_t>(row)]->rangeIndex;
-    const int position = row - m_layers.GetAnchorRange(range);
-    CAnchor* added = Design().areas.AddAnchor(range, position, Design().model);
-    if (added) {
-        geotextile::RemakeGeotextBuild(*added, RisesToRight());
-        Design().areas.GetAt(range)->count = static_cast<int>(Design().areas.GetAt(range)->anchors.size());
+    int range = m_layers[static_cast<std::size_t>(row)]->rangeIndex;
+    // Between the last layer of one range and the first of the next, the user says where the new one belongs.
+    if (row > 0) {
+        const int previous = m_layers[static_cast<std::size_t>(row) - 1]->rangeIndex;
+        if (previous != range) {
+            CNorimenRangeSelectDlg choice(this, previous, range, "ジオテキスタイル");
+            choice.DoModal();
+            range = choice.GetChosenRange();
+        }
     }
+    const int position = row - m_layers.GetAnchorRange(range);
+    geotextile::AddGeotext(Design().areas, range, position, Design().model, RisesToRight());
     ShowRanges();
     ShowLayers();
     m_layerTable.SetActiveRecord(row, 3);
+    UpdateSelection();
+    RepaintView();
 }
 
 void CGeotextHaitiDlg::OnDeleteLayer() {
@@ -324,25 +428,23 @@ void CGeotextHaitiDlg::OnDeleteLayer() {
     if (row < 0 || row >= static_cast<int>(m_layers.size())) {
         return;
     }
-    const int range = m_layers[static_cast<std::size_t>(row)]->rangeIndex;
-    Design().areas.DeleteAnchor(m_layers[static_cast<std::size_t>(row)]);
-    if (CAnchorHaitiArea* area = Design().areas.GetAt(range)) {
-        area->count = area->anchors.empty() ? -1 : static_cast<int>(area->anchors.size());
-        if (!area->anchors.empty()) {
-            area->firstOffset = area->anchors.front().offset;
-        }
-    }
+    geotextile::DeleteGeotext(Design().areas, m_layers[static_cast<std::size_t>(row)]);
     ShowRanges();
     ShowLayers();
+    UpdateSelection();
+    RepaintView();
 }
 
 void CGeotextHaitiDlg::OnDeleteRange() {
     const int row = m_rangeTable.GetActiveRecord();
-    if (CAnchorHaitiArea* area = Design().areas.GetAt(row)) {
-        area->Init();
+    CAnchorHaitiArea* area = Design().areas.GetAt(row);
+    if (!area) {
+        return;
     }
+    area->Init();
     ShowRanges();
     ShowLayers();
+    UpdateSelection();
     RepaintView();
 }
 
@@ -352,16 +454,21 @@ void CGeotextHaitiDlg::OnBatchLength() {
         return;
     }
     Design().model.lengthFree = batch.length;
+    // An empty length leaves every layer's own.
     if (isvalids(batch.length)) {
-        for (CAnchor* layer : m_layers) {
-            layer->lengthFree = batch.length;
-            geotextile::RemakeGeotextBuild(*layer, RisesToRight());
+        for (LayerRow& row : m_layerRows) {
+            row.length = batch.length;
         }
+    }
+    ReadLayers();
+    for (CAnchor* layer : m_layers) {
+        geotextile::RemakeGeotextBuild(*layer, RisesToRight());
     }
     if (batch.autoCut) {
         AutoCut();
     }
     ShowLayers();
+    UpdateSelection();
     RepaintView();
 }
 
@@ -391,48 +498,55 @@ void CGeotextHaitiDlg::OnMouseSwitch(bool ranges) {
 
 void CGeotextHaitiDlg::SetMousePoint(double x, double y) {
     if (m_rangeMouse.GetValue()) {
-        int row = m_rangeTable.GetActiveRecord();
+        const int row = m_rangeTable.GetActiveRecord();
         if (row < 0 || row >= static_cast<int>(m_ranges.size())) {
-            row = 0;
+            return;
         }
         RangeRow& shown = m_ranges[static_cast<std::size_t>(row)];
-        // The first click gives the upper end, the next the lower one, and so on by turns.
-        const bool upperNext = !shown.upper.IsValidPoint() || shown.lower.IsValidPoint();
-        if (upperNext) {
+        // The point goes to the end whose cell is active, and the other end is next: two clicks give a range.
+        const int field = m_rangeTable.GetActiveLocation().col - 1;
+        if (field == 0 || field == 1) {
             shown.upper = {x, y};
-            shown.lower.ResetPoint();
             m_rangeTable.SetActiveRecord(row, 2);
-        } else {
+        } else if (field == 2 || field == 3) {
             shown.lower = {x, y};
             m_rangeTable.SetActiveRecord(row, 0);
         }
-        ReadRange(row);
+        BuildSlopeShape(row);
         Design().currentArea = row;
     } else if (m_layerMouse.GetValue()) {
         const int row = m_layerTable.GetActiveRecord();
-        if (row >= 0 && row < static_cast<int>(m_layers.size())) {
-            geotextile::RemakeGeotextHaiti(Design().areas, *m_layers[static_cast<std::size_t>(row)],
-                                           geotextile::PositionValue::X, x, RisesToRight());
-            ShowRanges();
-            ShowLayers();
+        if (row < 0 || row >= static_cast<int>(m_layers.size())) {
+            return;
         }
+        geotextile::RemakeGeotextHaiti(Design().areas, *m_layers[static_cast<std::size_t>(row)],
+                                       geotextile::PositionValue::X, x, RisesToRight());
+        ShowRanges();
+        ShowLayers();
     }
     RepaintView();
 }
 
+const CAnchor* CGeotextHaitiDlg::FindMultiStratumLayer() const {
+    const CShapeArray* strata = Strata();
+    if (!strata) {
+        return nullptr;
+    }
+    const auto across = std::ranges::find_if(
+        m_layers, [strata](const CAnchor* layer) { return !geotextile::LiesInOneStratum(*layer, *strata); });
+    return across == m_layers.end() ? nullptr : *across;
+}
+
 void CGeotextHaitiDlg::OnOK() {
-    for (int r = 0; r < static_cast<int>(m_ranges.size()); ++r) {
-        ReadRange(r);
+    ReadRanges();
+    ReadLayers();
+    if (FindMultiStratumLayer() &&
+        ui::MessageBox("ジオテキスタイルが複数層に及ぶ配置になっていますが、\nこのまま計算を続けますか？",
+                       {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = "配置"}) !=
+            IDOK) {
+        return;
     }
     if (const CShapeArray* strata = Strata()) {
-        const bool across = std::ranges::any_of(
-            m_layers, [strata](const CAnchor* layer) { return !geotextile::LiesInOneStratum(*layer, *strata); });
-        if (across &&
-            ui::MessageBox("ジオテキスタイルが複数層に及ぶ配置になっていますが、\nこのまま計算を続けますか？",
-                           {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = "配置"}) !=
-                IDOK) {
-            return;
-        }
         Design().StoreFillStrength(*strata);
     }
     HubLink::SetMouseEnable(false);
@@ -500,6 +614,12 @@ CGeotextLengthInputDlg::CGeotextLengthInputDlg(CWnd* parent, double initial)
         ui::Row{ui::Stretch{}, OkButton("一括入力"), CancelButton("ｷｬﾝｾﾙ")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
+    m_length.OnKillFocus([this] { m_length.SetValue(Rounded()); });
+}
+
+double CGeotextLengthInputDlg::Rounded() const {
+    const double value = m_length.GetValue();
+    return isvalids(value) ? CUnitFilter::RoundUnit(value, UnitKind::FreeLength) : kNotSet;
 }
 
 void CGeotextLengthInputDlg::OnInitDialog() {
@@ -508,7 +628,8 @@ void CGeotextLengthInputDlg::OnInitDialog() {
 }
 
 void CGeotextLengthInputDlg::OnOK() {
-    length = m_length.GetValue();
+    length = Rounded();
+    m_length.SetValue(length);
     autoCut = m_autoCut.GetValue();
     EndDialog(IDOK);
 }

@@ -56,17 +56,28 @@ private:
     void OnCancel() override;
     void ShowRanges();
     void ShowLayers();
-    /// Writes a range row into its area, with its face.
-    void ReadRange(int row);
+    /// Writes a range row into its area, with the slope polyline and end points that follow from it.
+    void BuildSlopeShape(int row);
+    /// Writes every range row into its area, and takes the round-down unit of the laying length.
+    void ReadRanges();
+    /// Writes a layer row into its layer: its use, laying length and, where their cells hold them, its offset and
+    /// point; an emptied position value leaves the layer's own, which the row then shows again.
+    void ReadLayerRow(int row);
+    void ReadLayers();
     void OnRangeChanged(int row, int field);
-    void OnLayerChanged(int row, int field);
+    void OnLayerChange(int row, int field);
     void OnLay();
     void OnAddLayer();
     void OnDeleteLayer();
     void OnDeleteRange();
     void OnBatchLength();
     void AutoCut();
+    void OnUnitLeft();
     void OnMouseSwitch(bool ranges);
+    /// The drawing marks the area of the active range row and the layer of the active layer row.
+    void UpdateSelection();
+    /// The first layer whose ends do not lie in one stratum; null when every layer does.
+    const CAnchor* FindMultiStratumLayer() const;
     bool RisesToRight() const;
     const CShape* Ground() const;
     const CShapeArray* Strata() const;
@@ -100,6 +111,8 @@ public:
 private:
     void OnInitDialog() override;
     void OnOK() override;
+    /// The entered length, rounded as laying lengths are; not set for an empty field.
+    double Rounded() const;
     ui::NumberField m_length{{.decimals = 2, .min = 0.0, .max = 999.99}};
     ui::CheckBox m_autoCut{"自動カットも行う", true};
 };

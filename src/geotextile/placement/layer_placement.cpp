@@ -49,6 +49,33 @@ void CreateGeotextData(CAnchorHaitiAreaArray& areas, const CAnchor& model, bool 
     }
 }
 
+CAnchor* AddGeotext(CAnchorHaitiAreaArray& areas, int range, int position, const CAnchor& model, bool risesToRight) {
+    CAnchor* added = areas.AddAnchor(range, position, model);
+    if (added) {
+        RemakeGeotextBuild(*added, risesToRight);
+        CAnchorHaitiArea& area = *areas.GetAt(range);
+        area.count = static_cast<int>(area.anchors.size());
+    }
+    return added;
+}
+
+bool DeleteGeotext(CAnchorHaitiAreaArray& areas, const CAnchor* layer) {
+    if (!layer) {
+        return false;
+    }
+    const int range = layer->rangeIndex;
+    if (!areas.DeleteAnchor(layer)) {
+        return false;
+    }
+    if (CAnchorHaitiArea* area = areas.GetAt(range)) {
+        area->count = area->anchors.empty() ? -1 : static_cast<int>(area->anchors.size());
+        if (!area->anchors.empty()) {
+            area->firstOffset = area->anchors.front().offset;
+        }
+    }
+    return true;
+}
+
 bool RemakeGeotextHaiti(CAnchorHaitiAreaArray& areas, CAnchor& layer, PositionValue which, double value,
                         bool risesToRight) {
     const CAnchorHaitiArea* area = areas.GetAt(layer.rangeIndex);

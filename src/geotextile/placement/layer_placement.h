@@ -20,6 +20,14 @@ enum class PositionValue { Offset = 4, X = 6, Y = 7 };
 bool RemakeGeotextHaiti(CAnchorHaitiAreaArray& areas, CAnchor& layer, PositionValue which, double value,
                         bool risesToRight);
 
+/// Adds a layer at `position` among those of range `range` (after its last for the count of its layers), a copy of
+/// the neighbouring layer or, in an empty range, of `model`, with its far end; the range's layer count follows. Null
+/// for a range that does not exist.
+CAnchor* AddGeotext(CAnchorHaitiAreaArray& areas, int range, int position, const CAnchor& model, bool risesToRight);
+
+/// Removes a layer; the layer count and the first offset of its range follow. False when no range holds it.
+bool DeleteGeotext(CAnchorHaitiAreaArray& areas, const CAnchor* layer);
+
 /// The far end from the point and the laying length; not set without them.
 void RemakeGeotextBuild(CAnchor& layer, bool risesToRight);
 

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "anchor/tendon/talvex_link.h"
 #include "common/dialogs/search_progress.h"
 #include "geotextile/catalog/geotext_catalog_dlg.h"
 #include "host/document/document_file.h"
@@ -40,6 +41,7 @@ MainWindow::MainWindow() : m_view(new SectionView), m_cases(new CaseList), m_sli
     AddViewMenu();
     AddCalculationMenus();
     AddSearchMenu();
+    AddSettingsMenu();
     AddToolBar();
 
     auto* position = new QLabel;
@@ -104,6 +106,27 @@ void MainWindow::AddCalculationMenus() {
     // The geotextiles registered in the past: a list of the program's own, which no check opens.
     menu->addSeparator();
     menu->addAction("ジオテキスタイル登録一覧(&G)...", this, [] { CGeotextDicDlg().DoModal(); });
+}
+
+void MainWindow::AddSettingsMenu() {
+    QMenu* menu = menuBar()->addMenu("設定(&O)");
+    menu->addAction("Talvexリンク設定(&L)...", this, &MainWindow::OnTalvexLink);
+}
+
+// The anchor checks take tendon standards and placements from the program linked here.
+void MainWindow::OnTalvexLink() {
+    const std::optional<std::string> program =
+        ui::ChooseFileToOpen({.filter = "プログラム (*.exe)|*.exe|すべてのファイル (*.*)|*.*||",
+                              .initialPath = GetRegisteredTalvexPath(),
+                              .title = "Talvexリンク設定"});
+    if (!program) {
+        return;
+    }
+    try {
+        RegisterTalvexPath(*program);
+    } catch (const DataError& error) {
+        ui::MessageBox(error.what(), {.icon = ui::MessageIcon::Exclamation});
+    }
 }
 
 void MainWindow::AddSearchMenu() {

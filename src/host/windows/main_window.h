@@ -41,6 +41,7 @@ private:
     void AddViewMenu();
     void AddCalculationMenus();
     void AddSearchMenu();
+    void AddSettingsMenu();
     void AddToolBar();
 
     void OnFileOpen();
@@ -54,6 +55,7 @@ private:
     void OnChooseSlipSurface(int index);
     void OnCountermeasure(CountermeasureKind kind);
     void OnChooseUnits(bool si);
+    void OnTalvexLink();
     void OnShowSearch(bool show);
     void OnReservoirArc();
     void OnSearchCondition(SearchCondition condition);

@@ -26,7 +26,23 @@ bool StudyPlacement::eventFilter(QObject* watched, QEvent* event) {
             MoveAside(*m_dialog);
         }
     }
-    if (watched == m_dialog && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+    // A step of a workflow panel opens over the view, which the user clicks into; the view keeps clear of the step
+    // while it is open, and of the panel again after it.
+    if (type == QEvent::Show && m_dialog && watched != m_dialog && !m_step) {
+        const std::vector<ui::DialogWidget*>& open = ui::DialogWidget::OpenOnes();
+        const auto step = std::ranges::find(open, watched);
+        if (step != open.end() && (*step)->GetState() == ui::DialogWidget::State::Modeless) {
+            m_step = *step;
+        }
+    }
+    if (watched == m_step && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        m_view.KeepClearOf(m_step->frameGeometry());
+    }
+    if (watched == m_step && type == QEvent::Hide) {
+        m_step = nullptr;
+        m_view.KeepClearOf(m_dialog && m_dialog->isVisible() ? m_dialog->frameGeometry() : QRect());
+    }
+    if (watched == m_dialog && !m_step && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
         m_view.KeepClearOf(m_dialog->frameGeometry());
     }
     // A dialog that stays open beside the view hides while it calculates and when it closes.

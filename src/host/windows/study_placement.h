@@ -21,4 +21,5 @@ private:
     SectionView& m_view;
     const CTaisakukou& m_hub;
     QPointer<QWidget> m_dialog;
+    QPointer<QWidget> m_step;  ///< A modeless dialog that the study's panel opened over the view.
 };

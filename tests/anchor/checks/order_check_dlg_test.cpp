@@ -57,6 +57,9 @@ TEST(OrderCheck, ARowForTheSlopeBeforeAndOneAfterEachAnchorInItsOrder) {
         CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
         check.Calculate(dialog);
         Window w(dialog);
+        // On its own slip surface the check shows the case and its formula in the tables of the conditions.
+        EXPECT_EQ(SheetDriver(w, "ケース").Text("ケース", 1), check.slope.analysisCase.GetCaseName());
+        EXPECT_EQ(SheetDriver(w, "計算式").Text("計算式", 1), "Fellenius法(湛水なし)");
         SheetDriver sheet(w, "安全率Fs");
         ASSERT_EQ(sheet.RowCount(), 4);
         EXPECT_EQ(sheet.Text("打設順番", 1), "-");
@@ -193,6 +196,7 @@ TEST(OrderCheck, TheDetailOfAStepListsItsCircles) {
     const std::string least = SheetDriver(w, "最小安全率Fs").Text("最小安全率Fs", 3);
     ExpectDialog("一覧", [&](Window& list) {
         EXPECT_FALSE(list.IsShown("計算開始"));
+        EXPECT_EQ(list.Number("計画安全率 p.Fs ="), 1.2);
         EXPECT_TRUE(list.IsShown("すべり面登録"));
         EXPECT_FALSE(list.IsShown("ケース登録"));
         SheetDriver circles(list, "打設後安全率Fs");

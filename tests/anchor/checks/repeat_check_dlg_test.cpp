@@ -80,6 +80,60 @@ TEST(RepeatCheck, EachCircleHasTheFsOfItsForcesAfterInstallation) {
     }
 }
 
+// Pr is what the circle needs to reach the check's p.Fs, whatever the case's own planned Fs says.
+TEST(RepeatCheck, ThePrOfEachCircleIsForThePlannedFsOfTheCheck) {
+    for (const ConditionPair casePlanned : {ConditionPair{1.2, 1.0}, ConditionPair{kNotSet, kNotSet}}) {
+        RepeatCheck check;
+        check.slope.analysisCase.plannedFs = casePlanned;
+        CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
+        check.Calculate(dialog, 1.5);
+        Window w(dialog);
+        SheetDriver sheet(w, kFsAfter);
+        ASSERT_GT(sheet.RowCount(), 3);
+        for (int row = 1; row <= sheet.RowCount(); ++row) {
+            // The ordinary method with Pr added to the resistance: p.Fs = (S + Pr) / T.
+            const double s = Cell(sheet, "すべり抵抗力S(kN/m)", row);
+            const double t = Cell(sheet, "すべり力T(kN/m)", row);
+            // Pr is shown to 0.1 kN/m, S and T to 0.01.
+            EXPECT_NEAR(Cell(sheet, "必要抑止力Pr(kN/m)", row), 1.5 * t - s, 0.05 + 0.03) << row;
+        }
+        dialog.DestroyWindow();
+    }
+}
+
+TEST(RepeatCheck, TheFormulaTextNamesThePoreWaterAndTheFormulaOfTheSearch) {
+    struct Case {
+        Formula formula;
+        bool poreWater;
+        const char* text;
+    };
+    for (const Case c : {Case{Formula::Bishop, true, "間隙水圧考慮-簡易Bishop法"},
+                         Case{Formula::Fellenius, false, "間隙水圧無視-Fellenius法(湛水なし)"}}) {
+        RepeatCheck check(Side::AsWritten, c.formula);
+        check.slope.analysisCase.SetEnableU(c.poreWater);
+        check.arcCase.TakeCaseConditions(check.slope.analysisCase);
+        CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
+        dialog.Create();
+        EXPECT_TRUE(Window(dialog).Shows(c.text)) << c.text;
+        dialog.DestroyWindow();
+    }
+}
+
+TEST(RepeatCheck, AnIncompletePlacementIsToldBeforeAMissingPlannedFs) {
+    RepeatCheck check;
+    CAnchorArray anchors;
+    check.driver.data.areas.GetFullAreaAnchor(anchors);
+    anchors[1]->a = kNotSet;
+    CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    w.Type("計画安全率 p.Fs =", "");
+    ExpectMessage("No.2 のアンカーの水平間隔が入力されていません。");
+    w.Click("計算開始");
+    EXPECT_FALSE(check.driver.IsResultExistSomewhere());
+    dialog.DestroyWindow();
+}
+
 TEST(RepeatCheck, TheDetailsOfARowAddUpToItsPhAndPs) {
     RepeatCheck check(Side::AsWritten, Formula::Bishop);
     CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);

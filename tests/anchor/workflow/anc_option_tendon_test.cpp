@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "anchor/workflow/anc_option_tendon_dlg.h"
+#include "platform/base/scoped.h"
+#include "platform/input/units/unit_filter.h"
 #include "platform/ui/clipboard.h"
 #include "workflow_fixture.h"
 
@@ -61,6 +63,40 @@ TEST(AncOptionTendon, TaFollowsEveryEditAfterTheStandardsFormulas) {
         const CAnchorData& data = Driver(host, mode).data;
         EXPECT_EQ(data.model.tendonSettings.rank, 2) << mode;
         EXPECT_NEAR(data.areas.AllAnchors()[0]->GetTa(), 297.7, 1e-9) << mode;
+    }
+}
+
+CString FirstLine(const CString& text) {
+    return text.substr(0, text.find('\n') + 1);
+}
+
+TEST(AncOptionTendon, TheCopiedHeadingsFollowTheUnitsAndTheFactors) {
+    for (const bool si : {true, false}) {
+        CUnitFilter::EnableSIUnit(si);
+        const ScopeExit restore([] { CUnitFilter::EnableSIUnit(true); });
+        const CString unit = si ? "(kN)" : "(tf)";
+        Journey host;
+        Window panel = OpenPanel(host);
+        panel.Click("テンドン・アンカー体");
+        Window dialog = FindWindow("テンドン・アンカー体");
+        dialog.Click("データをクリップボードにコピー");
+        EXPECT_EQ(FirstLine(GetClipboardText()),
+                  "No. \t 使用 \t 規格名 \t Tys考慮 \t τb考慮 \t 許容係数λ \t テンドン極限引張Tus" + unit +
+                      " \t テンドン降伏引張Tys" + unit +
+                      " \t 見かけの周長U(mm) \t 削孔径dA(mm) \t 許容付着(テンドン)τb(N/mm2) \t "
+                      "周面摩擦(アンカー体)τ(N/mm2) \t 許容アンカー力Ta" +
+                      unit + " \n");
+        dialog.Type("降伏荷重から算出した許容アンカー力", "");
+        ExpectDialog("許容アンカー力詳細", [&](Window& details) {
+            details.Click("データをクリップボードにコピー");
+            EXPECT_EQ(FirstLine(GetClipboardText()), "No. \t 使用 \t 規格名 \t 0.60・Tus" + unit + " \tx・Tys" + unit +
+                                                         " \t 許容係数λ \t Ta1" + unit + " \t La(m) \t Tab" + unit +
+                                                         " \t Tag" + unit + " \t Ta2" + unit + " \t 許容アンカー力Ta" +
+                                                         unit + " \n");
+            details.Click("閉じる");
+        });
+        dialog.Click("結果詳細");
+        dialog.Click("ｷｬﾝｾﾙ");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "anchor/tendon/talvex_link.h"
 #include "fixtures.h"
 #include "platform/base/files.h"
 #include "support/paths.h"
@@ -24,9 +25,8 @@ public:
         if (file) {
             ReplaceFile(m_folder.Path("tmpQuillonInput.xml"), *file);
         }
-        const CString setting = JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
-        MakeFolder(FolderOf(setting));
-        ReplaceFile(setting, program + "\r\n");
+        RegisterTalvexPath(program);
+        EXPECT_EQ(GetRegisteredTalvexPath(), program);
     }
 
 private:

@@ -81,7 +81,8 @@ TEST(GeotextCatalogDlg, AnEmptiedProductKeepsItsPlaceAndDeletingTheLastShowsItsP
         window.Click("ｷｬﾝｾﾙ");
     });
     dialog.DoModal();
-    const CGeotextElemArray saved = CGeotextElemArray::LoadCatalog(dialog.path);
+    CGeotextElemArray saved;
+    saved.LoadData(dialog.path);
     EXPECT_EQ(saved.GetKozaiKind().size(), 3U);
 }
 
@@ -113,4 +114,24 @@ TEST(GeotextDicDlg, PickingWritesTheSheetButNeverOverAFileThatCouldNotBeRead) {
 }
 
 }  // namespace
+TEST(GeotextDicDlg, DeletingTakesTheSelectedRowsAndWritesNothingYet) {
+    TempFolder folder;
+    CGeotextDicDlg dialog;
+    dialog.path = folder.Path("_GeoDic.txt");
+    ReplaceFile(dialog.path, "A\ta1\t1\t\t\t\t\t\t\t\r\nB\tb1\t2\t\t\t\t\t\t\t\r\nC\tc1\t3\t\t\t\t\t\t\t\r\n");
+    const std::string before = ReadFileBytes(dialog.path);
+    ExpectDialog(kList, [&](Window& window) {
+        SheetDriver sheet(window, "製品名");
+        sheet.Select({2, 1, 3, 2});
+        window.Click("データ削除");
+        EXPECT_EQ(sheet.Text("製品名", 1), "C");
+        EXPECT_EQ(sheet.Text("製品名", 2), "");
+        EXPECT_EQ(sheet.ActiveCell().row, 1);
+        EXPECT_EQ(ReadFileBytes(dialog.path), before);
+        window.Click("ｷｬﾝｾﾙ");
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(ReadFileBytes(dialog.path), before);
+}
+
 }  // namespace test

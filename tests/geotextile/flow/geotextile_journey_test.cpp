@@ -3,6 +3,8 @@
 #include "common/report_content.h"
 #include "geotextile/flow/geotext_kind_data.h"
 #include "platform/cad/dxf_save.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/calc/search/repeat_list.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
@@ -47,13 +49,15 @@ void SetDesignConditions(Window& panel) {
     EXPECT_TRUE(panel.IsEnabled("ジオテキスタイル配置"));
 }
 
-void LayLayers(test::Journey& host, Window& panel) {
+void LayLayers(test::Journey& host, Window& panel, test::Side side = test::Side::AsWritten) {
+    const auto x = [side](double value) { return test::XOn(side, value); };
+    const auto shownX = [&x](double value) { return FormatFixed(x(value), 3); };
     panel.Click("ジオテキスタイル配置");
     Window placement = test::FindWindow("ジオテキスタイル配置");
     // A new placement starts with mouse input of the range: the crest end, then the toe.
     EXPECT_TRUE(placement.IsChecked({"マウス入力", 0}));
-    host.Hub().SetShapeMousePoint({20, 10});
-    host.Hub().SetShapeMousePoint({0, 0});
+    host.Hub().SetShapeMousePoint({x(20), 10});
+    host.Hub().SetShapeMousePoint({x(0), 0});
     SheetDriver ranges(placement, "のり高\n(m)");
     EXPECT_EQ(ranges.Text("のり高\n(m)", 1), "10.000");
     ranges.Type("ジオテキ\n段数\n(段)", 1, "2");
@@ -69,23 +73,27 @@ void LayLayers(test::Journey& host, Window& panel) {
     SheetDriver layers(placement, "敷設長\n(m)");
     EXPECT_EQ(layers.RowCount(), 2);
     EXPECT_EQ(layers.RowTexts(1),
-              (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "", "8.000", "4.000", "12.00"}));
+              (std::vector<std::string>{"1", "範囲 1", "下端", "4.00", "-", shownX(8), "4.000", "12.00"}));
     EXPECT_EQ(layers.Text("縦間隔\n(m)", 2), "4.00");
-    EXPECT_EQ(layers.Text("X (m)", 2), "16.000");
+    EXPECT_EQ(layers.Text("X (m)", 2), shownX(16));
     placement.Click({"データをクリップボードにコピー", 1});
     EXPECT_EQ(GetClipboardText(),
               "No. \t 使用 \t のり面範囲 \t 基準点設定 \t 離れ(m) \t 縦間隔(m) \t 配置座標X(m) \t "
-              "配置座標Y(m) \t 敷設長(m) \n1\t○\t範囲 1\t下端\t4.00\t-\t8.000\t4.000\t12.00\n"
-              "2\t○\t範囲 1\t下端\t8.00\t4.00\t16.000\t8.000\t12.00\n");
-    // The view draws the layers green from their point on the face for their laying length, and nothing beyond.
+              "配置座標Y(m) \t 敷設長(m) \n1\t○\t範囲 1\t下端\t4.00\t-\t" +
+                  shownX(8) + "\t4.000\t12.00\n2\t○\t範囲 1\t下端\t8.00\t4.00\t" + shownX(16) + "\t8.000\t12.00\n");
+    // The view draws the layers green from their point on the face for their laying length, and nothing beyond; the
+    // layer of the active row, the first, is the current one and blue.
     const ui::Image view = host.PaintView("geotextile-layers");
-    const auto colourAt = [&](double x, double y) {
-        const CPoint at = host.ViewInfo().ToDevice({x, y});
+    const auto colourAt = [&](double atX, double y) {
+        const CPoint at = host.ViewInfo().ToDevice({x(atX), y});
         return view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
     };
-    EXPECT_EQ(colourAt(14, 4), RGB(0, 128, 0));
+    EXPECT_EQ(colourAt(14, 4), RGB(0, 0, 255));
     EXPECT_EQ(colourAt(27, 8), RGB(0, 128, 0));
     EXPECT_NE(colourAt(24, 4), RGB(0, 128, 0));
+    EXPECT_NE(colourAt(24, 4), RGB(0, 0, 255));
+    // Under them the section: the fill in its soil's colour.
+    EXPECT_EQ(colourAt(42.5, 2.5), host.Conditions().GetStratumProp(0).color);
     placement.Click("OK");
 }
 
@@ -111,7 +119,7 @@ void AssignMaterials(Window& panel) {
 // Above the lower layer the column from x = 12 to 20 is one slice of the fill, 2 m high at the crossing and 6 m at
 // the crest: A = 32, W = 18·32 = 576 and σvi = 576/8 = 72. Above the upper one, from 24 to 28, h = 2, A = 8, W = 144,
 // σvi = 36. The example has no surcharge, so the surcharge table has a row of dashes for each layer.
-void CheckSigmaVTable(test::Journey& host, Window& table, const GeotextSigmaVDisplay& display) {
+void CheckSigmaVTable(test::Journey& host, Window& table, const GeotextSigmaVDisplay& display, test::Side side) {
     SheetDriver rows(table, "スライス\n番号");
     ASSERT_EQ(rows.RowCount(), 6);
     const auto row = [&](int r) {
@@ -124,8 +132,11 @@ void CheckSigmaVTable(test::Journey& host, Window& table, const GeotextSigmaVDis
         return texts;
     };
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(row(1),
-              (Texts{"補強材 1", "1-1", "盛土", "湿潤", "2.000", "6.000", "8.000", "32.000", "18.00", "576.00"}));
+    // h1 and h2 are the left and right heights, which the mirrored section swaps.
+    const bool mirrored = side == test::Side::Mirrored;
+    const std::string h1 = mirrored ? "6.000" : "2.000";
+    const std::string h2 = mirrored ? "2.000" : "6.000";
+    EXPECT_EQ(row(1), (Texts{"補強材 1", "1-1", "盛土", "湿潤", h1, h2, "8.000", "32.000", "18.00", "576.00"}));
     EXPECT_EQ(row(2), (Texts{" ", "", "", "", "", "", "計 8.000", "(= Le)", "計", "576.00"}));
     EXPECT_EQ(row(3), (Texts{" ", "", "", "", "", "", "", "", "σvi", "72.000"}));
     EXPECT_EQ(row(4),
@@ -140,7 +151,7 @@ void CheckSigmaVTable(test::Journey& host, Window& table, const GeotextSigmaVDis
     rows.Click("地層名", 4);
     EXPECT_EQ(std::tuple(display.layer, display.slice, display.part), std::tuple(1, 0, 0));
     const ui::Image view = host.PaintView("geotextile-sigma-v");
-    const CPoint inside = host.ViewInfo().ToDevice({26, 9});
+    const CPoint inside = host.ViewInfo().ToDevice({test::XOn(side, 26), 9});
     EXPECT_EQ(view.GetPixel(static_cast<int>(inside.x), static_cast<int>(inside.y)), RGB(255, 140, 0));
     rows.Click("地層名", 3);
     EXPECT_EQ(std::tuple(display.layer, display.slice, display.part), std::tuple(0, -1, -1));
@@ -148,8 +159,9 @@ void CheckSigmaVTable(test::Journey& host, Window& table, const GeotextSigmaVDis
     table.Click("データをクリップボードにコピー");
     EXPECT_EQ(GetClipboardText().substr(0, GetClipboardText().find('\n', 0) + 1),
               "No. \t sID \t 地層名 \t 水位 \t h1 \t h2 \t d \t A \t γ \t W \n");
-    EXPECT_NE(GetClipboardText().find("補強材 1\t 1-1\t盛土\t湿潤\t2.000\t6.000\t8.000\t32.000\t18.00\t576.00\n"),
-              std::string::npos);
+    EXPECT_NE(
+        GetClipboardText().find("補強材 1\t 1-1\t盛土\t湿潤\t" + h1 + "\t" + h2 + "\t8.000\t32.000\t18.00\t576.00\n"),
+        std::string::npos);
 
     test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
         SheetDriver sheet(loads, "スライス\n番号");
@@ -167,12 +179,16 @@ void CheckSigmaVTable(test::Journey& host, Window& table, const GeotextSigmaVDis
     table.Click("閉じる");
 }
 
-TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHandCalculation) {
-    test::Journey host("geotextile_fill");
+class GeotextileSides : public testing::TestWithParam<test::Side> {};
+
+// The mirrored section slides the other way and must give the same numbers.
+TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHandCalculation) {
+    const test::Side side = GetParam();
+    test::Journey host("geotextile_fill", side);
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     Window panel = test::FindWindow("ジオテキスタイル照査");
     SetDesignConditions(panel);
-    LayLayers(host, panel);
+    LayLayers(host, panel, side);
     AssignMaterials(panel);
 
     panel.Click("配置後の安全率照査");
@@ -195,7 +211,8 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     const GeotextSigmaVDisplay& display =
         host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.sigmaVDisplay;
     test::ExpectDialog("ジオテキスタイル補強材詳細", [&](Window& detail) {
-        test::ExpectDialog("定着部鉛直力 σvi 集計表", [&](Window& table) { CheckSigmaVTable(host, table, display); });
+        test::ExpectDialog("定着部鉛直力 σvi 集計表",
+                           [&](Window& table) { CheckSigmaVTable(host, table, display, side); });
         detail.Click("σvi 集計表");
         EXPECT_FALSE(display.on);
         SheetDriver layers(detail, "規格名");
@@ -231,10 +248,12 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
     const std::vector<const CAnchor*> layers = driver.data.areas.AllAnchors();
     ASSERT_EQ(layers.size(), 2U);
-    EXPECT_EQ(layers[1]->head, CDPoint(16, 8));
+    EXPECT_EQ(layers[1]->head, CDPoint(test::XOn(side, 16), 8));
     EXPECT_EQ(layers[1]->taNormal, 120.0);
     EXPECT_EQ(driver.data.model.pullOutFsNormal, 2.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothSides, GeotextileSides, testing::ValuesIn(test::kBothSides));
 
 TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     test::Journey host("geotextile_fill");
@@ -327,6 +346,10 @@ TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemS
     });
     materials.Click("規格代入");
     EXPECT_EQ(table.Text("規格名", 1), "PG-60");
+    materials.Click("データをクリップボードにコピー");
+    EXPECT_THAT(GetClipboardText(),
+                testing::StartsWith("No. \t 使用 \t 規格名 \t 設計引張強さ TA常時(tf/m) \t TA地震時(tf/m) \t "
+                                    "盛土材料の内部摩擦角(°) \t 盛土材料の粘着力 C(tf/m2) \n1\t○\tPG-60\t3.0\t3.6\t"));
     materials.Click("OK");
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
     EXPECT_NEAR(driver.data.areas.AllAnchors()[0]->taNormal, 60 / (1.67 * 1.1 * 1.1), 0.05);
@@ -492,6 +515,171 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCu
     EXPECT_EQ(arcCase.GetCrackDepth().kind, CrackDepthKind::Line);
     EXPECT_TRUE(arcCase.GetCrackDepth().line.empty());
     check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+TEST(GeotextileJourney, TheFlowLendsTheArcCaseItsOwnConditionsAndGivesTheCaseItsOwnBack) {
+    test::Journey host("geotextile_fill");
+    CArcCase& arc = *host.Doc().Searches().FindOrAdd(host.Case("円弧探索"));
+    arc.GetSpecialSwitches().withLine = true;
+    arc.GetKey().keepEveryCircle = false;
+    arc.GetKey().plannedFs.normal = 1.5;
+    const CRepeateKey caseKey = arc.GetKey();
+    const auto driver = [&host]() -> const CGeotextDriver& {
+        return host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    };
+
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    // The check cannot run the special searches, and keeps every circle.
+    EXPECT_FALSE(arc.GetSpecialSwitches().AnyOn());
+    EXPECT_EQ(arc.GetSpecialSwitches().fourth, 1);
+    EXPECT_TRUE(arc.GetKey().keepEveryCircle);
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Type("(常時) p.Fs =", 1.3);
+    check.Click("閉じる");
+    ASSERT_TRUE(driver().repeatKey.has_value());
+    EXPECT_EQ(driver().repeatKey->key.plannedFs.normal, 1.3);
+    panel.Click("閉じる");
+    EXPECT_EQ(arc.GetKey(), caseKey);
+    EXPECT_TRUE(arc.GetSpecialSwitches().withLine);
+    EXPECT_FALSE(arc.GetSpecialSwitches().followWeakStratum || arc.GetSpecialSwitches().throughPoints);
+
+    // The next flow takes the check's own conditions again, and they stay with the document.
+    host.SaveAndReopen();
+    EXPECT_EQ(driver().repeatKey->key.plannedFs.normal, 1.3);
+    CArcCase& reopened = *host.Doc().Searches().FindOrAdd(host.Case("円弧探索"));
+    EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.5);
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.3);
+    test::FindWindow("ジオテキスタイル照査").Click("閉じる");
+    EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.5);
+}
+
+TEST(GeotextileJourney, CancelOfAStepPutsTheDesignBackAsItWas) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    LayLayers(host, panel);
+    const auto design = [&host]() -> const CAnchorData& {
+        return host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
+    };
+    panel.Click("ジオテキスタイル配置");
+    Window placement = test::FindWindow("ジオテキスタイル配置");
+    SheetDriver(placement, "敷設長\n(m)").Type("敷設長\n(m)", 1, "5");
+    EXPECT_EQ(design().areas.AllAnchors()[0]->lengthFree, 5.0);
+    placement.Click("ｷｬﾝｾﾙ");
+    EXPECT_EQ(design().areas.AllAnchors()[0]->lengthFree, 12.0);
+    EXPECT_EQ(design().areas.AllAnchors().size(), 2U);
+
+    // The fill ends at x = 60: a layer of 60 m from (8, 4) leaves it, and OK asks first.
+    panel.Click("ジオテキスタイル配置");
+    Window longer = test::FindWindow("ジオテキスタイル配置");
+    SheetDriver(longer, "敷設長\n(m)").Type("敷設長\n(m)", 1, "60");
+    const std::string question = "ジオテキスタイルが複数層に及ぶ配置になっていますが、\nこのまま計算を続けますか？";
+    test::ExpectMessage(question, IDCANCEL);
+    longer.Click("OK");
+    EXPECT_TRUE(longer.IsOpen());
+    test::ExpectMessage(question, IDOK);
+    longer.Click("OK");
+    EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル配置"));
+    EXPECT_EQ(design().areas.AllAnchors()[0]->lengthFree, 60.0);
+    panel.Click("閉じる");
+}
+
+// Two ranges of the example's slope, the upper from the crest to (10, 5) and the lower from there to the toe, each with
+// one layer 2 m above its lower end: at y = 7 and y = 2.
+TEST(GeotextileJourney, PlacementAddsBetweenRangesWhereTheUserSaysAndDeleteSparesTheSwitches) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    panel.Click("ジオテキスタイル配置");
+    Window placement = test::FindWindow("ジオテキスタイル配置");
+    SheetDriver ranges(placement, "のり高\n(m)");
+    host.Hub().SetShapeMousePoint({20, 10});
+    host.Hub().SetShapeMousePoint({10, 5});
+    // The click goes to the end whose cell is active: here the lower end first.
+    ranges.Click(3, 2);
+    host.Hub().SetShapeMousePoint({0, 0});
+    host.Hub().SetShapeMousePoint({10, 5});
+    EXPECT_EQ(ranges.Text("のり高\n(m)", 1), "5.000");
+    EXPECT_EQ(ranges.Text("のり高\n(m)", 2), "5.000");
+    EXPECT_EQ(ranges.Text(2, 2), "5.000");
+    for (int row : {1, 2}) {
+        ranges.Type("ジオテキ\n段数\n(段)", row, "1");
+        ranges.Type("1段目\n離れ\n(m)", row, "2");
+        ranges.Type("標準\n縦間隔\n(m)", row, "2");
+    }
+    placement.Click("ジオテキスタイル配置↓");
+    SheetDriver layers(placement, "敷設長\n(m)");
+    ASSERT_EQ(layers.RowCount(), 2);
+    EXPECT_EQ(layers.Text("Y (m)", 1), "7.000");
+    EXPECT_EQ(layers.Text("Y (m)", 2), "2.000");
+
+    // Delete leaves the use boxes and the reference settings; an emptied point moves no layer.
+    layers.Select({1, 1, 7, 1});
+    layers.Press(ui::Key::Delete);
+    EXPECT_EQ(layers.Text("X (m)", 1), "14.000");
+    EXPECT_EQ(layers.Text("Y (m)", 1), "7.000");
+    const auto design = [&host]() -> const CAnchorData& {
+        return host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
+    };
+    EXPECT_EQ(design().areas.AllAnchors()[0]->use, 1);
+    ranges.Select({6, 1, 7, 2});
+    ranges.Press(ui::Key::Delete);
+    EXPECT_EQ(ranges.Text("基準点\n設定", 1), "下端");
+
+    // At the first layer of the lower range, the user puts the new one into the upper range.
+    layers.Click("敷設長\n(m)", 2);
+    test::ExpectDialog("のり面範囲の選択", [](Window& choice) {
+        choice.SetChecked("範囲 1");
+        choice.Click("決定");
+    });
+    placement.Click("追加");
+    ASSERT_EQ(layers.RowCount(), 3);
+    EXPECT_EQ(layers.Text("のり面\n範囲", 2), "範囲 1");
+    EXPECT_EQ(ranges.Text("ジオテキ\n段数\n(段)", 1), "2");
+    EXPECT_EQ(ranges.Text("ジオテキ\n段数\n(段)", 2), "1");
+    // Deleting it gives the upper range its one layer back.
+    layers.Click("敷設長\n(m)", 2);
+    placement.Click({"削除", 1});
+    EXPECT_EQ(layers.RowCount(), 2);
+    EXPECT_EQ(ranges.Text("ジオテキ\n段数\n(段)", 1), "1");
+    placement.Click("OK");
+    panel.Click("閉じる");
+}
+
+TEST(GeotextileJourney, WithValuesInPlaceAnAssignmentFillsTheSelectedRowsOnly) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    LayLayers(host, panel);
+    panel.Click("ジオテキスタイル配置");
+    Window placement = test::FindWindow("ジオテキスタイル配置");
+    SheetDriver(placement, "敷設長\n(m)").Click("敷設長\n(m)", 2);
+    placement.Click("追加");
+    placement.Click("OK");
+    panel.Click("ジオテキスタイル材料");
+    Window materials = test::FindWindow("ジオテキスタイル材料");
+    SheetDriver table(materials, "規格名");
+    ASSERT_EQ(table.RowCount(), 3);
+    table.Type("常時\n(kN/m)", 1, "10");
+    // Rows 2 and 3 selected: the catalog starts with "カーソル行のみ", and only they get PG-60.
+    table.Select({2, 2, 4, 3});
+    test::ExpectDialog("ジオテキスタイルの登録", [](Window& catalog) {
+        EXPECT_TRUE(catalog.IsChecked("カーソル行のみ"));
+        SheetDriver(catalog, "規格名").Click("規格名", 2);
+        catalog.Click("代入");
+    });
+    materials.Click("規格代入");
+    EXPECT_EQ(table.Text("規格名", 1), "");
+    EXPECT_EQ(table.Text("常時\n(kN/m)", 1), "10.0");
+    for (int row : {2, 3}) {
+        EXPECT_EQ(table.Text("規格名", row), "PG-60") << row;
+        EXPECT_EQ(table.Text("常時\n(kN/m)", row), "29.7") << row;
+    }
+    materials.Click("OK");
     panel.Click("閉じる");
 }
 

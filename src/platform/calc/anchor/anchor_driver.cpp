@@ -459,6 +459,11 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
         return fail("逆巻き施工の照査は、指定すべり面で計算してください。");
     }
     const bool seismicOnly = !m_case->HasNormalCondition();
+    // Pr is required for the planned safety factor of the check, which the case's own stands in for until it is set.
+    CCase searched = *m_case;
+    if (isvalids(data.plannedFs)) {
+        searched.plannedFs = {data.plannedFs, data.plannedFs};
+    }
     const auto ranking = [&](const ReinforcedValues& normal, const ReinforcedValues& seismic) {
         return seismicOnly ? seismic.fs : normal.fs;
     };
@@ -474,7 +479,7 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
             search.GetStrength() = m_arcCase->GetStrength();
             search.SetCrackDepth(m_arcCase->GetCrackDepth());
         }
-        search.Search(*m_list, *m_case, control);
+        search.Search(*m_list, searched, control);
         const CRepMesh* mesh = search.GetResultMesh();
         CArcAnchorResult result{.step = static_cast<int>(m_results.size()), .anchorsInForce = plan.after};
         const CRepMeshPoint* governing = nullptr;
@@ -505,7 +510,7 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
                         const CCalcInfo info{quake, m_case->kh, m_case->IsEnableU()};
                         if ((quake ? m_case->HasSeismicCondition() : m_case->HasNormalCondition()) &&
                             method->Load(slices.GetMass(), info)) {
-                            const double planned = quake ? m_case->plannedFs.seismic : m_case->plannedFs.normal;
+                            const double planned = quake ? searched.plannedFs.seismic : searched.plannedFs.normal;
                             const ReinforcedValues values =
                                 earlier->Reinforce(slices.GetMass(), *method, info, planned, m_case->GetIsBunbo());
                             (quake ? result.before.fsSeismic : result.before.fs) = values.fs;
@@ -731,4 +736,14 @@ void CAnchorDriver::Serialize(CArchive& ar) {
     m_serialStep = -1;
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(m_results.size()), "現在の結果が範囲外です");
     ar.Require(data.calcMode == mode, "アンカーの照査区分が一致しません");
+}
+
+void CGeotextDriver::Serialize(CArchive& ar) {
+    CAnchorDriver::Serialize(ar);
+    if (QuillonGetDocVer() >= kFirstVersionWithGeotextileKeys) {
+        ar.Exchange(repeatKey, crackKey.crackDepth, crackKey.weakSoil);
+    } else {
+        repeatKey.reset();
+        crackKey = {};
+    }
 }

@@ -288,13 +288,29 @@ struct GeotextSigmaVDisplay {
     void Off() { *this = {}; }
 };
 
-/// The geotextile check: an anchor driver in mode 24.
+/// The geotextile check: an anchor driver in mode 24, with the repeated-circle conditions of its own check, which the
+/// flow gives the arc case while it is open and takes back after the check.
 class CGeotextDriver : public CAnchorDriver {
 public:
     CGeotextDriver() : CAnchorDriver(AnchorCalcMode::Geotextile) {}
+
+    void Copy(const CGeotextDriver& source) {
+        CAnchorDriver::Copy(source);
+        searchChoice = source.searchChoice;
+        repeatKey = source.repeatKey;
+        crackKey = source.crackKey;
+    }
 
     /// Outlines the chosen layer's column, shades the chosen slice and fills the chosen part; nothing while off.
     void DrawSigmaVDisplay(CDC& dc, const ViewInf& view) const;
 
     GeotextSigmaVDisplay sigmaVDisplay;
+    /// Which of the arc case's three special search switches was on when the flow began: 1, 2 or 3; 0 none.
+    int searchChoice = 0;
+    /// The key and strength of the last repeated-circle check; none before the first.
+    std::optional<CRepeateKeyVer6> repeatKey;
+    CRepWeakCrackKey crackKey;
+
+    /// The driver with its own keys; the keys only in documents that have them.
+    void Serialize(CArchive& ar);
 };

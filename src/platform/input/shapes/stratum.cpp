@@ -1,6 +1,8 @@
 #include "platform/input/shapes/stratum.h"
 
 #include "platform/base/archive.h"
+#include "platform/base/color.h"
+#include "platform/input/soils/stratum_prop.h"
 
 std::unique_ptr<CShape> CSpStratum::Copy() const {
     return std::make_unique<CSpStratum>(*this);
@@ -23,4 +25,29 @@ void CSpStratum::Serialize(CArchive& ar) {
 
 std::unique_ptr<CShape> CSpStratumLine::Copy() const {
     return std::make_unique<CSpStratumLine>(*this);
+}
+
+CString CSpStratum::GetPropString(int index) const {
+    switch (index) {
+        case 0: return m_prop ? m_prop->layerName : GetName();
+        case 1: return m_prop ? m_prop->soilName : CString();
+        default: return {};
+    }
+}
+
+double CSpStratum::GetPropValue(int index) const {
+    if (!m_prop) {
+        return kNotSet;
+    }
+    switch (index) {
+        case 2: return m_prop->gammaSat;
+        case 3: return m_prop->gammaT;
+        case 4: return m_prop->phi;
+        case 5: return m_prop->cohesion;
+        default: return kNotSet;
+    }
+}
+
+COLORREF CSpStratum::GetPropColor() const {
+    return m_prop ? m_prop->color : kWhite;
 }

@@ -27,6 +27,13 @@ public:
     /// The soil; null for new ground and until a loaded stratum is bound.
     const CStratumProp* GetPropPtr() const { return m_prop.get(); }
 
+    /// A text of the soil: 0 the layer's name (the stratum's own without a soil), 1 the soil's name; empty otherwise.
+    CString GetPropString(int index) const;
+    /// A value of the soil: 2 γsat, 3 γt (kN/m3), 4 φ (°), 5 c (kN/m2); not set without a soil or for another index.
+    double GetPropValue(int index) const;
+    /// The colour in which the soil is drawn; white without a soil.
+    COLORREF GetPropColor() const;
+
     /// Gives the stratum the soil that stands at `index` in the section's property list.
     void SetPropPtr(int index, std::shared_ptr<const CStratumProp> prop);
 

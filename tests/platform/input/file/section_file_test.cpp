@@ -1,7 +1,7 @@
 #include "platform/input/file/section_file.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -188,12 +188,17 @@ TEST(SectionFile, ATextOfManyObjectsIsReadInTimeThatGrowsWithItsLength) {
             text += Format(R"(%s{"name": "soil %d"})", i == 0 ? "" : ",", i);
         }
         text += "]}";
+        // Processor time of this thread, so that a busy machine does not count against the reader.
+        const auto threadSeconds = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+        };
         double fastest = 1e9;
         for (int attempt = 0; attempt < 2; ++attempt) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadSeconds();
             EXPECT_THAT(FaultOf(text), StartsWith("soils: "));
-            fastest =
-                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            fastest = std::min(fastest, threadSeconds() - start);
         }
         return fastest;
     };
