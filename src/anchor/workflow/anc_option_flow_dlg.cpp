@@ -17,7 +17,6 @@
 #include "anchor/workflow/pre_cut_case.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/dialogs/wait_message_dlg.h"
-#include "earthwork/planned_line/study/case_relation.h"
 #include "platform/base/files.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
@@ -593,16 +592,9 @@ bool CAncOptionFlowDlg::IsPreCutCaseChanged() const {
 }
 
 void CAncOptionFlowDlg::UpdatePreCutRange() {
-    CConstructionData& construction = m_d21.construction;
-    construction.ResetPreCutRange();
-    const CCase* current = m_d21.GetCase();
-    const CConditionList* list = m_d21.GetList();
-    if (!construction.preCutCase || !current || !list) {
-        return;
+    if (const CCase* current = m_d21.GetCase(); current && m_d21.GetList()) {
+        StorePreCutEnds(m_d21.construction, *current, *m_d21.GetList(), false);
     }
-    const PreCutEnds ends = FindPreCutEnds(GroundOf(*current, *list), GroundOf(*construction.preCutCase, *list), false);
-    construction.preCutHigh = ends.high;
-    construction.preCutLow = ends.low;
 }
 
 void CAncOptionFlowDlg::OnButtonClose() {

@@ -216,16 +216,9 @@ void CAncOptionPreCutDlg::FillCompareTable() {
 }
 
 void CAncOptionPreCutDlg::UpdatePreCutRangeChecked() {
-    CConstructionData& construction = Driver().construction;
-    construction.ResetPreCutRange();
-    const CCase* current = Driver().GetCase();
-    if (!construction.preCutCase || !current) {
-        return;
+    if (const CCase* current = Driver().GetCase()) {
+        StorePreCutEnds(Driver().construction, *current, List(), true);
     }
-    const PreCutEnds ends =
-        FindPreCutEnds(GroundOf(*current, List()), GroundOf(*construction.preCutCase, List()), true);
-    construction.preCutHigh = ends.high;
-    construction.preCutLow = ends.low;
 }
 
 void CAncOptionPreCutDlg::OnListButtonClicked(int row) {

@@ -2,6 +2,7 @@
 
 #include "common/shape_names.h"
 #include "earthwork/planned_line/study/case_relation.h"
+#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/case_array.h"
@@ -48,6 +49,16 @@ PreCutEnds FindPreCutEnds(const CShape& after, const CShape& before, bool checke
         return {};
     }
     return ends;
+}
+
+void StorePreCutEnds(CConstructionData& construction, const CCase& current, const CConditionList& list, bool checked) {
+    construction.ResetPreCutRange();
+    if (construction.preCutCase) {
+        const PreCutEnds ends =
+            FindPreCutEnds(GroundOf(current, list), GroundOf(*construction.preCutCase, list), checked);
+        construction.preCutHigh = ends.high;
+        construction.preCutLow = ends.low;
+    }
 }
 
 bool IsValidPreCutPair(const CShape& after, const CShape& before) {

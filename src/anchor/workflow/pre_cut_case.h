@@ -8,6 +8,7 @@ class CCalcResArray;
 class CCase;
 class CCaseArray;
 class CConditionList;
+class CConstructionData;
 class CShape;
 
 // The case before the cut of the check by top-down construction: which stored cases can be it, where its ground and
@@ -25,6 +26,10 @@ struct PreCutEnds {
 /// parting that does not close again must reach the end of `before` on that side, else neither end is set: the
 /// ground before the cut has to stretch over all of the cut.
 PreCutEnds FindPreCutEnds(const CShape& after, const CShape& before, bool checked);
+
+/// Stores in the check's construction data the ends of the cut between the ground of `current` and that of its case
+/// before the cut; none without that case.
+void StorePreCutEnds(CConstructionData& construction, const CCase& current, const CConditionList& list, bool checked);
 
 /// Whether `before` can be the ground of `after` before the cut: both ends of the checked parting are set.
 bool IsValidPreCutPair(const CShape& after, const CShape& before);
