@@ -177,6 +177,41 @@ TEST_F(ReservoirArcMenu, CancelOfTheSearchEndsTheRunWithTheStageInProgress) {
     Command("湛水斜面計算 (繰返し円弧)");
 }
 
+TEST_F(ReservoirArcMenu, StagesOfAnotherCaseGoOnlyAfterTheQuestion) {
+    Doc().ReservoirArc().Model().residualMode = 0;
+    test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) { FallingOnly(dialog, "40"); });
+    test::ExpectDialog("湛水斜面計算（繰返し円弧）", [](Window& dialog) {
+        dialog.Click("計算開始");
+        dialog.Click("閉じる");
+    });
+    Command("湛水斜面計算 (繰返し円弧)");
+    ASSERT_EQ(Doc().ReservoirArc().IsResult(), 3);
+
+    CCase* other = Doc().CreateCase("円弧探索2");
+    ASSERT_TRUE(other);
+    const CString name = other->GetCaseName();
+    *other = *Doc().Cases().Find("円弧探索");
+    other->SetCaseName(name);
+    Command("ケースを計算");
+    Cases().setCurrentItem(Cases().topLevelItem(2));
+    test::Settle();
+    constexpr char kQuestion[] = "ケース「円弧探索」の湛水斜面計算 (繰返し円弧) の計算結果は消去されます。";
+    test::ExpectMessage(kQuestion, IDCANCEL);
+    Command("湛水斜面計算 (繰返し円弧)");
+    EXPECT_EQ(Doc().ReservoirArc().IsResult(), 3);
+    EXPECT_EQ(Doc().ReservoirArcCase(), "円弧探索");
+
+    test::ExpectMessage(kQuestion, IDOK);
+    test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) {
+        // The conditions stay from case to case.
+        EXPECT_EQ(SheetDriver(dialog, "湛水標高(m)").Text("湛水標高(m)", 1), "130.0000");
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    Command("湛水斜面計算 (繰返し円弧)");
+    EXPECT_EQ(Doc().ReservoirArc().IsResult(), 0);
+    EXPECT_EQ(Doc().ReservoirArcCase(), "円弧探索2");
+}
+
 TEST_F(ReservoirArcMenu, CancelOfTheConditionsWithoutResultsOpensNothingAndChangesNothing) {
     test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) {
         SheetDriver(dialog, "湛水標高(m)").Type("湛水標高(m)", 1, "130");

@@ -315,9 +315,11 @@ void CTansuiArc::Serialize_CalcResult(CArchive& ar) {
         int rising = m_model.GetArrayUpNum();
         int falling = m_model.GetArrayDownNum();
         ar.Exchange(rising, falling);
-        for (auto* stages : {&method->up, &method->down}) {
-            for (auto& stage : *stages) {
-                SerializeStage(ar, stage.get(), false);
+        if (method) {
+            for (auto* stages : {&method->up, &method->down}) {
+                for (auto& stage : *stages) {
+                    SerializeStage(ar, stage.get(), false);
+                }
             }
         }
         return;

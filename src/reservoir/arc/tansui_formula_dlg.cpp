@@ -3,20 +3,8 @@
 #include "common/dialogs/explanation_dlgs.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/prompts.h"
+#include "reservoir/dialogs/residual_line_step.h"
 #include "reservoir/dialogs/tansui_residual_line_dlg.h"
-
-namespace {
-
-void TakePlannedFsOfCase(CTansuiBase& method, const CCase& analysisCase) {
-    if (!isvalids(method.plannedFs)) {
-        method.plannedFs = analysisCase.plannedFs.normal;
-    }
-    if (!isvalids(method.plannedFsSeismic)) {
-        method.plannedFsSeismic = analysisCase.plannedFs.seismic;
-    }
-}
-
-}  // namespace
 
 CTansuiFormulaDlg::CTansuiFormulaDlg(CWnd* parent) : CDialog(parent, "計算式の選択と計算条件") {
     m_explain.OnClick([this] { CRefPrDlg(this).DoModal(); });
@@ -35,8 +23,7 @@ void CTansuiFormulaDlg::SetData(CTansuiData* source) {
     m_data.Copy(*source);
     m_prChoice = m_data.prFormula != 0 ? 1 : 0;
     if (const CCase* workingCase = m_data.Context().workingCase) {
-        TakePlannedFsOfCase(m_data.standardWater, *workingCase);
-        TakePlannedFsOfCase(m_data.filldam, *workingCase);
+        TakePlannedFsOfCase(m_data, *workingCase);
     }
     m_conditions.SetData(m_data, false);
 }
@@ -74,22 +61,6 @@ void CTansuiFormulaDlg::OnOK() {
 }
 
 void CTansuiFormulaDlg::OnResidualLine() {
-    const double highest = m_conditions.LevelOfRow(0);
-    const double row3 = m_conditions.LevelOfRow(2);
-    const double row5 = m_conditions.LevelOfRow(4);
-    if (!isvalids(highest) || !(isvalids(row3) || isvalids(row5))) {
-        ui::MessageBox("残留水位線設定では、最高水位を含む２本の湛水線が必要です。",
-                       {.icon = ui::MessageIcon::Exclamation, .caption = "湛水計算"});
-        return;
-    }
-    m_conditions.ReadSheet();
-    m_conditions.GetData(m_data);
     CTansuiResidualLineArcDlg editor;
-    editor.highestLevel = highest;
-    editor.level3 = row3;
-    editor.level5 = row5;
-    editor.Model().Copy(m_data);
-    if (editor.DoModal() == IDOK) {
-        m_data.Copy(editor.Model());
-    }
+    EditResidualLine(m_conditions, m_data, editor);
 }

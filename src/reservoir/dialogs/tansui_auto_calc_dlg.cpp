@@ -8,6 +8,7 @@
 #include "platform/input/view/section_extent.h"
 #include "platform/ui/drawing/dc.h"
 #include "platform/ui/prompts.h"
+#include "reservoir/dialogs/residual_line_step.h"
 #include "reservoir/dialogs/stage_text.h"
 #include "reservoir/dialogs/tansui_residual_line_dlg.h"
 
@@ -95,15 +96,6 @@ ReportTable ConditionTable(const CTansuiData& data) {
 }
 constexpr int kResultView = 1;
 
-void TakePlannedFsOfCase(CTansuiBase& method, const CCase& analysisCase) {
-    if (!isvalids(method.plannedFs)) {
-        method.plannedFs = analysisCase.plannedFs.normal;
-    }
-    if (!isvalids(method.plannedFsSeismic)) {
-        method.plannedFsSeismic = analysisCase.plannedFs.seismic;
-    }
-}
-
 }  // namespace
 
 CTansuiAutoCalcDlg::CTansuiAutoCalcDlg(CWnd* parent) : CDialog(parent, "自動計算－湛水斜面計算") {
@@ -174,8 +166,7 @@ bool CTansuiAutoCalcDlg::WriteCad(CGrpSave& cad, const SectionExtent& section) c
 void CTansuiAutoCalcDlg::SetData(const CTansuiData& source) {
     m_data.Copy(source);
     if (const CCase* workingCase = m_data.Context().workingCase) {
-        TakePlannedFsOfCase(m_data.standardWater, *workingCase);
-        TakePlannedFsOfCase(m_data.filldam, *workingCase);
+        TakePlannedFsOfCase(m_data, *workingCase);
     }
     m_conditions.SetData(m_data, true);
     m_results.SetData(m_data);
@@ -225,24 +216,8 @@ void CTansuiAutoCalcDlg::OnCalculate() {
 }
 
 void CTansuiAutoCalcDlg::OnResidualLine() {
-    const double highest = m_conditions.LevelOfRow(0);
-    const double row3 = m_conditions.LevelOfRow(2);
-    const double row5 = m_conditions.LevelOfRow(4);
-    if (!isvalids(highest) || !(isvalids(row3) || isvalids(row5))) {
-        ui::MessageBox("残留水位線設定では、最高水位を含む２本の湛水線が必要です。",
-                       {.icon = ui::MessageIcon::Exclamation, .caption = "湛水計算"});
-        return;
-    }
-    m_conditions.ReadSheet();
-    m_conditions.GetData(m_data);
     CTansuiResidualLineDlg editor;
-    editor.highestLevel = highest;
-    editor.level3 = row3;
-    editor.level5 = row5;
-    editor.Model().Copy(m_data);
-    if (editor.DoModal() == IDOK) {
-        m_data.Copy(editor.Model());
-    }
+    EditResidualLine(m_conditions, m_data, editor);
 }
 
 void CTansuiAutoCalcDlg::ResetDisplay() {
