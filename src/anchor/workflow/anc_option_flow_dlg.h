@@ -92,6 +92,21 @@ public:
     /// For the changes of the result-clearing rules: -1 all checks, else 19, 20 or 21.
     void ClearResults(int mode);
 
+    /// Each check keeps its own search conditions. While a check is worked on, the case's search holds them, since the
+    /// condition dialogs edit the search; a check without conditions of its own leaves the search as it is.
+    void PutDriverKeyToArcCase(CAnchorDriver& driver);
+    /// Takes the conditions that the search holds now as the check's own.
+    void TakeArcCaseKeyToDriver(CAnchorDriver& driver);
+    /// The formula, pore water, Pr form and strength of the search that `source` worked on, for all three checks.
+    void CopyCalcFormulaToDrivers(const CAnchorDriver& source);
+
+    /// Drops the top-down check's case before the cut, with a message and its results, when the document no longer
+    /// holds that case as it was chosen; else finds the ends of its cut anew.
+    void CheckPreCutCase();
+    bool IsPreCutCaseChanged() const;
+    /// The top and the bottom of the cut between the current case's ground and that of the case before the cut.
+    void UpdatePreCutRange();
+
 protected:
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
@@ -101,7 +116,16 @@ private:
     void OnInitDialog() override;
 
     void OpenStep(int step);
-    void OpenPostCheck();
+    void OnButtonCalcCond() { OpenStep(kCalcCond); }
+    void OnButtonHaiti() { OpenStep(kHaiti); }
+    void OnButtonTendon() { OpenStep(kTendon); }
+    void OnButtonForce() { OpenStep(kForce); }
+    void OnButtonPostCheck();
+    void OnButtonForceOrder() { OpenStep(kForceOrder); }
+    void OnButtonOrderCheck() { OpenStagedCheck(kOrderCheck); }
+    void OnButtonPreCut() { OpenStep(kPreCut); }
+    void OnButtonTopDownForce() { OpenStep(kTopDownForce); }
+    void OnButtonTopDownCheck() { OpenStagedCheck(kTopDownCheck); }
     /// Steps 7 and 10: the check by installation order or by top-down construction.
     void OpenStagedCheck(int step);
     /// Clears the results of a check whose conditions are no longer those of its last calculation.
