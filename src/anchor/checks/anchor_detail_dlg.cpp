@@ -78,8 +78,13 @@ std::vector<ReportTable> CAncOptionDetailDlg::GetPrintedTables(CAnchorDriver& dr
     details.SetDriver(&driver);
     details.m_inForce = static_cast<int>(driver.data.GetActiveNum());
     details.m_rows = details.RowAnchors();
-    return {MakeReportTable("アンカー詳細", details.DetailTable()),
-            MakeReportTable("アンカー力の合計", details.TotalsTable())};
+    ReportTable anchors = MakeReportTable("アンカー詳細", details.DetailTable());
+    // Numbered as the dialog's rows are.
+    anchors.headings.insert(anchors.headings.begin(), "No.");
+    for (size_t i = 0; i < anchors.rows.size(); ++i) {
+        anchors.rows[i].insert(anchors.rows[i].begin(), ReportCell{Format("%d", static_cast<int>(i + 1))});
+    }
+    return {std::move(anchors), MakeReportTable("アンカー力の合計", details.TotalsTable())};
 }
 
 void CAncOptionDetailDlg::OnInitDialog() {
