@@ -5,6 +5,7 @@
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/excavation_dlg.h"
+#include "anchor/checks/printing_check.h"
 #include "anchor/checks/slipface_cond_anc_dlg.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/checks/top_down_stages.h"
@@ -413,7 +414,8 @@ void CAncOptionTopDownCheckDlg::OnPrint() {
     if (step < 0 || step >= static_cast<int>(m_driver.GetResults().size())) {
         return;
     }
-    PrintStep(m_driver, m_context, false, ui::CheckMode::TopDown);
+    PrintStep(m_driver, m_context, false, ui::CheckMode::TopDown, "安定計算報告書（" + GetWindowText() + "）",
+              ChosenRow("施工段階", m_sheet, step));
 }
 
 void CAncOptionTopDownCheckDlg::OnOK() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "anchor/checks/order_check_dlg.h"
+#include "anchor/checks/printing_check.h"
 #include "anchor/checks/repeat_check_dlg.h"
 #include "anchor/checks/top_down_check_dlg.h"
 #include "anchor/post_check/anchor_post_check_dlg.h"
@@ -169,6 +170,10 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
         }
     }
     wait.DestroyWindow();
+}
+
+ReportContent CAncOptionFlowDlg::GetReportContent() const {
+    return PrintingCheck::Content().value_or(ReportContent{.title = GetWindowText()});
 }
 
 void CAncOptionFlowDlg::ForwardMousePoint(double x, double y) {

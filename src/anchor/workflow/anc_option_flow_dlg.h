@@ -6,6 +6,7 @@
 
 #include "common/controls/round_color_button.h"
 #include "common/dialogs/modeless_dlg.h"
+#include "common/report_content.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 
@@ -41,7 +42,7 @@ struct AncOptionDrivers {
 /// The panel "アンカー照査 (オプション)": the steps of the anchor check of one case. It opens one step dialog at a
 /// time on the check of that step, keeps a backup of that check for Cancel, and when the step ends hands the shared
 /// input to the other checks and clears the results that the edit made stale.
-class CAncOptionFlowDlg : public CModelessDlg {
+class CAncOptionFlowDlg : public CModelessDlg, public ReportSource {
 public:
     /// What a step dialog that reports by message sends to the panel when it ends: wParam 1 for OK, 2 for Cancel.
     static constexpr unsigned kStepEndedMessage = 0x0400 + 70;
@@ -75,6 +76,9 @@ public:
     CAnchorDriver& GetDrawnDriver() const;
 
     void ForwardMousePoint(double x, double y) override;
+
+    /// What the check that asks the host to print offers; the panel prints nothing of its own.
+    ReportContent GetReportContent() const override;
 
     /// Ends the open step, if any, as OK or Cancel do.
     void CollectSubDialog(bool ok);
