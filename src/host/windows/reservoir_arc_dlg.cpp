@@ -118,6 +118,8 @@ void ReservoirArcDlg::OnCalculate() {
         CSearchProgress progress(this);
         done = m_document.ReservoirArc().Keisan(circles, progress.Control());
     }
+    // The run brings the section to the front to show each stage; the stages window comes back over it.
+    BringWindowToTop();
     m_document.SetModified();
     ShowStages();
     if (!done) {
