@@ -2,10 +2,12 @@
 // each family of methods, in one run. Prints the ratios; exits 1 when the anchors change nothing or a search finds no
 // circle.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <time.h>
 
@@ -107,21 +109,31 @@ int main(int argc, char** argv) {
     }
 
     bool sound = true;
-    std::printf("one core, processor time of the landslide's search of %s circles, best of 15 runs of 4:\n",
-                "9 x 9 x 16");
+    constexpr int kRounds = 21;
+    std::printf("one core, processor time of the landslide's search of %s circles, medians of %d rounds of 4:\n",
+                "9 x 9 x 16", kRounds);
+    const auto median = [](std::vector<double> values) {
+        std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+        return values[values.size() / 2];
+    };
     for (const Method& method : kMethods) {
         const AnchoredSearch search(method.formula);
-        double times[2] = {1e300, 1e300};
+        std::vector<double> times[2];
+        std::vector<double> ratios;
         CRepMesh meshes[2];
-        // Alternated, so that a change of load weighs on both alike.
-        for (int run = 0; run < 15; ++run) {
-            for (const bool anchors : {false, true}) {
+        // Both sides in each round, close together and in turns first, so that a change of load weighs on both alike;
+        // the median of the rounds' ratios leaves out the rounds that a burst of load upset.
+        for (int round = 0; round < kRounds; ++round) {
+            double time[2] = {};
+            for (const bool anchors : round % 2 == 0 ? std::array{false, true} : std::array{true, false}) {
                 const double start = ProcessorSeconds();
                 for (int i = 0; i < 4; ++i) {
                     meshes[anchors] = search.Run(anchors);
                 }
-                times[anchors] = std::min(times[anchors], (ProcessorSeconds() - start) / 4);
+                time[anchors] = (ProcessorSeconds() - start) / 4;
+                times[anchors].push_back(time[anchors]);
             }
+            ratios.push_back(time[1] / time[0]);
         }
         const sMeshDataMinMaxInfo without = meshes[0].GetMinMaxInfo();
         const sMeshDataMinMaxInfo with = meshes[1].GetMinMaxInfo();
@@ -129,7 +141,7 @@ int main(int argc, char** argv) {
                 with.minFsAfter.value != without.minFs.value;
         std::printf(
             "  %-9s without %.2f ms, with 20 anchors %.2f ms = %.2f x (at most 1.3); least Fs %.4f, after %.4f\n",
-            method.name, 1e3 * times[0], 1e3 * times[1], times[1] / times[0], without.minFs.value,
+            method.name, 1e3 * median(times[0]), 1e3 * median(times[1]), median(ratios), without.minFs.value,
             with.minFsAfter.value);
     }
     return sound ? 0 : 1;

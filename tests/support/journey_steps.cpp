@@ -1,7 +1,11 @@
 #include "support/journey_steps.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
+#include "platform/base/files.h"
+#include "platform/cad/dxf_save.h"
 #include "platform/ui/controls/canvas.h"
 #include "platform/ui/drawing/image.h"
 
@@ -86,6 +90,25 @@ CStringArray NamesAndValues(const ReportTable& table) {
         lines.push_back(row.at(0).text + "|" + row.at(1).text);
     }
     return lines;
+}
+
+DxfDrawing OutputCad(Journey& host, Window& dialog, const char* fileName) {
+    const int requests = host.cadRequests;
+    dialog.Click("CAD出力");
+    if (host.cadRequests != requests + 1 || !host.lastCadAddition) {
+        ADD_FAILURE() << "no CAD output was asked for";
+        return {};
+    }
+    CDxfSave dxf;
+    if (!host.Conditions().DXFSave(dxf, host.ViewInfo(), host.lastCadAddition->SectionCase()) ||
+        !host.lastCadAddition->WriteCad(dxf, host.Conditions().GetExtent())) {
+        ADD_FAILURE() << "the CAD output could not be written";
+        return {};
+    }
+    if (const char* folder = std::getenv("QUILLON_PICTURES")) {
+        dxf.Save(JoinPath(folder, fileName));
+    }
+    return AuditDxf(dxf);
 }
 
 }  // namespace test

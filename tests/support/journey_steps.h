@@ -7,6 +7,8 @@
 #include "common/report_content.h"
 #include "common/study/sweep.h"
 #include "platform/input/model/fs_pr.h"
+#include "support/dxf_audit.h"
+#include "support/journey.h"
 #include "support/sheet_driver.h"
 
 // What a user does in the dialog of more than one countermeasure.
@@ -46,5 +48,10 @@ std::string FigureOf(const Window& dialog);
 
 /// The first two cells of each row of a printed table, as "name|value".
 CStringArray NamesAndValues(const ReportTable& table);
+
+/// Presses "CAD出力" and writes the file as the host does: the case's section, then what the dialog adds. The file is
+/// kept under `fileName` when QUILLON_PICTURES names a folder. Gives the drawing as the audit reads it; empty, with a
+/// failure, when the dialog asked for no output or a part could not be written.
+DxfDrawing OutputCad(Journey& host, Window& dialog, const char* fileName);
 
 }  // namespace test

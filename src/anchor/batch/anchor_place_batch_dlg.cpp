@@ -23,8 +23,16 @@ ui::NumberFormat Range(int decimals, double min, double max) {
 
 std::vector<InputColumn<CAnchor>> CAnchorPlaceBatchDlg::Columns() {
     using batch_columns::Number;
+    // Without friction its cells are locked, grey and empty; OnOK then leaves the template's values alone.
     const auto friction = [this](InputColumn<CAnchor> column) {
-        return std::move(column).AppliesWhen([this](const CAnchor&) { return !m_frictionNotEntered; });
+        column.get = [this, shown = std::move(column.get)](const CAnchor& a) {
+            return m_frictionNotEntered ? ui::CellValue() : shown(a);
+        };
+        return std::move(column)
+            .LockedWhen([this](const CAnchor&) { return m_frictionNotEntered; })
+            .DressedBy([this](const CAnchor&) {
+                return m_frictionNotEntered ? ui::CellDress{.backColor = kLockedGrey} : ui::CellDress{};
+            });
     };
     return {
         Number<CAnchor>("反力体\n等の\n厚さ\n(m)", kSelf, &CAnchor::reactionThickness, Range(2, 0, 9999.99)),

@@ -134,7 +134,8 @@ void CProjectCutAncDlg::ShowPage(int page) {
             m_data.SetActiveNum(-1);
             break;
         case kResult:
-            if (m_result.GetActiveRow() > 0) {
+            // The cursor row's anchor, the first one too, is highlighted again.
+            if (m_result.GetActiveRow() >= 0) {
                 m_data.SetActiveNum(m_result.GetActiveRow());
             }
             break;

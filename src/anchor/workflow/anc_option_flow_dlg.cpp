@@ -468,11 +468,10 @@ void CAncOptionFlowDlg::OnButtonLinkImport() {
         return;
     }
     LinkDesignConditions conditions;
-    CAnchorHaitiAreaArray areas;
+    CAnchorData imported;  // the file's placement, kept aside until the user confirms
     try {
-        const CXmlNode root = CXmlNode::OpenXml(file);
-        conditions = ReadLinkDesignConditions(root);
-        areas = ReadLinkAnchors(root);
+        conditions = ReadLinkDesignConditions(CXmlNode::OpenXml(file));
+        imported.ReadAnchorXML(file, m_context.analysisCase->GetActiveTopograph(*m_context.list));
     } catch (const DataError& error) {
         ui::MessageBox(error.what());
         return;
@@ -485,16 +484,10 @@ void CAncOptionFlowDlg::OnButtonLinkImport() {
     }
     ClearResults(-1);
     CAnchorData& data = m_d19.data;
-    const bool risesToRight = m_context.analysisCase->IsRightUpper(*m_context.list);
-    for (int r = 0; r < areas.GetSize(); ++r) {
-        for (CAnchor& anchor : areas.GetAt(r)->anchors) {
-            areas.RemakeAnchorHaiti(r, &anchor, 6, risesToRight);
-        }
+    data.areas = imported.areas;
+    if (data.areas.GetSize() < kRangeCount) {
+        data.areas.SetSize(kRangeCount);
     }
-    if (areas.GetSize() < kRangeCount) {
-        areas.SetSize(kRangeCount);
-    }
-    data.areas = areas;
     for (CAnchorDriver* other : {&m_d20, &m_d21}) {
         other->data.areas = data.areas;
         other->data.frictionFromSlip = data.frictionFromSlip;

@@ -11,26 +11,10 @@
 
 namespace {
 
-constexpr int kLargestRanges = 20;
-constexpr int kLargestAnchorsPerRange = 99;
 constexpr COLORREF kAgreeBlue = 0xC00000;  // RGB(0, 0, 192)
 constexpr COLORREF kDisagreeRed = 0x0000FF;
 constexpr char kAgree[] = "一致";
 constexpr char kDisagree[] = "不一致";
-
-/// A number of the file: not set when the element is missing or empty, refused when it is there and not finite.
-double Number(const CXmlNode& parent, std::string_view tag) {
-    const CXmlNode* node = parent.FindData(tag);
-    if (!node || node->Text().empty()) {
-        return kNotSet;
-    }
-    const std::optional<double> value = ParseDouble(node->Text());
-    if (!value || !std::isfinite(*value) || std::abs(*value) >= 1e30) {
-        throw DataError(Format("Talvex のファイルの %s の値「%s」は数値ではありません。", CString(tag).c_str(),
-                               node->Text().c_str()));
-    }
-    return *value;
-}
 
 CString Fixed(double value, int decimals) {
     return isvalids(value) ? FormatFixed(value, decimals) : CString("－");
@@ -63,65 +47,6 @@ LinkDesignConditions ReadLinkDesignConditions(const CXmlNode& root) {
     }
     conditions.plannedFs = ConvDbl(root.FindData("PFs"), kNotSet);
     return conditions;
-}
-
-CAnchorHaitiAreaArray ReadLinkAnchors(const CXmlNode& root) {
-    const CXmlNode* placement = root.FindData("AnchorPlacement");
-    if (!placement) {
-        throw DataError("Talvex のファイルにアンカー配置 (AnchorPlacement) がありません。");
-    }
-    const std::vector<const CXmlNode*> ranges = placement->ChildrenNamed("Range");
-    if (static_cast<int>(ranges.size()) > kLargestRanges) {
-        throw DataError(Format("Talvex のファイルののり面範囲は %d までです。", kLargestRanges));
-    }
-    CAnchorHaitiAreaArray areas;
-    int id = 1;
-    for (std::size_t r = 0; r < ranges.size(); ++r) {
-        const CXmlNode& range = *ranges[r];
-        CAnchorHaitiArea area;
-        area.upper = {Number(range, "UpperX"), Number(range, "UpperY")};
-        area.lower = {Number(range, "LowerX"), Number(range, "LowerY")};
-        if (!area.upper.IsValidPoint() || !area.lower.IsValidPoint()) {
-            throw DataError(Format("Talvex のファイルの範囲%d に両端の座標がありません。", static_cast<int>(r) + 1));
-        }
-        area.slope = {area.upper, area.lower};
-        const std::vector<const CXmlNode*> anchors = range.ChildrenNamed("Anchor");
-        if (static_cast<int>(anchors.size()) > kLargestAnchorsPerRange) {
-            throw DataError(Format("Talvex のファイルの1範囲のアンカーは %d 本までです。", kLargestAnchorsPerRange));
-        }
-        for (const CXmlNode* node : anchors) {
-            CAnchor anchor;
-            anchor.id = id++;
-            anchor.rangeIndex = static_cast<int>(r);
-            anchor.head = {Number(*node, "X"), Number(*node, "Y")};
-            anchor.lengthFree = Number(*node, "FreeLength");
-            anchor.freeLengthEntered = isvalids(anchor.lengthFree) ? 1 : 0;
-            anchor.lengthBody = Number(*node, "BodyLength");
-            anchor.a = Number(*node, "Spacing");
-            anchor.theta = Number(*node, "Angle");
-            const double mode = Number(*node, "ForceMode");
-            anchor.forceMode = mode == 1.0 ? 1 : 0;
-            anchor.tDirect = Number(*node, "Force");
-            TendonSettings& tendon = anchor.tendonSettings;
-            if (const CXmlNode* name = node->FindData("TendonName")) {
-                tendon.tendon.standardName = name->Text();
-            }
-            tendon.tendon.tus = Number(*node, "Tus");
-            tendon.tendon.tys = Number(*node, "Tys");
-            tendon.tendon.u = Number(*node, "U");
-            tendon.tendon.dA = Number(*node, "dA");
-            tendon.taub = Number(*node, "Taub");
-            tendon.tau = Number(*node, "Tau");
-            const double lambda = Number(*node, "Lambda");
-            tendon.allowFactor = isvalids(lambda) ? lambda : tendon.allowFactor;
-            tendon.tysOff = !isvalids(tendon.tendon.tys);
-            tendon.taubOff = !isvalids(tendon.tendon.u) || !isvalids(tendon.taub);
-            area.anchors.push_back(anchor);
-        }
-        area.count = static_cast<int>(area.anchors.size());
-        areas.Add(area);
-    }
-    return areas;
 }
 
 CaseDesignConditions ReadCaseDesignConditions(const CConditionList& list, const CCase& analysisCase,

@@ -24,10 +24,6 @@ CString LinkFilePath(const CString& programPath);
 
 LinkDesignConditions ReadLinkDesignConditions(const CXmlNode& root);
 
-/// The placement in the file: at most 20 ranges of at most 99 anchors each. Throws a DataError for more, for a
-/// number that is not finite and for a range without both ends.
-CAnchorHaitiAreaArray ReadLinkAnchors(const CXmlNode& root);
-
 /// What the case says about the same conditions, for the comparison.
 struct CaseDesignConditions {
     CString formulaName;

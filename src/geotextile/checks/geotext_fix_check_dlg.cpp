@@ -121,7 +121,7 @@ std::vector<InputColumn<LayerRow>> DetailColumns() {
 /// clipboard text and its cell.
 struct FixColumn {
     int number;
-    const char* copied;
+    CString copied;  ///< With its unit, as the unit switch gives it.
     std::function<InputColumn<ResultRow>()> make;
     std::function<CString(const ResultRow&)> text;
 };
@@ -138,18 +138,23 @@ CString FsText(const ResultRow& row, double ResultRow::*member, bool dashWhenMis
     return !isvalids(fs) && dashWhenMissing ? CString("-") : Quantity(fs, UnitKind::SafetyFactor);
 }
 
+CString ByUnit(const char* si, const char* gravitational) {
+    return CUnitFilter::IsEnableSIUnit() ? si : gravitational;
+}
+
 std::vector<FixColumn> FixColumns() {
     const auto force = [](double ResultRow::*member, UnitKind unit) {
         return [member, unit](const ResultRow& row) { return ForceText(row.*member, unit); };
     };
     return {
-        {1, " 地すべり抵抗力S",
+        {1, ByUnit(" 地すべり抵抗力S(kN/m)", " 地すべり抵抗力S(tf/m)"),
          [] { return ForceColumn("地すべり\n抵抗力\nS", &ResultRow::s, UnitKind::ResistingForce); },
          force(&ResultRow::s, UnitKind::ResistingForce)},
-        {2, " 地すべり抵抗力S",
+        {2, ByUnit(" 地すべり抵抗力S(kN/m)", " 地すべり抵抗力S(tf/m)"),
          [] { return ForceColumn("地すべり\n抵抗力\nS", &ResultRow::s, UnitKind::ResistingForce); },
          force(&ResultRow::s, UnitKind::ResistingForce)},
-        {3, " 地すべり力T", [] { return ForceColumn("地すべり\n力\nT", &ResultRow::t, UnitKind::DrivingForce); },
+        {3, ByUnit(" 地すべり力T(kN/m)", " 地すべり力T(tf/m)"),
+         [] { return ForceColumn("地すべり\n力\nT", &ResultRow::t, UnitKind::DrivingForce); },
          force(&ResultRow::t, UnitKind::DrivingForce)},
         {4, " 修正係数f0",
          [] {
@@ -166,9 +171,11 @@ std::vector<FixColumn> FixColumns() {
          [](const ResultRow& row) {
              return row.computed ? GetValidValueStr(row.f0, UnitKind::JanbuFactor) : CString();
          }},
-        {5, " 必要抑止力", [] { return ForceColumn("必要\n抑止力\nPr", &ResultRow::pr, UnitKind::RestrainingForce); },
+        {5, ByUnit(" 必要抑止力(kN/m)", " 必要抑止力(tf/m)"),
+         [] { return ForceColumn("必要\n抑止力\nPr", &ResultRow::pr, UnitKind::RestrainingForce); },
          force(&ResultRow::pr, UnitKind::RestrainingForce)},
-        {6, " 抑止効果Tr", [] { return ForceColumn("抑止効果\n\nTr", &ResultRow::tr, UnitKind::RestrainingForce); },
+        {6, ByUnit(" 抑止効果Tr(kN/m)", " 抑止効果Tr(tf/m)"),
+         [] { return ForceColumn("抑止効果\n\nTr", &ResultRow::tr, UnitKind::RestrainingForce); },
          force(&ResultRow::tr, UnitKind::RestrainingForce)},
         {7, " 現状安全率Fs", [] { return SafetyColumn("現状\n安全率\nFs\n", &ResultRow::fsBefore, false); },
          [](const ResultRow& row) { return FsText(row, &ResultRow::fsBefore, false); }},
@@ -375,14 +382,12 @@ void CGeotextFixCheckDlg::OnDetail() {
 }
 
 CString CGeotextFixCheckDlg::GetClipboardText() const {
-    const CString unit = "(" + CUnitFilter::ForceUnitText() + "/m)";
     const CCase* analysisCase = Design().GetCase();
     const std::vector<FixColumn> columns = FixColumns();
     CString text = "\t";
     for (const FixColumn& column : columns) {
         if (IsShown(column.number, analysisCase)) {
-            const bool force = column.number != 4 && column.number < 7;
-            text += CString(column.copied) + (force ? unit : CString()) + " \t";
+            text += column.copied + " \t";
         }
     }
     text += "\n";
@@ -406,11 +411,7 @@ ReportContent CGeotextFixCheckDlg::GetReportContent() const {
     const std::vector<FixColumn> columns = FixColumns();
     for (const FixColumn& column : columns) {
         if (IsShown(column.number, analysisCase)) {
-            CString heading = CString(column.copied).substr(1);
-            if (column.number != 4 && column.number < 7) {
-                heading += "(" + CUnitFilter::ForceUnitText() + "/m)";
-            }
-            result.headings.push_back(heading);
+            result.headings.push_back(column.copied.substr(1));
         }
     }
     const char* labels[] = {"常時", "地震時"};

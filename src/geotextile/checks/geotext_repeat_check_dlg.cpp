@@ -237,7 +237,6 @@ void CGeotextRepeatCheckDlg::OnInitDialog() {
                              0);
     }
     InitData();
-    SetTableHeader();
     ShowResultTable();
     if (Driver().GetCurrentMesh()) {
         SelectCircle(0);
@@ -455,7 +454,6 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
         Driver().currentResult = static_cast<int>(Driver().GetResults().size()) - 1;
     }
     // The new list stands in the order of the mesh; the user's sort column stays.
-    SetTableHeader();
     ShowResultTable();
     SelectCircle(0);
     ShowConditionTexts();
@@ -572,8 +570,6 @@ void CGeotextRepeatCheckDlg::OnFormula() {
     }
     formula.GetData(Key());
     AfterConditionChange(true);
-    SetTableHeader();
-    ShowResultTable();
 }
 
 void CGeotextRepeatCheckDlg::OnArcRange() {
@@ -660,8 +656,6 @@ void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
     ShowConditionTexts();
     if (conditionsChanged || plannedChanged || rangeChanged) {
         AfterConditionChange(conditionsChanged);
-        SetTableHeader();
-        ShowResultTable();
     } else {
         const Point kept = Driver().GetCurrentMesh() ? Driver().GetCurrentMesh()->GetCurrentPoint() : nullptr;
         ResortTable(kept);
@@ -915,15 +909,24 @@ void CGeotextRepeatCheckDlg::OnButtonCopy() {
 CString CGeotextRepeatCheckDlg::GetClipboardText() const {
     const bool normal = Mode() != QuakeMode::SeismicOnly;
     const bool seismic = Mode() != QuakeMode::NormalOnly;
-    const CString u = "(" + CUnitFilter::ForceUnitText() + "/m)";
+    const bool si = CUnitFilter::IsEnableSIUnit();
     CString text = "No. \t 表示 \t 中心X(m) \t 中心Y(m) \t 半径R(m) \t 最大深度(m) \t";
     if (normal) {
-        text += " (常時)地すべり抵抗力S" + u + " \t 地すべり力T" + u + " \t 必要抑止力Pr" + u + " \t 抑止効果Tr" + u +
-                " \t 現状安全率 Fs \t 敷設後安全率 Fs \t";
+        text += si ? " (常時)地すべり抵抗力S(kN/m) \t" : " (常時)地すべり抵抗力S(tf/m) \t";
+        text += si ? " 地すべり力T(kN/m) \t" : " 地すべり力T(tf/m) \t";
+        text += si ? " 必要抑止力Pr(kN/m) \t" : " 必要抑止力Pr(tf/m) \t";
+        text += si ? " 抑止効果Tr(kN/m) \t" : " 抑止効果Tr(tf/m) \t";
+        text += " 現状安全率 Fs \t 敷設後安全率 Fs \t";
     }
-    text += seismic ? " (地震時)地すべり抵抗力S" + u + " \t 地すべり力T" + u + " \t 必要抑止力Pr" + u +
-                          " \t 抑止効果Tr" + u + " \t 現状安全率 Fs \t 敷設後安全率 Fs \n"
-                    : CString("\n");
+    if (seismic) {
+        text += si ? " (地震時)地すべり抵抗力S(kN/m) \t" : " (地震時)地すべり抵抗力S(tf/m) \t";
+        text += si ? " 地すべり力T(kN/m) \t" : " 地すべり力T(tf/m) \t";
+        text += si ? " 必要抑止力Pr(kN/m) \t" : " 必要抑止力Pr(tf/m) \t";
+        text += si ? " 抑止効果Tr(kN/m) \t" : " 抑止効果Tr(tf/m) \t";
+        text += " 現状安全率 Fs \t 敷設後安全率 Fs \n";
+    } else {
+        text += "\n";
+    }
     const std::vector<CircleColumn>& columns = CircleColumns();
     const std::vector<Point>& serial = Serial();
     for (std::size_t i = 0; i < serial.size(); ++i) {

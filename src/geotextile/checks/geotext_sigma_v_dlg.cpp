@@ -353,9 +353,13 @@ void CGeotextOverLoadDlg::OnInitDialog() {
 }
 
 CString CGeotextOverLoadDlg::GetClipboardText() const {
-    const CString force = "(" + CUnitFilter::ForceUnitText() + "/m)";
-    const CString stress = "(" + CUnitFilter::ForceUnitText() + "/m2)";
-    return "No. \t スライス No. \t スライス幅 d(m) \t 集中荷重 Q" + force + " \t 分布荷重 q1" + stress + " \t q2 " +
-           stress + " \t 荷重角度 α(°) \t 鉛直分力 QvN(常時) " + force + " \t QvN(地震時) " + force + " \n" +
-           RowsText(m_rows, kOverLoadColumns, kOverLoadColumns);
+    // The units follow the switch, so that tf values never stand under kN.
+    const bool si = CUnitFilter::IsEnableSIUnit();
+    CString text = "No. \t スライス No. \t スライス幅 d(m) \t ";
+    text += si ? "集中荷重 Q(kN/m) \t " : "集中荷重 Q(tf/m) \t ";
+    text += si ? "分布荷重 q1(kN/m2) \t q2 (kN/m2) \t " : "分布荷重 q1(tf/m2) \t q2 (tf/m2) \t ";
+    text += "荷重角度 α(°) \t ";
+    text += si ? "鉛直分力 QvN(常時) (kN/m) \t QvN(地震時) (kN/m) \n"
+               : "鉛直分力 QvN(常時) (tf/m) \t QvN(地震時) (tf/m) \n";
+    return text + RowsText(m_rows, kOverLoadColumns, kOverLoadColumns);
 }

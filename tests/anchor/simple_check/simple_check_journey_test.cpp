@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include <gmock/gmock.h>
 
 #include "anchor/simple_check/anchor_simple_check_dlg.h"
 #include "anchor/tendon/stand_in.h"
-#include "platform/base/files.h"
-#include "platform/cad/dxf_save.h"
 #include "platform/calc/stability.h"
 #include "platform/ui/clipboard.h"
 #include "support/dxf_audit.h"
@@ -307,17 +304,8 @@ TEST_F(SimpleCheckJourney, CadOutputDrawsTheAnchorsOfTheView) {
     Window dialog = OpenCheck();
     EnterAllWithTd100(dialog);
     dialog.Click("計算開始");
-    dialog.Click("CAD出力");
-    ASSERT_EQ(host.cadRequests, 1);
-    ASSERT_NE(host.lastCadAddition, nullptr);
     // As the host writes the file: the section, then what the dialog adds.
-    CDxfSave dxf;
-    ASSERT_TRUE(host.Conditions().DXFSave(dxf, host.ViewInfo(), host.lastCadAddition->SectionCase()));
-    ASSERT_TRUE(host.lastCadAddition->WriteCad(dxf, host.Conditions().GetExtent()));
-    if (const char* folder = std::getenv("QUILLON_PICTURES")) {
-        dxf.Save(JoinPath(folder, "simple-check.dxf"));
-    }
-    const DxfDrawing drawing = AuditDxf(dxf);
+    const DxfDrawing drawing = OutputCad(host, dialog, "simple-check.dxf");
     // Each anchor: its free length from the head as a line, its body as a closed outline.
     int heads = 0;
     for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::General)) {

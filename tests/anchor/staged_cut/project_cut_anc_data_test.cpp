@@ -9,6 +9,8 @@
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
 #include "platform/base/errors.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
 
@@ -198,6 +200,38 @@ TEST(StagedCut, AStageWithoutItsElevationIsSkippedAndZeroDenominatorsAreNotSet) 
         EXPECT_FALSE(isvalids(cut.Result(i).fsAfter)) << i;
         EXPECT_TRUE(std::isfinite(cut.Result(i).fsAfter)) << i;
     }
+}
+
+TEST(StagedCut, StagesTakeTheStrengthSetOfTheCaseAfterTheCut) {
+    std::string json = kBank;
+    json.replace(json.find("\"topographies\""), 0,
+                 R"("strength_sets": [{"name": "a", "cohesion": 10, "friction_angle": 30},
+                                      {"name": "b", "cohesion": 5, "friction_angle": 20}], )");
+    json.replace(json.find("[[10,0],[50,20]]") + 16, 0, R"(, "strength": "back_calculated")");
+    json.replace(json.find("\"formula\": 0"), 0, R"("strength_set": "a", )");
+    json.replace(json.rfind("\"formula\": 0"), 0, R"("strength_set": "b", )");
+    test::Section section = test::LoadSection(json);
+    StagedCut cut;
+    cut.data.SetData(nullptr, section.conditions, section.Case("cut"));
+    cut.data.line.SetBaseCase(section.Case("before"));
+    cut.Run();
+    // Stage 0, the whole bank of 4000 kN/m on the plane of 1:2 over 20 m, with c = 5 kN/m² and φ = 20°.
+    const double s = 4000 * 2 / std::sqrt(5.0) * std::tan(ToRadians(20.0)) + 5 * 20 * std::sqrt(5.0);
+    EXPECT_NEAR(cut.Result(0).fsNone, s / (4000 / std::sqrt(5.0)), 0.0005);
+    EXPECT_EQ(cut.data.GetBaseCase()->GetCFID(section.conditions), 2);
+}
+
+TEST(StagedCut, TheLabelsOfTheEndsOfTheCutStayInsideANarrowDrawing) {
+    StagedCut cut;
+    // The lower end, at x = 20 of a section 60 m wide, lies 100 pixels from the left of a drawing 300 wide: its label
+    // would run out of it on the side away from the slope.
+    ui::Image image(400, 200);
+    const ViewInf view(cut.section.conditions.GetExtent(), CRect(50, 0, 350, 200));
+    cut.data.Draw(image.GetDC(), view);
+    const CRect& area = view.GetArea();
+    EXPECT_GT(image.CountPixels(kRed, area), 0);
+    EXPECT_EQ(image.CountPixels(kRed, CRect(0, 0, area.left - 1, 200)), 0);
+    EXPECT_EQ(image.CountPixels(kRed, CRect(area.right + 1, 0, 400, 200)), 0);
 }
 
 TEST(StagedCut, TheViewFollowsTheStageOfTheActiveAnchor) {

@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "anchor/staged_cut/project_cut_anc_dlg.h"
-#include "platform/base/files.h"
-#include "platform/cad/dxf_save.h"
 #include "platform/calc/stability.h"
 #include "support/dxf_audit.h"
 #include "support/journey.h"
@@ -116,6 +114,12 @@ TEST_F(StagedCutJourney, ChecksEachStageBeforeAndAfterItsAnchorAndRegistersAStag
     // The soil between the two terrains from (20, 10) to (40, 26), over the faces and the berm: 80 m³/m.
     EXPECT_EQ(rows.Text("切土量(m3/m)", 6), "80.000");
 
+    // Back on the results from another page, the cursor row's anchor is highlighted again, the first one too.
+    dialog.SelectTab("条件3(計算設定)");
+    EXPECT_EQ(Working().GetActiveNum(), -1);
+    dialog.SelectTab("計算");
+    EXPECT_EQ(Working().GetActiveNum(), 0);
+
     // The view shows the cut of the cursor row, and a later row registers it as a case.
     rows.SelectRow(3);
     ASSERT_NE(Working().line.study.GetActive(), nullptr);
@@ -160,17 +164,8 @@ TEST_F(StagedCutJourney, CadOutputDrawsTheStageOfTheCursorRowAndTheAnchors) {
     dialog.Type("施工時の計画安全率 p.Fs =", 1.2);
     dialog.Click("計算開始");
     SheetDriver(dialog, "備考").SelectRow(3);
-    dialog.Click("CAD出力");
-    ASSERT_EQ(host.cadRequests, 1);
-    ASSERT_NE(host.lastCadAddition, nullptr);
     // As the host writes the file: the case's section, then the stage and the anchors.
-    CDxfSave dxf;
-    ASSERT_TRUE(host.Conditions().DXFSave(dxf, host.ViewInfo(), host.lastCadAddition->SectionCase()));
-    ASSERT_TRUE(host.lastCadAddition->WriteCad(dxf, host.Conditions().GetExtent()));
-    if (const char* folder = std::getenv("QUILLON_PICTURES")) {
-        dxf.Save(JoinPath(folder, "staged-cut.dxf"));
-    }
-    const DxfDrawing drawing = AuditDxf(dxf);
+    const DxfDrawing drawing = OutputCad(host, dialog, "staged-cut.dxf");
     // Each anchor's free length starts at its head on the lower face, x = 30 + (y − 10)/2.
     int heads = 0;
     bool levelOfStage = false;

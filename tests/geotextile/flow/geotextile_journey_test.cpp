@@ -5,6 +5,7 @@
 #include "platform/cad/dxf_save.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
+#include "platform/input/model/over_load.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
@@ -215,6 +216,19 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
                            [&](Window& table) { CheckSigmaVTable(host, table, display, side); });
         detail.Click("σvi 集計表");
         EXPECT_FALSE(display.on);
+        // In the gravitational system every force and weight is in tf, its heading too: γ = 18 / 9.80665,
+        // W = 576 / 9.80665 and σvi = 72 / 9.80665.
+        CUnitFilter::EnableSIUnit(false);
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
+            SheetDriver rows(table, "スライス\n番号");
+            EXPECT_EQ(rows.Text("単位体積\n重量 γ\n(tf/m3)", 1), "1.835");
+            EXPECT_EQ(rows.Text("重量\nW\n(tf/m)", 1), "58.736");
+            EXPECT_EQ(rows.Text("重量\nW\n(tf/m)", 3), "7.342");
+            EXPECT_TRUE(table.Shows("(tf/m{^3})"));
+            table.Click("閉じる");
+        });
+        detail.Click("σvi 集計表");
+        CUnitFilter::EnableSIUnit(true);
         SheetDriver layers(detail, "規格名");
         for (int row : {1, 2}) {
             EXPECT_NEAR(layers.Number(9, row), kTp[row - 1], 0.001) << row;
@@ -311,7 +325,14 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
         names.Click("OK");
     });
     check.Click("ケース登録");
+    const int listed = circles.RowCount();
     check.Click("閉じる");
+    // Opened again under the same conditions, the check still has its circles.
+    panel.Click("配置後の安全率照査");
+    Window again = test::FindWindow("配置後の安全率照査");
+    EXPECT_TRUE(again.IsShown("全ON"));
+    EXPECT_EQ(SheetDriver(again, "表示").RowCount(), listed);
+    again.Click("閉じる");
     panel.Click("閉じる");
     EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
 }
@@ -514,6 +535,83 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCu
         *host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.GetArcCase();
     EXPECT_EQ(arcCase.GetCrackDepth().kind, CrackDepthKind::Line);
     EXPECT_TRUE(arcCase.GetCrackDepth().line.empty());
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+// A strip load of q = 10 on x = 22 to 26 stands on 2 m of the upper layer's column (24 to 28): W = 144 + 20 and
+// σvi = 164/4 = 41. A line load of 30 at x = 14, in the seismic condition only, stands on the lower column (12 to 20):
+// W = 576 + 30 and σvi = 606/8 = 75.75 seismic, 72 normal.
+TEST(GeotextileJourney, SurchargesOnTheAnchoragePartEnterSigmaVAsBothTablesListThem) {
+    test::Journey host("geotextile_fill");
+    CCase& analysisCase = host.Case("盛土のり面");
+    CSpOverLoad strip(DistributedLoad{22, 26, 10, 10});
+    strip.SetName("帯荷重");
+    analysisCase.SetActive(ShapeKind::OverLoad, host.Conditions().Add(strip));
+    CSpOverLoad line(ConcentratedLoad{14, 30, 0});
+    line.SetName("線荷重");
+    line.actsInNormal = false;
+    analysisCase.SetActive(ShapeKind::OverLoad, host.Conditions().Add(line));
+    analysisCase.SetQuake(QuakeMode::NormalAndSeismic);
+    analysisCase.kh = 0.1;
+    analysisCase.plannedFs.seismic = 1.0;
+    // The check starts from the stored result of the case, which is calculated again with the loads.
+    host.Calculate("盛土のり面");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        SheetDriver layers(detail, "規格名");
+        EXPECT_EQ(layers.Text(6, 1), "72.000");
+        EXPECT_EQ(layers.Text(6, 2), "41.000");
+        detail.Click("地震時");
+        EXPECT_EQ(layers.Text(6, 1), "75.750");
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
+            SheetDriver rows(table, "スライス\n番号");
+            EXPECT_EQ(rows.Text("スライス\n番号", 1), "1-0");
+            EXPECT_EQ(rows.Text("地層名", 1), "(上載荷重)");
+            EXPECT_EQ(rows.Text("重量\nW\n(kN/m)", 1), "30.00");
+            EXPECT_EQ(rows.Text("重量\nW\n(kN/m)", 3), "606.00");
+            EXPECT_EQ(rows.Text("重量\nW\n(kN/m)", 4), "75.750");
+            // The strip load acts in the seismic condition too, on the first of the upper column's two slices.
+            EXPECT_EQ(rows.Text("No", 5), "補強材 2");
+            EXPECT_EQ(rows.Text("スライス\n番号", 5), "1-0");
+            EXPECT_EQ(rows.Text("重量\nW\n(kN/m)", 5), "20.00");
+            EXPECT_EQ(rows.Text("スライス\n番号", 7), "2-1");
+            EXPECT_EQ(rows.Text("重量\nW\n(kN/m)", 9), "41.000");
+            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
+                SheetDriver sheet(loads, "スライス\n番号");
+                ASSERT_EQ(sheet.RowCount(), 2);
+                const auto row = [&](int r) {
+                    std::vector<std::string> texts;
+                    for (const char* heading : {"No", "スライス\n番号", "定着部\nスライス\n幅 d (m)",
+                                                "集中荷重\nQ (kN/m)", "左側 q1\n(kN/m2)", "右側 q2\n(kN/m2)",
+                                                "荷重角度 α (°)", "常時\nQvN (kN/m)", "地震時\nQvN (kN/m)"}) {
+                        texts.push_back(sheet.Text(heading, r));
+                    }
+                    return texts;
+                };
+                using Texts = std::vector<std::string>;
+                EXPECT_EQ(row(1), (Texts{"補強材 1", "1-0", "8.000", "30.00", "", "", "0.0", "0.00", "30.00"}));
+                EXPECT_EQ(row(2), (Texts{"補強材 2", "1-0", "2.000", "", "10.00", "10.00", "", "20.00", "20.00"}));
+                loads.Click("データをクリップボードにコピー");
+                EXPECT_THAT(GetClipboardText(),
+                            testing::EndsWith("補強材 2\t1-0\t2.000\t\t10.00\t10.00\t\t20.00\t20.00\n"));
+                loads.Click("閉じる");
+            });
+            table.Click("上載荷重集計表");
+            table.Click("閉じる");
+        });
+        detail.Click("σvi 集計表");
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
     check.Click("閉じる");
     panel.Click("閉じる");
 }

@@ -3,17 +3,22 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <regex>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
+#include "platform/base/files.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/image.h"
+#include "support/paths.h"
 #include "support/round_trip.h"
+#include "support/sections.h"
 
 namespace test {
 namespace {
@@ -790,6 +795,49 @@ TEST(AnchorRecord, EditsOfOnePlacementFollowTheFace) {
     all[2]->head.y = 20;  // off the face: the element stays where it was
     areas.RemakeAnchorHaiti(0, all[2], 7, false);
     EXPECT_NEAR(all[2]->head.x, 8.5, 1e-12);
+}
+
+TEST(AnchorRecord, ReadsThePlacementOfTheAnchorDesignProgram) {
+    const Section landslide = LoadExample("landslide");
+    const CSpTopograph* ground = landslide.Case("現況").GetActiveTopograph(landslide.conditions);
+    ASSERT_NE(ground, nullptr);
+    const CString sample = ExamplePath("anchor_link/tmpQuillonInput.xml");
+    CAnchorData data;
+    data.ReadAnchorXML(sample, ground);
+    const std::vector<const CAnchor*> anchors = data.areas.AllAnchors();
+    ASSERT_EQ(anchors.size(), 3u);
+    EXPECT_EQ(anchors[2]->forceMode, 1);
+    EXPECT_EQ(anchors[1]->freeLengthEntered, 1);
+    EXPECT_EQ(anchors[0]->tendonSettings.tendon.standardName, "F40TA");
+    // On the face from (44, 112) to (84, 126) at x = 50: y = 112 + 6·14/40. L = 8 + 5 m at 30° below the horizontal,
+    // into the ground, which rises to the right.
+    EXPECT_NEAR(anchors[0]->head.y, 114.1, 1e-9);
+    EXPECT_NEAR(anchors[0]->tip.x, 50 + 13 * std::cos(ToRadians(30)), 1e-9);
+    EXPECT_NEAR(anchors[0]->tip.y, 114.1 - 13 * std::sin(ToRadians(30)), 1e-9);
+    CAnchorData leftward;
+    leftward.ReadAnchorXML(sample, nullptr);
+    EXPECT_NEAR(leftward.areas.AllAnchors()[0]->tip.x, 50 - 13 * std::cos(ToRadians(30)), 1e-9);
+
+    // A damaged file says why and leaves the design as it was.
+    TempFolder folder;
+    const std::string bytes = ReadFileBytes(sample);
+    const std::pair<std::string, const char*> damaged[] = {
+        {bytes.substr(0, bytes.find("<Range>")), "閉じていません"},
+        {std::regex_replace(bytes, std::regex("<Y>117.6</Y>"), "<Y>inf</Y>"), "数値ではありません"},
+        {std::regex_replace(bytes, std::regex("<LowerY>112</LowerY>"), ""), "両端の座標がありません"},
+        {"<q/>", "AnchorPlacement"},
+    };
+    for (const auto& [file, why] : damaged) {
+        ReplaceFile(folder.Path("damaged.xml"), file);
+        try {
+            data.ReadAnchorXML(folder.Path("damaged.xml"), ground);
+            ADD_FAILURE() << why;
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(why));
+        }
+        ASSERT_EQ(data.areas.AllAnchors().size(), 3u) << why;
+        EXPECT_NEAR(data.areas.AllAnchors()[1]->head.y, 117.6, 1e-9) << why;
+    }
 }
 
 TEST(AnchorRecord, ExcavationPointsOfTheAnchors) {

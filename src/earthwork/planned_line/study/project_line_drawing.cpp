@@ -106,13 +106,22 @@ void DrawEnd(CDC& dc, const ViewInf& view, const LabelledEnd& end, const Proport
     const auto tools = dc.Select(CPen::Solid(kBlack), font);
 
     const CPoint at = view.ToDevice(end.point);
+    // On screen a label that would run out of the drawing turns to the other side, where it fits.
+    double outward = size.outward;
+    const auto leaves = [&](double side) {
+        const double reach = at.x + side * (kLeaderPixels + kShelfCharacters * font.height);
+        return reach < view.GetArea().left || reach > view.GetArea().right;
+    };
+    if (!view.IsPrinting() && leaves(outward) && !leaves(-outward)) {
+        outward = -outward;
+    }
     const CPoint bend = view.IsPrinting()
-                            ? view.ToDevice(end.point + CDPoint(size.outward, 1.0) * (kPrintedLeader * size.width))
-                            : at + CSize{size.outward * kLeaderPixels, -kLeaderPixels};
-    const CPoint shelfEnd = bend + CSize{size.outward * kShelfCharacters * font.height, 0};
+                            ? view.ToDevice(end.point + CDPoint(outward, 1.0) * (kPrintedLeader * size.width))
+                            : at + CSize{outward * kLeaderPixels, -kLeaderPixels};
+    const CPoint shelfEnd = bend + CSize{outward * kShelfCharacters * font.height, 0};
     dc.Polyline({at, bend, shelfEnd});
 
-    const CPoint text = size.outward < 0 ? shelfEnd : bend;
+    const CPoint text = outward < 0 ? shelfEnd : bend;
     dc.SetTextColor(kRed);
     dc.SetTextAlign({ui::HAlign::Left, ui::VAlign::Bottom});
     dc.TextOut(text - CSize{0, 16 * multiple}, end.label);

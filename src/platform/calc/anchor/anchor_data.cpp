@@ -7,9 +7,11 @@
 #include "platform/base/angle.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/slices/sliding_mass.h"
+#include "platform/input/file/xml_node.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/stratum.h"
+#include "platform/input/shapes/topograph.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/input/units/unit_filter.h"
 
@@ -45,6 +47,56 @@ void KeepTypedFreeLength(const std::vector<CAnchor>& previous, CAnchor& anchor) 
 
 CString TextOf(int code, std::initializer_list<const char*> texts) {
     return code >= 0 && code < static_cast<int>(texts.size()) ? CString(texts.begin()[code]) : CString();
+}
+
+/// The bounds of a placement from the anchor-design program.
+constexpr int kLargestLinkRanges = 20;
+constexpr int kLargestLinkAnchorsPerRange = 99;
+
+/// A number of the anchor-design program's file: not set when the element is missing or empty, refused when it is
+/// there and not finite.
+double LinkNumber(const CXmlNode& parent, std::string_view tag) {
+    const CXmlNode* node = parent.FindData(tag);
+    if (!node || node->Text().empty()) {
+        return kNotSet;
+    }
+    const std::optional<double> value = ParseDouble(node->Text());
+    if (!value || !std::isfinite(*value) || std::abs(*value) >= 1e30) {
+        throw DataError(Format("Talvex のファイルの %s の値「%s」は数値ではありません。", CString(tag).c_str(),
+                               node->Text().c_str()));
+    }
+    return *value;
+}
+
+/// One anchor of a range of the file, with the id and range it gets.
+CAnchor LinkAnchor(const CXmlNode& node, int id, int range) {
+    CAnchor anchor;
+    anchor.id = id;
+    anchor.rangeIndex = range;
+    anchor.head = {LinkNumber(node, "X"), LinkNumber(node, "Y")};
+    anchor.lengthFree = LinkNumber(node, "FreeLength");
+    anchor.freeLengthEntered = isvalids(anchor.lengthFree) ? 1 : 0;
+    anchor.lengthBody = LinkNumber(node, "BodyLength");
+    anchor.a = LinkNumber(node, "Spacing");
+    anchor.theta = LinkNumber(node, "Angle");
+    const double mode = LinkNumber(node, "ForceMode");
+    anchor.forceMode = mode == 1.0 ? 1 : 0;
+    anchor.tDirect = LinkNumber(node, "Force");
+    TendonSettings& tendon = anchor.tendonSettings;
+    if (const CXmlNode* name = node.FindData("TendonName")) {
+        tendon.tendon.standardName = name->Text();
+    }
+    tendon.tendon.tus = LinkNumber(node, "Tus");
+    tendon.tendon.tys = LinkNumber(node, "Tys");
+    tendon.tendon.u = LinkNumber(node, "U");
+    tendon.tendon.dA = LinkNumber(node, "dA");
+    tendon.taub = LinkNumber(node, "Taub");
+    tendon.tau = LinkNumber(node, "Tau");
+    const double lambda = LinkNumber(node, "Lambda");
+    tendon.allowFactor = isvalids(lambda) ? lambda : tendon.allowFactor;
+    tendon.tysOff = !isvalids(tendon.tendon.tys);
+    tendon.taubOff = !isvalids(tendon.tendon.u) || !isvalids(tendon.taub);
+    return anchor;
 }
 
 }  // namespace
@@ -272,6 +324,48 @@ void CAnchorData::SetCalcArrayAnchorHaiti() {
         m_calc[i].listIndex = static_cast<int>(i);
     }
     PointSteps();
+}
+
+void CAnchorData::ReadAnchorXML(const CString& path, const CSpTopograph* ground) {
+    const CXmlNode root = CXmlNode::OpenXml(path);
+    const CXmlNode* placement = root.FindData("AnchorPlacement");
+    if (!placement) {
+        throw DataError("Talvex のファイルにアンカー配置 (AnchorPlacement) がありません。");
+    }
+    const std::vector<const CXmlNode*> ranges = placement->ChildrenNamed("Range");
+    if (static_cast<int>(ranges.size()) > kLargestLinkRanges) {
+        throw DataError(Format("Talvex のファイルののり面範囲は %d までです。", kLargestLinkRanges));
+    }
+    CAnchorHaitiAreaArray read;
+    int id = 1;
+    for (std::size_t r = 0; r < ranges.size(); ++r) {
+        const CXmlNode& range = *ranges[r];
+        CAnchorHaitiArea area;
+        area.upper = {LinkNumber(range, "UpperX"), LinkNumber(range, "UpperY")};
+        area.lower = {LinkNumber(range, "LowerX"), LinkNumber(range, "LowerY")};
+        if (!area.upper.IsValidPoint() || !area.lower.IsValidPoint()) {
+            throw DataError(Format("Talvex のファイルの範囲%d に両端の座標がありません。", static_cast<int>(r) + 1));
+        }
+        area.slope = {area.upper, area.lower};
+        const std::vector<const CXmlNode*> anchors = range.ChildrenNamed("Anchor");
+        if (static_cast<int>(anchors.size()) > kLargestLinkAnchorsPerRange) {
+            throw DataError(
+                Format("Talvex のファイルの1範囲のアンカーは %d 本までです。", kLargestLinkAnchorsPerRange));
+        }
+        for (const CXmlNode* node : anchors) {
+            area.anchors.push_back(LinkAnchor(*node, id++, static_cast<int>(r)));
+        }
+        area.count = static_cast<int>(area.anchors.size());
+        read.Add(area);
+    }
+    // Each head goes onto its range's face at its x, and its tip into the slope.
+    const bool risesToRight = ground && ground->IsRightUpper();
+    for (int r = 0; r < read.GetSize(); ++r) {
+        for (CAnchor& anchor : read.GetAt(r)->anchors) {
+            read.RemakeAnchorHaiti(r, &anchor, 6, risesToRight);
+        }
+    }
+    areas = read;
 }
 
 void CAnchorData::RemoveArrayAnchor() {

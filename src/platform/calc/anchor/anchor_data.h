@@ -12,6 +12,7 @@ class CDC;
 class CGrpSave;
 class CShapeArray;
 class CSpSlideFace;
+class CSpTopograph;
 class ViewInf;
 
 /// Which check an anchor driver runs.
@@ -89,6 +90,13 @@ public:
     void SetCalcArrayAnchorFix(int direction);
     void SetCalcArrayAnchorHaiti();
     void RemoveArrayAnchor();
+
+    /// Replaces the placement ranges with those of the anchor-design program's file at `path` (docs/anchors.md):
+    /// at most 20 ranges of at most 99 anchors, each head laid onto its range's face at its x and its tip built into
+    /// the slope, which rises the way `ground` does (to the left without one). The whole file is read first: a file
+    /// that cannot be read, more ranges or anchors, a number that is not finite and a range without both ends throw a
+    /// DataError that says what is wrong, and the design stays as it was.
+    void ReadAnchorXML(const CString& path, const CSpTopograph* ground);
 
     /// Computes the allowable forces of the model anchor; Get_Td gives the design force per anchor, not set when it
     /// cannot be found.

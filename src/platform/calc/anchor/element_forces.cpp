@@ -472,28 +472,17 @@ std::optional<ReinforcedSolution> AnchorsOnCircles::Solve(const SlidingMass& mas
 }
 
 AnchorPlacement AnchorsOnCircles::Place(const SlidingMass& mass, std::vector<BaseReinforcement>& forces) const {
-    if (!m_usable || !mass.mainCircle || !(mass.mainCircle->radius > 0.0)) {
+    // Every base must be a chord of the main circle: then a ray meets a base only where its line meets the circle over
+    // that base, the segment between a chord and its arc being convex.
+    if (!m_usable || !mass.chordsOfMainCircle || !mass.mainCircle || !(mass.mainCircle->radius > 0.0)) {
         return AnchorPlacement::NotOnCircle;
     }
     const Circle& circle = *mass.mainCircle;
     const double r2 = circle.radius * circle.radius;
-    // Every base must be a chord of the main circle (one of its radius whose middle lies on it): then a ray meets a
-    // base only where its line meets the circle over that base, the segment between a chord and its arc being convex.
-    double widest = 0.0;
+    // The longest chord: no base that an anchor can meet is wider, the wall of a crack being none.
     double longest = 0.0;
     for (const SliceBody& slice : mass.slices) {
-        widest = std::max(widest, slice.Width());
-        if (slice.onCrack) {
-            continue;
-        }
-        longest = std::max(longest, slice.length);
-        const auto distance2 = [&](double x, double y) {
-            return (x - circle.centre.x) * (x - circle.centre.x) + (y - circle.centre.y) * (y - circle.centre.y);
-        };
-        if (slice.arcRadius != circle.radius ||
-            std::abs(distance2(slice.baseMiddle.x, slice.baseMiddle.y) - r2) > 1e-9 * r2) {
-            return AnchorPlacement::NotOnCircle;
-        }
+        longest = std::max(longest, slice.onCrack ? 0.0 : slice.length);
     }
     const std::vector<SliceBody>& slices = mass.slices;
     if (slices.empty()) {
@@ -509,8 +498,9 @@ AnchorPlacement AnchorsOnCircles::Place(const SlidingMass& mass, std::vector<Bas
     const double leftEnd = slices.front().leftX;
     const double span = slices.back().rightX - leftEnd;
     const std::size_t n = slices.size();
+    const double perWidth = span > 0.0 ? static_cast<double>(n) / span : 0.0;
     const auto sliceAt = [&](double x) {
-        const double guess = span > 0.0 ? (x - leftEnd) / span * static_cast<double>(n) : 0.0;
+        const double guess = (x - leftEnd) * perWidth;
         std::size_t i = guess > 0.0 ? std::min(n - 1, static_cast<std::size_t>(guess)) : 0;
         while (i > 0 && slices[i - 1].rightX >= x) {
             --i;
@@ -571,8 +561,8 @@ AnchorPlacement AnchorsOnCircles::Place(const SlidingMass& mass, std::vector<Bas
                 return fromStart && (isFirst(i) || slices[i].rightX >= farX - 1e-9);
             };
             // A base that it may meet lies over that reach, and the circle's point over the base.
-            const double low = std::min(head.x, farX) - widest - 1e-9;
-            const double high = std::max(head.x, farX) + widest + 1e-9;
+            const double low = std::min(head.x, farX) - longest - 1e-9;
+            const double high = std::max(head.x, farX) + longest + 1e-9;
             // It tries them in that order and takes the first base met; here only those around the circle's points.
             bool found = false;
             for (const double t : {-b - root, -b + root}) {
@@ -583,14 +573,13 @@ AnchorPlacement AnchorsOnCircles::Place(const SlidingMass& mass, std::vector<Bas
                 const std::size_t at = sliceAt(x);
                 // A neighbour's base can be met only where the point lies at its end, or where rounding leaves the
                 // point uncertain: near a tangent.
-                const bool uncertain = disc < 1e-4 * r2;
+                const bool uncertain = disc < 1e-4 * r2 || at >= n;
                 const double margin = 1e-6 * (1.0 + std::abs(x));
-                const auto nearEnd = [&](std::size_t k) {
-                    return uncertain || at >= n ||
-                           (k < at ? x - slices[at].leftX < margin : slices[at].rightX - x < margin);
-                };
-                for (std::size_t k = at == 0 ? 0 : at - 1; k <= at + 1 && k < n; ++k) {
-                    if ((k != at && !nearEnd(k)) || !tried(k) || (found && (dx > 0.0 ? k >= slice : k <= slice))) {
+                const bool nearLeft = uncertain || x - slices[at].leftX < margin;
+                const bool nearRight = uncertain || slices[at].rightX - x < margin;
+                const std::size_t last = std::min(n - 1, nearRight ? at + 1 : at);
+                for (std::size_t k = at > 0 && nearLeft ? at - 1 : at; k <= last; ++k) {
+                    if (!tried(k) || (found && (dx > 0.0 ? k >= slice : k <= slice))) {
                         continue;
                     }
                     const double distance = TryBase(slices[k], head, dx, dy);

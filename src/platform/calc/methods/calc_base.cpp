@@ -82,7 +82,7 @@ Solution CCalcBase::Solve(double plannedFs, PrForm form) const {
 }
 
 /// `firstGuess`, when set, is where an iterated method starts instead of ΣS at m = 1 over ΣT.
-CCalcBase::Root CCalcBase::SolveRoot(const Sums& sums, double firstGuess) const {
+CCalcBase::Root CCalcBase::SolveRoot(const Sums& sums, double firstGuess, bool withCurvature) const {
     double strength = m_strength + sums.constant;
     for (const Extra& extra : sums.extra) {
         strength += extra.strength;
@@ -93,7 +93,7 @@ CCalcBase::Root CCalcBase::SolveRoot(const Sums& sums, double firstGuess) const 
     if (!IsIterated() || strength == 0.0 || std::isinf(strength)) {
         return {.fs = FiniteOrNotSet(strength / sums.driving)};
     }
-    Root root = FindRoot(isvalids(firstGuess) ? firstGuess : strength / sums.driving, sums);
+    Root root = FindRoot(isvalids(firstGuess) ? firstGuess : strength / sums.driving, sums, withCurvature);
     if (isvalids(root.fs) && RestsOnLimitedSlices(root.fs, sums)) {
         root.fs = kNotSet;
     }
@@ -123,7 +123,7 @@ double CCalcBase::StepFromUnreinforced(const Sums& sums, double fs, double shear
 
 /// The mobilized shear ΣS/Fs falls steadily as Fs grows, so it meets ΣT once at most. Its reciprocal is nearly linear
 /// in Fs: Newton's method is applied to that, within a bracket that it narrows.
-CCalcBase::Root CCalcBase::FindRoot(double firstGuess, const Sums& sums) const {
+CCalcBase::Root CCalcBase::FindRoot(double firstGuess, const Sums& sums, bool withCurvature) const {
     double fs = firstGuess;
     double low = 0.0;
     double high = std::numeric_limits<double>::infinity();
@@ -140,11 +140,19 @@ CCalcBase::Root CCalcBase::FindRoot(double firstGuess, const Sums& sums) const {
             decline += strength * inverse * inverse * slope;
             return strength * inverse * inverse * inverse * slope * slope;
         };
-        for (const SliceTerms& terms : m_terms) {
-            curvature += add(terms, terms.strength);
+        if (withCurvature) {
+            for (const SliceTerms& terms : m_terms) {
+                curvature += add(terms, terms.strength);
+            }
+        } else {
+            for (const SliceTerms& terms : m_terms) {
+                add(terms, terms.strength);
+            }
         }
-        const Root slices{
-            .point = fs, .slicesMobilized = mobilized, .slicesDecline = decline, .slicesCurvature = 2 * curvature};
+        const Root slices{.point = fs,
+                          .slicesMobilized = mobilized,
+                          .slicesDecline = decline,
+                          .slicesCurvature = withCurvature ? 2 * curvature : kNotSet};
         mobilized += sums.constant / fs;
         decline += sums.constant / (fs * fs);
         for (const Extra& extra : sums.extra) {
@@ -271,23 +279,25 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
         root = SolveRoot(sums);
     } else {
         const Solution start = unreinforced ? *unreinforced : Solve(kNotSet, prForm);
-        root = SolveRoot(sums, StepFromUnreinforced(sums, start.fs, start.shearDecline));
+        root = SolveRoot(sums, StepFromUnreinforced(sums, start.fs, start.shearDecline), true);
     }
     ReinforcedSolution outcome;
     outcome.fs = root.fs;
     if (!isvalids(outcome.fs)) {
         return {};
     }
+    // ΣPs as EffectOn finds each Ps. A sum is finite only where each of its terms is.
     outcome.ph = pull;
     outcome.ps = 0.0;
     for (const BaseReinforcement& force : forces) {
-        const double ps = EffectOn(force, outcome.fs, iterated, horizontal).ps;
-        if (!isvalids(ps)) {
-            return {};  // not a number to add to the others
-        }
-        outcome.ps += ps;
+        const SliceTerms& terms = m_terms[force.slice];
+        const double m = iterated ? std::max(terms.cosine + terms.friction / outcome.fs, LeastM(terms)) : 1.0;
+        outcome.ps += force.press / (horizontal ? terms.cosine * m : m);
     }
-    if (iterated && isvalids(root.point)) {
+    if (!std::isfinite(outcome.ps) || !std::isfinite(outcome.ph)) {
+        return {};  // not a number to add to the others
+    }
+    if (iterated && AllSet(root.point, root.slicesCurvature)) {
         // ΣS = F·M(F), carried by Taylor's series from the last point of Newton's method to the root, less than 1e-5
         // of Fs away: (F·M)' = M − F·D and (F·M)'' = −2·D + F·M''. What is left out is of the order of 1e-15 of ΣS.
         const double f = root.point;

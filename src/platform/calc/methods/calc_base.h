@@ -123,9 +123,9 @@ private:
 
     /// The sums of a calculation, with what reinforcement adds: `extra` lists additional strengths on slices, and
     /// `constant` a resistance that does not depend on Fs.
-    struct Extra {
-        std::size_t slice = 0;
-        double strength = 0.0;
+    struct Extra {  // without initial values, so that a list of them on the stack costs nothing to make
+        std::size_t slice;
+        double strength;
     };
     struct Sums {
         double driving = 0.0;
@@ -135,7 +135,8 @@ private:
 
     /// Fs, and what the slices alone sum to at the last point of Newton's method, which is Fs − step: their
     /// mobilized shear M = Σ strength / (cosine·Fs + friction), which is ΣS/Fs, its decline −dM/dFs and its
-    /// curvature d²M/dFs². The point is not set where Fs was found without iterating.
+    /// curvature d²M/dFs², which is found only when asked for. The point is not set where Fs was found without
+    /// iterating.
     struct Root {
         double fs = kNotSet;
         double point = kNotSet;
@@ -145,11 +146,11 @@ private:
     };
 
     double SolveFs() const { return SolveRoot({.driving = m_driving}).fs; }
-    Root SolveRoot(const Sums& sums, double firstGuess = kNotSet) const;
+    Root SolveRoot(const Sums& sums, double firstGuess = kNotSet, bool withCurvature = false) const;
     double StepFromUnreinforced(const Sums& sums, double fs, double shearDecline) const;
     double SliceResistance(double plannedFs, double start) const;
     double GetPr(double plannedFs, PrForm form, const Sums& sums, double sliceResistance = kNotSet) const;
-    Root FindRoot(double firstGuess, const Sums& sums) const;
+    Root FindRoot(double firstGuess, const Sums& sums, bool withCurvature) const;
     bool RestsOnLimitedSlices(double fs, const Sums& sums) const;
     BaseEffect EffectOn(const BaseReinforcement& force, double fs, bool iterated, bool horizontal) const;
 

@@ -327,6 +327,10 @@ CalcFault Slicer::Divide(std::span<const BaseSegment> base, SlidingMass& mass) {
     mass.crackThrust = 0.0;
     mass.crackUplift = 0.0;
     mass.mainCircle = MainCircle(base);
+    // An arc is divided into chords of its circle, with their ends and middles on it.
+    mass.chordsOfMainCircle = mass.mainCircle && std::ranges::all_of(base, [&mass](const BaseSegment& segment) {
+                                  return segment.onCrack || segment.circle == mass.mainCircle;
+                              });
     for (const BaseSegment& segment : base) {
         PlaceEvenCuts(segment, (segment.right.x - segment.left.x) / (base.back().right.x - base.front().left.x));
         if (const CalcFault fault = DivideSegment(segment, mass); fault != CalcFault::None) {

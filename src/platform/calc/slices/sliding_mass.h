@@ -68,4 +68,5 @@ struct SlidingMass {
     double crackThrust = 0.0;          ///< The horizontal push of the water in the crack (kN/m).
     double crackUplift = 0.0;          ///< Its upward push, where the crack is inclined.
     std::optional<Circle> mainCircle;  ///< That of the slip surface's widest arc.
+    bool chordsOfMainCircle = false;   ///< Every base but the wall of a crack is a chord of mainCircle.
 };
