@@ -61,6 +61,37 @@ TEST_P(ResidualRatioTest, HasNoValueWithoutTwoPointsOrALevel) {
     EXPECT_EQ(ResidualRatioText(std::nullopt), "- ");
 }
 
+// A slope g = x rising to a flat at 100 m, a slip surface from (0, 0) down to (50, -20) and up to (100, 100), and
+// groundwater level at 30 m.
+constexpr char kPlainSlope[] = R"({
+    "water_unit_weight": 9.8,
+    "soils": [{"name": "土砂", "unit_weight": 18, "saturated_unit_weight": 19, "cohesion": 10, "friction_angle": 30}],
+    "topographies": [{"name": "斜面", "strata": [{"soil": "土砂",
+        "polygon": [[0, 0], [100, 100], [140, 100], [140, -60], [0, -60]]}]}],
+    "water_levels": [{"name": "地下水位", "points": [[0, 30], [140, 30]]}],
+    "slip_surfaces": [{"name": "すべり面", "points": [[0, 0], [50, -20], [100, 100]]}],
+    "cases": [{"name": "湛水前", "topography": "斜面", "slip_surface": "すべり面", "formula": 0,
+               "water_level": "地下水位"}]
+})";
+
+class ResidualRatioByHand : public testing::TestWithParam<test::Side> {};
+
+INSTANTIATE_TEST_SUITE_P(BothSides, ResidualRatioByHand, testing::ValuesIn(test::kBothSides));
+
+TEST_P(ResidualRatioByHand, IsTheShareOfTheDrainedSoilThatStaysUnderTheLine) {
+    // From 80 m down to 20 m, with a residual line at 60 m. The band runs from x = 20, where the ground is at 20 m,
+    // to x = 91.667, where the slip surface s = -20 + 2.4 (x - 50) reaches 80 m. Drained, between the ground (capped
+    // at 80 m) and max(groundwater, s): ∫30..70.833 (x - 30) + ∫70.833..80 (x - s) + ∫80..91.667 (80 - s)
+    // = 833.681 + 315.486 + 163.333 = 1312.5 m². Staying under the line, between 60 m (or the ground below it) and
+    // max(30 m, s): ∫30..60 (x - 30) + 30 × 10.833 + ∫70.833..83.333 (60 - s) = 450 + 325 + 187.5 = 962.5 m².
+    test::Section section = test::LoadSection(kPlainSlope, GetParam());
+    const std::optional<ResidualRatio> ratio = CalcResidualRatio(
+        section.conditions, section.Case("湛水前"), test::PointsOn(GetParam(), {{0, 60}, {140, 60}}), 80, 20);
+    ASSERT_TRUE(ratio);
+    EXPECT_NEAR(ratio->ratio, 962.5 / 1312.5, 1e-9);
+    EXPECT_EQ(ResidualRatioText(ratio), "73.3 (%)");
+}
+
 }  // namespace
 
 namespace {

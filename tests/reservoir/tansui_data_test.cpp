@@ -152,6 +152,30 @@ TEST(ReservoirStages, AStageWritesItsReservoirIntoTheCase) {
     EXPECT_EQ(target.reservoir.residualRatio, 0.0);
 }
 
+TEST(ReservoirDrawing, TheSectionShowsTheReservoirOfTheStageThatIsShownOnly) {
+    CTansuiData data = ThreeLevels();
+    data.rows[0].falling = data.rows[4].falling = 1;
+    data.rows[0].fallingPitch = 10;
+    data.rows[0].residualRatio = 30;
+    CConditionList list;
+    CCase workingCase;
+    data.SetData(nullptr, list, workingCase);
+    ASSERT_TRUE(data.SetDataArray(data.standardWater, nullptr, nullptr));
+    // The case keeps the last stage computed, at 80 m; while the results show the stage at 90 m, so does the section.
+    workingCase.reservoir.level = 80;
+    data.resultDisplay = true;
+    data.SetActiveTansui(1, 1);
+    const CCase shown = data.ShownCase();
+    EXPECT_EQ(shown.reservoir.level, 90);
+    EXPECT_EQ(shown.reservoir.levelBefore, 100);
+    EXPECT_EQ(shown.reservoir.residualRatio, 0.3);
+    // Without results shown the section has no reservoir of its own; while a calculation runs it has the case's.
+    data.resultDisplay = false;
+    EXPECT_FALSE(isvalids(data.ShownCase().reservoir.level));
+    data.calculating = 1;
+    EXPECT_EQ(data.ShownCase().reservoir.level, 80);
+}
+
 TEST(ReservoirStages, AStageFoundByItsLevelsPrefersTheFallingOne) {
     CTansuiData data = ThreeLevels();
     data.rows[0].rising = data.rows[4].rising = 1;

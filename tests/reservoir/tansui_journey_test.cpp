@@ -1,8 +1,10 @@
+#include <QtTest/qtestmouse.h>
 #include <gmock/gmock.h>
 
 #include "common/report_content.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
+#include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/ui/clipboard.h"
 #include "reservoir/dialogs/tansui_residual_line_dlg.h"
@@ -117,6 +119,10 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
             up.Click("詳細印刷", row);
             down.Click("詳細印刷", row);
         }
+        dialog.SetChecked("入力座標・ボーリング");
+        dialog.SetChecked("荷重･地質・指定強度");
+        dialog.SetChecked("スライス集計表");
+        dialog.SetChecked("スライス座標一覧");
         dialog.Click("Word 出力");
         ReportContent report = host.Hub().GetReportSource()->GetReportContent();
         ASSERT_GE(report.tables.size(), 4u);
@@ -124,6 +130,40 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
         EXPECT_EQ(report.tables[2].rows.size(), 7u);
         EXPECT_EQ(report.tables[2].rows[3][1].text, up.Text("常時 Fs", 4));
         EXPECT_EQ(report.drawings.size(), 2u);
+        const auto table = [&](const CString& caption) -> const ReportTable& {
+            const auto found = std::ranges::find(report.tables, caption, &ReportTable::caption);
+            if (found == report.tables.end()) {
+                throw std::runtime_error("no table " + caption);
+            }
+            return *found;
+        };
+        // The input coordinates are those of the file.
+        const ReportTable& water = table("入力座標（水位：常時地下水位）");
+        ASSERT_EQ(water.rows.size(), 6u);
+        EXPECT_EQ(water.rows[1][1].text + " " + water.rows[1][2].text, "40.000 98.000");
+        // The soils are those of the file: 崩積土 of 18 and 19 kN/m3, c = 12 kN/m2 and φ = 25°.
+        const ReportTable& soils = table("地質");
+        ASSERT_EQ(soils.rows.size(), 3u);
+        EXPECT_EQ(std::stod(soils.rows[0][2].text), 18);
+        EXPECT_EQ(std::stod(soils.rows[0][3].text), 19);
+        EXPECT_EQ(std::stod(soils.rows[0][4].text), 12);
+        EXPECT_EQ(std::stod(soils.rows[0][5].text), 25);
+        // The slices of the stage at 115 m: the Fs of the method of slices is ΣS / ΣT, and each slice stands on the
+        // ground of the section.
+        const ReportTable& forces = table("スライス集計表（上昇時 115.000 m）");
+        double sumS = 0;
+        double sumT = 0;
+        for (const auto& row : forces.rows) {
+            sumT += std::stod(row[5].text);
+            sumS += std::stod(row[7].text);
+        }
+        EXPECT_NEAR(sumS / sumT, up.Number("常時 Fs", 4), 0.002);
+        const ReportTable& outline = table("スライス座標一覧（上昇時 115.000 m）");
+        ASSERT_EQ(outline.rows.size(), forces.rows.size());
+        const CSpTopograph* ground = host.Case("湛水前").GetActiveTopograph(host.Conditions());
+        for (const auto& row : outline.rows) {
+            EXPECT_NEAR(std::stod(row[3].text), ground->GetY(std::stod(row[1].text)), 0.0015);
+        }
 
         dialog.SelectTab(" 相関図 ");
         dialog.SavePicture("reservoir_graphs");
@@ -252,6 +292,10 @@ TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
         EXPECT_THAT(down.ColumnTexts("湛水標高(m)"), ElementsAre("130.000", "120.000", "110.000", "100.000"));
         // Without rising stages the first falling one is chosen, which may be registered.
         EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
+        // A heading chooses no stage, and nothing can be registered.
+        down.Click("湛水標高(m)", 0);
+        EXPECT_FALSE(dialog.IsEnabled("ケース登録"));
+        EXPECT_EQ(host.Hub().StateOf<CTansuiData>(kReservoir).workingCopy->GetActiveTansui(), nullptr);
         down.Click("湛水標高(m)", 3);
         EXPECT_TRUE(dialog.IsEnabled("ケース登録"));
         test::Register(dialog);
@@ -265,6 +309,7 @@ TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
     EXPECT_EQ(registered.GetQuake(), QuakeMode::NormalOnly);
     const CSpWaterLevel* water = registered.GetActiveWaterLevel(host.Conditions());
     ASSERT_TRUE(water);
+    EXPECT_EQ(water->GetName(), "残留水位線");
     // The residual line fitted to the ground: it stands above the ground only on the lower flat, at 96 m.
     EXPECT_DOUBLE_EQ(water->GetY(60), 108);
     EXPECT_DOUBLE_EQ(water->GetY(100), 126);
@@ -318,6 +363,75 @@ TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotComp
                                     [](const CDPoint& point) { return point.IsValidPoint(); }));
 }
 
+TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    const CConditionList& list = host.Conditions();
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.residualLine.SetPoints({{30, 100}, {60, 115}, {100, 126}});
+    // The nodes of the case's shapes, to which Shift snaps.
+    std::vector<CDPoint> nodes;
+    for (const ShapeKind kind : {ShapeKind::Topograph, ShapeKind::WaterLevel, ShapeKind::SlideFace}) {
+        for (const CShape* shape : workingCase.GetShapeActiveList(kind, list)) {
+            const std::vector<CDPoint> points = shape->GetValidPoints();
+            nodes.insert(nodes.end(), points.begin(), points.end());
+        }
+    }
+
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    const bool fits = CConditionList::GetFitWtoG();
+    CConditionList::SetFitWtoG(false);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver water(dialog, "X座標 (m)", 0);
+        test::ExpectMenu("コピー");
+        water.RightClick(1, 1);
+        ASSERT_EQ(test::LastMenu().size(), 1u);
+
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        test::ExpectMenu("削除");
+        points.RightClick(1, 2);
+        EXPECT_EQ(test::LastMenu().size(), 6u);
+        // The row that moves up keeps its point.
+        EXPECT_EQ(points.Text("X座標 (m)", 2), "100.000");
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), "126.000");
+        points.Select({1, 1, 2, 2});
+        test::ExpectMenu("挿入");
+        points.RightClick(1, 1);
+        EXPECT_EQ(points.Text("X座標 (m)", 1), "");
+        EXPECT_EQ(points.Text("X座標 (m)", 3), "30.000");
+
+        // A click with Shift takes the nearest node of the section into the active row, the row after the last
+        // point, and moves on; a row further down takes nothing.
+        dialog.SetChecked("マウス入力");
+        ui::Canvas& view = dialog.Find<ui::Canvas>();
+        const QPoint middle(view.GetClientRect().Width() / 2, view.GetClientRect().Height() / 2);
+        points.Click(1, 6);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, Qt::ShiftModifier, middle);
+        EXPECT_EQ(points.Text("X座標 (m)", 6), "");
+        points.Click(1, 5);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, Qt::ShiftModifier, middle);
+        const CDPoint clicked(points.Number("X座標 (m)", 5), points.Number("Y座標 (m)", 5));
+        EXPECT_THAT(nodes, testing::Contains(clicked));
+        EXPECT_EQ(points.ActiveCell().row, 6);
+        // A right click in the view ends mouse input.
+        QTest::mouseClick(&view.Widget(), Qt::RightButton, {}, middle);
+        EXPECT_FALSE(dialog.IsChecked("マウス入力"));
+        dialog.Click("残留水位ラインの確定");
+    });
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    CConditionList::SetFitWtoG(fits);
+    // Rows 1 and 2 stay points that are not set; the copy that cases take holds only the points that are.
+    const std::vector<CDPoint>& stored = editor.Model().residualLine.GetPoints();
+    ASSERT_EQ(stored.size(), 5u);
+    EXPECT_FALSE(stored[0].IsValidPoint());
+    EXPECT_EQ(stored[2], CDPoint(30, 100));
+    EXPECT_EQ(editor.Model().residualLineFitted.GetPoints(), (std::vector<CDPoint>{{30, 100}, {100, 126}, stored[4]}));
+}
+
 TEST(ReservoirTrial, ARepeatedTrialReplacesItsStages) {
     test::Journey host("reservoir_slope");
     CCase workingCase = host.Case("湛水前");
@@ -330,6 +444,15 @@ TEST(ReservoirTrial, ARepeatedTrialReplacesItsStages) {
     for (const auto& stage : data.standardWater.down) {
         EXPECT_TRUE(isvalids(stage->fs));
     }
+    // A top on the pitch writes no row 2, and then the level above a bottom off the pitch takes no row 4 either: the
+    // stages climb from 95 m by the pitch.
+    CTansuiData offPitch;
+    offPitch.TryalUpDown(host.Conditions(), workingCase, 130, 95, 10, 30, 1.2);
+    std::vector<double> rising;
+    for (const auto& stage : offPitch.standardWater.up) {
+        rising.push_back(stage->level);
+    }
+    EXPECT_THAT(rising, ElementsAre(95, 105, 115, 125, 130));
     // A negative pitch gives no stages and computes nothing.
     data.TryalUpDown(host.Conditions(), workingCase, 130, 100, -10, 30, 1.2);
     EXPECT_EQ(data.GetArrayUpNum(), 0);

@@ -68,6 +68,9 @@ void CAddCaseDlg::SetData(const CConditionList& list, const CCase& baseCase, con
     if (added.noWater) {
         m_waterLevel.name = kNoWaterName;
     } else if (added.waterLevel) {
+        if (!added.proposedWaterLevelName.empty()) {
+            m_waterLevel.name = added.proposedWaterLevelName;
+        }
         m_waterLevel.ProposeFreeShapeName(ShapeKind::WaterLevel, list, baseCase);
     }
 

@@ -18,6 +18,8 @@ struct AddedShapes {
     CString presetSlipSurfaceName = {};
     /// The name from which a free slip-surface name is proposed; empty for that of the base case's slip surface.
     CString proposedSlipSurfaceName = {};
+    /// The name from which a free water-level name is proposed; empty for that of the base case's water level.
+    CString proposedWaterLevelName = {};
 };
 
 /// The names of a new case and of the shapes that it adds.

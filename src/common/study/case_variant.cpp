@@ -21,7 +21,8 @@ AddedShapes AddedShapesOf(const CaseVariant& variant) {
             .slipSurface = variant.slipSurface.has_value(),
             .waterLevel = variant.waterLevel.has_value(),
             .noWater = variant.waterLevel && variant.waterLevel->IsEmpty(),
-            .proposedSlipSurfaceName = variant.slipSurface ? variant.slipSurface->GetName() : CString()};
+            .proposedSlipSurfaceName = variant.slipSurface ? variant.slipSurface->GetName() : CString(),
+            .proposedWaterLevelName = variant.proposedWaterLevelName};
 }
 
 /// Adds the shape to the section as the case's only one of its kind. An empty shape leaves the case without one.

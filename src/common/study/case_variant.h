@@ -23,6 +23,8 @@ struct CaseVariant {
     std::optional<CSpWaterLevel> waterLevel = {};  ///< A line without points stands for a dry slope.
     std::optional<CSpSlideFace> slipSurface = {};
     double crackX = kNotSet;  ///< Where the case's crack opens on the new ground; see FindMovedCrackX.
+    /// The name from which the new water level's name is proposed; empty for that of the case's water level.
+    CString proposedWaterLevelName = {};
 
     /// The shapes as the calculation takes them. They point into this variant.
     TrialShapes Shapes() const;

@@ -63,7 +63,13 @@ const MenuItem* AskForMenuItem(const std::vector<MenuItem>& items) {
     for (const MenuItem& item : items) {
         QAction* action = item.text.empty() ? menu.addSeparator() : menu.addAction(ToQString(item.text).trimmed());
         action->setEnabled(item.enabled);
+        if (!item.prompt.empty()) {
+            const QStringList lines = ToQString(item.prompt).split('\n');
+            action->setStatusTip(lines.front());
+            action->setToolTip(lines.back());
+        }
     }
+    menu.setToolTipsVisible(true);
     const qsizetype chosen = menu.actions().indexOf(menu.exec(QCursor::pos()));
     return chosen < 0 ? nullptr : &items[static_cast<size_t>(chosen)];
 }

@@ -49,6 +49,8 @@ struct MenuItem {
     std::string text = {};
     std::function<void()> action = {};
     bool enabled = true;
+    /// What the entry does, shown while it is highlighted: a line for the status bar, then one for its tip.
+    std::string prompt = {};
 };
 
 /// Opens a menu at the mouse pointer and, once it has closed, runs the action of the chosen entry.

@@ -1,9 +1,16 @@
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
 
+#include <cmath>
+
 #include "common/planned_fs.h"
 #include "common/study_ui/working_copy.h"
 #include "platform/cad/grp_save.h"
+#include "platform/calc/calc_driver.h"
+#include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/model/over_load.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/section_extent.h"
 #include "platform/ui/drawing/dc.h"
@@ -96,6 +103,125 @@ ReportTable ConditionTable(const CTansuiData& data) {
 }
 constexpr int kResultView = 1;
 
+/// The coordinates of the case's active ground, water level and slip surface.
+void AddInputCoordinates(const CConditionList& list, const CCase& analysisCase, std::vector<ReportTable>& tables) {
+    for (const auto& [kind, name] : {std::pair{ShapeKind::Topograph, "地形"},
+                                     {ShapeKind::WaterLevel, "水位"},
+                                     {ShapeKind::SlideFace, "すべり面"}}) {
+        for (const CShape* shape : analysisCase.GetShapeActiveList(kind, list)) {
+            ReportTable table{.caption = CString("入力座標（") + name + "：" + shape->GetName() + "）",
+                              .headings = {"No.", "X座標 (m)", "Y座標 (m)"}};
+            const std::vector<CDPoint> points = shape->GetValidPoints();
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                table.rows.push_back({{Format("%d", static_cast<int>(i + 1))},
+                                      {Shown(points[i].x, UnitKind::X)},
+                                      {Shown(points[i].y, UnitKind::Elevation)}});
+            }
+            tables.push_back(std::move(table));
+        }
+    }
+}
+
+/// The loads that act in the case, the soils of the section and its two specified strengths.
+void AddLoadsAndSoils(const CConditionList& list, const CCase& analysisCase, std::vector<ReportTable>& tables) {
+    const auto number = [](double value, UnitKind kind) {
+        return Shown(isvalids(value) ? CUnitFilter::ToShown(value, kind) : value, kind);
+    };
+    ReportTable loads{.caption = "荷重", .headings = {"荷重名", "種類", "X (m)", "荷重"}};
+    for (const CSpOverLoad* load : analysisCase.GetActiveKaju(list)) {
+        if (const auto* spread = std::get_if<DistributedLoad>(&load->setting)) {
+            loads.rows.push_back({{load->GetName()},
+                                  {"分布荷重"},
+                                  {Shown(spread->leftX, UnitKind::X) + " ～ " + Shown(spread->rightX, UnitKind::X)},
+                                  {number(spread->leftPressure, UnitKind::Cohesion) + " ～ " +
+                                   number(spread->rightPressure, UnitKind::Cohesion) + " " +
+                                   CUnitFilter::UnitText(UnitKind::Cohesion)}});
+        } else if (const auto* single = std::get_if<ConcentratedLoad>(&load->setting)) {
+            loads.rows.push_back({{load->GetName()},
+                                  {"集中荷重"},
+                                  {Shown(single->x, UnitKind::X)},
+                                  {number(single->force, UnitKind::RestrainingForce) + " " + stage_text::PrUnit()}});
+        }
+    }
+    tables.push_back(std::move(loads));
+    ReportTable soils{.caption = "地質",
+                      .headings = {"地層名", "土質名", "γt\n" + CUnitFilter::UnitText(UnitKind::UnitWeight),
+                                   "γsat\n" + CUnitFilter::UnitText(UnitKind::SaturatedUnitWeight),
+                                   "c\n" + CUnitFilter::UnitText(UnitKind::Cohesion), "φ (°)"}};
+    for (int i = 0; i < list.GetStratumPropCount(); ++i) {
+        const CStratumProp& soil = list.GetStratumProp(i);
+        soils.rows.push_back({{soil.layerName},
+                              {soil.soilName},
+                              {number(soil.gammaT, UnitKind::UnitWeight)},
+                              {number(soil.gammaSat, UnitKind::SaturatedUnitWeight)},
+                              {number(soil.cohesion, UnitKind::Cohesion)},
+                              {Shown(soil.phi, UnitKind::FrictionAngle)}});
+    }
+    tables.push_back(std::move(soils));
+    ReportTable specified{.caption = "指定強度",
+                          .headings = {"", "c\n" + CUnitFilter::UnitText(UnitKind::Cohesion), "φ (°)"}};
+    for (const auto& [type, name] :
+         {std::pair{StrengthType::Specified1, "指定強度1"}, {StrengthType::Specified2, "指定強度2"}}) {
+        const Strength strength = list.GetSlipStrength(type, analysisCase, nullptr, 0.0);
+        specified.rows.push_back(
+            {{name}, {number(strength.cohesion, UnitKind::Cohesion)}, {Shown(strength.phi, UnitKind::FrictionAngle)}});
+    }
+    tables.push_back(std::move(specified));
+}
+
+/// The slices of a stage as its calculation leaves them, and the tables of items 8 and 10 of them.
+void AddStageSlices(const CTansuiData& data, const CTansui& stage, bool falling, int index, bool forces,
+                    bool coordinates, std::vector<ReportTable>& tables) {
+    CCase stageCase;
+    data.GetResultCase(index, stageCase, falling);
+    CSliceList slices;
+    data.CreatePeculiarData(falling, slices, &stageCase);
+    CCalcDriver driver;
+    if (!driver.CreateCalc(stageCase)) {
+        return;
+    }
+    driver.SetDataPtr(stageCase);
+    driver.KeisanFsPr({stage.plannedFs, stage.plannedFsSeismic}, slices);
+    const CString of = CString(falling ? "（下降時 " : "（上昇時 ") + Shown(stage.level, UnitKind::Elevation) + " m）";
+    const CString unit = "\n" + stage_text::PrUnit();
+    const auto force = [](double value, UnitKind kind) {
+        return Shown(isvalids(value) ? CUnitFilter::ToShown(value, kind) : value, kind);
+    };
+    ReportTable summary{
+        .caption = "スライス集計表" + of,
+        .headings = {"No.", "幅 b\n(m)", "角度 α\n(°)", "W" + unit, "N" + unit, "T" + unit, "U" + unit, "S" + unit}};
+    ReportTable outline{.caption = "スライス座標一覧" + of,
+                        .headings = {"No.", "左 X\n(m)", "右 X\n(m)", "地表 左 Y\n(m)", "地表 右 Y\n(m)",
+                                     "底面 左 Y\n(m)", "底面 右 Y\n(m)"}};
+    for (int i = 0; i < slices.GetSize(); ++i) {
+        const CSlice& slice = *slices.GetSlicePtr(i);
+        const SliceBody& body = slice.GetBody();
+        const SliceForces& result = slice.GetResult().normal;
+        const CString number = Format("%d", i + 1);
+        summary.rows.push_back({{number},
+                                {Shown(body.Width(), UnitKind::SliceWidth)},
+                                {Format("%.2f", std::asin(body.sinAlpha) * 180 / 3.1415926536)},
+                                {force(body.weight, UnitKind::Weight)},
+                                {force(result.normal, UnitKind::ResistingForce)},
+                                {force(result.driving, UnitKind::DrivingForce)},
+                                {force(result.pore, UnitKind::PoreWaterForce)},
+                                {force(result.resisting, UnitKind::ResistingForce)}});
+        outline.rows.push_back({{number},
+                                {Shown(body.leftX, UnitKind::X)},
+                                {Shown(body.rightX, UnitKind::X)},
+                                {Shown(slice.GetTopY().left, UnitKind::Elevation)},
+                                {Shown(slice.GetTopY().right, UnitKind::Elevation)},
+                                {Shown(body.leftBaseY, UnitKind::Elevation)},
+                                {Shown(body.rightBaseY, UnitKind::Elevation)}});
+    }
+    if (forces) {
+        tables.push_back(std::move(summary));
+    }
+    if (coordinates) {
+        tables.push_back(std::move(outline));
+    }
+}
+
 }  // namespace
 
 CTansuiAutoCalcDlg::CTansuiAutoCalcDlg(CWnd* parent) : CDialog(parent, "自動計算－湛水斜面計算") {
@@ -129,6 +255,24 @@ ReportContent CTansuiAutoCalcDlg::GetReportContent() const {
         content.tables.push_back(StageTable("安全率･必要抑止力（上昇時・詳細印刷）", method->up, seismic, true));
         content.tables.push_back(StageTable("安全率･必要抑止力（下降時・詳細印刷）", method->down, seismic, true));
     }
+    if (m_data.IsPrint(6) && workingCase && m_data.Context().list) {
+        AddInputCoordinates(*m_data.Context().list, *workingCase, content.tables);
+    }
+    if (m_data.IsPrint(7) && workingCase && m_data.Context().list) {
+        AddLoadsAndSoils(*m_data.Context().list, *workingCase, content.tables);
+    }
+    // The slices of each stage printed in detail.
+    if (m_data.IsPrint(8) || m_data.IsPrint(10)) {
+        for (const bool falling : {false, true}) {
+            const auto& stages = falling ? method->down : method->up;
+            for (std::size_t i = 0; i < stages.size(); ++i) {
+                if (stages[i]->print != 0) {
+                    AddStageSlices(m_data, *stages[i], falling, static_cast<int>(i), m_data.IsPrint(8) != 0,
+                                   m_data.IsPrint(10) != 0, content.tables);
+                }
+            }
+        }
+    }
     if (m_data.IsPrint(5)) {
         content.tables.push_back(StageTable("上昇時計算結果", method->up, seismic, false));
         content.tables.push_back(StageTable("下降時計算結果", method->down, seismic, false));
@@ -145,6 +289,11 @@ ReportContent CTansuiAutoCalcDlg::GetReportContent() const {
         content.drawings.push_back({"湛水標高－必要抑止力相関図", {300, 260}, graph(false)});
     }
     return content;
+}
+
+const CCase& CTansuiAutoCalcDlg::SectionCase() const {
+    m_sectionCase = m_data.ShownCase();
+    return m_sectionCase;
 }
 
 bool CTansuiAutoCalcDlg::WriteCad(CGrpSave& cad, const SectionExtent& section) const {
@@ -218,6 +367,8 @@ void CTansuiAutoCalcDlg::OnCalculate() {
 void CTansuiAutoCalcDlg::OnResidualLine() {
     CTansuiResidualLineDlg editor;
     EditResidualLine(m_conditions, m_data, editor);
+    // The view shows the new residual line.
+    m_data.Context().InvalidateView();
 }
 
 void CTansuiAutoCalcDlg::ResetDisplay() {

@@ -2,6 +2,7 @@
 
 #include "common/report_content.h"
 #include "common/study_ui/case_sheets.h"
+#include "platform/input/model/case.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "reservoir/dialogs/tansui_condition_page.h"
@@ -17,7 +18,8 @@ public:
     /// The report items that are ticked: the summary, the conditions, the stages printed in detail, and the results
     /// with the correlation graphs.
     ReportContent GetReportContent() const override;
-    const CCase& SectionCase() const override { return *m_data.Context().workingCase; }
+    /// The case at the stage that the view shows.
+    const CCase& SectionCase() const override;
     /// The water line of the stage that the view shows.
     bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
 
@@ -36,6 +38,7 @@ private:
     void ResetDisplay();
 
     CTansuiData m_data;
+    mutable CCase m_sectionCase;
     int m_shownView = 0;
 
     CCaseSheet m_caseSheet;

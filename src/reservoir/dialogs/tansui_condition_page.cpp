@@ -68,7 +68,6 @@ CTansuiMethodPage::CTansuiMethodPage(bool standardWater)
         ui::Column{m_seismicPart, ui::Stretch{}},
         ui::Column{m_figure, m_backPart, ui::Stretch{}},
     });
-    SetKeyRules({.enter = ui::EnterKey::MovesOn});
     m_figure.OnPaint([this](CDC& dc, const CRect& area) { DrawFigure(dc, area); });
     m_situation.OnChange([this] { OnSituation(); });
     m_choice.OnChange([this] { OnChoice(); });
@@ -82,7 +81,7 @@ void CTansuiMethodPage::SetData(CTansuiData& data) {
     m_values.Copy(m_standard ? static_cast<CTansuiBase&>(data.standardWater) : data.filldam);
 }
 
-void CTansuiMethodPage::GetData(CTansuiData& data) const {
+void CTansuiMethodPage::GetData(CTansuiData& data) {
     CTansuiBase& method = m_standard ? static_cast<CTansuiBase&>(data.standardWater) : data.filldam;
     const int perStratum = method.perStratum;
     method.Copy(m_values);
@@ -106,7 +105,7 @@ bool CTansuiMethodPage::CheckData() {
     return true;
 }
 
-void CTansuiMethodPage::ShowData() {
+bool CTansuiMethodPage::ShowData() {
     m_situation.SetValue(m_values.situation);
     m_choice.SetValue(m_values.coefficientChoice);
     m_plannedFs.SetValue(m_values.plannedFs);
@@ -115,6 +114,7 @@ void CTansuiMethodPage::ShowData() {
     m_kh2.SetValue(m_values.kh2);
     m_backFs.SetValue(m_values.backFs);
     m_correction.SetValue(m_values.correction);
+    return true;
 }
 
 void CTansuiMethodPage::OnInitDialog() {
@@ -229,17 +229,18 @@ void CTansuiMethodPage::DrawFigure(CDC& dc, const CRect& area) const {
     const auto ground = dc.Select(CPen::Solid(RGB(0, 140, 0), 2), CBrush::Null());
     dc.Polyline({at(0.0, 0.85), at(0.25, 0.85), at(0.7, 0.2), at(1.0, 0.2)});
     dc.SelectObject(CPen::Solid(kRed, 1));
-    dc.Polyline({at(0.22, 0.85), at(0.35, 0.90), at(0.6, 0.85), at(0.8, 0.55), at(0.86, 0.2)});
+    dc.Polyline({at(0.22, 0.85), at(0.35, 0.90), at(0.55, 0.85), at(0.70, 0.55), at(0.74, 0.2)});
     WaterMark(dc, area.left + 2, area.top + level * h, area.left + 0.48 * w, RGB(0, 90, 255));
     dc.SelectObject(CPen{ui::PenStyle::Dash, 1, RGB(0, 0, 255)});
     dc.Polyline({at(0.48, level), at(0.75, 0.40), at(1.0, 0.36)});
     if (m_standard) {
         dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, RGB(120, 0, 160)});
         dc.Line(at(0.48, level), at(1.0, level));
-        dc.TextOut(at(0.99, level), "基準水面", {ui::HAlign::Right, ui::VAlign::Bottom});
+        dc.TextOut(at(0.99, level + 0.01), "基準水面", {ui::HAlign::Right, ui::VAlign::Top});
     }
-    dc.TextOut(at(0.02, level), "湛水位", {ui::HAlign::Left, ui::VAlign::Bottom});
-    dc.TextOut(at(0.99, 0.36), "地下水位", {ui::HAlign::Right, ui::VAlign::Bottom});
+    dc.TextOut(at(0.10, level), "湛水位", {ui::HAlign::Left, ui::VAlign::Bottom});
+    // Below the groundwater line, clear of the ground and the slip surface above it.
+    dc.TextOut(at(0.99, 0.37), "地下水位", {ui::HAlign::Right, ui::VAlign::Top});
     dc.TextOut(at(0.99, 0.98), m_standard ? "水中部：水中重量" : "水中部：飽和重量＋湛水重量",
                {ui::HAlign::Right, ui::VAlign::Bottom});
 }

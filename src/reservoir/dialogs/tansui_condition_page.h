@@ -7,22 +7,23 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/panel.h"
+#include "reservoir/dialogs/tansui_page_dlg.h"
 #include "reservoir/model/tansui.h"
 
 /// The conditions of one reservoir method: situation, planned safety factors, seismic coefficients and, on the
 /// standard water surface, the back-calculated Fs with its correction factor λ.
-class CTansuiMethodPage : public ui::Page {
+class CTansuiMethodPage : public CTansuiPageDlg {
 public:
     explicit CTansuiMethodPage(bool standardWater);
 
     /// Takes the values of the data's method object of this page.
-    void SetData(CTansuiData& data);
+    void SetData(CTansuiData& data) override;
     /// Writes the values into that method object.
-    void GetData(CTansuiData& data) const;
+    void GetData(CTansuiData& data) override;
     /// Checks the fields and takes their values.
-    bool CheckData();
+    bool CheckData() override;
     /// Shows the values in the fields.
-    void ShowData();
+    bool ShowData() override;
     /// The formula of the method of slices with which the back-calculation runs.
     void SetFormula(Formula formula) { m_baseFormula = formula; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -89,6 +90,53 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
           {ShownColumn<RatioRow>("最高水位 → B水位", [](const RatioRow& row) { return CString(row.row3); }),
            ShownColumn<RatioRow>("最高水位 → 最低水位", [](const RatioRow& row) { return CString(row.row5); })},
           {.recordHeadings = {"(参考) 残留率"}, .visibleRows = 1}) {
+    SetupLayout();
+    m_residualTable.Bind(m_residualRows);
+    m_bedrockTable.Bind(m_bedrockRows);
+    m_waterTable.Bind(m_waterRows);
+    m_ratioTable.Bind(m_ratioRows);
+    for (const int table : {1, 2}) {
+        InputTable<Row>& edited = TableOf(table);
+        edited.OnRecordsEdited([this, table] {
+            if (!m_filling) {
+                SelectTable(table);
+                RecalcAll();
+            }
+        });
+        edited.OnFieldEntered([this, table](int, int) {
+            SelectTable(table);
+            m_view.Invalidate();
+        });
+        edited.OnRecordClick([this, table](int, int) {
+            SelectTable(table);
+            m_view.Invalidate();
+        });
+        edited.OnRecordRightClick([this, table](int, int) {
+            SelectTable(table);
+            ui::TrackPopupMenu(SPREAD_POPUP1());
+        });
+    }
+    m_waterTable.OnRecordRightClick([this](int, int) { ui::TrackPopupMenu(SPREAD_POPUP2()); });
+    m_mouseBox.OnChange([this] { OnMouseInput(1); });
+    m_bedrockBox.OnChange([this] { OnMouseInput(2); });
+    m_view.OnPaint([this](CDC& dc, const CRect& area) { OnPaintView(dc, area); });
+    m_view.OnMouseDown([this](const ui::CanvasMouse& mouse) { OnViewMouseDown(mouse); });
+    m_view.OnMouseMove([this](const ui::CanvasMouse& mouse) { OnViewMouseMove(mouse); });
+    m_view.OnMouseLeave([this] {
+        m_mouseOver = false;
+        m_readout.SetWindowText("");
+        m_view.Invalidate();
+    });
+    m_sketch.OnPaint([this](CDC& dc, const CRect& area) { DrawSketch(dc, area); });
+}
+
+CTansuiResidualLineDlg::~CTansuiResidualLineDlg() {
+    ReleaseBackground();
+}
+
+// The view and the point tables take the room that the dialog gains; the rest keeps its size below them.
+void CTansuiResidualLineDlg::SetupLayout() {
+    const bool withBedrock = m_withBedrock;
     ui::Item tables =
         ui::Column{ui::Row{"水位名", m_waterName}, m_waterTable, ui::Row{"水位名", m_residualName}, m_residualTable};
     ui::Item boxes = ui::Row{m_mouseBox};
@@ -115,38 +163,44 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
         },
     });
     SetResizable();
-    m_residualTable.Bind(m_residualRows);
-    m_bedrockTable.Bind(m_bedrockRows);
-    m_waterTable.Bind(m_waterRows);
-    m_ratioTable.Bind(m_ratioRows);
-    for (const int table : {1, 2}) {
-        InputTable<Row>& edited = TableOf(table);
-        edited.OnRecordsEdited([this, table] {
-            if (!m_filling) {
-                SelectTable(table);
-                RecalcAll();
-            }
-        });
-        edited.OnFieldEntered([this, table](int, int) {
-            SelectTable(table);
-            m_view.Invalidate();
-        });
-        edited.OnRecordClick([this, table](int, int) {
-            SelectTable(table);
-            m_view.Invalidate();
-        });
+}
+
+std::vector<ui::MenuItem> CTansuiResidualLineDlg::SPREAD_POPUP1() {
+    return {
+        {"挿入(&I)\tINS", [this] { RowCommand(&CSpreadSheet7::InsertSelectedRows); }, true,
+         "座標を挿入します\n座標の挿入"},
+        {"削除(&D)\tDEL", [this] { RowCommand(&CSpreadSheet7::DeleteSelectedRows); }, true,
+         "座標を削除します\n座標の削除"},
+        {},
+        {"切り取り(&T)\tCtrl+X", [this] { RowCommand(&CSpreadSheet7::ClipboardCut); }, true,
+         "選択された座標を切り取ってクリップボードに保存します。\n座標の切り取り"},
+        {"コピー(&C)\tCtrl+C",
+         [this] {
+             if (GetCurrentTable() != 0) {
+                 TableOf(GetCurrentTable()).ClipboardCopy();
+             }
+         },
+         true, "選択された座標をコピーしてクリップボードに保存します。\n座標のコピー"},
+        {"貼り付け(&P)\tCtrl+V", [this] { RowCommand(&CSpreadSheet7::ClipboardPaste); }, true,
+         "クリップボードの内容を貼り付けます。\n座標の貼り付け"},
+    };
+}
+
+std::vector<ui::MenuItem> CTansuiResidualLineDlg::SPREAD_POPUP2() {
+    return {{"コピー(&C)\tCtrl+C", [this] { m_waterTable.ClipboardCopy(); }, true,
+             "選択された座標をコピーしてクリップボードに保存します。\n座標のコピー"}};
+}
+
+void CTansuiResidualLineDlg::RowCommand(void (CSpreadSheet7::*command)()) {
+    const int current = GetCurrentTable();
+    if (current == 0) {
+        return;
     }
-    m_mouseBox.OnChange([this] { OnMouseInput(1); });
-    m_bedrockBox.OnChange([this] { OnMouseInput(2); });
-    m_view.OnPaint([this](CDC& dc, const CRect& area) { DrawView(dc, area); });
-    m_view.OnMouseDown([this](const ui::CanvasMouse& mouse) { OnViewMouseDown(mouse); });
-    m_view.OnMouseMove([this](const ui::CanvasMouse& mouse) { OnViewMouseMove(mouse); });
-    m_view.OnMouseLeave([this] {
-        m_mouseOver = false;
-        m_readout.SetWindowText("");
-        m_view.Invalidate();
-    });
-    m_sketch.OnPaint([this](CDC& dc, const CRect& area) { DrawSketch(dc, area); });
+    // The sheet inserts and deletes only rows of points, never its heading row.
+    m_filling = true;
+    (TableOf(current).*command)();
+    m_filling = false;
+    RecalcAll();
 }
 
 void CTansuiResidualLineDlg::SelectTable(int table) {
@@ -162,6 +216,7 @@ void CTansuiResidualLineDlg::SelectTable(int table) {
 }
 
 void CTansuiResidualLineDlg::OnInitDialog() {
+    SetupView(m_view.GetClientRect());
     FillTables();
     RecalcAll();
 }
@@ -191,10 +246,10 @@ void CTansuiResidualLineDlg::FillTables() {
 }
 
 std::vector<CDPoint> CTansuiResidualLineDlg::ReadLine() const {
-    return ReadLine(m_residualRows);
+    return ReadLineFromTable(m_residualRows);
 }
 
-std::vector<CDPoint> CTansuiResidualLineDlg::ReadLine(const std::vector<Row>& rows) {
+std::vector<CDPoint> CTansuiResidualLineDlg::ReadLineFromTable(const std::vector<Row>& rows) {
     int last = -1;
     for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
         if (AllSet(rows[r].x, rows[r].y)) {
@@ -211,21 +266,24 @@ std::vector<CDPoint> CTansuiResidualLineDlg::ReadLine(const std::vector<Row>& ro
 
 void CTansuiResidualLineDlg::RecalcAll() {
     m_line = ReadLine();
-    m_bedrock = ReadLine(m_bedrockRows);
+    m_bedrock = ReadLineFromTable(m_bedrockRows);
+    CalcResidualRatio(0);
+    CalcResidualRatio(1);
+    m_ratioTable.ShowRecords();
+    RedrawView();
+}
+
+void CTansuiResidualLineDlg::CalcResidualRatio(int index) {
     const StudyContext& context = m_model.Context();
+    std::optional<ResidualRatio>& ratio = m_ratios[index];
+    const double drawdown = index == 0 ? level3 : level5;
     if (context.list && context.workingCase) {
         const std::vector<CDPoint> valid = Valid(m_line);
-        const double levels[] = {level3, level5};
-        for (const int i : {0, 1}) {
-            m_ratios[i] = m_withBedrock
-                              ? CalcResidualRatioOverBedrock(*context.list, *context.workingCase, valid,
-                                                             Valid(m_bedrock), highestLevel, levels[i])
-                              : CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, levels[i]);
-        }
+        ratio = m_withBedrock ? CalcResidualRatioOverBedrock(*context.list, *context.workingCase, valid,
+                                                             Valid(m_bedrock), highestLevel, drawdown)
+                              : ::CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, drawdown);
     }
-    m_ratioRows[0] = {ResidualRatioText(m_ratios[0]), ResidualRatioText(m_ratios[1])};
-    m_ratioTable.ShowRecords();
-    m_view.Invalidate();
+    (index == 0 ? m_ratioRows[0].row3 : m_ratioRows[0].row5) = ResidualRatioText(ratio);
 }
 
 std::string CTansuiResidualLineDlg::RatioText(int index) const {
@@ -252,10 +310,11 @@ void CTansuiResidualLineDlg::OnMouseInput(int table) {
         (table == 2 ? m_mouseBox : m_bedrockBox).SetValue(false);
     }
     m_hint.ShowWindow(m_mouseInput);
-    m_view.Invalidate();
+    RedrawView();
 }
 
-ViewInf CTansuiResidualLineDlg::ViewOf(const CRect& area) const {
+void CTansuiResidualLineDlg::SetupView(const CRect& area) {
+    m_drawRect = area;
     const StudyContext& context = m_model.Context();
     SectionExtent range = context.list ? context.list->GetExtent() : SectionExtent{};
     Include(range, context.Ground());
@@ -267,9 +326,10 @@ ViewInf CTansuiResidualLineDlg::ViewOf(const CRect& area) const {
     range.bottom = CUnitFilter::RoundUnitDown(range.bottom, UnitKind::ViewRange);
     range.right = CUnitFilter::RoundUnitUp(range.right, UnitKind::ViewRange);
     range.top = CUnitFilter::RoundUnitUp(range.top, UnitKind::ViewRange);
-    const double marginX = 0.05 * area.Width();
-    const double marginY = 0.05 * area.Height();
-    return ViewInf(range, {area.left + marginX, area.top + marginY, area.right - marginX, area.bottom - marginY});
+    // The plot fills 9 % to 95 % of the width and 4 % to 90 % of the height.
+    const double w = area.Width();
+    const double h = area.Height();
+    m_viewInf = ViewInf(range, {area.left + 0.09 * w, area.top + 0.04 * h, area.left + 0.95 * w, area.top + 0.90 * h});
 }
 
 CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool control) const {
@@ -303,19 +363,19 @@ CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool contro
 }
 
 void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput || GetCurrentTable() == 0) {
+    if (!m_mouseInput || GetCurrentTable() == 0 || !m_drawRect.PtInRect(mouse.point)) {
         m_readout.SetWindowText("");
         return;
     }
-    const ViewInf view = ViewOf(m_view.GetClientRect());
-    m_mouse = SnapPoint(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(m_viewInf.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_mouseOver = true;
     m_readout.SetWindowText(Format("( X , Y ) = ( %.3f , %.3f )", m_mouse.x, m_mouse.y));
+    // Only the overlay is drawn again, over the picture of the section.
     m_view.Invalidate();
 }
 
 void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput) {
+    if (!m_mouseInput || !m_drawRect.PtInRect(mouse.point)) {
         return;
     }
     if (mouse.button == ui::CanvasMouse::Button::Right) {
@@ -325,7 +385,7 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
         m_bedrockBox.SetValue(false);
         m_readout.SetWindowText("");
         m_hint.ShowWindow(false);
-        m_view.Invalidate();
+        RedrawView();
         return;
     }
     const int current = GetCurrentTable();
@@ -339,25 +399,55 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
     if (mouse.button != ui::CanvasMouse::Button::Left || row < 0 || row > points) {
         return;
     }
-    const ViewInf view = ViewOf(m_view.GetClientRect());
-    m_mouse = SnapPoint(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(m_viewInf.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_filling = true;
     if (row >= static_cast<int>(rows.size())) {
         rows.resize(static_cast<std::size_t>(row) + 1);
     }
     rows[static_cast<std::size_t>(row)] = {AsKept(m_mouse.x, kDecimals), AsKept(m_mouse.y, kDecimals)};
     table.ShowRecords();
-    m_filling = false;
     RecalcAll();
     table.SetActiveRecord(row + 1, 0);
+    m_filling = false;
 }
 
-void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
+void CTansuiResidualLineDlg::OnPaintView(CDC& dc, const CRect& area) {
+    if (area != m_drawRect) {
+        // A new size: a new scale and a new picture.
+        SetupView(area);
+        ReleaseBackground();
+    }
+    if (!m_background) {
+        RebuildBackground();
+    }
+    dc.DrawImage(m_drawRect.TopLeft(), *m_background);
+    DrawOverlay(dc);
+}
+
+void CTansuiResidualLineDlg::RebuildBackground() {
+    ReleaseBackground();
+    m_background.emplace(m_drawRect.Width(), m_drawRect.Height());
+    CDC& dc = m_background->GetDC();
+    const auto shift = dc.Select();
+    dc.SetViewportOrg({-m_drawRect.left, -m_drawRect.top});
+    DrawBackground(dc);
+}
+
+void CTansuiResidualLineDlg::ReleaseBackground() {
+    m_background.reset();
+}
+
+void CTansuiResidualLineDlg::RedrawView() {
+    m_view.Invalidate();
+    ReleaseBackground();
+}
+
+void CTansuiResidualLineDlg::DrawBackground(CDC& dc) const {
     const StudyContext& context = m_model.Context();
     if (!context.list || !context.workingCase) {
         return;
     }
-    const ViewInf view = ViewOf(area);
+    const ViewInf& view = m_viewInf;
     const SectionExtent shown = view.GetVisibleRange();
     const auto tools = dc.Select(CPen::Solid(kGridPen), CBrush::Null());
     // A grid at a round pitch of about a tenth of the width, the same across and up.
@@ -414,10 +504,12 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
         dc.SelectObject(CPen::Solid(kGroundPen));
         view.Polyline(dc, ground->GetValidPoints());
     }
+}
 
-    DrawEdited(dc, view, 1);
+void CTansuiResidualLineDlg::DrawOverlay(CDC& dc) const {
+    DrawEdited(dc, m_viewInf, 1);
     if (m_withBedrock) {
-        DrawEdited(dc, view, 2);
+        DrawEdited(dc, m_viewInf, 2);
     }
 }
 
@@ -455,59 +547,77 @@ void CTansuiResidualLineDlg::DrawEdited(CDC& dc, const ViewInf& view, int table)
         const CDPoint marked(rows[row].x, rows[row].y);
         if (marked.IsValidPoint()) {
             const CPoint p = view.ToDevice(marked);
-            dc.SelectObject(CPen::Solid(kMarker));
+            dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kMarker});
             dc.Rectangle({p.x - 3, p.y - 3, p.x + 3, p.y + 3});
         }
     }
 }
 
-// The definition of the ratio: in the band of the drawdown and inside the sliding mass, the soil ABCDEF that lay
-// between the ground and the groundwater, of which BCDE stays below the residual line.
+// The definition of the ratio on a sketch of a slope: in the band of the drawdown and inside the sliding mass, the soil
+// ABCDEF lay between the ground and the groundwater, and of it BCDE stays below the residual line. A and C are where
+// the two levels meet the ground, B where the residual line leaves it; D, E and F lie on the slip surface.
 void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
     const double w = area.Width();
     const double h = area.Height();
     const auto at = [&](double x, double y) { return CPoint{area.left + x * w, area.top + y * h}; };
+    const CPoint a = at(0.513, 0.30), b = at(0.407, 0.46), c = at(0.30, 0.62);
+    const CPoint d = at(0.727, 0.507), e = at(0.752, 0.382), f = at(0.768, 0.30);
     {
         const auto fill = dc.Select(CPen::Null(), CBrush{RGB(255, 230, 190)});
-        dc.Polygon({at(0.28, 0.30), at(0.46, 0.30), at(0.62, 0.42), at(0.48, 0.62), at(0.36, 0.62), at(0.28, 0.55)});
+        dc.Polygon({a, b, c, d, e, f});
     }
     {
         const auto fill = dc.Select(CPen::Null(), CBrush{RGB(150, 200, 255), ui::BrushStyle::Cross});
-        dc.Polygon({at(0.32, 0.45), at(0.52, 0.47), at(0.48, 0.62), at(0.36, 0.62)});
+        dc.Polygon({b, c, d, e});
     }
-    const auto pens = dc.Select(CPen::Solid(kGroundPen, 2), CBrush::Null());
-    dc.Polyline({at(0.02, 0.75), at(0.18, 0.75), at(0.62, 0.18), at(0.98, 0.18)});
-    // Without a slip surface the bedrock line bounds the soil from below.
+    const auto pens = dc.Select(CPen::Solid(kStagePen), CBrush::Null());
+    // The reservoir at the two levels, up to the ground.
+    dc.Line(at(0.02, 0.30), a);
+    dc.Line(at(0.02, 0.62), c);
+    dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, kWaterPen});
+    dc.Line(c, at(0.98, 0.44));
+    dc.SelectObject(CPen::Solid(kResidualPen, 2));
+    dc.Line(b, at(0.98, 0.33));
+    dc.SelectObject(CPen::Solid(kSlipPen));
+    dc.Polyline({at(0.14, 0.80), at(0.36, 0.88), at(0.70, 0.64), at(0.80, 0.14)});
+    // The stages with a circle search show the circle of the least Fs and, below it, the bedrock.
     if (m_withBedrock) {
         dc.SelectObject(CPen::Solid(kBedrockPen, 2));
-        dc.Polyline({at(0.02, 0.90), at(0.40, 0.80), at(0.98, 0.55)});
-        dc.TextOut(at(0.99, 0.54), "基盤岩線", {ui::HAlign::Right, ui::VAlign::Bottom});
-    } else {
-        dc.SelectObject(CPen::Solid(kSlipPen));
-        dc.Polyline({at(0.16, 0.75), at(0.36, 0.80), at(0.62, 0.62), at(0.78, 0.30), at(0.80, 0.18)});
+        dc.Polyline({at(0.02, 0.92), at(0.40, 0.93), at(0.98, 0.66)});
     }
-    dc.SelectObject(CPen::Solid(kStagePen));
-    dc.Line(at(0.02, 0.30), at(0.46, 0.30));
-    dc.Line(at(0.02, 0.62), at(0.36, 0.62));
-    dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, kWaterPen});
-    dc.Polyline({at(0.46, 0.30), at(0.70, 0.26), at(0.98, 0.24)});
-    dc.SelectObject(CPen::Solid(kResidualPen, 2));
-    dc.Polyline({at(0.28, 0.55), at(0.52, 0.47), at(0.98, 0.36)});
+    dc.SelectObject(CPen::Solid(kGroundPen, 2));
+    dc.Polyline({at(0.02, 0.80), at(0.18, 0.80), at(0.62, 0.14), at(0.98, 0.14)});
+    const CFont small{.height = 11};
+    dc.SelectObject(small);
     dc.TextOut(at(0.03, 0.29), "最高水位", {ui::HAlign::Left, ui::VAlign::Bottom});
     dc.TextOut(at(0.03, 0.61), "下降水位", {ui::HAlign::Left, ui::VAlign::Bottom});
-    dc.TextOut(at(0.99, 0.23), "地下水位", {ui::HAlign::Right, ui::VAlign::Bottom});
-    dc.TextOut(at(0.99, 0.35), "残留水位", {ui::HAlign::Right, ui::VAlign::Bottom});
-    dc.TextOut(at(0.02, 0.97), "残留率 ＝ BCDE ／ ABCDEF", {ui::HAlign::Left, ui::VAlign::Bottom});
+    dc.TextOut(at(0.98, 0.46), "地下水位", {ui::HAlign::Right, ui::VAlign::Top});
+    dc.TextOut(at(0.98, 0.31), "残留水位", {ui::HAlign::Right, ui::VAlign::Bottom});
+    if (m_withBedrock) {
+        dc.TextOut(at(0.98, 0.69), "基盤岩線", {ui::HAlign::Right, ui::VAlign::Top});
+    }
+    for (const auto& [point, letter, align] : {std::tuple{a, "A", ui::TextAlign{ui::HAlign::Left, ui::VAlign::Bottom}},
+                                               {b, "B", {ui::HAlign::Right, ui::VAlign::Middle}},
+                                               {c, "C", {ui::HAlign::Right, ui::VAlign::Top}},
+                                               {d, "D", {ui::HAlign::Left, ui::VAlign::Top}},
+                                               {e, "E", {ui::HAlign::Left, ui::VAlign::Middle}},
+                                               {f, "F", {ui::HAlign::Left, ui::VAlign::Bottom}}}) {
+        dc.TextOut({point.x + (align.horizontal == ui::HAlign::Left ? 3 : -3), point.y}, letter, align);
+    }
+    // Above the slope, clear of the lines.
+    dc.TextOut(at(0.02, 0.03), "残留率 ＝ BCDE ／ ABCDEF", {ui::HAlign::Left, ui::VAlign::Top});
 }
 
-void CTansuiResidualLineDlg::OnOK() {
+void CTansuiResidualLineDlg::StoreLines() {
     m_line = ReadLine();
     m_model.residualLine.SetPoints(m_line);
     m_model.residualLine.SetName(TrimString(m_residualName.GetValue()));
+    // The fitted copy, which the view draws and registered cases take as their water, holds only points that are set.
+    const CSpWaterLevel plain(m_model.residualLine.GetValidPoints());
     CSpWaterLevel fitted;
     const CSpTopograph* ground = m_model.Context().Ground();
-    const bool fits = CConditionList::GetFitWtoG() && ground && fitted.CreateFitSuii(*ground, m_model.residualLine);
-    m_model.residualLineFitted.SetPoints(fits ? fitted.GetPoints() : m_model.residualLine.GetPoints());
+    const bool fits = CConditionList::GetFitWtoG() && ground && fitted.CreateFitSuii(*ground, plain);
+    m_model.residualLineFitted.SetPoints(fits ? fitted.GetPoints() : plain.GetPoints());
     m_model.residualLineFitted.SetName(m_model.residualLine.GetName());
     // A ratio that could not be computed keeps the model's value.
     if (m_ratios[1]) {
@@ -516,8 +626,12 @@ void CTansuiResidualLineDlg::OnOK() {
     if (m_ratios[0]) {
         m_model.residualRatio3 = m_ratios[0]->ratio;
     }
+}
+
+void CTansuiResidualLineDlg::OnConfirm() {
+    StoreLines();
     if (m_withBedrock) {
-        m_model.bedrockLine.SetPoints(ReadLine(m_bedrockRows));
+        m_model.bedrockLine.SetPoints(ReadLineFromTable(m_bedrockRows));
         m_model.bedrockLine.SetName(TrimString(m_bedrockName.GetValue()));
     }
     EndDialog(IDOK);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/controls/input_table.h"
@@ -7,6 +8,8 @@
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/drawing/image.h"
+#include "platform/ui/prompts.h"
 #include "reservoir/model/residual_ratio.h"
 #include "reservoir/model/tansui.h"
 
@@ -22,6 +25,7 @@ struct ResidualPointRow {
 class CTansuiResidualLineDlg : public ui::CDialog {
 public:
     CTansuiResidualLineDlg() : CTansuiResidualLineDlg(false) {}
+    ~CTansuiResidualLineDlg() override;
 
     // Set by the opener; not set where the stage table has no level.
     double highestLevel = kNotSet;
@@ -37,6 +41,15 @@ public:
     /// The two ratio cells.
     std::string RatioText(int index) const;
 
+    /// The line that a point table gives: rows 1 to the last complete one, point k standing in row k, so that an
+    /// incomplete row above the last complete one is a point that is not set.
+    static std::vector<CDPoint> ReadLineFromTable(const std::vector<ResidualPointRow>& rows);
+
+    /// The popup menu of an editable table: insert, delete, cut, copy and paste.
+    std::vector<ui::MenuItem> SPREAD_POPUP1();
+    /// The popup menu of the table of the case's water level, which can only be copied.
+    std::vector<ui::MenuItem> SPREAD_POPUP2();
+
 protected:
     /// With the bedrock line, which the stages with a circle search edit beside the residual line.
     explicit CTansuiResidualLineDlg(bool withBedrock);
@@ -49,20 +62,33 @@ private:
     std::vector<ResidualPointRow>& RowsOf(int table) { return table == 2 ? m_bedrockRows : m_residualRows; }
     InputTable<ResidualPointRow>& TableOf(int table) { return table == 2 ? m_bedrockTable : m_residualTable; }
     const std::vector<CDPoint>& LineOf(int table) const { return table == 2 ? m_bedrock : m_line; }
-    static std::vector<CDPoint> ReadLine(const std::vector<ResidualPointRow>& rows);
     void DrawEdited(CDC& dc, const ViewInf& view, int table) const;
 
     void OnInitDialog() override;
-    void OnOK() override;
+    void OnOK() override { OnConfirm(); }
+    void SetupLayout();
+    /// The scale of the view for its present size: the section's extent and every point of its shapes, rounded out.
+    void SetupView(const CRect& area);
     void FillTables();
     void RecalcAll();
+    void CalcResidualRatio(int index);
+    void OnConfirm();
+    void StoreLines();
+    /// Runs a command on the current table with its change events off, then recalculates; nothing without one.
+    void RowCommand(void (CSpreadSheet7::*command)());
     void OnStar(ResidualPointRow& row, bool fillX);
     void OnMouseInput(int table);
     void OnViewMouseDown(const ui::CanvasMouse& mouse);
     void OnViewMouseMove(const ui::CanvasMouse& mouse);
-    ViewInf ViewOf(const CRect& area) const;
     CDPoint SnapPoint(CDPoint point, bool shift, bool control) const;
-    void DrawView(CDC& dc, const CRect& area) const;
+    // The view: the section is drawn once into a picture, over which every paint draws the edited lines.
+    void OnPaintView(CDC& dc, const CRect& area);
+    void RebuildBackground();
+    void ReleaseBackground();
+    /// Draws the section again at the next paint.
+    void RedrawView();
+    void DrawBackground(CDC& dc) const;
+    void DrawOverlay(CDC& dc) const;
     void DrawSketch(CDC& dc, const CRect& area) const;
     InputColumn<ResidualPointRow> CoordinateColumn(CString heading, bool isX);
 
@@ -75,7 +101,10 @@ private:
     CDPoint m_mouse;
     bool m_mouseInput = false;
     bool m_mouseOver = false;
-    bool m_filling = false;
+    bool m_filling = false;  ///< The editor itself changes a table, whose events then do nothing.
+    CRect m_drawRect;
+    ViewInf m_viewInf;
+    std::optional<ui::Image> m_background;
 
     std::vector<ResidualPointRow> m_waterRows;
     std::vector<ResidualPointRow> m_residualRows;

@@ -142,13 +142,15 @@ CTansuiResultListPage::CTansuiResultListPage()
                        ui::Stretch{}},
         },
     });
-    SetKeyRules({.enter = ui::EnterKey::MovesOn});
     m_upSheet.Bind(m_upRows);
     m_downSheet.Bind(m_downRows);
     m_upSheet.OnRecordClick([this](int record, int) { Select(0, record); });
     m_downSheet.OnRecordClick([this](int record, int) { Select(1, record); });
     m_upSheet.OnFieldEntered([this](int record, int) { Select(0, record); });
     m_downSheet.OnFieldEntered([this](int record, int) { Select(1, record); });
+    // A click on a heading selects no stage of that direction.
+    m_upSheet.OnFieldHeadingClick([this](int) { Select(0, -1); });
+    m_downSheet.OnFieldHeadingClick([this](int) { Select(1, -1); });
     m_standard.OnClick([this] {
         if (m_data && m_data->Context().view) {
             ui::RequestStandardSelection(*m_data->Context().view);
@@ -207,13 +209,13 @@ void CTansuiResultListPage::Select(int direction, int index) {
         return;
     }
     const int count = direction == 0 ? m_data->GetArrayUpNum() : m_data->GetArrayDownNum();
-    // Only a real stage is selected: a click on a heading leaves the choice as it was.
-    if (index < 0 || index >= count) {
+    if (index >= count) {
         return;
     }
     m_data->SetActiveTansui(direction, index);
     m_data->Context().InvalidateView();
-    m_register.EnableWindow(direction == 1);
+    // Only a real falling stage may be registered.
+    m_register.EnableWindow(direction == 1 && index >= 0);
 }
 
 void CTansuiResultListPage::Finish() {
@@ -309,9 +311,11 @@ void CTansuiResultListPage::OnRegister() {
     registered.SetQuake(QuakeMode::NormalOnly);
     StudyContext context = m_data->Context();
     context.workingCase = &registered;
-    CSpWaterLevel residual = m_data->residualLineFitted;
-    residual.SetName(m_data->Context().list->GetCorrectShapeName(ShapeKind::WaterLevel, residual.GetName()));
-    if (RegisterVariant(context, {.waterLevel = residual}, AddCasePrompt(), m_data->GetArrayCase())) {
+    // The registration proposes a free form of the residual line's name for the new water level.
+    const CSpWaterLevel& residual = m_data->residualLineFitted;
+    const CString proposed = m_data->Context().list->GetCorrectShapeName(ShapeKind::WaterLevel, residual.GetName());
+    if (RegisterVariant(context, {.waterLevel = residual, .proposedWaterLevelName = proposed}, AddCasePrompt(),
+                        m_data->GetArrayCase())) {
         m_data->caseRegistered = true;
     }
 }

@@ -9,16 +9,17 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/panel.h"
+#include "reservoir/dialogs/tansui_page_dlg.h"
 #include "reservoir/model/tansui.h"
 
 /// The two correlation graphs of the stages and their legend.
-class CTansuiGraphPage : public ui::Page {
+class CTansuiGraphPage : public CTansuiPageDlg {
 public:
     CTansuiGraphPage();
 
-    void SetData(CTansuiData& data) { m_data = &data; }
+    void SetData(CTansuiData& data) override { m_data = &data; }
     /// Shows the seismic legend for situation 1 only.
-    void SetCalcMethod(int situation, int methodCode);
+    void SetCalcMethod(int situation, int methodCode) override;
     void Repaint();
 
 private:
@@ -37,17 +38,17 @@ struct TansuiResultRow {
 
 /// Fs and Pr of every rising and falling stage, the choice of the stage that the view draws, the items of the
 /// printed report, and the registration of the water of a falling stage as a new case.
-class CTansuiResultListPage : public ui::Page {
+class CTansuiResultListPage : public CTansuiPageDlg {
 public:
     CTansuiResultListPage();
 
-    void SetData(CTansuiData& data) { m_data = &data; }
+    void SetData(CTansuiData& data) override { m_data = &data; }
     /// What "水位線CAD" adds to the drawing of the section.
     void SetCadAddition(const CadAddition& addition) { m_cadAddition = &addition; }
     /// Refills both sheets from the stages; the print boxes start unticked.
-    void UpdateResult();
+    void UpdateResult() override;
     /// Stores the report items, the page-number setting and each stage's print switch.
-    void Finish();
+    void Finish() override;
     /// The text that the copy button puts on the clipboard.
     CString GetClipboardText() const;
 

@@ -13,17 +13,6 @@ namespace {
 
 constexpr double kTolerance = 0.001;
 
-/// The area of the circular segment between a slice's chord and its arc.
-double SagArea(const CSlice& slice) {
-    const SliceBody& body = slice.GetBody();
-    if (!body.IsOnArc()) {
-        return 0.0;
-    }
-    const SideLevels top = slice.GetTopY();
-    const double chord = body.Width() * ((top.left - body.leftBaseY) + (top.right - body.rightBaseY)) / 2;
-    return std::max(body.area - chord, 0.0);
-}
-
 /// The soil between the capped ground and a lower line over the slice, the line kept within the band and above
 /// the base; 0 where the line is missing at an edge.
 double AreaAbove(double lineLeft, double lineRight, double groundLeft, double groundRight, double low,
@@ -54,15 +43,27 @@ std::optional<ResidualRatio> CalcResidualRatio(const CConditionList& list, const
     }
     const CSpWaterLevel* water = analysisCase.GetActiveWaterLevel(list);
 
-    // The mass of the case's own slip surface, in its groundwater, whatever the case's formula.
+    // The mass of the case's own slip surface, in its groundwater, whatever the case's formula. The slices also end
+    // where the residual line, the two levels and the groundwater meet the ground, the slip surface or one another,
+    // so that every area below is a sum of exact trapezoids.
     CCase sliced = analysisCase;
     sliced.SetSikiSelect(Formula::Fellenius);
+    const double left = ground->Left().x;
+    const double right = ground->Right().x;
+    std::vector<CShape> dividing{fitted, CShape({{left, highest}, {right, highest}}),
+                                 CShape({{left, drawdown}, {right, drawdown}})};
+    if (water) {
+        dividing.push_back(*water);
+    }
     CSliceList slices;
+    slices.SetUniqueShape(&dividing);
     slices.SetSliceArray(list, sliced, nullptr, water, nullptr);
+    slices.EraseUniqueShape();
 
     double drained = 0.0;
     double stays = 0.0;
-    for (const CSlice& slice : slices.GetSlices()) {
+    for (int i = 0; i < slices.GetSize(); ++i) {
+        const CSlice& slice = *slices.GetSlicePtr(i);
         const SliceBody& body = slice.GetBody();
         const double xl = body.leftX;
         const double xr = body.rightX;
@@ -74,7 +75,7 @@ std::optional<ResidualRatio> CalcResidualRatio(const CConditionList& list, const
         }
         gL = std::min(gL, highest);
         gR = std::min(gR, highest);
-        const double sag = SagArea(slice);
+        const double sag = slice.GetKoArea();
         double wL = water ? water->GetY(xl) : kNotSet;
         double wR = water ? water->GetY(xr) : kNotSet;
         if (!isvalids(wL) && !isvalids(wR)) {

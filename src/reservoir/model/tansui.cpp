@@ -482,7 +482,8 @@ void CTansuiData::TryalUpDown(CConditionList& list, CCase& workingCase, double t
     }
     if (std::abs(std::fmod(bottom, pitch)) > 0.00001) {
         const double n = std::trunc(bottom / pitch) + (bottom > 0 ? 1 : 0);
-        if (n * pitch < rows[1].level || !isvalids(rows[1].level)) {
+        // Compared with what row 2 holds now: a row 2 without a level takes no row 4.
+        if (n * pitch < rows[1].level) {
             rows[3] = rowAt(n * pitch);
         }
     }
@@ -625,12 +626,28 @@ void CTansuiData::GetScale(double min, double max, double* first, double* last, 
     *last = std::floor(max / chosen) * chosen;
 }
 
+CCase CTansuiData::ShownCase() const {
+    CCase shown = m_context.workingCase ? *m_context.workingCase : CCase{};
+    if (calculating != 0 || !m_context.workingCase) {
+        return shown;
+    }
+    const CTansuiBase* method = GetTansuiBase();
+    const CTansui* stage = resultDisplay && activeIndex >= 0 ? GetActiveTansui() : nullptr;
+    if (stage && method) {
+        SetStageCase(*stage, activeDirection != 0, *method, shown);
+    } else {
+        // The case keeps the values of the last stage computed, which the view does not show.
+        shown.reservoir.level = kNotSet;
+    }
+    return shown;
+}
+
 void CTansuiData::Draw(CDC& dc, const ViewInf& view) const {
     if (!m_context.list || !m_context.workingCase) {
         return;
     }
     const CConditionList& list = *m_context.list;
-    list.Draw(dc, view, *m_context.workingCase);
+    list.Draw(dc, view, ShownCase());
     const SectionExtent shown = view.GetVisibleRange();
     const double left = shown.left;
     const double right = shown.right;

@@ -214,6 +214,10 @@ public:
     void GetMinMax(double* fsMin, double* fsMax, double* prMin, double* prMax, int situation) const;
     static void GetScale(double min, double max, double* first, double* last, double* pitch, double minPitch);
 
+    /// The working case as the view shows it: during a calculation at the stage being computed, with the results shown
+    /// at the chosen stage, and otherwise without a reservoir level, so that the section draws no line of a stage that
+    /// is not shown.
+    CCase ShownCase() const;
     void Draw(CDC& dc, const ViewInf& view) const;
     /// Draws the model over a section that is drawn already; with a key, the circles of the stage that is calculated
     /// or shown.

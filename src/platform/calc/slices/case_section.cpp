@@ -25,8 +25,8 @@ ValueRange Footprint(const CSpOverLoad& load) {
     return load.IsBunpu() ? range : ValueRange{range.low - kForceHalfWidth, range.high + kForceHalfWidth};
 }
 
-std::vector<double> LoadBreaks(std::span<const CSpOverLoad* const> loads) {
-    std::vector<double> breaks;
+std::vector<double> LoadBreaks(std::span<const CSpOverLoad* const> loads, std::span<const double> places) {
+    std::vector<double> breaks(places.begin(), places.end());
     for (const CSpOverLoad* load : loads) {
         const ValueRange footprint = Footprint(*load);
         breaks.insert(breaks.end(), {footprint.low, footprint.high});
@@ -74,9 +74,10 @@ void SlideToRight(SlidingMass& mass) {
 }  // namespace
 
 CaseSection::CaseSection(const CConditionList& list, const CCase& analysisCase, const CShapeArray& strata,
-                         const CSpWaterLevel* water, ValueRange range)
+                         const CSpWaterLevel* water, ValueRange range, std::span<const double> places)
     : m_loads(ActingLoads(list, analysisCase)),
-      m_strips(strata, water ? water->GetProfile() : Profile(), analysisCase.GetGanmaW(), LoadBreaks(m_loads), range),
+      m_strips(strata, water ? water->GetProfile() : Profile(), analysisCase.GetGanmaW(), LoadBreaks(m_loads, places),
+               range),
       m_slicer(m_strips),
       m_crackWaterDepth(analysisCase.GetCrack().waterDepth) {
     for (std::size_t code = 0; code < m_strengths.size(); ++code) {

@@ -18,9 +18,10 @@ class CSpWaterLevel;
 /// sliding masses. It borrows the soils and the loads.
 class CaseSection {
 public:
-    /// Slip surfaces must stay within `range`. Without a water level the slope is dry.
+    /// Slip surfaces must stay within `range`. Without a water level the slope is dry. Slices also end at each of the
+    /// `places`.
     CaseSection(const CConditionList& list, const CCase& analysisCase, const CShapeArray& strata,
-                const CSpWaterLevel* water, ValueRange range);
+                const CSpWaterLevel* water, ValueRange range, std::span<const double> places = {});
 
     const SectionStrips& Strips() const { return m_strips; }
     /// The surcharges that act in the case and are valid.

@@ -36,6 +36,8 @@ public:
     double GetWidth() const;
 
     SideLevels GetTopY() const;
+    /// The area of the circular segment between the chord of the base and its arc; 0 for a straight base.
+    double GetKoArea() const;
     SideLevels GetBottomY() const { return {m_body.leftBaseY, m_body.rightBaseY}; }
 
     /// The water line; not set where there is none or it runs below the base.

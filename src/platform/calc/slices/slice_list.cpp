@@ -57,11 +57,106 @@ void Accumulate(SliceForces& sum, const SliceForces& forces) {
     }
 }
 
+/// Where `line` crosses `other` between consecutive `places`, found by halving; a line may meet an arc twice only
+/// where places lie between the two.
+void AddCrossings(const CShape& line, const CShape& other, const std::vector<double>& places, bool otherFromBelow,
+                  std::vector<double>& found) {
+    const auto gap = [&](double x) {
+        const double a = line.GetY(x);
+        const double b = otherFromBelow ? other.GetMinY(x) : other.GetY(x);
+        return AllSet(a, b) ? a - b : kNotSet;
+    };
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+        double low = places[i];
+        double high = places[i + 1];
+        double lowGap = gap(low);
+        const double highGap = gap(high);
+        if (!AllSet(lowGap, highGap) || !(lowGap * highGap < 0.0)) {
+            continue;
+        }
+        for (int step = 0; step < 60 && high - low > 1e-12; ++step) {
+            const double middle = (low + high) / 2;
+            const double middleGap = gap(middle);
+            if (!isvalids(middleGap)) {
+                break;
+            }
+            (middleGap * lowGap > 0.0 ? low : high) = middle;
+            if (middleGap * lowGap > 0.0) {
+                lowGap = middleGap;
+            }
+        }
+        found.push_back((low + high) / 2);
+    }
+}
+
+std::vector<double> NodesWithin(const CShape& shape, ValueRange range) {
+    std::vector<double> nodes;
+    for (const CDPoint& point : shape.GetValidPoints()) {
+        if (point.x > range.low && point.x < range.high) {
+            nodes.push_back(point.x);
+        }
+    }
+    return nodes;
+}
+
 }  // namespace
+
+std::vector<double> CSliceList::DividingPlaces(const CShape& ground, const CSpWaterLevel* water,
+                                               const CShape& slipSurface, ValueRange range) const {
+    if (!m_uniqueShapes || m_uniqueShapes->empty()) {
+        return {};
+    }
+    const std::vector<CShape>& lines = *m_uniqueShapes;
+    // Every node of every line is a place at which one of them may bend; between two places each is straight, but for
+    // the arcs of the slip surface.
+    std::vector<double> places{range.low, range.high};
+    std::vector<const CShape*> others{&ground, &slipSurface};
+    if (water) {
+        others.push_back(water);
+    }
+    for (const CShape* other : others) {
+        const std::vector<double> nodes = NodesWithin(*other, range);
+        places.insert(places.end(), nodes.begin(), nodes.end());
+    }
+    std::ranges::sort(places);
+    const std::vector<double> vertices = places;
+    for (const CShape& line : lines) {
+        const std::vector<double> nodes = NodesWithin(line, range);
+        places.insert(places.end(), nodes.begin(), nodes.end());
+    }
+    std::ranges::sort(places);
+    std::vector<double> found;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<double> nodes = NodesWithin(lines[i], range);
+        found.insert(found.end(), nodes.begin(), nodes.end());
+        AddCrossings(lines[i], ground, places, false, found);
+        AddCrossings(lines[i], slipSurface, places, true, found);
+        if (water) {
+            AddCrossings(lines[i], *water, places, false, found);
+        }
+        for (std::size_t j = i + 1; j < lines.size(); ++j) {
+            AddCrossings(lines[i], lines[j], places, false, found);
+        }
+    }
+    // A place that all but meets a vertex of the section would make a slice without width.
+    constexpr double kApart = 1e-6;
+    std::ranges::sort(found);
+    std::vector<double> apart;
+    for (const double x : found) {
+        const auto near = std::ranges::lower_bound(vertices, x - kApart);
+        const bool atVertex = near != vertices.end() && *near <= x + kApart;
+        if (!atVertex && (apart.empty() || x - apart.back() > kApart)) {
+            apart.push_back(x);
+        }
+    }
+    return apart;
+}
 
 CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& analysisCase, const CShapeArray* strata,
                                     const CSpWaterLevel* water, const CSpSlideFace* slipSurface) {
+    const std::vector<CShape>* uniqueShapes = m_uniqueShapes;
     *this = {};
+    m_uniqueShapes = uniqueShapes;
     const std::optional<CSpTopograph> trialGround = strata ? strata->CreateTopoFromStratum() : std::nullopt;
     const CSpTopograph* ground =
         strata ? (trialGround ? &*trialGround : nullptr) : analysisCase.GetActiveTopograph(list);
@@ -87,7 +182,9 @@ CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& ana
         const Profile line = ReservoirWaterLine(analysisCase.reservoir, *ground, water);
         water = &stageWater.emplace(std::vector<CDPoint>(line.begin(), line.end()));
     }
-    CaseSection section(list, analysisCase, ground->GetPolyArray(), water, *fitted.GetShapeRange());
+    const ValueRange range = *fitted.GetShapeRange();
+    const std::vector<double> places = DividingPlaces(*ground, water, fitted, range);
+    CaseSection section(list, analysisCase, ground->GetPolyArray(), water, range, places);
     if (const CalcFault fault = section.Divide(fitted, crack, m_mass); fault != CalcFault::None) {
         return fault;
     }

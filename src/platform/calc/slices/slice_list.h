@@ -37,11 +37,20 @@ public:
     CalcFault SetSliceArray(const CConditionList& list, const CCase& analysisCase, const CShapeArray* strata = nullptr,
                             const CSpWaterLevel* water = nullptr, const CSpSlideFace* slipSurface = nullptr);
 
+    /// Lines at which the slices of the next divisions also end: at their nodes and where they meet the ground, the
+    /// water, the slip surface or one another. Only the pointer is kept; the caller keeps the lines alive.
+    void SetUniqueShape(const std::vector<CShape>* shapes) { m_uniqueShapes = shapes; }
+    void EraseUniqueShape() { m_uniqueShapes = nullptr; }
+
     /// Divides the case's own slip surface and tells what, if anything, keeps the case from being calculated.
     CalcFault CheckFsCalculatable(const CConditionList& list, const CCase& analysisCase);
 
     int GetSize() const { return static_cast<int>(m_slices.size()); }
     const CSlice& GetAt(int index) const { return m_slices.at(static_cast<std::size_t>(index)); }
+    /// The slice at an index; null outside the list.
+    const CSlice* GetSlicePtr(int index) const {
+        return index >= 0 && index < GetSize() ? &m_slices[static_cast<std::size_t>(index)] : nullptr;
+    }
     const std::vector<CSlice>& GetSlices() const { return m_slices; }
 
     /// Whether the slip surface rises to the right, so that the mass slides to the left.
@@ -83,6 +92,11 @@ public:
     void SetResults(std::span<const RESULTSLICE> results);
 
 private:
+    /// The places, within a range, at which the unique shapes divide the slices.
+    std::vector<double> DividingPlaces(const CShape& ground, const CSpWaterLevel* water, const CShape& slipSurface,
+                                       ValueRange range) const;
+
+    const std::vector<CShape>* m_uniqueShapes = nullptr;
     SlidingMass m_mass;
     std::vector<CSlice> m_slices;
     CSlideDrawObj m_slipSurface;

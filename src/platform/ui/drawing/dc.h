@@ -11,6 +11,7 @@
 #include "platform/ui/drawing/tools.h"
 
 namespace ui {
+class Image;
 
 /// The logical unit of a device context.
 enum class MapMode {
@@ -101,6 +102,8 @@ public:
                   ui::TextAlign align = {ui::HAlign::Center, ui::VAlign::Middle});
     /// Width and height of a text before it is turned, in logical units; never negative.
     CSize GetTextExtent(std::string_view text) const;
+    /// Copies a picture pixel for pixel with its top left corner at a point.
+    void DrawImage(CPoint at, const ui::Image& picture);
 
 private:
     void SaveDC();

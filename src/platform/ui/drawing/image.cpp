@@ -127,3 +127,7 @@ void Image::SavePng(const std::string& path) const {
 }
 
 }  // namespace ui
+
+void CDC::DrawImage(CPoint at, const ui::Image& picture) {
+    m_device->painter.drawImage(m_device->ToPixel(at), picture.m_native->image);
+}

@@ -36,6 +36,7 @@ public:
     void SavePng(const std::string& path) const;
 
 private:
+    friend class ::CDC;
     struct Native;
     std::unique_ptr<Native> m_native;
 };
