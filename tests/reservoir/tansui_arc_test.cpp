@@ -170,7 +170,18 @@ TEST_P(ArcStages, TheSeismicConditionNeedsKh1AndOnTheStandardWaterSurfaceABackCa
     CRepeateKey key = CRepeateKey::FromCase(present);
     const CRepMesh mesh = CArcSetRadius(*present.search).CalcRepeate(section.conditions, present, key);
     method.backFs = mesh.GetMinMaxInfo().minFsSeismic.value;
+    EXPECT_EQ(arc.LastRefusal(), CTansuiArc::Refusal::Conditions);
+    // Circles far above the slope meet no ground: the present state has no seismic Fs, so λ has no F to divide.
+    const CircleSearchSetting aloft{{1000, 1000, 1}, {1000, 1000, 1}, {1, 1, 1}};
+    EXPECT_FALSE(arc.Keisan(CArcSetRadius(aloft), {}));
+    EXPECT_EQ(arc.LastRefusal(), CTansuiArc::Refusal::Correction);
+    // A stop during the search of the present state is the user's, not a lack of conditions.
+    std::atomic<bool> stop = true;
+    EXPECT_FALSE(arc.Keisan(CArcSetRadius(*workingCase.search), {.stop = &stop}));
+    EXPECT_EQ(arc.LastRefusal(), CTansuiArc::Refusal::Stopped);
+    EXPECT_EQ(arc.IsResult(), 0);
     ASSERT_TRUE(Run());
+    EXPECT_EQ(arc.LastRefusal(), CTansuiArc::Refusal::None);
     EXPECT_NEAR(workingCase.reservoir.correction, 1.0, 1e-12);
     const CTansui& stage = *method.up.front();
     // Kh₁ on a rising stage; the stage's seismic Fs is that of its circle by λ = 1.

@@ -310,6 +310,8 @@ void MainWindow::OnReservoirArc() {
         m_document->SetModified();
     }
     if (conditions == IDOK || m_document->ReservoirArc().IsResult() > 0) {
+        // The stages window stands beside the section, so that the stage and circle picked in it can be seen.
+        const StudyPlacement placement(*m_view);
         ReservoirArcDlg(*m_document, analysisCase, *m_view).DoModal();
     }
     Refresh();

@@ -8,6 +8,7 @@
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
+#include "reservoir/arc/tansui_arc.h"
 #include "reservoir/dialogs/stage_text.h"
 
 namespace {
@@ -118,10 +119,16 @@ void ReservoirArcDlg::OnCalculate() {
         CSearchProgress progress(this);
         done = m_document.ReservoirArc().Keisan(circles, progress.Control());
     }
+    // The run brings the section to the front to show each stage; the stages window comes back over it.
+    BringWindowToTop();
     m_document.SetModified();
     ShowStages();
     if (!done) {
-        ui::MessageBox("条件が不足しています。");
+        switch (m_document.ReservoirArc().LastRefusal()) {
+            case CTansuiArc::Refusal::Correction: ui::MessageBox("逆算安全率から補正係数を求められません。"); break;
+            case CTansuiArc::Refusal::Stopped: break;
+            default: ui::MessageBox("条件が不足しています。"); break;
+        }
         return;
     }
     // A stage whose search could not run says why, for the first such stage.

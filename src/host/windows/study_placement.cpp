@@ -8,7 +8,11 @@
 #include "hub/taisakukou.h"
 #include "platform/ui/qt/dialog_widget.h"
 
-StudyPlacement::StudyPlacement(SectionView& view, const CTaisakukou& hub) : m_view(view), m_hub(hub) {
+StudyPlacement::StudyPlacement(SectionView& view, const CTaisakukou& hub) : m_view(view), m_hub(&hub) {
+    qApp->installEventFilter(this);
+}
+
+StudyPlacement::StudyPlacement(SectionView& view) : m_view(view) {
     qApp->installEventFilter(this);
 }
 
@@ -19,7 +23,7 @@ StudyPlacement::~StudyPlacement() {
 bool StudyPlacement::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     // The result picker and the settings come before the hub is in use. A message may come before the dialog itself.
-    if (type == QEvent::Show && !m_dialog && m_hub.dialogInUse) {
+    if (type == QEvent::Show && !m_dialog && (m_hub == nullptr || m_hub->dialogInUse)) {
         const std::vector<ui::DialogWidget*>& open = ui::DialogWidget::OpenOnes();
         if (!open.empty() && open.front() == watched) {
             m_dialog = open.front();

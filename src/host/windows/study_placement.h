@@ -12,6 +12,8 @@ class SectionView;
 class StudyPlacement : public QObject {
 public:
     StudyPlacement(SectionView& view, const CTaisakukou& hub);
+    /// For a dialog that the host opens itself: the first one shown while this lives.
+    explicit StudyPlacement(SectionView& view);
     ~StudyPlacement() override;
 
 private:
@@ -19,7 +21,7 @@ private:
     void MoveAside(QWidget& dialog) const;
 
     SectionView& m_view;
-    const CTaisakukou& m_hub;
+    const CTaisakukou* m_hub = nullptr;  ///< The hub whose dialog is placed; none for the host's own dialog.
     QPointer<QWidget> m_dialog;
     QPointer<QWidget> m_step;  ///< A modeless dialog that the study's panel opened over the view.
 };

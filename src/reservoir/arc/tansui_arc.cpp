@@ -77,6 +77,7 @@ CRepeateKey CTansuiArc::StageKey() const {
 bool CTansuiArc::KeisanJouken(const CArcSet& set, const SearchControl& control) {
     const StudyContext& context = m_model.Context();
     CTansuiBase* method = m_model.GetTansuiBase();
+    m_refusal = Refusal::Conditions;
     if (!context.list || !context.workingCase || !method) {
         return false;
     }
@@ -104,7 +105,12 @@ bool CTansuiArc::KeisanJouken(const CArcSet& set, const SearchControl& control) 
             presentControl.slices = {};
             const CRepMesh mesh = set.CalcRepeate(*context.list, present, conditions, presentControl);
             const double f = mesh.GetMinMaxInfo().minFsSeismic.value;
-            if (Stopped(control) || !isvalids(f) || f == 0.0) {
+            if (Stopped(control)) {
+                m_refusal = Refusal::Stopped;
+                return false;
+            }
+            if (!isvalids(f) || f == 0.0) {
+                m_refusal = Refusal::Correction;
                 return false;
             }
             stageCase.reservoir.correction = method->backFs / f;
@@ -116,6 +122,7 @@ bool CTansuiArc::KeisanJouken(const CArcSet& set, const SearchControl& control) 
     stageCase.kh = method->kh1;
     stageCase.SetIsBunbo(StageKey().prForm);
     stageCase.plannedFs = {method->plannedFs, method->plannedFsSeismic};
+    m_refusal = Refusal::None;
     return true;
 }
 
@@ -128,6 +135,7 @@ bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control) {
     m_shown.ClearOldResult();
     method.DeleteTansui();
     if (!m_model.SetDataArray(method, nullptr, nullptr)) {
+        m_refusal = Refusal::Conditions;
         return false;
     }
     CWnd* view = m_model.Context().view;

@@ -39,6 +39,9 @@ public:
     /// Builds the stages and searches each; a stop after a stage leaves the later ones without results, and is still
     /// a success. False, with nothing computed, when the conditions or the stage table give no stages.
     bool Keisan(const CArcSet& set, const SearchControl& control);
+    /// Why the last `Keisan` or `KeisanJouken` computed nothing, so that the host can say so.
+    enum class Refusal { None, Conditions, Correction, Stopped };
+    Refusal LastRefusal() const { return m_refusal; }
     void KeisanUp(int index, CTansuiBase& method, const CArcSet& set, const SearchControl& control);
     void KeisanDown(int index, CTansuiBase& method, const CArcSet& set, const SearchControl& control);
     /// The stage's extremes from the circles of its mesh that the key passes.
@@ -75,6 +78,7 @@ private:
     static void SerializeStage(CArchive& ar, CTansui* stage, bool loading);
 
     CArcCase* m_arcCase = nullptr;
+    Refusal m_refusal = Refusal::None;
     CTansuiData m_model;
     /// The circle case that shows the chosen stage; it holds copies, so that no stage's results are shared.
     CArcCase m_shown;
