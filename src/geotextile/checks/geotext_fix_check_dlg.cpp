@@ -594,8 +594,11 @@ void CGeotextDetailDlg::OnInitDialog() {
 void CGeotextDetailDlg::Fill() {
     m_rows = Rows(m_driver, m_condition.GetValue() == 1, m_sum);
     m_table.ShowRecords();
-    m_total.SetWindowText("合計  " + FormatFixed(CUnitFilter::ToShown(m_sum, UnitKind::RestrainingForce), 2) + " " +
-                          CUnitFilter::UnitCaption(UnitKind::RestrainingForce));
+    // Formula code 1 sums no restraint effect, so the table shows no total for it, as the clipboard does.
+    m_total.SetWindowText(m_driver.data.effect == 1
+                              ? CString("合計  -")
+                              : "合計  " + FormatFixed(CUnitFilter::ToShown(m_sum, UnitKind::RestrainingForce), 2) +
+                                    " " + CUnitFilter::UnitCaption(UnitKind::RestrainingForce));
 }
 
 CString CGeotextDetailDlg::GetClipboardText() const {

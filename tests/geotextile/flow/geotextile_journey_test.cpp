@@ -252,6 +252,19 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
         detail.Click("閉じる");
     });
     check.Click("補強材詳細");
+    // Formula code 1 has no total of Tr, on the screen as on the clipboard.
+    CAnchorData& design = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
+    const int effect = design.effect;
+    design.effect = 1;
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        EXPECT_TRUE(detail.Shows("合計  -"));
+        EXPECT_FALSE(detail.Shows("252.43"));
+        detail.Click("データをクリップボードにコピー");
+        EXPECT_THAT(GetClipboardText(), testing::EndsWith("合計 \t-\t"));
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    design.effect = effect;
     check.Click("閉じる");
     panel.Click("閉じる");
     EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
