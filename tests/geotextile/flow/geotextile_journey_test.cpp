@@ -237,6 +237,8 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
         }
         EXPECT_EQ(layers.Text(5, 1), "8.000");
         EXPECT_EQ(layers.Text(6, 2), "36.000");
+        EXPECT_EQ(layers.Text("盛土材料\n内部摩擦角\nφ(°)", 2), "30.0000");
+        EXPECT_EQ(layers.Text("ジオテキ摩擦抵抗\n粘着力\nC (kN/m2)", 2), "5.00");
         // The upper layer is held by its pull-out resistance, and its Tr is red.
         EXPECT_EQ(layers.ForeColor(14, 2), kRed);
         EXPECT_EQ(layers.ForeColor(14, 1), kBlack);
