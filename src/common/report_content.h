@@ -51,6 +51,9 @@ struct ReportContent {
     std::optional<int> drawnRow = std::nullopt;
     /// They draw from the open dialog, so the report is rendered while it is open.
     std::vector<ReportDrawing> drawings = {};
+    /// The case that the report is of, when it is not the one that the host was asked to print; it must stay alive
+    /// while the report is rendered.
+    const CCase* reportedCase = nullptr;
 };
 
 /// The table that a sheet shows: its visible columns, down to the last row that holds anything.

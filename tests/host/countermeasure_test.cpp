@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "anchor/workflow/workflow_fixture.h"
 #include "host/output/report.h"
 #include "host_window.h"
 #include "platform/base/files.h"
@@ -253,3 +254,50 @@ TEST_F(HostResistance, WritesItsCurveBelowTheSectionWithTheCrossingsOnThePrLine)
 }
 
 }  // namespace
+
+/// The real window with the anchor workflow on the landslide's main slip surface: the anchors of the journeys, with a
+/// free length of 20 m, so that every one crosses the surface.
+class HostAnchorWorkflow : public HostWindow {
+protected:
+    test::Window OpenPanel() {
+        for (int mode : {19, 20, 21}) {
+            CAnchorData& data = WorkflowDriver(window.GetDocument()->Hub(), static_cast<CountermeasureKind>(mode)).data;
+            test::LayAnchors(data);
+            for (CAnchor& anchor : data.areas.GetAt(0)->anchors) {
+                anchor.lengthFree = 20.0;
+            }
+        }
+        test::ExpectPicker();
+        Command("アンカー照査（オプション）");
+        return test::FindWindow(test::kPanel);
+    }
+};
+
+TEST_F(HostAnchorWorkflow, PrintsTheSelectedStepWithItsAnchorsAsTheCheckShowsThem) {
+    test::Window panel = OpenPanel();
+    panel.Click({"照査", 0});
+    test::Window check = test::FindWindow("打設順序による照査");
+    check.Type("計画安全率 p.Fs =", 1.2);
+    check.Click("計算開始");
+    test::SheetDriver sheet(check, "安全率Fs");
+    ASSERT_EQ(sheet.RowCount(), 4);
+    sheet.SelectRow(4);
+    const CString fs = sheet.Text("安全率Fs", 4);
+    const CString ph = sheet.Text("引止効果Ph(kN/m)", 4);
+    test::ExpectFileDialog(folder.Path("a.pdf"));
+    check.Click("印刷");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+    const CString pdf = PdfText(folder.Path("a.pdf"));
+    EXPECT_THAT(pdf, AllOf(HasSubstr("安定計算報告書"), HasSubstr("打設順序による照査"), HasSubstr(fs), HasSubstr(ph)));
+    // Each anchor carries Po = T / a = 200 kN / 2 m on a metre of the slope. The two lower ones cross the surface where
+    // it dips 15.71°, so β = 15.71° + 30° and Ph = Po·cosβ = 100 × cos 45.71° = 69.83 kN/m each; the row's Ph is the
+    // total of all three.
+    EXPECT_THAT(pdf, AllOf(HasSubstr("アンカー詳細"), HasSubstr("15.71"), HasSubstr("45.71"), HasSubstr("69.83")));
+    size_t perMetre = 0;
+    for (size_t at = pdf.find("100.00"); at != CString::npos; at = pdf.find("100.00", at + 1)) {
+        ++perMetre;
+    }
+    EXPECT_GE(perMetre, 3u) << pdf;
+    EXPECT_THAT(pdf, HasSubstr(FormatFixed(std::stod(ph), 2))) << "the total of the anchors' Ph";
+}

@@ -129,15 +129,19 @@ std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
 // Saved documents rely on these records, so a new one among them must come with a way to read the old files.
 TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou hub;
-    const std::string recordsBefore =
-        MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
-        MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) + MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) +
-        MarkedRecord<CHaneageData>(hub, PileKickUp) + MarkedRecord<CTansuiData>(hub, Reservoir) +
-        MarkedRecord<CTeikouData>(hub, EffectiveResistance) + MarkedRecord<CKuihaniData>(hub, PileRange) +
-        MarkedRecord<CProjectLineData>(hub, PlannedCutLine) + MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
-        MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-        MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
-        MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
+    // The records of the kinds before the geotextile check, as the version in force stores them.
+    const auto recordsBeforeGeotextile = [&hub] {
+        return MarkedRecord<CHaidoData>(hub, SoilRemoval) + MarkedRecord<CMoridoData>(hub, CounterweightFill) +
+               MarkedRecord<CKiriMoriData>(hub, RoadCutAndFill) +
+               MarkedRecord<CTikaSuiiData>(hub, GroundwaterLowering) + MarkedRecord<CHaneageData>(hub, PileKickUp) +
+               MarkedRecord<CTansuiData>(hub, Reservoir) + MarkedRecord<CTeikouData>(hub, EffectiveResistance) +
+               MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
+               MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
+               MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
+               MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
+               MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
+    };
+    const std::string recordsBefore = recordsBeforeGeotextile();
     const std::string geotextile = MarkedRecord<CGeotextKindData>(hub, Geotextile);
     const std::string records = recordsBefore + geotextile;
     EXPECT_TRUE(StoredBytes(hub) == records);
@@ -152,11 +156,26 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     // of the workflow, then the staged cut with anchors, then the batch values of every anchor design, then
     // the geotextile check.
     {
-        // The geotextile check came last of all.
-        const auto older = UseDocVersion(kFirstVersionWithGeotextile - 1);
-        EXPECT_TRUE(StoredBytes(hub) == recordsBefore);
+        // The case before the cut of the top-down check and the search conditions of each check came last of all:
+        // the checks' records are shorter without them, and come back without a case before the cut.
+        WorkflowDriver(hub, ThirdAnchorDriver).construction.preCutCase.emplace().SetCaseName("切土前");
+        const std::string withPreCut = StoredBytes(hub);
+        const auto older = UseDocVersion(kFirstVersionWithPreCutCase - 1);
+        const std::string without = StoredBytes(hub);
+        EXPECT_LT(without.size(), withPreCut.size());
+        EXPECT_TRUE(without == recordsBeforeGeotextile() + MarkedRecord<CGeotextKindData>(hub, Geotextile));
         CTaisakukou old;
-        LoadBytes(old, recordsBefore);
+        LoadBytes(old, without);
+        EXPECT_FALSE(WorkflowDriver(old, ThirdAnchorDriver).construction.preCutCase);
+        EXPECT_TRUE(StoredBytes(old) == without);
+        WorkflowDriver(hub, ThirdAnchorDriver).construction.preCutCase.reset();
+    }
+    {
+        const auto older = UseDocVersion(kFirstVersionWithGeotextile - 1);
+        const std::string olderRecords = recordsBeforeGeotextile();
+        EXPECT_TRUE(StoredBytes(hub) == olderRecords);
+        CTaisakukou old;
+        LoadBytes(old, olderRecords);
         EXPECT_FALSE(isvalids(old.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs));
         EXPECT_EQ(loaded.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, 1.74);
     }

@@ -13,11 +13,10 @@ struct CRepeateKey;
 
 /// What the anchor check dialogs work in besides their driver, all borrowed from the panel and the hub.
 struct AnchorCheckContext {
-    CWnd* view = nullptr;               ///< The host's view: it draws the driver and takes print and CAD requests.
-    CConditionList* list = nullptr;     ///< The section, which registered slip surfaces join.
-    CCalcResArray* stored = nullptr;    ///< The host's stored results, which registered cases join.
-    CWnd* panel = nullptr;              ///< Hidden while a calculation runs; null when there is none.
-    const CCase* preCutCase = nullptr;  ///< The ground before the cut of the top-down check; null until chosen.
+    CWnd* view = nullptr;             ///< The host's view: it draws the driver and takes print and CAD requests.
+    CConditionList* list = nullptr;   ///< The section, which registered slip surfaces join.
+    CCalcResArray* stored = nullptr;  ///< The host's stored results, which registered cases join.
+    CWnd* panel = nullptr;            ///< Hidden while a calculation runs; null when there is none.
 
     void InvalidateView() const;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "anchor/checks/check_cells.h"
+#include "common/study_ui/result_report.h"
 #include "platform/base/text.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/case.h"
@@ -70,6 +71,20 @@ std::vector<const CAnchor*> CAncOptionDetailDlg::RowAnchors() {
     // A row for each anchor of the calculation list; rows that no anchor matches stay empty.
     rows.resize(static_cast<size_t>(Driver().data.GetSizeAllAnchor()), nullptr);
     return rows;
+}
+
+std::vector<ReportTable> CAncOptionDetailDlg::GetPrintedTables(CAnchorDriver& driver) {
+    CAncOptionDetailDlg details;
+    details.SetDriver(&driver);
+    details.m_inForce = static_cast<int>(driver.data.GetActiveNum());
+    details.m_rows = details.RowAnchors();
+    ReportTable anchors = MakeReportTable("アンカー詳細", details.DetailTable());
+    // Numbered as the dialog's rows are.
+    anchors.headings.insert(anchors.headings.begin(), "No.");
+    for (size_t i = 0; i < anchors.rows.size(); ++i) {
+        anchors.rows[i].insert(anchors.rows[i].begin(), ReportCell{Format("%d", static_cast<int>(i + 1))});
+    }
+    return {std::move(anchors), MakeReportTable("アンカー力の合計", details.TotalsTable())};
 }
 
 void CAncOptionDetailDlg::OnInitDialog() {

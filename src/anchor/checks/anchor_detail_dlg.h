@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/report_content.h"
 #include "common/study_ui/result_sheet.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -23,6 +24,10 @@ public:
 
     /// The table as the clipboard gets it: a heading line, a line per anchor and the line of the totals.
     CString GetClipboardText() const;
+
+    /// The anchors of the driver and their totals as the dialog shows them, for a printout. The anchors in force are
+    /// the first as many as the active number, as for the dialog.
+    static std::vector<ReportTable> GetPrintedTables(CAnchorDriver& driver);
 
 private:
     void OnInitDialog() override;

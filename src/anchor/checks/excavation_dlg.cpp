@@ -138,11 +138,20 @@ void CKussakuHyoukouDlg::OnInitDialog() {
 }
 
 void CKussakuHyoukouDlg::SetAnchorHeads() {
-    // The calculation list of the top-down check runs from the highest head down, and so do the columns.
-    m_heads.clear();
-    for (const CAnchor& anchor : m_driver.data.GetCalcList()) {
-        m_heads.push_back(anchor.head);
+    // The calculation list of the top-down check runs from the highest head down, and so do the columns; the sort keeps
+    // heads of one elevation in that order, so that heads, cut points and columns stay paired.
+    CShape heads;
+    m_driver.data.GetAnchorHeadList(heads);
+    heads.SortY(true);
+    m_heads = heads.GetPoints();
+}
+
+int CKussakuHyoukouDlg::CountHeadsAbove(double elevation) const {
+    if (!isvalids(elevation)) {
+        return 0;
     }
+    return static_cast<int>(
+        std::ranges::count_if(m_heads, [elevation](const CDPoint& head) { return head.y >= elevation; }));
 }
 
 bool CKussakuHyoukouDlg::IsAnchorColumnAvailable(int count, double elevation) const {
@@ -378,12 +387,7 @@ void CKussakuHyoukouDlg::OnAllMarks() {
         }
         const bool firstOfPair =
             row + 1 < Count() && m_rows[static_cast<std::size_t>(row) + 1].elevation == step.elevation;
-        const double level = firstOfPair ? distinctAbove : step.elevation;
-        int count = 0;
-        while (isvalids(level) && count < AnchorCount() && IsAnchorColumnAvailable(count + 1, level)) {
-            ++count;
-        }
-        SetRowMarks(row, count);
+        SetRowMarks(row, CountHeadsAbove(firstOfPair ? distinctAbove : step.elevation));
         if (!firstOfPair) {
             distinctAbove = step.elevation;
         }
@@ -421,14 +425,14 @@ void CKussakuHyoukouDlg::OnDeleteRows() {
 void CKussakuHyoukouDlg::SetMousePoint(const CDPoint& point) {
     StoreCutSettings();
     double y = kNotSet;
-    const auto head = std::ranges::find(m_heads, point);
-    if (head != m_heads.end()) {
+    const int head = CShape(m_heads).FindJustPoint(point);
+    if (head >= 0) {
         if (!isvalids(m_driver.construction.cutValue)) {
             ui::MessageBox(m_driver.construction.cutRule == 0 ? "比高を入力してください" : "斜長を入力してください",
                            {.icon = ui::MessageIcon::None});
             return;
         }
-        y = GetCutPoints()[static_cast<std::size_t>(head - m_heads.begin())].y;
+        y = GetCutPoints()[static_cast<std::size_t>(head)].y;
     } else if (point.IsValidPoint()) {
         y = std::round(point.y * 1000.0) / 1000.0;
     }

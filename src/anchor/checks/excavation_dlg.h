@@ -80,6 +80,8 @@ private:
     bool IsAnchorColumnAvailable(int count, double elevation) const;
     int GetRowMarkCount(int row) const { return m_rows[static_cast<std::size_t>(row)].MarkCount(); }
     void SetAnchorHeads();
+    /// How many heads lie at or above `elevation`: the anchors that the excavation has reached; 0 when it is not set.
+    int CountHeadsAbove(double elevation) const;
     /// One excavation point per anchor, by the elevation rule.
     std::vector<CDPoint> GetCutPoints() const;
     void OnInsertRows();

@@ -4,6 +4,7 @@
 
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
+#include "anchor/checks/printing_check.h"
 #include "anchor/checks/repeat_check_dlg.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/post_check/anchor_post_check_dlg.h"
@@ -371,7 +372,8 @@ void CAncOptionOrderCheckDlg::OnPrint() {
     if (row < 0 || row >= RowCount() || !m_context.view) {
         return;
     }
-    PrintStep(m_driver, m_context, IsRepeat(), ui::CheckMode::InstallationOrder);
+    PrintStep(m_driver, m_context, IsRepeat(), ui::CheckMode::InstallationOrder,
+              "安定計算報告書（" + GetWindowText() + "）", ChosenRow("打設順番", m_sheet, row));
 }
 
 void CAncOptionOrderCheckDlg::OnOK() {

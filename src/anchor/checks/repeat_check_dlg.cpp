@@ -5,6 +5,7 @@
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
+#include "anchor/checks/printing_check.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/workflow/repeat_cond_util.h"
 #include "common/dialogs/add_case_dlg.h"
@@ -18,6 +19,7 @@
 #include "common/planned_fs.h"
 #include "common/study/case_variant.h"
 #include "common/study/study_context.h"
+#include "common/study_ui/result_report.h"
 #include "common/value_format.h"
 #include "platform/base/scoped.h"
 #include "platform/calc/anchor/anchor_driver.h"
@@ -742,6 +744,16 @@ void CAncOptionRepeatCheckDlg::SendDetailToView() {
     analysisCase->plannedFs = {planned, planned};
     analysisCase->kh = key.kh;
     key.plannedFs = analysisCase->plannedFs;
+    const int row = GetSelectedRow();
+    const PrintingCheck printing([this, point, row] {
+        const CArcAnchorResult* result = m_driver.GetCurrentResult();
+        const int inForce = result ? result->anchorsInForce : 0;
+        const bool afterInstallation =
+            m_driver.GetMode() == AnchorCalcMode::AfterInstallation || m_driver.GetMode() == AnchorCalcMode::Geotextile;
+        return CheckReport(m_driver, "安定計算報告書（" + GetWindowText() + "）",
+                           MakeReportTable("照査円弧", Table(), row), &point->circle, inForce,
+                           afterInstallation ? m_driver.data.GetSizeAllAnchor() : inForce);
+    });
     ui::RequestCheckDetailsPrint(*target, CheckModeOf(m_driver.GetMode()), false);
     analysisCase->SetSikiSelect(formula);
     analysisCase->SetQuake(quake);

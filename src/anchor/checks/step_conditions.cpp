@@ -1,5 +1,6 @@
 #include "anchor/checks/step_conditions.h"
 
+#include "anchor/checks/printing_check.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
@@ -106,7 +107,8 @@ ConditionCopy CopyPlanConditions(const CAnchorDriver& reference, CAnchorDriver& 
     return changed ? ConditionCopy::RangeChanged : ConditionCopy::Kept;
 }
 
-void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, ui::CheckMode mode) {
+void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, ui::CheckMode mode, CString title,
+               ReportTable chosenStep) {
     CCase* analysisCase = driver.GetCase();
     if (!analysisCase || !context.view) {
         return;
@@ -135,6 +137,11 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
     }
     analysisCase->SetQuake(QuakeMode::NormalOnly);
     analysisCase->plannedFs = {driver.data.plannedFs, driver.data.plannedFs};
+    const SlipCircle* circle = repeat && mesh && mesh->GetCurrentPoint() ? &mesh->GetCurrentPoint()->circle : nullptr;
+    const PrintingCheck printing([&] {
+        const int inForce = result ? result->anchorsInForce : 0;
+        return CheckReport(driver, std::move(title), std::move(chosenStep), circle, inForce, inForce);
+    });
     ui::RequestCheckDetailsPrint(*context.view, repeat ? mode : ui::CheckMode::FixedSlipSurface, true);
     analysisCase->SetSikiSelect(formula);
     analysisCase->SetQuake(quake);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anchor/checks/anchor_check_context.h"
+#include "common/report_content.h"
 #include "platform/base/text.h"
 #include "platform/input/model/case_settings.h"
 #include "platform/ui/host_messages.h"
@@ -34,5 +35,7 @@ enum class ConditionCopy { Refused, RangeChanged, Kept };
 ConditionCopy CopyPlanConditions(const CAnchorDriver& reference, CAnchorDriver& driver);
 
 /// Has the host print the selected step of a check: the case takes p.Fs, and for circles the key's formula and Kh,
-/// only for the request; its slip surface for reports stays the printed one.
-void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, ui::CheckMode mode);
+/// only for the request; its slip surface for reports stays the printed one. The printout holds `chosenStep`, the
+/// step's row of the list, under `title`, and the anchors of the step.
+void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, ui::CheckMode mode, CString title,
+               ReportTable chosenStep);

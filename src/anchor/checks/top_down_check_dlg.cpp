@@ -5,6 +5,7 @@
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/excavation_dlg.h"
+#include "anchor/checks/printing_check.h"
 #include "anchor/checks/slipface_cond_anc_dlg.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/checks/top_down_stages.h"
@@ -17,6 +18,7 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
@@ -29,9 +31,9 @@ const char* const kStaleNotice = "古い計算結果は消去しました。";
 
 /// Whether the first `count` anchors, highest head first, can all be installed when the cut has reached `elevation`:
 /// they are drilled from the top down. The check bounds the band by the bottom of the cut.
-bool IsAnchorColumnAvailable(std::span<const CAnchor> anchors, int count, double elevation, double bottom, double top) {
-    for (int i = 0; i < count && i < static_cast<int>(anchors.size()); ++i) {
-        if (!IsHeadAvailable(anchors[static_cast<size_t>(i)].head.y, elevation, bottom, top)) {
+bool IsAnchorColumnAvailable(const CShape& heads, int count, double elevation, double bottom, double top) {
+    for (int i = 0; i < count && i < heads.GetSize(); ++i) {
+        if (!IsHeadAvailable(heads.GetAt(i).y, elevation, bottom, top)) {
             return false;
         }
     }
@@ -85,26 +87,16 @@ bool CAncOptionTopDownCheckDlg::IsRepeat() const {
     return analysisCase && analysisCase->IsRepeatCaseSetting();
 }
 
+// The top and the bottom of the cut are the ends of the parting of the two grounds, found when the case before the
+// cut was chosen and whenever the step opens.
 double CAncOptionTopDownCheckDlg::BandTop() const {
-    const CConditionList* list = m_driver.GetList();
-    const CCase* after = m_driver.GetCase();
-    if (!m_context.preCutCase || !after || !list) {
-        return kNotSet;
-    }
-    const CSpTopograph* before = m_context.preCutCase->GetActiveTopograph(*list);
-    const CSpTopograph* ground = after->GetActiveTopograph(*list);
-    return before && ground ? FindCutBand(*before, *ground).top : kNotSet;
+    const CConstructionData& construction = m_driver.construction;
+    return construction.preCutCase && construction.preCutHigh.IsValidPoint() ? construction.preCutHigh.y : kNotSet;
 }
 
 double CAncOptionTopDownCheckDlg::BandBottom() const {
-    const CConditionList* list = m_driver.GetList();
-    const CCase* after = m_driver.GetCase();
-    if (!m_context.preCutCase || !after || !list) {
-        return kNotSet;
-    }
-    const CSpTopograph* before = m_context.preCutCase->GetActiveTopograph(*list);
-    const CSpTopograph* ground = after->GetActiveTopograph(*list);
-    return before && ground ? FindCutBand(*before, *ground).bottom : kNotSet;
+    const CConstructionData& construction = m_driver.construction;
+    return construction.preCutCase && construction.preCutLow.IsValidPoint() ? construction.preCutLow.y : kNotSet;
 }
 
 int CAncOptionTopDownCheckDlg::AnchorColumns() const {
@@ -179,16 +171,18 @@ ResultTable CAncOptionTopDownCheckDlg::Table() const {
                    }
                    return cell;
                }});
-    const std::span<const CAnchor> anchors = m_driver.data.GetCalcList();
+    CShape heads;
+    m_driver.data.GetAnchorHeadList(heads);
+    heads.SortY(true);
     for (int k = 0; k < AnchorColumns(); ++k) {
-        table.Add({.heading = Format("No\n%d", k + 1), .cell = [&stages, anchors, k, bottom, top](int row) {
+        table.Add({.heading = Format("No\n%d", k + 1), .cell = [&stages, heads, k, bottom, top](int row) {
                        const CConstructionData::Stage& stage = stages[static_cast<size_t>(row)];
                        const bool installed =
                            k < stage.anchorCount &&
                            std::ranges::find(stage.excluded, static_cast<unsigned>(k)) == stage.excluded.end();
                        ResultCell cell = ShownCell(installed ? "●" : "", ui::HAlign::Center);
                        if (isvalids(stage.elevation) &&
-                           !IsAnchorColumnAvailable(anchors, k + 1, stage.elevation, bottom, top)) {
+                           !IsAnchorColumnAvailable(heads, k + 1, stage.elevation, bottom, top)) {
                            cell.background = kNotApplyingBack;
                        }
                        return cell;
@@ -329,7 +323,8 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
     const ui::MessageOptions refusal{.icon = ui::MessageIcon::Exclamation, .caption = "アンカー照査"};
     CAnchorArray all;
     const int anchors = m_driver.data.areas.GetFullAreaAnchor(all);
-    if (!m_context.preCutCase) {
+    const std::optional<CCase>& preCut = m_driver.construction.preCutCase;
+    if (!preCut) {
         ui::MessageBox("切土前ケースが未選択です。", refusal);
         return;
     }
@@ -360,7 +355,7 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});
-        done = m_context.list && PrepareTopDownStages(m_driver, *m_context.preCutCase, *m_context.list, &message) &&
+        done = m_context.list && PrepareTopDownStages(m_driver, *preCut, *m_context.list, &message) &&
                m_driver.CalcFsFix(&message);
     }
     if (!done && !message.empty()) {
@@ -419,7 +414,8 @@ void CAncOptionTopDownCheckDlg::OnPrint() {
     if (step < 0 || step >= static_cast<int>(m_driver.GetResults().size())) {
         return;
     }
-    PrintStep(m_driver, m_context, false, ui::CheckMode::TopDown);
+    PrintStep(m_driver, m_context, false, ui::CheckMode::TopDown, "安定計算報告書（" + GetWindowText() + "）",
+              ChosenRow("施工段階", m_sheet, step));
 }
 
 void CAncOptionTopDownCheckDlg::OnOK() {

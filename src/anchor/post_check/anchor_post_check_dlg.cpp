@@ -19,6 +19,12 @@
 
 namespace {
 
+/// The case before the cut that the top-down check names; null until one is chosen.
+const CCase* PreCutOf(const CAnchorDriver& driver) {
+    const std::optional<CCase>& preCut = driver.construction.preCutCase;
+    return preCut ? &*preCut : nullptr;
+}
+
 constexpr char kNoResult[] = "出力する結果がありません";
 
 /// The headings of the nine columns, with "(tf/m)" where the gravitational units show one.
@@ -327,14 +333,14 @@ void CAnchorPostCheckDlg::OnCadOut() {
 }
 
 bool CAnchorPostCheckDlg::CanAddCase() const {
-    return m_mode == PostCheckMode::TopDown && m_context.list && MakeTopDownStepCase(m_driver, m_context.preCutCase);
+    return m_mode == PostCheckMode::TopDown && m_context.list && MakeTopDownStepCase(m_driver, PreCutOf(m_driver));
 }
 
 void CAnchorPostCheckDlg::OnAddCase() {
     if (!CanAddCase()) {
         return;
     }
-    std::optional<TopDownStepCase> step = MakeTopDownStepCase(m_driver, m_context.preCutCase);
+    std::optional<TopDownStepCase> step = MakeTopDownStepCase(m_driver, PreCutOf(m_driver));
     const StudyContext context{.view = m_context.view, .list = m_context.list, .workingCase = &step->base};
     CCalcResArray registered;
     if (RegisterVariant(context, std::move(step->variant), AddCasePrompt(), registered)) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "anchor/checks/order_check_dlg.h"
+#include "anchor/checks/printing_check.h"
 #include "anchor/checks/repeat_check_dlg.h"
 #include "anchor/checks/top_down_check_dlg.h"
 #include "anchor/post_check/anchor_post_check_dlg.h"
@@ -11,8 +12,10 @@
 #include "anchor/workflow/anc_option_calc_cond_dlg.h"
 #include "anchor/workflow/anc_option_force_dlg.h"
 #include "anchor/workflow/anc_option_haiti_dlg.h"
+#include "anchor/workflow/anc_option_pre_cut_dlg.h"
 #include "anchor/workflow/anc_option_tendon_dlg.h"
 #include "anchor/workflow/anchor_link_import.h"
+#include "anchor/workflow/pre_cut_case.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/dialogs/wait_message_dlg.h"
 #include "platform/base/files.h"
@@ -29,7 +32,7 @@ constexpr int kRangeCount = 20;
 constexpr COLORREF kTendonFace = 0xF8FFE4;  // RGB(228, 255, 248)
 
 /// How the panel handles a step: which check it edits, whether it keeps a backup, and what its end does.
-enum class StepKind { CalcCond, Placement, Tendon, Force, ForceOrder, TopDownForce, NotBuilt };
+enum class StepKind { CalcCond, Placement, Tendon, Force, ForceOrder, PreCut, TopDownForce, NotBuilt };
 
 StepKind KindOf(int step) {
     switch (step) {
@@ -38,6 +41,7 @@ StepKind KindOf(int step) {
         case CAncOptionFlowDlg::kTendon: return StepKind::Tendon;
         case CAncOptionFlowDlg::kForce: return StepKind::Force;
         case CAncOptionFlowDlg::kForceOrder: return StepKind::ForceOrder;
+        case CAncOptionFlowDlg::kPreCut: return StepKind::PreCut;
         case CAncOptionFlowDlg::kTopDownForce: return StepKind::TopDownForce;
         default: return StepKind::NotBuilt;
     }
@@ -72,22 +76,22 @@ CAncOptionFlowDlg::CAncOptionFlowDlg(AncOptionContext context, AncOptionDrivers 
       m_d21(drivers.topDown) {
     for (int step = 0; step < kStepCount; ++step) {
         m_buttons[step] = std::make_unique<CRoundColorButton>(kCaptions[step]);
-        if (step > 0) {
-            m_buttons[step]->OnClick([this, step] {
-                if (step == kClose) {
-                    OnButtonClose();
-                } else if (step == kLinkImport) {
-                    OnButtonLinkImport();
-                } else if (step == kPostCheck) {
-                    OpenPostCheck();
-                } else if (step == kOrderCheck || step == kTopDownCheck) {
-                    OpenStagedCheck(step);
-                } else {
-                    OpenStep(step);
-                }
-            });
-        }
     }
+    const auto handle = [this](int step, void (CAncOptionFlowDlg::*handler)()) {
+        m_buttons[step]->OnClick([this, handler] { (this->*handler)(); });
+    };
+    handle(kCalcCond, &CAncOptionFlowDlg::OnButtonCalcCond);
+    handle(kHaiti, &CAncOptionFlowDlg::OnButtonHaiti);
+    handle(kTendon, &CAncOptionFlowDlg::OnButtonTendon);
+    handle(kForce, &CAncOptionFlowDlg::OnButtonForce);
+    handle(kPostCheck, &CAncOptionFlowDlg::OnButtonPostCheck);
+    handle(kForceOrder, &CAncOptionFlowDlg::OnButtonForceOrder);
+    handle(kOrderCheck, &CAncOptionFlowDlg::OnButtonOrderCheck);
+    handle(kPreCut, &CAncOptionFlowDlg::OnButtonPreCut);
+    handle(kTopDownForce, &CAncOptionFlowDlg::OnButtonTopDownForce);
+    handle(kTopDownCheck, &CAncOptionFlowDlg::OnButtonTopDownCheck);
+    handle(kLinkImport, &CAncOptionFlowDlg::OnButtonLinkImport);
+    handle(kClose, &CAncOptionFlowDlg::OnButtonClose);
     m_buttons[kLinkImport]->normalColors.background = kWhiteFace;
     m_buttons[kTendon]->normalColors.background = kTendonFace;
     const auto button = [this](int step) -> CRoundColorButton& { return *m_buttons[step]; };
@@ -151,6 +155,11 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
         driver->SetViewInfo(m_context.viewInfo);
         driver->SetWndPointer(m_context.view, nullptr);
         driver->SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase, m_context.repeatList);
+        if (!driver->searchKey) {
+            // A check that has never searched starts from the conditions of the case's search.
+            TakeArcCaseKeyToDriver(*driver);
+        }
+        PutDriverKeyToArcCase(*driver);
         if (driver->IsResultExistSomewhere()) {
             driver->RemakeContour(true);
         }
@@ -161,6 +170,10 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
         }
     }
     wait.DestroyWindow();
+}
+
+ReportContent CAncOptionFlowDlg::GetReportContent() const {
+    return PrintingCheck::Content().value_or(ReportContent{.title = GetWindowText()});
 }
 
 void CAncOptionFlowDlg::ForwardMousePoint(double x, double y) {
@@ -189,18 +202,21 @@ std::unique_ptr<CAncOptionStepDlg> CAncOptionFlowDlg::MakeStepDialog(int step) {
         case StepKind::Tendon: return std::make_unique<CAncOptionTendonDlg>(this, m_d19);
         case StepKind::Force: return std::make_unique<CAncOptionForceDlg>(this, m_d19, m_d19);
         case StepKind::ForceOrder: return std::make_unique<CAncOptionForceOrderDlg>(this, m_d20, m_d19);
+        case StepKind::PreCut:
+            return std::make_unique<CAncOptionPreCutDlg>(this, m_d21, m_context.results, m_context.cases);
         case StepKind::TopDownForce: return std::make_unique<CAncOptionForceDlg>(this, m_d21, m_d19);
         default: return nullptr;
     }
 }
 
 // The check after installation opens on the case's own slip surface, or over the circles of its search.
-void CAncOptionFlowDlg::OpenPostCheck() {
+void CAncOptionFlowDlg::OnButtonPostCheck() {
     if (m_sub || m_check) {
         return;
     }
     const AnchorCheckContext context{
         .view = m_context.view, .list = m_context.list, .stored = m_context.results, .panel = this};
+    PutDriverKeyToArcCase(m_d19);
     if (m_context.arcCase) {
         auto dialog = std::make_unique<CAncOptionRepeatCheckDlg>(m_d19, context, this);
         if (m_savedKey) {
@@ -226,6 +242,7 @@ void CAncOptionFlowDlg::OpenStagedCheck(int step) {
         return;
     }
     CAnchorDriver& driver = DriverOfStep(step);
+    PutDriverKeyToArcCase(driver);
     const AnchorCheckContext context{
         .view = m_context.view, .list = m_context.list, .stored = m_context.results, .panel = this};
     if (step == kOrderCheck) {
@@ -240,6 +257,9 @@ void CAncOptionFlowDlg::OpenStagedCheck(int step) {
         m_check = std::move(dialog);
     }
     DropStaleResults(driver);
+    if (step == kTopDownCheck) {
+        CheckPreCutCase();
+    }
     m_subStep = step;
     m_check->Create(this);
     InvalidateView();
@@ -271,18 +291,22 @@ void CAncOptionFlowDlg::CollectCheck() {
     const int step = std::exchange(m_subStep, 0);
     if (auto* circles = dynamic_cast<CAncOptionRepeatCheckDlg*>(dialog.get())) {
         m_rects[step] = circles->savedRect;
-        // The strength, crack and formula live in the search, which all three checks share: the other checks
-        // calculated under the earlier ones.
+        // The formula chosen in the check after installation is that of all three checks: the other two
+        // calculated under the earlier one.
         if (circles->IsRepeatCondChanged()) {
+            CopyCalcFormulaToDrivers(m_d19);
             ClearResults(20);
             ClearResults(21);
         }
+        TakeArcCaseKeyToDriver(m_d19);
     } else if (auto* order = dynamic_cast<CAncOptionOrderCheckDlg*>(dialog.get())) {
         m_rects[step] = order->savedRect;
         m_rects[kPostCheck] = order->detailRect;
+        TakeArcCaseKeyToDriver(m_d20);
     } else if (auto* topDown = dynamic_cast<CAncOptionTopDownCheckDlg*>(dialog.get())) {
         m_rects[step] = topDown->savedRect;
         m_rects[kPostCheck] = topDown->detailRect;
+        TakeArcCaseKeyToDriver(m_d21);
     }
     ui::DeleteLater(std::move(dialog));
 }
@@ -301,7 +325,13 @@ void CAncOptionFlowDlg::OpenStep(int step) {
         dialog->SetSavedRect(m_rects[step]);
     }
     dialog->OnReport([this](bool ok) { OnSubDialogEnd(ok); });
+    if (step == kPreCut) {
+        CheckPreCutCase();
+    }
     BackupDriver(driver);
+    if (step == kTopDownForce) {
+        CheckPreCutCase();
+    }
     m_sub = std::move(dialog);
     m_subStep = step;
     m_sub->Create(this);
@@ -360,6 +390,10 @@ void CAncOptionFlowDlg::CollectSubDialog(bool ok) {
                 break;
             }
             case StepKind::Tendon: CollectTendon(static_cast<CAncOptionTendonDlg&>(*dialog)); break;
+            case StepKind::PreCut:
+                NotifyChanged();
+                ClearResults(21);
+                break;
             case StepKind::Force:
             case StepKind::ForceOrder:
             case StepKind::TopDownForce:
@@ -424,6 +458,34 @@ void CAncOptionFlowDlg::ClearResults(int mode) {
             driver->data.SetActiveNum(-1);
             driver->construction.selectedStage = -1;
         }
+    }
+}
+
+void CAncOptionFlowDlg::PutDriverKeyToArcCase(CAnchorDriver& driver) {
+    CArcCase* arc = m_context.arcCase;
+    if (!arc || !driver.searchKey) {
+        return;
+    }
+    arc->SetKey(driver.searchKey->key);
+    arc->GetStrength() = driver.searchKey->strength;
+}
+
+void CAncOptionFlowDlg::TakeArcCaseKeyToDriver(CAnchorDriver& driver) {
+    if (const CArcCase* arc = m_context.arcCase) {
+        driver.searchKey.emplace().Copy(arc->GetKey(), arc->GetStrength());
+    }
+}
+
+void CAncOptionFlowDlg::CopyCalcFormulaToDrivers(const CAnchorDriver& source) {
+    const CArcCase* arc = source.GetArcCase();
+    if (!m_context.arcCase || !arc) {
+        return;
+    }
+    for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
+        if (!driver->searchKey) {
+            driver->searchKey.emplace().Copy(arc->GetKey(), arc->GetStrength());
+        }
+        driver->searchKey->SetCalcSikiToAnchor(arc->GetKey(), arc->GetStrength());
     }
 }
 
@@ -496,6 +558,41 @@ void CAncOptionFlowDlg::OnButtonLinkImport() {
     }
     InvalidateView();
     NotifyChanged();
+}
+
+void CAncOptionFlowDlg::CheckPreCutCase() {
+    CConstructionData& construction = m_d21.construction;
+    if (!construction.preCutCase) {
+        return;
+    }
+    if (IsPreCutCaseChanged()) {
+        construction.ClearPreCutCase();
+        ui::MessageBox(
+            CString("選択した時のケース情報から内容が変更されたため、設定した") + "切土前の" + "ケースをクリアします。",
+            {.icon = ui::MessageIcon::Information, .caption = "地形情報"});
+        m_d21.ClearData_Result();
+        NotifyChanged();
+    } else {
+        UpdatePreCutRange();
+    }
+    InvalidateView();
+}
+
+bool CAncOptionFlowDlg::IsPreCutCaseChanged() const {
+    const CConstructionData& construction = m_d21.construction;
+    const CCase* current = m_d21.GetCase();
+    const CConditionList* list = m_d21.GetList();
+    if (!construction.preCutCase || !current || !list) {
+        return false;
+    }
+    return ::IsPreCutCaseChanged(*construction.preCutCase, *current,
+                                 ListPreCutCandidates(*current, m_context.results, m_context.cases, *list), *list);
+}
+
+void CAncOptionFlowDlg::UpdatePreCutRange() {
+    if (const CCase* current = m_d21.GetCase(); current && m_d21.GetList()) {
+        StorePreCutEnds(m_d21.construction, *current, *m_d21.GetList(), false);
+    }
 }
 
 void CAncOptionFlowDlg::OnButtonClose() {

@@ -6,6 +6,7 @@
 
 #include "common/controls/round_color_button.h"
 #include "common/dialogs/modeless_dlg.h"
+#include "common/report_content.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 
@@ -41,7 +42,7 @@ struct AncOptionDrivers {
 /// The panel "アンカー照査 (オプション)": the steps of the anchor check of one case. It opens one step dialog at a
 /// time on the check of that step, keeps a backup of that check for Cancel, and when the step ends hands the shared
 /// input to the other checks and clears the results that the edit made stale.
-class CAncOptionFlowDlg : public CModelessDlg {
+class CAncOptionFlowDlg : public CModelessDlg, public ReportSource {
 public:
     /// What a step dialog that reports by message sends to the panel when it ends: wParam 1 for OK, 2 for Cancel.
     static constexpr unsigned kStepEndedMessage = 0x0400 + 70;
@@ -76,6 +77,9 @@ public:
 
     void ForwardMousePoint(double x, double y) override;
 
+    /// What the check that asks the host to print offers; the panel prints nothing of its own.
+    ReportContent GetReportContent() const override;
+
     /// Ends the open step, if any, as OK or Cancel do.
     void CollectSubDialog(bool ok);
     /// Brings back the search conditions that setup set aside, once, whichever way the panel closes.
@@ -92,6 +96,21 @@ public:
     /// For the changes of the result-clearing rules: -1 all checks, else 19, 20 or 21.
     void ClearResults(int mode);
 
+    /// Each check keeps its own search conditions. While a check is worked on, the case's search holds them, since the
+    /// condition dialogs edit the search; a check without conditions of its own leaves the search as it is.
+    void PutDriverKeyToArcCase(CAnchorDriver& driver);
+    /// Takes the conditions that the search holds now as the check's own.
+    void TakeArcCaseKeyToDriver(CAnchorDriver& driver);
+    /// The formula, pore water, Pr form and strength of the search that `source` worked on, for all three checks.
+    void CopyCalcFormulaToDrivers(const CAnchorDriver& source);
+
+    /// Drops the top-down check's case before the cut, with a message and its results, when the document no longer
+    /// holds that case as it was chosen; else finds the ends of its cut anew.
+    void CheckPreCutCase();
+    bool IsPreCutCaseChanged() const;
+    /// The top and the bottom of the cut between the current case's ground and that of the case before the cut.
+    void UpdatePreCutRange();
+
 protected:
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
 
@@ -101,7 +120,16 @@ private:
     void OnInitDialog() override;
 
     void OpenStep(int step);
-    void OpenPostCheck();
+    void OnButtonCalcCond() { OpenStep(kCalcCond); }
+    void OnButtonHaiti() { OpenStep(kHaiti); }
+    void OnButtonTendon() { OpenStep(kTendon); }
+    void OnButtonForce() { OpenStep(kForce); }
+    void OnButtonPostCheck();
+    void OnButtonForceOrder() { OpenStep(kForceOrder); }
+    void OnButtonOrderCheck() { OpenStagedCheck(kOrderCheck); }
+    void OnButtonPreCut() { OpenStep(kPreCut); }
+    void OnButtonTopDownForce() { OpenStep(kTopDownForce); }
+    void OnButtonTopDownCheck() { OpenStagedCheck(kTopDownCheck); }
     /// Steps 7 and 10: the check by installation order or by top-down construction.
     void OpenStagedCheck(int step);
     /// Clears the results of a check whose conditions are no longer those of its last calculation.

@@ -33,10 +33,11 @@ Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat 
     CTaisakukou& hub = document.Hub();
     const ReportSource* source = hub.GetReportSource();
     ReportContent content = source ? source->GetReportContent() : ReportContent{.title = workingCase.GetCaseName()};
+    const CCase& reported = content.reportedCase ? *content.reportedCase : workingCase;
     Report report{
         .title = std::move(content.title),
-        .conditions = CaseConditionTables(document.Conditions(), workingCase),
-        .figures = {SectionFigure(SectionCaption(content), document, workingCase)},
+        .conditions = CaseConditionTables(document.Conditions(), reported),
+        .figures = {SectionFigure(SectionCaption(content), document, reported)},
         .results = std::move(content.tables),
     };
     for (ReportDrawing& drawing : content.drawings) {

@@ -155,6 +155,13 @@ void SectionView::OnCadOutput(const CadAddition* addition) {
     ExportDrawing(*m_document, addition ? addition->SectionCase() : *m_case, m_view, addition);
 }
 
+void SectionView::OnCheckDetailsPrint(ui::CheckMode /*mode*/, bool /*fromStepDialog*/) {
+    // The check that asks offers its content through the open panel, for the result of the mode it calculates.
+    if (m_document && m_case) {
+        ExportReport(*m_document, *m_case, ReportFormat::Pdf);
+    }
+}
+
 void SectionView::OnAnchorPanelClose() {
     m_document->Hub().DestroyModelessDialog(CountermeasureKind::AnchorWorkflow);
 }

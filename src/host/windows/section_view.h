@@ -43,6 +43,7 @@ protected:
 
     void OnReport(CCase& workingCase, ui::ReportOutput output) override;
     void OnCadOutput(const CadAddition* addition) override;
+    void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override;
     void OnAnchorPanelClose() override;
     void OnGeotextilePanelClose() override;
 

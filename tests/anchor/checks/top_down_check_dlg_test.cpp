@@ -11,6 +11,7 @@
 #include "common/hub_link.h"
 #include "platform/base/angle.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
@@ -71,9 +72,13 @@ struct TopDownCheck : AnchoredWedge {
         const Slope other({{kBefore}}, side);
         const int index = slope.list.Add(*other.analysisCase.GetActiveTopograph(other.list));
         before.SetActive(ShapeKind::Topograph, index);
+        // Chosen as the panel's step does: the cut runs from the toe at 0 m to the top at 10 m.
+        driver.construction.preCutCase = before;
+        driver.construction.preCutHigh = slope.On({10, 10});
+        driver.construction.preCutLow = slope.On({0, 0});
     }
 
-    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list, .preCutCase = &before}; }
+    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list}; }
 
     CCase before;
     CAnchorDriver reference;
@@ -148,10 +153,9 @@ TEST(TopDownCheck, EachStepHasItsCutVolumeAnchorsAndFs) {
 
 TEST(TopDownCheck, RefusesWithoutTheGroundBeforeTheCutAndClearsStaleResults) {
     TopDownCheck check;
-    AnchorCheckContext context = check.Context();
-    context.preCutCase = nullptr;
+    const std::optional<CCase> chosen = std::exchange(check.driver.construction.preCutCase, std::nullopt);
     check.driver.construction.stages = {{.elevation = 0, .anchorCount = 3}};
-    CAncOptionTopDownCheckDlg refusing(check.driver, check.reference, context, nullptr);
+    CAncOptionTopDownCheckDlg refusing(check.driver, check.reference, check.Context(), nullptr);
     refusing.Create();
     Window(refusing).Type("計画安全率 p.Fs =", 1.2);
     ExpectMessage("切土前ケースが未選択です。");
@@ -159,6 +163,7 @@ TEST(TopDownCheck, RefusesWithoutTheGroundBeforeTheCutAndClearsStaleResults) {
     EXPECT_FALSE(check.driver.IsResultExistSomewhere());
     refusing.DestroyWindow();
 
+    check.driver.construction.preCutCase = chosen;
     CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
     dialog.Create();
     Window w(dialog);
@@ -254,6 +259,31 @@ TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
     w.Click("OK");
     EXPECT_EQ(receiver.reports, (std::vector<WPARAM>{2, 1}));
     EXPECT_EQ(dialog.GetSteps().front().elevation, 7.123);
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test
+namespace test {
+namespace {
+
+// Ten anchors make fourteen columns: the window opens wide enough for all of them, and does not widen only later.
+TEST(TopDownCheck, OpensWideEnoughForEveryAnchorColumn) {
+    TopDownCheck check;
+    check.driver.data.areas.GetAt(0)->count = 10;
+    check.driver.data.areas.GetAt(0)->spacing = 1;
+    check.driver.data.DataConstruct(-1);
+    for (int i = 0; i < 5; ++i) {
+        check.driver.construction.stages.push_back({.elevation = 5.0 - i, .anchorCount = 2 * i});
+    }
+    CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    EXPECT_EQ(SheetDriver(w, "安全率Fs").Headings().size(), 14u);
+    const double opened = dialog.GetWindowRect().Width();
+    DoEventsVC();
+    EXPECT_EQ(dialog.GetWindowRect().Width(), opened);
+    EXPECT_GT(opened, 900);
     dialog.DestroyWindow();
 }
 

@@ -191,13 +191,12 @@ struct TopDownStep : PostCheck {
     }
 
     bool Calculate() {
+        driver.construction.preCutCase = before;
         driver.data.SetCalcArrayAnchorHaiti();
         return PrepareTopDownStages(driver, before, slope.list, nullptr) && driver.CalcFsFix();
     }
 
-    AnchorCheckContext Context() {
-        return {.view = &view, .list = &slope.list, .stored = &stored, .preCutCase = &before};
-    }
+    AnchorCheckContext Context() { return {.view = &view, .list = &slope.list, .stored = &stored}; }
 
     CCase before;
     CCalcResArray stored;

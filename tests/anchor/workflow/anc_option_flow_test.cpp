@@ -193,6 +193,13 @@ TEST(AncOptionFlow, DamagedRecordsOfTheChecksAreRefusedOrUsable) {
     }
     Driver(host, 19).SetVornelData(&host.Case("現況"), &host.Conditions());
     ASSERT_TRUE(Driver(host, 19).CalcFsFix());
+    // The top-down check with its case before the cut and its own search conditions.
+    CConstructionData& construction = Driver(host, 21).construction;
+    construction.preCutCase = host.Case("現況");
+    construction.preCutHigh = {60, 120};
+    construction.preCutLow = {44, 112};
+    construction.useWaterOfCurrent = 0;
+    Driver(host, 21).searchKey.emplace();
     const std::string bytes = StoreDocument(host.Doc());
     std::size_t drivers = 0;
     for (int mode : {19, 20, 21}) {
@@ -251,15 +258,7 @@ TEST(AncOptionFlow, TheCheckAfterInstallationOpensOnTheSlipSurfaceAndEndsTheStep
 // three, the first and the last agreeing with the check after installation without and with all of them.
 TEST(AncOptionFlow, TheCheckByInstallationOrderGivesARowPerAnchorAndOneBefore) {
     Journey host;
-    // At 30° the main slip surface lies some 15.6 m (lowest anchor) to 17.6 m (highest) down the anchors: a free
-    // length of 20 m crosses it with every anchor.
-    for (int mode : {19, 20, 21}) {
-        LayAnchors(Driver(host, mode).data);
-        for (CAnchor& anchor : Driver(host, mode).data.areas.GetAt(0)->anchors) {
-            anchor.lengthFree = 20.0;
-        }
-    }
-    Window panel = OpenPanel(host, false);
+    Window panel = OpenPanel(host);
     panel.Click("アンカー力/\n打設順番");
     Window force = FindWindow("アンカー力");
     force.Click("下段から上段へ");
@@ -308,6 +307,41 @@ TEST(AncOptionFlow, TheTopDownCheckOpensFromThePanelAndNeedsTheGroundBeforeTheCu
     check.Click("閉じる");
     EXPECT_FALSE(IsWindowOpen("逆巻き施工による照査"));
     EXPECT_TRUE(panel.IsEnabled({"照査", 0}));
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Each check keeps its own search conditions: the search holds those of the check that is open, an edit there stays
+// with that check, and the user's own conditions come back when the panel closes.
+TEST(AncOptionFlow, EachCheckKeepsItsOwnSearchConditions) {
+    Journey host("acads_1a");
+    CArcCase& arc = *host.Doc().Searches().FindOrAdd(host.Case("search-bishop"));
+    host.Ask(CountermeasureKind::AnchorWorkflow, "search-bishop");
+    Window panel = FindWindow(kPanel);
+    for (int mode : {19, 20, 21}) {
+        ASSERT_TRUE(Driver(host, mode).searchKey) << mode;
+        EXPECT_EQ(Driver(host, mode).searchKey->key, arc.GetKey()) << mode;
+    }
+    const ArcLimit limit{.enabled = true, .lower = 10, .upper = 20};
+    panel.Click({"照査", 0});
+    arc.GetKey().limits[0] = limit;  // as the arc-limit dialog of the check by installation order does
+    FindWindow("打設順序による照査").Click("閉じる");
+    EXPECT_EQ(Driver(host, 20).searchKey->key.limits[0], limit);
+    EXPECT_FALSE(Driver(host, 19).searchKey->key.limits[0].enabled);
+    EXPECT_FALSE(Driver(host, 21).searchKey->key.limits[0].enabled);
+
+    panel.Click({"照査", 1});
+    EXPECT_FALSE(arc.GetKey().limits[0].enabled) << "the search holds the top-down check's conditions";
+    FindWindow("逆巻き施工による照査").Click("閉じる");
+    panel.Click({"照査", 0});
+    EXPECT_EQ(arc.GetKey().limits[0], limit);
+    FindWindow("打設順序による照査").Click("閉じる");
+    panel.Click("閉じる");
+    EXPECT_FALSE(arc.GetKey().limits[0].enabled);
 }
 
 }  // namespace

@@ -94,8 +94,9 @@ TEST(AncOptionForceOrder, TypedOrdersExchangeAndTheClipboardHasThem) {
     const std::string text = GetClipboardText();
     EXPECT_THAT(text, testing::StartsWith("No. \t 使用 \t のり面範囲"));
     EXPECT_THAT(text, testing::HasSubstr("アンカー力T(kN/本) \t 打設順番 \n"));
-    // The first anchor stands 2 m above the foot (44, 112) of a face that rises 7 m over 18 m: x = 44 + 2·18/7.
-    EXPECT_THAT(text, testing::HasSubstr("\n1\t○\t範囲 1\t下端\t2.000\t-\t49.143\t114.000\t13.000\t2.000\t30.000\t\t\t"
+    // The first anchor stands 2 m above the foot (44, 112) of a face that rises 7 m over 18 m: x = 44 + 2·18/7; its
+    // length is Lf 20 m + La 5 m.
+    EXPECT_THAT(text, testing::HasSubstr("\n1\t○\t範囲 1\t下端\t2.000\t-\t49.143\t114.000\t25.000\t2.000\t30.000\t\t\t"
                                          "直接入力\t200.000\t3\n"));
     // Emptied with the Delete key, orders are gone; emptied by typing, the old number comes back.
     sheet.Select({kOrderCol, 1, kOrderCol, 2});

@@ -14,9 +14,10 @@ inline CAnchorDriver& Driver(Journey& host, int mode) {
     return WorkflowDriver(host.Hub(), static_cast<CountermeasureKind>(mode));
 }
 
-/// Three anchors 2 m, 5 m and 8 m above the foot of the landslide's face between (44, 112) and (84, 126): Lf 8 m,
+/// Three anchors 2 m, 5 m and 8 m above the foot of the landslide's face between (44, 112) and (84, 126): Lf 20 m,
 /// La 5 m, 2 m apart, 30° below the horizontal, each with 200 kN entered; tanφ from the slip surface; installed from
-/// the reference point up.
+/// the reference point up. At 30° the main slip surface lies some 15.6 m (lowest anchor) to 17.6 m (highest) down the
+/// anchors, so that every anchor crosses it and acts.
 inline void LayAnchors(CAnchorData& data) {
     CAnchorHaitiArea range;
     range.slope = {{84, 126}, {62, 119}, {44, 112}};
@@ -30,7 +31,7 @@ inline void LayAnchors(CAnchorData& data) {
     data.areas = {};
     data.frictionFromSlip = 1;
     data.areas.Add(range);
-    data.model.lengthFree = 8.0;
+    data.model.lengthFree = 20.0;
     data.model.lengthBody = 5.0;
     data.model.a = 2.0;
     data.model.theta = 30.0;

@@ -9,6 +9,7 @@
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/file/xml_node.h"
 #include "platform/input/model/over_load.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/stratum.h"
 #include "platform/input/shapes/topograph.h"
@@ -161,6 +162,14 @@ void CAnchorData::Copy(const CAnchorData& source) {
 
 CAnchorStepInfo* CAnchorData::GetAtStep(int index) {
     return index < 0 || index >= GetSizeStep() ? nullptr : &m_steps[static_cast<std::size_t>(index)];
+}
+
+void CAnchorData::GetAnchorHeadList(CShape& heads) const {
+    std::vector<CDPoint> points;
+    for (const CAnchor& anchor : m_calc) {
+        points.push_back(anchor.head);
+    }
+    heads.SetPoints(std::move(points));
 }
 
 CAnchor* CAnchorData::GetArrayAnchor(int index) {

@@ -10,6 +10,7 @@ class CCase;
 class CConditionList;
 class CDC;
 class CGrpSave;
+class CShape;
 class CShapeArray;
 class CSpSlideFace;
 class CSpTopograph;
@@ -67,6 +68,8 @@ public:
     CAnchor* GetArrayAnchor(int index);
     const CAnchor* GetArrayAnchor(int index) const;
     std::span<const CAnchor> GetCalcList() const { return m_calc; }
+    /// The heads of the anchors of the calculation list, in its order.
+    void GetAnchorHeadList(CShape& heads) const;
 
     static CString GetTextKakudo(int code);
     static CString GetTextYokusi(int code);

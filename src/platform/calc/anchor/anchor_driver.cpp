@@ -12,6 +12,7 @@
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/shapes/water_level.h"
 
 namespace {
 
@@ -160,6 +161,16 @@ void CConstructionData::Serialize(CArchive& ar) {
     if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
         ar.ExchangeCode(slipChoice, 0, 2);
     }
+    if (QuillonGetDocVer() >= kFirstVersionWithPreCutCase) {
+        ar.ExchangeCode(useWaterOfCurrent, 0, 1);
+        ar.Exchange(preCutCase, preCutHigh, preCutLow);
+        if (!preCutCase) {
+            ResetPreCutRange();
+        }
+    } else if (ar.IsLoading()) {
+        useWaterOfCurrent = 1;
+        ClearPreCutCase();
+    }
 }
 
 void CArcAnchorResult::Serialize(CArchive& ar) {
@@ -267,6 +278,7 @@ void CAnchorDriver::Copy(const CAnchorDriver& source) {
     currentResult = source.currentResult;
     m_lastFixCondition = source.m_lastFixCondition;
     lastArcCondition = source.lastArcCondition;
+    searchKey = source.searchKey;
     m_lastArcCase = source.m_lastArcCase;
 }
 
@@ -559,8 +571,31 @@ bool CAnchorDriver::CalcFsFixModeManual(int stage, CArcAnchorResult* into) {
 CArcAnchorResult CAnchorDriver::CalcFixStep(const StepPlan& plan, int step, CCalcBase& method) {
     const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
     CArcAnchorResult result{.step = step, .anchorsInForce = plan.after, .elevation = plan.elevation};
+    // A check by top-down construction takes the water level and the loads of the case before the cut where the user
+    // chose them.
+    const CCase* sliced = m_case;
+    std::optional<CCase> withPreCutLoads;
+    const CSpWaterLevel* water = nullptr;
+    const CSpWaterLevel dry;
+    if (m_mode == AnchorCalcMode::TopDown && construction.preCutCase) {
+        const CCase& preCut = *construction.preCutCase;
+        if (construction.useLoadsOfCurrent == 0) {
+            withPreCutLoads = *m_case;
+            withPreCutLoads->SetInActiveAll(ShapeKind::OverLoad);
+            for (int i = 0; i < m_list->GetShapeCount(ShapeKind::OverLoad); ++i) {
+                if (preCut.IsActive(ShapeKind::OverLoad, i)) {
+                    withPreCutLoads->SetActive(ShapeKind::OverLoad, i);
+                }
+            }
+            sliced = &*withPreCutLoads;
+        }
+        if (construction.useWaterOfCurrent == 0) {
+            const CSpWaterLevel* before = preCut.GetActiveWaterLevel(*m_list);
+            water = before ? before : &dry;
+        }
+    }
     CSliceList slices;
-    if (slices.SetSliceArray(*m_list, *m_case, plan.strata, nullptr, plan.slipSurface) != CalcFault::None) {
+    if (slices.SetSliceArray(*m_list, *sliced, plan.strata, water, plan.slipSurface) != CalcFault::None) {
         return result;
     }
     std::shared_ptr<const CaseSection> section;
@@ -644,6 +679,12 @@ std::uint32_t CAnchorDriver::FixConditionKey() const {
     CArchive ar = CArchive::ForStoring();
     settings.Serialize(ar);
     construction.stages.empty() ? ar.Store(0) : ar.Store(static_cast<int>(construction.stages.size()));
+    if (m_mode == AnchorCalcMode::TopDown) {
+        ar.Store(construction.preCutCase ? construction.preCutCase->GetCaseName() : CString());
+        ar.Store(construction.useSlipOfCurrent);
+        ar.Store(construction.useWaterOfCurrent);
+        ar.Store(construction.useLoadsOfCurrent);
+    }
     if (m_case) {
         ar.Store(static_cast<int>(m_case->GetSikiSelect()));
         ar.Store(static_cast<int>(m_case->GetQuake()));
@@ -685,6 +726,11 @@ void CAnchorDriver::Serialize(CArchive& ar) {
         ar.Require(m_children.size() == m_meshes.size(), "探索結果の子の数が一致しません");
     } else {
         m_children.assign(m_meshes.size(), std::nullopt);
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithPreCutCase) {
+        ar.Exchange(searchKey);
+    } else if (ar.IsLoading()) {
+        searchKey.reset();
     }
     m_serial.clear();
     m_serialStep = -1;

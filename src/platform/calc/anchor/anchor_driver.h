@@ -12,6 +12,7 @@
 #include "platform/calc/search/rep_mesh.h"
 #include "platform/calc/search/repeate_key.h"
 #include "platform/calc/search/search_control.h"
+#include "platform/input/model/case.h"
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/slide_face.h"
@@ -53,6 +54,21 @@ public:
     /// Which piece of a slip surface that a cut divides a stage keeps: 0 the least Fs, 1 the uppermost, 2 the lowest.
     int slipChoice = 0;
     int useLoadsOfCurrent = 1;
+    int useWaterOfCurrent = 1;  ///< 1 the current case's water level, 0 the pre-cut case's
+
+    /// The stored case whose ground stood before the cut, as it was when the user chose it; none until chosen.
+    std::optional<CCase> preCutCase;
+    /// The highest and the lowest of the points where the ground before the cut and the ground after it part: the top
+    /// and the bottom of the cut. Not set without a pre-cut case, or when the two grounds do not make a cut.
+    CDPoint preCutHigh;
+    CDPoint preCutLow;
+    /// Forgets the ends of the cut.
+    void ResetPreCutRange() { preCutHigh = preCutLow = CDPoint(); }
+    /// Forgets the pre-cut case and the ends of its cut.
+    void ClearPreCutCase() {
+        preCutCase.reset();
+        ResetPreCutRange();
+    }
 
     /// False with a message when the check cannot run: no stage, a stage without its level, levels that do not
     /// fall from stage to stage, or no anchor.
@@ -212,6 +228,9 @@ public:
     void SetLastArcCondition(const CRepeateKeyVer6& key, const CRepWeakCrackKey& crack);
     /// The conditions that SetLastArcCondition recorded; Init forgets them.
     CLastArcCondition lastArcCondition;
+    /// The check's own search conditions, which its search takes while it is the one worked on; none until the check
+    /// first takes those of a search.
+    std::optional<CRepeateKeyVer6> searchKey;
 
     void Serialize(CArchive& ar);
 

@@ -164,6 +164,15 @@ void CShape::SortX(bool descending) {
     SetPoints(Sorted(m_points, [descending](const CDPoint& point) { return descending ? -point.x : point.x; }));
 }
 
+void CShape::SortY(bool descending) {
+    SetPoints(Sorted(m_points, [descending](const CDPoint& point) { return descending ? -point.y : point.y; }));
+}
+
+int CShape::FindJustPoint(const CDPoint& point) const {
+    const auto found = std::ranges::find(m_points, point);
+    return found == m_points.end() ? -1 : static_cast<int>(found - m_points.begin());
+}
+
 void CShape::DelSamePoint(double tolerance) {
     for (int i = 1; i < GetSize();) {
         if (Hypot(GetAt(i - 1), GetAt(i)) < tolerance) {

@@ -90,6 +90,8 @@ public:
     /// Orders the points by their distance from `reference`, those that are not set last.
     void Sort(const CDPoint& reference);
     void SortX(bool descending = false);
+    /// By elevation; points of one elevation keep their order.
+    void SortY(bool descending = false);
 
     /// Removes each point that is closer than `tolerance` to the point kept before it.
     void DelSamePoint(double tolerance = kSamePointDistance);
@@ -166,6 +168,8 @@ public:
     /// The nearest point on the line, and the nearest vertex.
     std::optional<NearPoint> GetOnlineNear(const CDPoint& point) const;
     std::optional<NearPoint> FindNearPoint(const CDPoint& point) const;
+    /// The index of the first vertex that is `point` itself (CDPoint equality); -1 when there is none.
+    int FindJustPoint(const CDPoint& point) const;
     bool IsOnLine(const CDPoint& point, double tolerance = kOnLineDistance) const;
 
     // Two lines compared

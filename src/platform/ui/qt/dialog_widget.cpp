@@ -142,8 +142,12 @@ void DialogWidget::LayOut() {
     }
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     const std::vector<QWidget*> widgets = Descendants(*this);
+    // What the controls were given since the last layout, such as the columns of a sheet, counts at once: the
+    // layouts forget the sizes that they had kept.
     std::for_each(widgets.rbegin(), widgets.rend(), [](QWidget* widget) {
+        widget->updateGeometry();
         if (widget->layout() != nullptr) {
+            widget->layout()->invalidate();
             widget->layout()->activate();
         }
     });

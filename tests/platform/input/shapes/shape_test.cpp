@@ -214,5 +214,16 @@ TEST(Polygon, FindsSelfCrossingsButAllowsTheSeamToAHole) {
     EXPECT_DOUBLE_EQ(frame.GetOverlapArea(CPolygon({{3, 0}, {3, 6}, {9, 6}, {9, 0}})), 16);
 }
 
+// Points of one elevation keep their order, so that lists sorted alike stay paired; only a vertex itself is found.
+TEST(Shape, SortYKeepsTiesInOrderAndFindJustPointTakesOnlyAVertex) {
+    CShape heads({{0, 1}, {1, 3}, {2, 1}, {3, 2}});
+    heads.SortY(true);
+    EXPECT_EQ(heads.GetPoints(), (std::vector<CDPoint>{{1, 3}, {3, 2}, {0, 1}, {2, 1}}));
+    heads.SortY();
+    EXPECT_EQ(heads.GetPoints(), (std::vector<CDPoint>{{0, 1}, {2, 1}, {3, 2}, {1, 3}}));
+    EXPECT_EQ(heads.FindJustPoint({3, 2}), 2);
+    EXPECT_EQ(heads.FindJustPoint({2.5, 1.5}), -1);  // on the line, not a vertex
+}
+
 }  // namespace
 }  // namespace test

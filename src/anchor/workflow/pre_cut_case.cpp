@@ -1,0 +1,139 @@
+#include "anchor/workflow/pre_cut_case.h"
+
+#include "common/shape_names.h"
+#include "earthwork/planned_line/study/case_relation.h"
+#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/calc/calc_res_array.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/case_array.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/water_level.h"
+
+namespace {
+
+constexpr double kEndTolerance = 1e-6;
+
+CString NameOrNone(const CShape* shape, const char* none) {
+    return shape ? CString(shape->GetName()) : CString(none);
+}
+
+}  // namespace
+
+PreCutEnds FindPreCutEnds(const CShape& after, const CShape& before, bool checked) {
+    const LineStretch ofAfter = after.GetShapeNotOverlapRange(before);
+    const LineStretch ofBefore = before.GetShapeNotOverlapRange(after);
+    PreCutEnds ends;
+    for (const CDPoint& point : {ofAfter.left, ofBefore.left, ofAfter.right, ofBefore.right}) {
+        if (!point.IsValidPoint()) {
+            continue;
+        }
+        if (!ends.high.IsValidPoint() || point.y > ends.high.y) {
+            ends.high = point;
+        }
+        if (!ends.low.IsValidPoint() || point.y < ends.low.y) {
+            ends.low = point;
+        }
+    }
+    if (!checked || !ends.high.IsValidPoint()) {
+        return ends;
+    }
+    const bool meetsLeft = ofAfter.left == ofBefore.left;
+    const bool meetsRight = ofAfter.right == ofBefore.right;
+    if (meetsLeft && meetsRight) {
+        return ends;
+    }
+    // Where the two lines do not come together, the ground before the cut must run out there.
+    const std::optional<ValueRange> range = before.GetShapeRange();
+    if (!range || (!meetsLeft && ofBefore.left.x - kEndTolerance > range->low) ||
+        (!meetsRight && ofBefore.right.x + kEndTolerance < range->high)) {
+        return {};
+    }
+    return ends;
+}
+
+void StorePreCutEnds(CConstructionData& construction, const CCase& current, const CConditionList& list, bool checked) {
+    construction.ResetPreCutRange();
+    if (construction.preCutCase) {
+        const PreCutEnds ends =
+            FindPreCutEnds(GroundOf(current, list), GroundOf(*construction.preCutCase, list), checked);
+        construction.preCutHigh = ends.high;
+        construction.preCutLow = ends.low;
+    }
+}
+
+bool IsValidPreCutPair(const CShape& after, const CShape& before) {
+    const PreCutEnds ends = FindPreCutEnds(after, before, true);
+    return ends.high.IsValidPoint() && ends.low.IsValidPoint();
+}
+
+bool IsCalculatedAlike(const CCase& a, const CCase& b, const CConditionList& list) {
+    if (a.GetSikiSelect() != b.GetSikiSelect() || a.GetCFID(list) != b.GetCFID(list)) {
+        return false;
+    }
+    switch (a.GetSikiSelect()) {
+        case Formula::Reservoir: return a.reservoir.method == b.reservoir.method;
+        case Formula::Janbu: return a.janbuVariant == b.janbuVariant;
+        case Formula::ShinJanbu: return a.shinJanbuVariant == b.shinJanbuVariant;
+        default: return true;
+    }
+}
+
+std::vector<const CCase*> ListPreCutCandidates(const CCase& current, const CCalcResArray* results,
+                                               const CCaseArray* cases, const CConditionList& list) {
+    std::vector<const CCase*> listed;
+    if (current.IsRepeatCaseSetting()) {
+        if (cases) {
+            for (const CCase& other : *cases) {
+                if (other.GetSikiSelect() != Formula::Reservoir && other.GetCaseName() != current.GetCaseName()) {
+                    listed.push_back(&other);
+                }
+            }
+        }
+    } else if (results) {
+        for (int i = 0; i < results->GetSize(); ++i) {
+            const CCase& stored = results->GetAt(i);
+            if (stored.GetCaseName() != current.GetCaseName() && IsCalculatedAlike(stored, current, list)) {
+                listed.push_back(&stored);
+            }
+        }
+    }
+    return listed;
+}
+
+bool IsPreCutSelectable(const CCase& current, const CCase& candidate, const CConditionList& list) {
+    const CShape& after = GroundOf(current, list);
+    const CShape& before = GroundOf(candidate, list);
+    return after.IsShapeInclusiveRelation(before, TerrainChange::Cut) && IsValidPreCutPair(after, before) &&
+           current.IsCaseRelationShip(candidate, list, TerrainChange::Cut);
+}
+
+bool IsPreCutCaseChanged(const CCase& preCut, const CCase& current, const std::vector<const CCase*>& candidates,
+                         const CConditionList& list) {
+    const CCase* match = nullptr;
+    for (const CCase* candidate : candidates) {
+        if (candidate->GetCaseName() != current.GetCaseName() && candidate->GetCaseName() == preCut.GetCaseName() &&
+            IsCalculatedAlike(*candidate, preCut, list)) {
+            match = candidate;
+            break;
+        }
+    }
+    if (!match) {
+        return true;
+    }
+    if (GroundOf(*match, list).GetName() != GroundOf(preCut, list).GetName()) {
+        return true;
+    }
+    const CSpSlideFace* slip = match->GetActiveSlideFace(list);
+    const CSpSlideFace* slipBefore = preCut.GetActiveSlideFace(list);
+    if (!current.IsRepeatCaseSetting() && !slipBefore) {
+        return true;
+    }
+    if (slip && slipBefore && slip->GetName() != slipBefore->GetName()) {
+        return true;
+    }
+    if (NameOrNone(match->GetActiveWaterLevel(list), kNoWaterName) !=
+        NameOrNone(preCut.GetActiveWaterLevel(list), kNoWaterName)) {
+        return true;
+    }
+    return match->GetActiveKaju(list) != preCut.GetActiveKaju(list);
+}
