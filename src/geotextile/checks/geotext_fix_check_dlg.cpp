@@ -83,8 +83,10 @@ std::vector<DetailValue> DetailValues() {
         {"敷設長\nLi (m)", &LayerRow::li, 2, false},
         {"定着長\nLei (m)", &LayerRow::lei, 3, true},
         {"定着部\n鉛直力\nσvi\n" + stress, &LayerRow::sigmaV, 3, true, UnitKind::Cohesion},
-        {"内部摩擦角\nφ(°)", &LayerRow::phi, angle, false},
-        {"粘着力\nC " + stress, &LayerRow::c, CUnitFilter::ValidDigit(UnitKind::Cohesion), false, UnitKind::Cohesion},
+        // The fill's friction against the geotextile: its angle and its cohesion.
+        {"盛土材料\n内部摩擦角\nφ(°)", &LayerRow::phi, angle, false},
+        {"ジオテキ摩擦抵抗\n粘着力\nC " + stress, &LayerRow::c, CUnitFilter::ValidDigit(UnitKind::Cohesion), false,
+         UnitKind::Cohesion},
         {"引抜\n抵抗力\nTp" + force, &LayerRow::tp, 3, true, UnitKind::RestrainingForce},
         {"設計\n引張強さ\nTA" + force, &LayerRow::ta, 1, false, UnitKind::RestrainingForce},
         {"引張強さ\nTavail" + force, &LayerRow::tAvail, 3, true, UnitKind::RestrainingForce},
@@ -594,8 +596,11 @@ void CGeotextDetailDlg::OnInitDialog() {
 void CGeotextDetailDlg::Fill() {
     m_rows = Rows(m_driver, m_condition.GetValue() == 1, m_sum);
     m_table.ShowRecords();
-    m_total.SetWindowText("合計  " + FormatFixed(CUnitFilter::ToShown(m_sum, UnitKind::RestrainingForce), 2) + " " +
-                          CUnitFilter::UnitCaption(UnitKind::RestrainingForce));
+    // Formula code 1 sums no restraint effect, so the table shows no total for it, as the clipboard does.
+    m_total.SetWindowText(m_driver.data.effect == 1
+                              ? CString("合計  -")
+                              : "合計  " + FormatFixed(CUnitFilter::ToShown(m_sum, UnitKind::RestrainingForce), 2) +
+                                    " " + CUnitFilter::UnitCaption(UnitKind::RestrainingForce));
 }
 
 CString CGeotextDetailDlg::GetClipboardText() const {

@@ -237,6 +237,8 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
         }
         EXPECT_EQ(layers.Text(5, 1), "8.000");
         EXPECT_EQ(layers.Text(6, 2), "36.000");
+        EXPECT_EQ(layers.Text("盛土材料\n内部摩擦角\nφ(°)", 2), "30.0000");
+        EXPECT_EQ(layers.Text("ジオテキ摩擦抵抗\n粘着力\nC (kN/m2)", 2), "5.00");
         // The upper layer is held by its pull-out resistance, and its Tr is red.
         EXPECT_EQ(layers.ForeColor(14, 2), kRed);
         EXPECT_EQ(layers.ForeColor(14, 1), kBlack);
@@ -252,6 +254,19 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
         detail.Click("閉じる");
     });
     check.Click("補強材詳細");
+    // Formula code 1 has no total of Tr, on the screen as on the clipboard.
+    CAnchorData& design = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
+    const int effect = design.effect;
+    design.effect = 1;
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        EXPECT_TRUE(detail.Shows("合計  -"));
+        EXPECT_FALSE(detail.Shows("252.43"));
+        detail.Click("データをクリップボードにコピー");
+        EXPECT_THAT(GetClipboardText(), testing::EndsWith("合計 \t-\t"));
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    design.effect = effect;
     check.Click("閉じる");
     panel.Click("閉じる");
     EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
