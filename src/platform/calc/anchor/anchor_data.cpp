@@ -111,6 +111,12 @@ CAnchorStepInfo* CAnchorData::GetAtStep(int index) {
     return index < 0 || index >= GetSizeStep() ? nullptr : &m_steps[static_cast<std::size_t>(index)];
 }
 
+void CAnchorData::SetAtStep(int index, const CAnchorStepInfo& step) {
+    if (CAnchorStepInfo* record = GetAtStep(index)) {
+        record->Copy(step);
+    }
+}
+
 CAnchor* CAnchorData::GetArrayAnchor(int index) {
     return index < 0 || index >= GetSizeAllAnchor() ? nullptr : &m_calc[static_cast<std::size_t>(index)];
 }
