@@ -57,6 +57,22 @@ private:
     std::unique_ptr<AnchorCircleReinforcement> m_reinforcement;
 };
 
+/// Every value that the search stores for a circle, one circle a line, for comparing two builds number by number.
+void PrintValues(const CRepMesh& mesh) {
+    for (const CRepMeshPoint& point : mesh.circles) {
+        std::printf("%.17g %.17g %.17g", point.circle.centreX, point.circle.centreY, point.circle.radius);
+        for (const Condition condition : kConditions) {
+            const CircleValues& v = point.Of(condition);
+            const ReinforcedValues& r = point.ReinforcedOf(condition);
+            for (const double value :
+                 {v.fs, v.pr, v.resisting, v.driving, r.fs, r.pr, r.ph, r.ps, r.trPull, r.trTighten, r.strengthAfter}) {
+                std::printf(" %.17g", value);
+            }
+        }
+        std::printf("\n");
+    }
+}
+
 std::uint64_t Digest(CRepMesh& mesh) {
     std::uint64_t digest = 14695981039346656037ULL;
     for (const char byte : test::StoredBytes(mesh)) {
@@ -69,7 +85,7 @@ std::uint64_t Digest(CRepMesh& mesh) {
 
 /// With arguments, runs one search once, for an instruction count:
 ///     valgrind --tool=callgrind build/release/bench/anchor_ratio bishop with|without [digest]
-/// "digest" adds a digest of the stored results, left out of the count.
+/// "digest" adds a digest of the stored results, left out of the count; "values" prints them instead.
 int main(int argc, char** argv) {
     if (argc > 2) {
         const auto method =
@@ -83,6 +99,9 @@ int main(int argc, char** argv) {
         std::printf("%s %s: %d circles\n", method->name, argv[2], mesh.circleCount);
         if (argc > 3 && std::string(argv[3]) == "digest") {
             std::printf("stored results %016llx\n", static_cast<unsigned long long>(Digest(mesh)));
+        }
+        if (argc > 3 && std::string(argv[3]) == "values") {
+            PrintValues(mesh);
         }
         return 0;
     }

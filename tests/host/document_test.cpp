@@ -10,6 +10,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
 #include "platform/base/files.h"
+#include "platform/calc/search/arc_set.h"
 #include "platform/input/soils/geology.h"
 #include "platform/ui/drawing/image.h"
 #include "reservoir/model/tansui.h"
@@ -88,6 +89,28 @@ std::string SavedReservoir() {
     return bytes;
 }
 
+/// The reservoir example with the stages of its circle search calculated: 130 and 100 m, rising and falling.
+std::unique_ptr<Document> ReservoirArcDocument() {
+    auto document = std::make_unique<Document>(test::LoadExample("reservoir_slope"));
+    CCase& searched = *document->Cases().Find("円弧探索");
+    EXPECT_TRUE(document->PrepareReservoirArc(searched, nullptr));
+    CTansuiData& model = document->ReservoirArc().Model();
+    model.residualMode = 0;
+    model.rows[0] = {130, 1, kNotSet, 1, 0.0, 40, 0};
+    model.rows[4] = {100, 1, 0.0, 1, kNotSet, kNotSet, 0};
+    model.standardWater.plannedFs = 1.2;
+    EXPECT_TRUE(document->ReservoirArc().Keisan(CArcSetRadius(*searched.search), {}));
+    EXPECT_EQ(document->ReservoirArc().IsResult(), 4);
+    return document;
+}
+
+std::string SavedReservoirArc() {
+    const auto document = ReservoirArcDocument();
+    const std::string bytes = StoreDocument(*document);
+    EXPECT_EQ(StoreDocument(*LoadDocument(bytes)), bytes);
+    return bytes;
+}
+
 /// The changed bytes with a checksum that fits them, so that the readers of the records meet the damage.
 std::string Resealed(const std::string& bytes) {
     return WithChecksum(std::string_view(bytes).substr(0, bytes.size() - 4));
@@ -131,6 +154,11 @@ void Use(Document& document) {
             reservoir.SetActiveTansui(1, 0);
             reservoir.Draw(picture.GetDC(), view);
         }
+    }
+    CTansuiArc& stages = document.ReservoirArc();
+    if (stages.IsResult() > 0) {
+        stages.SetDrawWaterLevel(0, 0, stages.Model().GetArrayDownNum() > 0 ? 1 : 0);
+        stages.Draw(picture.GetDC(), view, true);
     }
     CaseListTable(document);
     StoreDocument(document);
@@ -199,6 +227,49 @@ TEST(Document, OneSavedBeforeTheReservoirOpensWithAllItHeld) {
     // Saved again, it gets the reservoir record, and comes back unchanged.
     const std::string again = StoreDocument(*loaded);
     EXPECT_EQ(StoreDocument(*LoadDocument(again)), again);
+}
+
+TEST(Document, KeepsTheReservoirStagesOfTheCircleSearchWithTheirMeshes) {
+    const auto original = ReservoirArcDocument();
+    const auto loaded = LoadDocument(StoreDocument(*original));
+    EXPECT_EQ(loaded->ReservoirArcCase(), "円弧探索");
+    const CTansuiBase& before = original->ReservoirArc().Model().standardWater;
+    const CTansuiBase& after = loaded->ReservoirArc().Model().standardWater;
+    ASSERT_EQ(after.up.size(), 2u);
+    ASSERT_EQ(after.down.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        ASSERT_TRUE(after.down[i]->mesh);
+        EXPECT_EQ(after.down[i]->mesh->circles, before.down[i]->mesh->circles);
+        EXPECT_EQ(after.down[i]->fs, before.down[i]->fs);
+    }
+    // A change of the search's conditions leaves no stage searched under the old ones.
+    loaded->ClearSearchResults(*loaded->Cases().Find("円弧探索"));
+    EXPECT_EQ(loaded->ReservoirArc().IsResult(), 0);
+}
+
+TEST(Document, OneSavedBeforeTheReservoirStagesOfTheSearchOpensWithAllItHeld) {
+    const auto original = ReservoirArcDocument();
+    std::string older;
+    {
+        const auto scope = UseDocVersion(kFirstVersionWithReservoirArc - 1);
+        older = StoreDocument(*original);
+    }
+    const auto loaded = LoadDocument(older);
+    EXPECT_EQ(loaded->Cases().GetSize(), 2);
+    EXPECT_EQ(loaded->ReservoirArc().IsResult(), 0);
+    EXPECT_TRUE(loaded->Searches().Find(*loaded->Cases().Find("円弧探索"))->IsArcCalcExist());
+    const std::string again = StoreDocument(*loaded);
+    EXPECT_EQ(StoreDocument(*LoadDocument(again)), again);
+}
+
+TEST(Document, EveryTruncationOfTheReservoirStagesIsAnError) {
+    const std::string bytes = SavedReservoirArc();
+    const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
+    // The stages stand at the end of the records; every length inside them, and a sample before.
+    for (size_t length = 0; length < records.size(); length += length + 40000 < records.size() ? 97 : 3) {
+        CArchive ar = CArchive::ForLoading(records.substr(0, length));
+        EXPECT_THROW(Document().Serialize(ar), DataError) << length;
+    }
 }
 
 TEST(Document, TheChecksumIsTheStandardCrc32) {
@@ -272,10 +343,11 @@ const SavedDocument kDesign{"Design", SavedDesign};
 const SavedDocument kSearch{"Search", SavedSearch};
 const SavedDocument kReservoir{"Reservoir", SavedReservoir};
 const SavedDocument kLoadedSlope{"LoadedSlope", SavedLoadedSlope};
+const SavedDocument kReservoirArc{"ReservoirArc", SavedReservoirArc};
 
 INSTANTIATE_TEST_SUITE_P(Documents, TruncatedDocument, testing::Values(kDesign, kSearch, kReservoir), NameOf);
 // Random damage also goes through a document of loads.
-INSTANTIATE_TEST_SUITE_P(Documents, DamagedDocument, testing::Values(kDesign, kLoadedSlope, kSearch, kReservoir),
-                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Documents, DamagedDocument,
+                         testing::Values(kDesign, kLoadedSlope, kSearch, kReservoir, kReservoirArc), NameOf);
 
 }  // namespace

@@ -62,3 +62,48 @@ TEST_P(ResidualRatioTest, HasNoValueWithoutTwoPointsOrALevel) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Ground at 10 m up to x = 20, rising by 1:2 to 30 m at x = 60 and flat beyond; no groundwater line.
+constexpr char kTerrace[] = R"({
+  "soils": [{"name": "土", "unit_weight": 18, "saturated_unit_weight": 19, "cohesion": 10, "friction_angle": 30}],
+  "topographies": [{"name": "段丘", "strata": [{"soil": "土", "polygon": [[0, 10], [20, 10], [60, 30], [100, 30],
+                                                                    [100, -10], [0, -10]]}]}],
+  "slip_surfaces": [{"name": "円弧", "points": [[20, 10], [40, 8], [60, 30]]}],
+  "cases": [{"name": "湛水前", "topography": "段丘", "slip_surface": "円弧", "formula": 2}]
+})";
+
+class OverBedrockRatio : public testing::TestWithParam<test::Side> {
+protected:
+    std::optional<ResidualRatio> RatioOf(std::vector<CDPoint> bedrock) {
+        // The residual line at 15 m, the band from 10 m up to 20 m.
+        return CalcResidualRatioOverBedrock(section.conditions, section.Case("湛水前"),
+                                            test::PointsOn(GetParam(), {{0, 15}, {100, 15}}),
+                                            test::PointsOn(GetParam(), std::move(bedrock)), 20, 10);
+    }
+
+    test::Section section = test::LoadSection(kTerrace, GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSides, OverBedrockRatio, testing::ValuesIn(test::kBothSides));
+
+TEST_P(OverBedrockRatio, CountsTheSoilAboveTheBedrockUpToWhereTheBedrockRisesAboveTheReservoir) {
+    // Bedrock deep below: the drained soil is ∫(min(g, 20) − 10) = 100 + 600 = 700 m², of which the line at 15 m
+    // (fitted down to the ground where that is lower) leaves 700 − (25 + 300) = 375 m² saturated.
+    const std::optional<ResidualRatio> deep = RatioOf({{0, 5}, {100, 5}});
+    ASSERT_TRUE(deep);
+    EXPECT_NEAR(deep->ratio, 375.0 / 700.0, 1e-9);
+    EXPECT_EQ(ResidualRatioText(deep), "53.6 (%)");
+
+    // Bedrock b = 5 + 0.2x lifts the lower bound above 10 m beyond x = 25 and stands above 20 m beyond x = 75, where
+    // the columns end: drained 6.25 + 71.25 + 122.5 = 200 m², saturated 6.25 + 16.25 + 30 + 10 = 62.5 m².
+    const std::optional<ResidualRatio> rising = RatioOf({{0, 5}, {100, 25}});
+    ASSERT_TRUE(rising);
+    EXPECT_NEAR(rising->ratio, 62.5 / 200.0, 1e-9);
+
+    // Without groundwater a bedrock line of fewer than two points leaves nothing to bound the soil.
+    EXPECT_FALSE(RatioOf({{0, 5}}));
+}
+
+}  // namespace

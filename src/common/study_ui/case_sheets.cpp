@@ -29,6 +29,13 @@ void CCaseSheet::Show(const StudyContext& context) {
     Bind(m_names);
 }
 
+void CCaseSheet::ShowSlipSurface(CString text) {
+    if (!m_names.empty()) {
+        m_names.front().slipSurface = std::move(text);
+        ShowRecords();
+    }
+}
+
 CPlannedFsSheet::CPlannedFsSheet()
     : InputTable({NumberColumn("常時 p.Fs", &ConditionPair::normal, PlannedFsFormat(), {.align = ui::HAlign::Center})
                       .Keeping(kKeptDecimals)

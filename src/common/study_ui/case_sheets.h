@@ -23,6 +23,8 @@ public:
     CCaseSheet();
 
     void Show(const StudyContext& context);
+    /// Names the slip surface otherwise, for a study that has none of its own.
+    void ShowSlipSurface(CString text);
 
 private:
     std::vector<CaseNames> m_names;

@@ -6,8 +6,14 @@
 #include "common/dialogs/add_case_dlg.h"
 #include "common/hub_link.h"
 #include "common/planned_fs.h"
+#include "common/value_format.h"
+#include "geotextile/checks/check_output.h"
+#include "geotextile/checks/geotext_sigma_v_dlg.h"
+#include "platform/calc/methods/janbu.h"
+#include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/clipboard.h"
@@ -111,27 +117,99 @@ std::vector<InputColumn<LayerRow>> DetailColumns() {
     return columns;
 }
 
+/// A column of the result table: the number by which the formula's visibility rule knows it, its heading in the
+/// clipboard text and its cell.
+struct FixColumn {
+    int number;
+    const char* copied;
+    std::function<InputColumn<ResultRow>()> make;
+    std::function<CString(const ResultRow&)> text;
+};
+
+CString ForceText(double value, UnitKind unit) {
+    return isvalids(value) ? Quantity(value, unit) : CString();
+}
+
+CString FsText(const ResultRow& row, double ResultRow::*member, bool dashWhenMissing) {
+    if (!row.computed) {
+        return {};
+    }
+    const double fs = row.*member;
+    return !isvalids(fs) && dashWhenMissing ? CString("-") : Quantity(fs, UnitKind::SafetyFactor);
+}
+
+std::vector<FixColumn> FixColumns() {
+    const auto force = [](double ResultRow::*member, UnitKind unit) {
+        return [member, unit](const ResultRow& row) { return ForceText(row.*member, unit); };
+    };
+    return {
+        {1, " 地すべり抵抗力S",
+         [] { return ForceColumn("地すべり\n抵抗力\nS", &ResultRow::s, UnitKind::ResistingForce); },
+         force(&ResultRow::s, UnitKind::ResistingForce)},
+        {2, " 地すべり抵抗力S",
+         [] { return ForceColumn("地すべり\n抵抗力\nS", &ResultRow::s, UnitKind::ResistingForce); },
+         force(&ResultRow::s, UnitKind::ResistingForce)},
+        {3, " 地すべり力T", [] { return ForceColumn("地すべり\n力\nT", &ResultRow::t, UnitKind::DrivingForce); },
+         force(&ResultRow::t, UnitKind::DrivingForce)},
+        {4, " 修正係数f0",
+         [] {
+             return ShownColumn<ResultRow>("修正\n係数\nf0\n",
+                                           [](const ResultRow& row) {
+                                               return row.computed ? GetValidValueStr(row.f0, UnitKind::JanbuFactor)
+                                                                   : CString();
+                                           },
+                                           {.backColor = kShownBack})
+                 .DressedBy([](const ResultRow& row) {
+                     return ui::CellDress{.backColor = row.computed ? kShownBack : kOffBack};
+                 });
+         },
+         [](const ResultRow& row) {
+             return row.computed ? GetValidValueStr(row.f0, UnitKind::JanbuFactor) : CString();
+         }},
+        {5, " 必要抑止力", [] { return ForceColumn("必要\n抑止力\nPr", &ResultRow::pr, UnitKind::RestrainingForce); },
+         force(&ResultRow::pr, UnitKind::RestrainingForce)},
+        {6, " 抑止効果Tr", [] { return ForceColumn("抑止効果\n\nTr", &ResultRow::tr, UnitKind::RestrainingForce); },
+         force(&ResultRow::tr, UnitKind::RestrainingForce)},
+        {7, " 現状安全率Fs", [] { return SafetyColumn("現状\n安全率\nFs\n", &ResultRow::fsBefore, false); },
+         [](const ResultRow& row) { return FsText(row, &ResultRow::fsBefore, false); }},
+        {8, " 敷設後安全率Fs", [] { return SafetyColumn("敷設後\n安全率\nFs\n", &ResultRow::fsAfter, true); },
+         [](const ResultRow& row) { return FsText(row, &ResultRow::fsAfter, true); }},
+    };
+}
+
+/// Which columns the case's formula shows: Bishop and Janbu their own S, and Janbu also f0; the others the
+/// Fellenius-form S.
+bool IsShown(int number, const CCase* analysisCase) {
+    const bool bishopJanbu = analysisCase && analysisCase->IsCalcBishopJanbu();
+    const bool janbu = analysisCase && analysisCase->IsCalcJanbu();
+    switch (number) {
+        case 1: return !bishopJanbu;
+        case 2: return bishopJanbu;
+        case 4: return janbu;
+        default: return true;
+    }
+}
+
 }  // namespace
 
 CGeotextFixCheckDlg::CGeotextFixCheckDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report)
     : CGeotextStepDlg(parent, "配置後の安全率照査", driver, std::move(report)),
-      m_table({ForceColumn("地すべり\n抵抗力\nS", &ResultRow::s, UnitKind::ResistingForce),
-               ForceColumn("地すべり\n力\nT", &ResultRow::t, UnitKind::DrivingForce),
-               ForceColumn("必要\n抑止力\nPr", &ResultRow::pr, UnitKind::RestrainingForce),
-               ForceColumn("抑止効果\n\nTr", &ResultRow::tr, UnitKind::RestrainingForce),
-               SafetyColumn("現状\n安全率\nFs\n", &ResultRow::fsBefore, false),
-               SafetyColumn("敷設後\n安全率\nFs\n", &ResultRow::fsAfter, true)},
-              {.recordHeadings = {"常時", "地震時"}}) {
+      m_table({}, {.recordHeadings = {"常時", "地震時"}}),
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
+        m_caseTable,
+        m_formulaTable,
         m_table,
         ui::Row{ui::Group{"計画安全率", ui::Column{ui::Row{"(常時) p.Fs =", m_plannedNormal},
                                                    ui::Row{"(地震時) p.Fs =", m_plannedSeismic}}},
                 m_copyPlanned, ui::Stretch{}},
-        ui::Row{m_calculate, m_detail, m_addCase, ui::Stretch{}, OkButton("閉じる")},
+        ui::Row{m_calculate, m_detail, m_print, m_cad, m_addCase, m_copy, ui::Stretch{}, OkButton("閉じる")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
-    m_calculate.OnClick([this] { OnCalculate(); });
+    m_calculate.OnClick([this] { OnButtonCalc(); });
     m_detail.OnClick([this] { OnDetail(); });
+    m_print.OnClick([this] { PrintResult(); });
+    m_cad.OnClick([this] { OnCadOut(); });
     m_addCase.OnClick([this] { OnAddCase(); });
     m_copyPlanned.OnClick([this] {
         if (CCase* analysisCase = Design().GetCase()) {
@@ -150,6 +228,15 @@ QuakeMode CGeotextFixCheckDlg::Mode() const {
 
 void CGeotextFixCheckDlg::OnInitDialog() {
     const CCase* analysisCase = Design().GetCase();
+    std::vector<InputColumn<ResultRow>> columns;
+    for (const FixColumn& column : FixColumns()) {
+        if (IsShown(column.number, analysisCase)) {
+            columns.push_back(column.make());
+        }
+    }
+    m_table.SetColumns(std::move(columns));
+    m_caseTable.SetCaseHeaderText(Driver());
+    m_formulaTable.SetCalcCondSheetRow(Driver());
     m_plannedNormal.SetValue(analysisCase ? analysisCase->plannedFs.normal : kNotSet);
     m_plannedSeismic.SetValue(analysisCase ? analysisCase->plannedFs.seismic : kNotSet);
     m_plannedNormal.EnableWindow(Mode() != QuakeMode::SeismicOnly);
@@ -164,20 +251,36 @@ void CGeotextFixCheckDlg::StorePlannedFs() {
     }
 }
 
+double CGeotextFixCheckDlg::CorrectionFactor() const {
+    const CCase* analysisCase = Design().GetCase();
+    const CConditionList* list = Design().GetpDATA();
+    if (!analysisCase || !list || !analysisCase->IsCalcJanbu()) {
+        return kNotSet;
+    }
+    CSliceList slices;
+    if (slices.SetSliceArray(*list, *analysisCase) != CalcFault::None) {
+        return kNotSet;
+    }
+    return JanbuCorrectionFactor(slices.GetMass());
+}
+
 void CGeotextFixCheckDlg::ShowResult() {
     const CArcAnchorResult* result = Driver().GetCurrentResult();
     const double normalPlanned = m_plannedNormal.GetValue();
     const double seismicPlanned = m_plannedSeismic.GetValue();
     m_rows.assign(2, {});
     if (result) {
-        const auto fill = [result](ResultRow& row, const ReinforcedValues& after, double before, double pr,
-                                   double planned) {
+        const double f0 = CorrectionFactor();
+        const auto fill = [result, f0](ResultRow& row, const ReinforcedValues& after, double before, double pr,
+                                       double planned) {
             const double tr = AllSet(after.trPull, after.trTighten) ? after.trPull + after.trTighten : after.trPull;
             if (!isvalids(before) || !(std::abs(isvalids(tr) ? tr : 0.0) < kLargestTr)) {
                 return;
             }
+            // ΣS and ΣT are those of the slices before laying, which both conditions show.
             row = {.s = result->sumS,
                    .t = result->sumT,
+                   .f0 = f0,
                    .pr = pr,
                    .tr = tr,
                    .fsBefore = before,
@@ -190,17 +293,33 @@ void CGeotextFixCheckDlg::ShowResult() {
         }
         if (Mode() != QuakeMode::NormalOnly) {
             fill(m_rows[1], result->seismic, result->before.fsSeismic, result->before.prSeismic, seismicPlanned);
-            // ΣS and ΣT are kept for the normal condition only.
+            // ΣT of the seismic condition includes the seismic force, which the result does not keep.
             m_rows[1].s = m_rows[1].t = kNotSet;
         }
     }
     m_table.ShowRecords();
     const bool any = Driver().IsResultExistSomewhere();
-    m_detail.EnableWindow(any);
-    m_addCase.EnableWindow(any);
+    for (ui::Control* button : std::initializer_list<ui::Control*>{&m_detail, &m_print, &m_cad, &m_addCase, &m_copy}) {
+        button->EnableWindow(any);
+    }
 }
 
-void CGeotextFixCheckDlg::OnCalculate() {
+bool CGeotextFixCheckDlg::Recalculate() {
+    CString message;
+    if (!Design().IsHaitiDataCheckGeotextile(static_cast<int>(Mode()), &message)) {
+        return false;
+    }
+    CAnchorData& design = Design();
+    design.direction = design.GetCase()->IsRightUpper(*design.GetpDATA()) ? 1 : 2;
+    design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
+    design.SetCalcArrayAnchorHaiti();
+    Driver().ClearData_Result();
+    const bool done = Driver().CalcFsFix(&message);
+    Driver().IsSameFixCalcCondition(true);
+    return done;
+}
+
+void CGeotextFixCheckDlg::OnButtonCalc() {
     StorePlannedFs();
     CString message;
     if (!Design().IsHaitiDataCheckGeotextile(static_cast<int>(Mode()), &message)) {
@@ -220,6 +339,7 @@ void CGeotextFixCheckDlg::OnCalculate() {
     CAnchorData& design = Design();
     design.direction = design.GetCase()->IsRightUpper(*design.GetpDATA()) ? 1 : 2;
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
+    design.SetCalcArrayAnchorHaiti();
     Driver().ClearData_Result();
     if (!Driver().CalcFsFix(&message)) {
         ui::MessageBox(message);
@@ -236,24 +356,141 @@ void CGeotextFixCheckDlg::OnPlannedFsChanged() {
         // Kept as it is: leaving a field while the other is empty clears the results, even for an unused condition.
         Driver().ClearData_Result();
     } else if (Driver().GetCurrentResult()) {
-        CString message;
-        if (Design().IsHaitiDataCheckGeotextile(static_cast<int>(Mode()), &message)) {
-            Driver().CalcFsFix(&message);
-            Driver().IsSameFixCalcCondition(true);
-        }
+        Recalculate();
     }
     ShowResult();
 }
 
 void CGeotextFixCheckDlg::OnDetail() {
-    if (!Driver().IsResultExistSomewhere()) {
+    CString message;
+    if (!Driver().IsResultExistSomewhere() ||
+        !Design().IsHaitiDataCheckGeotextile(static_cast<int>(Mode()), &message)) {
         return;
     }
     Design().SetActiveNum(Design().GetSizeAllAnchor());
     RepaintView();
-    CGeotextDetailDlg(this, Driver(), Mode()).DoModal();
+    CGeotextDetailDlg(this, Driver(), Mode(), View()).DoModal();
     Design().SetActiveNum(-1);
     RepaintView();
+}
+
+CString CGeotextFixCheckDlg::GetClipboardText() const {
+    const CString unit = "(" + CUnitFilter::ForceUnitText() + "/m)";
+    const CCase* analysisCase = Design().GetCase();
+    const std::vector<FixColumn> columns = FixColumns();
+    CString text = "\t";
+    for (const FixColumn& column : columns) {
+        if (IsShown(column.number, analysisCase)) {
+            const bool force = column.number != 4 && column.number < 7;
+            text += CString(column.copied) + (force ? unit : CString()) + " \t";
+        }
+    }
+    text += "\n";
+    const char* labels[] = {"常時\t", "地震時\t"};
+    for (std::size_t r = 0; r < m_rows.size() && r < 2; ++r) {
+        text += labels[r];
+        for (const FixColumn& column : columns) {
+            if (IsShown(column.number, analysisCase)) {
+                text += " " + column.text(m_rows[r]) + " \t";
+            }
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+ReportContent CGeotextFixCheckDlg::GetReportContent() const {
+    ReportContent content{.title = "配置後の安全率照査"};
+    ReportTable result{.caption = "照査結果", .headings = {"条件"}};
+    const CCase* analysisCase = Design().GetCase();
+    const std::vector<FixColumn> columns = FixColumns();
+    for (const FixColumn& column : columns) {
+        if (IsShown(column.number, analysisCase)) {
+            CString heading = CString(column.copied).substr(1);
+            if (column.number != 4 && column.number < 7) {
+                heading += "(" + CUnitFilter::ForceUnitText() + "/m)";
+            }
+            result.headings.push_back(heading);
+        }
+    }
+    const char* labels[] = {"常時", "地震時"};
+    for (std::size_t r = 0; r < m_rows.size() && r < 2; ++r) {
+        std::vector<ReportCell> cells{{labels[r]}};
+        for (const FixColumn& column : columns) {
+            if (IsShown(column.number, analysisCase)) {
+                const bool fs = column.number >= 7;
+                const double value = column.number == 7 ? m_rows[r].fsBefore : m_rows[r].fsAfter;
+                cells.push_back(
+                    {column.text(m_rows[r]), fs && isvalids(value) ? FsColor(value, m_rows[r].plannedFs) : kBlack});
+            }
+        }
+        result.rows.push_back(std::move(cells));
+    }
+    content.tables.push_back(std::move(result));
+    for (const bool seismic : {false, true}) {
+        if (seismic ? Mode() == QuakeMode::NormalOnly : Mode() == QuakeMode::SeismicOnly) {
+            continue;
+        }
+        double total = 0.0;
+        const std::vector<LayerRow> layers = CGeotextDetailDlg::Rows(Driver(), seismic, total);
+        ReportTable printed{.caption = seismic ? "補強材（地震時）" : "補強材（常時）"};
+        printed.headings.push_back("No");
+        printed.headings.push_back("規格名");
+        for (const DetailValue& value : DetailValues()) {
+            printed.headings.push_back(value.heading);
+        }
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            std::vector<ReportCell> cells{{Format("%d", static_cast<int>(i + 1))}, {layers[i].name}};
+            for (const DetailValue& value : DetailValues()) {
+                cells.push_back({DetailText(value, layers[i])});
+            }
+            printed.rows.push_back(std::move(cells));
+        }
+        content.tables.push_back(std::move(printed));
+    }
+    return content;
+}
+
+void CGeotextFixCheckDlg::PrintResult() {
+    CCase* analysisCase = Design().GetCase();
+    if (!Driver().GetCurrentResult()) {
+        ui::MessageBox("出力する結果がありません");
+        return;
+    }
+    if (!analysisCase || !View()) {
+        return;
+    }
+    const CSpSlideFace* active = analysisCase->GetActiveSlideFace(*Design().GetpDATA());
+    if (active) {
+        CSpSlideFace representative;
+        representative.CopySuberi(*active);
+        analysisCase->SetRepSlideFace(representative);
+    }
+    const ConditionPair planned = analysisCase->plannedFs;
+    analysisCase->plannedFs = {m_plannedNormal.GetValue(), m_plannedSeismic.GetValue()};
+    ui::RequestReport(*this, *View(), *analysisCase, ui::ReportOutput::Print);
+    analysisCase->plannedFs = planned;
+    analysisCase->SetRepSlideFace(std::nullopt);
+}
+
+const CCase& CGeotextFixCheckDlg::SectionCase() const {
+    return *Design().GetCase();
+}
+
+bool CGeotextFixCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const {
+    return WriteLayersCad(Design(), cad);
+}
+
+void CGeotextFixCheckDlg::OnCadOut() {
+    if (!Driver().GetCurrentResult()) {
+        ui::MessageBox("出力する結果がありません");
+        return;
+    }
+    if (View()) {
+        ui::RequestCadOutput(*this, *View(), this);
+    }
+    EnableWindow(true);
+    SetFocus();
 }
 
 void CGeotextFixCheckDlg::OnAddCase() {
@@ -328,18 +565,20 @@ std::vector<LayerRow> CGeotextDetailDlg::Rows(const CGeotextDriver& driver, bool
     return rows;
 }
 
-CGeotextDetailDlg::CGeotextDetailDlg(CWnd* parent, const CGeotextDriver& driver, QuakeMode mode)
+CGeotextDetailDlg::CGeotextDetailDlg(CWnd* parent, CGeotextDriver& driver, QuakeMode mode, CWnd* view)
     : CDialog(parent, "ジオテキスタイル補強材詳細"),
       m_driver(driver),
       m_mode(mode),
+      m_view(view),
       m_table(DetailColumns(), {.visibleRows = 10, .readOnly = true, .lockBackColor = RGB(255, 255, 192)}),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
         m_table,
         ui::Row{m_condition[0], m_condition[1], ui::Stretch{}, m_note, m_total},
-        ui::Row{m_copy, ui::Stretch{}, OkButton("閉じる")},
+        ui::Row{m_sigmaV, m_copy, ui::Stretch{}, OkButton("閉じる")},
     });
     m_condition.OnChange([this] { Fill(); });
+    m_sigmaV.OnClick([this] { CGeotextSigmaVDlg(this, m_driver, m_condition.GetValue() == 1, m_view).DoModal(); });
 }
 
 void CGeotextDetailDlg::OnInitDialog() {

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
+#include "common/report_content.h"
+#include "geotextile/checks/check_case_tables.h"
 #include "geotextile/flow/geotext_step_dlg.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/choice.h"
@@ -11,36 +13,55 @@
 
 /// "配置後の安全率照査": the check of the laid layers on the case's own slip surface, before and after laying, for the
 /// normal and the seismic condition, with Fs after laying = (ΣS + ΣTr) / ΣT.
-class CGeotextFixCheckDlg : public CGeotextStepDlg {
+class CGeotextFixCheckDlg : public CGeotextStepDlg, public ReportSource, public CadAddition {
 public:
     CGeotextFixCheckDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report);
 
-    /// One condition's line of the result table.
+    /// One condition's line of the result table. S is that of the case's formula: the Fellenius form, or that of
+    /// Bishop and Janbu.
     struct ResultRow {
         CString label;
-        double s = kNotSet, t = kNotSet, pr = kNotSet, tr = kNotSet, fsBefore = kNotSet, fsAfter = kNotSet;
+        double s = kNotSet, t = kNotSet, f0 = kNotSet, pr = kNotSet, tr = kNotSet, fsBefore = kNotSet,
+               fsAfter = kNotSet;
         double plannedFs = kNotSet;
         bool computed = false;
     };
 
+    /// The table as the clipboard gets it: the columns shown, a line for each condition.
+    CString GetClipboardText() const;
+
+    ReportContent GetReportContent() const override;
+    const CCase& SectionCase() const override;
+    bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
+
 private:
     void OnInitDialog() override;
     void OnOK() override;
-    void OnCalculate();
+    void OnButtonCalc();
+    bool Recalculate();
     void OnPlannedFsChanged();
     void ShowResult();
     void OnDetail();
+    void PrintResult();
+    void OnCadOut();
     void OnAddCase();
     void StorePlannedFs();
     QuakeMode Mode() const;
+    /// Janbu's f0 of the case's slip surface; not set for the other formulas.
+    double CorrectionFactor() const;
 
     std::vector<ResultRow> m_rows;
+    CCheckCaseTable m_caseTable;
+    CCheckFormulaTable m_formulaTable;
     InputTable<ResultRow> m_table;
     ui::NumberField m_plannedNormal{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::NumberField m_plannedSeismic{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::Button m_calculate{"計算開始"};
     ui::Button m_detail{"補強材詳細"};
+    ui::Button m_print{"印刷"};
+    ui::Button m_cad{"CAD出力"};
     ui::Button m_addCase{"ケース登録"};
+    ui::IconButton m_copy;
     ui::Button m_copyPlanned{"指定計算の条件\nをコピー"};
 };
 
@@ -48,7 +69,8 @@ private:
 /// last calculated, for one condition, with the total of Tr.
 class CGeotextDetailDlg : public ui::CDialog {
 public:
-    CGeotextDetailDlg(CWnd* parent, const CGeotextDriver& driver, QuakeMode mode);
+    /// The σvi table that it opens marks its rows in `view`.
+    CGeotextDetailDlg(CWnd* parent, CGeotextDriver& driver, QuakeMode mode, CWnd* view = nullptr);
 
     struct LayerRow {
         int use = 0;
@@ -69,13 +91,15 @@ private:
     void OnInitDialog() override;
     void Fill();
 
-    const CGeotextDriver& m_driver;
+    CGeotextDriver& m_driver;
     QuakeMode m_mode;
+    CWnd* m_view;
     std::vector<LayerRow> m_rows;
     InputTable<LayerRow> m_table;
     ui::RadioGroup m_condition{"常時", "地震時"};
     ui::Label m_note;
     ui::Label m_total;
+    ui::Button m_sigmaV{"σvi 集計表"};
     ui::IconButton m_copy;
     double m_sum = 0.0;
 };

@@ -4,12 +4,20 @@
 #include <cmath>
 
 #include "common/dialogs/add_case_dlg.h"
+#include "common/dialogs/arc_limit_range_dlg.h"
+#include "common/dialogs/rep_grid_style_dlg.h"
+#include "common/dialogs/repeat_filter_dlg.h"
+#include "common/dialogs/repeat_weak_stratum_dlg.h"
+#include "common/dialogs/repeate_strength_dlg.h"
 #include "common/dialogs/search_progress.h"
 #include "common/dialogs/slide_name_dlg.h"
+#include "common/hub_link.h"
 #include "common/planned_fs.h"
 #include "common/study/case_variant.h"
 #include "common/study/study_context.h"
 #include "common/value_format.h"
+#include "geotextile/checks/check_output.h"
+#include "geotextile/checks/geotext_fix_check_dlg.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/calc/search/arc_case.h"
@@ -17,6 +25,9 @@
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/input/shapes/water_level.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
@@ -42,12 +53,13 @@ struct CircleColumn {
     SortKey key;
     UnitKind unit;
     std::function<double(const CRepMeshPoint&)> value;
-    bool seismic = false;
+    enum class Group { Circle, Normal, Seismic } group = Group::Circle;
     enum class Kind { Plain, Fs, Pr } kind = Kind::Plain;
 };
 
 const std::vector<CircleColumn>& CircleColumns() {
     using K = CircleColumn::Kind;
+    using G = CircleColumn::Group;
     const auto normal = [](const CRepMeshPoint& p) -> const CircleValues& { return p.Of(Condition::Normal); };
     const auto seismic = [](const CRepMeshPoint& p) -> const CircleValues& { return p.Of(Condition::Seismic); };
     static const std::vector<CircleColumn> columns{
@@ -55,29 +67,30 @@ const std::vector<CircleColumn>& CircleColumns() {
         {"中心\n\nY\n(m)", SortKey::Y, UnitKind::Elevation, [](const CRepMeshPoint& p) { return p.circle.centreY; }},
         {"半径\n\nR\n(m)", SortKey::Radius, UnitKind::X, [](const CRepMeshPoint& p) { return p.circle.radius; }},
         {"最大\n深度\n\n(m)", SortKey::Depth, UnitKind::X, [](const CRepMeshPoint& p) { return p.maxDepth; }},
-        {"地すべり\n抵抗力\nS", SortKey::S, UnitKind::ResistingForce, [=](auto& p) { return normal(p).resisting; }},
-        {"地すべり\n力\nT", SortKey::T, UnitKind::DrivingForce, [=](auto& p) { return normal(p).driving; }},
-        {"必要\n抑止力\nPr", SortKey::Pr, UnitKind::RestrainingForce, [=](auto& p) { return normal(p).pr; }, false,
+        {"地すべり\n抵抗力\nS", SortKey::S, UnitKind::ResistingForce, [=](auto& p) { return normal(p).resisting; },
+         G::Normal},
+        {"地すべり\n力\nT", SortKey::T, UnitKind::DrivingForce, [=](auto& p) { return normal(p).driving; }, G::Normal},
+        {"必要\n抑止力\nPr", SortKey::Pr, UnitKind::RestrainingForce, [=](auto& p) { return normal(p).pr; }, G::Normal,
          K::Pr},
         {"抑止効果\n\nTr", SortKey::PhOrTr, UnitKind::RestrainingForce,
-         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Normal)); }},
-        {"現状\n安全率\nFs\n", SortKey::Fs, UnitKind::SafetyFactor, [=](auto& p) { return normal(p).fs; }, false,
+         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Normal)); }, G::Normal},
+        {"現状\n安全率\nFs\n", SortKey::Fs, UnitKind::SafetyFactor, [=](auto& p) { return normal(p).fs; }, G::Normal,
          K::Fs},
         {"敷設後\n安全率\nFs\n", SortKey::FsAfter, UnitKind::SafetyFactor,
-         [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Normal).fs; }, false, K::Fs},
+         [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Normal).fs; }, G::Normal, K::Fs},
         {"地すべり\n抵抗力\nS", SortKey::SSeismic, UnitKind::ResistingForce,
-         [=](auto& p) { return seismic(p).resisting; }, true},
+         [=](auto& p) { return seismic(p).resisting; }, G::Seismic},
         {"地すべり\n力\nT", SortKey::TSeismic, UnitKind::DrivingForce, [=](auto& p) { return seismic(p).driving; },
-         true},
+         G::Seismic},
         {"必要\n抑止力\nPr", SortKey::PrSeismic, UnitKind::RestrainingForce, [=](auto& p) { return seismic(p).pr; },
-         true, K::Pr},
+         G::Seismic, K::Pr},
         // "Th" is the heading that users know this column by.
         {"抑止効果\n\nTh", SortKey::TrSeismic, UnitKind::RestrainingForce,
-         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Seismic)); }, true},
-        {"現状\n安全率\nFs\n", SortKey::FsSeismic, UnitKind::SafetyFactor, [=](auto& p) { return seismic(p).fs; }, true,
-         K::Fs},
+         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Seismic)); }, G::Seismic},
+        {"現状\n安全率\nFs\n", SortKey::FsSeismic, UnitKind::SafetyFactor, [=](auto& p) { return seismic(p).fs; },
+         G::Seismic, K::Fs},
         {"敷設後\n安全率\nFs\n", SortKey::FsAfterSeismic, UnitKind::SafetyFactor,
-         [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Seismic).fs; }, true, K::Fs},
+         [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Seismic).fs; }, G::Seismic, K::Fs},
     };
     return columns;
 }
@@ -91,11 +104,45 @@ bool InShownRange(const CircleColumn& column, double value) {
     return true;
 }
 
+/// Whether a column shows values in the mode: the normal group not in a seismic-only case, the seismic group not in
+/// a normal-only one.
+bool Computed(const CircleColumn& column, QuakeMode mode) {
+    switch (column.group) {
+        case CircleColumn::Group::Normal: return mode != QuakeMode::SeismicOnly;
+        case CircleColumn::Group::Seismic: return mode != QuakeMode::NormalOnly;
+        case CircleColumn::Group::Circle: return true;
+    }
+    return true;
+}
+
 CString CellText(const CircleColumn& column, double value) {
     if (!isvalids(value)) {
         return {};
     }
     return InShownRange(column, value) ? CUnitFilter::ValidValStr(value, column.unit) : CString(kOutOfRange);
+}
+
+bool IsForce(UnitKind unit) {
+    return unit == UnitKind::ResistingForce || unit == UnitKind::DrivingForce || unit == UnitKind::RestrainingForce;
+}
+
+/// The filters that are on, joined by ", ".
+CString FilterText(const CRepeateKey& key) {
+    std::vector<CString> parts{key.GetHyouji_Fs(), key.GetHyouji_AncFs(), key.GetHyouji_Pr(), key.GetHyouji_T(),
+                               key.GetHyouji_Depth()};
+    if (key.filters.excludeOverhang) {
+        parts.emplace_back("オーバーハング除外");
+    }
+    if (key.filters.excludeAbnormal) {
+        parts.emplace_back("異常値除外");
+    }
+    CString text;
+    for (const CString& part : parts) {
+        if (!part.empty()) {
+            text += (text.empty() ? "" : ", ") + part;
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -104,113 +151,256 @@ CGeotextRepeatCheckDlg::CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& dri
                                                const Context& context)
     : CGeotextStepDlg(parent, "配置後の安全率照査", driver, std::move(report)),
       m_context(context),
-      m_table({}, {.visibleRows = 12, .readOnly = false}),
-      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
+      m_table({}, {.visibleRows = 8, .readOnly = false}),
+      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { OnButtonCopy(); }) {
+    if (m_context.arcCase) {
+        m_menuKey = m_context.arcCase->GetKey();
+        m_menuStrength = m_context.arcCase->GetStrength();
+        m_menuCrack.SetData(*m_context.arcCase);
+    }
     SetLayout(ui::Column{
-        ui::Row{ui::Column{m_formulaText, m_countText}, ui::Stretch{},
-                ui::Group{"計画安全率", ui::Column{ui::Row{"(常時) p.Fs =", m_plannedNormal},
-                                                   ui::Row{"(地震時) p.Fs =", m_plannedSeismic}}}},
-        ui::Row{m_formula, m_calculate, ui::Stretch{}},
-        m_table,
-        ui::Row{"表示 ：", m_allOn, m_allOff, m_addCase, m_addSlip, m_copy, ui::Stretch{}, OkButton("閉じる")},
+        m_caseTable,
+        ui::Row{
+            ui::Group{"計算条件",
+                      ui::Column{ui::Row{ui::Column{ui::Row{m_strength, m_strengthText}, ui::Row{m_crack, m_crackText},
+                                                    ui::Row{m_formula, m_formulaText}},
+                                         ui::Column{ui::Row{m_arcRange, m_rangeText}, ui::Row{m_filters, m_filterText},
+                                                    ui::Row{m_drawing, ui::Stretch{}}}},
+                                 ui::Row{m_copyConditions, ui::Stretch{}}}},
+            ui::Column{ui::Group{"計画安全率", ui::Column{ui::Row{"(常時) p.Fs =", m_plannedNormal},
+                                                          ui::Row{"(地震時) p.Fs =", m_plannedSeismic}}},
+                       ui::Stretch{}, m_calculate}},
+        ui::Group{"計算結果表示", m_table},
+        ui::Row{"表示 ：", m_allOn, m_allOff, m_detail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{},
+                OkButton("閉じる")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
+    m_strength.OnClick([this] { OnStrength(); });
+    m_crack.OnClick([this] { OnCrack(); });
     m_formula.OnClick([this] { OnFormula(); });
-    m_calculate.OnClick([this] { OnCalculate(); });
+    m_arcRange.OnClick([this] { OnArcRange(); });
+    m_filters.OnClick([this] { OnFilters(); });
+    m_drawing.OnClick([this] { OnDrawing(); });
+    m_copyConditions.OnClick([this] { OnButtonCopyCalcCond(); });
+    m_calculate.OnClick([this] { OnButtonCalc(); });
     m_allOn.OnClick([this] { SetAllDisplay(true); });
     m_allOff.OnClick([this] { SetAllDisplay(false); });
-    m_addCase.OnClick([this] { OnAddCase(); });
-    m_addSlip.OnClick([this] { OnAddSlipSurface(); });
+    m_detail.OnClick([this] { OnDetail(); });
+    m_print.OnClick([this] { PrintCurrentCircle(); });
+    m_cad.OnClick([this] { OnCadOut(); });
+    m_addCase.OnClick([this] { OnButtonAddCase(); });
+    m_addSlip.OnClick([this] { OnButtonAddSlipSurface(); });
     m_table.OnFieldHeadingClick([this](int field) { OnHeading(field); });
     m_table.OnRecordClick([this](int row, int field) { OnRecordClick(row, field); });
+    m_table.OnFieldEntered([this](int row, int /*field*/) {
+        // A click on a heading selects its column, which leaves the current circle as it is.
+        const ui::CellRange block = m_table.GetRange();
+        if (block.row1 == block.row2 && row >= 0 && row < static_cast<int>(Serial().size())) {
+            SelectCircle(row);
+        }
+    });
     m_plannedNormal.OnKillFocus([this] { OnPlannedFsLeft(0); });
     m_plannedSeismic.OnKillFocus([this] { OnPlannedFsLeft(1); });
+}
+
+CGeotextRepeatCheckDlg::~CGeotextRepeatCheckDlg() = default;
+
+void CGeotextRepeatCheckDlg::SetRepeatConditions(CRepeateKey key, CRepStrengthKey strength,
+                                                 const CRepWeakCrackKey* crack) {
+    key.ParameterCleaning(0, -1);
+    m_menuKey = std::move(key);
+    m_menuStrength = strength;
+    if (crack) {
+        m_menuCrack = *crack;
+    }
 }
 
 CRepeateKey& CGeotextRepeatCheckDlg::Key() const {
     return m_context.arcCase->GetKey();
 }
 
+void CGeotextRepeatCheckDlg::SetResizeLayout() {
+    // The list takes the room of a larger window; the rest keeps its size.
+    SetResizable();
+}
+
 void CGeotextRepeatCheckDlg::OnInitDialog() {
-    std::vector<InputColumn<Point>> columns;
-    columns.push_back(
-        ShownColumn<Point>("表示", [](const Point& p) { return CString(p->shown ? "1" : "0"); }, {.group = "円弧"}));
-    const bool seismicShown = Mode() != QuakeMode::NormalOnly;
-    for (const CircleColumn& column : CircleColumns()) {
-        if (column.seismic && !seismicShown) {
-            continue;
-        }
-        const bool force = column.unit == UnitKind::ResistingForce || column.unit == UnitKind::DrivingForce ||
-                           column.unit == UnitKind::RestrainingForce;
-        const CString heading =
-            force ? CString(column.heading) + "\n" + CUnitFilter::UnitCaption(column.unit) : CString(column.heading);
-        const bool normalGroup = !column.seismic && column.key != SortKey::X && column.key != SortKey::Y &&
-                                 column.key != SortKey::Radius && column.key != SortKey::Depth;
-        const double planned = column.seismic ? Key().plannedFs.seismic : Key().plannedFs.normal;
-        const QuakeMode mode = Mode();
-        columns.push_back(
-            ShownColumn<Point>(heading, [column](const Point& p) { return CellText(column, column.value(*p)); },
-                               {.group = column.seismic ? "地震時" : (normalGroup ? "常時" : "")})
-                .DressedBy([column, planned, normalGroup, mode](const Point& p) {
-                    const double value = column.value(*p);
-                    ui::CellDress dress;
-                    if (column.kind == CircleColumn::Kind::Fs && isvalids(value) && InShownRange(column, value)) {
-                        dress.foreColor = FsColor(value, planned);
-                    }
-                    if (normalGroup) {
-                        dress.backColor = mode == QuakeMode::SeismicOnly ? kOffBack : kShownBack;
-                    }
-                    return dress;
-                }));
+    SetResizeLayout();
+    if (!Driver().GetResults().empty()) {
+        Driver().currentResult = static_cast<int>(Driver().GetResults().size()) - 1;
+        Design().SetActiveNum(-1);
     }
-    m_table.SetColumns(std::move(columns));
+    Driver().RemakeNewestResult();
+    if (Driver().GetCurrentMesh()) {
+        // A list is first ordered by the Fs after laying of its condition; the remembered sort column stays.
+        CRepMesh::SortSerial(Serial(), Mode() == QuakeMode::SeismicOnly ? SortKey::FsAfterSeismic : SortKey::FsAfter,
+                             0);
+    }
+    InitData();
+    SetTableHeader();
+    ShowResultTable();
+    if (Driver().GetCurrentMesh()) {
+        SelectCircle(0);
+    }
+    m_plannedFsArmed = true;
+}
+
+void CGeotextRepeatCheckDlg::InitData() {
+    m_caseTable.SetCaseHeaderText(Driver());
+    ShowConditionTexts();
     m_plannedNormal.SetValue(Key().plannedFs.normal);
     m_plannedSeismic.SetValue(Key().plannedFs.seismic);
     m_plannedNormal.EnableWindow(Mode() != QuakeMode::SeismicOnly);
     m_plannedSeismic.EnableWindow(Mode() != QuakeMode::NormalOnly);
-    if (!Driver().GetResults().empty()) {
-        Driver().currentResult = static_cast<int>(Driver().GetResults().size()) - 1;
-    }
-    Reload(true);
+    UpdateButtons();
 }
 
-void CGeotextRepeatCheckDlg::Reload(bool resort) {
-    const CRepMesh* mesh = Driver().GetCurrentMesh();
-    m_list = mesh ? mesh->SerialResult(Key()) : std::vector<Point>{};
-    if (resort) {
-        // A new result is listed by the Fs after laying of its condition.
-        CRepMesh::SortSerial(m_list, Mode() == QuakeMode::SeismicOnly ? SortKey::FsAfterSeismic : SortKey::FsAfter, 0);
+void CGeotextRepeatCheckDlg::SetTableHeader() {
+    std::vector<InputColumn<Point>> columns;
+    columns.push_back(
+        ShownColumn<Point>("表示", [](const Point& p) { return CString(p->shown ? "1" : "0"); }, {.group = "円弧"})
+            .DressedBy([](const Point&) { return ui::CellDress{.backColor = kWhite}; }));
+    const QuakeMode mode = Mode();
+    const sMeshDataMinMaxInfo extremes = CAnchorDriver::FindMinMaxResult(Serial());
+    for (const CircleColumn& column : CircleColumns()) {
+        if (column.group == CircleColumn::Group::Seismic && mode == QuakeMode::NormalOnly) {
+            continue;
+        }
+        const CString heading = IsForce(column.unit)
+                                    ? CString(column.heading) + "\n" + CUnitFilter::UnitCaption(column.unit)
+                                    : CString(column.heading);
+        const bool seismic = column.group == CircleColumn::Group::Seismic;
+        const double planned = seismic ? Key().plannedFs.seismic : Key().plannedFs.normal;
+        const double prExtreme = seismic ? extremes.maxPrSeismic.value : extremes.maxPr.value;
+        const char* group = column.group == CircleColumn::Group::Normal    ? "常時"
+                            : column.group == CircleColumn::Group::Seismic ? "地震時"
+                                                                           : "";
+        columns.push_back(ShownColumn<Point>(heading,
+                                             [column, mode](const Point& p) {
+                                                 return Computed(column, mode) ? CellText(column, column.value(*p))
+                                                                               : CString();
+                                             },
+                                             {.group = group})
+                              .DressedBy([column, planned, prExtreme, mode](const Point& p) {
+                                  const double value = column.value(*p);
+                                  ui::CellDress dress{.foreColor = kBlack};
+                                  if (Computed(column, mode) && isvalids(value) && InShownRange(column, value)) {
+                                      if (column.kind == CircleColumn::Kind::Fs) {
+                                          dress.foreColor = FsColor(value, planned);
+                                      } else if (column.kind == CircleColumn::Kind::Pr && value == prExtreme) {
+                                          dress.foreColor = kRed;
+                                      }
+                                  }
+                                  if (column.group == CircleColumn::Group::Normal) {
+                                      dress.backColor = mode == QuakeMode::SeismicOnly ? kOffBack : kShownBack;
+                                  } else if (column.group == CircleColumn::Group::Seismic ||
+                                             column.group == CircleColumn::Group::Circle) {
+                                      dress.backColor = kShownBack;
+                                  }
+                                  return dress;
+                              }));
     }
-    m_table.Bind(m_list);
-    m_selected = m_list.empty() ? nullptr : m_list.front();
-    ShowConditionTexts();
-    UpdateButtons();
+    m_table.SetColumns(std::move(columns));
+}
+
+void CGeotextRepeatCheckDlg::ShowResultTable() {
+    // The extremes and the planned Fs of the colours are those of the list as it is now.
+    SetTableHeader();
+    m_table.Bind(Serial());
+}
+
+void CGeotextRepeatCheckDlg::SelectCircle(int row) {
+    CRepMesh* mesh = Driver().GetCurrentMesh();
+    if (!mesh) {
+        return;
+    }
+    const std::vector<Point>& serial = Serial();
+    if (row >= 0 && row < static_cast<int>(serial.size())) {
+        mesh->SetCurrentIndex(static_cast<int>(serial[static_cast<std::size_t>(row)] - mesh->circles.data()));
+    } else {
+        mesh->SetCurrentIndex(-1);
+    }
+    RepaintView();
+}
+
+int CGeotextRepeatCheckDlg::GetCurrentRow() const {
+    const int row = m_table.GetActiveRecord();
+    return row >= 0 && row < static_cast<int>(Serial().size()) ? row : -1;
+}
+
+int CGeotextRepeatCheckDlg::FindSerialIndex(const CRepMeshPoint* record) const {
+    const std::vector<Point>& serial = Serial();
+    const auto found = std::ranges::find(serial, record);
+    return record && found != serial.end() ? static_cast<int>(found - serial.begin()) : -1;
+}
+
+void CGeotextRepeatCheckDlg::ResortTable(const CRepMeshPoint* record) {
+    Driver().RemakeNewestResult();
+    if (Driver().GetCurrentMesh()) {
+        const int field = m_sortColumn - 1;
+        std::vector<const CircleColumn*> shown;
+        for (const CircleColumn& column : CircleColumns()) {
+            if (column.group != CircleColumn::Group::Seismic || Mode() != QuakeMode::NormalOnly) {
+                shown.push_back(&column);
+            }
+        }
+        if (field >= 0 && field <= static_cast<int>(shown.size())) {
+            CRepMesh::SortSerial(Serial(),
+                                 field == 0 ? SortKey::Display : shown[static_cast<std::size_t>(field - 1)]->key,
+                                 m_descending[static_cast<std::size_t>(field)] ? 1 : 0);
+        }
+    }
+    ShowResultTable();
+    const int index = FindSerialIndex(record);
+    if (index >= 0) {
+        m_table.SetActiveRecord(index, 0);
+        SelectCircle(index);
+    } else {
+        SelectCircle(GetCurrentRow());
+    }
 }
 
 void CGeotextRepeatCheckDlg::ShowConditionTexts() {
     const CRepeateKey& key = Key();
-    m_formulaText.SetWindowText(CString(key.poreWater ? "間隙水圧考慮-" : "間隙水圧無視-") +
+    const CArcCase& arcCase = *m_context.arcCase;
+    m_strengthText.SetWindowText(m_context.list ? arcCase.GetStrength().StrengthText(m_context.list->specifiedStrengths)
+                                                : CString());
+    m_crackText.SetWindowText(arcCase.GetCrackDepth().Text());
+    m_formulaText.SetWindowText(CString(key.formula == Formula::Tschebotarioff ? ""
+                                        : key.poreWater                        ? "間隙水圧考慮-"
+                                                                               : "間隙水圧無視-") +
                                 CCalcDriver::CalcNameFromID(key.formula));
-    const CRepMesh* mesh = Driver().GetCurrentMesh();
-    m_countText.SetWindowText(mesh ? Format("表示件数 %d / 全データ件数 %d", static_cast<int>(m_list.size()),
-                                            static_cast<int>(mesh->circles.size()))
-                                   : CString(Driver().IsResultExistSomewhere() ? "" : "(計算なし)"));
+    m_rangeText.SetWindowText(key.GetHyoujiRangeXY());
+    m_filterText.SetWindowText(FilterText(key) + "\n" + GetCountText());
+}
+
+CString CGeotextRepeatCheckDlg::GetCountText() const {
+    if (const CRepMesh* mesh = Driver().GetCurrentMesh()) {
+        return Format("表示件数 %d / 全データ件数 %d", static_cast<int>(Serial().size()),
+                      static_cast<int>(mesh->FullSizeResult().size()));
+    }
+    return Driver().IsResultExistSomewhere() ? CString() : CString("(計算なし)");
 }
 
 void CGeotextRepeatCheckDlg::UpdateButtons() {
     const bool any = Driver().IsResultExistSomewhere();
     m_allOn.ShowWindow(any);
     m_allOff.ShowWindow(any);
-    for (ui::Control* button : std::initializer_list<ui::Control*>{&m_addCase, &m_addSlip, &m_copy}) {
+    for (ui::Control* button :
+         std::initializer_list<ui::Control*>{&m_detail, &m_print, &m_cad, &m_addCase, &m_addSlip, &m_copy}) {
         button->EnableWindow(any);
     }
 }
 
-void CGeotextRepeatCheckDlg::OnCalculate() {
+void CGeotextRepeatCheckDlg::OnButtonCalc() {
     Key().plannedFs = {m_plannedNormal.GetValue(), m_plannedSeismic.GetValue()};
     CString message;
     if (!Design().IsHaitiDataCheckGeotextile(static_cast<int>(Mode()), &message)) {
         ui::MessageBox(message);
+        return;
+    }
+    if (const CString refusal = m_context.arcCase->GetCrackDepth().Check(); !refusal.empty()) {
+        ui::MessageBox(refusal);
         return;
     }
     if (!isvalids(Key().plannedFs.normal) && Mode() != QuakeMode::SeismicOnly) {
@@ -231,11 +421,32 @@ void CGeotextRepeatCheckDlg::OnCalculate() {
     design.direction = design.GetCase()->IsRightUpper(*design.GetpDATA()) ? 1 : 2;
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
     design.plannedFs = Mode() == QuakeMode::SeismicOnly ? Key().plannedFs.seismic : Key().plannedFs.normal;
+    design.SetCalcArrayAnchorHaiti();
     Driver().ClearData_Result();
+    CRepeateKeyVer6 searched;
+    searched.Copy(Key(), m_context.arcCase->GetStrength());
+    CRepWeakCrackKey crack;
+    crack.SetData(*m_context.arcCase);
+    Driver().SetLastArcCondition(searched, crack);
     bool done = false;
     {
+        // The search takes its formula, seismic mode, Kh and p.Fs from the case, which lends them for it.
+        CCase& analysisCase = *design.GetCase();
+        const CCase kept = analysisCase;
+        analysisCase.SetSikiSelect(Key().formula);
+        analysisCase.SetEnableU(Key().poreWater);
+        analysisCase.SetIsBunbo(Key().prForm);
+        analysisCase.SetQuake(Key().GetQuake());
+        analysisCase.kh = Key().kh;
+        analysisCase.plannedFs = Key().plannedFs;
         CSearchProgress progress(this);
         done = Driver().CalcFsRepeat(&message, progress.Control());
+        analysisCase.SetSikiSelect(kept.GetSikiSelect());
+        analysisCase.SetEnableU(kept.IsEnableU());
+        analysisCase.SetIsBunbo(kept.GetIsBunbo());
+        analysisCase.SetQuake(kept.GetQuake());
+        analysisCase.kh = kept.kh;
+        analysisCase.plannedFs = kept.plannedFs;
     }
     if (!done && !message.empty()) {
         ui::MessageBox(message);
@@ -243,36 +454,114 @@ void CGeotextRepeatCheckDlg::OnCalculate() {
     if (!Driver().GetResults().empty()) {
         Driver().currentResult = static_cast<int>(Driver().GetResults().size()) - 1;
     }
-    // The new list is not sorted again; the user's sort column stays.
-    Reload(false);
+    // The new list stands in the order of the mesh; the user's sort column stays.
+    SetTableHeader();
+    ShowResultTable();
+    SelectCircle(0);
+    ShowConditionTexts();
+    UpdateButtons();
     ui::NotifyDataChanged();
     RepaintView();
 }
 
 void CGeotextRepeatCheckDlg::OnPlannedFsLeft(int condition) {
+    if (!m_plannedFsArmed) {
+        return;
+    }
     ui::NumberField& field = condition == 0 ? m_plannedNormal : m_plannedSeismic;
     double& stored = condition == 0 ? Key().plannedFs.normal : Key().plannedFs.seismic;
     const double entered = field.GetValue();
-    if (!isvalids(stored) || entered == stored || !Driver().IsResultExistSomewhere()) {
-        if (isvalids(entered) || !isvalids(stored)) {
-            stored = entered;
-        } else {
-            field.SetValue(stored);
-        }
+    if (!isvalids(stored)) {
+        stored = entered;
         return;
     }
     if (!isvalids(entered)) {
         field.SetValue(stored);
         return;
     }
+    if (!Driver().IsResultExistSomewhere() || entered == stored) {
+        stored = entered;
+        return;
+    }
     if (ui::MessageBox("計画安全率を変更しているため、再計算が必要です。\nよろしいですか？",
                        {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = "計算"}) ==
         IDOK) {
         stored = entered;
-        OnCalculate();
+        OnButtonCalc();
     } else {
         field.SetValue(stored);
     }
+}
+
+void CGeotextRepeatCheckDlg::AfterConditionChange(bool conditionsChanged) {
+    if (conditionsChanged) {
+        m_conditionsChanged = true;
+    }
+    Driver().ClearData_Result();
+    InitData();
+    ShowResultTable();
+    RepaintView();
+    ui::NotifyDataChanged();
+}
+
+void CGeotextRepeatCheckDlg::OnStrength() {
+    if (!m_context.list) {
+        return;
+    }
+    CRepeateStrengthDlg dialog(this);
+    dialog.SetData(m_context.arcCase->GetStrength().type, *m_context.list);
+    dialog.SetConfirmMessage(Driver().IsResultExistSomewhere());
+    const bool ok = dialog.DoModal() == IDOK;
+    if (ok) {
+        m_context.arcCase->GetStrength().type = dialog.GetType();
+    }
+    ShowConditionTexts();
+    if (ok && dialog.IsChanged()) {
+        AfterConditionChange(true);
+    }
+}
+
+void CGeotextRepeatCheckDlg::OnCrack() {
+    if (m_crackDlg) {
+        return;
+    }
+    const CSpTopograph* ground = m_context.list ? Design().GetCase()->GetActiveTopograph(*m_context.list) : nullptr;
+    if (!ground) {
+        return;
+    }
+    m_crackDlg = std::make_unique<CRepeatWeakStratumDlg>();
+    m_crackDlg->m_mode = static_cast<int>(AnchorCalcMode::Geotextile);
+    m_crackDlg->SetParentDlg(this, View(), [this](bool ok) { OnWeakStratumClosed(ok); });
+    std::vector<CSpStratum> strata;
+    for (int i = 0; i < ground->GetPolyArray().GetSize(); ++i) {
+        strata.push_back(ground->GetPolyArray().GetAt(i));
+    }
+    m_crackDlg->SetData(*m_context.arcCase, strata);
+    m_crackDlg->SetConfirmMessage(m_context.arcCase->GetResultMesh() != nullptr || Driver().IsResultExistSomewhere());
+    m_crackDlg->Show();
+    ShowWindow(false);
+    HubLink::SetMouseEnable(true);
+}
+
+void CGeotextRepeatCheckDlg::SetMousePoint(double x, double y) {
+    if (m_crackDlg) {
+        m_crackDlg->SetShapeMousePoint({x, y});
+    }
+}
+
+void CGeotextRepeatCheckDlg::OnWeakStratumClosed(bool ok) {
+    const bool changed = ok && m_crackDlg && m_crackDlg->IsChanged();
+    // The dialog is told from inside its own handler, so it goes later.
+    ui::DeleteLater(std::move(m_crackDlg));
+    ShowWindow(true);
+    HubLink::SetMouseEnable(false);
+    if (ok) {
+        ShowConditionTexts();
+    }
+    if (changed) {
+        AfterConditionChange(true);
+    }
+    RepaintView();
 }
 
 void CGeotextRepeatCheckDlg::OnFormula() {
@@ -282,48 +571,142 @@ void CGeotextRepeatCheckDlg::OnFormula() {
         return;
     }
     formula.GetData(Key());
-    m_conditionsChanged = true;
-    Driver().ClearData_Result();
-    OnInitDialog();
+    AfterConditionChange(true);
+    SetTableHeader();
+    ShowResultTable();
+}
+
+void CGeotextRepeatCheckDlg::OnArcRange() {
+    CCalcSetSliderangeDlg dialog(this);
+    dialog.SetData(Key());
+    dialog.SetConfirmMessage(Driver().IsResultExistSomewhere());
+    if (dialog.DoModal() == IDOK) {
+        AfterConditionChange(false);
+    }
+}
+
+void CGeotextRepeatCheckDlg::OnFilters() {
+    CCalcRepeatFilter3Dlg dialog(this);
+    dialog.m_mode = static_cast<int>(AnchorCalcMode::Geotextile);
+    dialog.SetData(Key());
+    dialog.SetSi(true);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    const Point kept = Driver().GetCurrentMesh() ? Driver().GetCurrentMesh()->GetCurrentPoint() : nullptr;
+    ResortTable(kept);
+    InitData();
+    Driver().RemakeContour(false);
+    RepaintView();
     ui::NotifyDataChanged();
+}
+
+void CGeotextRepeatCheckDlg::OnDrawing() {
+    CRepGridStyleDlg dialog(this);
+    dialog.SetData(Key());
+    dialog.SetSi(true);
+    if (dialog.DoModal() == IDOK) {
+        Driver().RemakeContour(false);
+        RepaintView();
+        ui::NotifyDataChanged();
+    }
+}
+
+void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
+    const CString rule = "\n------------------------";
+    if (ui::MessageBox(
+            "[計算]メニューの繰り返し円弧条件から以下の設定をコピーします。" + rule +
+                "\n・すべり面強度\n・亀裂の設定\n・計算式の選択\n・計画安全率 p.Fs\n・円弧の制限範囲"
+                "\n・結果表示条件\n・作図設定" +
+                rule + "\n\nよろしいですか？",
+            {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Information, .caption = "条件のコピー"}) !=
+        IDOK) {
+        return;
+    }
+    CArcCase& arcCase = *m_context.arcCase;
+    CRepeateKey& key = Key();
+    CRepWeakCrackKey crack;
+    crack.SetData(arcCase);
+    const bool formulaCopied = m_menuKey.formula != Formula::Tschebotarioff;
+    const bool conditionsChanged =
+        !m_menuStrength.IsSame(arcCase.GetStrength()) ||
+        (formulaCopied && (m_menuKey.formula != key.formula || m_menuKey.poreWater != key.poreWater)) ||
+        m_menuKey.prForm != key.prForm || m_menuKey.GetQuake() != key.GetQuake() || !(m_menuKey.kh == key.kh) ||
+        !m_menuCrack.IsSame(crack);
+    // The planned Fs in use is compared with the one that is copied in, so that no result of another p.Fs stays.
+    const bool plannedChanged = !(key.plannedFs.normal == m_menuKey.plannedFs.normal) ||
+                                !(key.plannedFs.seismic == m_menuKey.plannedFs.seismic);
+    const auto rangeOf = [](const CRepeateKey& k) { return k.limits; };
+    const bool rangeChanged = !(rangeOf(key) == rangeOf(m_menuKey));
+
+    arcCase.GetStrength() = m_menuStrength;
+    CRepWeakCrackKey copied = m_menuCrack;
+    copied.crackDepth.kind = crack.crackDepth.kind;
+    copied.SendData(arcCase);
+    if (!formulaCopied) {
+        ui::MessageBox("チェボタリオフ法は非対応のため、計算式・間隙水圧設定のコピーは行いません。",
+                       {.icon = ui::MessageIcon::Information});
+    } else {
+        key.formula = m_menuKey.formula;
+        key.poreWater = m_menuKey.poreWater;
+    }
+    key.prForm = m_menuKey.prForm;
+    key.SetQuake(m_menuKey.GetQuake());
+    key.kh = m_menuKey.kh;
+    CopyRepeatKeyCond(m_menuKey, key);
+    key.plannedFs = m_menuKey.plannedFs;
+    m_plannedNormal.SetValue(key.plannedFs.normal);
+    m_plannedSeismic.SetValue(key.plannedFs.seismic);
+    ShowConditionTexts();
+    if (conditionsChanged || plannedChanged || rangeChanged) {
+        AfterConditionChange(conditionsChanged);
+        SetTableHeader();
+        ShowResultTable();
+    } else {
+        const Point kept = Driver().GetCurrentMesh() ? Driver().GetCurrentMesh()->GetCurrentPoint() : nullptr;
+        ResortTable(kept);
+        Driver().RemakeContour(false);
+        ShowConditionTexts();
+        ui::NotifyDataChanged();
+    }
     RepaintView();
 }
 
 void CGeotextRepeatCheckDlg::OnHeading(int field) {
-    // Field 0 is the display switch, the others follow the value columns that are shown.
     std::vector<const CircleColumn*> shown;
     for (const CircleColumn& column : CircleColumns()) {
-        if (!column.seismic || Mode() != QuakeMode::NormalOnly) {
+        if (column.group != CircleColumn::Group::Seismic || Mode() != QuakeMode::NormalOnly) {
             shown.push_back(&column);
         }
     }
-    if (field < 0 || field > static_cast<int>(shown.size()) || m_list.empty()) {
+    if (field < 0 || field > static_cast<int>(shown.size()) || Serial().empty()) {
         return;
     }
-    const Point kept = Selected();
+    // The current circle stays current, wherever the sort puts it.
+    const CRepMesh* mesh = Driver().GetCurrentMesh();
+    const Point kept = mesh ? mesh->GetCurrentPoint() : nullptr;
     const auto at = static_cast<std::size_t>(field);
     m_descending[at] = !m_descending[at];
     m_sortColumn = field + 1;
-    CRepMesh::SortSerial(m_list, field == 0 ? SortKey::Display : shown[at - 1]->key, m_descending[at] ? 1 : 0);
+    CRepMesh::SortSerial(Serial(), field == 0 ? SortKey::Display : shown[at - 1]->key, m_descending[at] ? 1 : 0);
     m_table.ShowRecords();
-    const auto found = std::ranges::find(m_list, kept);
-    if (kept && found != m_list.end()) {
-        m_table.SetActiveRecord(static_cast<int>(found - m_list.begin()), field);
+    if (const int index = FindSerialIndex(kept); index >= 0) {
+        m_table.SetActiveRecord(index, field);
+        SelectCircle(index);
     }
 }
 
 void CGeotextRepeatCheckDlg::OnRecordClick(int row, int field) {
     CRepMesh* mesh = Driver().GetCurrentMesh();
-    if (!mesh || row < 0 || row >= static_cast<int>(m_list.size())) {
+    if (!mesh || row < 0 || row >= static_cast<int>(Serial().size())) {
         return;
     }
-    m_selected = m_list[static_cast<std::size_t>(row)];
+    SelectCircle(row);
     if (field != 0) {
-        RepaintView();
         return;
     }
     CRepMeshPoint& point =
-        mesh->circles[static_cast<std::size_t>(m_list[static_cast<std::size_t>(row)] - mesh->circles.data())];
+        mesh->circles[static_cast<std::size_t>(Serial()[static_cast<std::size_t>(row)] - mesh->circles.data())];
     point.shown = !point.shown;
     m_table.ShowRecord(row);
     RepaintView();
@@ -334,42 +717,179 @@ void CGeotextRepeatCheckDlg::SetAllDisplay(bool shown) {
     if (!mesh) {
         return;
     }
-    for (const Point listed : m_list) {
+    for (const Point listed : Serial()) {
         mesh->circles[static_cast<std::size_t>(listed - mesh->circles.data())].shown = shown;
     }
     m_table.ShowRecords();
     RepaintView();
 }
 
-const CRepMeshPoint* CGeotextRepeatCheckDlg::Selected() const {
-    return m_selected;
+void CGeotextRepeatCheckDlg::OnDetail() {
+    if (GetCurrentRow() < 0) {
+        ui::MessageBox("参照する結果がありません");
+        return;
+    }
+    const CRepMesh* mesh = Driver().GetCurrentMesh();
+    const CRepMeshPoint* point = mesh ? mesh->GetCurrentPoint() : nullptr;
+    if (!point) {
+        return;
+    }
+    CalculateLayersOnSurface(Driver(), point->TransSpSlide(m_context.arcCase->GetStrength().type), Key());
+    Design().SetActiveNum(Design().GetSizeAllAnchor());
+    RepaintView();
+    CGeotextDetailDlg(this, Driver(), Mode(), View()).DoModal();
+    Design().SetActiveNum(-1);
+    RepaintView();
 }
 
-void CGeotextRepeatCheckDlg::OnAddSlipSurface() {
-    const Point point = Selected();
+ReportContent CGeotextRepeatCheckDlg::GetReportContent() const {
+    ReportContent content{.title = "配置後の安全率照査（繰返し円弧）"};
+    std::vector<const CRepMeshPoint*> selected;
+    const CRepMesh* mesh = Driver().GetCurrentMesh();
+    if (mesh && mesh->GetCurrentPoint()) {
+        selected.push_back(mesh->GetCurrentPoint());
+    }
+    // The printed circle, with the columns of the list.
+    std::vector<InputColumn<Point>> columns;
+    const QuakeMode mode = Mode();
+    for (const CircleColumn& column : CircleColumns()) {
+        if (!Computed(column, mode)) {
+            continue;
+        }
+        const CString heading = IsForce(column.unit)
+                                    ? CString(column.heading) + "\n" + CUnitFilter::UnitCaption(column.unit)
+                                    : CString(column.heading);
+        columns.push_back(ShownColumn<Point>(heading,
+                                             [column](const Point& p) { return CellText(column, column.value(*p)); },
+                                             {.group = column.group == CircleColumn::Group::Seismic  ? "地震時"
+                                                       : column.group == CircleColumn::Group::Normal ? "常時"
+                                                                                                     : "円弧"}));
+    }
+    content.tables.push_back(
+        PrintedTable<Point>("照査円弧", std::move(columns), {.showRecordHeadings = false}, std::move(selected)));
+    // The layers on that circle, as the detail table shows them.
+    double total = 0.0;
+    for (const bool seismic : {false, true}) {
+        if (seismic ? mode == QuakeMode::NormalOnly : mode == QuakeMode::SeismicOnly) {
+            continue;
+        }
+        std::vector<CGeotextDetailDlg::LayerRow> layers = CGeotextDetailDlg::Rows(Driver(), seismic, total);
+        ReportTable printed{.caption = seismic ? "補強材（地震時）" : "補強材（常時）",
+                            .headings = {"No", "規格名", "Y (m)", "Li (m)", "Lei (m)", "σvi", "Tavail", "Tr"}};
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const auto& layer = layers[i];
+            const auto fixed = [&](double value, int decimals) {
+                if (!isvalids(value)) {
+                    return CString(layer.dashes ? "-" : "");
+                }
+                return FormatFixed(value, decimals);
+            };
+            printed.rows.push_back({{Format("%d", static_cast<int>(i + 1))},
+                                    {layer.name},
+                                    {fixed(layer.y, 3)},
+                                    {fixed(layer.li, 2)},
+                                    {fixed(layer.lei, 3)},
+                                    {fixed(CUnitFilter::ToShown(layer.sigmaV, UnitKind::Cohesion), 3)},
+                                    {fixed(CUnitFilter::ToShown(layer.tAvail, UnitKind::RestrainingForce), 3)},
+                                    {fixed(CUnitFilter::ToShown(layer.tr, UnitKind::RestrainingForce), 2)}});
+        }
+        content.tables.push_back(std::move(printed));
+    }
+    return content;
+}
+
+void CGeotextRepeatCheckDlg::PrintCurrentCircle() {
+    const int row = GetCurrentRow();
+    if (row < 0) {
+        ui::MessageBox("出力できる結果がありません");
+        return;
+    }
+    const CRepMesh* mesh = Driver().GetCurrentMesh();
+    const CRepMeshPoint* point = mesh ? mesh->GetCurrentPoint() : nullptr;
+    CCase* analysisCase = Design().GetCase();
+    if (!point || !analysisCase || !View()) {
+        return;
+    }
+    // The printed circle stays the case's representative slip surface for the reports that follow.
+    analysisCase->SetRepSlideFace(point->TransSpSlide(m_context.arcCase->GetStrength().type));
+    CalculateLayersOnSurface(Driver(), point->TransSpSlide(m_context.arcCase->GetStrength().type), Key());
+    CRepeateKey& key = Key();
+    const Formula formula = analysisCase->GetSikiSelect();
+    const QuakeMode quake = analysisCase->GetQuake();
+    const double kh = analysisCase->kh;
+    const ConditionPair planned = analysisCase->plannedFs;
+    analysisCase->SetSikiSelect(key.formula);
+    analysisCase->SetQuake(key.GetQuake());
+    analysisCase->plannedFs = key.plannedFs;
+    analysisCase->kh = key.kh;
+    ui::RequestReport(*this, *View(), *analysisCase, ui::ReportOutput::Print);
+    analysisCase->SetSikiSelect(formula);
+    analysisCase->SetQuake(quake);
+    analysisCase->kh = kh;
+    analysisCase->plannedFs = planned;
+}
+
+const CCase& CGeotextRepeatCheckDlg::SectionCase() const {
+    return *Design().GetCase();
+}
+
+bool CGeotextRepeatCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const {
+    const CRepMesh* mesh = Driver().GetCurrentMesh();
+    const CRepMeshPoint* point = mesh ? mesh->GetCurrentPoint() : nullptr;
     if (!point || !m_context.list) {
+        return WriteLayersCad(Design(), cad);
+    }
+    const CSpTopograph* ground = Design().GetCase()->GetActiveTopograph(*m_context.list);
+    const std::vector<CSlideDrawObj> pieces =
+        ground ? point->TransSpSlide().CorrectSlideObj(*ground) : std::vector<CSlideDrawObj>{};
+    const CSpSlideFace surface = pieces.empty() ? point->TransSpSlide() : CSpSlideFace(pieces.front());
+    const double fs = point->ReinforcedOf(Mode() == QuakeMode::SeismicOnly ? Condition::Seismic : Condition::Normal).fs;
+    return WriteLayersCad(
+        Design(), cad, &surface,
+        isvalids(fs) ? "敷設後 Fs = " + CUnitFilter::ValidValStr(fs, UnitKind::SafetyFactor) : CString());
+}
+
+void CGeotextRepeatCheckDlg::OnCadOut() {
+    if (GetCurrentRow() < 0) {
+        ui::MessageBox("出力できる結果がありません");
+        return;
+    }
+    if (View()) {
+        ui::RequestCadOutput(*this, *View(), this);
+    }
+    EnableWindow(true);
+    SetFocus();
+}
+
+void CGeotextRepeatCheckDlg::OnButtonAddSlipSurface() {
+    const int row = GetCurrentRow();
+    if (row < 0 || !m_context.list) {
         ui::MessageBox("登録できるすべり面がありません");
         return;
     }
-    CSpSlideFace surface = point->TransSpSlide(m_context.arcCase->GetStrength().type);
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point->GetRadius())));
+    const CRepMeshPoint& point = *Serial()[static_cast<std::size_t>(row)];
+    CSpSlideFace surface = point.TransSpSlide(m_context.arcCase->GetStrength().type);
+    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
     CSlideNameDlg dialog(this);
     dialog.SetData(surface, *m_context.list);
     if (dialog.DoModal() == IDOK) {
+        // The user may have typed a name that is in use.
         surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, surface.GetName()));
         m_context.list->Add(surface);
+        ui::NotifyDataChanged();
     }
 }
 
-void CGeotextRepeatCheckDlg::OnAddCase() {
-    const Point point = Selected();
+void CGeotextRepeatCheckDlg::OnButtonAddCase() {
+    const int row = GetCurrentRow();
     CCase* analysisCase = Design().GetCase();
-    if (!point || !analysisCase || !m_context.list) {
+    if (row < 0 || !Driver().GetCurrentMesh() || !analysisCase || !m_context.list) {
         ui::MessageBox("登録できるケースがありません");
         return;
     }
-    CSpSlideFace surface = point->TransSpSlide(m_context.arcCase->GetStrength().type);
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point->GetRadius())));
+    const CRepMeshPoint& point = *Serial()[static_cast<std::size_t>(row)];
+    CSpSlideFace surface = point.TransSpSlide(m_context.arcCase->GetStrength().type);
+    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
     CCase base = *analysisCase;
     base.search.reset();
     base.SetSikiSelect(Key().formula);
@@ -377,6 +897,7 @@ void CGeotextRepeatCheckDlg::OnAddCase() {
     base.SetQuake(Key().GetQuake());
     base.kh = Key().kh;
     base.SetIsBunbo(Key().prForm);
+    base.SetEnableU(Key().poreWater);
     const StudyContext context{.view = nullptr, .list = m_context.list, .workingCase = &base};
     CCalcResArray registered;
     if (RegisterVariant(context, CaseVariant{.slipSurface = surface}, AddCasePrompt(), registered)) {
@@ -385,6 +906,10 @@ void CGeotextRepeatCheckDlg::OnAddCase() {
         }
         ui::NotifySlipSurfaceCaseCreated();
     }
+}
+
+void CGeotextRepeatCheckDlg::OnButtonCopy() {
+    SetClipboardText(GetClipboardText());
 }
 
 CString CGeotextRepeatCheckDlg::GetClipboardText() const {
@@ -400,15 +925,16 @@ CString CGeotextRepeatCheckDlg::GetClipboardText() const {
                           " \t 抑止効果Tr" + u + " \t 現状安全率 Fs \t 敷設後安全率 Fs \n"
                     : CString("\n");
     const std::vector<CircleColumn>& columns = CircleColumns();
-    for (std::size_t i = 0; i < m_list.size(); ++i) {
-        const CRepMeshPoint& p = *m_list[i];
+    const std::vector<Point>& serial = Serial();
+    for (std::size_t i = 0; i < serial.size(); ++i) {
+        const CRepMeshPoint& p = *serial[i];
         text += Format("%d\t", static_cast<int>(i + 1)) + (p.shown ? "○\t" : "\t");
         for (std::size_t c = 0; c < 4; ++c) {
             text += GetValidValueStr(columns[c].value(p), columns[c].unit) + (c < 3 ? "\t" : "");
         }
         for (std::size_t c = 4; c < columns.size(); ++c) {
             const CircleColumn& column = columns[c];
-            if ((column.seismic && !seismic) || (!column.seismic && !normal)) {
+            if (!Computed(column, Mode())) {
                 continue;
             }
             const double value = column.value(p);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "common/controls/input_table.h"
+#include "common/report_content.h"
+#include "geotextile/checks/check_case_tables.h"
 #include "geotextile/flow/geotext_step_dlg.h"
 #include "platform/calc/search/repeate_key.h"
 #include "platform/ui/controls/button.h"
@@ -14,12 +17,14 @@
 class CArcCase;
 class CCalcResArray;
 class CConditionList;
+class CRepeatWeakStratumDlg;
 struct CRepMeshPoint;
 
 /// "配置後の安全率照査" over repeated circles: the search of the case with the layers in place, listing each circle
-/// with S, T, Pr, Tr and the Fs before and after laying for both conditions. The user sorts by any column, chooses the
-/// circles that the view draws, and registers a circle as a slip surface or as a case.
-class CGeotextRepeatCheckDlg : public CGeotextStepDlg {
+/// with S, T, Pr, Tr and the Fs before and after laying for both conditions. The user edits the search conditions,
+/// sorts by any column, chooses the circles that the view draws, and takes the selected circle to the detail table,
+/// the printout, the CAD drawing, a registered slip surface or a case.
+class CGeotextRepeatCheckDlg : public CGeotextStepDlg, public ReportSource, public CadAddition {
 public:
     struct Context {
         CArcCase* arcCase = nullptr;
@@ -29,46 +34,94 @@ public:
 
     CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report,
                            const Context& context);
+    ~CGeotextRepeatCheckDlg() override;
 
+    /// The search conditions of the calculation menu, which "[計算]メニューの繰り返し円弧条件をコピー" brings back.
+    void SetRepeatConditions(CRepeateKey key, CRepStrengthKey strength, const CRepWeakCrackKey* crack);
     /// Whether the formula, strength or cracks changed while the dialog was open.
     bool IsConditionChanged() const { return m_conditionsChanged; }
     /// The circles as the clipboard gets them.
     CString GetClipboardText() const;
+    /// "表示件数 %d / 全データ件数 %d", or "(計算なし)" while there is no result at all.
+    CString GetCountText() const;
+
+    /// A click in the view goes to the crack dialog while it is open.
+    void SetMousePoint(double x, double y) override;
+
+    ReportContent GetReportContent() const override;
+    const CCase& SectionCase() const override;
+    bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
 
 private:
     void OnInitDialog() override;
     void OnOK() override;
     CRepeateKey& Key() const;
     QuakeMode Mode() const { return Key().GetQuake(); }
-    void Reload(bool resort);
-    void ShowConditionTexts();
+    std::vector<const CRepMeshPoint*>& Serial() const { return Driver().GetCurrentSerial(); }
+
+    void SetResizeLayout();
+    void SetTableHeader();
+    void ShowResultTable();
+    void SelectCircle(int row);
+    int GetCurrentRow() const;
+    int FindSerialIndex(const CRepMeshPoint* record) const;
+    void ResortTable(const CRepMeshPoint* record);
     void UpdateButtons();
-    void OnCalculate();
+    void ShowConditionTexts();
+    void InitData();
+    void AfterConditionChange(bool conditionsChanged);
+
+    void OnButtonCalc();
+    void OnStrength();
+    void OnCrack();
+    void OnWeakStratumClosed(bool ok);
     void OnFormula();
+    void OnArcRange();
+    void OnFilters();
+    void OnDrawing();
+    void OnButtonCopyCalcCond();
     void OnHeading(int field);
     void OnRecordClick(int row, int field);
     void SetAllDisplay(bool shown);
-    const CRepMeshPoint* Selected() const;
-    void OnAddSlipSurface();
-    void OnAddCase();
+    void OnDetail();
+    void PrintCurrentCircle();
+    void OnCadOut();
+    void OnButtonAddSlipSurface();
+    void OnButtonAddCase();
+    void OnButtonCopy();
     void OnPlannedFsLeft(int condition);
 
     Context m_context;
-    std::vector<const CRepMeshPoint*> m_list;
-    /// The current circle, which the buttons act on; it stays the same circle when the list is sorted.
-    const CRepMeshPoint* m_selected = nullptr;
+    CRepeateKey m_menuKey;
+    CRepStrengthKey m_menuStrength;
+    CRepWeakCrackKey m_menuCrack;
+    std::unique_ptr<CRepeatWeakStratumDlg> m_crackDlg;
     std::array<bool, 17> m_descending{};
     int m_sortColumn = 11;  ///< 1-based, as the headings count; kept at 11 in a seismic-only case too.
     bool m_conditionsChanged = false;
+    bool m_plannedFsArmed = false;
+    CCheckCaseTable m_caseTable;
     InputTable<const CRepMeshPoint*> m_table;
+    ui::Label m_strengthText;
+    ui::Label m_crackText;
     ui::Label m_formulaText;
-    ui::Label m_countText;
+    ui::Label m_rangeText;
+    ui::Label m_filterText;
+    ui::Button m_strength{"すべり面強度"};
+    ui::Button m_crack{"盛土内亀裂"};
     ui::Button m_formula{"計算式の選択"};
+    ui::Button m_arcRange{"円弧の制限範囲"};
+    ui::Button m_filters{"結果表示条件"};
+    ui::Button m_drawing{"作図設定"};
+    ui::Button m_copyConditions{"[計算]メニューの繰り返し円弧条件をコピー"};
     ui::Button m_calculate{"計算開始"};
     ui::NumberField m_plannedNormal{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::NumberField m_plannedSeismic{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::Button m_allOn{"全ON"};
     ui::Button m_allOff{"全OFF"};
+    ui::Button m_detail{"補強材詳細"};
+    ui::Button m_print{"印刷"};
+    ui::Button m_cad{"CAD出力"};
     ui::Button m_addCase{"ケース登録"};
     ui::Button m_addSlip{"すべり面登録"};
     ui::IconButton m_copy;

@@ -60,6 +60,12 @@ void CGeotextFlowDlg::SetupDriver() {
     design.frictionFromSlip = 1;
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
     driver.SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase);
+    if (m_context.arcCase) {
+        // The search conditions as the calculation menu left them, which the check can bring back.
+        m_menuKey = m_context.arcCase->GetKey();
+        m_menuStrength = m_context.arcCase->GetStrength();
+        m_menuCrack.SetData(*m_context.arcCase);
+    }
     design.SetData(m_context.list, m_context.analysisCase);
     if (m_context.analysisCase && m_context.list) {
         design.direction = m_context.analysisCase->IsRightUpper(*m_context.list) ? 1 : 2;
@@ -137,10 +143,12 @@ void CGeotextFlowDlg::OpenRepeatCheck() {
         driver.lastArcCondition.Init();
         ui::NotifyDataChanged();
     }
-    m_step = std::make_unique<CGeotextRepeatCheckDlg>(
+    auto check = std::make_unique<CGeotextRepeatCheckDlg>(
         this, driver, [this](bool ok) { OnStepReported(ok); },
         CGeotextRepeatCheckDlg::Context{
             .arcCase = m_context.arcCase, .list = m_context.list, .stored = m_context.results});
+    check->SetRepeatConditions(m_menuKey, m_menuStrength, &m_menuCrack);
+    m_step = std::move(check);
     m_backupPending = false;
     m_current = Check;
     SetCurrentStep(Check);
@@ -212,6 +220,13 @@ void CGeotextFlowDlg::OnCloseFlow() {
     if (m_context.view) {
         ui::RequestGeotextilePanelClose(*m_context.view);
     }
+}
+
+ReportContent CGeotextFlowDlg::GetReportContent() const {
+    if (const auto* source = dynamic_cast<const ReportSource*>(m_step.get())) {
+        return source->GetReportContent();
+    }
+    return {.title = "ジオテキスタイル照査"};
 }
 
 void CGeotextFlowDlg::ForwardMousePoint(double x, double y) {

@@ -5,6 +5,7 @@
 
 #include "common/controls/round_color_button.h"
 #include "common/dialogs/modeless_dlg.h"
+#include "common/report_content.h"
 #include "geotextile/flow/geotext_kind_data.h"
 #include "geotextile/flow/geotext_step_dlg.h"
 
@@ -17,7 +18,7 @@ class ViewInf;
 /// "ジオテキスタイル照査": the panel that leads the geotextile check through its steps, one dialog at a time. It keeps
 /// a backup of the design while a step edits it, and on the step's report keeps the edit (clearing the results that
 /// it made stale) or puts the backup back.
-class CGeotextFlowDlg : public CModelessDlg {
+class CGeotextFlowDlg : public CModelessDlg, public ReportSource {
 public:
     struct Context {
         CWnd* view = nullptr;
@@ -35,6 +36,9 @@ public:
     void SetupDriver();
 
     void ForwardMousePoint(double x, double y) override;
+
+    /// The printout of the check that is open; without one, the title alone.
+    ReportContent GetReportContent() const override;
 
     /// Called by the hub as the flow ends, while the design and the case still exist.
     void EndFlow();
@@ -62,6 +66,9 @@ private:
 
     CGeotextKindData& m_data;
     Context m_context;
+    CRepeateKey m_menuKey;
+    CRepStrengthKey m_menuStrength;
+    CRepWeakCrackKey m_menuCrack;
     std::unique_ptr<CGeotextStepDlg> m_step;
     CGeotextDriver m_backup;
     bool m_backupPending = false;

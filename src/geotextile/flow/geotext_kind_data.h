@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geotextile/checks/check_output.h"
 #include "platform/calc/anchor/anchor_driver.h"
 
 class CArchive;
@@ -10,7 +11,11 @@ class ViewInf;
 struct CGeotextKindData {
     CGeotextDriver driver;
 
-    void Draw(CDC& dc, const ViewInf& viewInfo) const { driver.data.DrawAnchorData(dc, viewInfo); }
+    void Draw(CDC& dc, const ViewInf& viewInfo) const {
+        driver.data.DrawAnchorData(dc, viewInfo);
+        DrawCheckedCircles(driver, dc, viewInfo);
+        driver.DrawSigmaVDisplay(dc, viewInfo);
+    }
     void Serialize(CArchive& ar) { driver.Serialize(ar); }
     void Copy(const CGeotextKindData& source) { driver.Copy(source.driver); }
 };

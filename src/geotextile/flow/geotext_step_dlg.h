@@ -21,6 +21,7 @@ public:
     void SetView(CWnd* view) { m_view = view; }
 
 protected:
+    CWnd* View() const { return m_view; }
     void RepaintView() const {
         if (m_view) {
             m_view->Invalidate();

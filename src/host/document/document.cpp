@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "platform/base/archive.h"
+#include "platform/base/document_version.h"
 #include "platform/base/work_progress.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/calc/stability.h"
@@ -69,6 +70,10 @@ void Document::ClearSearchResults(CCase& analysisCase) {
     if (CArcCase* arcCase = m_searches.Find(analysisCase)) {
         arcCase->ClearOldResult();
     }
+    // The reservoir stages were searched under the old conditions too.
+    if (analysisCase.GetCaseName() == m_reservoirArcCase) {
+        m_reservoirArc.ClearResult();
+    }
     analysisCase.results = {};
     analysisCase.SetRepSlideFace(std::nullopt);
     DropStoredResults(analysisCase);
@@ -113,8 +118,35 @@ void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, 
     }
 }
 
+bool Document::PrepareReservoirArc(CCase& analysisCase, CWnd* view) {
+    if (!analysisCase.IsRepeatCaseSetting()) {
+        return false;
+    }
+    if (analysisCase.GetCaseName() != m_reservoirArcCase) {
+        m_reservoirArc.ClearResult();
+        m_reservoirArcCase = analysisCase.GetCaseName();
+    }
+    m_reservoirArcWorkingCase = analysisCase;
+    m_reservoirArc.SetArcCase(m_searches.FindOrAdd(analysisCase));
+    m_reservoirArc.Model().SetData(view, Conditions(), m_reservoirArcWorkingCase);
+    return true;
+}
+
 void Document::Serialize(CArchive& ar) {
     ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_searches, m_fillCheck, m_hub);
+    if (QuillonGetDocVer() < kFirstVersionWithReservoirArc) {
+        return;
+    }
+    ar.Exchange(m_reservoirArcCase);
+    if (ar.IsLoading()) {
+        // The stages are read on the case that they belong to; without it they are read and dropped.
+        m_reservoirArc.SetArcCase(nullptr);
+        if (CCase* analysisCase = Cases().Find(m_reservoirArcCase);
+            analysisCase && !PrepareReservoirArc(*analysisCase, nullptr)) {
+            m_reservoirArcCase.clear();
+        }
+    }
+    m_reservoirArc.Serialize_CalcResult(ar);
 }
 
 CalcFault Document::UpdateResults(CCase& analysisCase, const SearchControl& control) {

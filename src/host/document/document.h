@@ -6,6 +6,7 @@
 #include "platform/calc/results.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/input/file/section_file.h"
+#include "reservoir/arc/tansui_arc.h"
 
 /// An open cross-section with its cases, their stored results and the countermeasure data.
 class Document {
@@ -52,6 +53,18 @@ public:
     /// the flow counts as one.
     void EndGeotextileFlow();
 
+    /// The reservoir stages with a circle search, on the case that they were last set up for.
+    CTansuiArc& ReservoirArc() { return m_reservoirArc; }
+    const CTansuiArc& ReservoirArc() const { return m_reservoirArc; }
+    /// Sets the reservoir stages up on a case with a circle search: its circle case, and a copy of the case to
+    /// work on. The conditions stay from case to case; the results belong to the case that they were calculated on.
+    /// False for a case without a circle search.
+    bool PrepareReservoirArc(CCase& analysisCase, CWnd* view);
+    /// The case of the reservoir stages, which the view shows with them; empty for none.
+    const CString& ReservoirArcCase() const { return m_reservoirArcCase; }
+    /// The view shows the stages on their case while this is set.
+    bool showReservoirArc = false;
+
     void Serialize(CArchive& ar);
 
 private:
@@ -62,6 +75,9 @@ private:
     CCalcResArray m_results;
     CRepeatList m_searches;
     CMoridokouCheckDataSet m_fillCheck;
+    CString m_reservoirArcCase;
+    CCase m_reservoirArcWorkingCase;
+    CTansuiArc m_reservoirArc;
     /// Declared after all that its dialogs borrow, since it closes them when it goes.
     CTaisakukou m_hub;
     bool m_modified = false;

@@ -101,6 +101,11 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
     const CConditionList& list = document.Conditions();
     if (!document.Hub().dialogInUse) {
         list.Draw(dc, view, analysisCase);
+        // The reservoir stages show in place of the case's own search: the stage's water, mesh and circle.
+        if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
+            document.ReservoirArc().Draw(dc, view, true);
+            return;
+        }
         if (const CArcCase* search = document.Searches().FindShown(analysisCase)) {
             search->Draw(dc, view);
         }

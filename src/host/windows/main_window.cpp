@@ -15,6 +15,7 @@
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
 #include "host/windows/case_list.h"
+#include "host/windows/reservoir_arc_dlg.h"
 #include "host/windows/section_view.h"
 #include "host/windows/study_placement.h"
 #include "host/windows/work_progress_window.h"
@@ -117,6 +118,7 @@ void MainWindow::AddSearchMenu() {
         m_searchCommands.push_back(menu->addAction(caption, this, open));
     }
     menu->addSeparator();
+    m_searchCommands.push_back(menu->addAction("湛水斜面計算 (繰返し円弧)(&W)...", this, &MainWindow::OnReservoirArc));
     m_searchCommands.push_back(menu->addAction("円弧一覧(&T)...", this, [this] {
         ShowCircleList(*m_document, *CurrentCase(), *m_view);
         Refresh();
@@ -264,6 +266,28 @@ void MainWindow::OnCountermeasure(CountermeasureKind kind) {
     m_document->OpenCountermeasure(kind, *CurrentCase(), *m_view, m_view->ViewInfo());
     if (!m_document->Hub().dialogInUse) {
         m_placement.reset();
+    }
+    Refresh();
+}
+
+void MainWindow::OnReservoirArc() {
+    CCase& analysisCase = *CurrentCase();
+    // The document keeps the stages of one case.
+    const CString& previous = m_document->ReservoirArcCase();
+    if (m_document->ReservoirArc().IsResult() > 0 && !previous.empty() && previous != analysisCase.GetCaseName() &&
+        ui::MessageBox(
+            "ケース「" + previous + "」の湛水斜面計算 (繰返し円弧) の計算結果は消去されます。よろしいですか？",
+            {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question}) != IDOK) {
+        return;
+    }
+    m_document->PrepareReservoirArc(analysisCase, m_view);
+    // The conditions come first; without results, Cancel leaves nothing to show.
+    const DialogResult conditions = m_document->ReservoirArc().ShowTansuiJoukenDlg();
+    if (conditions == IDOK) {
+        m_document->SetModified();
+    }
+    if (conditions == IDOK || m_document->ReservoirArc().IsResult() > 0) {
+        ReservoirArcDlg(*m_document, analysisCase, *m_view).DoModal();
     }
     Refresh();
 }

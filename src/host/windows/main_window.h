@@ -55,6 +55,7 @@ private:
     void OnCountermeasure(CountermeasureKind kind);
     void OnChooseUnits(bool si);
     void OnShowSearch(bool show);
+    void OnReservoirArc();
     void OnSearchCondition(SearchCondition condition);
 
     /// Null when the document has no case.

@@ -81,6 +81,10 @@ bool EditSearchCondition(Document& document, CCase& analysisCase, SearchConditio
         document.ClearSearchResults(analysisCase);
     } else {
         arcCase->ApplyKey();
+        // The reservoir stages of the case take the new filters and drawing too; a search has no child to compare.
+        if (analysisCase.GetCaseName() == document.ReservoirArcCase()) {
+            document.ReservoirArc().RemakeConter(kNotSet);
+        }
         document.SetModified();
     }
     return true;

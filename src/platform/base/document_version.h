@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 474;
+inline constexpr int kCurrentDocVersion = 475;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -40,6 +40,9 @@ inline constexpr int kFirstVersionWithBatchTemplate = 473;
 
 /// The first version that stores the geotextile check of the hub.
 inline constexpr int kFirstVersionWithGeotextile = 474;
+
+/// The first version that stores the reservoir stages with a circle search, and the meshes of their stages.
+inline constexpr int kFirstVersionWithReservoirArc = 475;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

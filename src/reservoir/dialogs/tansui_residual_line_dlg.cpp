@@ -23,8 +23,9 @@ constexpr COLORREF kSlipPen = RGB(255, 0, 0);
 constexpr COLORREF kGroundPen = RGB(0, 160, 0);
 constexpr COLORREF kResidualPen = RGB(0, 128, 255);
 constexpr COLORREF kMarker = RGB(208, 0, 208);
+constexpr COLORREF kBedrockPen = RGB(144, 120, 0);
 
-std::vector<Row> RowsOf(const std::vector<CDPoint>& points) {
+std::vector<Row> RowsOfPoints(const std::vector<CDPoint>& points) {
     std::vector<Row> rows;
     for (const CDPoint& point : points) {
         rows.push_back({point.x, point.y});
@@ -74,43 +75,69 @@ InputColumn<Row> CTansuiResidualLineDlg::CoordinateColumn(CString heading, bool 
                 }};
 }
 
-CTansuiResidualLineDlg::CTansuiResidualLineDlg()
+CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
     : CDialog(nullptr, "自動計算 - 湛水斜面計算"),
+      m_withBedrock(withBedrock),
       m_waterTable({NumberColumn("X座標 (m)", &Row::x, AnyNumber(kDecimals)),
                     NumberColumn("Y座標 (m)", &Row::y, AnyNumber(kDecimals))},
-                   {.visibleRows = 6, .readOnly = true}),
+                   {.visibleRows = withBedrock ? 4 : 6, .readOnly = true}),
       m_residualTable({CoordinateColumn("X座標 (m)", true), CoordinateColumn("Y座標 (m)", false)},
-                      {.visibleRows = 6, .spareRows = 1, .rowEditing = true}),
+                      {.visibleRows = withBedrock ? 4 : 6, .spareRows = 1, .rowEditing = true}),
+      m_bedrockTable({CoordinateColumn("X座標 (m)", true), CoordinateColumn("Y座標 (m)", false)},
+                     {.visibleRows = 4, .spareRows = 1, .rowEditing = true}),
       m_ratioTable(
           {ShownColumn<RatioRow>("最高水位 → B水位", [](const RatioRow& row) { return CString(row.row3); }),
            ShownColumn<RatioRow>("最高水位 → 最低水位", [](const RatioRow& row) { return CString(row.row5); })},
           {.recordHeadings = {"(参考) 残留率"}, .visibleRows = 1}) {
+    ui::Item tables =
+        ui::Column{ui::Row{"水位名", m_waterName}, m_waterTable, ui::Row{"水位名", m_residualName}, m_residualTable};
+    ui::Item boxes = ui::Row{m_mouseBox};
+    if (withBedrock) {
+        tables.Add(ui::Row{"地層線名", m_bedrockName});
+        tables.Add(m_bedrockTable);
+        boxes = ui::Row{"残留水位線", m_mouseBox, "基盤岩線", m_bedrockBox};
+    }
+    boxes.Add(m_hint);
+    boxes.Add(ui::Stretch{});
     SetLayout(ui::Column{
         m_caseSheet,
+        ui::Row{tables, ui::Column{m_view, boxes, m_readout}},
         ui::Row{
-            ui::Column{ui::Row{"水位名", m_waterName}, m_waterTable, ui::Row{"水位名", m_residualName},
-                       m_residualTable},
-            ui::Column{m_view, ui::Row{m_mouseBox, m_hint, ui::Stretch{}}, m_readout},
-        },
-        ui::Row{
-            ui::Column{m_ratioTable, "水位線座標を編集する際、「*」を入力したら",
+            ui::Column{m_ratioTable,
+                       withBedrock ? "水位線(基盤岩線)座標を編集する際、「*」を入力したら"
+                                   : "水位線座標を編集する際、「*」を入力したら",
                        "その位置での地表面座標が表示されます。", ui::Stretch{}},
             m_sketch,
             ui::Stretch{},
-            ui::Column{ui::Stretch{}, ui::Row{OkButton("残留水位ラインの確定"), CancelButton()}},
+            ui::Column{ui::Stretch{},
+                       ui::Row{OkButton(withBedrock ? "残留水位ライン・基盤岩ラインの確定" : "残留水位ラインの確定"),
+                               CancelButton()}},
         },
     });
     SetResizable();
     m_residualTable.Bind(m_residualRows);
+    m_bedrockTable.Bind(m_bedrockRows);
     m_waterTable.Bind(m_waterRows);
     m_ratioTable.Bind(m_ratioRows);
-    m_residualTable.OnRecordsEdited([this] {
-        if (!m_filling) {
-            RecalcAll();
-        }
-    });
-    m_residualTable.OnFieldEntered([this](int, int) { m_view.Invalidate(); });
-    m_mouseBox.OnChange([this] { OnMouseInput(); });
+    for (const int table : {1, 2}) {
+        InputTable<Row>& edited = TableOf(table);
+        edited.OnRecordsEdited([this, table] {
+            if (!m_filling) {
+                SelectTable(table);
+                RecalcAll();
+            }
+        });
+        edited.OnFieldEntered([this, table](int, int) {
+            SelectTable(table);
+            m_view.Invalidate();
+        });
+        edited.OnRecordClick([this, table](int, int) {
+            SelectTable(table);
+            m_view.Invalidate();
+        });
+    }
+    m_mouseBox.OnChange([this] { OnMouseInput(1); });
+    m_bedrockBox.OnChange([this] { OnMouseInput(2); });
     m_view.OnPaint([this](CDC& dc, const CRect& area) { DrawView(dc, area); });
     m_view.OnMouseDown([this](const ui::CanvasMouse& mouse) { OnViewMouseDown(mouse); });
     m_view.OnMouseMove([this](const ui::CanvasMouse& mouse) { OnViewMouseMove(mouse); });
@@ -122,6 +149,18 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg()
     m_sketch.OnPaint([this](CDC& dc, const CRect& area) { DrawSketch(dc, area); });
 }
 
+void CTansuiResidualLineDlg::SelectTable(int table) {
+    if (!m_withBedrock || table == m_current) {
+        return;
+    }
+    m_current = table;
+    // At most one box is ticked, that of the current table; the switch itself stays.
+    if (m_mouseBox.GetValue() || m_bedrockBox.GetValue()) {
+        m_mouseBox.SetValue(table == 1);
+        m_bedrockBox.SetValue(table == 2);
+    }
+}
+
 void CTansuiResidualLineDlg::OnInitDialog() {
     FillTables();
     RecalcAll();
@@ -130,41 +169,59 @@ void CTansuiResidualLineDlg::OnInitDialog() {
 void CTansuiResidualLineDlg::FillTables() {
     const StudyContext& context = m_model.Context();
     m_caseSheet.Show(context);
+    if (m_withBedrock) {
+        m_caseSheet.ShowSlipSurface("(繰返し円弧)");
+    }
     if (const CSpWaterLevel* water = context.WaterLevel()) {
         m_waterName.SetValue(water->GetName());
-        m_waterRows = RowsOf(water->GetPoints());
+        m_waterRows = RowsOfPoints(water->GetPoints());
     }
     m_waterTable.ShowRecords();
     // Every point of the stored line, however many: the table grows to hold them.
-    m_residualRows = RowsOf(m_model.residualLine.GetPoints());
+    m_residualRows = RowsOfPoints(m_model.residualLine.GetPoints());
     m_residualName.SetValue(m_model.residualLine.GetName());
     m_residualTable.ShowRecords();
+    if (m_withBedrock) {
+        m_bedrockRows = RowsOfPoints(m_model.bedrockLine.GetPoints());
+        m_bedrockName.SetValue(m_model.bedrockLine.GetName());
+        m_bedrockTable.ShowRecords();
+    }
     m_readout.SetWindowText("");
     m_hint.ShowWindow(false);
 }
 
 std::vector<CDPoint> CTansuiResidualLineDlg::ReadLine() const {
+    return ReadLine(m_residualRows);
+}
+
+std::vector<CDPoint> CTansuiResidualLineDlg::ReadLine(const std::vector<Row>& rows) {
     int last = -1;
-    for (int r = static_cast<int>(m_residualRows.size()) - 1; r >= 0; --r) {
-        if (AllSet(m_residualRows[r].x, m_residualRows[r].y)) {
+    for (int r = static_cast<int>(rows.size()) - 1; r >= 0; --r) {
+        if (AllSet(rows[r].x, rows[r].y)) {
             last = r;
             break;
         }
     }
     std::vector<CDPoint> line;
     for (int r = 0; r <= last; ++r) {
-        line.emplace_back(m_residualRows[r].x, m_residualRows[r].y);
+        line.emplace_back(rows[r].x, rows[r].y);
     }
     return line;
 }
 
 void CTansuiResidualLineDlg::RecalcAll() {
     m_line = ReadLine();
+    m_bedrock = ReadLine(m_bedrockRows);
     const StudyContext& context = m_model.Context();
     if (context.list && context.workingCase) {
         const std::vector<CDPoint> valid = Valid(m_line);
-        m_ratios[0] = CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, level3);
-        m_ratios[1] = CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, level5);
+        const double levels[] = {level3, level5};
+        for (const int i : {0, 1}) {
+            m_ratios[i] = m_withBedrock
+                              ? CalcResidualRatioOverBedrock(*context.list, *context.workingCase, valid,
+                                                             Valid(m_bedrock), highestLevel, levels[i])
+                              : CalcResidualRatio(*context.list, *context.workingCase, valid, highestLevel, levels[i]);
+        }
     }
     m_ratioRows[0] = {ResidualRatioText(m_ratios[0]), ResidualRatioText(m_ratios[1])};
     m_ratioTable.ShowRecords();
@@ -187,8 +244,13 @@ void CTansuiResidualLineDlg::OnStar(Row& row, bool fillX) {
     (fillX ? row.x : row.y) = isvalids(value) ? AsKept(value, kDecimals) : kNotSet;
 }
 
-void CTansuiResidualLineDlg::OnMouseInput() {
-    m_mouseInput = m_mouseBox.GetValue();
+void CTansuiResidualLineDlg::OnMouseInput(int table) {
+    ui::CheckBox& box = table == 2 ? m_bedrockBox : m_mouseBox;
+    m_mouseInput = box.GetValue();
+    if (m_withBedrock) {
+        m_current = table;
+        (table == 2 ? m_mouseBox : m_bedrockBox).SetValue(false);
+    }
     m_hint.ShowWindow(m_mouseInput);
     m_view.Invalidate();
 }
@@ -198,7 +260,9 @@ ViewInf CTansuiResidualLineDlg::ViewOf(const CRect& area) const {
     SectionExtent range = context.list ? context.list->GetExtent() : SectionExtent{};
     Include(range, context.Ground());
     Include(range, context.WaterLevel());
-    Include(range, context.SlipSurface());
+    if (!m_withBedrock) {
+        Include(range, context.SlipSurface());
+    }
     range.left = CUnitFilter::RoundUnitDown(range.left, UnitKind::ViewRange);
     range.bottom = CUnitFilter::RoundUnitDown(range.bottom, UnitKind::ViewRange);
     range.right = CUnitFilter::RoundUnitUp(range.right, UnitKind::ViewRange);
@@ -208,7 +272,7 @@ ViewInf CTansuiResidualLineDlg::ViewOf(const CRect& area) const {
     return ViewInf(range, {area.left + marginX, area.top + marginY, area.right - marginX, area.bottom - marginY});
 }
 
-CDPoint CTansuiResidualLineDlg::Snap(CDPoint point, bool shift, bool control) const {
+CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool control) const {
     if (!shift && !control) {
         return point;
     }
@@ -226,17 +290,25 @@ CDPoint CTansuiResidualLineDlg::Snap(CDPoint point, bool shift, bool control) co
             }
         }
     }
+    // The other line that is edited is a candidate too, and wins a tie.
+    if (m_withBedrock && GetCurrentTable() != 0) {
+        const CShape other(Valid(LineOf(GetCurrentTable() == 1 ? 2 : 1)));
+        const std::optional<NearPoint> near = shift ? other.FindNearPoint(point) : other.GetOnlineNear(point);
+        if (near && (!best || best->distance >= near->distance)) {
+            best = near;
+        }
+    }
     // Without any candidate the point stays where it was clicked.
     return best ? best->point : point;
 }
 
 void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput) {
+    if (!m_mouseInput || GetCurrentTable() == 0) {
         m_readout.SetWindowText("");
         return;
     }
     const ViewInf view = ViewOf(m_view.GetClientRect());
-    m_mouse = Snap(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(view.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_mouseOver = true;
     m_readout.SetWindowText(Format("( X , Y ) = ( %.3f , %.3f )", m_mouse.x, m_mouse.y));
     m_view.Invalidate();
@@ -250,27 +322,34 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
         // A right click ends mouse input.
         m_mouseInput = false;
         m_mouseBox.SetValue(false);
+        m_bedrockBox.SetValue(false);
         m_readout.SetWindowText("");
         m_hint.ShowWindow(false);
         m_view.Invalidate();
         return;
     }
-    const int row = m_residualTable.GetActiveRecord();
-    const int points = static_cast<int>(m_line.size());
+    const int current = GetCurrentTable();
+    if (current == 0) {
+        return;
+    }
+    InputTable<Row>& table = TableOf(current);
+    std::vector<Row>& rows = RowsOf(current);
+    const int row = table.GetActiveRecord();
+    const int points = static_cast<int>(LineOf(current).size());
     if (mouse.button != ui::CanvasMouse::Button::Left || row < 0 || row > points) {
         return;
     }
     const ViewInf view = ViewOf(m_view.GetClientRect());
-    m_mouse = Snap(view.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(view.ToWorld(mouse.point), mouse.shift, mouse.control);
     m_filling = true;
-    if (row >= static_cast<int>(m_residualRows.size())) {
-        m_residualRows.resize(static_cast<std::size_t>(row) + 1);
+    if (row >= static_cast<int>(rows.size())) {
+        rows.resize(static_cast<std::size_t>(row) + 1);
     }
-    m_residualRows[static_cast<std::size_t>(row)] = {AsKept(m_mouse.x, kDecimals), AsKept(m_mouse.y, kDecimals)};
-    m_residualTable.ShowRecords();
+    rows[static_cast<std::size_t>(row)] = {AsKept(m_mouse.x, kDecimals), AsKept(m_mouse.y, kDecimals)};
+    table.ShowRecords();
     m_filling = false;
     RecalcAll();
-    m_residualTable.SetActiveRecord(row + 1, 0);
+    table.SetActiveRecord(row + 1, 0);
 }
 
 void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
@@ -318,7 +397,7 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
         dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, kWaterPen});
         view.Polyline(dc, water->GetValidPoints());
     }
-    if (const std::optional<CSpSlideFace> slip = context.FittedSlipSurface()) {
+    if (const std::optional<CSpSlideFace> slip = m_withBedrock ? std::nullopt : context.FittedSlipSurface()) {
         dc.SelectObject(CPen::Solid(kSlipPen));
         // Arcs as short chords.
         if (const std::optional<ValueRange> span = slip->GetShapeRange()) {
@@ -336,14 +415,28 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
         view.Polyline(dc, ground->GetValidPoints());
     }
 
-    const std::vector<CDPoint> line = Valid(m_line);
-    dc.SelectObject(CPen::Solid(kResidualPen, 2));
-    view.Polyline(dc, line);
-    const int row = m_residualTable.GetActiveRecord();
-    const int n = static_cast<int>(m_line.size());
+    DrawEdited(dc, view, 1);
+    if (m_withBedrock) {
+        DrawEdited(dc, view, 2);
+    }
+}
+
+void CTansuiResidualLineDlg::DrawEdited(CDC& dc, const ViewInf& view, int table) const {
+    const COLORREF color = table == 2 ? kBedrockPen : kResidualPen;
+    const std::vector<CDPoint>& edited = LineOf(table);
+    const auto tools = dc.Select(CPen::Solid(color, 2), CBrush::Null());
+    view.Polyline(dc, Valid(edited));
+    // The rubber band and the marker belong to the table that the mouse edits.
+    if (GetCurrentTable() != table) {
+        return;
+    }
+    const InputTable<Row>& sheet = table == 2 ? m_bedrockTable : m_residualTable;
+    const std::vector<Row>& rows = table == 2 ? m_bedrockRows : m_residualRows;
+    const int row = sheet.GetActiveRecord();
+    const int n = static_cast<int>(edited.size());
     if (m_mouseInput && m_mouseOver && n >= 1 && row >= 0) {
-        dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kResidualPen});
-        const auto pointOf = [&](int index) { return m_line[static_cast<std::size_t>(index)]; };
+        dc.SelectObject(CPen{ui::PenStyle::Dash, 1, color});
+        const auto pointOf = [&](int index) { return edited[static_cast<std::size_t>(index)]; };
         const auto band = [&](int index) {
             if (index >= 0 && index < n && pointOf(index).IsValidPoint()) {
                 view.Line(dc, pointOf(index), m_mouse);
@@ -358,12 +451,11 @@ void CTansuiResidualLineDlg::DrawView(CDC& dc, const CRect& area) const {
             band(row + 1);
         }
     }
-    if (row >= 0 && row < static_cast<int>(m_residualRows.size())) {
-        const CDPoint marked(m_residualRows[row].x, m_residualRows[row].y);
+    if (row >= 0 && row < static_cast<int>(rows.size())) {
+        const CDPoint marked(rows[row].x, rows[row].y);
         if (marked.IsValidPoint()) {
             const CPoint p = view.ToDevice(marked);
             dc.SelectObject(CPen::Solid(kMarker));
-            dc.SelectObject(CBrush::Null());
             dc.Rectangle({p.x - 3, p.y - 3, p.x + 3, p.y + 3});
         }
     }
@@ -385,8 +477,15 @@ void CTansuiResidualLineDlg::DrawSketch(CDC& dc, const CRect& area) const {
     }
     const auto pens = dc.Select(CPen::Solid(kGroundPen, 2), CBrush::Null());
     dc.Polyline({at(0.02, 0.75), at(0.18, 0.75), at(0.62, 0.18), at(0.98, 0.18)});
-    dc.SelectObject(CPen::Solid(kSlipPen));
-    dc.Polyline({at(0.16, 0.75), at(0.36, 0.80), at(0.62, 0.62), at(0.78, 0.30), at(0.80, 0.18)});
+    // Without a slip surface the bedrock line bounds the soil from below.
+    if (m_withBedrock) {
+        dc.SelectObject(CPen::Solid(kBedrockPen, 2));
+        dc.Polyline({at(0.02, 0.90), at(0.40, 0.80), at(0.98, 0.55)});
+        dc.TextOut(at(0.99, 0.54), "基盤岩線", {ui::HAlign::Right, ui::VAlign::Bottom});
+    } else {
+        dc.SelectObject(CPen::Solid(kSlipPen));
+        dc.Polyline({at(0.16, 0.75), at(0.36, 0.80), at(0.62, 0.62), at(0.78, 0.30), at(0.80, 0.18)});
+    }
     dc.SelectObject(CPen::Solid(kStagePen));
     dc.Line(at(0.02, 0.30), at(0.46, 0.30));
     dc.Line(at(0.02, 0.62), at(0.36, 0.62));
@@ -416,6 +515,10 @@ void CTansuiResidualLineDlg::OnOK() {
     }
     if (m_ratios[0]) {
         m_model.residualRatio3 = m_ratios[0]->ratio;
+    }
+    if (m_withBedrock) {
+        m_model.bedrockLine.SetPoints(ReadLine(m_bedrockRows));
+        m_model.bedrockLine.SetName(TrimString(m_bedrockName.GetValue()));
     }
     EndDialog(IDOK);
 }

@@ -21,7 +21,7 @@ struct ResidualPointRow {
 /// drawdowns to the levels of rows 3 and 5 follow every change.
 class CTansuiResidualLineDlg : public ui::CDialog {
 public:
-    CTansuiResidualLineDlg();
+    CTansuiResidualLineDlg() : CTansuiResidualLineDlg(false) {}
 
     // Set by the opener; not set where the stage table has no level.
     double highestLevel = kNotSet;
@@ -37,23 +37,40 @@ public:
     /// The two ratio cells.
     std::string RatioText(int index) const;
 
+protected:
+    /// With the bedrock line, which the stages with a circle search edit beside the residual line.
+    explicit CTansuiResidualLineDlg(bool withBedrock);
+
 private:
+    /// The table that row commands, "*" and clicks in the view act on: 1 the residual line, 2 the bedrock line, 0
+    /// none. Without the bedrock line always the residual line.
+    int GetCurrentTable() const { return m_withBedrock ? m_current : 1; }
+    void SelectTable(int table);
+    std::vector<ResidualPointRow>& RowsOf(int table) { return table == 2 ? m_bedrockRows : m_residualRows; }
+    InputTable<ResidualPointRow>& TableOf(int table) { return table == 2 ? m_bedrockTable : m_residualTable; }
+    const std::vector<CDPoint>& LineOf(int table) const { return table == 2 ? m_bedrock : m_line; }
+    static std::vector<CDPoint> ReadLine(const std::vector<ResidualPointRow>& rows);
+    void DrawEdited(CDC& dc, const ViewInf& view, int table) const;
+
     void OnInitDialog() override;
     void OnOK() override;
     void FillTables();
     void RecalcAll();
     void OnStar(ResidualPointRow& row, bool fillX);
-    void OnMouseInput();
+    void OnMouseInput(int table);
     void OnViewMouseDown(const ui::CanvasMouse& mouse);
     void OnViewMouseMove(const ui::CanvasMouse& mouse);
     ViewInf ViewOf(const CRect& area) const;
-    CDPoint Snap(CDPoint point, bool shift, bool control) const;
+    CDPoint SnapPoint(CDPoint point, bool shift, bool control) const;
     void DrawView(CDC& dc, const CRect& area) const;
     void DrawSketch(CDC& dc, const CRect& area) const;
     InputColumn<ResidualPointRow> CoordinateColumn(CString heading, bool isX);
 
+    bool m_withBedrock;
+    int m_current = 0;
     CTansuiData m_model;
-    std::vector<CDPoint> m_line;  ///< The working residual line.
+    std::vector<CDPoint> m_line;     ///< The working residual line.
+    std::vector<CDPoint> m_bedrock;  ///< The working bedrock line.
     std::optional<ResidualRatio> m_ratios[2];
     CDPoint m_mouse;
     bool m_mouseInput = false;
@@ -62,6 +79,7 @@ private:
 
     std::vector<ResidualPointRow> m_waterRows;
     std::vector<ResidualPointRow> m_residualRows;
+    std::vector<ResidualPointRow> m_bedrockRows;
     struct RatioRow {
         std::string row3;
         std::string row5;
@@ -73,10 +91,20 @@ private:
     InputTable<ResidualPointRow> m_waterTable;
     ui::TextField m_residualName{{.width = 20}};
     InputTable<ResidualPointRow> m_residualTable;
+    ui::TextField m_bedrockName{{.width = 20}};
+    InputTable<ResidualPointRow> m_bedrockTable;
     ui::CheckBox m_mouseBox{"マウス入力"};
+    ui::CheckBox m_bedrockBox{"マウス入力"};
     ui::Label m_hint{"[+Shift]節点選択 [+Ctrl]線上選択"};
     ui::Label m_readout{"", {.width = 34}};
     ui::Canvas m_view{{.width = 520, .height = 300}};
     InputTable<RatioRow> m_ratioTable;
     ui::Canvas m_sketch{{.width = 300, .height = 150, .grows = false}};
+};
+
+/// The editor of the stages with a circle search, which have no slip surface: the residual line and the bedrock line
+/// below which nothing slides, and the residual ratios over the soil above the bedrock.
+class CTansuiResidualLineArcDlg : public CTansuiResidualLineDlg {
+public:
+    CTansuiResidualLineArcDlg() : CTansuiResidualLineDlg(true) {}
 };

@@ -1,6 +1,7 @@
 #include "reservoir/model/residual_ratio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
@@ -85,6 +86,112 @@ std::optional<ResidualRatio> CalcResidualRatio(const CConditionList& list, const
         const double x = AreaAbove(fitted.GetY(xl), fitted.GetY(xr), gL, gR, drawdown, body, sag);
         if (AllSet(fitted.GetY(xl), fitted.GetY(xr))) {
             stays += std::max(n - x, 0.0);
+        }
+    }
+    return ResidualRatio{.ratio = drained != 0.0 ? stays / drained : 0.0, .meaningful = drained >= stays};
+}
+
+std::optional<ResidualRatio> CalcResidualRatioOverBedrock(const CConditionList& list, const CCase& analysisCase,
+                                                          const std::vector<CDPoint>& residualLine,
+                                                          const std::vector<CDPoint>& bedrockLine, double highest,
+                                                          double drawdown) {
+    const CSpTopograph* ground = analysisCase.GetActiveTopograph(list);
+    const CSpWaterLevel residual(residualLine);
+    if (residual.GetValidPoints().size() < 2 || !AllSet(highest, drawdown) || !ground || ground->IsEmpty()) {
+        return std::nullopt;
+    }
+    const CSpWaterLevel bedrock(bedrockLine);
+    const bool withBedrock = bedrock.GetValidPoints().size() >= 2;
+    const CSpWaterLevel* water = analysisCase.GetActiveWaterLevel(list);
+    // A groundwater line of fewer than two points counts as none.
+    if (water && water->GetValidPoints().size() < 2) {
+        water = nullptr;
+    }
+    if (!water && !withBedrock) {
+        return std::nullopt;
+    }
+    CSpWaterLevel fitted;
+    if (!fitted.CreateFitSuii(*ground, residual)) {
+        fitted.SetPoints(residual.GetValidPoints());
+    }
+
+    // Columns between every corner of the lines, none wider than a two-hundredth of the ground.
+    const double left = ground->Left().x;
+    const double right = ground->Right().x;
+    std::vector<double> edges{left, right};
+    for (const CShape* shape : {static_cast<const CShape*>(ground), static_cast<const CShape*>(&fitted),
+                                static_cast<const CShape*>(&bedrock), static_cast<const CShape*>(water)}) {
+        if (shape) {
+            for (const CDPoint& point : shape->GetValidPoints()) {
+                if (point.x > left && point.x < right) {
+                    edges.push_back(point.x);
+                }
+            }
+        }
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<double> xs;
+    const double widest = (right - left) / 200;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const int parts = std::max(1, static_cast<int>(std::ceil((edges[i + 1] - edges[i]) / widest)));
+        for (int k = 0; k < parts; ++k) {
+            xs.push_back(edges[i] + (edges[i + 1] - edges[i]) * k / parts);
+        }
+    }
+    xs.push_back(right);
+
+    const auto at = [](const CShape* shape, double x) { return shape ? shape->GetY(x) : kNotSet; };
+    const bool fromLeft = analysisCase.IsRightUpper(list);
+    const std::size_t count = xs.size() - 1;
+    double drained = 0.0;
+    double stays = 0.0;
+    int counted = 0;
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t i = fromLeft ? n : count - 1 - n;
+        const double xl = xs[i];
+        const double xr = xs[i + 1];
+        const double width = xr - xl;
+        double gL = ground->GetY(xl);
+        double gR = ground->GetY(xr);
+        const double bL = withBedrock ? bedrock.GetY(xl) : kNotSet;
+        const double bR = withBedrock ? bedrock.GetY(xr) : kNotSet;
+        const double wTopL = at(water, xl);
+        const double wTopR = at(water, xr);
+        const double tL = isvalids(wTopL) ? (isvalids(bL) ? std::max(wTopL, bL) : wTopL) : bL;
+        const double tR = isvalids(wTopR) ? (isvalids(bR) ? std::max(wTopR, bR) : wTopR) : bR;
+        if (!AllSet(gL, gR) || drawdown - kTolerance > gL || drawdown - kTolerance > gR) {
+            continue;
+        }
+        if (AllSet(tL, tR) && (highest + kTolerance < tL || highest + kTolerance < tR)) {
+            // Inland of the first column that stands above the reservoir nothing more counts.
+            if (counted > 0) {
+                break;
+            }
+            continue;
+        }
+        ++counted;
+        gL = std::min(gL, highest);
+        gR = std::min(gR, highest);
+        // The soil above a lower line, kept within the band and above the bedrock.
+        const auto above = [&](double lowL, double lowR) {
+            if (!AllSet(lowL, lowR)) {
+                return 0.0;
+            }
+            lowL = std::max(std::min(lowL, gL), drawdown);
+            lowR = std::max(std::min(lowR, gR), drawdown);
+            if (AllSet(bL, bR)) {
+                lowL = std::max(lowL, bL);
+                lowR = std::max(lowR, bR);
+            }
+            return ((gL - lowL) + (gR - lowR)) * width / 2;
+        };
+        const double n0 = water ? above(wTopL, wTopR) : above(drawdown, drawdown);
+        drained += n0;
+        const double rL = fitted.GetY(xl);
+        const double rR = fitted.GetY(xr);
+        if (AllSet(rL, rR)) {
+            stays += std::max(n0 - above(rL, rR), 0.0);
         }
     }
     return ResidualRatio{.ratio = drained != 0.0 ? stays / drained : 0.0, .meaningful = drained >= stays};

@@ -652,6 +652,10 @@ void CTansuiData::Draw(CDC& dc, const ViewInf& view) const {
             line(row.level);
         }
     }
+    DrawResidualLines(dc, view);
+}
+
+void CTansuiData::DrawResidualLines(CDC& dc, const ViewInf& view) const {
     if (residualMode == 1) {
         residualLineFitted.Draw(dc, view);
         bedrockLine.Draw(dc, view);

@@ -15,6 +15,7 @@
 
 class CArchive;
 class CDC;
+class CGrpSave;
 struct CRect;
 class CSliceList;
 class ViewInf;
@@ -64,6 +65,13 @@ public:
     void ClearOldResult();
     /// The extremes of the serial results, the first of equal ones; an Fs without any set value is not set.
     void SetFsPr(std::span<const CRepMeshPoint* const> records);
+    /// New typical circles and contours of the mesh and of each child under the key. A child whose comparison value
+    /// is `value` gets its contour; the others only their typical circles.
+    void RemarkConter(double value, const CRepeateKey& key);
+    /// The mesh and the children's meshes; nothing for a stage without them.
+    void Draw(CDC& dc, const ViewInf& view, const CRepeateKey& key) const;
+    /// The stage's water line on layer 2 and its meshes on layer 5.
+    int DXFSave(CGrpSave& dxf, const SectionExtent& section, const CRepeateKey& key) const;
 };
 
 /// The conditions and the stage results of one reservoir method.
@@ -96,6 +104,10 @@ public:
     void Serialize(CArchive& ar);
 
     void Draw(CDC& dc, const ViewInf& view, bool lineFlag, double left, double right) const;
+    /// The repeated circles of a stage, and in a drawdown the line of its start: in residual mode 1 the level of the
+    /// first falling stage, else the stage's level before the drawdown.
+    void Draw2(CDC& dc, const ViewInf& view, int direction, int index, int residualMode, bool lineFlag,
+               const CRepeateKey& key, double left, double right) const;
 };
 
 class CTansuiStandardWater : public CTansuiBase {};
@@ -203,6 +215,14 @@ public:
     static void GetScale(double min, double max, double* first, double* last, double* pitch, double minPitch);
 
     void Draw(CDC& dc, const ViewInf& view) const;
+    /// Draws the model over a section that is drawn already; with a key, the circles of the stage that is calculated
+    /// or shown.
+    void DrawWithoutSection(CDC& dc, const ViewInf& view, const CRepeateKey* key) const;
+    /// The fitted residual line, the bedrock line and its ticks, in residual mode 1.
+    void DrawResidualLines(CDC& dc, const ViewInf& view) const;
+    /// Makes a stage the shown one and puts its mesh into the circle case, with the circle of an extreme (0 to 3, the
+    /// order of CTansui::extremes; any other the mesh's least Fs). A stage without a mesh empties the circle case.
+    void SetDrawWaterLevel(int index, int extreme, int direction, CArcCase* arcCase);
 
     // Correlation graphs of level against Fs and against Pr, in rectangles of a device whose y runs upwards. `style` 0
     // is the screen's, 1 printing's in black, 2 Word's. A null device skips its graph.

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "common/report_content.h"
 #include "geotextile/flow/geotext_kind_data.h"
+#include "platform/cad/dxf_save.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
+#include "support/dxf_audit.h"
 #include "support/journey.h"
 #include "support/sheet_driver.h"
 
@@ -105,6 +108,65 @@ void AssignMaterials(Window& panel) {
     materials.Click("OK");
 }
 
+// Above the lower layer the column from x = 12 to 20 is one slice of the fill, 2 m high at the crossing and 6 m at
+// the crest: A = 32, W = 18·32 = 576 and σvi = 576/8 = 72. Above the upper one, from 24 to 28, h = 2, A = 8, W = 144,
+// σvi = 36. The example has no surcharge, so the surcharge table has a row of dashes for each layer.
+void CheckSigmaVTable(test::Journey& host, Window& table, const GeotextSigmaVDisplay& display) {
+    SheetDriver rows(table, "スライス\n番号");
+    ASSERT_EQ(rows.RowCount(), 6);
+    const auto row = [&](int r) {
+        std::vector<std::string> texts;
+        for (const char* heading :
+             {"No", "スライス\n番号", "地層名", "水位線\n位置", "左側\n高さ\nh1\n(m)", "右側\n高さ\nh2\n(m)",
+              "定着部\nスライス幅\nd (m)", "面積\nA\n(m2)", "単位体積\n重量 γ\n(kN/m3)", "重量\nW\n(kN/m)"}) {
+            texts.push_back(rows.Text(heading, r));
+        }
+        return texts;
+    };
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(row(1),
+              (Texts{"補強材 1", "1-1", "盛土", "湿潤", "2.000", "6.000", "8.000", "32.000", "18.00", "576.00"}));
+    EXPECT_EQ(row(2), (Texts{" ", "", "", "", "", "", "計 8.000", "(= Le)", "計", "576.00"}));
+    EXPECT_EQ(row(3), (Texts{" ", "", "", "", "", "", "", "", "σvi", "72.000"}));
+    EXPECT_EQ(row(4),
+              (Texts{"補強材 2", "1-1", "盛土", "湿潤", "2.000", "2.000", "4.000", "8.000", "18.00", "144.00"}));
+    EXPECT_EQ(row(6)[9], "36.000");
+    EXPECT_EQ(rows.BackColor("No", 2), RGB(224, 255, 255));
+    EXPECT_TRUE(table.Shows("9.800"));
+
+    // The view outlines the column of the chosen row's layer, and fills its part.
+    EXPECT_TRUE(display.on);
+    EXPECT_EQ(display.columns.size(), 2U);
+    rows.Click("地層名", 4);
+    EXPECT_EQ(std::tuple(display.layer, display.slice, display.part), std::tuple(1, 0, 0));
+    const ui::Image view = host.PaintView("geotextile-sigma-v");
+    const CPoint inside = host.ViewInfo().ToDevice({26, 9});
+    EXPECT_EQ(view.GetPixel(static_cast<int>(inside.x), static_cast<int>(inside.y)), RGB(255, 140, 0));
+    rows.Click("地層名", 3);
+    EXPECT_EQ(std::tuple(display.layer, display.slice, display.part), std::tuple(0, -1, -1));
+
+    table.Click("データをクリップボードにコピー");
+    EXPECT_EQ(GetClipboardText().substr(0, GetClipboardText().find('\n', 0) + 1),
+              "No. \t sID \t 地層名 \t 水位 \t h1 \t h2 \t d \t A \t γ \t W \n");
+    EXPECT_NE(GetClipboardText().find("補強材 1\t 1-1\t盛土\t湿潤\t2.000\t6.000\t8.000\t32.000\t18.00\t576.00\n"),
+              std::string::npos);
+
+    test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
+        SheetDriver sheet(loads, "スライス\n番号");
+        ASSERT_EQ(sheet.RowCount(), 2);
+        EXPECT_EQ(sheet.Text("No", 2), "補強材 2");
+        EXPECT_EQ(sheet.Text("常時\nQvN (kN/m)", 2), "-");
+        loads.Click("閉じる");
+    });
+    table.Click("上載荷重集計表");
+    test::ExpectDialog("解説 ： 鉛直力の求め方について", [](Window& note) {
+        EXPECT_TRUE(note.Shows("(右上がり斜面の場合)"));
+        note.Click("閉じる");
+    });
+    table.Click("解説");
+    table.Click("閉じる");
+}
+
 TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHandCalculation) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
@@ -130,7 +192,12 @@ TEST(GeotextileJourney, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), (s + tr) / t, 0.001);
     EXPECT_EQ(result.ForeColor("敷設後\n安全率\nFs\n", 1), kBlue);
 
-    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+    const GeotextSigmaVDisplay& display =
+        host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.sigmaVDisplay;
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [&](Window& detail) {
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [&](Window& table) { CheckSigmaVTable(host, table, display); });
+        detail.Click("σvi 集計表");
+        EXPECT_FALSE(display.on);
         SheetDriver layers(detail, "規格名");
         for (int row : {1, 2}) {
             EXPECT_NEAR(layers.Number(9, row), kTp[row - 1], 0.001) << row;
@@ -263,6 +330,168 @@ TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemS
     materials.Click("OK");
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
     EXPECT_NEAR(driver.data.areas.AllAnchors()[0]->taNormal, 60 / (1.67 * 1.1 * 1.1), 0.05);
+    panel.Click("閉じる");
+}
+
+// The check's printout, CAD drawing and clipboard carry the numbers of the hand calculation above.
+TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    EXPECT_FALSE(check.IsEnabled("印刷"));
+    check.Click("計算開始");
+    // Fellenius shows the Fellenius-form S and no f0: S, T, Pr, Tr and the two Fs.
+    SheetDriver result(check, "敷設後\n安全率\nFs\n");
+    EXPECT_EQ(result.Headings().size(), 6U);
+
+    check.Click("データをクリップボードにコピー");
+    const std::string copied = GetClipboardText();
+    EXPECT_THAT(copied, testing::StartsWith("\t 地すべり抵抗力S(kN/m) \t 地すべり力T(kN/m) \t 必要抑止力(kN/m) \t "
+                                            "抑止効果Tr(kN/m) \t 現状安全率Fs \t 敷設後安全率Fs \t\n常時\t 651.06 \t"));
+    // Pr = 1.2·284.605 − 651.064, Fs = 651.064 / 284.605 and (651.064 + 252.427) / 284.605.
+    EXPECT_THAT(copied, testing::HasSubstr(" \t -309.5 \t 252.4 \t 2.288 \t 3.175 \t\n"));
+    EXPECT_THAT(copied, testing::EndsWith("地震時\t  \t  \t  \t  \t  \t  \t\n"));
+
+    check.Click("印刷");
+    ASSERT_EQ(host.printouts.size(), 1U);
+    const std::vector<ReportTable>& tables = host.printouts[0].content.tables;
+    ASSERT_GE(tables.size(), 2U);
+    EXPECT_EQ(tables[0].rows[0].back().text, "3.175");
+    EXPECT_EQ(tables[0].rows[0].back().color, kBlue);
+    ASSERT_EQ(tables[1].rows.size(), 2U);
+    EXPECT_EQ(tables[1].rows[1][5].text, "36.000");
+    // The representative slip surface is only lent to the printout.
+    EXPECT_EQ(host.Case("盛土のり面").GetRepSlideFace(), nullptr);
+
+    check.Click("CAD出力");
+    ASSERT_EQ(host.cadRequests, 1);
+    ASSERT_NE(host.lastCadAddition, nullptr);
+    CDxfSave dxf;
+    ASSERT_TRUE(host.Conditions().DXFSave(dxf, host.ViewInfo(), host.lastCadAddition->SectionCase()));
+    ASSERT_TRUE(host.lastCadAddition->WriteCad(dxf, host.Conditions().GetExtent()));
+    const test::DxfDrawing drawing = test::AuditDxf(dxf);
+    // Each layer from its point on the face for its laying length of 12 m.
+    std::vector<std::pair<double, double>> layers;
+    for (const test::DxfEntity& entity : drawing.OnLayer(cad::Layer::General)) {
+        if (entity.type == "LINE" && entity.points[0].y == entity.points[1].y &&
+            std::abs(std::abs(entity.points[1].x - entity.points[0].x) - 12) < 1e-9) {
+            layers.emplace_back(std::min(entity.points[0].x, entity.points[1].x), entity.points[0].y);
+        }
+    }
+    EXPECT_EQ(layers, (std::vector<std::pair<double, double>>{{8, 4}, {16, 8}}));
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+// The list of circles: its conditions, the planned Fs, the display switches and the outputs of the current circle.
+TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCurrentCircle) {
+    test::Journey host("geotextile_fill");
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    const std::string menuPlanned = check.Text("(常時) p.Fs =");
+
+    // The crack dialog stands in for the list while it is open, and takes the clicks in the view.
+    check.Click("盛土内亀裂");
+    Window crack = test::FindWindow("盛土内亀裂");
+    EXPECT_FALSE(check.IsShown());
+    crack.Click("亀裂深さラインを使用");
+    host.Hub().SetShapeMousePoint({40, 9});
+    host.Hub().SetShapeMousePoint({25, 9});
+    EXPECT_EQ(SheetDriver(crack, "X (m)").Text("X (m)", 1), "25.000");
+    // The search of the case has results of its own, which the new crack makes stale.
+    test::ExpectMessage("設定を有効にすると、古い計算結果を消去します。\nよろしいですか？", IDYES);
+    crack.Click("OK");
+    test::Settle();
+    EXPECT_TRUE(check.IsShown());
+    EXPECT_TRUE(check.Shows("( 亀裂深さラインを使用 )"));
+    EXPECT_EQ(host.Hub()
+                  .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
+                  .data.driver.GetArcCase()
+                  ->GetCrackDepth()
+                  .line.size(),
+              2U);
+
+    check.Type("(常時) p.Fs =", 1.3);
+    check.Click("計算開始");
+    SheetDriver circles(check, "表示");
+    ASSERT_GT(circles.RowCount(), 10);
+    // Pr = p.Fs·T − S.
+    EXPECT_NEAR(circles.Number(8, 1), 1.3 * circles.Number(7, 1) - circles.Number(6, 1), 0.1);
+
+    // A new p.Fs asks for the calculation again; Cancel keeps the old one.
+    test::ExpectMessage("計画安全率を変更しているため、再計算が必要です。\nよろしいですか？", IDCANCEL);
+    check.Type("(常時) p.Fs =", 1.4);
+    check.Focus("計算開始");
+    EXPECT_EQ(check.Number("(常時) p.Fs ="), 1.3);
+    test::ExpectMessage("計画安全率を変更しているため、再計算が必要です。\nよろしいですか？", IDOK);
+    check.Type("(常時) p.Fs =", 1.4);
+    check.Focus("計算開始");
+    EXPECT_NEAR(circles.Number(8, 1), 1.4 * circles.Number(7, 1) - circles.Number(6, 1), 0.1);
+
+    check.Click("全OFF");
+    EXPECT_EQ(circles.ColumnTexts(1), std::vector<std::string>(static_cast<std::size_t>(circles.RowCount()), "0"));
+    check.Click("全ON");
+    EXPECT_EQ(circles.Text(1, circles.RowCount()), "1");
+
+    // The clipboard lists the normal group only and ends its heading there.
+    check.Click("データをクリップボードにコピー");
+    const std::string copied = GetClipboardText();
+    EXPECT_THAT(copied, testing::StartsWith("No. \t 表示 \t 中心X(m) \t 中心Y(m) \t 半径R(m) \t 最大深度(m) \t "
+                                            "(常時)地すべり抵抗力S(kN/m) \t"));
+    EXPECT_THAT(copied, testing::HasSubstr(" 現状安全率 Fs \t 敷設後安全率 Fs \t\n1\t○\t" + circles.Text(2, 1) + "\t" +
+                                           circles.Text(3, 1) + "\t"));
+    EXPECT_THAT(copied, testing::Not(testing::HasSubstr("地震時")));
+
+    // The detail table of the current circle totals its Tr.
+    circles.Click(2, 1);
+    const double tr = circles.Number(9, 1);
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [&](Window& detail) {
+        EXPECT_TRUE(detail.Shows(Format("合計  %.2f kN/m", tr).substr(0, 11)));
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+
+    check.Click("CAD出力");
+    ASSERT_NE(host.lastCadAddition, nullptr);
+    CDxfSave dxf;
+    ASSERT_TRUE(host.lastCadAddition->WriteCad(dxf, host.Conditions().GetExtent()));
+    const test::DxfDrawing drawing = test::AuditDxf(dxf);
+    EXPECT_FALSE(drawing.OnLayer(cad::Layer::SlipSurface).empty());
+
+    check.Click("印刷");
+    ASSERT_EQ(host.printouts.size(), 1U);
+    EXPECT_EQ(host.printouts[0].content.tables[0].rows.size(), 1U);
+
+    const int slipSurfaces = host.Conditions().GetShapeCount(ShapeKind::SlideFace);
+    test::ExpectDialog("すべり面の登録", [](Window& name) { name.Click("OK"); });
+    check.Click("すべり面登録");
+    EXPECT_EQ(host.Conditions().GetShapeCount(ShapeKind::SlideFace), slipSurfaces + 1);
+
+    // The menu's conditions come back, and with another p.Fs than the one in use the results go.
+    test::ExpectMessage(
+        "[計算]メニューの繰り返し円弧条件から以下の設定をコピーします。\n------------------------"
+        "\n・すべり面強度\n・亀裂の設定\n・計算式の選択\n・計画安全率 p.Fs\n・円弧の制限範囲"
+        "\n・結果表示条件\n・作図設定\n------------------------\n\nよろしいですか？",
+        IDOK);
+    check.Click("[計算]メニューの繰り返し円弧条件をコピー");
+    EXPECT_EQ(check.Text("(常時) p.Fs ="), menuPlanned);
+    EXPECT_TRUE(check.Shows("(計算なし)"));
+    // The crack line is the menu's again, under the kind that the check chose.
+    const CArcCase& arcCase =
+        *host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.GetArcCase();
+    EXPECT_EQ(arcCase.GetCrackDepth().kind, CrackDepthKind::Line);
+    EXPECT_TRUE(arcCase.GetCrackDepth().line.empty());
+    check.Click("閉じる");
     panel.Click("閉じる");
 }
 

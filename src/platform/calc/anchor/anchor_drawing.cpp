@@ -2,6 +2,7 @@
 
 #include "platform/base/angle.h"
 #include "platform/calc/anchor/anchor_data.h"
+#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
@@ -72,4 +73,28 @@ void CAnchorData::Draw(CDC& dc, const ViewInf& view) const {
         m_list->Draw(dc, view, *m_case);
     }
     DrawAnchorData(dc, view);
+}
+
+void CGeotextDriver::DrawSigmaVDisplay(CDC& dc, const ViewInf& view) const {
+    const GeotextSigmaVDisplay& shown = sigmaVDisplay;
+    if (!shown.on || shown.layer < 0 || shown.layer >= static_cast<int>(shown.columns.size())) {
+        return;
+    }
+    constexpr COLORREF kColumnLine = RGB(0, 0, 160);
+    constexpr COLORREF kSliceFill = RGB(255, 230, 150);
+    constexpr COLORREF kPartFill = RGB(255, 140, 0);
+    const GeotextSigmaVDisplay::Column& column = shown.columns[static_cast<std::size_t>(shown.layer)];
+    for (std::size_t s = 0; s < column.size(); ++s) {
+        for (std::size_t p = 0; p < column[s].size(); ++p) {
+            std::vector<CPoint> outline;
+            for (const CDPoint& point : column[s][p]) {
+                outline.push_back(view.ToDevice(point));
+            }
+            const bool slice = static_cast<int>(s) == shown.slice;
+            const bool part = slice && static_cast<int>(p) == shown.part;
+            const auto scope = dc.Select(CPen::Solid(kColumnLine, part ? 2.0 : 0.0),
+                                         slice ? CBrush{.color = part ? kPartFill : kSliceFill} : CBrush::Null());
+            dc.Polygon(outline);
+        }
+    }
 }

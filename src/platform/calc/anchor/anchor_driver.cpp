@@ -209,10 +209,9 @@ ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass
     if (!scratch.onCircle) {
         return Reinforce(mass, loadedMethod, info, plannedFs, form);
     }
-    const ReinforcedSolution solution = scratch.sound
-                                            ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs,
-                                                                           form, unreinforced.plannedResistance)
-                                            : ReinforcedSolution{};
+    const ReinforcedSolution solution =
+        scratch.sound ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs, form, &unreinforced)
+                      : ReinforcedSolution{};
     return ToValues(solution, m_settings.geotextile);
 }
 

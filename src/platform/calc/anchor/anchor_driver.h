@@ -254,8 +254,28 @@ private:
     CString m_lastArcCase;                 ///< The name of the case of the last recorded search.
 };
 
+/// What the view shows while the table of the anchorage vertical force is open: the soil column over each layer, in
+/// the table's order, and the layer, slice and stratum part chosen in it (-1 none).
+struct GeotextSigmaVDisplay {
+    /// A column: for each slice, the outlines of its parts.
+    using Column = std::vector<std::vector<std::vector<CDPoint>>>;
+
+    bool on = false;
+    int layer = -1;
+    int slice = -1;
+    int part = -1;
+    std::vector<Column> columns;  ///< Empty for a layer that the slip surface does not cut.
+
+    void Off() { *this = {}; }
+};
+
 /// The geotextile check: an anchor driver in mode 24.
 class CGeotextDriver : public CAnchorDriver {
 public:
     CGeotextDriver() : CAnchorDriver(AnchorCalcMode::Geotextile) {}
+
+    /// Outlines the chosen layer's column, shades the chosen slice and fills the chosen part; nothing while off.
+    void DrawSigmaVDisplay(CDC& dc, const ViewInf& view) const;
+
+    GeotextSigmaVDisplay sigmaVDisplay;
 };

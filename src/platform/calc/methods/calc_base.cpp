@@ -72,63 +72,94 @@ bool CCalcBase::Load(const SlidingMass& mass, const CCalcInfo& info) {
 }
 
 Solution CCalcBase::Solve(double plannedFs, PrForm form) const {
-    const double fs = SolveFs();
-    if (!isvalids(fs) || !(plannedFs > 0.0)) {
-        return {fs, kNotSet};
+    const Root root = SolveRoot({.driving = m_driving});
+    const double decline = isvalids(root.point) ? root.slicesDecline : kNotSet;
+    if (!isvalids(root.fs) || !(plannedFs > 0.0)) {
+        return {.fs = root.fs, .pr = kNotSet, .shearDecline = decline};
     }
     const double slices = SliceResistance(plannedFs, 0.0);
-    return {fs, GetPr(plannedFs, form, {.driving = m_driving}, slices), slices};
+    return {root.fs, GetPr(plannedFs, form, {.driving = m_driving}, slices), slices, decline};
 }
 
-double CCalcBase::SolveFs() const {
-    return SolveFs({.driving = m_driving});
-}
-
-double CCalcBase::SolveFs(const Sums& sums) const {
+/// `firstGuess`, when set, is where an iterated method starts instead of ΣS at m = 1 over ΣT.
+CCalcBase::Root CCalcBase::SolveRoot(const Sums& sums, double firstGuess) const {
     double strength = m_strength + sums.constant;
     for (const Extra& extra : sums.extra) {
         strength += extra.strength;
     }
     if (!(sums.driving > std::max(kLeastNetDriving * m_grossDriving, kRoundOff) && strength >= 0.0)) {
-        return kNotSet;
+        return {};
     }
     if (!IsIterated() || strength == 0.0 || std::isinf(strength)) {
-        return FiniteOrNotSet(strength / sums.driving);
+        return {.fs = FiniteOrNotSet(strength / sums.driving)};
     }
-    const double fs = FindRoot(strength / sums.driving, sums);
-    return isvalids(fs) && !RestsOnLimitedSlices(fs, sums) ? fs : kNotSet;
+    Root root = FindRoot(isvalids(firstGuess) ? firstGuess : strength / sums.driving, sums);
+    if (isvalids(root.fs) && RestsOnLimitedSlices(root.fs, sums)) {
+        root.fs = kNotSet;
+    }
+    return root;
+}
+
+/// The Fs that one step of Newton's method reaches from `fs`, the Fs of the mass without what `sums` add, with
+/// `shearDecline` there. At that root the slices' mobilized shear equals ΣT, so only the added terms are summed.
+/// Not set where that gives no usable start.
+double CCalcBase::StepFromUnreinforced(const Sums& sums, double fs, double shearDecline) const {
+    if (!AllSet(fs, shearDecline) || !(fs > kLeastFs)) {
+        return kNotSet;
+    }
+    double mobilized = m_driving + sums.constant / fs;
+    double decline = shearDecline + sums.constant / (fs * fs);
+    for (const Extra& extra : sums.extra) {
+        const SliceTerms& terms = m_terms[extra.slice];
+        const double free = terms.cosine * fs + terms.friction;
+        const double least = LeastM(terms);
+        const double inverse = 1 / std::max(free, least * fs);
+        mobilized += extra.strength * inverse;
+        decline += extra.strength * inverse * inverse * (free < least * fs ? least : terms.cosine);
+    }
+    const double next = fs + (mobilized - sums.driving) * mobilized / (sums.driving * decline);
+    return std::isfinite(next) && next > kLeastFs ? next : kNotSet;
 }
 
 /// The mobilized shear ΣS/Fs falls steadily as Fs grows, so it meets ΣT once at most. Its reciprocal is nearly linear
 /// in Fs: Newton's method is applied to that, within a bracket that it narrows.
-double CCalcBase::FindRoot(double firstGuess, const Sums& sums) const {
+CCalcBase::Root CCalcBase::FindRoot(double firstGuess, const Sums& sums) const {
     double fs = firstGuess;
     double low = 0.0;
     double high = std::numeric_limits<double>::infinity();
     for (int i = 0; i < kMaxIterations && fs > kLeastFs; ++i) {
-        double mobilized = sums.constant / fs;
-        double decline = sums.constant / (fs * fs);
+        double mobilized = 0.0;
+        double decline = 0.0;
+        double curvature = 0.0;
         const auto add = [&](const SliceTerms& terms, double strength) {
             const double free = terms.cosine * fs + terms.friction;
             const double least = LeastM(terms);
             const double inverse = 1 / std::max(free, least * fs);
+            const double slope = free < least * fs ? least : terms.cosine;
             mobilized += strength * inverse;
-            decline += strength * inverse * inverse * (free < least * fs ? least : terms.cosine);
+            decline += strength * inverse * inverse * slope;
+            return strength * inverse * inverse * inverse * slope * slope;
         };
         for (const SliceTerms& terms : m_terms) {
-            add(terms, terms.strength);
+            curvature += add(terms, terms.strength);
         }
+        const Root slices{
+            .point = fs, .slicesMobilized = mobilized, .slicesDecline = decline, .slicesCurvature = 2 * curvature};
+        mobilized += sums.constant / fs;
+        decline += sums.constant / (fs * fs);
         for (const Extra& extra : sums.extra) {
             add(m_terms[extra.slice], extra.strength);
         }
         const double step = (mobilized - sums.driving) * mobilized / (sums.driving * decline);
         if (std::abs(step) < kRelativeStep * fs) {
-            return FiniteOrNotSet(fs + step);
+            Root root = slices;
+            root.fs = FiniteOrNotSet(fs + step);
+            return root;
         }
         (mobilized > sums.driving ? low : high) = fs;
         fs = fs + step > low && fs + step < high ? fs + step : (low + high) / 2;
     }
-    return kNotSet;
+    return {};
 }
 
 bool CCalcBase::RestsOnLimitedSlices(double fs, const Sums& sums) const {
@@ -199,10 +230,11 @@ BaseEffect CCalcBase::EffectOn(const BaseReinforcement& force, double fs, bool i
 }
 
 ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement> forces, ReinforcementForm form,
-                                              double plannedFs, PrForm prForm, double sliceResistance) const {
+                                              double plannedFs, PrForm prForm, const Solution* unreinforced) const {
     if (m_terms.empty()) {
         return {};
     }
+    const bool iterated = IsIterated();
     // A mass has a few dozen crossings at most; the list lives on the stack of the search's threads.
     constexpr std::size_t kMaxForces = 64;
     std::array<Extra, kMaxForces> extraStore;
@@ -212,7 +244,6 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
         extraHeap.resize(forces.size());
         extra = extraHeap.data();
     }
-    const bool iterated = IsIterated();
     const bool horizontal = IsHorizontal();
     double pull = 0.0;
     for (std::size_t i = 0; i < forces.size(); ++i) {
@@ -230,8 +261,20 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     const Sums sums{.driving = form == ReinforcementForm::Relief ? m_driving - pull : m_driving,
                     .constant = form == ReinforcementForm::Resistance ? pull : 0.0,
                     .extra = {extra, forces.size()}};
+    // Without forces the solution is the one without reinforcement. With them, an iterated method takes its first
+    // step from that one, which is found here when the caller has not found it, so that a circle of a search and the
+    // same surface given alone go alike.
+    Root root;
+    if (forces.empty() && unreinforced) {
+        root.fs = unreinforced->fs;
+    } else if (forces.empty() || !iterated) {
+        root = SolveRoot(sums);
+    } else {
+        const Solution start = unreinforced ? *unreinforced : Solve(kNotSet, prForm);
+        root = SolveRoot(sums, StepFromUnreinforced(sums, start.fs, start.shearDecline));
+    }
     ReinforcedSolution outcome;
-    outcome.fs = SolveFs(sums);
+    outcome.fs = root.fs;
     if (!isvalids(outcome.fs)) {
         return {};
     }
@@ -244,7 +287,14 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
         }
         outcome.ps += ps;
     }
-    if (iterated) {
+    if (iterated && isvalids(root.point)) {
+        // ΣS = F·M(F), carried by Taylor's series from the last point of Newton's method to the root, less than 1e-5
+        // of Fs away: (F·M)' = M − F·D and (F·M)'' = −2·D + F·M''. What is left out is of the order of 1e-15 of ΣS.
+        const double f = root.point;
+        const double step = outcome.fs - f;
+        outcome.strengthAfter = f * root.slicesMobilized + step * (root.slicesMobilized - f * root.slicesDecline) +
+                                step * step / 2 * (f * root.slicesCurvature - 2 * root.slicesDecline);
+    } else if (iterated) {
         outcome.strengthAfter = 0.0;
         for (const SliceTerms& terms : m_terms) {
             outcome.strengthAfter += Resistance(terms, outcome.fs);
@@ -252,7 +302,9 @@ ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement>
     } else {
         outcome.strengthAfter = m_strength;  // S does not depend on Fs: the same sum in the same order
     }
-    outcome.pr = plannedFs > 0.0 ? GetPr(plannedFs, prForm, sums, sliceResistance) : kNotSet;
+    outcome.pr = plannedFs > 0.0
+                     ? GetPr(plannedFs, prForm, sums, unreinforced ? unreinforced->plannedResistance : kNotSet)
+                     : kNotSet;
     return outcome;
 }
 

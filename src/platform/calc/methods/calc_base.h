@@ -41,6 +41,9 @@ struct Solution {
     double pr = kNotSet;  ///< kN/m
     /// ΣS of the slices at the planned Fs, from which Pr follows; not set where Pr is not sought.
     double plannedResistance = kNotSet;
+    /// Where the method iterates, how fast the slices' mobilized shear ΣS/Fs falls as Fs grows, near Fs (kN/m per
+    /// unit of Fs): with it, a solution with reinforcement takes its first step from Fs without summing the slices.
+    double shearDecline = kNotSet;
 };
 
 /// A force that reinforcement puts on the base of one slice, per metre of slope: an anchor or a geotextile layer
@@ -92,10 +95,10 @@ public:
     /// Fs with reinforcement on the loaded mass, as in docs/formulas.md: Fs = (ΣS + ΣPs) / (ΣT − ΣPh) or
     /// (ΣS + ΣPh + ΣPs) / ΣT, where an iterated method divides Ps by nα of the crossed slice and solves again.
     /// Nothing is set when a force is not set or names no slice, or when the sum has no sound solution.
-    /// `plannedResistance`, when set, is that of Solve's solution for the same planned Fs on the mass loaded, which
-    /// spares finding it again.
+    /// `unreinforced`, when given, is Solve's solution for the same planned Fs on the mass loaded, which spares
+    /// finding it again: an iterated method starts from its Fs, and Pr starts from its resistance at the planned Fs.
     ReinforcedSolution SolveReinforced(std::span<const BaseReinforcement> forces, ReinforcementForm form,
-                                       double plannedFs, PrForm prForm, double plannedResistance = kNotSet) const;
+                                       double plannedFs, PrForm prForm, const Solution* unreinforced = nullptr) const;
 
     /// Ph, Ps and nα of one force at the given Fs.
     BaseEffect EffectOf(const BaseReinforcement& force, double fs) const;
@@ -130,11 +133,23 @@ private:
         std::span<const Extra> extra;
     };
 
-    double SolveFs() const;
-    double SolveFs(const Sums& sums) const;
+    /// Fs, and what the slices alone sum to at the last point of Newton's method, which is Fs − step: their
+    /// mobilized shear M = Σ strength / (cosine·Fs + friction), which is ΣS/Fs, its decline −dM/dFs and its
+    /// curvature d²M/dFs². The point is not set where Fs was found without iterating.
+    struct Root {
+        double fs = kNotSet;
+        double point = kNotSet;
+        double slicesMobilized = 0.0;
+        double slicesDecline = 0.0;
+        double slicesCurvature = 0.0;
+    };
+
+    double SolveFs() const { return SolveRoot({.driving = m_driving}).fs; }
+    Root SolveRoot(const Sums& sums, double firstGuess = kNotSet) const;
+    double StepFromUnreinforced(const Sums& sums, double fs, double shearDecline) const;
     double SliceResistance(double plannedFs, double start) const;
     double GetPr(double plannedFs, PrForm form, const Sums& sums, double sliceResistance = kNotSet) const;
-    double FindRoot(double firstGuess, const Sums& sums) const;
+    Root FindRoot(double firstGuess, const Sums& sums) const;
     bool RestsOnLimitedSlices(double fs, const Sums& sums) const;
     BaseEffect EffectOn(const BaseReinforcement& force, double fs, bool iterated, bool horizontal) const;
 

@@ -1,5 +1,6 @@
 #include "platform/input/units/unit_filter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -87,6 +88,17 @@ bool CUnitFilter::EnableRoundValue(bool enable) {
 int CUnitFilter::ValidDigit(UnitKind kind) {
     // A tf is about ten kN, so one more decimal keeps the precision.
     return StyleOf(kind).decimals + (IsConverted(kind) ? 1 : 0);
+}
+
+int CUnitFilter::GetDoubleDigit(double value) {
+    constexpr int kMostDecimals = 6;
+    for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
+        const double scaled = value * std::pow(10.0, decimals);
+        if (std::abs(scaled - std::round(scaled)) < 1e-9 * std::max(1.0, std::abs(scaled))) {
+            return decimals;
+        }
+    }
+    return kMostDecimals;
 }
 
 CString CUnitFilter::ValidValStr(double value, UnitKind kind) {

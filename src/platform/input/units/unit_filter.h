@@ -78,6 +78,8 @@ public:
 
     /// "kN" or "tf", for headings that spell the rest of the unit their own way.
     static CString ForceUnitText() { return m_siUnits ? "kN" : "tf"; }
+    /// The decimals that the value needs to be written exactly, up to 6.
+    static int GetDoubleDigit(double value);
 
     static double ToShown(double held, UnitKind kind);
     static double FromShown(double shown, UnitKind kind);

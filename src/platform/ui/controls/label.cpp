@@ -40,6 +40,12 @@ LabelWidget::LabelWidget(std::string_view text, LabelOptions options) : m_digits
         setMargin(3);
         setIndent(2);
     }
+    if (options.backColor) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, ToQColor(*options.backColor));
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
     if (options.bold) {
         QFont bold = font();
         bold.setBold(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,7 @@ struct LabelOptions {
     HAlign align = HAlign::Left;
     bool framed = false;
     bool bold = false;
+    std::optional<COLORREF> backColor = {};  ///< Fills the label, as a value shown on a coloured field.
 };
 
 /// A text that changes, greys or hides at run time; a layout takes a fixed one as a plain string. `{_x}` writes x as a

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "common/controls/input_table.h"
+#include "common/report_content.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/dialog.h"
+
+class CCase;
+class CTansui;
+class Document;
+
+/// The reservoir stages of a case with a circle search: their conditions, the search of every stage under the progress
+/// window with Cancel, the least Fs and the greatest Pr of each stage, and the stage and extreme that the view shows.
+class ReservoirArcDlg : public ui::CDialog, public CadAddition {
+public:
+    ReservoirArcDlg(Document& document, CCase& analysisCase, CWnd& view);
+    ~ReservoirArcDlg() override;
+
+    const CCase& SectionCase() const override { return m_case; }
+    /// The shown stage's water line and its mesh.
+    bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
+
+    struct StageRow {
+        const CTansui* stage = nullptr;
+        bool falling = false;
+        int index = -1;
+    };
+
+private:
+    void OnInitDialog() override;
+    void OnConditions();
+    void OnCalculate();
+    void ShowStages();
+    void ShowChosen();
+    void OnCad();
+
+    Document& m_document;
+    CCase& m_case;
+    CWnd& m_view;
+    std::vector<StageRow> m_rows;
+
+    InputTable<StageRow> m_stages;
+    ui::RadioGroup m_extreme{"最小安全率 (常時)", "最大抑止力 (常時)", "最小安全率 (地震時)", "最大抑止力 (地震時)"};
+    ui::Button m_conditions{"計算式の選択と計算条件", [this] { OnConditions(); }};
+    ui::Button m_calculate{"計算開始", [this] { OnCalculate(); }};
+    ui::Button m_graphs{"相関図"};
+    ui::Button m_cad{"CAD出力", [this] { OnCad(); }};
+};
