@@ -66,18 +66,6 @@ bool IsValidPreCutPair(const CShape& after, const CShape& before) {
     return ends.high.IsValidPoint() && ends.low.IsValidPoint();
 }
 
-bool IsCalculatedAlike(const CCase& a, const CCase& b, const CConditionList& list) {
-    if (a.GetSikiSelect() != b.GetSikiSelect() || a.GetCFID(list) != b.GetCFID(list)) {
-        return false;
-    }
-    switch (a.GetSikiSelect()) {
-        case Formula::Reservoir: return a.reservoir.method == b.reservoir.method;
-        case Formula::Janbu: return a.janbuVariant == b.janbuVariant;
-        case Formula::ShinJanbu: return a.shinJanbuVariant == b.shinJanbuVariant;
-        default: return true;
-    }
-}
-
 std::vector<const CCase*> ListPreCutCandidates(const CCase& current, const CCalcResArray* results,
                                                const CCaseArray* cases, const CConditionList& list) {
     std::vector<const CCase*> listed;
@@ -92,7 +80,7 @@ std::vector<const CCase*> ListPreCutCandidates(const CCase& current, const CCalc
     } else if (results) {
         for (int i = 0; i < results->GetSize(); ++i) {
             const CCase& stored = results->GetAt(i);
-            if (stored.GetCaseName() != current.GetCaseName() && IsCalculatedAlike(stored, current, list)) {
+            if (stored.GetCaseName() != current.GetCaseName() && AreCalculatedAlike(stored, current, list)) {
                 listed.push_back(&stored);
             }
         }
@@ -112,7 +100,7 @@ bool IsPreCutCaseChanged(const CCase& preCut, const CCase& current, const std::v
     const CCase* match = nullptr;
     for (const CCase* candidate : candidates) {
         if (candidate->GetCaseName() != current.GetCaseName() && candidate->GetCaseName() == preCut.GetCaseName() &&
-            IsCalculatedAlike(*candidate, preCut, list)) {
+            AreCalculatedAlike(*candidate, preCut, list)) {
             match = candidate;
             break;
         }

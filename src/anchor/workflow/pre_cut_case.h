@@ -34,9 +34,6 @@ void StorePreCutEnds(CConstructionData& construction, const CCase& current, cons
 /// Whether `before` can be the ground of `after` before the cut: both ends of the checked parting are set.
 bool IsValidPreCutPair(const CShape& after, const CShape& before);
 
-/// Whether two cases are calculated alike: the formula, its variant and the strength set.
-bool IsCalculatedAlike(const CCase& a, const CCase& b, const CConditionList& list);
-
 /// The cases among which the case before the cut is chosen, in their order: for a case on its own slip surface the
 /// stored results calculated as it is, for a case of a search every case of the document but the reservoir's. The
 /// current case itself is never among them.

@@ -19,11 +19,11 @@ bool HaveSameMethod(const CCase& a, const CCase& b) {
     }
 }
 
+}  // namespace
+
 bool AreCalculatedAlike(const CCase& a, const CCase& b, const CConditionList& list) {
     return HaveSameMethod(a, b) && a.GetCFID(list) == b.GetCFID(list);
 }
-
-}  // namespace
 
 const CSpTopograph& GroundOf(const CCase& analysisCase, const CConditionList& list) {
     static const CSpTopograph none;

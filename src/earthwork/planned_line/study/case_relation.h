@@ -12,6 +12,8 @@ class CConditionList;
 
 // How the case before the works (the existing one) and the case after them (the planned one) belong together.
 
+/// Whether two cases are calculated alike: the formula, its variant and the strength set.
+bool AreCalculatedAlike(const CCase& a, const CCase& b, const CConditionList& list);
 /// The case's ground; one without points when it has none.
 const CSpTopograph& GroundOf(const CCase& analysisCase, const CConditionList& list);
 
