@@ -302,12 +302,16 @@ void CAnchorPostCheckDlg::OnPrint() {
         return;
     }
     CWnd* target = m_output ? m_output : m_context.view;
-    const CSpSlideFace* surface = analysisCase && list ? analysisCase->GetActiveSlideFace(*list) : nullptr;
-    if (!target || !surface) {
+    const CSpSlideFace* own = analysisCase && list ? analysisCase->GetActiveSlideFace(*list) : nullptr;
+    if (!target || !own) {
         return;
     }
-    // The case prints its own slip surface under the normal condition against the planned safety factor of the check.
-    analysisCase->SetRepSlideFace(*surface);
+    // The case prints the slip surface of the result under the normal condition against the planned safety factor of
+    // the check: a step of a top-down check has its own, fitted to its cut, under the name of the case's.
+    const CConstructionHeight* stage = m_driver.GetCurrentHeightLine();
+    CSpSlideFace surface = stage && stage->slipSurface ? *stage->slipSurface : *own;
+    surface.SetName(own->GetName());
+    analysisCase->SetRepSlideFace(std::move(surface));
     const QuakeMode quake = analysisCase->GetQuake();
     const double kh = analysisCase->kh;
     const ConditionPair planned = analysisCase->plannedFs;

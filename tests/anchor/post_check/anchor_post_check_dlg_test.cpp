@@ -300,6 +300,28 @@ TEST(PostCheck, ATopDownStepWithoutResultOrGroundRegistersNothing) {
     byOrder.DoModal();
 }
 
+// A step prints on the slip surface of its result, fitted to its cut, not on the case's own.
+TEST(PostCheck, ATopDownStepPrintsOnTheSlipSurfaceOfItsStep) {
+    TopDownStep check;
+    ASSERT_TRUE(check.Calculate());
+    CSpSlideFace& fitted = *check.driver.construction.stages[0].slipSurface;
+    std::vector<CDPoint> points = fitted.GetValidPoints();
+    ASSERT_GE(points.size(), 2U);
+    points.back().y -= 0.5;  // a surface that cannot be mistaken for the case's own plane
+    fitted.SetPoints(points);
+    const CString ownName = check.slope.analysisCase.GetActiveSlideFace(check.slope.list)->GetName();
+    CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr, PostCheckMode::TopDown);
+    ExpectDialog("安定計算", [&](Window& w) {
+        w.Click("印刷");
+        w.Click("閉じる");
+    });
+    dialog.DoModal();
+    ASSERT_EQ(check.view.prints.size(), 1U);
+    EXPECT_EQ(check.view.prints[0].slipSurface, points);
+    EXPECT_EQ(check.slope.analysisCase.GetActiveSlideFace(check.slope.list)->GetName(), ownName);
+    EXPECT_EQ(check.slope.analysisCase.GetRepSlideFace(), nullptr);
+}
+
 TEST(PostCheck, TheDetailsOfATopDownStepShowTheAnchorsOnItsGround) {
     TopDownStep check;
     ASSERT_TRUE(check.Calculate());
