@@ -99,8 +99,8 @@ bool CAnchorPostCheckDlg::IsShownColumn(int column) const {
     }
 }
 
-// The result keeps no f0, so it is found again from the slices of the slip surface, on the section of the current stage
-// of a top-down check.
+// The result keeps no f0, so it is found again from the slices of the slip surface, on the section and the slip surface
+// of the current stage of a top-down check.
 double CAnchorPostCheckDlg::JanbuF0() const {
     const CCase* analysisCase = m_driver.GetCase();
     const CConditionList* list = m_driver.GetList();
@@ -109,8 +109,9 @@ double CAnchorPostCheckDlg::JanbuF0() const {
     }
     const CConstructionHeight* stage = m_driver.GetCurrentHeightLine();
     const CShapeArray* strata = stage && stage->strata ? &*stage->strata : nullptr;
+    const CSpSlideFace* slipSurface = stage && stage->slipSurface ? &*stage->slipSurface : nullptr;
     CSliceList slices;
-    if (slices.SetSliceArray(*list, *analysisCase, strata) != CalcFault::None) {
+    if (slices.SetSliceArray(*list, *analysisCase, strata, nullptr, slipSurface) != CalcFault::None) {
         return kNotSet;
     }
     return JanbuCorrectionFactor(slices.GetMass());
