@@ -342,10 +342,12 @@ bool CAnchorPostCheckDlg::CanAddCase() const {
 }
 
 void CAnchorPostCheckDlg::OnAddCase() {
-    if (!CanAddCase()) {
+    std::optional<TopDownStepCase> step = m_mode == PostCheckMode::TopDown && m_context.list
+                                              ? MakeTopDownStepCase(m_driver, PreCutOf(m_driver))
+                                              : std::nullopt;
+    if (!step) {
         return;
     }
-    std::optional<TopDownStepCase> step = MakeTopDownStepCase(m_driver, PreCutOf(m_driver));
     const StudyContext context{.view = m_context.view, .list = m_context.list, .workingCase = &step->base};
     CCalcResArray registered;
     if (RegisterVariant(context, std::move(step->variant), AddCasePrompt(), registered)) {

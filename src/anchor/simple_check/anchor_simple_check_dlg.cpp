@@ -121,7 +121,7 @@ void CAnchorSimpleCheckDlg::UpdateWorkingData() {
     // The placement ranges are written into the working data as each field is left, and stay as they are.
     for (int i = 0; i < scratch.GetSizeStep(); ++i) {
         if (const CAnchorStepInfo* kept = m_data.GetAtStep(i)) {
-            scratch.GetAtStep(i)->Copy(*kept);
+            scratch.SetAtStep(i, *kept);
         }
     }
     m_data.Copy(scratch);

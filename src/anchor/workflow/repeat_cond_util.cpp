@@ -138,22 +138,7 @@ CString CRepeatCondUtil::GetRepeatFilterText(const CAnchorDriver& driver) {
     if (!arc) {
         return {};
     }
-    const CRepeateKey& key = arc->GetKey();
-    std::vector<CString> parts{key.GetHyouji_Fs(), key.GetHyouji_AncFs(), key.GetHyouji_Pr(), key.GetHyouji_T(),
-                               key.GetHyouji_Depth()};
-    if (key.filters.excludeOverhang) {
-        parts.emplace_back("オーバーハング除外");
-    }
-    if (key.filters.excludeAbnormal) {
-        parts.emplace_back("異常値除外");
-    }
-    CString text;
-    for (const CString& part : parts) {
-        if (!part.empty()) {
-            text += (text.empty() ? "" : ", ") + part;
-        }
-    }
-    return text;
+    return RepeatFilterText(arc->GetKey());
 }
 
 DialogResult CRepeatCondUtil::EditRepeatStrength(const CAnchorDriver& driver, bool& changed) {

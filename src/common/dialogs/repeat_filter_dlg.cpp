@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/ui/layout.h"
 #include "platform/ui/prompts.h"
@@ -170,4 +171,22 @@ void CCalcRepeatFilter3Dlg::OnOK() {
     m_key->filters = shown;
     m_key->extras.perCentre = perCentre;
     EndDialog(IDOK);
+}
+
+CString RepeatFilterText(const CRepeateKey& key) {
+    std::vector<CString> parts{key.GetHyouji_Fs(), key.GetHyouji_AncFs(), key.GetHyouji_Pr(), key.GetHyouji_T(),
+                               key.GetHyouji_Depth()};
+    if (key.filters.excludeOverhang) {
+        parts.emplace_back("オーバーハング除外");
+    }
+    if (key.filters.excludeAbnormal) {
+        parts.emplace_back("異常値除外");
+    }
+    CString text;
+    for (const CString& part : parts) {
+        if (!part.empty()) {
+            text += (text.empty() ? "" : ", ") + part;
+        }
+    }
+    return text;
 }

@@ -9,6 +9,9 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/dialog.h"
 
+/// The filters of `key` that are on, as the result lists name them, joined by ", ".
+CString RepeatFilterText(const CRepeateKey& key);
+
 /// Sets which circles of a search its result list and contour show: a range of Fs, of Fs after reinforcement (in the
 /// reinforcement checks), of Pr, T and depth, two exclusions and the circles kept per centre. Nothing is calculated
 /// again. OK without a change ends with IDCANCEL.

@@ -126,25 +126,6 @@ bool IsForce(UnitKind unit) {
     return unit == UnitKind::ResistingForce || unit == UnitKind::DrivingForce || unit == UnitKind::RestrainingForce;
 }
 
-/// The filters that are on, joined by ", ".
-CString FilterText(const CRepeateKey& key) {
-    std::vector<CString> parts{key.GetHyouji_Fs(), key.GetHyouji_AncFs(), key.GetHyouji_Pr(), key.GetHyouji_T(),
-                               key.GetHyouji_Depth()};
-    if (key.filters.excludeOverhang) {
-        parts.emplace_back("オーバーハング除外");
-    }
-    if (key.filters.excludeAbnormal) {
-        parts.emplace_back("異常値除外");
-    }
-    CString text;
-    for (const CString& part : parts) {
-        if (!part.empty()) {
-            text += (text.empty() ? "" : ", ") + part;
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 CGeotextRepeatCheckDlg::CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& driver, std::function<void(bool)> report,
@@ -370,7 +351,7 @@ void CGeotextRepeatCheckDlg::ShowConditionTexts() {
                                                                                : "間隙水圧無視-") +
                                 CCalcDriver::CalcNameFromID(key.formula));
     m_rangeText.SetWindowText(key.GetHyoujiRangeXY());
-    m_filterText.SetWindowText(FilterText(key) + "\n" + GetCountText());
+    m_filterText.SetWindowText(RepeatFilterText(key) + "\n" + GetCountText());
 }
 
 CString CGeotextRepeatCheckDlg::GetCountText() const {

@@ -172,6 +172,12 @@ void CAnchorData::GetAnchorHeadList(CShape& heads) const {
     heads.SetPoints(std::move(points));
 }
 
+void CAnchorData::SetAtStep(int index, const CAnchorStepInfo& step) {
+    if (CAnchorStepInfo* record = GetAtStep(index)) {
+        record->Copy(step);
+    }
+}
+
 CAnchor* CAnchorData::GetArrayAnchor(int index) {
     return index < 0 || index >= GetSizeAllAnchor() ? nullptr : &m_calc[static_cast<std::size_t>(index)];
 }

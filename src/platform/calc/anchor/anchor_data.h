@@ -63,6 +63,8 @@ public:
     int GetSizeStep() const { return static_cast<int>(m_steps.size()); }
     /// The i-th step record; null for a negative index or one past the records.
     CAnchorStepInfo* GetAtStep(int index);
+    /// Replaces the i-th step record by a copy of `step`; nothing for a record that the design does not have.
+    void SetAtStep(int index, const CAnchorStepInfo& step);
     int GetSizeAllAnchor() const { return static_cast<int>(m_calc.size()); }
     /// The i-th anchor of the calculation list; null outside it.
     CAnchor* GetArrayAnchor(int index);
