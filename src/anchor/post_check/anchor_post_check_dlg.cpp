@@ -99,8 +99,8 @@ bool CAnchorPostCheckDlg::IsShownColumn(int column) const {
     }
 }
 
-// The result keeps no f0, so it is found again from the slices of the slip surface, on the section of the current stage
-// of a top-down check.
+// The result keeps no f0, so it is found again from the slices of the slip surface, on the section and the slip surface
+// of the current stage of a top-down check.
 double CAnchorPostCheckDlg::JanbuF0() const {
     const CCase* analysisCase = m_driver.GetCase();
     const CConditionList* list = m_driver.GetList();
@@ -109,8 +109,9 @@ double CAnchorPostCheckDlg::JanbuF0() const {
     }
     const CConstructionHeight* stage = m_driver.GetCurrentHeightLine();
     const CShapeArray* strata = stage && stage->strata ? &*stage->strata : nullptr;
+    const CSpSlideFace* slipSurface = stage && stage->slipSurface ? &*stage->slipSurface : nullptr;
     CSliceList slices;
-    if (slices.SetSliceArray(*list, *analysisCase, strata) != CalcFault::None) {
+    if (slices.SetSliceArray(*list, *analysisCase, strata, nullptr, slipSurface) != CalcFault::None) {
         return kNotSet;
     }
     return JanbuCorrectionFactor(slices.GetMass());
@@ -302,12 +303,16 @@ void CAnchorPostCheckDlg::OnPrint() {
         return;
     }
     CWnd* target = m_output ? m_output : m_context.view;
-    const CSpSlideFace* surface = analysisCase && list ? analysisCase->GetActiveSlideFace(*list) : nullptr;
-    if (!target || !surface) {
+    const CSpSlideFace* own = analysisCase && list ? analysisCase->GetActiveSlideFace(*list) : nullptr;
+    if (!target || !own) {
         return;
     }
-    // The case prints its own slip surface under the normal condition against the planned safety factor of the check.
-    analysisCase->SetRepSlideFace(*surface);
+    // The case prints the slip surface of the result under the normal condition against the planned safety factor of
+    // the check: a step of a top-down check has its own, fitted to its cut, under the name of the case's.
+    const CConstructionHeight* stage = m_driver.GetCurrentHeightLine();
+    CSpSlideFace surface = stage && stage->slipSurface ? *stage->slipSurface : *own;
+    surface.SetName(own->GetName());
+    analysisCase->SetRepSlideFace(std::move(surface));
     const QuakeMode quake = analysisCase->GetQuake();
     const double kh = analysisCase->kh;
     const ConditionPair planned = analysisCase->plannedFs;

@@ -47,6 +47,7 @@ public:
         bool fromStepDialog;
         Formula formula;
         ConditionPair plannedFs;
+        std::vector<CDPoint> slipSurface;  ///< The points of the slip surface handed to the case for the report.
     };
 
     const CCase* printedCase = nullptr;
@@ -59,7 +60,10 @@ public:
 protected:
     void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override {
         prints.push_back({mode, fromStepDialog, printedCase ? printedCase->GetSikiSelect() : Formula::Fellenius,
-                          printedCase ? printedCase->plannedFs : ConditionPair{}});
+                          printedCase ? printedCase->plannedFs : ConditionPair{},
+                          printedCase && printedCase->GetRepSlideFace()
+                              ? printedCase->GetRepSlideFace()->GetValidPoints()
+                              : std::vector<CDPoint>{}});
     }
     void OnCadOutput(const CadAddition*) override { ++cadRequests; }
 };

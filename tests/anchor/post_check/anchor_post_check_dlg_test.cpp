@@ -300,6 +300,50 @@ TEST(PostCheck, ATopDownStepWithoutResultOrGroundRegistersNothing) {
     byOrder.DoModal();
 }
 
+// A step prints on the slip surface of its result, fitted to its cut, not on the case's own.
+TEST(PostCheck, ATopDownStepPrintsOnTheSlipSurfaceOfItsStep) {
+    TopDownStep check;
+    ASSERT_TRUE(check.Calculate());
+    CSpSlideFace& fitted = *check.driver.construction.stages[0].slipSurface;
+    std::vector<CDPoint> points = fitted.GetValidPoints();
+    ASSERT_GE(points.size(), 2U);
+    points.back().y -= 0.5;  // a surface that cannot be mistaken for the case's own plane
+    fitted.SetPoints(points);
+    const CString ownName = check.slope.analysisCase.GetActiveSlideFace(check.slope.list)->GetName();
+    CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr, PostCheckMode::TopDown);
+    ExpectDialog("安定計算", [&](Window& w) {
+        w.Click("印刷");
+        w.Click("閉じる");
+    });
+    dialog.DoModal();
+    ASSERT_EQ(check.view.prints.size(), 1U);
+    EXPECT_EQ(check.view.prints[0].slipSurface, points);
+    EXPECT_EQ(check.slope.analysisCase.GetActiveSlideFace(check.slope.list)->GetName(), ownName);
+    EXPECT_EQ(check.slope.analysisCase.GetRepSlideFace(), nullptr);
+}
+
+// Janbu's f0 of a step comes from the step's slip surface. The case's own is a plane, on its chord, so d = 0 and f0
+// = 1. The step's surface, bent 0.5 m straight down at mid-length, lies d = 0.5·cos(atan ½) = 0.447 m off its chord of
+// L = 10√5 m: d/L = 0.02, and with c and φ both acting b1 = 0.5, f0 = 1 + 0.5·(0.02 − 1.4·0.02²) = 1.0097.
+TEST(PostCheck, JanbusF0OfATopDownStepComesFromTheStepsSlipSurface) {
+    TopDownStep check;
+    check.slope.analysisCase.SetSikiSelect(Formula::Janbu);
+    ASSERT_TRUE(check.Calculate());
+    CSpSlideFace& fitted = *check.driver.construction.stages[0].slipSurface;
+    std::vector<CDPoint> points = fitted.GetValidPoints();
+    ASSERT_EQ(points.size(), 2U);
+    const CDPoint middle{(points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2 - 0.5};
+    points.insert(points.begin() + 1, middle);
+    fitted.SetPoints(points);
+    CAnchorPostCheckDlg dialog(check.driver, check.Context(), nullptr, PostCheckMode::TopDown);
+    ExpectDialog("安定計算", [&](Window& w) {
+        const CString f0 = SheetDriver(w, "すべり力\n\nT\n(kN/m)").Text("修正\n係数\nf0\n", 1);
+        EXPECT_EQ(f0, "1.010");
+        w.Click("閉じる");
+    });
+    dialog.DoModal();
+}
+
 TEST(PostCheck, TheDetailsOfATopDownStepShowTheAnchorsOnItsGround) {
     TopDownStep check;
     ASSERT_TRUE(check.Calculate());
