@@ -11,6 +11,7 @@
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "support/sections.h"
+#include "twenty_anchors.h"
 
 namespace {
 
@@ -18,23 +19,8 @@ constexpr int kAnchors = 10;
 
 /// The landslide's deep case with 10 anchors on its face, in order from the top.
 CAnchorDriver TenAnchors(test::Section& section, CCase& analysisCase) {
-    CAnchorDriver driver(AnchorCalcMode::ByOrder);
-    driver.SetVornelData(&analysisCase, &section.conditions);
-    CAnchor& model = driver.data.model;
-    model.theta = 30;
-    model.lengthFree = 15;
-    model.lengthBody = 6;
-    model.forceMode = 0;
-    model.tDirect = 400;
-    model.a = 2.5;
-    CAnchorHaitiArea area;
-    area.slope = {{100, 134}, {84, 126}, {62, 119}, {44, 112}, {30, 104}, {20, 100}};
-    area.count = kAnchors;
-    area.firstOffset = 2;
-    area.spacing = 3;
-    driver.data.areas.Add(area);
-    driver.data.frictionFromSlip = 1;
-    driver.data.DataConstruct(-1);
+    CAnchorDriver driver =
+        bench::LandslideAnchors(AnchorCalcMode::ByOrder, analysisCase, section.conditions, kAnchors, 2, 3);
     CAnchorArray all;
     driver.data.areas.GetFullAreaAnchor(all);
     for (std::size_t i = 0; i < all.size(); ++i) {

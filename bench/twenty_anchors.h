@@ -5,10 +5,12 @@
 
 namespace bench {
 
-/// The driver of the landslide's case with 20 anchors on its face between x = 20 and 100.
-inline CAnchorDriver TwentyAnchors(test::Section& section, const char* caseName) {
-    CAnchorDriver driver;
-    driver.SetVornelData(&section.Case(caseName), &section.conditions);
+/// The landslide's case with `count` anchors on its face between x = 20 and 100, the first `firstOffset` m along it and
+/// then one every `spacing` m.
+inline CAnchorDriver LandslideAnchors(AnchorCalcMode mode, CCase& analysisCase, CConditionList& conditions, int count,
+                                      double firstOffset, double spacing) {
+    CAnchorDriver driver(mode);
+    driver.SetVornelData(&analysisCase, &conditions);
     CAnchor& model = driver.data.model;
     model.theta = 30;
     model.lengthFree = 15;
@@ -18,13 +20,18 @@ inline CAnchorDriver TwentyAnchors(test::Section& section, const char* caseName)
     model.a = 2.5;
     CAnchorHaitiArea area;
     area.slope = {{100, 134}, {84, 126}, {62, 119}, {44, 112}, {30, 104}, {20, 100}};
-    area.count = 20;
-    area.firstOffset = 1;
-    area.spacing = 1.6;
+    area.count = count;
+    area.firstOffset = firstOffset;
+    area.spacing = spacing;
     driver.data.areas.Add(area);
     driver.data.frictionFromSlip = 1;
     driver.data.DataConstruct(-1);
     return driver;
+}
+
+/// The driver of the landslide's case with 20 anchors on its face between x = 20 and 100.
+inline CAnchorDriver TwentyAnchors(test::Section& section, const char* caseName) {
+    return LandslideAnchors(AnchorCalcMode::AfterInstallation, section.Case(caseName), section.conditions, 20, 1, 1.6);
 }
 
 /// The circles of the anchors' search: 9 × 9 centres and 16 radii over the landslide.
