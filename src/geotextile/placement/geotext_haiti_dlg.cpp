@@ -391,15 +391,24 @@ void CGeotextHaitiDlg::OnLay() {
     RepaintView();
 }
 
-void CGeotextHaitiDlg::OnAddLayer() {
+std::optional<int> CGeotextHaitiDlg::ActiveLayerRow() const {
     if (m_layers.empty()) {
         ui::MessageBox("この操作は、あらかじめジオテキスタイルが配置されている必要があります。");
-        return;
+        return std::nullopt;
     }
     const int row = m_layerTable.GetActiveRecord();
     if (row < 0 || row >= static_cast<int>(m_layers.size())) {
+        return std::nullopt;
+    }
+    return row;
+}
+
+void CGeotextHaitiDlg::OnAddLayer() {
+    const std::optional<int> active = ActiveLayerRow();
+    if (!active) {
         return;
     }
+    const int row = *active;
     int range = m_layers[static_cast<std::size_t>(row)]->rangeIndex;
     // Between the last layer of one range and the first of the next, the user says where the new one belongs.
     if (row > 0) {
@@ -420,14 +429,11 @@ void CGeotextHaitiDlg::OnAddLayer() {
 }
 
 void CGeotextHaitiDlg::OnDeleteLayer() {
-    if (m_layers.empty()) {
-        ui::MessageBox("この操作は、あらかじめジオテキスタイルが配置されている必要があります。");
+    const std::optional<int> active = ActiveLayerRow();
+    if (!active) {
         return;
     }
-    const int row = m_layerTable.GetActiveRecord();
-    if (row < 0 || row >= static_cast<int>(m_layers.size())) {
-        return;
-    }
+    const int row = *active;
     geotextile::DeleteGeotext(Design().areas, m_layers[static_cast<std::size_t>(row)]);
     ShowRanges();
     ShowLayers();

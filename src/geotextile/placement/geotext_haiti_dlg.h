@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/controls/input_table.h"
@@ -67,6 +68,8 @@ private:
     void OnRangeChanged(int row, int field);
     void OnLayerChange(int row, int field);
     void OnLay();
+    /// The layer row under the cursor, for adding or deleting beside it; says so when no layer is laid yet.
+    std::optional<int> ActiveLayerRow() const;
     void OnAddLayer();
     void OnDeleteLayer();
     void OnDeleteRange();
