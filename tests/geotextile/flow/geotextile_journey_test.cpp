@@ -6,6 +6,7 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/input/model/over_load.h"
+#include "platform/input/shapes/slide_face.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
@@ -443,6 +444,97 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
         }
     }
     EXPECT_EQ(layers, (std::vector<std::pair<double, double>>{{8, 4}, {16, 8}}));
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+// The picker offers no Bishop or Janbu result, so the working case takes the formula in the driver. On the plane of the
+// example both give the Fellenius Fs before laying, (c·B + W·cos²α·tanφ) / (W·sinα·cosα) = 617.654 / 270 = 2.288 with
+// B = 30 and W = 900. Bishop's T is W·sinα = 284.605 and Janbu's the horizontal W·tanα = 300, so S = Fs·T is 651.06
+// and 686.28. After laying, ΣTavail = 223.138 at β = α adds Tavail·cosβ (Janbu: / cosα) and Tavail·sinβ·tanφ / mα
+// (Janbu: / (cosα·mα)) with mα = cosα + sinα·tanφ / Fs. On a plane both come to 270·Fs² − 859.216·Fs − 38.649 = 0,
+// Fs = 3.227. The plane lies on its chord, so f0 = 1.
+TEST(GeotextileJourney, BishopAndJanbuShowTheirOwnFormOfSAndJanbuItsCorrectionFactor) {
+    struct Expected {
+        Formula formula;
+        std::vector<std::string> headings;
+        double t;
+        double fsAfter;
+        const char* f0;
+    };
+    for (const Expected& expected : {
+             Expected{Formula::Bishop,
+                      {"地すべり抵抗力S(kN/m)", "地すべり力T(kN/m)", "必要抑止力(kN/m)", "抑止効果Tr(kN/m)",
+                       "現状安全率Fs", "敷設後安全率Fs"},
+                      284.605,
+                      3.227,
+                      nullptr},
+             Expected{Formula::Janbu,
+                      {"地すべり抵抗力S(kN/m)", "地すべり力T(kN/m)", "修正係数f0", "必要抑止力(kN/m)",
+                       "抑止効果Tr(kN/m)", "現状安全率Fs", "敷設後安全率Fs"},
+                      300.0,
+                      3.227,
+                      "1.000"},
+         }) {
+        SCOPED_TRACE(static_cast<int>(expected.formula));
+        test::Journey host("geotextile_fill");
+        host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+        host.Hub()
+            .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
+            .data.driver.data.GetCase()
+            ->SetSikiSelect(expected.formula);
+        Window panel = test::FindWindow("ジオテキスタイル照査");
+        SetDesignConditions(panel);
+        LayLayers(host, panel);
+        AssignMaterials(panel);
+        panel.Click("配置後の安全率照査");
+        Window check = test::FindWindow("配置後の安全率照査");
+        check.Click("計算開始");
+        SheetDriver result(check, "敷設後\n安全率\nFs\n");
+        ASSERT_EQ(result.Headings().size(), expected.headings.size());
+        EXPECT_NEAR(result.Number("地すべり\n力\nT\n(kN/m)", 1), expected.t, 0.005);
+        const double fs = result.Number("現状\n安全率\nFs\n", 1);
+        EXPECT_NEAR(fs, 617.654 / 270, 0.0005);
+        EXPECT_NEAR(result.Number("地すべり\n抵抗力\nS\n(kN/m)", 1), fs * expected.t, 0.3);
+        EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), expected.fsAfter, 0.0015);
+        if (expected.f0) {
+            EXPECT_EQ(result.Text("修正\n係数\nf0\n", 1), expected.f0);
+        }
+        // The clipboard has the columns of the table, in its order.
+        check.Click("データをクリップボードにコピー");
+        const std::string copied = GetClipboardText();
+        std::string heading = "\t";
+        for (const std::string& name : expected.headings) {
+            heading += " " + name + " \t";
+        }
+        EXPECT_THAT(copied, testing::StartsWith(heading + "\n常時\t"));
+        check.Click("閉じる");
+        panel.Click("閉じる");
+    }
+}
+
+// Janbu's f0 on a slip surface bent at (15, 3): its chord from (0, 0) to (30, 10) has L = √1000 and the bend lies
+// d = 6/√10 below it, so d/L = 0.06 and, with cohesion and friction on every base, f0 = 1 + 0.5·(0.06 − 1.4·0.06²)
+// = 1.027.
+TEST(GeotextileJourney, JanbuCorrectsByTheDepthOfTheSlipSurfaceBelowItsChord) {
+    test::Journey host("geotextile_fill");
+    CSpSlideFace bent({{0, 0}, {15, 3}, {30, 10}});
+    bent.SetName("折れすべり");
+    host.Case("盛土のり面").SetActive(ShapeKind::SlideFace, host.Conditions().Add(bent));
+    host.Calculate("盛土のり面");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    host.Hub()
+        .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
+        .data.driver.data.GetCase()
+        ->SetSikiSelect(Formula::Janbu);
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+    EXPECT_EQ(SheetDriver(check, "敷設後\n安全率\nFs\n").Text("修正\n係数\nf0\n", 1), "1.027");
     check.Click("閉じる");
     panel.Click("閉じる");
 }
