@@ -34,9 +34,17 @@ CString Quantity(double value, UnitKind unit) {
     return CUnitFilter::ValidValStr(value, unit);
 }
 
-InputColumn<ResultRow> ForceColumn(const char* heading, double ResultRow::*member, UnitKind unit) {
+/// Tr in the unit of the switch, with the three decimals that the table gives it.
+CString TrText(double tr) {
+    return isvalids(tr)
+               ? FormatFixed(CUnitFilter::ToShown(tr, UnitKind::RestrainingForce), CUnitFilter::ValidDigit(UnitKind::X))
+               : CString();
+}
+
+InputColumn<ResultRow> ForceColumn(const char* heading, double ResultRow::*member, UnitKind unit,
+                                   CString (*text)(double, UnitKind) = Quantity) {
     return ShownColumn<ResultRow>(CString(heading) + "\n" + CUnitFilter::UnitCaption(unit),
-                                  [member, unit](const ResultRow& row) { return Quantity(row.*member, unit); },
+                                  [member, unit, text](const ResultRow& row) { return text(row.*member, unit); },
                                   {.backColor = kShownBack})
         .DressedBy(
             [](const ResultRow& row) { return ui::CellDress{.backColor = row.computed ? kShownBack : kOffBack}; });
@@ -177,8 +185,11 @@ std::vector<FixColumn> FixColumns() {
          [] { return ForceColumn("必要\n抑止力\nPr", &ResultRow::pr, UnitKind::RestrainingForce); },
          force(&ResultRow::pr, UnitKind::RestrainingForce)},
         {6, ByUnit(" 抑止効果Tr(kN/m)", " 抑止効果Tr(tf/m)"),
-         [] { return ForceColumn("抑止効果\n\nTr", &ResultRow::tr, UnitKind::RestrainingForce); },
-         force(&ResultRow::tr, UnitKind::RestrainingForce)},
+         [] {
+             return ForceColumn("抑止効果\n\nTr", &ResultRow::tr, UnitKind::RestrainingForce,
+                                [](double tr, UnitKind) { return TrText(tr); });
+         },
+         [](const ResultRow& row) { return TrText(row.tr); }},
         {7, " 現状安全率Fs", [] { return SafetyColumn("現状\n安全率\nFs\n", &ResultRow::fsBefore, false); },
          [](const ResultRow& row) { return FsText(row, &ResultRow::fsBefore, false); }},
         {8, " 敷設後安全率Fs", [] { return SafetyColumn("敷設後\n安全率\nFs\n", &ResultRow::fsAfter, true); },

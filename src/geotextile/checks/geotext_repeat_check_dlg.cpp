@@ -55,7 +55,11 @@ struct CircleColumn {
     std::function<double(const CRepMeshPoint&)> value;
     enum class Group { Circle, Normal, Seismic } group = Group::Circle;
     enum class Kind { Plain, Fs, Pr } kind = Kind::Plain;
+    int decimals = -1;  ///< Those of the unit kind where negative.
 };
+
+/// Tr has two decimals, in the unit of the switch.
+constexpr int kTrDecimals = 2;
 
 const std::vector<CircleColumn>& CircleColumns() {
     using K = CircleColumn::Kind;
@@ -73,7 +77,8 @@ const std::vector<CircleColumn>& CircleColumns() {
         {"必要\n抑止力\nPr", SortKey::Pr, UnitKind::RestrainingForce, [=](auto& p) { return normal(p).pr; }, G::Normal,
          K::Pr},
         {"抑止効果\n\nTr", SortKey::PhOrTr, UnitKind::RestrainingForce,
-         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Normal)); }, G::Normal},
+         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Normal)); }, G::Normal, K::Plain,
+         kTrDecimals},
         {"現状\n安全率\nFs\n", SortKey::Fs, UnitKind::SafetyFactor, [=](auto& p) { return normal(p).fs; }, G::Normal,
          K::Fs},
         {"敷設後\n安全率\nFs\n", SortKey::FsAfter, UnitKind::SafetyFactor,
@@ -86,7 +91,8 @@ const std::vector<CircleColumn>& CircleColumns() {
          G::Seismic, K::Pr},
         // "Th" is the heading that users know this column by.
         {"抑止効果\n\nTh", SortKey::TrSeismic, UnitKind::RestrainingForce,
-         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Seismic)); }, G::Seismic},
+         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Seismic)); }, G::Seismic, K::Plain,
+         kTrDecimals},
         {"現状\n安全率\nFs\n", SortKey::FsSeismic, UnitKind::SafetyFactor, [=](auto& p) { return seismic(p).fs; },
          G::Seismic, K::Fs},
         {"敷設後\n安全率\nFs\n", SortKey::FsAfterSeismic, UnitKind::SafetyFactor,
@@ -115,11 +121,20 @@ bool Computed(const CircleColumn& column, QuakeMode mode) {
     return true;
 }
 
+/// The value in the unit of the switch with the column's decimals; empty when it is not set.
+CString ValueText(const CircleColumn& column, double value) {
+    if (!isvalids(value)) {
+        return {};
+    }
+    return column.decimals < 0 ? CUnitFilter::ValidValStr(value, column.unit)
+                               : FormatFixed(CUnitFilter::ToShown(value, column.unit), column.decimals);
+}
+
 CString CellText(const CircleColumn& column, double value) {
     if (!isvalids(value)) {
         return {};
     }
-    return InShownRange(column, value) ? CUnitFilter::ValidValStr(value, column.unit) : CString(kOutOfRange);
+    return InShownRange(column, value) ? ValueText(column, value) : CString(kOutOfRange);
 }
 
 bool IsForce(UnitKind unit) {
@@ -150,7 +165,7 @@ CGeotextRepeatCheckDlg::CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& dri
                                  ui::Row{m_copyConditions, ui::Stretch{}}}},
             ui::Column{ui::Group{"計画安全率", ui::Column{ui::Row{"(常時) p.Fs =", m_plannedNormal},
                                                           ui::Row{"(地震時) p.Fs =", m_plannedSeismic}}},
-                       ui::Stretch{}, m_calculate}},
+                       ui::Stretch{}, ui::Row{m_calcSettings, m_details, m_calculate}}},
         ui::Group{"計算結果表示", m_table},
         ui::Row{"表示 ：", m_allOn, m_allOff, m_detail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{},
                 OkButton("閉じる")},
@@ -206,6 +221,8 @@ void CGeotextRepeatCheckDlg::SetResizeLayout() {
 }
 
 void CGeotextRepeatCheckDlg::OnInitDialog() {
+    m_calcSettings.ShowWindow(false);
+    m_details.ShowWindow(false);
     SetResizeLayout();
     if (!Driver().GetResults().empty()) {
         Driver().currentResult = static_cast<int>(Driver().GetResults().size()) - 1;
@@ -922,7 +939,7 @@ CString CGeotextRepeatCheckDlg::GetClipboardText() const {
                 continue;
             }
             const double value = column.value(p);
-            text += "\t" + (InShownRange(column, value) ? GetValidValueStr(value, column.unit) : CString());
+            text += "\t" + (InShownRange(column, value) ? ValueText(column, value) : CString());
         }
         text += "\n";
     }

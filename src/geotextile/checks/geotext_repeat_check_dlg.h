@@ -115,6 +115,9 @@ private:
     ui::Button m_drawing{"作図設定"};
     ui::Button m_copyConditions{"[計算]メニューの繰り返し円弧条件をコピー"};
     ui::Button m_calculate{"計算開始"};
+    /// Two buttons of the dialog that stay hidden and do nothing; the calculation menu's own dialogs have them.
+    ui::Button m_calcSettings{"計算条件の設定"};
+    ui::Button m_details{"詳細情報"};
     ui::NumberField m_plannedNormal{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::NumberField m_plannedSeismic{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::Button m_allOn{"全ON"};

@@ -202,7 +202,7 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     const double tr = result.Number(4, 1);
     EXPECT_NEAR(s, kS, 0.01);
     EXPECT_NEAR(t, kT, 0.01);
-    EXPECT_NEAR(tr, kTr[0] + kTr[1], 0.05);
+    EXPECT_NEAR(tr, kTr[0] + kTr[1], 0.002);
     // Pr = p.Fs·T − S before laying.
     EXPECT_NEAR(result.Number(3, 1), 1.2 * kT - kS, 0.05);
     EXPECT_NEAR(result.Number("現状\n安全率\nFs\n", 1), kS / kT, 0.0005);
@@ -255,6 +255,42 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
         detail.Click("閉じる");
     });
     check.Click("補強材詳細");
+    // In the gravitational system the stresses and forces of the detail table stand in tf under tf headings:
+    // σvi = 72 / 9.80665, c = 5 / 9.80665 (one decimal more, as tf values have), Tp = 372.554 / 9.80665, TA = 120
+    // / 9.80665, Tr = 116.676 / 9.80665 and the total 252.427 / 9.80665.
+    CUnitFilter::EnableSIUnit(false);
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        SheetDriver layers(detail, "規格名");
+        EXPECT_EQ(layers.Text("定着部\n鉛直力\nσvi\n(tf/m2)", 1), "7.342");
+        EXPECT_EQ(layers.Text("ジオテキ摩擦抵抗\n粘着力\nC (tf/m2)", 1), "0.510");
+        EXPECT_EQ(layers.Text("引抜\n抵抗力\nTp(tf/m)", 1), "37.990");
+        EXPECT_EQ(layers.Text("設計\n引張強さ\nTA(tf/m)", 1), "12.2");
+        EXPECT_EQ(layers.Text("引張強さ\nTavail(tf/m)", 2), "10.517");
+        EXPECT_EQ(layers.Text("抑止効果\nTr (tf/m)", 2), "11.90");
+        EXPECT_TRUE(detail.Shows("25.74"));
+        detail.Click("データをクリップボードにコピー");
+        EXPECT_THAT(GetClipboardText(),
+                    testing::HasSubstr("\t 定着部粘着力 σvi(tf/m2) \t 盛土材料の摩擦角 内部摩擦角φ(°) "
+                                       "\t 粘着力 C(tf/m2) \t 引張抵抗力 Tp(tf/m) \t"));
+        // The surcharge table copies its heading in tf too.
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
+            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
+                loads.Click("データをクリップボードにコピー");
+                EXPECT_THAT(
+                    GetClipboardText(),
+                    testing::StartsWith("No. \t スライス No. \t スライス幅 d(m) \t 集中荷重 Q(tf/m) \t 分布荷重 "
+                                        "q1(tf/m2) \t q2 (tf/m2) \t 荷重角度 α(°) \t 鉛直分力 QvN(常時) (tf/m) "
+                                        "\t QvN(地震時) (tf/m) \n"));
+                loads.Click("閉じる");
+            });
+            table.Click("上載荷重集計表");
+            table.Click("閉じる");
+        });
+        detail.Click("σvi 集計表");
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    CUnitFilter::EnableSIUnit(true);
     // Formula code 1 has no total of Tr, on the screen as on the clipboard.
     CAnchorData& design = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
     const int effect = design.effect;
@@ -298,6 +334,7 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     Window check = test::FindWindow("配置後の安全率照査");
     EXPECT_TRUE(check.Shows("(計算なし)"));
     EXPECT_FALSE(check.IsShown("全ON"));
+    EXPECT_FALSE(check.IsShown("計算条件の設定") || check.IsShown("詳細情報"));
     check.Type("(常時) p.Fs =", 1.2);
     check.Click("計算開始");
     SheetDriver circles(check, "表示");
@@ -319,6 +356,11 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
         // Pr = p.Fs·T − S.
         EXPECT_NEAR(number(8, row), 1.2 * t - s, 0.1) << row;
         anyLayerActs = anyLayerActs || tr > 0.0;
+        if (tr > 0.0) {
+            // Tr has two decimals.
+            const std::string text = circles.Text(9, row);
+            EXPECT_EQ(text.size() - text.find('.'), 3U) << text;
+        }
     }
     EXPECT_TRUE(anyLayerActs);
     EXPECT_TRUE(check.IsShown("全ON"));
@@ -414,7 +456,7 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     EXPECT_THAT(copied, testing::StartsWith("\t 地すべり抵抗力S(kN/m) \t 地すべり力T(kN/m) \t 必要抑止力(kN/m) \t "
                                             "抑止効果Tr(kN/m) \t 現状安全率Fs \t 敷設後安全率Fs \t\n常時\t 651.06 \t"));
     // Pr = 1.2·284.605 − 651.064, Fs = 651.064 / 284.605 and (651.064 + 252.427) / 284.605.
-    EXPECT_THAT(copied, testing::HasSubstr(" \t -309.5 \t 252.4 \t 2.288 \t 3.175 \t\n"));
+    EXPECT_THAT(copied, testing::HasSubstr(" \t -309.5 \t 252.427 \t 2.288 \t 3.175 \t\n"));
     EXPECT_THAT(copied, testing::EndsWith("地震時\t  \t  \t  \t  \t  \t  \t\n"));
 
     check.Click("印刷");
