@@ -417,7 +417,8 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     CAnchorData& design = Design();
     design.direction = design.GetCase()->IsRightUpper(*design.GetpDATA()) ? 1 : 2;
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
-    design.plannedFs = Mode() == QuakeMode::SeismicOnly ? Key().plannedFs.seismic : Key().plannedFs.normal;
+    // The case lends the search both p.Fs below; a single p.Fs of the design would stand for both conditions.
+    design.plannedFs = kNotSet;
     design.SetCalcArrayAnchorHaiti();
     Driver().ClearData_Result();
     CRepeateKeyVer6 searched;

@@ -490,6 +490,49 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     panel.Click("閉じる");
 }
 
+// The check keeps its own p.Fs apart from the case's, which "指定計算の条件\nをコピー" brings back. Pr = p.Fs·T − S
+// with T = 284.605 and S = 651.064 of the hand calculation above.
+TEST(GeotextileJourney, TheCheckOnTheSlipSurfaceKeepsItsOwnPlannedFsAndTakesTheCasesBack) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    EXPECT_EQ(check.Number("(常時) p.Fs ="), 1.2);
+    check.Type("(常時) p.Fs =", 2.5);
+    check.Click("計算開始");
+    SheetDriver result(check, "敷設後\n安全率\nFs\n");
+    EXPECT_NEAR(result.Number("必要\n抑止力\nPr\n(kN/m)", 1), 2.5 * kT - kS, 0.05);
+    // 2.288 is below the planned 2.5 and 3.175 above it.
+    EXPECT_EQ(result.ForeColor("現状\n安全率\nFs\n", 1), kRed);
+    EXPECT_EQ(result.ForeColor("敷設後\n安全率\nFs\n", 1), kBlue);
+    EXPECT_EQ(driver.GetCase()->plannedFs.normal, 1.2);
+    check.Click("閉じる");
+    panel.Click("配置後の安全率照査");
+    Window again = test::FindWindow("配置後の安全率照査");
+    EXPECT_EQ(again.Number("(常時) p.Fs ="), 2.5);
+    SheetDriver kept(again, "敷設後\n安全率\nFs\n");
+    EXPECT_NEAR(kept.Number("必要\n抑止力\nPr\n(kN/m)", 1), 2.5 * kT - kS, 0.05);
+    // The case has no seismic p.Fs, and an empty field clears the results whenever a p.Fs changes.
+    again.Click("指定計算の条件\nをコピー");
+    EXPECT_EQ(again.Number("(常時) p.Fs ="), 1.2);
+    EXPECT_EQ(kept.Text("必要\n抑止力\nPr\n(kN/m)", 1), "");
+    again.Click("計算開始");
+    EXPECT_NEAR(kept.Number("必要\n抑止力\nPr\n(kN/m)", 1), 1.2 * kT - kS, 0.05);
+    EXPECT_EQ(kept.ForeColor("現状\n安全率\nFs\n", 1), kBlue);
+    again.Type("(常時) p.Fs =", 1.8);
+    again.Focus("計算開始");
+    again.Click("閉じる");
+    panel.Click("閉じる");
+    host.SaveAndReopen();
+    EXPECT_EQ(host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.fixPlannedFs.normal,
+              1.8);
+}
+
 // The picker offers no Bishop or Janbu result, so the working case takes the formula in the driver. On the plane of the
 // example both give the Fellenius Fs before laying, (c·B + W·cos²α·tanφ) / (W·sinα·cosα) = 617.654 / 270 = 2.288 with
 // B = 30 and W = 900. Bishop's T is W·sinα = 284.605 and Janbu's the horizontal W·tanα = 300, so S = Fs·T is 651.06
@@ -577,6 +620,35 @@ TEST(GeotextileJourney, JanbuCorrectsByTheDepthOfTheSlipSurfaceBelowItsChord) {
     Window check = test::FindWindow("配置後の安全率照査");
     check.Click("計算開始");
     EXPECT_EQ(SheetDriver(check, "敷設後\n安全率\nFs\n").Text("修正\n係数\nf0\n", 1), "1.027");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+// With both conditions the seismic Pr is that of the seismic p.Fs: p.Fs·T − S of its own columns.
+TEST(GeotextileJourney, TheRepeatedCircleCheckGivesEachConditionItsOwnPlannedFs) {
+    test::Journey host("geotextile_fill");
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    test::ExpectDialog("計算式の選択", [](Window& formula) {
+        formula.Click("常時 + 地震時");
+        formula.Type("水平震度係数　　Kh =", 0.1);
+        formula.Click("OK");
+    });
+    check.Click("計算式の選択");
+    check.Type("(常時) p.Fs =", 1.2);
+    check.Type("(地震時) p.Fs =", 1.0);
+    check.Click("計算開始");
+    SheetDriver circles(check, "表示");
+    ASSERT_GT(circles.RowCount(), 10);
+    for (const int row : {1, circles.RowCount()}) {
+        EXPECT_NEAR(circles.Number(8, row), 1.2 * circles.Number(7, row) - circles.Number(6, row), 0.1) << row;
+        EXPECT_NEAR(circles.Number(14, row), 1.0 * circles.Number(13, row) - circles.Number(12, row), 0.1) << row;
+    }
     check.Click("閉じる");
     panel.Click("閉じる");
 }
