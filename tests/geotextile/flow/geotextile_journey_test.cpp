@@ -837,6 +837,49 @@ TEST(GeotextileJourney, SurchargesOnTheAnchoragePartEnterSigmaVAsBothTablesListT
     panel.Click("閉じる");
 }
 
+// A line load of 20 at x = 28, the far end of the upper layer's column (24 to 28), stands on its last slice: W = 144 +
+// 20 and σvi = 164/4 = 41. The surcharge table numbers its row by the slice alone.
+TEST(GeotextileJourney, ALineLoadAtTheFarEndOfAnAnchorageBearsOnItsLastSlice) {
+    test::Journey host("geotextile_fill");
+    CSpOverLoad line(ConcentratedLoad{28, 20, 0});
+    line.SetName("端部荷重");
+    host.Case("盛土のり面").SetActive(ShapeKind::OverLoad, host.Conditions().Add(line));
+    host.Calculate("盛土のり面");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        EXPECT_EQ(SheetDriver(detail, "規格名").Text(6, 2), "41.000");
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
+            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
+                SheetDriver sheet(loads, "スライス\n番号");
+                ASSERT_EQ(sheet.RowCount(), 2);
+                std::vector<std::string> texts;
+                for (const char* heading :
+                     {"No", "スライス\n番号", "定着部\nスライス\n幅 d (m)", "集中荷重\nQ (kN/m)", "左側 q1\n(kN/m2)",
+                      "右側 q2\n(kN/m2)", "荷重角度 α (°)", "常時\nQvN (kN/m)", "地震時\nQvN (kN/m)"}) {
+                    texts.push_back(sheet.Text(heading, 2));
+                }
+                EXPECT_EQ(texts, (std::vector<std::string>{"補強材 2", "1", "4.000", "20.00", "", "", "0.0", "20.00",
+                                                           "20.00"}));
+                loads.Click("閉じる");
+            });
+            table.Click("上載荷重集計表");
+            table.Click("閉じる");
+        });
+        detail.Click("σvi 集計表");
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
 TEST(GeotextileJourney, TheFlowLendsTheArcCaseItsOwnConditionsAndGivesTheCaseItsOwnBack) {
     test::Journey host("geotextile_fill");
     CArcCase& arc = *host.Doc().Searches().FindOrAdd(host.Case("円弧探索"));
