@@ -5,6 +5,7 @@
 
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
+#include "common/dialogs/explanation_dlgs.h"
 #include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/dialogs/repeat_weak_stratum_dlg.h"
@@ -945,14 +946,19 @@ void CGeotextRepeatCheckDlg::OnOK() {
 CGeotextCalcSikiDlg::CGeotextCalcSikiDlg(CWnd* parent) : CDialog(parent, "計算式の選択") {
     SetLayout(ui::Column{
         ui::Group{"計算条件", ui::Row{m_quakeRadio[0], m_quakeRadio[1], m_quakeRadio[2]}},
-        ui::Group{"計算式", ui::Column{m_formulaRadio[0], m_formulaRadio[1], m_formulaRadio[2], m_formulaRadio[3]}},
-        ui::Group{"必要抑止力", ui::Column{m_prRadio[0], m_prRadio[1]}},
+        ui::Group{"計算式",
+                  ui::Row{ui::Column{m_formulaRadio[0], m_formulaRadio[1], m_formulaRadio[2], m_formulaRadio[3]},
+                          ui::Stretch{}, m_explainTakuchi}},
+        ui::Group{"必要抑止力", ui::Row{ui::Column{m_prRadio[0], m_prRadio[1]}, ui::Stretch{}, m_explainPr}},
         ui::Group{"間隙水圧", ui::Row{m_poreRadio[0], m_poreRadio[1]}},
         ui::Row{"水平震度係数　　Kh =", m_khField, ui::Stretch{}},
         ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     m_quakeRadio.OnChange([this] { UpdateKh(); });
+    m_explainTakuchi.normalColors = {.background = 0xD0FF70, .text = 0x400000};
+    m_explainTakuchi.OnClick([this] { CRefTakuchiCalc2Dlg(this).DoModal(); });
+    m_explainPr.OnClick([this] { CRefPrDlg(this).DoModal(); });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
+#include "common/controls/round_color_button.h"
 #include "common/report_content.h"
 #include "geotextile/checks/check_case_tables.h"
 #include "geotextile/flow/geotext_step_dlg.h"
@@ -153,4 +154,6 @@ private:
     ui::RadioGroup m_prRadio{"p .Fs = (ΣS + Pr) / ΣT", "p .Fs = ΣS / (ΣT - Pr)"};
     ui::RadioGroup m_poreRadio{"間隙水圧無視", "間隙水圧考慮"};
     ui::NumberField m_khField{{.decimals = 3, .min = 0.0, .max = 9.999}};
+    ui::Button m_explainPr{"解説"};
+    CRoundColorButton m_explainTakuchi{"宅地基準に\nついて"};
 };

@@ -470,6 +470,20 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     // The representative slip surface is only lent to the printout.
     EXPECT_EQ(host.Case("盛土のり面").GetRepSlideFace(), nullptr);
 
+    // While the detail table is open the view marks every layer blue, and afterwards none.
+    const auto colourAt = [&host](double x, double y) {
+        const ui::Image view = host.PaintView();
+        const CPoint at = host.ViewInfo().ToDevice({x, y});
+        return view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [&](Window& detail) {
+        EXPECT_EQ(colourAt(14, 4), RGB(0, 0, 255));
+        EXPECT_EQ(colourAt(27, 8), RGB(0, 0, 255));
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    EXPECT_EQ(colourAt(14, 4), RGB(0, 128, 0));
+
     check.Click("CAD出力");
     ASSERT_EQ(host.cadRequests, 1);
     ASSERT_NE(host.lastCadAddition, nullptr);
@@ -635,6 +649,8 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckGivesEachConditionItsOwnPlannedFs)
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     test::ExpectDialog("計算式の選択", [](Window& formula) {
+        test::ExpectDialog("必要抑止力の解説", [](Window& note) { note.Click("閉じる"); });
+        formula.Click("解説");
         formula.Click("常時 + 地震時");
         formula.Type("水平震度係数　　Kh =", 0.1);
         formula.Click("OK");

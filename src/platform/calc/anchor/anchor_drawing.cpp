@@ -30,7 +30,8 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         if (!anchor.IsInUse() || !anchor.head.IsValidPoint()) {
             continue;
         }
-        const bool active = static_cast<long>(i) == activeNum;
+        // The number of all elements marks every one of them.
+        const bool active = static_cast<long>(i) == activeNum || activeNum == static_cast<long>(elements.size());
         const COLORREF color = active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor);
         CDPoint tip = anchor.tip;
         const double toHead = direction == 1 ? 1.0 : -1.0;
