@@ -776,6 +776,37 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCu
     panel.Click("閉じる");
 }
 
+// Copying the menu's conditions clears the circles only when an arc range that is on changes: the bounds that a range
+// keeps while it is off limit nothing.
+TEST(GeotextileJourney, CopyingTheMenusConditionsKeepsTheCirclesUnderBoundsOfARangeThatIsOff) {
+    test::Journey host("geotextile_fill");
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    CRepeateKey& key =
+        host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.GetArcCase()->GetKey();
+    const std::string question =
+        "[計算]メニューの繰り返し円弧条件から以下の設定をコピーします。\n------------------------"
+        "\n・すべり面強度\n・亀裂の設定\n・計算式の選択\n・計画安全率 p.Fs\n・円弧の制限範囲"
+        "\n・結果表示条件\n・作図設定\n------------------------\n\nよろしいですか？";
+    for (const bool on : {false, true}) {
+        check.Click("計算開始");
+        const int listed = SheetDriver(check, "表示").RowCount();
+        ASSERT_GT(listed, 10);
+        key.limits[0] = {.enabled = on, .lower = 5, .upper = 10};
+        test::ExpectMessage(question, IDOK);
+        check.Click("[計算]メニューの繰り返し円弧条件をコピー");
+        EXPECT_EQ(check.Shows("(計算なし)"), on);
+        EXPECT_EQ(SheetDriver(check, "表示").RowCount(), on ? 0 : listed);
+    }
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
 // A strip load of q = 10 on x = 22 to 26 stands on 2 m of the upper layer's column (24 to 28): W = 144 + 20 and
 // σvi = 164/4 = 41. A line load of 30 at x = 14, in the seismic condition only, stands on the lower column (12 to 20):
 // W = 576 + 30 and σvi = 606/8 = 75.75 seismic, 72 normal.
