@@ -70,6 +70,9 @@ public:
 
     /// The arc from point `index` to the next one; null where that segment is straight or there is none.
     virtual const CArc* GetArcFromPointIndex(int index) const;
+    /// The arc of the first segment whose ends are set and that lies over x; null where that segment is straight or
+    /// none lies over it.
+    const CArc* GetArc(double x) const;
 
     void Add(const CDPoint& point) { InsertAt(GetSize(), point); }
     void Add(double x, double y) { Add(CDPoint(x, y)); }
