@@ -365,16 +365,10 @@ CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool contro
     if (!context.list || !context.workingCase) {
         return point;
     }
-    std::optional<NearPoint> best;
-    for (const ShapeKind kind : {ShapeKind::Topograph, ShapeKind::WaterLevel, ShapeKind::SlideFace}) {
-        for (const CShape* shape : context.workingCase->GetShapeActiveList(kind, *context.list)) {
-            // Shift takes precedence: the nearest node; Ctrl: the nearest point on a line.
-            const std::optional<NearPoint> near = shift ? shape->FindNearPoint(point) : shape->GetOnlineNear(point);
-            if (near && (!best || near->distance < best->distance)) {
-                best = near;
-            }
-        }
-    }
+    // Shift takes precedence: the nearest node; Ctrl: the nearest point on a line.
+    const CConditionList& list = *context.list;
+    std::optional<NearPoint> best =
+        shift ? list.FindNearPoint(point, *context.workingCase) : list.GetOnlineNear(point, *context.workingCase);
     // The other line that is edited is a candidate too, and wins a tie.
     if (m_withBedrock && GetCurrentTable() != 0) {
         const CShape other(Valid(LineOf(GetCurrentTable() == 1 ? 2 : 1)));
@@ -400,6 +394,12 @@ void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
 }
 
 void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
+    if (mouse.button == ui::CanvasMouse::Button::Right && m_withBedrock) {
+        // Outside the two point tables a right click opens no menu and leaves neither of them current, so that the
+        // view takes no point until a table or a box is chosen again.
+        m_current = 0;
+        m_view.Invalidate();
+    }
     if (!m_mouseInput || !m_figure.GetDrawRect().PtInRect(mouse.point)) {
         return;
     }
