@@ -132,7 +132,10 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
             ui::TrackPopupMenu(SPREAD_POPUP1());
         });
     }
-    m_waterTable.OnRecordRightClick([this](int, int) { ui::TrackPopupMenu(SPREAD_POPUP2()); });
+    m_waterTable.OnRecordRightClick([this](int, int) {
+        LeaveNoTableCurrent();
+        ui::TrackPopupMenu(SPREAD_POPUP2());
+    });
     m_mouseBox.OnChange([this] { OnMouseInput(1); });
     m_bedrockBox.OnChange([this] { OnMouseInput(2); });
     m_view.OnPaint([this](CDC& dc, const CRect& area) { OnPaintView(dc, area); });
@@ -228,6 +231,15 @@ void CTansuiResidualLineDlg::SelectTable(int table) {
     if (m_mouseBox.GetValue() || m_bedrockBox.GetValue()) {
         m_mouseBox.SetValue(table == 1);
         m_bedrockBox.SetValue(table == 2);
+    }
+}
+
+// A right click outside the two editable tables, in the view too, leaves neither of them current, so that the view
+// takes no point until a table or a box is chosen again.
+void CTansuiResidualLineDlg::LeaveNoTableCurrent() {
+    if (m_withBedrock) {
+        m_current = 0;
+        m_view.Invalidate();
     }
 }
 
@@ -394,11 +406,8 @@ void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
 }
 
 void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
-    if (mouse.button == ui::CanvasMouse::Button::Right && m_withBedrock) {
-        // Outside the two point tables a right click opens no menu and leaves neither of them current, so that the
-        // view takes no point until a table or a box is chosen again.
-        m_current = 0;
-        m_view.Invalidate();
+    if (mouse.button == ui::CanvasMouse::Button::Right) {
+        LeaveNoTableCurrent();
     }
     if (!m_mouseInput || !m_figure.GetDrawRect().PtInRect(mouse.point)) {
         return;

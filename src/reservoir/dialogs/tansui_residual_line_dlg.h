@@ -59,6 +59,7 @@ private:
     /// none. Without the bedrock line always the residual line.
     int GetCurrentTable() const { return m_withBedrock ? m_current : 1; }
     void SelectTable(int table);
+    void LeaveNoTableCurrent();
     std::vector<ResidualPointRow>& RowsOf(int table) { return table == 2 ? m_bedrockRows : m_residualRows; }
     InputTable<ResidualPointRow>& TableOf(int table) { return table == 2 ? m_bedrockTable : m_residualTable; }
     const std::vector<CDPoint>& LineOf(int table) const { return table == 2 ? m_bedrock : m_line; }
