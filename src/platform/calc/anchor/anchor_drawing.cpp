@@ -13,6 +13,7 @@ constexpr COLORREF kAnchorColor = RGB(128, 64, 0);
 constexpr COLORREF kInvalidColor = RGB(255, 0, 0);
 constexpr COLORREF kActiveColor = RGB(0, 0, 255);
 constexpr COLORREF kLayerColor = RGB(0, 128, 0);
+constexpr COLORREF kToComeColor = RGB(160, 160, 160);
 
 }  // namespace
 
@@ -25,13 +26,21 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         elements = areas.AllAnchors();
     }
     const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    // At a step of the checks by order and by construction the active number counts the anchors installed: the last of
+    // them is highlighted, and those still to come are drawn faint.
+    const bool stepped = (calcMode == static_cast<int>(AnchorCalcMode::ByOrder) ||
+                          calcMode == static_cast<int>(AnchorCalcMode::TopDown)) &&
+                         activeNum >= 0 && !m_calc.empty();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const CAnchor& anchor = *elements[i];
         if (!anchor.IsInUse() || !anchor.head.IsValidPoint()) {
             continue;
         }
-        const bool active = static_cast<long>(i) == activeNum;
-        const COLORREF color = active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor);
+        const auto index = static_cast<long>(i);
+        const bool toCome = stepped && index >= activeNum;
+        const bool active = stepped ? index + 1 == activeNum : index == activeNum;
+        const COLORREF color =
+            toCome ? kToComeColor : (active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor));
         CDPoint tip = anchor.tip;
         const double toHead = direction == 1 ? 1.0 : -1.0;
         if (!tip.IsValidPoint() && AllSet(anchor.GetL(), anchor.theta)) {
@@ -49,6 +58,11 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         const CPoint head = view.ToDevice(anchor.head);
         const CPoint end = view.ToDevice(tip);
         const double length = anchor.GetL();
+        if (toCome) {
+            const auto scope = dc.Select(CPen::Dotted(color));
+            dc.Line(head, end);
+            continue;
+        }
         if (geotextile || !AllSet(length, anchor.lengthFree) || !(length > 0.0)) {
             const auto scope = dc.Select(CPen::Solid(color, 0.0));
             dc.Line(head, end);
@@ -66,6 +80,24 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         const auto scope = dc.Select(CPen::Solid(crossed ? kInvalidColor : color, 3.0));
         dc.Line(body, end);
     }
+}
+
+void CAnchorDriver::Draw(CDC& dc, const ViewInf& view) const {
+    if (m_case && m_list) {
+        // A step of a top-down check stands on its own ground; a step over circles shows its chosen circle.
+        std::optional<StepSection> step;
+        if (m_mode == AnchorCalcMode::TopDown && construction.selectedStage >= 0) {
+            step = GetStepSection(construction.selectedStage);
+        }
+        const CConditionList& list = step ? step->list : *m_list;
+        CCase shown = step ? step->analysisCase : *m_case;
+        const CRepMesh* mesh = GetCurrentMesh();
+        if (mesh && mesh->GetCurrentPoint()) {
+            shown.SetRepSlideFace(mesh->GetCurrentPoint()->TransSpSlide());
+        }
+        list.Draw(dc, view, shown);
+    }
+    data.DrawAnchorData(dc, view);
 }
 
 void CAnchorData::Draw(CDC& dc, const ViewInf& view) const {
