@@ -86,6 +86,7 @@ CAncOptionTopDownCheckDlg::~CAncOptionTopDownCheckDlg() {
     // The drawing of the steps must not keep the lists of a dialog that is gone.
     if (m_excavation) {
         m_driver.construction.selectedStage = -1;
+        m_driver.construction.editedLevel = kNotSet;
         HubLink::SetMouseEnable(m_savedMouse);
     }
 }
@@ -402,6 +403,7 @@ LRESULT CAncOptionTopDownCheckDlg::WindowProc(unsigned message, WPARAM wParam, L
 
 void CAncOptionTopDownCheckDlg::OnExcavationEnded(bool changed) {
     m_driver.construction.selectedStage = -1;
+    m_driver.construction.editedLevel = kNotSet;
     EnableControls(true);
     if (!m_excavation) {
         return;

@@ -96,6 +96,11 @@ void CAnchorDriver::Draw(CDC& dc, const ViewInf& view) const {
             shown.SetRepSlideFace(mesh->GetCurrentPoint()->TransSpSlide());
         }
         list.Draw(dc, view, shown);
+        if (isvalids(construction.editedLevel)) {
+            const SectionExtent extent = m_list->GetExtent();
+            const auto scope = dc.Select(CPen::Dotted(kActiveColor));
+            view.Line(dc, {extent.left, construction.editedLevel}, {extent.right, construction.editedLevel});
+        }
     }
     data.DrawAnchorData(dc, view);
 }

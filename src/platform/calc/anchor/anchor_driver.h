@@ -48,6 +48,8 @@ public:
 
     std::vector<Stage> stages;
     int selectedStage = -1;
+    /// While the steps are edited: the level of the step being edited, which the view draws; not set otherwise.
+    double editedLevel = kNotSet;
     int cutRule = 0;               ///< 0 "アンカーとの比高" H, 1 "アンカーからの斜長" L
     double cutValue = kNotSet;     ///< H or L (m)
     double cutRounding = kNotSet;  ///< "切り下げ丸め" step (m); none when not above 0
