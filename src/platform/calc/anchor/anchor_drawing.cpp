@@ -4,6 +4,7 @@
 #include "platform/calc/anchor/anchor_data.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/topograph.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 
@@ -84,18 +85,25 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
 
 void CAnchorDriver::Draw(CDC& dc, const ViewInf& view) const {
     if (m_case && m_list) {
-        // A step of a top-down check stands on its own ground; a step over circles shows its chosen circle.
-        std::optional<StepSection> step;
-        if (m_mode == AnchorCalcMode::TopDown && construction.selectedStage >= 0) {
-            step = GetStepSection(construction.selectedStage);
+        // A step of a top-down check stands on its own ground, drawn in place of the case's, whose soils are the
+        // section's own; a step over circles shows its chosen circle.
+        CCase shown = *m_case;
+        const int selected = construction.selectedStage;
+        if (m_mode == AnchorCalcMode::TopDown && selected >= 0 &&
+            selected < static_cast<int>(construction.stages.size()) &&
+            construction.stages[static_cast<std::size_t>(selected)].strata) {
+            const CConstructionData::Stage& stage = construction.stages[static_cast<std::size_t>(selected)];
+            CSpTopograph ground(stage.outline ? *stage.outline : std::vector<CDPoint>{});
+            ground.SetPolyArray(*stage.strata);
+            ground.Draw(dc, view);
+            shown.SetInActiveAll(ShapeKind::Topograph);
+            TakePreCutShapes(shown);
         }
-        const CConditionList& list = step ? step->list : *m_list;
-        CCase shown = step ? step->analysisCase : *m_case;
         const CRepMesh* mesh = GetCurrentMesh();
         if (mesh && mesh->GetCurrentPoint()) {
             shown.SetRepSlideFace(mesh->GetCurrentPoint()->TransSpSlide());
         }
-        list.Draw(dc, view, shown);
+        m_list->Draw(dc, view, shown);
         if (isvalids(construction.editedLevel)) {
             const SectionExtent extent = m_list->GetExtent();
             const auto scope = dc.Select(CPen::Dotted(kActiveColor));

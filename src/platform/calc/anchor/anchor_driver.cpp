@@ -712,7 +712,12 @@ CAnchorDriver::StepSection CAnchorDriver::SectionOfStep(const StepPlan& plan, co
     CCase& stepCase = section.analysisCase;
     stepCase.SetInActiveAll(ShapeKind::Topograph);
     stepCase.SetActive(ShapeKind::Topograph, index);
-    if (construction.preCutCase) {
+    TakePreCutShapes(stepCase);
+    return section;
+}
+
+void CAnchorDriver::TakePreCutShapes(CCase& stepCase) const {
+    if (construction.preCutCase && m_list) {
         const CCase& preCut = *construction.preCutCase;
         for (const auto& [kind, own] : {std::pair{ShapeKind::OverLoad, construction.useLoadsOfCurrent},
                                         std::pair{ShapeKind::WaterLevel, construction.useWaterOfCurrent}}) {
@@ -727,7 +732,6 @@ CAnchorDriver::StepSection CAnchorDriver::SectionOfStep(const StepPlan& plan, co
             }
         }
     }
-    return section;
 }
 
 CAnchorData CAnchorDriver::WithExcluded(const std::vector<unsigned>& excluded) const {

@@ -273,6 +273,8 @@ private:
         std::vector<unsigned> excluded;        ///< Those below `after` that do not act after it.
     };
     StepSection SectionOfStep(const StepPlan& plan, const CCase& base) const;
+    /// Makes the water level and the loads of the case before the cut those of a step's case where the user chose them.
+    void TakePreCutShapes(CCase& stepCase) const;
     /// The design with the excluded anchors of its calculation list switched off.
     CAnchorData WithExcluded(const std::vector<unsigned>& excluded) const;
     std::vector<StepPlan> PlanSteps() const;
