@@ -1,7 +1,6 @@
 #include "anchor/post_check/anchor_post_check_dlg.h"
 
 #include <cmath>
-#include <deque>
 
 #include <gmock/gmock.h>
 
@@ -13,6 +12,7 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
+#include "support/case_maker.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
 
@@ -159,19 +159,6 @@ TEST(PostCheck, PrintsTheCaseOnItsSlipSurfaceAgainstTheChecksPlannedFsAndRestore
     EXPECT_EQ(check.view.cadRequests, 1);
     dialog.DestroyWindow();
 }
-
-/// A host that makes the cases it is asked for, unless it refuses.
-class CaseMaker : public ui::HostMainWindow {
-public:
-    CaseMaker() { ui::SetMainWindow(this); }
-    ~CaseMaker() override { ui::SetMainWindow(nullptr); }
-
-    std::deque<CCase> cases;
-    bool refuses = false;
-
-private:
-    CCase* OnCreateCase(const std::string&) override { return refuses ? nullptr : &cases.emplace_back(); }
-};
 
 // The ground before the cut runs level at 10 m from x = 5 and falls at 45° to 0 at x = −5. Dug down to 0, the step's
 // ground is the wedge's finished face, and no anchor acts before it: Fs = S/T of the wedge, as in the tables above.
