@@ -801,8 +801,12 @@ void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
     if (stage >= 0 && stage < static_cast<int>(construction.stages.size()) &&
         construction.stages[static_cast<size_t>(stage)].strata) {
         if (const CSpTopograph* ground = analysisCase->GetActiveTopograph(*m_context.list)) {
+            const CConstructionData::Stage& step = construction.stages[static_cast<size_t>(stage)];
             CSpTopograph cut = *ground;
-            cut.SetPolyArray(*construction.stages[static_cast<size_t>(stage)].strata);
+            if (step.outline) {
+                cut.SetPoints(*step.outline);
+            }
+            cut.SetPolyArray(*step.strata);
             variant.topography = cut;
         }
     }

@@ -64,6 +64,8 @@ public:
 
     /// The points without those that are not set.
     std::vector<CDPoint> GetValidPoints() const;
+    /// Whether `other` holds exactly these points, in this order.
+    bool IsSamePoints(const CShape& other) const { return m_points == other.m_points; }
 
     /// Segment i runs from point i to the next one, on a polygon also from the last to the first.
     int GetSegmentCount() const;
