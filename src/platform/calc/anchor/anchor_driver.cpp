@@ -832,4 +832,9 @@ void CGeotextDriver::Serialize(CArchive& ar) {
         repeatKey.reset();
         crackKey = {};
     }
+    if (QuillonGetDocVer() >= kFirstVersionWithGeotextileFixPlannedFs) {
+        ar.Exchange(fixPlannedFs.normal, fixPlannedFs.seismic);
+    } else {
+        fixPlannedFs = {};
+    }
 }
