@@ -585,8 +585,7 @@ bool CAncOptionFlowDlg::IsPreCutCaseChanged() const {
     if (!construction.preCutCase || !current || !list) {
         return false;
     }
-    return ::IsPreCutCaseChanged(*construction.preCutCase, *current,
-                                 ListPreCutCandidates(*current, m_context.results, m_context.cases, *list), *list);
+    return ::IsPreCutCaseChanged(*construction.preCutCase, *current, m_context.results, m_context.cases, *list);
 }
 
 void CAncOptionFlowDlg::UpdatePreCutRange() {
