@@ -9,6 +9,7 @@
 #include "anchor/workflow/anc_option_ta_detail_dlg.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/value_format.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 
@@ -23,6 +24,12 @@ constexpr auto kReach = [](auto& row) -> auto& {
 };
 
 enum class Reference { PullOut, Bond, Friction };
+
+// The fields of the table whose cells follow the ticks "Tys\n考慮" and "τb\n考慮".
+constexpr int kTysField = 6;
+constexpr int kUField = 7;
+constexpr int kTaubField = 9;
+constexpr int kFieldCount = 12;
 
 }  // namespace
 
@@ -81,8 +88,8 @@ CAncOptionTendonDlg::CAncOptionTendonDlg(CWnd* parent, CAnchorDriver& driver)
                              {m_tysCaption, "", m_kTys, m_tysUnit, ""},
                              {m_fsCaption, m_fsName, m_fs, "", m_fsReference}},
                     ui::Stretch{}},
-            ui::Row{m_batch, m_dictionary, m_register, m_talvex, m_status, ui::Stretch{}, "τb", m_bondReference, "τ",
-                    m_frictionReference},
+            ui::Row{m_batch, m_dictionary, m_register, m_talvex, m_linkProgress, ui::Stretch{}, "τb", m_bondReference,
+                    "τ", m_frictionReference},
         },
         m_sheet,
         ui::Column{
@@ -90,6 +97,7 @@ CAncOptionTendonDlg::CAncOptionTendonDlg(CWnd* parent, CAnchorDriver& driver)
             ui::Row{ui::Stretch{}, m_aboutFactor, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
         },
         Resizing::HeightOnly);
+    m_linkProgress.ShowWindow(false);
     m_useAllowable.OnChange([this] { UpdateEnableState(); });
     m_rank.OnChange([this] { OnRank(); });
     for (ui::NumberField* field : {&m_kTus, &m_kTys, &m_fs}) {
@@ -151,7 +159,34 @@ void CAncOptionTendonDlg::FillAllRows() {
 
 // Ta, and the locks of Tys, U and τb, follow the row's other cells.
 void CAncOptionTendonDlg::FillRow(int record) {
-    m_sheet.ShowRecord(record);
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (field != kTysField && field != kUField && field != kTaubField) {
+            m_sheet.ShowField(record, field);
+        }
+    }
+    UpdateRowLocks(record);
+}
+
+void CAncOptionTendonDlg::UpdateRowLocks(int record) {
+    for (const int field : {kTysField, kUField, kTaubField}) {
+        m_sheet.ShowField(record, field);
+    }
+}
+
+void CAncOptionTendonDlg::SetLinkProgress(long n) {
+    if (n == -1000) {
+        m_linkProgress.SetWindowText("準備中");
+        m_linkProgress.ShowWindow(true);
+    } else if (n >= 1) {
+        if (m_linkProgress.GetWindowText() != "Talvex") {
+            m_linkProgress.SetWindowText("Talvex");
+        }
+        m_linkProgress.ShowWindow(true);
+    } else {
+        m_linkProgress.SetWindowText("");
+        m_linkProgress.ShowWindow(false);
+    }
+    DoEventsVC();
 }
 
 void CAncOptionTendonDlg::UpdateEnableState() {
@@ -225,10 +260,13 @@ void CAncOptionTendonDlg::OnTalvex() {
     }
     // OK and Cancel would have the panel delete the dialog under the conversation, which runs in this handler.
     m_talking = true;
-    const std::optional<CAnchorElement> answer = AskTalvexForTendon(TalvexCaller::WorkflowDialog, m_status);
+    // Nothing here stops the wait: it ends when the program answers, closes or is gone.
+    const std::optional<CAnchorElement> answer =
+        AskTalvexForTendon(TalvexCaller::WorkflowDialog, {.show = [this](long n) { SetLinkProgress(n); }});
     m_talking = false;
     if (answer) {
         TakeStandard(*answer, true);
+        SetLinkProgress(-1);
     }
 }
 
