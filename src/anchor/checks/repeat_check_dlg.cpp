@@ -780,18 +780,9 @@ void CAncOptionRepeatCheckDlg::OnButtonAddSlipSurface() {
         ui::MessageBox("登録できるすべり面がありません");
         return;
     }
-    const CRepMeshPoint& point = *m_list[static_cast<size_t>(row)];
-    CSpSlideFace surface =
-        point.TransSpSlide(m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength().type : StrengthType::Stratum);
-    surface.SetName(Format("R%.3lf", point.GetRadius()));
-    m_context.list->CorrectShapeName(surface);
-    CSlideNameDlg dialog(this);
-    dialog.SetData(surface, *m_context.list);
-    if (dialog.DoModal() == IDOK) {
-        // The user may have typed a name that is in use.
-        m_context.list->CorrectShapeName(surface);
-        m_context.list->Add(surface);
-    }
+    RegisterCircleSlipSurface(this, *m_list[static_cast<size_t>(row)],
+                              m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength().type : StrengthType::Stratum,
+                              *m_context.list);
 }
 
 void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
@@ -801,9 +792,7 @@ void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
         ui::MessageBox("登録できるケースがありません");
         return;
     }
-    CSpSlideFace surface = point->TransSpSlide();
-    surface.SetName(Format("R%.3lf", point->GetRadius()));
-    m_context.list->CorrectShapeName(surface);
+    CSpSlideFace surface = CircleSlipSurface(*point, StrengthType::Stratum, *m_context.list);
     CaseVariant variant{.slipSurface = surface};
     // The case of a step of the cut stands on the ground of that step.
     const CConstructionData& construction = m_driver.construction;

@@ -842,17 +842,8 @@ void CGeotextRepeatCheckDlg::OnButtonAddSlipSurface() {
         ui::MessageBox("登録できるすべり面がありません");
         return;
     }
-    const CRepMeshPoint& point = *Serial()[static_cast<std::size_t>(row)];
-    CSpSlideFace surface = point.TransSpSlide(m_context.arcCase->GetStrength().type);
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
-    CSlideNameDlg dialog(this);
-    dialog.SetData(surface, *m_context.list);
-    if (dialog.DoModal() == IDOK) {
-        // The user may have typed a name that is in use.
-        surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, surface.GetName()));
-        m_context.list->Add(surface);
-        ui::NotifyDataChanged();
-    }
+    RegisterCircleSlipSurface(this, *Serial()[static_cast<std::size_t>(row)], m_context.arcCase->GetStrength().type,
+                              *m_context.list);
 }
 
 void CGeotextRepeatCheckDlg::OnButtonAddCase() {
@@ -862,9 +853,8 @@ void CGeotextRepeatCheckDlg::OnButtonAddCase() {
         ui::MessageBox("登録できるケースがありません");
         return;
     }
-    const CRepMeshPoint& point = *Serial()[static_cast<std::size_t>(row)];
-    CSpSlideFace surface = point.TransSpSlide(m_context.arcCase->GetStrength().type);
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
+    CSpSlideFace surface = CircleSlipSurface(*Serial()[static_cast<std::size_t>(row)],
+                                             m_context.arcCase->GetStrength().type, *m_context.list);
     CCase base = *analysisCase;
     base.search.reset();
     base.SetSikiSelect(Key().formula);
