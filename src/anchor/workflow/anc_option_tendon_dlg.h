@@ -44,8 +44,11 @@ private:
     void SetLinkProgress(long n);
     void UpdateEnableState();
     void OnRank();
-    /// The anchors of the selected rows; every anchor for a selection of whole columns.
-    std::vector<CAnchor*> SelectedAnchors() const;
+    /// The records of the selected rows; every record for a selection of whole columns.
+    std::vector<int> SelectedRecords() const;
+    /// The anchor of a record takes what the cells of its row return.
+    void ReadRow(int record);
+    void ReadAllRows();
     void TakeStandard(const CAnchorElement& standard, bool fromProgram);
     void OnDictionary();
     void OnRegister();
