@@ -250,8 +250,10 @@ void CAnchorPostCheckDlg::OnCopyConditions() {
     ApplyPlannedFs();
 }
 
+// A placement that cannot be calculated says what it lacks, as the checks over circles do.
 void CAnchorPostCheckDlg::OnCalculate() {
-    if (!m_driver.data.IsHaitiDataCheck()) {
+    if (CString missing; !m_driver.data.IsHaitiDataCheck(&missing)) {
+        ui::MessageBox(missing.empty() ? CString("アンカーの配置が設定されていません。") : missing);
         return;
     }
     if (m_mode == PostCheckMode::Panel && !isvalids(m_plannedFs.GetValue())) {

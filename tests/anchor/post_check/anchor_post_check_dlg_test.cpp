@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -65,6 +66,15 @@ TEST(PostCheck, TheStepShowsItsHandCalculatedForcesBeforeAndAfterInstallation) {
         EXPECT_EQ(sheet.ForeColor("打設後\n安全率\nFs\n", 1), kBlue);
         EXPECT_TRUE(w.IsEnabled("印刷") && w.IsEnabled("アンカー詳細"));
         EXPECT_EQ(check.driver.data.plannedFs, 2.0);
+
+        // A placement that cannot be calculated says what it lacks and calculates nothing.
+        const double spacing = std::exchange(check.Anchors()[1]->a, kNotSet);
+        check.driver.ClearData_Result();
+        ExpectMessage("No.2 のアンカーの水平間隔が入力されていません。");
+        w.Click("計算開始");
+        EXPECT_FALSE(check.driver.IsResultExistSomewhere());
+        check.Anchors()[1]->a = spacing;
+        w.Click("計算開始");
 
         // Emptying p.Fs clears the results.
         w.Type("計画安全率 p.Fs =", "");
