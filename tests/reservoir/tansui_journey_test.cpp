@@ -122,6 +122,7 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
         dialog.SetChecked("入力座標・ボーリング");
         dialog.SetChecked("荷重･地質・指定強度");
         dialog.SetChecked("スライス集計表");
+        dialog.SetChecked("スライス詳細集計表/\n上載荷重集計表");
         dialog.SetChecked("スライス座標一覧");
         dialog.Click("Word 出力");
         ReportContent report = host.Hub().GetReportSource()->GetReportContent();
@@ -129,7 +130,8 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
         EXPECT_EQ(report.tables[2].caption, "安全率･必要抑止力（上昇時・詳細印刷）");
         EXPECT_EQ(report.tables[2].rows.size(), 7u);
         EXPECT_EQ(report.tables[2].rows[3][1].text, up.Text("常時 Fs", 4));
-        EXPECT_EQ(report.drawings.size(), 2u);
+        // The two graphs and their legend.
+        EXPECT_EQ(report.drawings.size(), 3u);
         const auto table = [&](const CString& caption) -> const ReportTable& {
             const auto found = std::ranges::find(report.tables, caption, &ReportTable::caption);
             if (found == report.tables.end()) {
@@ -158,6 +160,28 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
             sumS += std::stod(row[7].text);
         }
         EXPECT_NEAR(sumS / sumT, up.Number("常時 Fs", 4), 0.002);
+        // The effective resistance at each slice boundary is what the slices from the toe have to spare,
+        // Σ(S / Fs − T), and none is left at the head.
+        const ReportTable& ru = table("有効抵抗力（上昇時 115.000 m）");
+        ASSERT_EQ(ru.rows.size(), forces.rows.size() + 1);
+        const double fs = up.Number("常時 Fs", 4);
+        double spare = 0;
+        for (std::size_t i = 0; i < forces.rows.size(); ++i) {
+            EXPECT_NEAR(std::stod(ru.rows[i][2].text), spare, 0.3 + 0.001 * sumS) << i;
+            spare += std::stod(forces.rows[i][7].text) / fs - std::stod(forces.rows[i][5].text);
+        }
+        EXPECT_NEAR(std::stod(ru.rows.back()[2].text), 0, 0.3 + 0.001 * sumS);
+        // Each slice stands on the soil of its base: S = c·l + (N − U)·tan φ with the c and φ of the details.
+        const ReportTable& details = table("スライス詳細集計表（上昇時 115.000 m）");
+        ASSERT_EQ(details.rows.size(), forces.rows.size());
+        for (std::size_t i = 0; i < forces.rows.size(); ++i) {
+            const double phi = std::stod(details.rows[i][3].text) * 3.1415926536 / 180;
+            const double s = std::stod(forces.rows[i][7].text);
+            const double expected =
+                std::stod(details.rows[i][2].text) * std::stod(details.rows[i][1].text) +
+                (std::stod(forces.rows[i][4].text) - std::stod(forces.rows[i][6].text)) * std::tan(phi);
+            EXPECT_NEAR(s, expected, 0.1 + 0.002 * s) << i;
+        }
         const ReportTable& outline = table("スライス座標一覧（上昇時 115.000 m）");
         ASSERT_EQ(outline.rows.size(), forces.rows.size());
         const CSpTopograph* ground = host.Case("湛水前").GetActiveTopograph(host.Conditions());
