@@ -260,6 +260,7 @@ void CAncOptionRepeatCheckDlg::Reload() {
             m_list, m_sortColumn == 11 && IsSeismicOnly() ? SortKey::FsAfterSeismic : kColumns[m_sortColumn].key,
             m_descending[static_cast<std::size_t>(m_sortColumn)] ? 1 : 0);
     }
+    SetResultHeader();
     FillResultSheet();
 }
 
@@ -339,10 +340,17 @@ ResultTable CAncOptionRepeatCheckDlg::Table() const {
     return table;
 }
 
+void CAncOptionRepeatCheckDlg::SetResultHeader() {
+    const ScopedValue filling(m_filling, true);
+    m_sheet.ShowBlank(Table());
+}
+
 void CAncOptionRepeatCheckDlg::FillResultSheet() {
     {
         const ScopedValue filling(m_filling, true);
-        m_sheet.Show(Table());
+        for (int row = 0; row < std::ssize(m_list); ++row) {
+            m_sheet.ShowRow(row);
+        }
     }
     UpdateCondTexts();
 }
@@ -801,8 +809,12 @@ void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
     if (stage >= 0 && stage < static_cast<int>(construction.stages.size()) &&
         construction.stages[static_cast<size_t>(stage)].strata) {
         if (const CSpTopograph* ground = analysisCase->GetActiveTopograph(*m_context.list)) {
+            const CConstructionData::Stage& step = construction.stages[static_cast<size_t>(stage)];
             CSpTopograph cut = *ground;
-            cut.SetPolyArray(*construction.stages[static_cast<size_t>(stage)].strata);
+            if (step.outline) {
+                cut.SetPoints(*step.outline);
+            }
+            cut.SetPolyArray(*step.strata);
             variant.topography = cut;
         }
     }
