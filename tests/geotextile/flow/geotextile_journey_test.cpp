@@ -118,6 +118,15 @@ void AssignMaterials(Window& panel) {
     materials.Click("OK");
 }
 
+/// The panel of the open flow, after the design conditions, both layers and their materials.
+Window LayDesignedLayers(test::Journey& host, test::Side side = test::Side::AsWritten) {
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel, side);
+    AssignMaterials(panel);
+    return panel;
+}
+
 // Above the lower layer the column from x = 12 to 20 is one slice of the fill, 2 m high at the crossing and 6 m at
 // the crest: A = 32, W = 18·32 = 576 and σvi = 576/8 = 72. Above the upper one, from 24 to 28, h = 2, A = 8, W = 144,
 // σvi = 36. The example has no surcharge, so the surcharge table has a row of dashes for each layer.
@@ -188,10 +197,7 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     const test::Side side = GetParam();
     test::Journey host("geotextile_fill", side);
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel, side);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host, side);
 
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
@@ -325,10 +331,7 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     test::Journey host("geotextile_fill");
     // A case of the circle search needs no result from the picker.
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
 
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
@@ -439,10 +442,7 @@ TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemS
 TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     EXPECT_FALSE(check.IsEnabled("印刷"));
@@ -509,10 +509,7 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
 TEST(GeotextileJourney, TheCheckOnTheSlipSurfaceKeepsItsOwnPlannedFsAndTakesTheCasesBack) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
@@ -582,10 +579,7 @@ TEST(GeotextileJourney, BishopAndJanbuShowTheirOwnFormOfSAndJanbuItsCorrectionFa
             .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
             .data.driver.data.GetCase()
             ->SetSikiSelect(expected.formula);
-        Window panel = test::FindWindow("ジオテキスタイル照査");
-        SetDesignConditions(panel);
-        LayLayers(host, panel);
-        AssignMaterials(panel);
+        Window panel = LayDesignedLayers(host);
         panel.Click("配置後の安全率照査");
         Window check = test::FindWindow("配置後の安全率照査");
         check.Click("計算開始");
@@ -626,10 +620,7 @@ TEST(GeotextileJourney, JanbuCorrectsByTheDepthOfTheSlipSurfaceBelowItsChord) {
         .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
         .data.driver.data.GetCase()
         ->SetSikiSelect(Formula::Janbu);
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     check.Click("計算開始");
@@ -642,10 +633,7 @@ TEST(GeotextileJourney, JanbuCorrectsByTheDepthOfTheSlipSurfaceBelowItsChord) {
 TEST(GeotextileJourney, TheRepeatedCircleCheckGivesEachConditionItsOwnPlannedFs) {
     test::Journey host("geotextile_fill");
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     test::ExpectDialog("計算式の選択", [](Window& formula) {
@@ -673,10 +661,7 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckGivesEachConditionItsOwnPlannedFs)
 TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCurrentCircle) {
     test::Journey host("geotextile_fill");
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     const std::string menuPlanned = check.Text("(常時) p.Fs =");
@@ -781,10 +766,7 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCu
 TEST(GeotextileJourney, CopyingTheMenusConditionsKeepsTheCirclesUnderBoundsOfARangeThatIsOff) {
     test::Journey host("geotextile_fill");
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     CRepeateKey& key =
@@ -826,10 +808,7 @@ TEST(GeotextileJourney, SurchargesOnTheAnchoragePartEnterSigmaVAsBothTablesListT
     // The check starts from the stored result of the case, which is calculated again with the loads.
     host.Calculate("盛土のり面");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     check.Click("計算開始");
@@ -893,10 +872,7 @@ TEST(GeotextileJourney, ALineLoadAtTheFarEndOfAnAnchorageBearsOnItsLastSlice) {
     host.Case("盛土のり面").SetActive(ShapeKind::OverLoad, host.Conditions().Add(line));
     host.Calculate("盛土のり面");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     check.Click("計算開始");
