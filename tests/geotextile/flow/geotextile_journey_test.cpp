@@ -544,6 +544,36 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfaceKeepsItsOwnPlannedFsAndTakesTheC
               1.8);
 }
 
+// Under the seismic condition with Kh = 0.1 the wedge of W = 900 has, by Fellenius, S = c·L + (W·cosα − Kh·W·sinα)·
+// tanφ = 158.114 + 825.354·0.57735 = 634.632 and T = W·sinα + Kh·W·cosα = 284.605 + 85.381 = 369.986, so Fs =
+// 1.715 and, at p.Fs = 1.0, Pr = T − S = −264.6. Both layers have TA = 100 and Tp above it at a pull-out Fs of 1.2,
+// Tr = 200·1.131257 = 226.251 and Fs after laying (S + Tr)/T = 2.327.
+TEST(GeotextileJourney, TheSeismicRowShowsItsOwnResistingAndSlidingForces) {
+    test::Journey host("geotextile_fill");
+    CCase& analysisCase = host.Case("盛土のり面");
+    analysisCase.SetQuake(QuakeMode::NormalAndSeismic);
+    analysisCase.kh = 0.1;
+    analysisCase.plannedFs.seismic = 1.0;
+    host.Calculate("盛土のり面");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = LayDesignedLayers(host);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+    SheetDriver result(check, "敷設後\n安全率\nFs\n");
+    EXPECT_NEAR(result.Number(1, 2), 634.632, 0.01);
+    EXPECT_NEAR(result.Number(2, 2), 369.986, 0.01);
+    EXPECT_NEAR(result.Number(3, 2), 369.986 - 634.632, 0.06);
+    EXPECT_NEAR(result.Number(4, 2), 226.251, 0.002);
+    EXPECT_NEAR(result.Number("現状\n安全率\nFs\n", 2), 634.632 / 369.986, 0.0005);
+    EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 2), (634.632 + 226.251) / 369.986, 0.0005);
+    // The normal row keeps the numbers of the normal condition.
+    EXPECT_NEAR(result.Number(1, 1), kS, 0.01);
+    EXPECT_NEAR(result.Number(2, 1), kT, 0.01);
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
 // The picker offers no Bishop or Janbu result, so the working case takes the formula in the driver. On the plane of the
 // example both give the Fellenius Fs before laying, (c·B + W·cos²α·tanφ) / (W·sinα·cosα) = 617.654 / 270 = 2.288 with
 // B = 30 and W = 900. Bishop's T is W·sinα = 284.605 and Janbu's the horizontal W·tanα = 300, so S = Fs·T is 651.06
