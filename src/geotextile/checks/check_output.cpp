@@ -107,6 +107,17 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
     }
 }
 
+void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view) {
+    const CConditionList* list = driver.data.GetpDATA();
+    const CCase* analysisCase = driver.data.GetCase();
+    if (list && analysisCase) {
+        list->Draw(dc, view, *analysisCase);
+    }
+    DrawCheckedCircles(driver, dc, view);
+    driver.data.DrawAnchorData(dc, view);
+    driver.DrawSigmaVDisplay(dc, view);
+}
+
 bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad, const CSpSlideFace* surface, const CString& label) {
     bool written = true;
     cad.SetLayer(cad::Layer::General);

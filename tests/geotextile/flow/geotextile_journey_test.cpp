@@ -367,6 +367,12 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     }
     EXPECT_TRUE(anyLayerActs);
     EXPECT_TRUE(check.IsShown("全ON"));
+    // The layers stand over the many circles of the view.
+    const ui::Image view = host.PaintView("geotextile-circles");
+    for (double x = 8.5; x < 20; x += 0.5) {
+        const CPoint at = host.ViewInfo().ToDevice({x, 4});
+        EXPECT_EQ(view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)), RGB(0, 128, 0)) << x;
+    }
 
     // Sorting by the radius, down and then up, keeps the selected circle selected.
     circles.Click(4, 3);
