@@ -152,21 +152,27 @@ CTalvexStatus::CTalvexStatus() : Button("Talvex") {
     ShowWindow(false);
 }
 
-void CTalvexStatus::SetResponseInfo(long n) {
+void ShowTalvexProgress(CWnd& shown, long n) {
     if (n == -1000) {
-        SetWindowText("準備中");
-        ShowWindow(true);
+        shown.SetWindowText("準備中");
+        shown.ShowWindow(true);
     } else if (n > 0) {
-        if (GetWindowText() != "Talvex") {
-            SetWindowText("Talvex");
+        if (shown.GetWindowText() != "Talvex") {
+            shown.SetWindowText("Talvex");
         }
-        ShowWindow(true);
+        shown.ShowWindow(true);
     } else {
-        SetWindowText("");
-        ShowWindow(false);
-        m_cancel = false;
+        shown.SetWindowText("");
+        shown.ShowWindow(false);
     }
     DoEventsVC();
+}
+
+void CTalvexStatus::SetResponseInfo(long n) {
+    if (n != -1000 && n <= 0) {
+        m_cancel = false;
+    }
+    ShowTalvexProgress(*this, n);
 }
 
 namespace {

@@ -14,6 +14,10 @@ enum class TalvexCaller {
     WorkflowDialog,  ///< The tendon dialog of the anchor check workflow.
 };
 
+/// Shows how far a conversation has come on a control beside its button: "準備中" for -1000, "Talvex" for a positive
+/// count of seconds, hidden for anything else. Handles pending messages, so the dialog stays usable.
+void ShowTalvexProgress(CWnd& shown, long n);
+
 /// The status of a conversation beside its button: hidden while idle, "準備中" while the program starts, "Talvex"
 /// while it answers. A click on it asks the conversation to stop.
 class CTalvexStatus : public ui::Button {

@@ -9,7 +9,6 @@
 #include "anchor/workflow/anc_option_ta_detail_dlg.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/value_format.h"
-#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 
@@ -190,19 +189,7 @@ void CAncOptionTendonDlg::UpdateRowLocks(int record) {
 }
 
 void CAncOptionTendonDlg::SetLinkProgress(long n) {
-    if (n == -1000) {
-        m_linkProgress.SetWindowText("準備中");
-        m_linkProgress.ShowWindow(true);
-    } else if (n >= 1) {
-        if (m_linkProgress.GetWindowText() != "Talvex") {
-            m_linkProgress.SetWindowText("Talvex");
-        }
-        m_linkProgress.ShowWindow(true);
-    } else {
-        m_linkProgress.SetWindowText("");
-        m_linkProgress.ShowWindow(false);
-    }
-    DoEventsVC();
+    ShowTalvexProgress(m_linkProgress, n);
 }
 
 void CAncOptionTendonDlg::UpdateEnableState() {

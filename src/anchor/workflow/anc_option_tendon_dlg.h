@@ -39,8 +39,7 @@ private:
     void FillRow(int record);
     /// Shows again the cells of Tys, U and τb of a record, which are locked and grey while their tick is off.
     void UpdateRowLocks(int record);
-    /// The progress of the conversation with the anchor-design program, beside its button: "準備中" for -1000,
-    /// "Talvex" for a positive count of seconds, hidden otherwise. Handles pending messages.
+    /// The progress of the conversation with the anchor-design program, on the label beside its button.
     void SetLinkProgress(long n);
     void UpdateEnableState();
     void OnRank();

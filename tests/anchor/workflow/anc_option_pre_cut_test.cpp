@@ -111,6 +111,13 @@ Window OpenCutPanel(Journey& host) {
     return FindWindow(kPanel);
 }
 
+/// Step 8: ticks the first case of the list and confirms.
+void ChooseTheFirstCase(Window& panel) {
+    panel.Click("切土前地形");
+    SheetDriver(FindWindow("切土前地形ケースの選択"), "ケース名").Click(1, 1);
+    FindWindow("切土前地形ケースの選択").Click("OK");
+}
+
 // The whole journey: the case before the cut is ticked in step 8, and the top-down check runs from the panel on it.
 TEST(AncOptionPreCut, TheTopDownCheckRunsFromThePanelOnTheChosenCase) {
     Journey host(LoadSection(kCutSection));
@@ -199,9 +206,7 @@ TEST(AncOptionPreCut, TheTopDownCheckRunsFromThePanelOnTheChosenCase) {
 TEST(AncOptionPreCut, OnlyAChangedChoiceClearsTheResults) {
     Journey host(LoadSection(kCutSection));
     Window panel = OpenCutPanel(host);
-    panel.Click("切土前地形");
-    SheetDriver(FindWindow("切土前地形ケースの選択"), "ケース名").Click(1, 1);
-    FindWindow("切土前地形ケースの選択").Click("OK");
+    ChooseTheFirstCase(panel);
     Driver(host, 21).construction.useSlipOfCurrent = 1;
     for (int mode : {19, 21}) {
         Driver(host, mode).construction.stages = {{.elevation = 0, .anchorCount = 3}};
@@ -237,9 +242,7 @@ TEST(AncOptionPreCut, OnlyAChangedChoiceClearsTheResults) {
 TEST(AncOptionPreCut, AChangedStoredCaseIsDroppedWhenAStepOpens) {
     Journey host(LoadSection(kCutSection));
     Window panel = OpenCutPanel(host);
-    panel.Click("切土前地形");
-    SheetDriver(FindWindow("切土前地形ケースの選択"), "ケース名").Click(1, 1);
-    FindWindow("切土前地形ケースの選択").Click("OK");
+    ChooseTheFirstCase(panel);
     // The stored case is renamed: the document no longer holds the case that was chosen.
     for (int i = 0; i < host.Doc().Results().GetSize(); ++i) {
         CCase& stored = host.Doc().Results().GetAt(i);
@@ -259,9 +262,7 @@ TEST(AncOptionPreCut, AChangedStoredCaseIsDroppedWhenAStepOpens) {
 TEST(AncOptionPreCut, TheChosenCaseIsJudgedByItsOwnStoredCase) {
     Journey host(LoadSection(kCutSection));
     Window panel = OpenCutPanel(host);
-    panel.Click("切土前地形");
-    SheetDriver(FindWindow("切土前地形ケースの選択"), "ケース名").Click(1, 1);
-    FindWindow("切土前地形ケースの選択").Click("OK");
+    ChooseTheFirstCase(panel);
     CConstructionData& construction = Driver(host, 21).construction;
     Driver(host, 21).GetCase()->SetSikiSelect(Formula::Bishop);
     construction.ResetPreCutRange();
