@@ -7,6 +7,7 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/drawing/image.h"
 #include "reservoir/dialogs/tansui_residual_line_dlg.h"
 #include "reservoir/model/tansui.h"
 #include "support/journey.h"
@@ -482,6 +483,38 @@ TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
         QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, at);
         EXPECT_EQ(points.Text("X座標 (m)", 2), FormatFixed((at.x() - left) / s, 3));
         EXPECT_EQ(points.Text("Y座標 (m)", 2), FormatFixed(70 + (bottom - at.y()) / s, 3));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+}
+
+TEST(ReservoirResidualLine, TheViewShowsTheStageLevelsInsideTheGridOnly) {
+    constexpr COLORREF kStage = RGB(0, 192, 255);
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.rows[0].level = 150;  // above the strata, whose top is at 138 m
+    data.rows[4].level = 100;
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 150;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        const ui::Canvas& view = dialog.Find<ui::Canvas>();
+        const CRect area = view.GetClientRect();
+        ui::Image image(static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+        view.Draw(image.GetDC(), area);
+        // As for a click: x 0 to 160 and y 70 to 138 at one scale s, centred in the share of the view.
+        const double s = std::min(0.86 * area.Width() / 160, 0.86 * area.Height() / 68);
+        const double left = 0.52 * area.Width() - 80 * s;
+        const double bottom = 0.47 * area.Height() + 34 * s;
+        const double top = bottom - 68 * s;
+        // The level of 100 m crosses the lower flat at x = 5 m, where nothing else is drawn at that height.
+        const CPoint at(left + 5 * s, bottom - 30 * s);
+        EXPECT_GT(image.CountPixels(kStage, CRect::Around(at, 2)), 0);
+        // The level of 150 m lies above the grid: neither its line nor a water mark shows.
+        EXPECT_EQ(image.CountPixels(kStage, {0, 0, area.Width(), top - 1}), 0);
         dialog.Click("ｷｬﾝｾﾙ");
     });
     EXPECT_EQ(editor.DoModal(), IDCANCEL);
