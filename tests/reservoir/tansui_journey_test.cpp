@@ -457,6 +457,19 @@ TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
     EXPECT_EQ(editor.Model().residualLineFitted.GetPoints(), (std::vector<CDPoint>{{30, 100}, {100, 126}, stored[4]}));
 }
 
+/// Where the editor's view shows the example section, by hand: its strata span x 0 to 160 and y 70 to 138, shown at
+/// one scale s, centred in 9 % to 95 % of the view's width and 4 % to 90 % of its height.
+struct ExampleScale {
+    explicit ExampleScale(const CRect& area)
+        : s(std::min(0.86 * area.Width() / 160, 0.86 * area.Height() / 68)),
+          left(0.52 * area.Width() - 80 * s),
+          bottom(0.47 * area.Height() + 34 * s) {}
+
+    double s;
+    double left;
+    double bottom;
+};
+
 TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
     test::Journey host("reservoir_slope");
     CCase workingCase = host.Case("湛水前");
@@ -471,18 +484,13 @@ TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
         SheetDriver points(dialog, "X座標 (m)", 1);
         dialog.SetChecked("マウス入力");
         ui::Canvas& view = dialog.Find<ui::Canvas>();
-        const double w = view.GetClientRect().Width();
-        const double h = view.GetClientRect().Height();
-        // The strata span x 0 to 160 and y 70 to 138, shown at one scale s, centred in 9 % to 95 % of the width and
-        // 4 % to 90 % of the height.
-        const double s = std::min(0.86 * w / 160, 0.86 * h / 68);
-        const double left = 0.52 * w - 80 * s;
-        const double bottom = 0.47 * h + 34 * s;
-        const QPoint at(static_cast<int>(w / 3), static_cast<int>(h / 2));
+        const CRect area = view.GetClientRect();
+        const ExampleScale scale(area);
+        const QPoint at(static_cast<int>(area.Width() / 3), static_cast<int>(area.Height() / 2));
         points.Click(1, 2);
         QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, at);
-        EXPECT_EQ(points.Text("X座標 (m)", 2), FormatFixed((at.x() - left) / s, 3));
-        EXPECT_EQ(points.Text("Y座標 (m)", 2), FormatFixed(70 + (bottom - at.y()) / s, 3));
+        EXPECT_EQ(points.Text("X座標 (m)", 2), FormatFixed((at.x() - scale.left) / scale.s, 3));
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), FormatFixed(70 + (scale.bottom - at.y()) / scale.s, 3));
         dialog.Click("ｷｬﾝｾﾙ");
     });
     EXPECT_EQ(editor.DoModal(), IDCANCEL);
@@ -505,13 +513,10 @@ TEST(ReservoirResidualLine, TheViewShowsTheStageLevelsInsideTheGridOnly) {
         const CRect area = view.GetClientRect();
         ui::Image image(static_cast<int>(area.Width()), static_cast<int>(area.Height()));
         view.Draw(image.GetDC(), area);
-        // As for a click: x 0 to 160 and y 70 to 138 at one scale s, centred in the share of the view.
-        const double s = std::min(0.86 * area.Width() / 160, 0.86 * area.Height() / 68);
-        const double left = 0.52 * area.Width() - 80 * s;
-        const double bottom = 0.47 * area.Height() + 34 * s;
-        const double top = bottom - 68 * s;
+        const ExampleScale scale(area);
+        const double top = scale.bottom - 68 * scale.s;
         // The level of 100 m crosses the lower flat at x = 5 m, where nothing else is drawn at that height.
-        const CPoint at(left + 5 * s, bottom - 30 * s);
+        const CPoint at(scale.left + 5 * scale.s, scale.bottom - 30 * scale.s);
         EXPECT_GT(image.CountPixels(kStage, CRect::Around(at, 2)), 0);
         // The level of 150 m lies above the grid: neither its line nor a water mark shows.
         EXPECT_EQ(image.CountPixels(kStage, {0, 0, area.Width(), top - 1}), 0);
