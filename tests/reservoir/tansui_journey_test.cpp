@@ -496,6 +496,42 @@ TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
     EXPECT_EQ(editor.DoModal(), IDCANCEL);
 }
 
+TEST(ReservoirResidualLine, TheCircleSearchEditorSnapsToTheOtherLineAndActsOnTheCurrentTableOnly) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("円弧探索");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.residualLine.SetPoints({{30, 100}});
+    data.bedrockLine.SetPoints({{0, 70}, {80, 75}, {160, 110}});
+    CTansuiResidualLineArcDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        dialog.SetChecked({"マウス入力", 0});
+        ui::Canvas& view = dialog.Find<ui::Canvas>();
+        const ExampleScale scale(view.GetClientRect());
+        // About (80, 76): the bedrock's node (80, 75) is a metre away, the ground's and the water's 30 m and more.
+        const QPoint near(static_cast<int>(std::lround(scale.left + 80 * scale.s)),
+                          static_cast<int>(std::lround(scale.bottom - 6 * scale.s)));
+        points.Click(1, 2);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, Qt::ShiftModifier, near);
+        EXPECT_EQ(points.Text("X座標 (m)", 2), "80.000");
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), "75.000");
+        // The water table's menu leaves neither point table current, and the view takes no point until one is.
+        SheetDriver water(dialog, "X座標 (m)", 0);
+        test::ExpectMenu("コピー");
+        water.RightClick(1, 1);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, near);
+        EXPECT_EQ(points.Text("X座標 (m)", 3), "");
+        dialog.Click("残留水位ライン・基盤岩ラインの確定");
+    });
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(editor.Model().residualLine.GetPoints(), (std::vector<CDPoint>{{30, 100}, {80, 75}}));
+    EXPECT_EQ(editor.Model().bedrockLine.GetPoints().size(), 3u);
+}
+
 TEST(ReservoirResidualLine, TheViewShowsTheStageLevelsInsideTheGridOnly) {
     constexpr COLORREF kStage = RGB(0, 192, 255);
     test::Journey host("reservoir_slope");
