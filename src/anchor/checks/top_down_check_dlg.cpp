@@ -459,7 +459,9 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
         stage.anchorCount = std::min(stage.anchorCount, anchors);
     }
     m_driver.data.SetExceptAnchor(nullptr);
+    m_driver.data.SetCalcArrayAnchorHaiti();
     m_driver.ClearData_Result();
+    RecordArcCondition(m_driver);
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});

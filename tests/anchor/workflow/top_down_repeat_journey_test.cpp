@@ -150,6 +150,12 @@ TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     host.SaveAndReopen();
     EXPECT_EQ(Driver(host, 21).GetResults().size(), 6u);
     EXPECT_NEAR(LeastAfter(Driver(host, 21), 0), plainBefore, 1e-8);
+    // Opened again under the same search conditions, the check keeps its results.
+    host.Ask(CountermeasureKind::AnchorWorkflow, "切土後");
+    FindWindow(kPanel).Click({"照査", 1});
+    EXPECT_EQ(Driver(host, 21).GetResults().size(), 6u);
+    EXPECT_EQ(SheetDriver(FindWindow("逆巻き施工による照査"), "最小安全率").Text("最小安全率", 1),
+              CUnitFilter::ValidValStr(plainBefore, UnitKind::SafetyFactor));
 }
 
 }  // namespace
