@@ -150,6 +150,10 @@ TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     host.SaveAndReopen();
     EXPECT_EQ(Driver(host, 21).GetResults().size(), 6u);
     EXPECT_NEAR(LeastAfter(Driver(host, 21), 0), plainBefore, 1e-8);
+    // The grounds of the steps are drawn in the soils of the section read with them.
+    const CShapeArray& strata = *Driver(host, 21).construction.stages[2].strata;
+    ASSERT_GT(strata.GetSize(), 0);
+    EXPECT_EQ(strata.GetAt(0).GetPropPtr(), &host.Conditions().GetStratumProp(0));
     // Opened again under the same search conditions, the check keeps its results.
     host.Ask(CountermeasureKind::AnchorWorkflow, "切土後");
     FindWindow(kPanel).Click({"照査", 1});
