@@ -1,11 +1,10 @@
-#include <QProcess>
-
 #include <gmock/gmock.h>
 
 #include "anchor/workflow/workflow_fixture.h"
 #include "host/output/report.h"
 #include "host_window.h"
 #include "platform/base/files.h"
+#include "report_files.h"
 #include "support/dxf_audit.h"
 #include "support/journey_steps.h"
 #include "support/sheet_driver.h"
@@ -15,33 +14,8 @@ using testing::HasSubstr;
 
 namespace {
 
-/// What an independent reader prints for a file.
-CString Output(const char* program, const CStringArray& arguments) {
-    QStringList list;
-    for (const CString& argument : arguments) {
-        list.push_back(ui::ToQString(argument));
-    }
-    QProcess reader;
-    reader.start(program, list);
-    EXPECT_TRUE(reader.waitForFinished() && reader.exitCode() == 0) << reader.readAllStandardError().toStdString();
-    return reader.readAllStandardOutput().toStdString();
-}
-
-/// The font has one glyph for some kanji and their radicals, and the PDF names the radical; normalizing undoes that.
-CString PdfText(const CString& path) {
-    return ui::ToQString(Output("pdftotext", {path, "-"})).normalized(QString::NormalizationForm_KC).toStdString();
-}
-
-CString OpenDocumentContent(const CString& path) {
-    constexpr char kScript[] =
-        "import sys, zipfile, xml.dom.minidom as xml\n"
-        "package = zipfile.ZipFile(sys.argv[1])\n"
-        "assert package.read('mimetype') == b'application/vnd.oasis.opendocument.text'\n"
-        "xml.parseString(package.read('styles.xml'))\n"
-        "xml.parseString(package.read('META-INF/manifest.xml'))\n"
-        "sys.stdout.buffer.write(xml.parseString(package.read('content.xml')).toxml('utf-8'))";
-    return Output("/usr/bin/python3", {"-c", kScript, path});
-}
+using test::OpenDocumentContent;
+using test::PdfText;
 
 /// The real window with the soil-removal dialog over it.
 class HostCountermeasure : public HostWindow {

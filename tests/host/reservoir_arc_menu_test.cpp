@@ -1,10 +1,15 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "common/report_content.h"
 #include "host/document/document_file.h"
 #include "host_window.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/input/soils/stratum_prop.h"
+#include "report_files.h"
 #include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
@@ -175,6 +180,136 @@ TEST_F(ReservoirArcMenu, CancelOfTheSearchEndsTheRunWithTheStageInProgress) {
         dialog.Click("閉じる");
     });
     Command("湛水斜面計算 (繰返し円弧)");
+}
+
+/// A table of the report by its caption.
+const ReportTable& TableOf(const ReportContent& report, const CString& caption) {
+    const auto found = std::ranges::find(report.tables, caption, &ReportTable::caption);
+    if (found == report.tables.end()) {
+        throw std::runtime_error("no table " + caption);
+    }
+    return *found;
+}
+
+double Number(const ReportTable& table, std::size_t row, std::size_t column) {
+    return std::stod(table.rows.at(row).at(column).text);
+}
+
+TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSlicesOfTheirLeastFsCircles) {
+    Doc().ReservoirArc().Model().residualMode = 0;
+    test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) { FallingOnly(dialog, "40"); });
+    test::ExpectDialog("湛水斜面計算（繰返し円弧）", [&](Window& dialog) {
+        EXPECT_FALSE(dialog.IsEnabled("印刷"));
+        dialog.Click("計算開始");
+        SheetDriver stages(dialog, "湛水標高(m)");
+        stages.Click("詳細印刷", 2);
+        dialog.SetChecked("スライス集計表");
+        dialog.SetChecked("スライス詳細集計表/\n上載荷重集計表");
+        dialog.SetChecked("スライス座標一覧");
+        dialog.SetChecked("ケース名も印刷");
+        test::ExpectFileDialog(folder.Path("arc.pdf"));
+        dialog.Click("印刷");
+        test::ExpectFileDialog(folder.Path("arc.odt"));
+        dialog.Click("Word 出力");
+
+        const ReportContent report = dynamic_cast<const ReportSource&>(dialog.Wnd()).GetReportContent();
+        EXPECT_EQ(report.title, "湛水斜面計算（繰返し円弧）（円弧探索）");
+        // The results are the stages as the window lists them.
+        const ReportTable& falling = TableOf(report, "下降時計算結果");
+        ASSERT_EQ(falling.rows.size(), 3u);
+        EXPECT_EQ(falling.headings.at(1), "常時 最小Fs");
+        for (std::size_t i = 0; i < falling.rows.size(); ++i) {
+            const int row = static_cast<int>(i) + 1;
+            EXPECT_EQ(falling.rows[i][0].text, stages.Text("湛水標高(m)", row));
+            EXPECT_EQ(falling.rows[i][1].text, stages.Text("常時 最小Fs", row));
+            EXPECT_EQ(falling.rows[i][2].text, stages.Text("常時 最大Pr (kN/m)", row));
+        }
+        const ReportTable& ticked = TableOf(report, "安全率･必要抑止力（下降時・詳細印刷）");
+        ASSERT_EQ(ticked.rows.size(), 1u);
+        EXPECT_EQ(ticked.rows[0][0].text, "115.000");
+
+        // The slices are those of the stage's circle of least Fs at the stage's water: their ΣS / ΣT is its Fs.
+        const double fs = stages.Number("常時 最小Fs", 2);
+        const ReportTable& forces = TableOf(report, "スライス集計表（下降時 115.000 m）");
+        const ReportTable& details = TableOf(report, "スライス詳細集計表（下降時 115.000 m）");
+        const ReportTable& ru = TableOf(report, "有効抵抗力（下降時 115.000 m）");
+        ASSERT_GT(forces.rows.size(), 5u);
+        ASSERT_EQ(details.rows.size(), forces.rows.size());
+        ASSERT_EQ(ru.rows.size(), forces.rows.size() + 1);
+        double sumS = 0;
+        double sumT = 0;
+        const CStratumProp& colluvium = Doc().Conditions().GetStratumProp(0);
+        for (std::size_t i = 0; i < forces.rows.size(); ++i) {
+            // The base of a slice is the chord of the arc, l = b / cos α; the slices in the colluvium take its c and
+            // φ; S = c·l + (N − U)·tan φ.
+            const double b = Number(forces, i, 1);
+            const double alpha = Number(forces, i, 2) * 3.1415926536 / 180;
+            const double l = Number(details, i, 1);
+            EXPECT_NEAR(l, b / std::cos(alpha), 0.002 + 0.0002 * l) << i;
+            const double c = Number(details, i, 2);
+            const double phi = Number(details, i, 3) * 3.1415926536 / 180;
+            if (c == colluvium.cohesion) {
+                EXPECT_NEAR(Number(details, i, 3), colluvium.phi, 0.005);
+            }
+            const double s = Number(forces, i, 7);
+            EXPECT_NEAR(s, c * l + (Number(forces, i, 4) - Number(forces, i, 6)) * std::tan(phi), 0.1 + 0.002 * s) << i;
+            // The effective resistance at the boundary is what the slices from the toe have to spare.
+            EXPECT_NEAR(Number(ru, i, 2), sumS / fs - sumT, 0.3 + 0.001 * sumS) << i;
+            sumS += s;
+            sumT += Number(forces, i, 5);
+        }
+        EXPECT_NEAR(sumS / sumT, fs, 0.002);
+        EXPECT_NEAR(Number(ru, 0, 2), 0, 0.05);
+        EXPECT_NEAR(Number(ru, forces.rows.size(), 2), 0, 0.3 + 0.001 * sumS);
+        EXPECT_EQ(report.drawings.size(), 3u);
+        dialog.SavePicture("reservoir_arc_print");
+        dialog.Click("閉じる");
+    });
+    Command("湛水斜面計算 (繰返し円弧)");
+
+    // Levels from 100 to 130 m: the level axis is ticked every 30 / 6 = 5 m; the legend names the normal condition
+    // alone. The reader gives the full-width dash as "-".
+    const CString pdf = test::PdfText(folder.Path("arc.pdf"));
+    EXPECT_THAT(pdf, testing::AllOf(testing::HasSubstr("湛水標高-安全率相関図"),
+                                    testing::HasSubstr("湛水標高-必要抑止力相関図"), testing::HasSubstr("105"),
+                                    testing::HasSubstr("125"), testing::HasSubstr("WL(m)"), testing::HasSubstr("R/D"),
+                                    testing::HasSubstr("Pr(kN/m)"), testing::HasSubstr("常時 上昇時"),
+                                    testing::Not(testing::HasSubstr("地震時 上昇時"))));
+    const CString odt = test::OpenDocumentContent(folder.Path("arc.odt"));
+    EXPECT_THAT(odt, testing::AllOf(testing::HasSubstr("スライス詳細集計表（下降時 115.000 m）"),
+                                    testing::HasSubstr("figure4.png")));
+}
+
+TEST_F(ReservoirArcMenu, WordTakesTwentyStagesPrintedInDetailAtMost) {
+    Doc().ReservoirArc().Model().residualMode = 0;
+    // 130 to 100 m by 1.5 m: 21 falling stages.
+    test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) {
+        SheetDriver stages(dialog, "湛水標高(m)");
+        stages.Type("湛水標高(m)", 1, "130");
+        stages.Type("湛水標高(m)", 5, "100");
+        stages.Click(4, 1);
+        stages.Click(4, 5);
+        stages.Type("下降ピッチ(m)", 1, "1.5");
+        stages.Type("残留率(%)", 1, "40");
+        dialog.Click("計算画面へ");
+    });
+    test::ExpectDialog("湛水斜面計算（繰返し円弧）", [&](Window& dialog) {
+        dialog.Click("計算開始");
+        SheetDriver stages(dialog, "湛水標高(m)");
+        ASSERT_EQ(stages.ColumnTexts("湛水標高(m)").size(), 21u);
+        for (int row = 1; row <= 21; ++row) {
+            stages.Click("詳細印刷", row);
+        }
+        test::ExpectMessage("Word出力では詳細印刷できる標高は20個までです。");
+        dialog.Click("Word 出力");
+        EXPECT_FALSE(std::filesystem::exists(folder.Path("many.odt")));
+        stages.Click("詳細印刷", 21);
+        test::ExpectFileDialog(folder.Path("many.odt"));
+        dialog.Click("Word 出力");
+        dialog.Click("閉じる");
+    });
+    Command("湛水斜面計算 (繰返し円弧)");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path("many.odt")));
 }
 
 TEST_F(ReservoirArcMenu, StagesOfAnotherCaseGoOnlyAfterTheQuestion) {

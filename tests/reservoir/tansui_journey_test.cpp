@@ -122,6 +122,7 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
         dialog.SetChecked("入力座標・ボーリング");
         dialog.SetChecked("荷重･地質・指定強度");
         dialog.SetChecked("スライス集計表");
+        dialog.SetChecked("スライス詳細集計表/\n上載荷重集計表");
         dialog.SetChecked("スライス座標一覧");
         dialog.Click("Word 出力");
         ReportContent report = host.Hub().GetReportSource()->GetReportContent();
@@ -129,7 +130,8 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
         EXPECT_EQ(report.tables[2].caption, "安全率･必要抑止力（上昇時・詳細印刷）");
         EXPECT_EQ(report.tables[2].rows.size(), 7u);
         EXPECT_EQ(report.tables[2].rows[3][1].text, up.Text("常時 Fs", 4));
-        EXPECT_EQ(report.drawings.size(), 2u);
+        // The two graphs and their legend.
+        EXPECT_EQ(report.drawings.size(), 3u);
         const auto table = [&](const CString& caption) -> const ReportTable& {
             const auto found = std::ranges::find(report.tables, caption, &ReportTable::caption);
             if (found == report.tables.end()) {
@@ -158,6 +160,28 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
             sumS += std::stod(row[7].text);
         }
         EXPECT_NEAR(sumS / sumT, up.Number("常時 Fs", 4), 0.002);
+        // The effective resistance at each slice boundary is what the slices from the toe have to spare,
+        // Σ(S / Fs − T), and none is left at the head.
+        const ReportTable& ru = table("有効抵抗力（上昇時 115.000 m）");
+        ASSERT_EQ(ru.rows.size(), forces.rows.size() + 1);
+        const double fs = up.Number("常時 Fs", 4);
+        double spare = 0;
+        for (std::size_t i = 0; i < forces.rows.size(); ++i) {
+            EXPECT_NEAR(std::stod(ru.rows[i][2].text), spare, 0.3 + 0.001 * sumS) << i;
+            spare += std::stod(forces.rows[i][7].text) / fs - std::stod(forces.rows[i][5].text);
+        }
+        EXPECT_NEAR(std::stod(ru.rows.back()[2].text), 0, 0.3 + 0.001 * sumS);
+        // Each slice stands on the soil of its base: S = c·l + (N − U)·tan φ with the c and φ of the details.
+        const ReportTable& details = table("スライス詳細集計表（上昇時 115.000 m）");
+        ASSERT_EQ(details.rows.size(), forces.rows.size());
+        for (std::size_t i = 0; i < forces.rows.size(); ++i) {
+            const double phi = std::stod(details.rows[i][3].text) * 3.1415926536 / 180;
+            const double s = std::stod(forces.rows[i][7].text);
+            const double expected =
+                std::stod(details.rows[i][2].text) * std::stod(details.rows[i][1].text) +
+                (std::stod(forces.rows[i][4].text) - std::stod(forces.rows[i][6].text)) * std::tan(phi);
+            EXPECT_NEAR(s, expected, 0.1 + 0.002 * s) << i;
+        }
         const ReportTable& outline = table("スライス座標一覧（上昇時 115.000 m）");
         ASSERT_EQ(outline.rows.size(), forces.rows.size());
         const CSpTopograph* ground = host.Case("湛水前").GetActiveTopograph(host.Conditions());
@@ -430,6 +454,37 @@ TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
     EXPECT_FALSE(stored[0].IsValidPoint());
     EXPECT_EQ(stored[2], CDPoint(30, 100));
     EXPECT_EQ(editor.Model().residualLineFitted.GetPoints(), (std::vector<CDPoint>{{30, 100}, {100, 126}, stored[4]}));
+}
+
+TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.residualLine.SetPoints({{30, 100}});
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        dialog.SetChecked("マウス入力");
+        ui::Canvas& view = dialog.Find<ui::Canvas>();
+        const double w = view.GetClientRect().Width();
+        const double h = view.GetClientRect().Height();
+        // The strata span x 0 to 160 and y 70 to 138, shown at one scale s, centred in 9 % to 95 % of the width and
+        // 4 % to 90 % of the height.
+        const double s = std::min(0.86 * w / 160, 0.86 * h / 68);
+        const double left = 0.52 * w - 80 * s;
+        const double bottom = 0.47 * h + 34 * s;
+        const QPoint at(static_cast<int>(w / 3), static_cast<int>(h / 2));
+        points.Click(1, 2);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(points.Text("X座標 (m)", 2), FormatFixed((at.x() - left) / s, 3));
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), FormatFixed(70 + (bottom - at.y()) / s, 3));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
 }
 
 TEST(ReservoirTrial, ARepeatedTrialReplacesItsStages) {

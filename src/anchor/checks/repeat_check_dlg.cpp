@@ -260,6 +260,7 @@ void CAncOptionRepeatCheckDlg::Reload() {
             m_list, m_sortColumn == 11 && IsSeismicOnly() ? SortKey::FsAfterSeismic : kColumns[m_sortColumn].key,
             m_descending[static_cast<std::size_t>(m_sortColumn)] ? 1 : 0);
     }
+    SetResultHeader();
     FillResultSheet();
 }
 
@@ -339,10 +340,17 @@ ResultTable CAncOptionRepeatCheckDlg::Table() const {
     return table;
 }
 
+void CAncOptionRepeatCheckDlg::SetResultHeader() {
+    const ScopedValue filling(m_filling, true);
+    m_sheet.ShowBlank(Table());
+}
+
 void CAncOptionRepeatCheckDlg::FillResultSheet() {
     {
         const ScopedValue filling(m_filling, true);
-        m_sheet.Show(Table());
+        for (int row = 0; row < std::ssize(m_list); ++row) {
+            m_sheet.ShowRow(row);
+        }
     }
     UpdateCondTexts();
 }

@@ -33,10 +33,11 @@ void Export(const FileType& type, const CCase& analysisCase, const std::function
 
 }  // namespace
 
-void ExportReport(Document& document, const CCase& workingCase, ReportFormat format) {
+void ExportReport(Document& document, const CCase& workingCase, ReportFormat format, const ReportSource* source) {
     const FileType type =
         format == ReportFormat::Pdf ? FileType{"PDF 文書", ".pdf"} : FileType{"OpenDocument 文書", ".odt"};
-    Export(type, workingCase, [&] { return RenderReport(ComposeReport(document, workingCase, format), format); });
+    Export(type, workingCase,
+           [&] { return RenderReport(ComposeReport(document, workingCase, format, source), format); });
 }
 
 void ExportDrawing(const Document& document, const CCase& analysisCase, const ViewInf& view,

@@ -29,9 +29,8 @@ ReportFigure SectionFigure(CString caption, Document& document, const CCase& wor
 
 }  // namespace
 
-Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat format) {
-    CTaisakukou& hub = document.Hub();
-    const ReportSource* source = hub.GetReportSource();
+Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat format, const ReportSource* source) {
+    source = source ? source : document.Hub().GetReportSource();
     ReportContent content = source ? source->GetReportContent() : ReportContent{.title = workingCase.GetCaseName()};
     const CCase& reported = content.reportedCase ? *content.reportedCase : workingCase;
     Report report{

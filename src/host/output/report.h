@@ -28,8 +28,10 @@ struct Report {
     std::vector<ReportTable> results;
 };
 
-/// The report of the open dialog on its working case. Its figures draw from both, so it must be rendered at once.
-Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat format);
+/// The report of the open dialog on its working case. Its figures draw from both, so it must be rendered at once. A
+/// window of the host's own that prints gives itself as the source; otherwise it is the hub's open dialog.
+Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat format,
+                     const ReportSource* source = nullptr);
 
 /// The bytes of the report's file.
 std::string RenderReport(const Report& report, ReportFormat format);

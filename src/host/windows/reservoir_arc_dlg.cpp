@@ -3,6 +3,7 @@
 #include "common/dialogs/search_progress.h"
 #include "host/document/document.h"
 #include "host/output/case_text.h"
+#include "host/output/output_commands.h"
 #include "platform/calc/search/arc_set.h"
 #include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/prompts.h"
 #include "reservoir/arc/tansui_arc.h"
 #include "reservoir/dialogs/stage_text.h"
+#include "reservoir/dialogs/tansui_report.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ InputColumn<Row> ValueColumn(CString heading, double CTansui::*value, UnitKind k
 std::vector<InputColumn<Row>> Columns() {
     const CString unit = stage_text::PrUnit();
     return {
+        CheckColumn("詳細印刷", &Row::print),
         ShownColumn<Row>("区分", [](const Row& row) { return CString(row.falling ? "下降" : "上昇"); }),
         ValueColumn("湛水標高(m)", &CTansui::level, UnitKind::Elevation),
         ValueColumn("常時 最小Fs", &CTansui::fs, UnitKind::SafetyFactor),
@@ -48,12 +51,12 @@ ReservoirArcDlg::ReservoirArcDlg(Document& document, CCase& analysisCase, CWnd& 
       m_document(document),
       m_case(analysisCase),
       m_view(view),
-      m_stages(Columns(), {.visibleRows = 12, .readOnly = true, .highlightRow = true}) {
+      m_stages(Columns(), {.visibleRows = 12, .highlightRow = true}) {
     m_graphs.OnClick([this] { m_document.ReservoirArc().ShowTansuiZuDlg(); });
     SetLayout(ui::Column{
         m_stages,
-        ui::Row{ui::Group{"表示する円弧", m_extreme}, ui::Stretch{}},
-        ui::Row{m_conditions, m_calculate, m_graphs, m_cad, ui::Stretch{}, OkButton("閉じる")},
+        ui::Row{ui::Group{"表示する円弧", m_extreme}, m_items.Layout(), ui::Stretch{}},
+        ui::Row{m_conditions, m_calculate, m_graphs, m_cad, m_print, m_word, ui::Stretch{}, OkButton("閉じる")},
     });
     SetResizable();
     m_stages.Bind(m_rows);
@@ -69,6 +72,7 @@ ReservoirArcDlg::~ReservoirArcDlg() {
 void ReservoirArcDlg::OnInitDialog() {
     m_document.showReservoirArc = true;
     m_extreme.SetValue(0);
+    m_items.Show(m_document.ReservoirArc().Model());
     ShowStages();
 }
 
@@ -78,14 +82,16 @@ void ReservoirArcDlg::ShowStages() {
     for (const bool falling : {false, true}) {
         if (const auto* stages = falling ? model.GetArrayDown() : model.GetArrayUp()) {
             for (std::size_t i = 0; i < stages->size(); ++i) {
-                m_rows.push_back({(*stages)[i].get(), falling, static_cast<int>(i)});
+                CTansui* stage = (*stages)[i].get();
+                m_rows.push_back({stage->print != 0, stage, falling, static_cast<int>(i)});
             }
         }
     }
     m_stages.ShowRecords();
     const bool any = !m_rows.empty();
-    m_graphs.EnableWindow(any);
-    m_cad.EnableWindow(any);
+    for (ui::Button* button : {&m_graphs, &m_cad, &m_print, &m_word}) {
+        button->EnableWindow(any);
+    }
     if (any) {
         m_stages.SetActiveRecord(0);
     }
@@ -148,4 +154,39 @@ void ReservoirArcDlg::OnCad() {
 bool ReservoirArcDlg::WriteCad(CGrpSave& cad, const SectionExtent& section) const {
     m_document.ReservoirArc().DXFSave(cad, section);
     return true;
+}
+
+void ReservoirArcDlg::OnReport(ui::ReportOutput output) {
+    const auto ticked = std::ranges::count_if(m_rows, &Row::print);
+    if (output == ui::ReportOutput::Word && ticked > kMaxWordStages) {
+        ui::MessageBox("Word出力では詳細印刷できる標高は20個までです。");
+        return;
+    }
+    CTansuiData& model = m_document.ReservoirArc().Model();
+    m_items.Store(model);
+    for (const Row& row : m_rows) {
+        row.stage->print = row.print ? 1 : 0;
+    }
+    ExportReport(m_document, m_case, output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf,
+                 this);
+}
+
+ReportContent ReservoirArcDlg::GetReportContent() const {
+    CTansuiArc& arc = m_document.ReservoirArc();
+    arc.Model().prUnitText = stage_text::PrUnit();
+    return TansuiReportContent(
+        arc.Model(),
+        {.title = "湛水斜面計算（繰返し円弧）",
+         .extremes = true,
+         .slipSurfaceOf = [&arc](const CTansui& stage, bool falling, int index) -> std::optional<StageSlipSurface> {
+             std::optional<CSpSlideFace> circle = arc.ExtremeCircle(stage, 0);
+             if (!circle) {
+                 return std::nullopt;
+             }
+             return StageSlipSurface{arc.StageCase(index, falling), std::move(circle)};
+         },
+         .drawGraphs =
+             [&arc](CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, CDC* legendDc,
+                    const CRect& legendRect,
+                    int style) { arc.DrawTansuiGraph(fsDc, fsRect, prDc, prRect, legendDc, legendRect, style); }});
 }

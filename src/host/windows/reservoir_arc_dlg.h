@@ -6,14 +6,17 @@
 #include "common/report_content.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/host_messages.h"
+#include "reservoir/dialogs/report_item_boxes.h"
 
 class CCase;
 class CTansui;
 class Document;
 
 /// The reservoir stages of a case with a circle search: their conditions, the search of every stage under the progress
-/// window with Cancel, the least Fs and the greatest Pr of each stage, and the stage and extreme that the view shows.
-class ReservoirArcDlg : public ui::CDialog, public CadAddition {
+/// window with Cancel, the least Fs and the greatest Pr of each stage, the stage and extreme that the view shows, and
+/// their report, printed or for Word.
+class ReservoirArcDlg : public ui::CDialog, public CadAddition, public ReportSource {
 public:
     ReservoirArcDlg(Document& document, CCase& analysisCase, CWnd& view);
     ~ReservoirArcDlg() override;
@@ -21,9 +24,12 @@ public:
     const CCase& SectionCase() const override { return m_case; }
     /// The shown stage's water line and its mesh.
     bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
+    /// The report items that are ticked, with the slices of each stage printed in detail on its circle of least Fs.
+    ReportContent GetReportContent() const override;
 
     struct StageRow {
-        const CTansui* stage = nullptr;
+        bool print = false;
+        CTansui* stage = nullptr;
         bool falling = false;
         int index = -1;
     };
@@ -35,6 +41,7 @@ private:
     void ShowStages();
     void ShowChosen();
     void OnCad();
+    void OnReport(ui::ReportOutput output);
 
     Document& m_document;
     CCase& m_case;
@@ -47,4 +54,7 @@ private:
     ui::Button m_calculate{"計算開始", [this] { OnCalculate(); }};
     ui::Button m_graphs{"相関図"};
     ui::Button m_cad{"CAD出力", [this] { OnCad(); }};
+    ReportItemBoxes m_items;
+    ui::Button m_print{"印刷", [this] { OnReport(ui::ReportOutput::Print); }};
+    ui::Button m_word{"Word 出力", [this] { OnReport(ui::ReportOutput::Word); }};
 };

@@ -116,14 +116,44 @@ bool CTansuiArc::KeisanJouken(const CArcSet& set, const SearchControl& control) 
             stageCase.reservoir.correction = method->backFs / f;
         }
     }
+    ApplyConditions(stageCase);
+    m_refusal = Refusal::None;
+    return true;
+}
+
+void CTansuiArc::ApplyConditions(CCase& stageCase) const {
+    const CTansuiBase* method = m_model.GetTansuiBase();
+    if (!method) {
+        return;
+    }
     stageCase.SetSikiSelect(Formula::Reservoir);
-    stageCase.SetQuake(seismic ? QuakeMode::NormalAndSeismic : QuakeMode::NormalOnly);
-    stageCase.reservoir.method = reservoirMethod;
+    stageCase.SetQuake(method->situation == 1 ? QuakeMode::NormalAndSeismic : QuakeMode::NormalOnly);
+    stageCase.reservoir.method = static_cast<ReservoirMethod>(m_model.methodCode);
     stageCase.kh = method->kh1;
     stageCase.SetIsBunbo(StageKey().prForm);
     stageCase.plannedFs = {method->plannedFs, method->plannedFsSeismic};
-    m_refusal = Refusal::None;
-    return true;
+}
+
+CCase CTansuiArc::StageCase(int index, bool falling) const {
+    CCase stageCase;
+    m_model.GetResultCase(index, stageCase, falling);
+    ApplyConditions(stageCase);
+    return stageCase;
+}
+
+std::optional<CSpSlideFace> CTansuiArc::ExtremeCircle(const CTansui& stage, int extreme) const {
+    if (!stage.mesh || extreme < 0 || extreme > 3 || stage.extremes[static_cast<std::size_t>(extreme)] < 0) {
+        return std::nullopt;
+    }
+    CArcCase records;
+    records.SetKey(StageKey());
+    records.SelectResultMesh(*stage.mesh, stage.children, 0);
+    const std::vector<const CRepMeshPoint*> serial = records.SerialResult();
+    const auto at = static_cast<std::size_t>(stage.extremes[static_cast<std::size_t>(extreme)]);
+    if (at >= serial.size() || !serial[at]) {
+        return std::nullopt;
+    }
+    return serial[at]->TransSpSlide(m_arcCase ? m_arcCase->GetStrength().type : StrengthType::Stratum);
 }
 
 bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control) {

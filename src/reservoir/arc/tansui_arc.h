@@ -72,8 +72,16 @@ public:
 
     /// The key of the stage searches: the circle case's filters and drawing with the conditions of the model.
     CRepeateKey StageKey() const;
+    /// The case of a stage as its searches calculate a circle: the working case at the stage with the formula and the
+    /// conditions of the model. Its seismic correction λ is that of the last run, and not set before one.
+    CCase StageCase(int index, bool falling) const;
+    /// The circle of a stage's extreme (0 to 3, the order of CTansui::extremes) as a slip surface; none when the
+    /// stage has no such circle.
+    std::optional<CSpSlideFace> ExtremeCircle(const CTansui& stage, int extreme) const;
 
 private:
+    /// Writes the formula and the conditions of the model, all but λ, into a case.
+    void ApplyConditions(CCase& stageCase) const;
     void Search(CTansui& stage, bool falling, CTansuiBase& method, const CArcSet& set, SearchControl control);
     static void SerializeStage(CArchive& ar, CTansui* stage, bool loading);
 

@@ -13,27 +13,11 @@
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 #include "reservoir/dialogs/stage_text.h"
+#include "reservoir/dialogs/tansui_report.h"
 
 namespace {
 
 using Row = TansuiResultRow;
-
-constexpr int kMaxWordStages = 20;
-
-// The captions of the report items, by item number from 1.
-const char* const kItemCaptions[] = {
-    "総括表",
-    "計算条件",
-    "安全率･必要抑止力",
-    "有効抵抗力",
-    "相関図および結果一覧表",
-    "入力座標・ボーリング",
-    "荷重･地質・指定強度",
-    "スライス集計表",
-    "スライス詳細集計表/\n上載荷重集計表",
-    "スライス座標一覧",
-    "ケース名も印刷",
-};
 
 using stage_text::Shown;
 
@@ -128,16 +112,10 @@ CTansuiResultListPage::CTansuiResultListPage()
     : m_upSheet(MakeSheet("上昇時")),
       m_downSheet(MakeSheet("下降時")),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
-    for (const char* caption : kItemCaptions) {
-        m_itemBoxes.push_back(std::make_unique<ui::CheckBox>(caption));
-    }
-    const auto box = [this](int item) -> ui::CheckBox& { return *m_itemBoxes[static_cast<std::size_t>(item - 1)]; };
     SetLayout(ui::Column{
         ui::Row{ui::Column{"上昇時計算結果", m_upSheet}, ui::Column{"下降時計算結果", m_downSheet}},
         ui::Row{
-            ui::Group{"安定計算報告書", ui::Column{box(1), box(2), box(3), box(4), box(5), ui::Row{m_allOn, m_allOff}}},
-            ui::Group{"詳細データ", ui::Column{box(6), box(7), box(8), box(9), box(10)}},
-            ui::Group{"印刷項目 （詳細印刷）", ui::Column{box(11), m_pageNumberBox}},
+            m_items.Layout(),
             ui::Column{ui::Row{m_print, m_word, m_copy}, ui::Row{m_standard, m_details}, ui::Row{m_cad, m_register},
                        ui::Stretch{}},
         },
@@ -173,10 +151,7 @@ void CTansuiResultListPage::OnInitDialog() {
         return;
     }
     m_data->prUnitText = UnitCaption();
-    for (int item = 1; item <= 11; ++item) {
-        m_itemBoxes[static_cast<std::size_t>(item - 1)]->SetValue(m_data->IsPrint(item) != 0);
-    }
-    m_pageNumberBox.SetValue(CCase::GetPrintPageNum());
+    m_items.Show(*m_data);
     const CCase* workingCase = m_data->Context().workingCase;
     // A case with a back-calculated strength set cannot take the residual line as its own.
     const bool registers = m_data->residualMode == 1 && workingCase && m_data->Context().list &&
@@ -222,11 +197,7 @@ void CTansuiResultListPage::Finish() {
     if (!m_data) {
         return;
     }
-    for (int item = 1; item <= 11; ++item) {
-        m_data->printItems[static_cast<std::size_t>(item - 1)] =
-            m_itemBoxes[static_cast<std::size_t>(item - 1)]->GetValue() ? 1 : 0;
-    }
-    CCase::SetPrintPageNum(m_pageNumberBox.GetValue());
+    m_items.Store(*m_data);
     CTansuiBase* method = m_data->GetTansuiBase();
     if (!method) {
         return;
@@ -236,12 +207,6 @@ void CTansuiResultListPage::Finish() {
     }
     for (std::size_t i = 0; i < m_downRows.size() && i < method->down.size(); ++i) {
         method->down[i]->print = m_downRows[i].print ? 1 : 0;
-    }
-}
-
-void CTansuiResultListPage::SetAllItems(bool on) {
-    for (int item = 1; item <= 10; ++item) {
-        m_itemBoxes[static_cast<std::size_t>(item - 1)]->SetValue(on);
     }
 }
 

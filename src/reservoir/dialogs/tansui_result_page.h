@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/panel.h"
+#include "reservoir/dialogs/report_item_boxes.h"
 #include "reservoir/dialogs/tansui_page_dlg.h"
 #include "reservoir/model/tansui.h"
 
@@ -57,7 +58,6 @@ private:
     void Select(int direction, int index);
     void OnPrint(ui::ReportOutput output);
     void OnRegister();
-    void SetAllItems(bool on);
     InputTable<TansuiResultRow> MakeSheet(CString title);
     const CTansuiBase* Method() const { return m_data ? m_data->GetTansuiBase() : nullptr; }
 
@@ -68,16 +68,13 @@ private:
 
     InputTable<TansuiResultRow> m_upSheet;
     InputTable<TansuiResultRow> m_downSheet;
-    std::vector<std::unique_ptr<ui::CheckBox>> m_itemBoxes;
-    ui::CheckBox m_pageNumberBox{"左上にページ数を印刷"};
+    ReportItemBoxes m_items;
     ui::Button m_register{"ケース登録", [this] { OnRegister(); }};
     ui::Button m_cad{"水位線CAD"};
     ui::Button m_print{"印刷", [this] { OnPrint(ui::ReportOutput::Print); }};
     ui::Button m_word{"Word 出力", [this] { OnPrint(ui::ReportOutput::Word); }};
     ui::Button m_standard{"基準選択"};
     ui::Button m_details{"詳細情報"};
-    ui::Button m_allOn{"全ON", [this] { SetAllItems(true); }};
-    ui::Button m_allOff{"全OFF", [this] { SetAllItems(false); }};
     ui::IconButton m_copy;
 };
 

@@ -746,3 +746,31 @@ TEST(SearchRecords, TheListKeepsAnArcCaseAndItsKeyFromOneCalculationToTheNext) {
 
 }  // namespace
 }  // namespace test
+
+TEST(SearchRecords, ContourLabelsMoveAlongTheirLinesUntilNoneCoversAnotherOrAreLeftOut) {
+    // 10 pixels to the metre; every label takes 30 × 12 pixels. The second line's middle segment starts where the
+    // first's label stands, so its label moves to its next segment, 2 m = 20 pixels higher; the third line has no
+    // segment clear of the first.
+    const auto segment = [](double x, double y) { return std::array<CDPoint, 2>{CDPoint{x, y}, CDPoint{x + 1, y}}; };
+    CRepMesh mesh;
+    mesh.contours = {{1.2, {segment(5, 10), segment(6, 10), segment(7, 10)}},
+                     {1.3, {segment(6, 14), segment(6, 10), segment(6, 12)}},
+                     {1.4, {segment(6.5, 10), segment(5.5, 10.5)}}};
+    const ViewInf view(SectionExtent{0, 20, 0, 20}, {0, 0, 200, 200});
+    const auto extent = [](const CString&) { return CSize{30, 12}; };
+    for (const bool rightUp : {false, true}) {
+        mesh.contourRightUp = rightUp;
+        const std::vector<ContourLabel> labels = mesh.PlaceContourLabels(view, extent);
+        ASSERT_EQ(labels.size(), 2u) << rightUp;
+        EXPECT_EQ(labels[0].text, "1.200");
+        EXPECT_EQ(labels[0].at, view.ToDevice({6, 10}));
+        EXPECT_EQ(labels[1].text, "1.300");
+        EXPECT_EQ(labels[1].at, view.ToDevice({6, 12}));
+        for (const ContourLabel& label : labels) {
+            // The text stands above its start when it reads from the lower left, below it otherwise.
+            EXPECT_EQ(label.box.left, label.at.x);
+            EXPECT_EQ(rightUp ? label.box.bottom : label.box.top, label.at.y);
+            EXPECT_EQ(label.box.Size(), (CSize{30, 12}));
+        }
+    }
+}

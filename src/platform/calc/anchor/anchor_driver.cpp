@@ -461,7 +461,20 @@ bool CAnchorDriver::Prepare(CString* message) {
         return false;
     }
     data.direction = m_case->IsRightUpper(*m_list) ? 1 : 2;
+    // The anchors of the checks each carry their own tendon and body values, which the tendon step edits one by
+    // one: the rebuild lays tips and free lengths and leaves those as they are.
+    CAnchorArray anchors;
+    data.areas.GetFullAreaAnchor(anchors);
+    std::vector<TendonSettings> own;
+    for (const CAnchor* anchor : anchors) {
+        own.push_back(anchor->tendonSettings);
+    }
     data.DataConstruct(-3);
+    if (!geotextile) {
+        for (std::size_t i = 0; i < anchors.size(); ++i) {
+            anchors[i]->tendonSettings = own[i];
+        }
+    }
     data.SetCalcArrayAnchorHaiti();
     return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
 }
@@ -831,5 +844,10 @@ void CGeotextDriver::Serialize(CArchive& ar) {
     } else {
         repeatKey.reset();
         crackKey = {};
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithGeotextileFixPlannedFs) {
+        ar.Exchange(fixPlannedFs.normal, fixPlannedFs.seismic);
+    } else {
+        fixPlannedFs = {};
     }
 }

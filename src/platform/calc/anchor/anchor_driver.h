@@ -326,6 +326,7 @@ public:
         searchChoice = source.searchChoice;
         repeatKey = source.repeatKey;
         crackKey = source.crackKey;
+        fixPlannedFs = source.fixPlannedFs;
     }
 
     /// Outlines the chosen layer's column, shades the chosen slice and fills the chosen part; nothing while off.
@@ -337,6 +338,9 @@ public:
     /// The key and strength of the last repeated-circle check; none before the first.
     std::optional<CRepeateKeyVer6> repeatKey;
     CRepWeakCrackKey crackKey;
+    /// p.Fs of the check on the case's own slip surface, normal and seismic, which that check edits apart from the
+    /// case's; not set before the check first stores them.
+    ConditionPair fixPlannedFs;
 
     /// The driver with its own keys; the keys only in documents that have them.
     void Serialize(CArchive& ar);

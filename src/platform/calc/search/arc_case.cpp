@@ -24,7 +24,24 @@ CString LabelOf(const CRepMeshPoint& point) {
                   point.circle.centreY, point.circle.radius);
 }
 
-void DrawSelected(CDC& dc, const ViewInf& view, const CRepMeshPoint& point) {
+/// Where the label of the selected circle goes: beside the frame of the centres, left of it where the target has room
+/// and else right of it beyond the contour labels, so that it covers neither the mesh nor those labels; beside the
+/// centre when there is no frame.
+CPoint LabelCorner(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh, CSize size) {
+    if (!mesh || mesh->GetCentreCount() == 0) {
+        return view.ToDevice(point.GetPoint()) + CSize{8, -size.cy - 4};
+    }
+    const CRect frame = CRect(view.ToDevice({mesh->centres.x.first, mesh->centres.y.last}),
+                              view.ToDevice({mesh->centres.x.last, mesh->centres.y.first}))
+                            .Normalized();
+    const CPoint left{frame.left - 8 - size.cx, frame.top};
+    if (left.x >= dc.GetBounds().Normalized().left) {
+        return left;
+    }
+    return {frame.right + 8 + dc.GetTextExtent("00.000").cx, frame.top};
+}
+
+void DrawSelected(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh) {
     const CDPoint centre = point.GetPoint();
     const std::vector<CDPoint> arc = point.TransSpSlide().GetDrawingPoints();
     const auto tools = dc.Select(CPen{ui::PenStyle::Dash, 1, kBlue});
@@ -35,7 +52,7 @@ void DrawSelected(CDC& dc, const ViewInf& view, const CRepMeshPoint& point) {
     // The label stands on a white ground, since the dots of the mesh lie behind it.
     const CString label = LabelOf(point);
     const CSize size = dc.GetTextExtent(label);
-    const CPoint corner = view.ToDevice(centre) + CSize{8, -size.cy - 4};
+    const CPoint corner = LabelCorner(dc, view, point, mesh, size);
     dc.FillSolidRect({corner, size}, kWhite);
     dc.SetTextColor(kBlack);
     dc.TextOut(corner, label, {ui::HAlign::Left, ui::VAlign::Top});
@@ -203,7 +220,7 @@ void CArcCase::Draw(CDC& dc, const ViewInf& view) const {
         m_mesh->Draw(dc, view, m_key);
     }
     if (const CRepMeshPoint* selected = GetCurrentSelectPoint(); selected && m_key.draw.showTypicalCircle) {
-        DrawSelected(dc, view, *selected);
+        DrawSelected(dc, view, *selected, m_mesh ? &*m_mesh : nullptr);
     }
 }
 

@@ -432,14 +432,46 @@ void CRepMesh::Draw(CDC& dc, const ViewInf& view, const CRepeateKey& key) const 
             for (const auto& segment : contour.segments) {
                 view.Polyline(dc, segment);
             }
-            if (style.labelContours && !contour.segments.empty()) {
-                const auto& middle = contour.segments[contour.segments.size() / 2];
-                dc.SetTextColor(kDarkGrey);
-                dc.TextOut(view.ToDevice(middle[0]), CUnitFilter::ValidValStr(contour.level, UnitKind::SafetyFactor),
+        }
+        if (style.labelContours) {
+            dc.SetTextColor(kDarkGrey);
+            // On a white ground, so that the lines that run through a label do not strike it out.
+            for (const ContourLabel& label :
+                 PlaceContourLabels(view, [&dc](const CString& text) { return dc.GetTextExtent(text); })) {
+                dc.FillSolidRect(label.box, kWhite);
+                dc.TextOut(label.at, label.text,
                            {ui::HAlign::Left, contourRightUp ? ui::VAlign::Bottom : ui::VAlign::Top});
             }
         }
     }
+}
+
+std::vector<ContourLabel> CRepMesh::PlaceContourLabels(const ViewInf& view,
+                                                       const std::function<CSize(const CString&)>& extent) const {
+    const auto overlap = [](const CRect& a, const CRect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    std::vector<ContourLabel> labels;
+    for (const CContour& contour : contours) {
+        const CString text = CUnitFilter::ValidValStr(contour.level, UnitKind::SafetyFactor);
+        const CSize size = extent(text);
+        const int count = static_cast<int>(contour.segments.size());
+        // From the middle segment outwards, alternately after and before it.
+        for (int k = 0; k < 2 * count; ++k) {
+            const int i = count / 2 + (k % 2 == 1 ? (k + 1) / 2 : -(k / 2));
+            if (i < 0 || i >= count) {
+                continue;
+            }
+            const CPoint at = view.ToDevice(contour.segments[static_cast<std::size_t>(i)][0]);
+            // Read from the lower left, the text stands above its start; else below it.
+            const CRect box = contourRightUp ? CRect(at.x, at.y - size.cy, at.x + size.cx, at.y) : CRect(at, size);
+            if (std::ranges::none_of(labels, [&](const ContourLabel& placed) { return overlap(placed.box, box); })) {
+                labels.push_back({text, at, box});
+                break;
+            }
+        }
+    }
+    return labels;
 }
 
 void CRepMesh::DXFSave(CGrpSave& dxf, const CRepeateKey& key) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/calc/search/circle.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/calc/slices/sliding_mass.h"
+#include "platform/ui/drawing/coordinates.h"
 
 struct CRepeateKey;
 class CGrpSave;
@@ -92,6 +94,13 @@ struct sMeshDataMinMaxInfo {
 
 /// The extremes of the circles of a list, by FindMinMaxResult's rule.
 sMeshDataMinMaxInfo FindMinMaxResult(std::span<const CRepMeshPoint* const> list);
+
+/// The label of a contour line as it is written: its text, where it starts and the box that it takes, in device units.
+struct ContourLabel {
+    CString text;
+    CPoint at;
+    CRect box;
+};
 
 /// A contour line: the segments of one level.
 struct CContour {
@@ -187,6 +196,11 @@ struct CRepMesh {
     /// Draws the frame of the centres, each typical centre coloured from red at the least value to blue at 1.5 times
     /// that, and the contour lines, as the drawing settings of the key say.
     void Draw(CDC& dc, const ViewInf& view, const CRepeateKey& key) const;
+    /// Where the contour labels go so that none covers another: each at the start of the segment nearest the middle
+    /// of its line that is clear of those placed before; a line without such a segment has none. `extent` gives the
+    /// size of a text.
+    std::vector<ContourLabel> PlaceContourLabels(const ViewInf& view,
+                                                 const std::function<CSize(const CString&)>& extent) const;
     /// Writes the contour lines and the typical centres to layers of a DXF file.
     void DXFSave(CGrpSave& dxf, const CRepeateKey& key) const;
     void Serialize(CArchive& ar);
