@@ -27,26 +27,6 @@ constexpr char kSection[] = R"json({
   ]
 })json";
 
-/// Three anchors of 300 kN at 2.5 m on the face, 2 m, 5 m and 8 m from its crest, 20° below the horizontal, Lf 6 m and
-/// La 4 m, with an entered tanφ of 0.5: heads at 8, 5 and 2 m.
-void LayFaceAnchors(CAnchorData& data) {
-    CAnchorHaitiArea range;
-    range.slope = {{10, 10}, {0, 0}};
-    range.count = 3;
-    range.firstOffset = 2;
-    range.spacing = 3;
-    data.areas = {};
-    data.areas.Add(range);
-    data.model.theta = 20;
-    data.model.lengthFree = 6;
-    data.model.lengthBody = 4;
-    data.model.forceMode = 0;
-    data.model.tDirect = 300;
-    data.model.a = 2.5;
-    data.model.tanPhi = 0.5;
-    data.areas.CreateAnchorData(data.model);
-}
-
 double LeastAfter(const CAnchorDriver& driver, int step) {
     return FindMinMaxResult(driver.GetSerialOf(step)).minFsAfter.value;
 }
@@ -58,7 +38,7 @@ double LeastAfter(const CAnchorDriver& driver, int step) {
 TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     Journey host(LoadSection(kSection));
     for (int mode : {19, 20, 21}) {
-        LayFaceAnchors(Driver(host, mode).data);
+        LayWedgeAnchors(Driver(host, mode).data);
     }
     const double plainBefore = host.Calculate("切土前").fs;
     host.Ask(CountermeasureKind::AnchorWorkflow, "切土後");
