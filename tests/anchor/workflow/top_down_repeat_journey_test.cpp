@@ -108,6 +108,14 @@ TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     host.PaintView("top-down-repeat-view");
 
     const int casesBefore = host.Doc().Cases().GetSize();
+    // Copying the conditions of the check after installation, which leave the arc limits as they are, keeps the
+    // results, yet the host hears of it.
+    host.messages.clear();
+    ExpectMessage("計画地形照査の繰り返し円弧条件から以下の設定をコピーします。");
+    check.Click("計画地形照査の条件をコピー");
+    EXPECT_EQ(topDown.GetResults().size(), 6u);
+    EXPECT_THAT(host.messages, testing::Contains(35u));
+
     ExpectDialog("一覧", [](Window& list) {
         EXPECT_TRUE(list.IsShown("ケース登録"));
         ExpectDialog("ケースの登録", [](Window& names) {
