@@ -24,7 +24,7 @@ CString LabelOf(const CRepMeshPoint& point) {
                   point.circle.centreY, point.circle.radius);
 }
 
-/// Where the label of the selected circle goes: beside the frame of the centres, left of it where the target has room
+/// Where the label of the selected circle goes: beside the frame of the centres, left of it where the view has room
 /// and else right of it beyond the contour labels, so that it covers neither the mesh nor those labels; beside the
 /// centre when there is no frame.
 CPoint LabelCorner(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh, CSize size) {
@@ -35,7 +35,9 @@ CPoint LabelCorner(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, con
                               view.ToDevice({mesh->centres.x.last, mesh->centres.y.first}))
                             .Normalized();
     const CPoint left{frame.left - 8 - size.cx, frame.top};
-    if (left.x >= dc.GetBounds().Normalized().left) {
+    const double plotLeft =
+        std::max(view.ToDevice({view.GetVisibleRange().left, 0.0}).x, dc.GetBounds().Normalized().left);
+    if (left.x >= plotLeft) {
         return left;
     }
     return {frame.right + 8 + dc.GetTextExtent("00.000").cx, frame.top};
