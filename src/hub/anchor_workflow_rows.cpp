@@ -10,12 +10,9 @@ using enum CountermeasureKind;
 
 namespace {
 
-/// The section of a check's case with its anchors over it.
+/// The section of a check's case with its anchors over it, at the check's selected step.
 void DrawCheck(const CAnchorDriver& driver, CDC& dc, const ViewInf& viewInfo) {
-    if (driver.GetCase() && driver.GetList()) {
-        driver.GetList()->Draw(dc, viewInfo, *driver.GetCase());
-    }
-    driver.data.DrawAnchorData(dc, viewInfo);
+    driver.Draw(dc, viewInfo);
 }
 
 /// One check of the workflow, which the view draws while the panel shows one of its steps.

@@ -105,6 +105,16 @@ constexpr char kTerrace[] = R"({
   "cases": [{"name": "湛水前", "topography": "段丘", "slip_surface": "円弧", "formula": 2}]
 })";
 
+/// The terrace whose case has a groundwater line, which the test cuts down to one point.
+constexpr char kTerraceWithAWell[] = R"({
+  "soils": [{"name": "土", "unit_weight": 18, "saturated_unit_weight": 19, "cohesion": 10, "friction_angle": 30}],
+  "topographies": [{"name": "段丘", "strata": [{"soil": "土", "polygon": [[0, 10], [20, 10], [60, 30], [100, 30],
+                                                                    [100, -10], [0, -10]]}]}],
+  "water_levels": [{"name": "井戸", "points": [[0, 12], [100, 12]]}],
+  "slip_surfaces": [{"name": "円弧", "points": [[20, 10], [40, 8], [60, 30]]}],
+  "cases": [{"name": "湛水前", "topography": "段丘", "slip_surface": "円弧", "water_level": "井戸", "formula": 2}]
+})";
+
 class OverBedrockRatio : public testing::TestWithParam<test::Side> {
 protected:
     std::optional<ResidualRatio> RatioOf(std::vector<CDPoint> bedrock) {
@@ -135,6 +145,16 @@ TEST_P(OverBedrockRatio, CountsTheSoilAboveTheBedrockUpToWhereTheBedrockRisesAbo
 
     // Without groundwater a bedrock line of fewer than two points leaves nothing to bound the soil.
     EXPECT_FALSE(RatioOf({{0, 5}}));
+}
+
+TEST_P(OverBedrockRatio, AGroundwaterLineOfOnePointDrainsTheBandToTheDrawdownLevel) {
+    section = test::LoadSection(kTerraceWithAWell, GetParam());
+    // A section file refuses such a line, but a line of the document may come down to one point.
+    section.conditions.GetShape(ShapeKind::WaterLevel, 0)->SetPoints({{test::XOn(GetParam(), 50), 12}});
+    const std::optional<ResidualRatio> drained = RatioOf({{0, 5}});
+    ASSERT_TRUE(drained);
+    // As over the deep bedrock: 375 of 700 m² stay saturated.
+    EXPECT_NEAR(drained->ratio, 375.0 / 700.0, 1e-9);
 }
 
 }  // namespace

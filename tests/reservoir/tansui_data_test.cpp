@@ -8,6 +8,8 @@
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
 #include "reservoir/model/tansui.h"
 
 namespace {
@@ -268,6 +270,25 @@ TEST(ReservoirDrawing, TheBedrockIsTickedAlongItsLength) {
         data.bedrockLine.SetPoints(points);
         EXPECT_EQ(data.GetPeculiarRockDecoLines(ticks), 0);
     }
+}
+
+TEST(ReservoirDrawing, TheBedrockAndItsTicksAreDrawnInOnePen) {
+    constexpr COLORREF kBedrock = RGB(144, 120, 0);
+    CConditionList list;
+    list.Add(CSpTopograph({{-100, 0}, {200, 80}}));
+    CCase workingCase;
+    CTansuiData data;
+    data.SetData(nullptr, list, workingCase);
+    data.bedrockLine.SetPoints({{0, 10}, {100, 20}});
+    // One pixel a metre, y = 80 at the top: the tick at x = 50 hangs from (150, 65) to (150, 70).
+    ui::Image image(300, 80);
+    const ViewInf view({-100, 200, 0, 80}, {0, 0, 300, 80});
+    for (const int mode : {0, 1}) {
+        data.residualMode = mode;
+        data.Draw(image.GetDC(), view);
+        EXPECT_EQ(image.CountPixels(kBedrock, {149, 67, 152, 69}) > 0, mode == 1) << mode;
+    }
+    EXPECT_EQ(image.GetPixel(100, 70), kBedrock);  // the tick at x = 0, from y = 10 to 5
 }
 
 TEST(ReservoirPrint, ItemsOutsideTheElevenAreOff) {

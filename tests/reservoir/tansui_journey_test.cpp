@@ -456,6 +456,37 @@ TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
     EXPECT_EQ(editor.Model().residualLineFitted.GetPoints(), (std::vector<CDPoint>{{30, 100}, {100, 126}, stored[4]}));
 }
 
+TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.residualLine.SetPoints({{30, 100}});
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        dialog.SetChecked("マウス入力");
+        ui::Canvas& view = dialog.Find<ui::Canvas>();
+        const double w = view.GetClientRect().Width();
+        const double h = view.GetClientRect().Height();
+        // The strata span x 0 to 160 and y 70 to 138, shown at one scale s, centred in 9 % to 95 % of the width and
+        // 4 % to 90 % of the height.
+        const double s = std::min(0.86 * w / 160, 0.86 * h / 68);
+        const double left = 0.52 * w - 80 * s;
+        const double bottom = 0.47 * h + 34 * s;
+        const QPoint at(static_cast<int>(w / 3), static_cast<int>(h / 2));
+        points.Click(1, 2);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(points.Text("X座標 (m)", 2), FormatFixed((at.x() - left) / s, 3));
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), FormatFixed(70 + (bottom - at.y()) / s, 3));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+}
+
 TEST(ReservoirTrial, ARepeatedTrialReplacesItsStages) {
     test::Journey host("reservoir_slope");
     CCase workingCase = host.Case("湛水前");

@@ -9,13 +9,21 @@
 namespace {
 
 bool Calculate(CAnchorDriver& driver, const CSpSlideFace* surface, int count) {
-    CCase* analysisCase = driver.GetCase();
+    const CCase* analysisCase = driver.GetCase();
     const CConditionList* list = driver.GetList();
     if (!analysisCase || !list) {
         return false;
     }
     CAnchorData& data = driver.data;
     data.SetCalcArrayAnchorHaiti();
+    // A step of a top-down check stands on the ground that the cut has reached.
+    const CArcAnchorResult* result = driver.GetCurrentResult();
+    const std::optional<CAnchorDriver::StepSection> step =
+        surface && result ? driver.GetStepSection(result->step) : std::nullopt;
+    if (step) {
+        list = &step->list;
+        analysisCase = &step->analysisCase;
+    }
     CSliceList slices;
     if (slices.SetSliceArray(*list, *analysisCase, nullptr, nullptr, surface) != CalcFault::None) {
         return false;

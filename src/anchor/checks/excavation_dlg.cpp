@@ -87,7 +87,7 @@ CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, do
     SetResizable();
     m_sheet.OnRecordClick([this](int row, int field) { OnCellClick(row, field); });
     m_sheet.OnRecordsEdited([this] { Refresh(); });
-    m_sheet.OnFieldEntered([this](int, int) { m_driver.construction.selectedStage = GetCurrentStep().value_or(-1); });
+    m_sheet.OnFieldEntered([this](int row, int) { ShowStep(row); });
     m_rule.OnChange([this] { OnRule(); });
     m_h.OnKillFocus([this] { StoreCutSettings(); });
     m_l.OnKillFocus([this] { StoreCutSettings(); });
@@ -128,10 +128,12 @@ void CKussakuHyoukouDlg::OnInitDialog() {
     OnRule();
     m_sheet.Bind(*this);
     Refresh();
-    m_atOpening = GetSteps();
     if (m_activeRow >= 0) {
         m_sheet.SetActiveRecord(m_activeRow, kElevation);
+        ShowStep(m_activeRow);
     }
+    m_stepListAtOpening = m_stepList;
+    m_excludedAtOpening = m_excludedLists;
     if (savedRect) {
         MoveWindow(*savedRect);
     }
@@ -144,6 +146,7 @@ void CKussakuHyoukouDlg::SetAnchorHeads() {
     m_driver.data.GetAnchorHeadList(heads);
     heads.SortY(true);
     m_heads = heads.GetPoints();
+    m_anchorColumns = std::min(m_driver.data.GetSizeValidAnchor(), static_cast<int>(m_heads.size()));
 }
 
 int CKussakuHyoukouDlg::CountHeadsAbove(double elevation) const {
@@ -169,28 +172,14 @@ ui::CellValue CKussakuHyoukouDlg::Read(int record, int field) const {
     const bool set = isvalids(row.elevation);
     switch (field) {
         case kStage: {
-            if (!set) {
-                return {};
-            }
-            std::vector<double> elevations;
-            for (int i = 0; i <= record; ++i) {
-                elevations.push_back(m_rows[static_cast<std::size_t>(i)].elevation);
-            }
-            return Format("%d", StageNumbers(elevations, m_topOfCut).back());
+            const auto at = static_cast<std::size_t>(record);
+            return set && at < m_stages.size() && m_stages[at] >= 0 ? ui::CellValue(Format("%d", m_stages[at]))
+                                                                    : ui::CellValue();
         }
         case kElevation: return set ? ui::CellValue(row.elevation) : ui::CellValue();
         case kDifference: {
-            if (!set) {
-                return {};
-            }
-            // The column stops at the first empty row.
-            for (int i = 0; i < record; ++i) {
-                if (!isvalids(m_rows[static_cast<std::size_t>(i)].elevation)) {
-                    return {};
-                }
-            }
-            const double above = record > 0 ? m_rows[static_cast<std::size_t>(record - 1)].elevation : kNotSet;
-            return isvalids(above) && above != row.elevation ? Format("%.3f", above - row.elevation) : std::string("-");
+            const auto at = static_cast<std::size_t>(record);
+            return at < m_differences.size() ? ui::CellValue(m_differences[at]) : ui::CellValue();
         }
         case kAll: return set ? std::string("≫") : std::string();
         default: {
@@ -206,7 +195,7 @@ void CKussakuHyoukouDlg::Write(int record, int field, const ui::CellValue& value
     }
     const double* number = std::get_if<double>(&value);
     m_rows[static_cast<std::size_t>(record)].elevation = number ? *number : kNotSet;
-    TrimUnavailable(record);
+    SetRowColors(record);
 }
 
 bool CKussakuHyoukouDlg::IsLocked(int, int field) const {
@@ -236,7 +225,7 @@ void CKussakuHyoukouDlg::Erase(int record, int count) {
                   ExcavationStep{.marks = std::vector<bool>(static_cast<std::size_t>(AnchorCount()), false)});
 }
 
-void CKussakuHyoukouDlg::TrimUnavailable(int row) {
+void CKussakuHyoukouDlg::SetRowColors(int row) {
     ExcavationStep& step = m_rows[static_cast<std::size_t>(row)];
     for (int k = 0; k < AnchorCount(); ++k) {
         if (isvalids(step.elevation) && !IsAnchorColumnAvailable(k + 1, step.elevation)) {
@@ -250,7 +239,7 @@ void CKussakuHyoukouDlg::SetRowMarks(int row, int count) {
     for (int k = 0; k < AnchorCount(); ++k) {
         step.marks[static_cast<std::size_t>(k)] = k < count;
     }
-    TrimUnavailable(row);
+    SetRowColors(row);
 }
 
 void CKussakuHyoukouDlg::OnCellClick(int row, int field) {
@@ -273,24 +262,29 @@ void CKussakuHyoukouDlg::OnCellClick(int row, int field) {
         }
     }
     if (m_scope.GetValue() == 0) {
-        // An anchor installed at a step stays at every deeper step, and no step above holds more.
-        const int count = GetRowMarkCount(row);
-        for (int other = 0; other < Count(); ++other) {
-            ExcavationStep& o = m_rows[static_cast<std::size_t>(other)];
-            if (other == row || !isvalids(o.elevation)) {
-                continue;
-            }
-            if (other > row) {
-                for (int k = 0; k < count; ++k) {
-                    o.marks[static_cast<std::size_t>(k)] = true;
-                }
-                TrimUnavailable(other);
-            } else if (GetRowMarkCount(other) > count) {
-                SetRowMarks(other, count);
-            }
-        }
+        PropagateMarks(row);
     }
     Refresh();
+}
+
+void CKussakuHyoukouDlg::PropagateMarks(int row) {
+    const int count = GetRowMarkCount(row);
+    for (int other = 0; other < Count(); ++other) {
+        ExcavationStep& o = m_rows[static_cast<std::size_t>(other)];
+        if (other == row || !isvalids(o.elevation)) {
+            continue;
+        }
+        if (other > row) {
+            for (int k = 0; k < count; ++k) {
+                o.marks[static_cast<std::size_t>(k)] = true;
+            }
+        } else {
+            for (int k = count; k < AnchorCount(); ++k) {
+                o.marks[static_cast<std::size_t>(k)] = false;
+            }
+        }
+        SetRowColors(other);
+    }
 }
 
 void CKussakuHyoukouDlg::OnRule() {
@@ -456,15 +450,12 @@ void CKussakuHyoukouDlg::SetMousePoint(const CDPoint& point) {
 
 std::vector<CKussakuHyoukouDlg::Result> CKussakuHyoukouDlg::GetSteps() const {
     std::vector<Result> steps;
-    for (int i = 0; i < Count(); ++i) {
-        const ExcavationStep& row = m_rows[static_cast<std::size_t>(i)];
-        if (!isvalids(row.elevation)) {
-            continue;
-        }
-        Result step{row.elevation, GetRowMarkCount(i), {}};
-        for (int k = 0; k < step.count; ++k) {
-            if (!row.marks[static_cast<std::size_t>(k)]) {
-                step.excluded.push_back(static_cast<unsigned>(k));
+    for (int i = 0; i < m_stepList.GetSize(); ++i) {
+        const CDPoint& point = m_stepList.GetAt(i);
+        Result step{point.y, static_cast<int>(point.x), {}};
+        if (static_cast<std::size_t>(i) < m_excludedLists.size()) {
+            for (const CDPoint& excluded : m_excludedLists[static_cast<std::size_t>(i)].GetPoints()) {
+                step.excluded.push_back(static_cast<unsigned>(excluded.x));
             }
         }
         steps.push_back(std::move(step));
@@ -472,26 +463,94 @@ std::vector<CKussakuHyoukouDlg::Result> CKussakuHyoukouDlg::GetSteps() const {
     return steps;
 }
 
-std::optional<int> CKussakuHyoukouDlg::GetCurrentStep() const {
-    const int active = m_sheet.GetActiveRecord();
-    if (active < 0 || active >= Count() || !isvalids(m_rows[static_cast<std::size_t>(active)].elevation)) {
-        return std::nullopt;
+void CKussakuHyoukouDlg::RebuildLists() {
+    StoreCutSettings();
+    std::vector<CDPoint> steps;
+    m_excludedLists.clear();
+    for (int i = 0; i < Count(); ++i) {
+        const ExcavationStep& row = m_rows[static_cast<std::size_t>(i)];
+        if (!isvalids(row.elevation)) {
+            continue;
+        }
+        const int count = GetRowMarkCount(i);
+        steps.emplace_back(count, row.elevation);
+        std::vector<CDPoint> excluded;
+        for (int k = 0; k < count; ++k) {
+            if (!row.marks[static_cast<std::size_t>(k)]) {
+                excluded.emplace_back(k, 0.0);
+            }
+        }
+        m_excludedLists.emplace_back(std::move(excluded));
     }
-    int step = 0;
-    for (int i = 0; i < active; ++i) {
-        step += isvalids(m_rows[static_cast<std::size_t>(i)].elevation) ? 1 : 0;
+    m_stepList.SetPoints(std::move(steps));
+}
+
+void CKussakuHyoukouDlg::ShowStep(int row) {
+    int k = 0;
+    for (int i = 0; i <= row && i < Count(); ++i) {
+        k += isvalids(m_rows[static_cast<std::size_t>(i)].elevation) ? 1 : 0;
     }
-    return step;
+    // The view draws the step being edited: its level and the anchors installed at it.
+    CConstructionData& construction = m_driver.construction;
+    construction.selectedStage = -1;
+    const std::vector<Result> steps = GetSteps();
+    if (k >= 1 && k <= static_cast<int>(steps.size())) {
+        const Result& step = steps[static_cast<std::size_t>(k) - 1];
+        construction.editedLevel = step.elevation;
+        m_driver.data.SetActiveNum(step.count);
+        m_driver.data.SetExceptAnchor(&step.excluded);
+    } else {
+        construction.editedLevel = kNotSet;
+        m_driver.data.SetActiveNum(-1);
+        m_driver.data.SetExceptAnchor(nullptr);
+    }
+    m_driver.data.SetCalcArrayAnchorHaiti();
+    if (CWnd* view = m_driver.GetWndPointer()) {
+        view->Invalidate();
+    }
+}
+
+void CKussakuHyoukouDlg::SetStageNumbers() {
+    std::vector<double> elevations;
+    for (const ExcavationStep& row : m_rows) {
+        elevations.push_back(row.elevation);
+    }
+    m_stages = StageNumbers(elevations, m_topOfCut);
+}
+
+void CKussakuHyoukouDlg::SetHeightDiffs() {
+    m_differences.assign(m_rows.size(), std::string());
+    if (m_differences.empty()) {
+        return;
+    }
+    m_differences[0] = "-";
+    // The column stops at the first row without elevation.
+    for (std::size_t i = 1; i < m_rows.size(); ++i) {
+        const double above = m_rows[i - 1].elevation;
+        const double here = m_rows[i].elevation;
+        if (!isvalids(above) || !isvalids(here)) {
+            break;
+        }
+        m_differences[i] = above - here == 0.0 ? std::string("-") : std::string(Format("%.3f", above - here));
+    }
 }
 
 void CKussakuHyoukouDlg::Refresh() {
-    StoreCutSettings();
+    RebuildLists();
+    ShowStep(m_sheet.GetActiveRecord());
+    SetStageNumbers();
+    SetHeightDiffs();
     m_sheet.ShowRecords();
 }
 
 void CKussakuHyoukouDlg::OnOK() {
     savedRect = GetWindowRect();
-    const bool changed = GetSteps() != m_atOpening;
+    RebuildLists();
+    bool same = m_stepList.IsSamePoints(m_stepListAtOpening) && m_excludedLists.size() == m_excludedAtOpening.size();
+    for (std::size_t i = 0; same && i < m_excludedLists.size(); ++i) {
+        same = m_excludedLists[i].IsSamePoints(m_excludedAtOpening[i]);
+    }
+    const bool changed = !same;
     if (m_receiver) {
         m_receiver->SendMessage(kExcavationEndedMessage, changed ? 1 : 2, 0);
     }

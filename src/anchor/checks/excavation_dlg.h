@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/input/geometry/point.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/sheet/record_sheet.h"
@@ -48,7 +49,7 @@ public:
     void SetMousePoint(const CDPoint& point);
 
     /// The steps with an elevation, in table order, each with its anchor count and the anchors below the count that
-    /// are not installed.
+    /// are not installed, as the lists were last rebuilt.
     struct Result {
         double elevation;
         int count;
@@ -56,8 +57,9 @@ public:
         bool operator==(const Result&) const = default;
     };
     std::vector<Result> GetSteps() const;
-    /// The step of the active row, which the view draws; nothing without one.
-    std::optional<int> GetCurrentStep() const;
+    /// The step list: for each step (count, elevation); and for each step the anchors not installed, (index, 0).
+    const CShape& GetStepList() const { return m_stepList; }
+    const std::vector<CShape>& GetExcludedLists() const { return m_excludedLists; }
 
 private:
     void OnInitDialog() override;
@@ -74,7 +76,7 @@ private:
     void Insert(int record, int count) override;
     void Erase(int record, int count) override;
 
-    int AnchorCount() const { return static_cast<int>(m_heads.size()); }
+    int AnchorCount() const { return m_anchorColumns; }
     /// Whether the first `count` anchors can all be installed at `elevation`; the dialog bounds the band by the plan's
     /// lowest ground.
     bool IsAnchorColumnAvailable(int count, double elevation) const;
@@ -87,8 +89,17 @@ private:
     void OnInsertRows();
     void OnDeleteRows();
     void SetRowMarks(int row, int count);
-    void TrimUnavailable(int row);
+    /// Removes the marks of the anchors that cannot be installed at the row's elevation, whose cells are grey.
+    void SetRowColors(int row);
+    /// Placement scope 0: an anchor installed at row `row` stays at every deeper step, and no step above holds more.
+    void PropagateMarks(int row);
     void OnCellClick(int row, int field);
+    /// Makes the step list and the excluded-anchor lists from the rows.
+    void RebuildLists();
+    /// Has the view draw the step of the row: the last step at or above it; none above the first.
+    void ShowStep(int row);
+    void SetStageNumbers();
+    void SetHeightDiffs();
     void StoreCutSettings();
     void AssignElevations(const std::vector<double>& elevations);
     void OnEqualPitch();
@@ -105,8 +116,14 @@ private:
     double m_planMinimum;
     int m_activeRow;
     std::vector<CDPoint> m_heads;  ///< Of the calculation list, highest first.
+    int m_anchorColumns = 0;       ///< The anchors in use.
     std::vector<ExcavationStep> m_rows;
-    std::vector<Result> m_atOpening;
+    std::vector<int> m_stages;               ///< By row; -1 for a row without elevation.
+    std::vector<std::string> m_differences;  ///< By row.
+    CShape m_stepList;
+    std::vector<CShape> m_excludedLists;
+    CShape m_stepListAtOpening;
+    std::vector<CShape> m_excludedAtOpening;
     /// While an assign dialog's choice holds: the rows each assigned elevation gives.
     std::optional<int> m_rowsPerElevation;
 

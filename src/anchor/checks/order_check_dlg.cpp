@@ -289,6 +289,7 @@ void CAncOptionOrderCheckDlg::OnCalculate() {
         m_sheet.SetActiveRecord(RowCount() - 1, 0);
         SelectStep(RowCount() - 1);
     }
+    m_driver.ResetDanmenPage(static_cast<int>(AnchorCalcMode::ByOrder));
     m_context.InvalidateView();
     ui::NotifyDataChanged();
 }

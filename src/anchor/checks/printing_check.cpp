@@ -34,13 +34,7 @@ ReportTable ChosenRow(CString caption, const CSpreadSheet7& sheet, int row) {
     return table;
 }
 
-ReportContent CheckReport(CAnchorDriver& driver, CString title, ReportTable chosen, const SlipCircle* circle,
-                          int inForce, long activeNumber) {
-    if (circle) {
-        CalculateAnchorsOnCircle(driver, *circle, inForce);
-    } else {
-        CalculateAnchorsOnSlipSurface(driver, inForce);
-    }
+ReportContent DetailReport(CAnchorDriver& driver, CString title, ReportTable chosen, long activeNumber) {
     // The details count an anchor as in force by the active number.
     const long active = driver.data.GetActiveNum();
     driver.data.SetActiveNum(activeNumber);
@@ -50,4 +44,14 @@ ReportContent CheckReport(CAnchorDriver& driver, CString title, ReportTable chos
     }
     driver.data.SetActiveNum(active);
     return content;
+}
+
+ReportContent CheckReport(CAnchorDriver& driver, CString title, ReportTable chosen, const SlipCircle* circle,
+                          int inForce, long activeNumber) {
+    if (circle) {
+        CalculateAnchorsOnCircle(driver, *circle, inForce);
+    } else {
+        CalculateAnchorsOnSlipSurface(driver, inForce);
+    }
+    return DetailReport(driver, std::move(title), std::move(chosen), activeNumber);
 }

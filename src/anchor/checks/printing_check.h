@@ -29,6 +29,10 @@ struct SlipCircle;
 /// One row, from 0, of the table that a sheet shows; no row when it has none such.
 ReportTable ChosenRow(CString caption, const CSpreadSheet7& sheet, int row);
 
+/// The printout of a result whose anchors have been worked on its surface already: the chosen row of its list, then
+/// the anchors' details and their totals, which count as in force the first `activeNumber`.
+ReportContent DetailReport(CAnchorDriver& driver, CString title, ReportTable chosen, long activeNumber);
+
 /// The printout of one result of a check: the chosen row of its list, then the anchors with the Po, β, Ph and Ps they
 /// give on the result's circle, or on the case's slip surface without one, and their totals. The first `inForce` of
 /// the calculation list act; the details count as in force the first `activeNumber`, as the check's own do.

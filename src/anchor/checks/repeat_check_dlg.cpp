@@ -260,6 +260,7 @@ void CAncOptionRepeatCheckDlg::Reload() {
             m_list, m_sortColumn == 11 && IsSeismicOnly() ? SortKey::FsAfterSeismic : kColumns[m_sortColumn].key,
             m_descending[static_cast<std::size_t>(m_sortColumn)] ? 1 : 0);
     }
+    SetResultHeader();
     FillResultSheet();
 }
 
@@ -339,10 +340,17 @@ ResultTable CAncOptionRepeatCheckDlg::Table() const {
     return table;
 }
 
+void CAncOptionRepeatCheckDlg::SetResultHeader() {
+    const ScopedValue filling(m_filling, true);
+    m_sheet.ShowBlank(Table());
+}
+
 void CAncOptionRepeatCheckDlg::FillResultSheet() {
     {
         const ScopedValue filling(m_filling, true);
-        m_sheet.Show(Table());
+        for (int row = 0; row < std::ssize(m_list); ++row) {
+            m_sheet.ShowRow(row);
+        }
     }
     UpdateCondTexts();
 }
@@ -780,18 +788,9 @@ void CAncOptionRepeatCheckDlg::OnButtonAddSlipSurface() {
         ui::MessageBox("登録できるすべり面がありません");
         return;
     }
-    const CRepMeshPoint& point = *m_list[static_cast<size_t>(row)];
-    CSpSlideFace surface =
-        point.TransSpSlide(m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength().type : StrengthType::Stratum);
-    surface.SetName(Format("R%.3lf", point.GetRadius()));
-    m_context.list->CorrectShapeName(surface);
-    CSlideNameDlg dialog(this);
-    dialog.SetData(surface, *m_context.list);
-    if (dialog.DoModal() == IDOK) {
-        // The user may have typed a name that is in use.
-        m_context.list->CorrectShapeName(surface);
-        m_context.list->Add(surface);
-    }
+    RegisterCircleSlipSurface(this, *m_list[static_cast<size_t>(row)],
+                              m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength().type : StrengthType::Stratum,
+                              *m_context.list);
 }
 
 void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
@@ -801,9 +800,7 @@ void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
         ui::MessageBox("登録できるケースがありません");
         return;
     }
-    CSpSlideFace surface = point->TransSpSlide();
-    surface.SetName(Format("R%.3lf", point->GetRadius()));
-    m_context.list->CorrectShapeName(surface);
+    CSpSlideFace surface = CircleSlipSurface(*point, StrengthType::Stratum, *m_context.list);
     CaseVariant variant{.slipSurface = surface};
     // The case of a step of the cut stands on the ground of that step.
     const CConstructionData& construction = m_driver.construction;
@@ -812,8 +809,12 @@ void CAncOptionRepeatCheckDlg::OnButtonAddCase() {
     if (stage >= 0 && stage < static_cast<int>(construction.stages.size()) &&
         construction.stages[static_cast<size_t>(stage)].strata) {
         if (const CSpTopograph* ground = analysisCase->GetActiveTopograph(*m_context.list)) {
+            const CConstructionData::Stage& step = construction.stages[static_cast<size_t>(stage)];
             CSpTopograph cut = *ground;
-            cut.SetPolyArray(*construction.stages[static_cast<size_t>(stage)].strata);
+            if (step.outline) {
+                cut.SetPoints(*step.outline);
+            }
+            cut.SetPolyArray(*step.strata);
             variant.topography = cut;
         }
     }

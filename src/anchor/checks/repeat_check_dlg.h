@@ -62,6 +62,9 @@ private:
     bool IsSeismicOnly() const { return Key().GetQuake() == QuakeMode::SeismicOnly; }
     ResultTable Table() const;
     void Reload();
+    /// The headings and the columns that apply, and a blank row for each circle of the list.
+    void SetResultHeader();
+    /// Every row as its circle stands now, in the list's order; the header must have been set for the list.
     void FillResultSheet();
     void SelectCircle(int index);
     int GetSelectedRow() const;

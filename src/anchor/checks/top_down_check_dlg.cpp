@@ -6,20 +6,22 @@
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/excavation_dlg.h"
 #include "anchor/checks/printing_check.h"
+#include "anchor/checks/repeat_check_dlg.h"
 #include "anchor/checks/slipface_cond_anc_dlg.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/checks/top_down_stages.h"
 #include "anchor/post_check/anchor_post_check_dlg.h"
+#include "common/dialogs/search_progress.h"
 #include "common/hub_link.h"
 #include "common/planned_fs.h"
 #include "common/value_format.h"
 #include "platform/calc/anchor/anchor_driver.h"
-#include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
@@ -52,8 +54,10 @@ CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnc
       m_plannedFs(PlannedFsFormat()),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
-        m_caseText,
-        m_formulaText,
+        m_caseSheet,
+        m_formulaSheet,
+        ui::Row{ui::Column{m_rangeText, m_filterText}, ui::Stretch{},
+                ui::Grid{ui::Row{m_arcRange, m_filters}, ui::Row{m_drawing, m_copyConditions}}},
         ui::Row{m_excavationButton, m_slipConditions, ui::Stretch{}},
         ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
         m_sheet,
@@ -69,6 +73,10 @@ CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnc
     m_plannedFs.OnKillFocus([this] { OnPlannedFsLeft(); });
     m_excavationButton.OnClick([this] { OnExcavation(); });
     m_slipConditions.OnClick([this] { OnSlipConditions(); });
+    m_arcRange.OnClick([this] { OnArcRange(); });
+    m_filters.OnClick([this] { OnFilters(); });
+    m_drawing.OnClick([this] { OnDrawing(); });
+    m_copyConditions.OnClick([this] { OnCopyConditions(); });
     m_calculate.OnClick([this] { OnCalculate(); });
     m_detail.OnClick([this] { OnDetail(); });
     m_print.OnClick([this] { OnPrint(); });
@@ -78,6 +86,7 @@ CAncOptionTopDownCheckDlg::~CAncOptionTopDownCheckDlg() {
     // The drawing of the steps must not keep the lists of a dialog that is gone.
     if (m_excavation) {
         m_driver.construction.selectedStage = -1;
+        m_driver.construction.editedLevel = kNotSet;
         HubLink::SetMouseEnable(m_savedMouse);
     }
 }
@@ -100,10 +109,20 @@ double CAncOptionTopDownCheckDlg::BandBottom() const {
 }
 
 int CAncOptionTopDownCheckDlg::AnchorColumns() const {
-    return m_driver.data.GetSizeAllAnchor();
+    return m_driver.data.GetSizeValidAnchor();
 }
 
 void CAncOptionTopDownCheckDlg::OnInitDialog() {
+    const bool repeat = IsRepeat();
+    m_caseSheet.ShowWindow(!repeat);
+    m_formulaSheet.ShowWindow(!repeat);
+    if (!repeat) {
+        CRepeatCondUtil::SetCalcCondSheetTitle(m_formulaSheet);
+    }
+    for (CWnd* control : std::initializer_list<CWnd*>{&m_rangeText, &m_filterText, &m_arcRange, &m_filters, &m_drawing,
+                                                      &m_copyConditions}) {
+        control->ShowWindow(repeat);
+    }
     // The anchors are numbered from the highest head down, in the order the calculation takes them.
     m_driver.data.calcMode = static_cast<int>(AnchorCalcMode::TopDown);
     m_driver.data.SetCalcArrayAnchorHaiti();
@@ -111,6 +130,18 @@ void CAncOptionTopDownCheckDlg::OnInitDialog() {
     if (steps > 0) {
         m_driver.currentResult = steps - 1;
         m_driver.construction.selectedStage = steps - 1;
+        m_driver.data.SetActiveNum(
+            std::max(m_driver.construction.stages.size() >= static_cast<std::size_t>(steps)
+                         ? m_driver.construction.stages[static_cast<std::size_t>(steps) - 1].anchorCount
+                         : 0,
+                     0));
+    }
+    // The circles of the current step are listed from the least Fs after installation, the seismic one for a case
+    // that is checked under the seismic condition only.
+    m_driver.RemakeNewestResult();
+    if (repeat && m_driver.GetCurrentMesh()) {
+        const bool seismicOnly = m_driver.GetDisplayKey().GetQuake() == QuakeMode::SeismicOnly;
+        CRepMesh::SortSerial(m_driver.GetCurrentSerial(), seismicOnly ? SortKey::FsAfterSeismic : SortKey::FsAfter, 0);
     }
     if (savedRect) {
         MoveWindow(*savedRect);
@@ -119,19 +150,47 @@ void CAncOptionTopDownCheckDlg::OnInitDialog() {
     SelectActiveRowStep();
 }
 
+void CAncOptionTopDownCheckDlg::UpdateCondTexts() {
+    if (IsRepeat()) {
+        const CRepeateKey key = m_driver.GetDisplayKey();
+        m_rangeText.SetWindowText(ArcLimitText(key));
+        m_filterText.SetWindowText(FilterText(key));
+    } else if (m_driver.GetCase()) {
+        CRepeatCondUtil::SetCaseHeaderSheet(m_driver, m_caseSheet);
+        CRepeatCondUtil::SetCalcCondSheetRow(m_driver, m_formulaSheet);
+    }
+}
+
 void CAncOptionTopDownCheckDlg::RefreshAll() {
-    const CCase* analysisCase = m_driver.GetCase();
-    m_caseText.SetWindowText(analysisCase ? "ケース : " + analysisCase->GetCaseName() : CString());
-    m_formulaText.SetWindowText(analysisCase ? "計算式 : " + CCalcDriver::CalcNameFromCase(*analysisCase) : CString());
+    UpdateCondTexts();
     m_plannedFs.SetValue(m_driver.data.plannedFs);
-    SetStepRows();
+    SetResultColumns(false);
     EnableResultButtons();
 }
 
 double CAncOptionTopDownCheckDlg::StepFs(int step) const {
-    const std::vector<CArcAnchorResult>& results = m_driver.GetResults();
-    return step >= 0 && step < static_cast<int>(results.size()) ? results[static_cast<size_t>(step)].normal.fs
-                                                                : kNotSet;
+    return step >= 0 && step < static_cast<int>(m_stepFs.size()) ? m_stepFs[static_cast<size_t>(step)] : kNotSet;
+}
+
+void CAncOptionTopDownCheckDlg::SetResultColumns(bool clearOnly) {
+    m_stepFs.clear();
+    if (!clearOnly) {
+        const bool repeat = IsRepeat();
+        const CCase* analysisCase = m_driver.GetCase();
+        const bool seismicOnly = analysisCase && !analysisCase->HasNormalCondition();
+        const std::vector<CArcAnchorResult>& results = m_driver.GetResults();
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            if (!repeat) {
+                m_stepFs.push_back(seismicOnly ? results[i].seismic.fs : results[i].normal.fs);
+                continue;
+            }
+            // The least Fs after installation among the circles of the step that the display conditions pass.
+            const sMeshDataMinMaxInfo extremes =
+                CAnchorDriver::FindMinMaxResult(m_driver.GetSerialOf(static_cast<int>(i)));
+            m_stepFs.push_back((seismicOnly ? extremes.minFsAfterSeismic : extremes.minFsAfter).value);
+        }
+    }
+    SetStepRows();
 }
 
 ResultTable CAncOptionTopDownCheckDlg::Table() const {
@@ -153,9 +212,9 @@ ResultTable CAncOptionTopDownCheckDlg::Table() const {
                    const double elevation = stages[static_cast<size_t>(row)].elevation;
                    return ShownCell(isvalids(elevation) ? FormatFixed(elevation, 3) : CString());
                }});
-    table.Add({.heading = "切土量\n(m3/m)", .cell = [&stages](int row) {
+    table.Add({.heading = "切土量\n(m3/m)", .cell = [this, &stages](int row) {
                    const CConstructionData::Stage& stage = stages[static_cast<size_t>(row)];
-                   if (!isvalids(stage.cutVolume)) {
+                   if (!isvalids(stage.cutVolume) || row >= static_cast<int>(m_stepFs.size())) {
                        return ShownCell("");
                    }
                    const bool same = row > 0 && stages[static_cast<size_t>(row) - 1].elevation == stage.elevation;
@@ -164,7 +223,9 @@ ResultTable CAncOptionTopDownCheckDlg::Table() const {
     table.Add({.heading = IsRepeat() ? "最小\n安全率" : "安全率\nFs", .cell = [this, planned](int row) {
                    const double fs = StepFs(row);
                    const std::vector<CArcAnchorResult>& results = m_driver.GetResults();
-                   ResultCell cell = isvalids(fs) ? ShownCell(FormatFixed(fs, 4)) : ShownCell("-", ui::HAlign::Center);
+                   const int decimals = IsRepeat() ? CUnitFilter::ValidDigit(UnitKind::SafetyFactor) : 4;
+                   ResultCell cell =
+                       isvalids(fs) ? ShownCell(FormatFixed(fs, decimals)) : ShownCell("-", ui::HAlign::Center);
                    cell.color = isvalids(fs) ? FsColor(fs, planned) : kBlack;
                    if (row < static_cast<int>(results.size()) && results[static_cast<size_t>(row)].hidden) {
                        cell.background = kNotApplyingBack;
@@ -226,18 +287,68 @@ void CAncOptionTopDownCheckDlg::SelectStep(int step) {
     if (results > 0) {
         m_driver.currentResult = step;
     }
-    m_driver.construction.selectedStage = stage.outline ? step : -1;
+    m_driver.construction.selectedStage = results > 0 && stage.outline ? step : -1;
     m_driver.data.SetActiveNum(std::max(stage.anchorCount, 0));
     m_driver.data.SetExceptAnchor(&stage.excluded);
+    if (results > 0 && stage.outline) {
+        if (IsRepeat()) {
+            const std::vector<const CRepMeshPoint*>& list = m_driver.GetCurrentSerial();
+            const CCase* analysisCase = m_driver.GetCase();
+            const sMeshDataMinMaxInfo extremes = CAnchorDriver::FindMinMaxResult(list);
+            const sPointValue& least =
+                analysisCase && !analysisCase->HasNormalCondition() ? extremes.minFsAfterSeismic : extremes.minFsAfter;
+            if (list.empty()) {
+                ShowSerialResult(-1);
+            } else if (least.index >= 0) {
+                ShowSerialResult(least.index);
+            }
+        } else {
+            m_driver.data.SetCalcArrayAnchorHaiti();
+        }
+    }
     m_context.InvalidateView();
+}
+
+void CAncOptionTopDownCheckDlg::ShowSerialResult(int index) {
+    CRepMesh* mesh = m_driver.GetCurrentMesh();
+    if (!mesh) {
+        return;
+    }
+    const std::vector<const CRepMeshPoint*>& list = m_driver.GetCurrentSerial();
+    const CRepMeshPoint* point =
+        index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : nullptr;
+    const bool own = point && point >= mesh->circles.data() && point < mesh->circles.data() + mesh->circles.size();
+    mesh->SetCurrentIndex(own ? static_cast<int>(point - mesh->circles.data()) : -1);
+    // The anchors hold what they give on that circle, on the ground of the step.
+    const CArcAnchorResult* result = m_driver.GetCurrentResult();
+    if (point && result) {
+        CalculateAnchorsOnCircle(m_driver, point->circle, result->anchorsInForce);
+    }
+    m_context.InvalidateView();
+}
+
+void CAncOptionTopDownCheckDlg::RefillResults(const CRepMeshPoint* point) {
+    m_driver.RemakeNewestResult();
+    SetResultColumns(false);
+    const std::vector<const CRepMeshPoint*>& list = m_driver.GetCurrentSerial();
+    const auto found = std::ranges::find(list, point);
+    ShowSerialResult(point && found != list.end() ? static_cast<int>(found - list.begin()) : -1);
 }
 
 void CAncOptionTopDownCheckDlg::ClearStepResults() {
     m_driver.ClearData_Result();
+    // The anchors lose the forces of the discarded results; the list stays, since the columns are its anchors.
+    m_driver.data.SetExceptAnchor(nullptr);
+    m_driver.data.SetCalcArrayAnchorHaiti();
     EnableResultButtons();
-    SetStepRows();
-    ui::NotifyDataChanged();
+    SetResultColumns(true);
+    const int row = m_sheet.GetActiveRecord();
+    const std::vector<CConstructionData::Stage>& stages = m_driver.construction.stages;
+    const bool inTable = row >= 0 && row < static_cast<int>(stages.size());
+    m_driver.construction.selectedStage = inTable ? row : -1;
+    m_driver.data.SetActiveNum(inTable ? stages[static_cast<size_t>(row)].anchorCount : -1);
     m_context.InvalidateView();
+    ui::NotifyDataChanged();
 }
 
 void CAncOptionTopDownCheckDlg::EnableControls(bool enable) {
@@ -292,6 +403,7 @@ LRESULT CAncOptionTopDownCheckDlg::WindowProc(unsigned message, WPARAM wParam, L
 
 void CAncOptionTopDownCheckDlg::OnExcavationEnded(bool changed) {
     m_driver.construction.selectedStage = -1;
+    m_driver.construction.editedLevel = kNotSet;
     EnableControls(true);
     if (!m_excavation) {
         return;
@@ -342,10 +454,6 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
         m_plannedFs.SetFocus();
         return;
     }
-    if (IsRepeat()) {
-        ui::MessageBox("逆巻き施工の照査は、指定すべり面で計算してください。", refusal);
-        return;
-    }
     m_driver.data.plannedFs = m_plannedFs.GetValue();
     for (CConstructionData::Stage& stage : m_driver.construction.stages) {
         stage.anchorCount = std::min(stage.anchorCount, anchors);
@@ -355,19 +463,79 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});
-        done = m_context.list && PrepareTopDownStages(m_driver, *preCut, *m_context.list, &message) &&
-               m_driver.CalcFsFix(&message);
+        if (m_context.list && PrepareTopDownStages(m_driver, *preCut, *m_context.list, &message)) {
+            if (IsRepeat()) {
+                // Each step is a search of its own; Cancel keeps the steps found so far.
+                CSearchProgress progress(m_parent);
+                done = m_driver.CalcFsRepeat(&message, progress.Control());
+            } else {
+                done = m_driver.CalcFsFix(&message);
+            }
+        }
     }
     if (!done && !message.empty()) {
         ui::MessageBox(message, refusal);
     }
-    SetStepRows();
+    SetResultColumns(false);
     const int steps = static_cast<int>(m_driver.GetResults().size());
     if (steps > 0) {
-        m_sheet.SetActiveRecord(steps - 1, 0);
+        m_driver.currentResult = -1;
         SelectStep(steps - 1);
+        m_sheet.SetActiveRecord(steps - 1, 0);
     }
+    m_driver.ResetDanmenPage(static_cast<int>(AnchorCalcMode::TopDown));
     EnableResultButtons();
+    m_context.InvalidateView();
+    ui::NotifyDataChanged();
+}
+
+void CAncOptionTopDownCheckDlg::OnArcRange() {
+    if (EditStepArcRange(m_driver, m_context, this)) {
+        m_driver.ClearData_Result();
+        UpdateCondTexts();
+        EnableResultButtons();
+        RefreshAll();
+        m_context.InvalidateView();
+        ui::NotifyDataChanged();
+    }
+}
+
+void CAncOptionTopDownCheckDlg::OnFilters() {
+    if (EditStepFilters(m_driver, m_context, this)) {
+        RefillResults(nullptr);
+        m_driver.RemakeContour(false);
+        RefreshAll();
+        SelectActiveRowStep();
+        m_context.InvalidateView();
+        ui::NotifyDataChanged();
+    }
+}
+
+void CAncOptionTopDownCheckDlg::OnDrawing() {
+    if (EditStepDrawing(m_driver, m_context, this)) {
+        m_driver.RemakeContour(false);
+        m_context.InvalidateView();
+        ui::NotifyDataChanged();
+    }
+}
+
+// The conditions changed here as much as by their own buttons: the view and the host hear of it as they do.
+void CAncOptionTopDownCheckDlg::OnCopyConditions() {
+    switch (CopyPlanConditions(m_reference, m_driver)) {
+        case ConditionCopy::Refused: return;
+        case ConditionCopy::RangeChanged:
+            m_driver.ClearData_Result();
+            UpdateCondTexts();
+            EnableResultButtons();
+            RefreshAll();
+            break;
+        case ConditionCopy::Kept:
+            RefillResults(nullptr);
+            m_driver.RemakeContour(false);
+            RefreshAll();
+            SelectActiveRowStep();
+            break;
+    }
     m_context.InvalidateView();
     ui::NotifyDataChanged();
 }
@@ -405,6 +573,18 @@ void CAncOptionTopDownCheckDlg::OnDetail() {
         return;
     }
     SelectStep(step);
+    if (IsRepeat()) {
+        CAncOptionRepeatCheckDlg list(m_driver, m_context, this, RepeatCheckOwner::TopDown);
+        list.savedRect = detailRect;
+        list.SetCondKeysFromDriver(m_reference.GetDisplayKey());
+        list.DoModal();
+        detailRect = list.savedRect;
+        SetResultColumns(false);
+        EnableResultButtons();
+        UpdateCondTexts();
+        SelectActiveRowStep();
+        return;
+    }
     CAnchorPostCheckDlg details(m_driver, m_context, this, PostCheckMode::TopDown);
     details.DoModal();
 }
@@ -414,7 +594,7 @@ void CAncOptionTopDownCheckDlg::OnPrint() {
     if (step < 0 || step >= static_cast<int>(m_driver.GetResults().size())) {
         return;
     }
-    PrintStep(m_driver, m_context, false, ui::CheckMode::TopDown, "安定計算報告書（" + GetWindowText() + "）",
+    PrintStep(m_driver, m_context, IsRepeat(), ui::CheckMode::TopDown, "安定計算報告書（" + GetWindowText() + "）",
               ChosenRow("施工段階", m_sheet, step));
 }
 

@@ -5,17 +5,20 @@
 
 #include "anchor/checks/anchor_check_context.h"
 #include "anchor/checks/step_sheet.h"
+#include "anchor/workflow/repeat_cond_util.h"
 #include "platform/input/geometry/point.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
 class CAnchorDriver;
 class CKussakuHyoukouDlg;
+struct CRepMeshPoint;
 
 /// "逆巻き施工による照査": the safety factor at every step of a cut made from the top down, with the anchors
 /// installed as the excavation reaches them. Each row has the step's stage, elevation, cut volume and Fs against
 /// p.Fs, and a mark for every anchor installed at it; selecting a row has the view draw that step. The steps are edited
-/// in "掘削標高の設定".
+/// in "掘削標高の設定". A case with a repeated-circle setting is searched at every step on the ground of that step, and
+/// the row shows the least Fs of its circles.
 class CAncOptionTopDownCheckDlg : public ui::CDialog {
 public:
     CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnchorDriver& reference, const AnchorCheckContext& context,
@@ -49,8 +52,15 @@ private:
     double BandBottom() const;
     double StepFs(int step) const;
     ResultTable Table() const;
+    void UpdateCondTexts();
     void SetStepRows();
+    /// Takes each step's Fs, or the least Fs of its circles, into the table; `clearOnly` empties those columns.
+    void SetResultColumns(bool clearOnly);
     void SelectStep(int step);
+    /// Selects circle `index` of the current step's list, or none, and has the view draw it.
+    void ShowSerialResult(int index);
+    /// The display conditions chose the circles again: the rows take their new least Fs and `point` stays selected.
+    void RefillResults(const CRepMeshPoint* point);
     void ClearStepResults();
     void EnableControls(bool enable);
     void EnableResultButtons();
@@ -59,6 +69,10 @@ private:
     void OnExcavationEnded(bool changed);
     void OnCalculate();
     void OnSlipConditions();
+    void OnArcRange();
+    void OnFilters();
+    void OnDrawing();
+    void OnCopyConditions();
     void OnPlannedFsLeft();
     void OnDetail();
     void OnPrint();
@@ -73,8 +87,17 @@ private:
     /// Deleted once its own report has returned, never inside it.
     std::unique_ptr<CKussakuHyoukouDlg> m_excavation;
 
-    ui::Label m_caseText;
-    ui::Label m_formulaText;
+    /// By step: the Fs that the table shows, not set where none was calculated.
+    std::vector<double> m_stepFs;
+
+    CCheckCaseSheet m_caseSheet;
+    CCheckFormulaSheet m_formulaSheet;
+    ui::Label m_rangeText;
+    ui::Label m_filterText;
+    ui::Button m_arcRange{"円弧の制限範囲"};
+    ui::Button m_filters{"結果表示条件"};
+    ui::Button m_drawing{"作図の設定"};
+    ui::Button m_copyConditions{"計画地形照査の条件をコピー"};
     ui::NumberField m_plannedFs;
     ui::Button m_excavationButton{"掘削標高の設定"};
     ui::Button m_slipConditions{"すべり面条件"};

@@ -140,7 +140,7 @@ bool CAnchorDictionaryFile::Write(const CAnchorElement& pending) {
     }
     try {
         const std::string bytes = anchor_dictionary::Format(written);
-        MakeFolder(FolderOf(m_path));
+        MakeFolder(GetFileDirectory(m_path));
         ReplaceFile(m_path, bytes);
     } catch (const DataError& error) {
         m_failure = error.what();

@@ -2,6 +2,7 @@
 
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/printing_check.h"
 #include "anchor/post_check/top_down_step_case.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/planned_fs.h"
@@ -249,8 +250,10 @@ void CAnchorPostCheckDlg::OnCopyConditions() {
     ApplyPlannedFs();
 }
 
+// A placement that cannot be calculated says what it lacks, as the checks over circles do.
 void CAnchorPostCheckDlg::OnCalculate() {
-    if (!m_driver.data.IsHaitiDataCheck()) {
+    if (CString missing; !m_driver.data.IsHaitiDataCheck(&missing)) {
+        ui::MessageBox(missing.empty() ? CString("アンカーの配置が設定されていません。") : missing);
         return;
     }
     if (m_mode == PostCheckMode::Panel && !isvalids(m_plannedFs.GetValue())) {
@@ -318,11 +321,30 @@ void CAnchorPostCheckDlg::OnPrint() {
     const ConditionPair planned = analysisCase->plannedFs;
     analysisCase->SetQuake(QuakeMode::NormalOnly);
     analysisCase->plannedFs = {m_driver.data.plannedFs, m_driver.data.plannedFs};
+    const PrintingCheck printing([this] { return PrintedReport(); });
     ui::RequestCheckDetailsPrint(*target, ui::CheckMode::FixedSlipSurface, false);
     analysisCase->SetQuake(quake);
     analysisCase->kh = kh;
     analysisCase->plannedFs = planned;
     analysisCase->SetRepSlideFace(std::nullopt);
+}
+
+// The result row, then the anchors as the details show them for the current result, with their totals.
+ReportContent CAnchorPostCheckDlg::PrintedReport() {
+    CAnchorData& data = m_driver.data;
+    const CArcAnchorResult* result = m_driver.GetCurrentResult();
+    const int inForce = result ? result->anchorsInForce : 0;
+    const bool ownsActive =
+        m_driver.GetMode() != AnchorCalcMode::ByOrder && m_driver.GetMode() != AnchorCalcMode::TopDown;
+    const long activeNumber = ownsActive ? data.GetSizeAllAnchor() : inForce;
+    const CString title = "安定計算報告書（" + GetWindowText() + "）";
+    ReportTable chosen = ChosenRow("照査結果", m_result, 0);
+    if (result && m_driver.GetMode() == AnchorCalcMode::TopDown) {
+        data.SetCalcArrayAnchorHaiti();
+        m_driver.CalcFsFixModeManual(result->step);
+        return DetailReport(m_driver, title, std::move(chosen), activeNumber);
+    }
+    return CheckReport(m_driver, title, std::move(chosen), nullptr, inForce, activeNumber);
 }
 
 void CAnchorPostCheckDlg::OnCadOut() {

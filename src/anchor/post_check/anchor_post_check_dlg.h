@@ -2,6 +2,7 @@
 
 #include "anchor/checks/anchor_check_context.h"
 #include "anchor/workflow/repeat_cond_util.h"
+#include "common/report_content.h"
 #include "common/study_ui/result_sheet.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -63,6 +64,7 @@ private:
     void OnCopyConditions();
     void OnAnchorDetail();
     void OnPrint();
+    ReportContent PrintedReport();
     void OnCadOut();
     /// "ケース登録" of a top-down check: the current step with its ground becomes a case.
     void OnAddCase();

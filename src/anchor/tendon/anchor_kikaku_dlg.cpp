@@ -77,7 +77,7 @@ void CAnchorKikakuDlg::OnButtonBuzaiToroku() {
 
 // The page asks only when a program is linked; the other callers of the conversation say so themselves.
 void CAnchorKikakuDlg::OnButtonBuzaiUseTalvex() {
-    if (!m_talking && GetRegisteredTalvexPath().empty()) {
+    if (!m_talking && _GetRegistratedTalvexPath().empty()) {
         ui::MessageBox(kNoTalvexMessage, {.icon = ui::MessageIcon::Question});
         return;
     }

@@ -77,27 +77,27 @@ bool MayStart(TalvexCaller caller, const CString& path) {
 }
 
 /// Waits for the program to say that it is ready; false, having said why, when it does not.
-bool Connect(CDDEOperations& link, CTalvexStatus& status, const TalvexLimits& limits) {
+bool Connect(CDDEOperations& link, const TalvexProgress& progress, const TalvexLimits& limits) {
     const Clock::time_point start = Clock::now();
     while (true) {
         if (link.DDEinitiate()) {
             return true;
         }
         const long seconds = SecondsSince(start);
-        status.SetResponseInfo(seconds);
+        progress.show(seconds);
         Pause();
-        if (status.IsCancelRequested()) {
-            status.SetResponseInfo(-1);
+        if (progress.cancelRequested()) {
+            progress.show(-1);
             Exclaim("処理を中止しました。");
             return false;
         }
         if (!link.IsRunning()) {
-            status.SetResponseInfo(-1);
+            progress.show(-1);
             Exclaim("Talvexとの接続が切れました。\n\n" + link.Failure());
             return false;
         }
         if (seconds > limits.connectSeconds) {
-            status.SetResponseInfo(-1);
+            progress.show(-1);
             Exclaim("Timed Out Error.");
             return false;
         }
@@ -105,24 +105,24 @@ bool Connect(CDDEOperations& link, CTalvexStatus& status, const TalvexLimits& li
 }
 
 /// Asks for a standard and waits for the user's choice in the program: the last standard before "SERVERCLOSE".
-std::optional<std::string> WaitForStandard(CDDEOperations& link, CTalvexStatus& status) {
+std::optional<std::string> WaitForStandard(CDDEOperations& link, const TalvexProgress& progress) {
     std::optional<std::string> answer;
     link.callDDEexecute("TENDON_KIKAKU");
     Clock::time_point last = Clock::now();
     while (true) {
-        if (status.IsCancelRequested()) {
+        if (progress.cancelRequested()) {
             link.callDDEexecute("APPLI_END");
-            status.SetResponseInfo(-1);
+            progress.show(-1);
             return std::nullopt;
         }
         if (!link.GetAdviceFlag()) {
             if (!link.IsRunning()) {
                 // A connection that breaks off counts as a cancel in the program.
-                status.SetResponseInfo(-1);
+                progress.show(-1);
                 Exclaim("Talvexとの接続が切れました。\n\n" + link.Failure());
                 return std::nullopt;
             }
-            status.SetResponseInfo(SecondsSince(last));
+            progress.show(SecondsSince(last));
             Pause();
             continue;
         }
@@ -133,11 +133,11 @@ std::optional<std::string> WaitForStandard(CDDEOperations& link, CTalvexStatus& 
             continue;
         }
         if (advice.starts_with("SERVERCLOSE")) {
-            status.SetResponseInfo(-1);
+            progress.show(-1);
             return answer;
         }
         if (advice.starts_with("SERVERCANCEL")) {
-            status.SetResponseInfo(-1);
+            progress.show(-1);
             return std::nullopt;
         }
         answer = advice;
@@ -178,11 +178,11 @@ CString TalvexLinkSetting() {
 }  // namespace
 
 void RegisterTalvexPath(const CString& program) {
-    MakeFolder(FolderOf(TalvexLinkSetting()));
+    MakeFolder(GetFileDirectory(TalvexLinkSetting()));
     WriteCp932File(TalvexLinkSetting(), program + "\n");
 }
 
-CString GetRegisteredTalvexPath() {
+CString _GetRegistratedTalvexPath() {
     const CString setting = TalvexLinkSetting();
     if (!IsFileRead(setting)) {
         return {};
@@ -223,7 +223,15 @@ CAnchorElement ParseTalvexAnswer(std::string_view answer) {
 
 std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, CTalvexStatus& status,
                                                  const TalvexLimits& limits) {
-    const CString path = GetRegisteredTalvexPath();
+    return AskTalvexForTendon(caller,
+                              {.show = [&status](long n) { status.SetResponseInfo(n); },
+                               .cancelRequested = [&status] { return status.IsCancelRequested(); }},
+                              limits);
+}
+
+std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, const TalvexProgress& progress,
+                                                 const TalvexLimits& limits) {
+    const CString path = _GetRegistratedTalvexPath();
     if (!MayStart(caller, path)) {
         return std::nullopt;
     }
@@ -232,17 +240,17 @@ std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, CTalvexSta
         ~EndTalk() { g_talking = false; }
     } endTalk;
     CDDEOperations link;
-    status.SetResponseInfo(-1000);
+    progress.show(-1000);
     if (!link.DDEcreateProcess(path, {"/DDE"})) {
-        status.SetResponseInfo(-1);
+        progress.show(-1);
         Exclaim("Talvexを起動できません。\n\n" + link.Failure());
         return std::nullopt;
     }
-    if (!Connect(link, status, limits)) {
+    if (!Connect(link, progress, limits)) {
         return std::nullopt;
     }
-    const std::optional<std::string> answer = WaitForStandard(link, status);
-    status.SetResponseInfo(-1);
+    const std::optional<std::string> answer = WaitForStandard(link, progress);
+    progress.show(-1);
     link.DDEterminate();
     if (!answer || answer->empty()) {
         return std::nullopt;

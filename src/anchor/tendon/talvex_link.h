@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -33,7 +34,7 @@ private:
 
 /// The program that the user linked ("Talvexリンク設定"): the first line of SystemData/TalvexLink.txt in the
 /// application's folder; empty when there is none.
-CString GetRegisteredTalvexPath();
+CString _GetRegistratedTalvexPath();
 /// Links the program at `program` ("Talvexリンク設定"), for every later session. Throws a FileError when the setting
 /// cannot be written.
 void RegisterTalvexPath(const CString& program);
@@ -52,8 +53,19 @@ struct TalvexLimits {
     int connectSeconds = 25;
 };
 
+/// Where a conversation shows how far it has come, told -1000 while the program starts, a positive number of seconds
+/// while it is waited for and anything else when there is nothing to show; each call handles pending messages, so
+/// the dialog stays usable. Whether the user has asked the conversation to stop; never, where nothing offers it.
+struct TalvexProgress {
+    std::function<void(long n)> show;
+    std::function<bool()> cancelRequested = [] { return false; };
+};
+
 /// Starts the linked program, asks it for a tendon standard and waits until the user has chosen one there. None when
 /// the program is missing, does not answer, is cancelled by the user of either program, or ends or breaks off the
 /// conversation; each of these says so, except a cancel in the program itself.
+std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, const TalvexProgress& progress,
+                                                 const TalvexLimits& limits = {});
+/// The same, shown on a status that a click cancels.
 std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, CTalvexStatus& status,
                                                  const TalvexLimits& limits = {});

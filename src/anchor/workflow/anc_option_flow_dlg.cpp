@@ -515,7 +515,7 @@ void CAncOptionFlowDlg::PrepareClose() {
 // The whole file is read before anything changes, so that a broken one leaves the checks as they were.
 void CAncOptionFlowDlg::OnButtonLinkImport() {
     const ui::MessageOptions asking{.icon = ui::MessageIcon::Question};
-    const CString program = GetRegisteredTalvexPath();
+    const CString program = _GetRegistratedTalvexPath();
     if (program.empty() || !IsFileRead(program)) {
         ui::MessageBox(kNoTalvexMessage, asking);
         return;
@@ -529,17 +529,17 @@ void CAncOptionFlowDlg::OnButtonLinkImport() {
             asking);
         return;
     }
-    LinkDesignConditions conditions;
     CAnchorData imported;  // the file's placement, kept aside until the user confirms
     try {
-        conditions = ReadLinkDesignConditions(CXmlNode::OpenXml(file));
         imported.ReadAnchorXML(file, m_context.analysisCase->GetActiveTopograph(*m_context.list));
     } catch (const DataError& error) {
         ui::MessageBox(error.what());
         return;
     }
-    CAncOptionLinkConfirmDlg confirm(conditions, ReadCaseDesignConditions(*m_context.list, *m_context.analysisCase,
-                                                                          m_savedKey ? &*m_savedKey : nullptr));
+    CAncOptionLinkConfirmDlg confirm;
+    confirm.analysisCase = m_context.analysisCase;
+    confirm.list = m_context.list;
+    confirm.savedKey = m_savedKey ? &*m_savedKey : nullptr;
     confirm.DoModal();
     if (confirm.result != 1) {
         return;
@@ -585,8 +585,7 @@ bool CAncOptionFlowDlg::IsPreCutCaseChanged() const {
     if (!construction.preCutCase || !current || !list) {
         return false;
     }
-    return ::IsPreCutCaseChanged(*construction.preCutCase, *current,
-                                 ListPreCutCandidates(*current, m_context.results, m_context.cases, *list), *list);
+    return ::IsPreCutCaseChanged(*construction.preCutCase, *current, m_context.results, m_context.cases, *list);
 }
 
 void CAncOptionFlowDlg::UpdatePreCutRange() {

@@ -265,12 +265,17 @@ void CAncOptionPreCutDlg::OnCompareClick(int field, int row) {
     RepaintView();
 }
 
-// The section of the case over the whole extent of the section, as the view draws it.
+// The section of the case over the whole extent of the section, as the view draws it, on a white frame with the
+// grid over it.
 void CAncOptionPreCutDlg::DrawPreview(CDC& dc, const CRect& area, const CCase& shown) const {
+    const auto clipped = dc.Select(CPen::Solid(kBlack), CBrush{kWhite});
+    dc.IntersectClipRect(area);
+    dc.Rectangle(area);
     const CRect inner(area.left + kPreviewMargin, area.top + kPreviewMargin, area.right - kPreviewMargin,
                       area.bottom - kPreviewMargin);
     const ViewInf view(List().GetExtent(), inner);
     List().Draw(dc, view, shown);
+    view.DispGrid(dc);
 }
 
 void CAncOptionPreCutDlg::OnOK() {

@@ -9,6 +9,7 @@
 #include "anchor/workflow/anc_option_ta_detail_dlg.h"
 #include "anchor/workflow/workflow_input.h"
 #include "common/value_format.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 
@@ -23,6 +24,28 @@ constexpr auto kReach = [](auto& row) -> auto& {
 };
 
 enum class Reference { PullOut, Bond, Friction };
+
+// The fields of the table, by the column that shows them less one.
+constexpr int kNameField = 1;
+constexpr int kTysOnField = 2;
+constexpr int kTaubOnField = 3;
+constexpr int kLambdaField = 4;
+constexpr int kTusField = 5;
+constexpr int kTysField = 6;  // follows "Tys\n考慮"
+constexpr int kUField = 7;    // follows "τb\n考慮"
+constexpr int kDaField = 8;
+constexpr int kTaubField = 9;  // follows "τb\n考慮"
+constexpr int kTauField = 10;
+constexpr int kFieldCount = 12;
+
+/// A tendon force as its cell shows it.
+ui::CellValue ShownForce(double value) {
+    return isvalids(value) ? ui::CellValue(CUnitFilter::ToShown(value, UnitKind::AnchorForce)) : ui::CellValue();
+}
+
+ui::CellValue Number(double value) {
+    return isvalids(value) ? ui::CellValue(value) : ui::CellValue();
+}
 
 }  // namespace
 
@@ -81,8 +104,8 @@ CAncOptionTendonDlg::CAncOptionTendonDlg(CWnd* parent, CAnchorDriver& driver)
                              {m_tysCaption, "", m_kTys, m_tysUnit, ""},
                              {m_fsCaption, m_fsName, m_fs, "", m_fsReference}},
                     ui::Stretch{}},
-            ui::Row{m_batch, m_dictionary, m_register, m_talvex, m_status, ui::Stretch{}, "τb", m_bondReference, "τ",
-                    m_frictionReference},
+            ui::Row{m_batch, m_dictionary, m_register, m_talvex, m_linkProgress, ui::Stretch{}, "τb", m_bondReference,
+                    "τ", m_frictionReference},
         },
         m_sheet,
         ui::Column{
@@ -90,6 +113,7 @@ CAncOptionTendonDlg::CAncOptionTendonDlg(CWnd* parent, CAnchorDriver& driver)
             ui::Row{ui::Stretch{}, m_aboutFactor, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
         },
         Resizing::HeightOnly);
+    m_linkProgress.ShowWindow(false);
     m_useAllowable.OnChange([this] { UpdateEnableState(); });
     m_rank.OnChange([this] { OnRank(); });
     for (ui::NumberField* field : {&m_kTus, &m_kTys, &m_fs}) {
@@ -151,7 +175,34 @@ void CAncOptionTendonDlg::FillAllRows() {
 
 // Ta, and the locks of Tys, U and τb, follow the row's other cells.
 void CAncOptionTendonDlg::FillRow(int record) {
-    m_sheet.ShowRecord(record);
+    for (int field = 0; field < kFieldCount; ++field) {
+        if (field != kTysField && field != kUField && field != kTaubField) {
+            m_sheet.ShowField(record, field);
+        }
+    }
+    UpdateRowLocks(record);
+}
+
+void CAncOptionTendonDlg::UpdateRowLocks(int record) {
+    for (const int field : {kTysField, kUField, kTaubField}) {
+        m_sheet.ShowField(record, field);
+    }
+}
+
+void CAncOptionTendonDlg::SetLinkProgress(long n) {
+    if (n == -1000) {
+        m_linkProgress.SetWindowText("準備中");
+        m_linkProgress.ShowWindow(true);
+    } else if (n >= 1) {
+        if (m_linkProgress.GetWindowText() != "Talvex") {
+            m_linkProgress.SetWindowText("Talvex");
+        }
+        m_linkProgress.ShowWindow(true);
+    } else {
+        m_linkProgress.SetWindowText("");
+        m_linkProgress.ShowWindow(false);
+    }
+    DoEventsVC();
 }
 
 void CAncOptionTendonDlg::UpdateEnableState() {
@@ -174,7 +225,7 @@ void CAncOptionTendonDlg::OnRank() {
     FillAllRows();
 }
 
-std::vector<CAnchor*> CAncOptionTendonDlg::SelectedAnchors() const {
+std::vector<int> CAncOptionTendonDlg::SelectedRecords() const {
     const ui::CellRange range = m_sheet.GetRange();
     const int count = static_cast<int>(m_anchors.size());
     int first = range.row1 == ui::kAll ? 1 : range.row1;
@@ -182,28 +233,38 @@ std::vector<CAnchor*> CAncOptionTendonDlg::SelectedAnchors() const {
     if (first > last) {
         std::swap(first, last);
     }
-    std::vector<CAnchor*> selected;
+    std::vector<int> selected;
     for (int row = std::max(first, 1); row <= std::min(last, count); ++row) {
-        selected.push_back(m_anchors[static_cast<std::size_t>(row - 1)]);
+        selected.push_back(row - 1);
     }
     return selected;
 }
 
-// The cells show a standard from the dictionary with one decimal and dA with none, and one from the program with
-// four; the anchors receive what the cells show.
+void CAncOptionTendonDlg::ReadRow(int record) {
+    m_sheet.ReadRecord(record);
+}
+
+void CAncOptionTendonDlg::ReadAllRows() {
+    for (int record = 0; record < std::ssize(m_anchors); ++record) {
+        ReadRow(record);
+    }
+}
+
+// The cells take a standard from the dictionary with one decimal and dA with none, and one from the program with
+// four; the anchors receive what the cells return.
 void CAncOptionTendonDlg::TakeStandard(const CAnchorElement& standard, bool fromProgram) {
     const int decimals = fromProgram ? 4 : 1;
-    for (CAnchor* anchor : SelectedAnchors()) {
-        CAnchorElement& tendon = anchor->tendonSettings.tendon;
-        tendon.standardName = TrimString(standard.standardName);
-        tendon.tus = AsKept(standard.tus, decimals);
-        tendon.tys = AsKept(standard.tys, decimals);
-        tendon.u = AsKept(standard.u, decimals);
-        tendon.dA = AsKept(standard.dA, fromProgram ? 4 : 0);
-        anchor->tendonSettings.tysOff = !isvalids(standard.tys);
-        anchor->tendonSettings.taubOff = !isvalids(standard.u);
+    for (const int record : SelectedRecords()) {
+        m_sheet.TypeField(record, kNameField, TrimString(standard.standardName));
+        m_sheet.TypeField(record, kUField, Number(standard.u), decimals);
+        m_sheet.TypeField(record, kDaField, Number(standard.dA), fromProgram ? 4 : 0);
+        m_sheet.TypeField(record, kTusField, ShownForce(standard.tus), decimals);
+        m_sheet.TypeField(record, kTysField, ShownForce(standard.tys), decimals);
+        m_sheet.TypeField(record, kTaubOnField, isvalids(standard.u));
+        m_sheet.TypeField(record, kTysOnField, isvalids(standard.tys));
+        ReadRow(record);
+        FillRow(record);
     }
-    FillAllRows();
 }
 
 void CAncOptionTendonDlg::OnDictionary() {
@@ -225,10 +286,13 @@ void CAncOptionTendonDlg::OnTalvex() {
     }
     // OK and Cancel would have the panel delete the dialog under the conversation, which runs in this handler.
     m_talking = true;
-    const std::optional<CAnchorElement> answer = AskTalvexForTendon(TalvexCaller::WorkflowDialog, m_status);
+    // Nothing here stops the wait: it ends when the program answers, closes or is gone.
+    const std::optional<CAnchorElement> answer =
+        AskTalvexForTendon(TalvexCaller::WorkflowDialog, {.show = [this](long n) { SetLinkProgress(n); }});
     m_talking = false;
     if (answer) {
         TakeStandard(*answer, true);
+        SetLinkProgress(-1);
     }
 }
 
@@ -250,13 +314,15 @@ void CAncOptionTendonDlg::OnReference(int which) {
     if (static_cast<Reference>(which) == Reference::PullOut) {
         m_fs.SetValue(picked);
         ApplyFactorsToAnchors();
-    } else {
-        for (CAnchor* anchor : SelectedAnchors()) {
-            (static_cast<Reference>(which) == Reference::Bond ? anchor->tendonSettings.taub
-                                                              : anchor->tendonSettings.tau) = AsKept(picked, 2);
-        }
+        FillAllRows();
+        return;
     }
-    FillAllRows();
+    const int field = static_cast<Reference>(which) == Reference::Bond ? kTaubField : kTauField;
+    for (const int record : SelectedRecords()) {
+        m_sheet.TypeField(record, field, picked, 2);
+        ReadRow(record);
+        FillRow(record);
+    }
 }
 
 void CAncOptionTendonDlg::OnBatch() {
@@ -265,31 +331,28 @@ void CAncOptionTendonDlg::OnBatch() {
     if (batch.DoModal() != IDOK) {
         return;
     }
+    // Each value that the template holds goes into the cells of every row, with the decimals of its column.
     const TendonSettings& t = BatchTemplate().tendonSettings;
-    for (CAnchor* anchor : m_anchors) {
-        TendonSettings& s = anchor->tendonSettings;
-        if (!t.tendon.standardName.empty()) {
-            s.tendon.standardName = t.tendon.standardName;
-        }
-        if (batch.appliesTys) {
-            s.tysOff = t.tysOff;
-        }
-        if (batch.appliesTaub) {
-            s.taubOff = t.taubOff;
-        }
-        const auto take = [](double& to, double from, int decimals, bool counts = true) {
-            if (isvalids(from) && counts) {
-                to = AsKept(from, decimals);
+    for (int record = 0; record < std::ssize(m_anchors); ++record) {
+        const auto type = [&](int field, const ui::CellValue& value, int decimals, bool counts = true) {
+            if (counts && !std::holds_alternative<std::monostate>(value)) {
+                m_sheet.TypeField(record, field, value, decimals);
             }
         };
-        take(s.allowFactor, t.allowFactor, 2);
-        take(s.taub, t.taub, 2, !t.taubOff);
-        take(s.tau, t.tau, 2);
-        take(s.tendon.tus, t.tendon.tus, 1);
-        take(s.tendon.tys, t.tendon.tys, 1, !t.tysOff);
-        take(s.tendon.u, t.tendon.u, 1, !t.taubOff);
-        take(s.tendon.dA, t.tendon.dA, 1);
+        if (!t.tendon.standardName.empty()) {
+            m_sheet.TypeField(record, kNameField, t.tendon.standardName);
+        }
+        type(kTysOnField, !t.tysOff, 0, batch.appliesTys);
+        type(kTaubOnField, !t.taubOff, 0, batch.appliesTaub);
+        type(kLambdaField, Number(t.allowFactor), 2);
+        type(kTaubField, Number(t.taub), 2, !t.taubOff);
+        type(kTauField, Number(t.tau), 2);
+        type(kTusField, ShownForce(t.tendon.tus), 1);
+        type(kTysField, ShownForce(t.tendon.tys), 1, !t.tysOff);
+        type(kUField, Number(t.tendon.u), 1, !t.taubOff);
+        type(kDaField, Number(t.tendon.dA), 1);
     }
+    ReadAllRows();
     ApplyFactorsToAnchors();
     FillAllRows();
 }

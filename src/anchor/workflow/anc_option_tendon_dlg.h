@@ -37,10 +37,18 @@ private:
     void ApplyFactorsToAnchors();
     void FillAllRows();
     void FillRow(int record);
+    /// Shows again the cells of Tys, U and τb of a record, which are locked and grey while their tick is off.
+    void UpdateRowLocks(int record);
+    /// The progress of the conversation with the anchor-design program, beside its button: "準備中" for -1000,
+    /// "Talvex" for a positive count of seconds, hidden otherwise. Handles pending messages.
+    void SetLinkProgress(long n);
     void UpdateEnableState();
     void OnRank();
-    /// The anchors of the selected rows; every anchor for a selection of whole columns.
-    std::vector<CAnchor*> SelectedAnchors() const;
+    /// The records of the selected rows; every record for a selection of whole columns.
+    std::vector<int> SelectedRecords() const;
+    /// The anchor of a record takes what the cells of its row return.
+    void ReadRow(int record);
+    void ReadAllRows();
     void TakeStandard(const CAnchorElement& standard, bool fromProgram);
     void OnDictionary();
     void OnRegister();
@@ -69,7 +77,7 @@ private:
     ui::Button m_dictionary{"規格代入"};
     ui::Button m_register{"規格登録"};
     ui::Button m_talvex{"Talvexから代入"};
-    CTalvexStatus m_status;
+    ui::Label m_linkProgress{"Talvex"};
     ui::Button m_bondReference{"参照 ..."};
     ui::Button m_frictionReference{"参照 ..."};
     ui::Button m_details{"結果詳細"};

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "anchor/tendon/talvex_link.h"
 #include "platform/base/files.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/methods/janbu.h"
@@ -20,20 +21,20 @@ CString Fixed(double value, int decimals) {
     return isvalids(value) ? FormatFixed(value, decimals) : CString("－");
 }
 
-CString Agreement(double a, double b) {
+std::optional<bool> Agreement(double a, double b) {
     if (!isvalids(a) || !isvalids(b)) {
-        return "－";
+        return std::nullopt;
     }
-    return std::abs(a - b) < 1e-9 ? kAgree : kDisagree;
+    return std::abs(a - b) < 1e-9;
 }
 
 }  // namespace
 
 CString LinkFilePath(const CString& programPath) {
-    return programPath.empty() ? CString() : JoinPath(FolderOf(programPath), "tmpQuillonInput.xml");
+    return programPath.empty() ? CString() : JoinPath(GetFileDirectory(programPath), "tmpQuillonInput.xml");
 }
 
-LinkDesignConditions ReadLinkDesignConditions(const CXmlNode& root) {
+LinkDesignConditions ReadLinkFileConditions(const CXmlNode& root) {
     LinkDesignConditions conditions;
     conditions.version = ConvDbl(root.FindData("FILE_VERSION"), 1.0);
     if (conditions.version < 3.0) {
@@ -101,29 +102,22 @@ std::vector<LinkComparisonRow> CompareDesignConditions(const LinkDesignCondition
     rows[4].current = current.janbu ? Fixed(current.fo, 4) : CString("－");
     const bool sameFormula = (current.fellenius && file.anteiType == 0) || (current.bishop && file.anteiType == 1) ||
                              (current.janbu && file.anteiType == 2);
-    rows[0].state = sameFormula ? kAgree : kDisagree;
-    rows[1].state = current.prType == file.prType ? kAgree : kDisagree;
-    rows[2].state = Agreement(file.pr, current.repeated ? kNotSet : current.pr);
-    rows[3].state = Agreement(file.plannedFs, current.plannedFs);
-    rows[4].state = Agreement(file.fo, current.fo);
+    rows[0].agrees = sameFormula;
+    rows[1].agrees = current.prType == file.prType;
+    rows[2].agrees = Agreement(file.pr, current.repeated ? kNotSet : current.pr);
+    rows[3].agrees = Agreement(file.plannedFs, current.plannedFs);
+    rows[4].agrees = Agreement(file.fo, current.fo);
     return rows;
 }
 
-CAncOptionLinkConfirmDlg::CAncOptionLinkConfirmDlg(LinkDesignConditions file, CaseDesignConditions current)
+CAncOptionLinkConfirmDlg::CAncOptionLinkConfirmDlg()
     : CDialog(nullptr, "アンカー配置"),
-      m_file(file),
-      m_rows(CompareDesignConditions(file, current)),
       m_sheet(
           {
               ShownColumn<LinkComparisonRow>("Talvex", &LinkComparisonRow::file, {.minChars = 14}),
               ShownColumn<LinkComparisonRow>("Quillon", &LinkComparisonRow::current, {.minChars = 14}),
               ShownColumn<LinkComparisonRow>("状態", &LinkComparisonRow::state, {.align = ui::HAlign::Center})
-                  .DressedBy([](const LinkComparisonRow& row) {
-                      if (row.state == kAgree) {
-                          return ui::CellDress{.foreColor = kAgreeBlue};
-                      }
-                      return row.state == kDisagree ? ui::CellDress{.foreColor = kDisagreeRed} : ui::CellDress{};
-                  }),
+                  .DressedBy([](const LinkComparisonRow& row) { return ui::CellDress{.foreColor = row.stateColor}; }),
           },
           {.recordHeadings = {"安定計算式", "抑止力の式", "必要抑止力 Pr (kN/m)", "計画安全率 PFs",
                               "修正係数 f0 (※ヤンブのみ)"},
@@ -140,9 +134,37 @@ CAncOptionLinkConfirmDlg::CAncOptionLinkConfirmDlg(LinkDesignConditions file, Ca
     });
 }
 
-void CAncOptionLinkConfirmDlg::OnInitDialog() {
+void CAncOptionLinkConfirmDlg::ReadLinkDesignCond() {
+    const CString file = LinkFilePath(_GetRegistratedTalvexPath());
+    const CaseDesignConditions current = ReadCaseDesignConditions(*list, *analysisCase, savedKey);
+    const LinkDesignConditions read = ReadLinkFileConditions(CXmlNode::OpenXml(file));
+    fileVersion = static_cast<int>(read.version);
+    m_rows = CompareDesignConditions(read, current);
+    for (int row = 0; row < std::ssize(m_rows); ++row) {
+        if (const std::optional<bool> agrees = m_rows[static_cast<size_t>(row)].agrees) {
+            SetTextAndColor(row, *agrees);
+        }
+    }
     m_sheet.Bind(m_rows);
-    if (m_file.version >= 3.0) {
+}
+
+void CAncOptionLinkConfirmDlg::SetTextAndColor(int row, bool agrees) {
+    LinkComparisonRow& line = m_rows[static_cast<size_t>(row)];
+    line.state = agrees ? kAgree : kDisagree;
+    line.stateColor = agrees ? kAgreeBlue : kDisagreeRed;
+}
+
+// A file that can no longer be read, after the panel read it, imports nothing.
+void CAncOptionLinkConfirmDlg::OnInitDialog() {
+    try {
+        ReadLinkDesignCond();
+    } catch (const DataError& error) {
+        ui::MessageBox(error.what());
+        result = 2;
+        EndDialog(IDCANCEL);
+        return;
+    }
+    if (fileVersion >= 3) {
         return;
     }
     const DialogResult answer = ui::MessageBox(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/controls/input_table.h"
@@ -22,7 +23,8 @@ struct LinkDesignConditions {
 /// Empty when no program is registered.
 CString LinkFilePath(const CString& programPath);
 
-LinkDesignConditions ReadLinkDesignConditions(const CXmlNode& root);
+/// The design conditions that the file's tags give; the others than FILE_VERSION only from version 3 on.
+LinkDesignConditions ReadLinkFileConditions(const CXmlNode& root);
 
 /// What the case says about the same conditions, for the comparison.
 struct CaseDesignConditions {
@@ -41,11 +43,14 @@ struct CaseDesignConditions {
 CaseDesignConditions ReadCaseDesignConditions(const CConditionList& list, const CCase& analysisCase,
                                               const CRepeateKey* savedKey);
 
-/// One line of the comparison: the file's value, the case's and whether they agree.
+/// One line of the comparison: the file's value, the case's and whether they agree; no verdict where one of the two
+/// values is missing. The state is what the table shows of the verdict.
 struct LinkComparisonRow {
     CString file = "－";
     CString current = "－";
+    std::optional<bool> agrees;
     CString state = "－";
+    std::optional<COLORREF> stateColor;
 };
 std::vector<LinkComparisonRow> CompareDesignConditions(const LinkDesignConditions& file,
                                                        const CaseDesignConditions& current);
@@ -54,17 +59,29 @@ std::vector<LinkComparisonRow> CompareDesignConditions(const LinkDesignCondition
 /// placement. For a file older than version 3 it only asks.
 class CAncOptionLinkConfirmDlg : public ui::CDialog {
 public:
-    CAncOptionLinkConfirmDlg(LinkDesignConditions file, CaseDesignConditions current);
+    CAncOptionLinkConfirmDlg();
+
+    // Set by the panel before the run; borrowed.
+    const CCase* analysisCase = nullptr;
+    const CConditionList* list = nullptr;
+    const CRepeateKey* savedKey = nullptr;  ///< The search conditions as the panel found them; none without a search.
 
     /// 1 when the user confirmed, 2 when not.
     int result = -1;
+    /// The file's version, its whole part.
+    int fileVersion = 1;
+
+    /// Reads the design conditions of the registered program's file and of the case into the comparison table.
+    /// Throws a DataError when the file cannot be read.
+    void ReadLinkDesignCond();
 
 private:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    /// Writes a verdict into the state column of a line: "一致" in dark blue, "不一致" in red.
+    void SetTextAndColor(int row, bool agrees);
 
-    LinkDesignConditions m_file;
     std::vector<LinkComparisonRow> m_rows;
     InputTable<LinkComparisonRow> m_sheet;
     ui::MessageIconView m_question{ui::MessageIcon::Question};

@@ -1,5 +1,7 @@
 #include "anchor/workflow/pre_cut_case.h"
 
+#include <algorithm>
+
 #include "common/shape_names.h"
 #include "earthwork/planned_line/study/case_relation.h"
 #include "platform/calc/anchor/anchor_driver.h"
@@ -95,16 +97,26 @@ bool IsPreCutSelectable(const CCase& current, const CCase& candidate, const CCon
            current.IsCaseRelationShip(candidate, list, TerrainChange::Cut);
 }
 
-bool IsPreCutCaseChanged(const CCase& preCut, const CCase& current, const std::vector<const CCase*>& candidates,
-                         const CConditionList& list) {
-    const CCase* match = nullptr;
-    for (const CCase* candidate : candidates) {
-        if (candidate->GetCaseName() != current.GetCaseName() && candidate->GetCaseName() == preCut.GetCaseName() &&
-            AreCalculatedAlike(*candidate, preCut, list)) {
-            match = candidate;
-            break;
+bool IsPreCutCaseChanged(const CCase& preCut, const CCase& current, const CCalcResArray* results,
+                         const CCaseArray* cases, const CConditionList& list) {
+    std::vector<const CCase*> candidates;
+    if (current.IsRepeatCaseSetting()) {
+        if (cases) {
+            for (const CCase& stored : *cases) {
+                candidates.push_back(&stored);
+            }
+        }
+    } else if (results) {
+        for (int i = 0; i < results->GetSize(); ++i) {
+            candidates.push_back(&results->GetAt(i));
         }
     }
+    const auto matches = [&](const CCase* candidate) {
+        return candidate->GetCaseName() != current.GetCaseName() && candidate->GetCaseName() == preCut.GetCaseName() &&
+               AreCalculatedAlike(*candidate, preCut, list);
+    };
+    const auto found = std::ranges::find_if(candidates, matches);
+    const CCase* match = found == candidates.end() ? nullptr : *found;
     if (!match) {
         return true;
     }

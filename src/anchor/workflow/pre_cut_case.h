@@ -44,7 +44,9 @@ std::vector<const CCase*> ListPreCutCandidates(const CCase& current, const CCalc
 /// before the cut.
 bool IsPreCutSelectable(const CCase& current, const CCase& candidate, const CConditionList& list);
 
-/// Whether the copy `preCut` no longer stands for a case of the document: none of that name is calculated alike, or
-/// it now has another ground, slip surface, water level or loads. Shapes are compared by name, loads one by one.
-bool IsPreCutCaseChanged(const CCase& preCut, const CCase& current, const std::vector<const CCase*>& candidates,
-                         const CConditionList& list);
+/// Whether the copy `preCut` no longer stands for a case of the document: none of that name but the current one is
+/// calculated as the copy is, or it now has another ground, slip surface, water level or loads. The cases searched
+/// are the stored results, or for a case of a search every case of the document, whatever the current case's own
+/// formula: the copy was judged against the case it came from. Shapes are compared by name, loads one by one.
+bool IsPreCutCaseChanged(const CCase& preCut, const CCase& current, const CCalcResArray* results,
+                         const CCaseArray* cases, const CConditionList& list);

@@ -18,8 +18,6 @@
 namespace {
 
 constexpr char kRepeatedCircles[] = "(繰返し円弧)";
-/// What a strength cell shows without a strength number; the blanks keep it clear of the right edge.
-constexpr char kNoStrength[] = "---  ";
 
 template <class Row>
 InputColumn<Row> Shown(const char* heading, CString Row::*member, int minChars = 12) {
@@ -42,23 +40,7 @@ CheckCaseNames CRepeatCondUtil::CaseNames(const CAnchorDriver& driver) {
 }
 
 CheckFormulaRow CRepeatCondUtil::FormulaRow(const CAnchorDriver& driver) {
-    const CCase* analysisCase = driver.GetCase();
-    const CConditionList* list = driver.GetList();
-    if (!analysisCase || !list) {
-        return {};
-    }
-    CheckFormulaRow row;
-    row.formula = CCalcDriver::CalcNameFromCase(*analysisCase);
-    const int id = analysisCase->GetCFID(*list);
-    row.strengthNumber = id < 1 ? CString("---") : Format("%d", id);
-    row.cohesion = id < 1 ? CString(kNoStrength)
-                          : CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(list->GetC(id), UnitKind::Cohesion),
-                                                     UnitKind::Cohesion);
-    row.friction = id < 1 ? CString(kNoStrength)
-                          : CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(list->GetF(id), UnitKind::FrictionAngle),
-                                                     UnitKind::FrictionAngle);
-    row.origin = analysisCase->GetQuakeSourceText(true);
-    return row;
+    return CheckFormulaRowOf(driver);
 }
 
 CCheckCaseSheet::CCheckCaseSheet()

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "common/check_formula_row.h"
 #include "common/controls/input_table.h"
 #include "platform/ui/dialog_result.h"
 
@@ -15,15 +16,6 @@ struct CheckCaseNames {
     CString ground;
     CString slipSurface;
     CString waterLevel;
-};
-
-/// The formula of the case of a check and the strength of its slip surface.
-struct CheckFormulaRow {
-    CString formula;
-    CString strengthNumber;
-    CString origin;
-    CString cohesion;
-    CString friction;
 };
 
 class CCheckCaseSheet;

@@ -261,9 +261,7 @@ void CCircleListDlg::OnAdopt() {
 }
 
 CSpSlideFace CCircleListDlg::SurfaceOf(const CRepMeshPoint& point) const {
-    CSpSlideFace surface = point.TransSpSlide(m_arcCase.GetStrength().type);
-    surface.SetName(Format("R%.3lf", point.GetRadius()));
-    return surface;
+    return CircleSlipSurface(point, m_arcCase.GetStrength().type, m_conditions);
 }
 
 void CCircleListDlg::OnRegisterSlipSurface() {
@@ -271,15 +269,9 @@ void CCircleListDlg::OnRegisterSlipSurface() {
         ui::MessageBox("登録できるすべり面がありません");
         return;
     }
-    CSpSlideFace surface = SurfaceOf(*m_selected);
-    CSlideNameDlg dialog;
-    dialog.SetData(surface, m_conditions,
-                   Format("中心 (%.3f, %.3f)  半径 %.3f m の円弧を、すべり面として登録します。",
-                          m_selected->GetPoint().x, m_selected->GetPoint().y, m_selected->GetRadius()));
-    if (dialog.DoModal() == IDOK) {
-        m_conditions.Add(surface);
-        ui::NotifyDataChanged();
-    }
+    RegisterCircleSlipSurface(this, *m_selected, m_arcCase.GetStrength().type, m_conditions,
+                              Format("中心 (%.3f, %.3f)  半径 %.3f m の円弧を、すべり面として登録します。",
+                                     m_selected->GetPoint().x, m_selected->GetPoint().y, m_selected->GetRadius()));
 }
 
 void CCircleListDlg::OnRegisterCase() {

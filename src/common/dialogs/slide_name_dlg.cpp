@@ -1,7 +1,9 @@
 #include "common/dialogs/slide_name_dlg.h"
 
+#include "platform/calc/search/rep_mesh.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 CSlideNameDlg::CSlideNameDlg(CWnd* parent) : CDialog(parent, "すべり面の登録") {
@@ -36,4 +38,24 @@ void CSlideNameDlg::OnOK() {
     }
     m_surface->SetName(name);
     EndDialog(IDOK);
+}
+
+CSpSlideFace CircleSlipSurface(const CRepMeshPoint& point, StrengthType strength, const CConditionList& list) {
+    CSpSlideFace surface = point.TransSpSlide(strength);
+    surface.SetName(Format("R%.3lf", point.GetRadius()));
+    list.CorrectShapeName(surface);
+    return surface;
+}
+
+bool RegisterCircleSlipSurface(CWnd* parent, const CRepMeshPoint& point, StrengthType strength, CConditionList& list,
+                               CString about) {
+    CSpSlideFace surface = CircleSlipSurface(point, strength, list);
+    CSlideNameDlg dialog(parent);
+    dialog.SetData(surface, list, std::move(about));
+    if (dialog.DoModal() != IDOK) {
+        return false;
+    }
+    list.Add(surface);
+    ui::NotifyDataChanged();
+    return true;
 }

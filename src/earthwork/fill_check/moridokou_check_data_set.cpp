@@ -264,7 +264,7 @@ void CMoridokouCheckDataSet::LoadComboboxItemConfig() {
 bool CMoridokouCheckDataSet::SaveComboboxItemConfig() const {
     const CString path = GetConfigFilepath();
     try {
-        MakeFolder(FolderOf(path));
+        MakeFolder(GetFileDirectory(path));
         WriteCp932File(path, choiceLists.ToText());
     } catch (const DataError&) {
         return false;

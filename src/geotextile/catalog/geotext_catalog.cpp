@@ -224,7 +224,7 @@ void CGeotextElemArray::LoadData(const CString& path) {
 }
 
 void CGeotextElemArray::SaveData(const CString& path) const {
-    MakeFolder(FolderOf(path));
+    MakeFolder(GetFileDirectory(path));
     ReplaceFile(path, FormatCatalog());
 }
 
@@ -233,7 +233,7 @@ CGeotextElemArray CGeotextElemArray::LoadList(const CString& path) {
 }
 
 void CGeotextElemArray::SaveList(const CString& path) const {
-    MakeFolder(FolderOf(path));
+    MakeFolder(GetFileDirectory(path));
     ReplaceFile(path, FormatList());
 }
 

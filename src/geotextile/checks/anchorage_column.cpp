@@ -96,8 +96,10 @@ CAnchorageColumn::CAnchorageColumn(const SectionStrips& strips, double x1, doubl
 
 void CAnchorageColumn::CalcKaju2(std::span<const CSpOverLoad* const> loads) {
     for (ColumnSlice& slice : m_slices) {
+        // The last slice also bears a single force at the column's far right end, as σv does.
+        const bool last = &slice == &m_slices.back();
         for (const bool quake : {false, true}) {
-            slice.surcharge[quake ? 1 : 0] = SurchargeWeight(loads, slice.leftX, slice.rightX, quake);
+            slice.surcharge[quake ? 1 : 0] = SurchargeWeight(loads, slice.leftX, slice.rightX, quake, last);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/check_formula_row.h"
 #include "common/controls/input_table.h"
 
 class CAnchorDriver;
@@ -24,24 +25,15 @@ private:
     std::vector<CheckCaseTexts> m_rows;
 };
 
-/// The formula of the case of a check and the strength of its slip surface.
-struct CheckFormulaNames {
-    CString formula;
-    CString strengthNumber;
-    CString origin;
-    CString cohesion;
-    CString friction;
-};
-
 /// The one-row table of the formula and the strength number of the case of a check, under the titles of
 /// SetCalcCondSheetTitle.
-class CCheckFormulaTable : public InputTable<CheckFormulaNames> {
+class CCheckFormulaTable : public InputTable<CheckFormulaRow> {
 public:
     CCheckFormulaTable();
     /// "計算式", "C,φ\n番号", "由来", "粘着力\nC(kN/㎡)", "内部摩擦角\nφ(°)".
-    static std::vector<InputColumn<CheckFormulaNames>> SetCalcCondSheetTitle();
+    static std::vector<InputColumn<CheckFormulaRow>> SetCalcCondSheetTitle();
     void SetCalcCondSheetRow(const CAnchorDriver& driver);
 
 private:
-    std::vector<CheckFormulaNames> m_rows;
+    std::vector<CheckFormulaRow> m_rows;
 };

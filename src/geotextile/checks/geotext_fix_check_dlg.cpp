@@ -34,9 +34,17 @@ CString Quantity(double value, UnitKind unit) {
     return CUnitFilter::ValidValStr(value, unit);
 }
 
-InputColumn<ResultRow> ForceColumn(const char* heading, double ResultRow::*member, UnitKind unit) {
+/// Tr in the unit of the switch, with the three decimals that the table gives it.
+CString TrText(double tr) {
+    return isvalids(tr)
+               ? FormatFixed(CUnitFilter::ToShown(tr, UnitKind::RestrainingForce), CUnitFilter::ValidDigit(UnitKind::X))
+               : CString();
+}
+
+InputColumn<ResultRow> ForceColumn(const char* heading, double ResultRow::*member, UnitKind unit,
+                                   CString (*text)(double, UnitKind) = Quantity) {
     return ShownColumn<ResultRow>(CString(heading) + "\n" + CUnitFilter::UnitCaption(unit),
-                                  [member, unit](const ResultRow& row) { return Quantity(row.*member, unit); },
+                                  [member, unit, text](const ResultRow& row) { return text(row.*member, unit); },
                                   {.backColor = kShownBack})
         .DressedBy(
             [](const ResultRow& row) { return ui::CellDress{.backColor = row.computed ? kShownBack : kOffBack}; });
@@ -177,8 +185,11 @@ std::vector<FixColumn> FixColumns() {
          [] { return ForceColumn("必要\n抑止力\nPr", &ResultRow::pr, UnitKind::RestrainingForce); },
          force(&ResultRow::pr, UnitKind::RestrainingForce)},
         {6, ByUnit(" 抑止効果Tr(kN/m)", " 抑止効果Tr(tf/m)"),
-         [] { return ForceColumn("抑止効果\n\nTr", &ResultRow::tr, UnitKind::RestrainingForce); },
-         force(&ResultRow::tr, UnitKind::RestrainingForce)},
+         [] {
+             return ForceColumn("抑止効果\n\nTr", &ResultRow::tr, UnitKind::RestrainingForce,
+                                [](double tr, UnitKind) { return TrText(tr); });
+         },
+         [](const ResultRow& row) { return TrText(row.tr); }},
         {7, " 現状安全率Fs", [] { return SafetyColumn("現状\n安全率\nFs\n", &ResultRow::fsBefore, false); },
          [](const ResultRow& row) { return FsText(row, &ResultRow::fsBefore, false); }},
         {8, " 敷設後安全率Fs", [] { return SafetyColumn("敷設後\n安全率\nFs\n", &ResultRow::fsAfter, true); },
@@ -246,8 +257,12 @@ void CGeotextFixCheckDlg::OnInitDialog() {
     m_table.SetColumns(std::move(columns));
     m_caseTable.SetCaseHeaderText(Driver());
     m_formulaTable.SetCalcCondSheetRow(Driver());
-    m_plannedNormal.SetValue(analysisCase ? analysisCase->plannedFs.normal : kNotSet);
-    m_plannedSeismic.SetValue(analysisCase ? analysisCase->plannedFs.seismic : kNotSet);
+    // Until the check has stored its own, it starts from those of the case.
+    const ConditionPair stored = Driver().fixPlannedFs;
+    const ConditionPair planned =
+        isvalids(stored.normal) || isvalids(stored.seismic) || !analysisCase ? stored : analysisCase->plannedFs;
+    m_plannedNormal.SetValue(planned.normal);
+    m_plannedSeismic.SetValue(planned.seismic);
     m_plannedNormal.EnableWindow(Mode() != QuakeMode::SeismicOnly);
     m_plannedSeismic.EnableWindow(Mode() != QuakeMode::NormalOnly);
     m_table.Bind(m_rows);
@@ -255,9 +270,25 @@ void CGeotextFixCheckDlg::OnInitDialog() {
 }
 
 void CGeotextFixCheckDlg::StorePlannedFs() {
-    if (CCase* analysisCase = Design().GetCase()) {
-        analysisCase->plannedFs = {m_plannedNormal.GetValue(), m_plannedSeismic.GetValue()};
-    }
+    Driver().fixPlannedFs = {m_plannedNormal.GetValue(), m_plannedSeismic.GetValue()};
+}
+
+bool CGeotextFixCheckDlg::CalculateWithPlannedFs(CString& message) {
+    CAnchorData& design = Design();
+    CCase& analysisCase = *design.GetCase();
+    design.direction = analysisCase.IsRightUpper(*design.GetpDATA()) ? 1 : 2;
+    design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
+    // A single p.Fs of the design would stand for both conditions.
+    design.plannedFs = kNotSet;
+    design.SetCalcArrayAnchorHaiti();
+    Driver().ClearData_Result();
+    // Pr is that of the check's p.Fs, which the case lends for the calculation and keeps its own.
+    const ConditionPair own = analysisCase.plannedFs;
+    analysisCase.plannedFs = Driver().fixPlannedFs;
+    const bool done = Driver().CalcFsFix(&message);
+    analysisCase.plannedFs = own;
+    Driver().IsSameFixCalcCondition(true);
+    return done;
 }
 
 double CGeotextFixCheckDlg::CorrectionFactor() const {
@@ -318,14 +349,7 @@ bool CGeotextFixCheckDlg::Recalculate() {
     if (!Design().IsHaitiDataCheckGeotextile(static_cast<int>(Mode()), &message)) {
         return false;
     }
-    CAnchorData& design = Design();
-    design.direction = design.GetCase()->IsRightUpper(*design.GetpDATA()) ? 1 : 2;
-    design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
-    design.SetCalcArrayAnchorHaiti();
-    Driver().ClearData_Result();
-    const bool done = Driver().CalcFsFix(&message);
-    Driver().IsSameFixCalcCondition(true);
-    return done;
+    return CalculateWithPlannedFs(message);
 }
 
 void CGeotextFixCheckDlg::OnButtonCalc() {
@@ -345,15 +369,9 @@ void CGeotextFixCheckDlg::OnButtonCalc() {
         m_plannedSeismic.SetFocus();
         return;
     }
-    CAnchorData& design = Design();
-    design.direction = design.GetCase()->IsRightUpper(*design.GetpDATA()) ? 1 : 2;
-    design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
-    design.SetCalcArrayAnchorHaiti();
-    Driver().ClearData_Result();
-    if (!Driver().CalcFsFix(&message)) {
+    if (!CalculateWithPlannedFs(message)) {
         ui::MessageBox(message);
     }
-    Driver().IsSameFixCalcCondition(true);
     ShowResult();
     ui::NotifyDataChanged();
     RepaintView();

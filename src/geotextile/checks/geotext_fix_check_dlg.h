@@ -39,12 +39,15 @@ private:
     void OnOK() override;
     void OnButtonCalc();
     bool Recalculate();
+    /// Calculates the laid layers on the case's slip surface under the check's p.Fs.
+    bool CalculateWithPlannedFs(CString& message);
     void OnPlannedFsChanged();
     void ShowResult();
     void OnDetail();
     void PrintResult();
     void OnCadOut();
     void OnAddCase();
+    /// Keeps the two fields in the driver; the case keeps its own p.Fs, which "指定計算の条件をコピー" brings back.
     void StorePlannedFs();
     QuakeMode Mode() const;
     /// Janbu's f0 of the case's slip surface; not set for the other formulas.

@@ -5,6 +5,7 @@
 
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
+#include "common/dialogs/explanation_dlgs.h"
 #include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/dialogs/repeat_weak_stratum_dlg.h"
@@ -55,7 +56,11 @@ struct CircleColumn {
     std::function<double(const CRepMeshPoint&)> value;
     enum class Group { Circle, Normal, Seismic } group = Group::Circle;
     enum class Kind { Plain, Fs, Pr } kind = Kind::Plain;
+    int decimals = -1;  ///< Those of the unit kind where negative.
 };
+
+/// Tr has two decimals, in the unit of the switch.
+constexpr int kTrDecimals = 2;
 
 const std::vector<CircleColumn>& CircleColumns() {
     using K = CircleColumn::Kind;
@@ -73,7 +78,8 @@ const std::vector<CircleColumn>& CircleColumns() {
         {"必要\n抑止力\nPr", SortKey::Pr, UnitKind::RestrainingForce, [=](auto& p) { return normal(p).pr; }, G::Normal,
          K::Pr},
         {"抑止効果\n\nTr", SortKey::PhOrTr, UnitKind::RestrainingForce,
-         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Normal)); }, G::Normal},
+         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Normal)); }, G::Normal, K::Plain,
+         kTrDecimals},
         {"現状\n安全率\nFs\n", SortKey::Fs, UnitKind::SafetyFactor, [=](auto& p) { return normal(p).fs; }, G::Normal,
          K::Fs},
         {"敷設後\n安全率\nFs\n", SortKey::FsAfter, UnitKind::SafetyFactor,
@@ -86,7 +92,8 @@ const std::vector<CircleColumn>& CircleColumns() {
          G::Seismic, K::Pr},
         // "Th" is the heading that users know this column by.
         {"抑止効果\n\nTh", SortKey::TrSeismic, UnitKind::RestrainingForce,
-         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Seismic)); }, G::Seismic},
+         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Seismic)); }, G::Seismic, K::Plain,
+         kTrDecimals},
         {"現状\n安全率\nFs\n", SortKey::FsSeismic, UnitKind::SafetyFactor, [=](auto& p) { return seismic(p).fs; },
          G::Seismic, K::Fs},
         {"敷設後\n安全率\nFs\n", SortKey::FsAfterSeismic, UnitKind::SafetyFactor,
@@ -115,11 +122,20 @@ bool Computed(const CircleColumn& column, QuakeMode mode) {
     return true;
 }
 
+/// The value in the unit of the switch with the column's decimals; empty when it is not set.
+CString ValueText(const CircleColumn& column, double value) {
+    if (!isvalids(value)) {
+        return {};
+    }
+    return column.decimals < 0 ? CUnitFilter::ValidValStr(value, column.unit)
+                               : FormatFixed(CUnitFilter::ToShown(value, column.unit), column.decimals);
+}
+
 CString CellText(const CircleColumn& column, double value) {
     if (!isvalids(value)) {
         return {};
     }
-    return InShownRange(column, value) ? CUnitFilter::ValidValStr(value, column.unit) : CString(kOutOfRange);
+    return InShownRange(column, value) ? ValueText(column, value) : CString(kOutOfRange);
 }
 
 bool IsForce(UnitKind unit) {
@@ -150,7 +166,7 @@ CGeotextRepeatCheckDlg::CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& dri
                                  ui::Row{m_copyConditions, ui::Stretch{}}}},
             ui::Column{ui::Group{"計画安全率", ui::Column{ui::Row{"(常時) p.Fs =", m_plannedNormal},
                                                           ui::Row{"(地震時) p.Fs =", m_plannedSeismic}}},
-                       ui::Stretch{}, m_calculate}},
+                       ui::Stretch{}, ui::Row{m_calcSettings, m_details, m_calculate}}},
         ui::Group{"計算結果表示", m_table},
         ui::Row{"表示 ：", m_allOn, m_allOff, m_detail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{},
                 OkButton("閉じる")},
@@ -206,6 +222,8 @@ void CGeotextRepeatCheckDlg::SetResizeLayout() {
 }
 
 void CGeotextRepeatCheckDlg::OnInitDialog() {
+    m_calcSettings.ShowWindow(false);
+    m_details.ShowWindow(false);
     SetResizeLayout();
     if (!Driver().GetResults().empty()) {
         Driver().currentResult = static_cast<int>(Driver().GetResults().size()) - 1;
@@ -400,7 +418,8 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     CAnchorData& design = Design();
     design.direction = design.GetCase()->IsRightUpper(*design.GetpDATA()) ? 1 : 2;
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
-    design.plannedFs = Mode() == QuakeMode::SeismicOnly ? Key().plannedFs.seismic : Key().plannedFs.normal;
+    // The case lends the search both p.Fs below; a single p.Fs of the design would stand for both conditions.
+    design.plannedFs = kNotSet;
     design.SetCalcArrayAnchorHaiti();
     Driver().ClearData_Result();
     CRepeateKeyVer6 searched;
@@ -842,17 +861,8 @@ void CGeotextRepeatCheckDlg::OnButtonAddSlipSurface() {
         ui::MessageBox("登録できるすべり面がありません");
         return;
     }
-    const CRepMeshPoint& point = *Serial()[static_cast<std::size_t>(row)];
-    CSpSlideFace surface = point.TransSpSlide(m_context.arcCase->GetStrength().type);
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
-    CSlideNameDlg dialog(this);
-    dialog.SetData(surface, *m_context.list);
-    if (dialog.DoModal() == IDOK) {
-        // The user may have typed a name that is in use.
-        surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, surface.GetName()));
-        m_context.list->Add(surface);
-        ui::NotifyDataChanged();
-    }
+    RegisterCircleSlipSurface(this, *Serial()[static_cast<std::size_t>(row)], m_context.arcCase->GetStrength().type,
+                              *m_context.list);
 }
 
 void CGeotextRepeatCheckDlg::OnButtonAddCase() {
@@ -862,9 +872,8 @@ void CGeotextRepeatCheckDlg::OnButtonAddCase() {
         ui::MessageBox("登録できるケースがありません");
         return;
     }
-    const CRepMeshPoint& point = *Serial()[static_cast<std::size_t>(row)];
-    CSpSlideFace surface = point.TransSpSlide(m_context.arcCase->GetStrength().type);
-    surface.SetName(m_context.list->GetCorrectShapeName(ShapeKind::SlideFace, Format("R%.3lf", point.GetRadius())));
+    CSpSlideFace surface = CircleSlipSurface(*Serial()[static_cast<std::size_t>(row)],
+                                             m_context.arcCase->GetStrength().type, *m_context.list);
     CCase base = *analysisCase;
     base.search.reset();
     base.SetSikiSelect(Key().formula);
@@ -922,7 +931,7 @@ CString CGeotextRepeatCheckDlg::GetClipboardText() const {
                 continue;
             }
             const double value = column.value(p);
-            text += "\t" + (InShownRange(column, value) ? GetValidValueStr(value, column.unit) : CString());
+            text += "\t" + (InShownRange(column, value) ? ValueText(column, value) : CString());
         }
         text += "\n";
     }
@@ -937,14 +946,19 @@ void CGeotextRepeatCheckDlg::OnOK() {
 CGeotextCalcSikiDlg::CGeotextCalcSikiDlg(CWnd* parent) : CDialog(parent, "計算式の選択") {
     SetLayout(ui::Column{
         ui::Group{"計算条件", ui::Row{m_quakeRadio[0], m_quakeRadio[1], m_quakeRadio[2]}},
-        ui::Group{"計算式", ui::Column{m_formulaRadio[0], m_formulaRadio[1], m_formulaRadio[2], m_formulaRadio[3]}},
-        ui::Group{"必要抑止力", ui::Column{m_prRadio[0], m_prRadio[1]}},
+        ui::Group{"計算式",
+                  ui::Row{ui::Column{m_formulaRadio[0], m_formulaRadio[1], m_formulaRadio[2], m_formulaRadio[3]},
+                          ui::Stretch{}, m_explainTakuchi}},
+        ui::Group{"必要抑止力", ui::Row{ui::Column{m_prRadio[0], m_prRadio[1]}, ui::Stretch{}, m_explainPr}},
         ui::Group{"間隙水圧", ui::Row{m_poreRadio[0], m_poreRadio[1]}},
         ui::Row{"水平震度係数　　Kh =", m_khField, ui::Stretch{}},
         ui::Row{ui::Stretch{}, OkButton("OK"), CancelButton("ｷｬﾝｾﾙ")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
     m_quakeRadio.OnChange([this] { UpdateKh(); });
+    m_explainTakuchi.normalColors = {.background = 0xD0FF70, .text = 0x400000};
+    m_explainTakuchi.OnClick([this] { CRefTakuchiCalc2Dlg(this).DoModal(); });
+    m_explainPr.OnClick([this] { CRefPrDlg(this).DoModal(); });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
+#include "common/controls/round_color_button.h"
 #include "common/report_content.h"
 #include "geotextile/checks/check_case_tables.h"
 #include "geotextile/flow/geotext_step_dlg.h"
@@ -115,6 +116,9 @@ private:
     ui::Button m_drawing{"作図設定"};
     ui::Button m_copyConditions{"[計算]メニューの繰り返し円弧条件をコピー"};
     ui::Button m_calculate{"計算開始"};
+    /// Two buttons of the dialog that stay hidden and do nothing; the calculation menu's own dialogs have them.
+    ui::Button m_calcSettings{"計算条件の設定"};
+    ui::Button m_details{"詳細情報"};
     ui::NumberField m_plannedNormal{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::NumberField m_plannedSeismic{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::Button m_allOn{"全ON"};
@@ -150,4 +154,6 @@ private:
     ui::RadioGroup m_prRadio{"p .Fs = (ΣS + Pr) / ΣT", "p .Fs = ΣS / (ΣT - Pr)"};
     ui::RadioGroup m_poreRadio{"間隙水圧無視", "間隙水圧考慮"};
     ui::NumberField m_khField{{.decimals = 3, .min = 0.0, .max = 9.999}};
+    ui::Button m_explainPr{"解説"};
+    CRoundColorButton m_explainTakuchi{"宅地基準に\nついて"};
 };

@@ -306,15 +306,11 @@ std::vector<AnchorageRow> CGeotextOverLoadDlg::Rows(const CAnchorDriver& driver)
             const ColumnSlice& slice = column->Slices()[s];
             const int number = static_cast<int>(s) + 1;
             int written = 0;
-            for (const CSpOverLoad* load : loads) {
-                const sKaju kaju = load->CalcQ2(risesToRight, slice.leftX, slice.rightX, 0.0);
-                if (!kaju.IsExist() || !(load->actsInNormal || load->actsInSeismic)) {
-                    continue;
-                }
+            const auto write = [&](const CSpOverLoad& load, const sKaju& kaju, const CString& label) {
                 AnchorageRow row{.layer = position, .slice = static_cast<int>(s)};
-                row.cells[1] = Format("%d-0", number);
+                row.cells[1] = label;
                 row.cells[2] = Fixed(slice.GetWidth(), CUnitFilter::ValidDigit(UnitKind::X));
-                if (load->IsBunpu()) {
+                if (load.IsBunpu()) {
                     row.cells[4] = Fixed(CUnitFilter::ToShown(kaju.leftPressure, UnitKind::Cohesion), 2);
                     row.cells[5] = Fixed(CUnitFilter::ToShown(kaju.rightPressure, UnitKind::Cohesion), 2);
                 } else {
@@ -322,12 +318,29 @@ std::vector<AnchorageRow> CGeotextOverLoadDlg::Rows(const CAnchorDriver& driver)
                     row.cells[6] = Fixed(kaju.angle, 1);
                 }
                 // A load that does not act in a condition puts nothing on the slice in it.
-                row.cells[7] = Fixed(CUnitFilter::ToShown(load->actsInNormal ? kaju.vertical : 0.0, UnitKind::Weight),
+                row.cells[7] = Fixed(CUnitFilter::ToShown(load.actsInNormal ? kaju.vertical : 0.0, UnitKind::Weight),
                                      weightDigits);
-                row.cells[8] = Fixed(CUnitFilter::ToShown(load->actsInSeismic ? kaju.vertical : 0.0, UnitKind::Weight),
+                row.cells[8] = Fixed(CUnitFilter::ToShown(load.actsInSeismic ? kaju.vertical : 0.0, UnitKind::Weight),
                                      weightDigits);
                 rows.push_back(row);
                 ++written;
+            };
+            const bool last = s + 1 == column->Slices().size();
+            for (const CSpOverLoad* load : loads) {
+                if (!(load->actsInNormal || load->actsInSeismic)) {
+                    continue;
+                }
+                if (const sKaju kaju = load->CalcQ2(risesToRight, slice.leftX, slice.rightX, 0.0); kaju.IsExist()) {
+                    write(*load, kaju, Format("%d-0", number));
+                }
+                // A single force at the column's far right end stands on no slice's left <= x < right, and the last
+                // slice bears it: its row is numbered by the slice alone.
+                if (last && load->IsSyutyu()) {
+                    const sKaju end = load->CalcQ2(risesToRight, slice.rightX - 1e-7, slice.rightX + 1e-7, 0.0);
+                    if (end.IsExist()) {
+                        write(*load, end, Format("%d", number));
+                    }
+                }
             }
             if (written >= 2) {
                 AnchorageRow sum{.back = kTotalBack, .layer = position, .slice = static_cast<int>(s)};

@@ -134,8 +134,8 @@ bool LiesInOneStratum(const CAnchor& layer, const CShapeArray& strata) {
     const double uy = (layer.tip.y - layer.head.y) / length;
     const CDPoint nearHead{layer.head.x + inset * ux, layer.head.y + inset * uy};
     const CDPoint nearTip{layer.tip.x - inset * ux, layer.tip.y - inset * uy};
-    const CSpStratum* first = strata.Activate(nearHead);
-    const CSpStratum* second = strata.Activate(nearTip);
+    const CSpStratum* first = strata.FindPolygon(nearHead);
+    const CSpStratum* second = strata.FindPolygon(nearTip);
     return first && first == second && !FirstBoundary(layer, strata).IsValidPoint();
 }
 

@@ -17,45 +17,23 @@ constexpr double kRightMargin = 16;
 constexpr double kTopMargin = 34;
 constexpr double kBottomMargin = 38;
 
-constexpr COLORREF kGridColor = RGB(232, 232, 232);
-
-/// The round values along an axis that lie at least 50 pixels apart.
-struct Ticks {
-    Ticks(double low, double high, double pixelsPerMetre) {
-        constexpr double kLeastGap = 50;
-        constexpr size_t kMostTicks = 200;
-        const double leastStep = kLeastGap / pixelsPerMetre;
-        const double decade = std::pow(10.0, std::floor(std::log10(leastStep)));
-        const double step = decade * (leastStep <= 2 * decade ? 2 : leastStep <= 5 * decade ? 5 : 10);
-        decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 3;
-        for (double n = std::ceil(low / step); n * step <= high && values.size() < kMostTicks; ++n) {
-            values.push_back(n * step);
-        }
-    }
-
-    std::vector<double> values;
-    int decimals;
-};
-
 void DrawAxes(CDC& dc, const ViewInf& view) {
     using enum ui::HAlign;
     using enum ui::VAlign;
     const CRect& plot = view.GetArea();
     const SectionExtent range = view.GetVisibleRange();
-    const auto tools = dc.Select(CPen::Solid(kGridColor), CFont{.height = 11});
+    view.DispGrid(dc);
+    const auto font = dc.Select(CFont{.height = 11});
     dc.SetTextColor(kDarkGrey);
-
-    const Ticks alongX(range.left, range.right, view.GetScale());
+    const ViewInf::GridTicks alongX = view.GetGridTicks(range.left, range.right);
     for (const double value : alongX.values) {
-        const double x = view.ToDevice({value, range.bottom}).x;
-        dc.Line({x, plot.top}, {x, plot.bottom});
-        dc.TextOut({x, plot.bottom + 4}, FormatFixed(value, alongX.decimals), {Center, Top});
+        dc.TextOut({view.ToDevice({value, range.bottom}).x, plot.bottom + 4}, FormatFixed(value, alongX.decimals),
+                   {Center, Top});
     }
-    const Ticks alongY(range.bottom, range.top, view.GetScale());
+    const ViewInf::GridTicks alongY = view.GetGridTicks(range.bottom, range.top);
     for (const double value : alongY.values) {
-        const double y = view.ToDevice({range.left, value}).y;
-        dc.Line({plot.left, y}, {plot.right, y});
-        dc.TextOut({plot.left - 5, y}, FormatFixed(value, alongY.decimals), {Right, Middle});
+        dc.TextOut({plot.left - 5, view.ToDevice({range.left, value}).y}, FormatFixed(value, alongY.decimals),
+                   {Right, Middle});
     }
     dc.TextOut({plot.right, plot.bottom + 20}, "X (m)", {Right, Top});
     dc.TextOut({plot.left - 5, plot.top - 10}, "Y (m)", {Right, Bottom});

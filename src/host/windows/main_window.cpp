@@ -117,7 +117,7 @@ void MainWindow::AddSettingsMenu() {
 void MainWindow::OnTalvexLink() {
     const std::optional<std::string> program =
         ui::ChooseFileToOpen({.filter = "プログラム (*.exe)|*.exe|すべてのファイル (*.*)|*.*||",
-                              .initialPath = GetRegisteredTalvexPath(),
+                              .initialPath = _GetRegistratedTalvexPath(),
                               .title = "Talvexリンク設定"});
     if (!program) {
         return;
@@ -185,7 +185,7 @@ void MainWindow::OnFileOpen() {
         return;
     }
     const ui::FileOptions options{.filter = "断面ファイル・文書 (*.json *.qln)|*.json;*.qln|すべてのファイル (*)|*.*||",
-                                  .initialPath = FolderOf(m_path)};
+                                  .initialPath = GetFileDirectory(m_path)};
     if (const auto path = ui::ChooseFileToOpen(options)) {
         Open(*path);
     }
@@ -204,7 +204,7 @@ void MainWindow::SaveAs() {
     const auto path = ui::ChooseFileToSave({
         .filter = "Quillon 文書 (*.qln)|*.qln||",
         .defaultExtension = kDocumentExtension,
-        .initialPath = JoinPath(FolderOf(m_path), FileStemOf(m_path) + kDocumentExtension),
+        .initialPath = JoinPath(GetFileDirectory(m_path), FileStemOf(m_path) + kDocumentExtension),
     });
     if (!path) {
         return;

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 477;
+inline constexpr int kCurrentDocVersion = 478;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -50,6 +50,9 @@ inline constexpr int kFirstVersionWithGeotextileKeys = 476;
 /// The first version that stores the case before the cut of the top-down anchor check, the ends of the cut and which
 /// case's water level the check takes, and the search conditions of each anchor check.
 inline constexpr int kFirstVersionWithPreCutCase = 477;
+
+/// The first version that stores the planned safety factors of the geotextile check on a given slip surface.
+inline constexpr int kFirstVersionWithGeotextileFixPlannedFs = 478;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

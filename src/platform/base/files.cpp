@@ -101,7 +101,7 @@ void ReplaceFile(const CString& path, std::string_view bytes) {
     if (access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
         Fail(path, kAction);
     }
-    CString temporary = JoinPath(FolderOf(target), ".quillon-XXXXXX");
+    CString temporary = JoinPath(GetFileDirectory(target), ".quillon-XXXXXX");
     const int file = mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) {
         Fail(path, kAction);
@@ -159,7 +159,7 @@ CString JoinPath(const CString& folder, const CString& name) {
     return fs::path(folder) / name;
 }
 
-CString FolderOf(const CString& path) {
+CString GetFileDirectory(const CString& path) {
     return fs::path(path).parent_path();
 }
 

@@ -35,7 +35,8 @@ void MakeFolder(const CString& path);
 CStringArray FindFiles(const CString& folder, std::string_view ending = {});
 
 CString JoinPath(const CString& folder, const CString& name);
-CString FolderOf(const CString& path);
+/// The folder that holds `path`, without a separator at its end; empty for a bare name.
+CString GetFileDirectory(const CString& path);
 CString FileNameOf(const CString& path);
 
 /// The file's name without its folder and its last extension.

@@ -21,6 +21,7 @@ namespace ui {
 namespace {
 
 constexpr int kFontPixels = 13;
+constexpr char kDialogFontFamily[] = "ＭＳ Ｐゴシック";
 
 CWnd* g_mainWindow = nullptr;
 Automation* g_automation = nullptr;
@@ -150,7 +151,10 @@ void ApplyLook() {
         palette.setColor(QPalette::Disabled, role, QColor(150, 150, 150));
     }
     QApplication::setPalette(palette);
-    QFont font("IPAexGothic");
+    // Dialogs are laid out for their own face; where it is not installed, a Gothic face of like widths stands in.
+    const QString family = QString::fromUtf8(kDialogFontFamily);
+    QFont::insertSubstitutions(family, {"IPAexGothic", "Noto Sans CJK JP"});
+    QFont font(family);
     font.setPixelSize(kFontPixels);
     QApplication::setFont(font);
 }

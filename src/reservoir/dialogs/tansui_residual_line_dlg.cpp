@@ -41,6 +41,22 @@ std::vector<CDPoint> Valid(const std::vector<CDPoint>& points) {
     return valid;
 }
 
+Point2D At(const CDPoint& point) {
+    return {point.x, point.y};
+}
+
+/// The segments between consecutive points, and from the last back to the first for a closed outline. A point that
+/// is not set is left out, and its neighbours are joined.
+void DrawPath(const CDrawFigureObject& figure, const std::vector<CDPoint>& points, bool closed = false) {
+    const std::vector<CDPoint> valid = Valid(points);
+    for (std::size_t i = 1; i < valid.size(); ++i) {
+        figure.DrawLines(At(valid[i - 1]), At(valid[i]));
+    }
+    if (closed && valid.size() > 2) {
+        figure.DrawLines(At(valid.back()), At(valid.front()));
+    }
+}
+
 void Include(SectionExtent& extent, const CShape* shape) {
     if (!shape) {
         return;
@@ -116,7 +132,10 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
             ui::TrackPopupMenu(SPREAD_POPUP1());
         });
     }
-    m_waterTable.OnRecordRightClick([this](int, int) { ui::TrackPopupMenu(SPREAD_POPUP2()); });
+    m_waterTable.OnRecordRightClick([this](int, int) {
+        LeaveNoTableCurrent();
+        ui::TrackPopupMenu(SPREAD_POPUP2());
+    });
     m_mouseBox.OnChange([this] { OnMouseInput(1); });
     m_bedrockBox.OnChange([this] { OnMouseInput(2); });
     m_view.OnPaint([this](CDC& dc, const CRect& area) { OnPaintView(dc, area); });
@@ -212,6 +231,15 @@ void CTansuiResidualLineDlg::SelectTable(int table) {
     if (m_mouseBox.GetValue() || m_bedrockBox.GetValue()) {
         m_mouseBox.SetValue(table == 1);
         m_bedrockBox.SetValue(table == 2);
+    }
+}
+
+// A right click outside the two editable tables, in the view too, leaves neither of them current, so that the view
+// takes no point until a table or a box is chosen again.
+void CTansuiResidualLineDlg::LeaveNoTableCurrent() {
+    if (m_withBedrock) {
+        m_current = 0;
+        m_view.Invalidate();
     }
 }
 
@@ -314,7 +342,6 @@ void CTansuiResidualLineDlg::OnMouseInput(int table) {
 }
 
 void CTansuiResidualLineDlg::SetupView(const CRect& area) {
-    m_drawRect = area;
     const StudyContext& context = m_model.Context();
     SectionExtent range = context.list ? context.list->GetExtent() : SectionExtent{};
     Include(range, context.Ground());
@@ -326,10 +353,20 @@ void CTansuiResidualLineDlg::SetupView(const CRect& area) {
     range.bottom = CUnitFilter::RoundUnitDown(range.bottom, UnitKind::ViewRange);
     range.right = CUnitFilter::RoundUnitUp(range.right, UnitKind::ViewRange);
     range.top = CUnitFilter::RoundUnitUp(range.top, UnitKind::ViewRange);
-    // The plot fills 9 % to 95 % of the width and 4 % to 90 % of the height.
-    const double w = area.Width();
-    const double h = area.Height();
-    m_viewInf = ViewInf(range, {area.left + 0.09 * w, area.top + 0.04 * h, area.left + 0.95 * w, area.top + 0.90 * h});
+    GridInfo grid;
+    grid.SetRangeX(range.left, range.right);
+    grid.SetRangeY(range.bottom, range.top);
+    // Grid lines at a round step, the same across and upwards, and five minor marks to each.
+    const double major = CDrawFigureObject::GetStandardMemoriSize(2 * grid.GetWidthX());
+    grid.SetPitch(major, major);
+    m_figure.SetDrawRect(area);
+    m_figure.SetRange(grid);
+    // The plot fills 9 % to 95 % of the width and 4 % to 90 % of the height, at one scale; the margins hold the labels.
+    m_figure.SetGraphArea(9.0, 95.0, 4.0, 90.0, true);
+    m_figure.SetMinorTick(major / 5);
+    m_figure.SetGridColor(kGridPen);
+    m_figure.SetBackColor(kWhite);
+    m_figure.SetScaleLabels(true);
 }
 
 CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool control) const {
@@ -340,16 +377,10 @@ CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool contro
     if (!context.list || !context.workingCase) {
         return point;
     }
-    std::optional<NearPoint> best;
-    for (const ShapeKind kind : {ShapeKind::Topograph, ShapeKind::WaterLevel, ShapeKind::SlideFace}) {
-        for (const CShape* shape : context.workingCase->GetShapeActiveList(kind, *context.list)) {
-            // Shift takes precedence: the nearest node; Ctrl: the nearest point on a line.
-            const std::optional<NearPoint> near = shift ? shape->FindNearPoint(point) : shape->GetOnlineNear(point);
-            if (near && (!best || near->distance < best->distance)) {
-                best = near;
-            }
-        }
-    }
+    // Shift takes precedence: the nearest node; Ctrl: the nearest point on a line.
+    const CConditionList& list = *context.list;
+    std::optional<NearPoint> best =
+        shift ? list.FindNearPoint(point, *context.workingCase) : list.GetOnlineNear(point, *context.workingCase);
     // The other line that is edited is a candidate too, and wins a tie.
     if (m_withBedrock && GetCurrentTable() != 0) {
         const CShape other(Valid(LineOf(GetCurrentTable() == 1 ? 2 : 1)));
@@ -363,11 +394,11 @@ CDPoint CTansuiResidualLineDlg::SnapPoint(CDPoint point, bool shift, bool contro
 }
 
 void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput || GetCurrentTable() == 0 || !m_drawRect.PtInRect(mouse.point)) {
+    if (!m_mouseInput || GetCurrentTable() == 0 || !m_figure.GetDrawRect().PtInRect(mouse.point)) {
         m_readout.SetWindowText("");
         return;
     }
-    m_mouse = SnapPoint(m_viewInf.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(WorldPoint(mouse.point), mouse.shift, mouse.control);
     m_mouseOver = true;
     m_readout.SetWindowText(Format("( X , Y ) = ( %.3f , %.3f )", m_mouse.x, m_mouse.y));
     // Only the overlay is drawn again, over the picture of the section.
@@ -375,7 +406,10 @@ void CTansuiResidualLineDlg::OnViewMouseMove(const ui::CanvasMouse& mouse) {
 }
 
 void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
-    if (!m_mouseInput || !m_drawRect.PtInRect(mouse.point)) {
+    if (mouse.button == ui::CanvasMouse::Button::Right) {
+        LeaveNoTableCurrent();
+    }
+    if (!m_mouseInput || !m_figure.GetDrawRect().PtInRect(mouse.point)) {
         return;
     }
     if (mouse.button == ui::CanvasMouse::Button::Right) {
@@ -399,7 +433,7 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
     if (mouse.button != ui::CanvasMouse::Button::Left || row < 0 || row > points) {
         return;
     }
-    m_mouse = SnapPoint(m_viewInf.ToWorld(mouse.point), mouse.shift, mouse.control);
+    m_mouse = SnapPoint(WorldPoint(mouse.point), mouse.shift, mouse.control);
     m_filling = true;
     if (row >= static_cast<int>(rows.size())) {
         rows.resize(static_cast<std::size_t>(row) + 1);
@@ -411,8 +445,13 @@ void CTansuiResidualLineDlg::OnViewMouseDown(const ui::CanvasMouse& mouse) {
     m_filling = false;
 }
 
+CDPoint CTansuiResidualLineDlg::WorldPoint(CPoint device) const {
+    const Point2D world = m_figure.wpXY_1(device);
+    return {world.x, world.y};
+}
+
 void CTansuiResidualLineDlg::OnPaintView(CDC& dc, const CRect& area) {
-    if (area != m_drawRect) {
+    if (area != m_figure.GetDrawRect()) {
         // A new size: a new scale and a new picture.
         SetupView(area);
         ReleaseBackground();
@@ -420,17 +459,22 @@ void CTansuiResidualLineDlg::OnPaintView(CDC& dc, const CRect& area) {
     if (!m_background) {
         RebuildBackground();
     }
-    dc.DrawImage(m_drawRect.TopLeft(), *m_background);
+    dc.DrawImage(m_figure.GetDrawRect().TopLeft(), *m_background);
+    m_figure.SetObjectDC(&dc);
     DrawOverlay(dc);
+    m_figure.SetObjectDC(nullptr);
 }
 
 void CTansuiResidualLineDlg::RebuildBackground() {
     ReleaseBackground();
-    m_background.emplace(m_drawRect.Width(), m_drawRect.Height());
+    const CRect& area = m_figure.GetDrawRect();
+    m_background.emplace(static_cast<int>(area.Width()), static_cast<int>(area.Height()));
     CDC& dc = m_background->GetDC();
     const auto shift = dc.Select();
-    dc.SetViewportOrg({-m_drawRect.left, -m_drawRect.top});
+    dc.SetViewportOrg({-area.left, -area.top});
+    m_figure.SetObjectDC(&dc);
     DrawBackground(dc);
+    m_figure.SetObjectDC(nullptr);
 }
 
 void CTansuiResidualLineDlg::ReleaseBackground() {
@@ -447,91 +491,99 @@ void CTansuiResidualLineDlg::DrawBackground(CDC& dc) const {
     if (!context.list || !context.workingCase) {
         return;
     }
-    const ViewInf& view = m_viewInf;
-    const SectionExtent shown = view.GetVisibleRange();
-    const auto tools = dc.Select(CPen::Solid(kGridPen), CBrush::Null());
-    // A grid at a round pitch of about a tenth of the width, the same across and up.
-    double first = 0;
-    double last = 0;
-    double pitch = 0;
-    CTansuiData::GetScale(shown.left, shown.right, &first, &last, &pitch, 1.0);
-    if (pitch > 0.0) {
-        for (double x = first; x <= shown.right; x += pitch) {
-            view.Line(dc, {x, shown.bottom}, {x, shown.top});
-        }
-        for (double y = std::ceil(shown.bottom / pitch) * pitch; y <= shown.top; y += pitch) {
-            view.Line(dc, {shown.left, y}, {shown.right, y});
-        }
-    }
-    dc.SelectObject(CPen::Solid(kStagePen));
-    for (const sTansuiLevelRow& row : m_model.rows) {
-        if (isvalids(row.level)) {
-            view.Line(dc, {shown.left, row.level}, {shown.right, row.level});
-            if (row.level >= shown.bottom && row.level <= shown.top) {
-                const CPoint p = view.ToDevice({shown.left, row.level});
-                for (int k = 0; k < 3; ++k) {
-                    dc.Line({p.x + 10 - 2 * k, p.y + 6 - 2 * k}, {p.x + 14 + 2 * k, p.y + 6 - 2 * k});
-                }
-                dc.Polygon({CPoint{p.x + 12, p.y - 2}, CPoint{p.x + 17, p.y - 10}, CPoint{p.x + 7, p.y - 10}});
-            }
-        }
-    }
+    m_figure.DrawGridLines(false);
+    const auto tools = dc.Select(CPen::Solid(kStagePen), CBrush::Null());
+    DrawStageLevels(dc);
     if (const CSpTopograph* ground = context.Ground()) {
         dc.SelectObject(CPen::Solid(kStrataPen));
         // Every stratum, closed.
         for (const CSpStratum& stratum : ground->GetPolyArray()) {
-            view.Polygon(dc, stratum.GetValidPoints());
+            DrawPath(m_figure, stratum.GetPoints(), true);
         }
     }
     if (const CSpWaterLevel* water = context.WaterLevel()) {
         dc.SelectObject(CPen{ui::PenStyle::DashDot, 1, kWaterPen});
-        view.Polyline(dc, water->GetValidPoints());
+        DrawPath(m_figure, water->GetPoints());
     }
     if (const std::optional<CSpSlideFace> slip = m_withBedrock ? std::nullopt : context.FittedSlipSurface()) {
         dc.SelectObject(CPen::Solid(kSlipPen));
-        // Arcs as short chords.
-        if (const std::optional<ValueRange> span = slip->GetShapeRange()) {
-            constexpr int kChords = 120;
-            std::vector<CDPoint> points;
-            for (int i = 0; i <= kChords; ++i) {
-                const double x = span->low + span->Length() * i / kChords;
-                points.emplace_back(x, slip->GetMinY(x));
-            }
-            view.Polyline(dc, Valid(points));
-        }
+        DrawSlipSurface(*slip);
     }
     if (const CSpTopograph* ground = context.Ground()) {
         dc.SelectObject(CPen::Solid(kGroundPen));
-        view.Polyline(dc, ground->GetValidPoints());
+        DrawPath(m_figure, ground->GetPoints());
+    }
+}
+
+// Each level across the grid, and the water mark at its left end where the level lies inside the grid.
+void CTansuiResidualLineDlg::DrawStageLevels(CDC& dc) const {
+    const GridInfo& grid = m_figure.GetRange();
+    const double left = std::min(grid.startX, grid.endX);
+    const double right = std::max(grid.startX, grid.endX);
+    for (const sTansuiLevelRow& row : m_model.rows) {
+        if (!isvalids(row.level)) {
+            continue;
+        }
+        m_figure.DrawLines(left, row.level, right, row.level);
+        if (grid.IsPointInnerGrid({(left + right) / 2, row.level})) {
+            const CPoint p = m_figure.wpXY({left, row.level});
+            for (int k = 0; k < 3; ++k) {
+                dc.Line({p.x + 10 - 2 * k, p.y + 6 - 2 * k}, {p.x + 14 + 2 * k, p.y + 6 - 2 * k});
+            }
+            dc.Polygon({CPoint{p.x + 12, p.y - 2}, CPoint{p.x + 17, p.y - 10}, CPoint{p.x + 7, p.y - 10}});
+        }
+    }
+}
+
+// A segment on an arc is drawn as twelve chords under it, a straight one as it is.
+void CTansuiResidualLineDlg::DrawSlipSurface(const CSpSlideFace& slip) const {
+    constexpr int kChords = 12;
+    const std::vector<CDPoint>& points = slip.GetPoints();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const CDPoint& from = points[i - 1];
+        const CDPoint& to = points[i];
+        if (!AllSet(from.x, to.x)) {
+            continue;
+        }
+        if (!slip.GetArc((from.x + to.x) / 2)) {
+            m_figure.DrawLines(At(from), At(to));
+            continue;
+        }
+        const double step = (to.x - from.x) / kChords;
+        for (int k = 1; k <= kChords; ++k) {
+            const double x1 = from.x + step * (k - 1);
+            const double x2 = from.x + step * k;
+            m_figure.DrawLines(x1, slip.GetY(x1), x2, slip.GetY(x2));
+        }
     }
 }
 
 void CTansuiResidualLineDlg::DrawOverlay(CDC& dc) const {
-    DrawEdited(dc, m_viewInf, 1);
+    DrawEdited(dc, 1);
     if (m_withBedrock) {
-        DrawEdited(dc, m_viewInf, 2);
+        DrawEdited(dc, 2);
     }
 }
 
-void CTansuiResidualLineDlg::DrawEdited(CDC& dc, const ViewInf& view, int table) const {
+void CTansuiResidualLineDlg::DrawEdited(CDC& dc, int table) const {
     const COLORREF color = table == 2 ? kBedrockPen : kResidualPen;
     const std::vector<CDPoint>& edited = LineOf(table);
     const auto tools = dc.Select(CPen::Solid(color, 2), CBrush::Null());
-    view.Polyline(dc, Valid(edited));
+    DrawPath(m_figure, edited);
     // The rubber band and the marker belong to the table that the mouse edits.
     if (GetCurrentTable() != table) {
         return;
     }
     const InputTable<Row>& sheet = table == 2 ? m_bedrockTable : m_residualTable;
     const std::vector<Row>& rows = table == 2 ? m_bedrockRows : m_residualRows;
+    // Record i stands in row i + 1 of the table, as point i does.
     const int row = sheet.GetActiveRecord();
     const int n = static_cast<int>(edited.size());
     if (m_mouseInput && m_mouseOver && n >= 1 && row >= 0) {
         dc.SelectObject(CPen{ui::PenStyle::Dash, 1, color});
-        const auto pointOf = [&](int index) { return edited[static_cast<std::size_t>(index)]; };
         const auto band = [&](int index) {
-            if (index >= 0 && index < n && pointOf(index).IsValidPoint()) {
-                view.Line(dc, pointOf(index), m_mouse);
+            if (index >= 0 && index < n) {
+                m_figure.DrawLines(At(edited[static_cast<std::size_t>(index)]), At(m_mouse));
             }
         };
         if (row == 0 && n >= 2) {
@@ -544,12 +596,8 @@ void CTansuiResidualLineDlg::DrawEdited(CDC& dc, const ViewInf& view, int table)
         }
     }
     if (row >= 0 && row < static_cast<int>(rows.size())) {
-        const CDPoint marked(rows[row].x, rows[row].y);
-        if (marked.IsValidPoint()) {
-            const CPoint p = view.ToDevice(marked);
-            dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kMarker});
-            dc.Rectangle({p.x - 3, p.y - 3, p.x + 3, p.y + 3});
-        }
+        dc.SelectObject(CPen{ui::PenStyle::Dash, 1, kMarker});
+        m_figure.DrawRectanglePixel({rows[row].x, rows[row].y}, {6, 6}, kMarker);
     }
 }
 

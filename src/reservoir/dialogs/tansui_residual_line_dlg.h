@@ -5,9 +5,9 @@
 
 #include "common/controls/input_table.h"
 #include "common/study_ui/case_sheets.h"
-#include "platform/input/view/view_inf.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/drawing/draw_figure_object.h"
 #include "platform/ui/drawing/image.h"
 #include "platform/ui/prompts.h"
 #include "reservoir/model/residual_ratio.h"
@@ -59,10 +59,11 @@ private:
     /// none. Without the bedrock line always the residual line.
     int GetCurrentTable() const { return m_withBedrock ? m_current : 1; }
     void SelectTable(int table);
+    void LeaveNoTableCurrent();
     std::vector<ResidualPointRow>& RowsOf(int table) { return table == 2 ? m_bedrockRows : m_residualRows; }
     InputTable<ResidualPointRow>& TableOf(int table) { return table == 2 ? m_bedrockTable : m_residualTable; }
     const std::vector<CDPoint>& LineOf(int table) const { return table == 2 ? m_bedrock : m_line; }
-    void DrawEdited(CDC& dc, const ViewInf& view, int table) const;
+    void DrawEdited(CDC& dc, int table) const;
 
     void OnInitDialog() override;
     void OnOK() override { OnConfirm(); }
@@ -81,6 +82,8 @@ private:
     void OnViewMouseDown(const ui::CanvasMouse& mouse);
     void OnViewMouseMove(const ui::CanvasMouse& mouse);
     CDPoint SnapPoint(CDPoint point, bool shift, bool control) const;
+    /// The section's point under a point of the view.
+    CDPoint WorldPoint(CPoint device) const;
     // The view: the section is drawn once into a picture, over which every paint draws the edited lines.
     void OnPaintView(CDC& dc, const CRect& area);
     void RebuildBackground();
@@ -88,6 +91,8 @@ private:
     /// Draws the section again at the next paint.
     void RedrawView();
     void DrawBackground(CDC& dc) const;
+    void DrawStageLevels(CDC& dc) const;
+    void DrawSlipSurface(const CSpSlideFace& slip) const;
     void DrawOverlay(CDC& dc) const;
     void DrawSketch(CDC& dc, const CRect& area) const;
     InputColumn<ResidualPointRow> CoordinateColumn(CString heading, bool isX);
@@ -102,8 +107,8 @@ private:
     bool m_mouseInput = false;
     bool m_mouseOver = false;
     bool m_filling = false;  ///< The editor itself changes a table, whose events then do nothing.
-    CRect m_drawRect;
-    ViewInf m_viewInf;
+    /// The view's scale, grid and drawing: its rectangle is the view's client area.
+    CDrawFigureObject m_figure;
     std::optional<ui::Image> m_background;
 
     std::vector<ResidualPointRow> m_waterRows;

@@ -104,12 +104,13 @@ std::optional<ResidualRatio> CalcResidualRatioOverBedrock(const CConditionList& 
     const CSpWaterLevel bedrock(bedrockLine);
     const bool withBedrock = bedrock.GetValidPoints().size() >= 2;
     const CSpWaterLevel* water = analysisCase.GetActiveWaterLevel(list);
-    // A groundwater line of fewer than two points counts as none.
-    if (water && water->GetValidPoints().size() < 2) {
-        water = nullptr;
-    }
     if (!water && !withBedrock) {
         return std::nullopt;
+    }
+    // From here on a groundwater line of fewer than two points counts as none: the soil then drains down to the
+    // drawdown level.
+    if (water && water->GetValidPoints().size() < 2) {
+        water = nullptr;
     }
     CSpWaterLevel fitted;
     if (!fitted.CreateFitSuii(*ground, residual)) {

@@ -26,7 +26,8 @@ std::optional<ResidualRatio> CalcResidualRatio(const CConditionList& list, const
 /// The same for the stages with a circle search, which have no slip surface: over columns of the soil above the
 /// drawdown level from one end of the ground to the other, each bounded below by the bedrock line, visited from the
 /// lower end of the slope up to the first column whose groundwater or bedrock stands above the highest level. Empty
-/// also when the case has no groundwater line and the bedrock line has fewer than two points.
+/// also when the case has no groundwater line and the bedrock line has fewer than two points; a groundwater line of
+/// fewer than two points is a line all the same, and the soil drains down to the drawdown level.
 std::optional<ResidualRatio> CalcResidualRatioOverBedrock(const CConditionList& list, const CCase& analysisCase,
                                                           const std::vector<CDPoint>& residualLine,
                                                           const std::vector<CDPoint>& bedrockLine, double highest,

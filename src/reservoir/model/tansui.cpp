@@ -21,6 +21,9 @@ constexpr int kSinceResidualLine = 380;
 constexpr int kSinceRatioOfRow3 = 381;
 constexpr int kSincePrFormula = 435;
 
+/// The bedrock line and its ticks in the section view.
+constexpr CPen kBedrockPen = CPen::Solid(RGB(144, 120, 0));
+
 /// Whether a pitch can carry a sweep from one level to the next: 0, or positive and large enough to change it.
 bool IsUsablePitch(double pitch, double from) {
     return pitch == 0.0 || (std::isfinite(pitch) && pitch > 0.0 && from + pitch != from && from - pitch != from);
@@ -115,9 +118,9 @@ void CTansuiData::DataCopy(const CTansuiData& source) {
     residualMode = source.residualMode;
     residualRatio5 = source.residualRatio5;
     residualRatio3 = source.residualRatio3;
-    residualLine = source.residualLine;
-    residualLineFitted = source.residualLineFitted;
-    bedrockLine = source.bedrockLine;
+    residualLine.CopySuii(source.residualLine);
+    residualLineFitted.CopySuii(source.residualLineFitted);
+    bedrockLine.CopyStratumLine(source.bedrockLine);
     prFormula = source.prFormula;
     resultDisplay = source.resultDisplay;
     caseRegistered = source.caseRegistered;
@@ -675,11 +678,13 @@ void CTansuiData::Draw(CDC& dc, const ViewInf& view) const {
 void CTansuiData::DrawResidualLines(CDC& dc, const ViewInf& view) const {
     if (residualMode == 1) {
         residualLineFitted.Draw(dc, view);
-        bedrockLine.Draw(dc, view);
+        // The line and its ticks in one pen, that of the bedrock in the residual-line editor.
+        const auto pen = dc.Select(kBedrockPen);
+        bedrockLine.DrawSegment(dc, view);
         std::vector<CShape> ticks;
         GetPeculiarRockDecoLines(ticks);
         for (const CShape& tick : ticks) {
-            tick.Draw(dc, view);
+            tick.DrawSegment(dc, view);
         }
     }
 }

@@ -35,6 +35,7 @@ struct AnchoredWedge {
 
 }  // namespace test
 
+#include "anchor/checks/printing_check.h"
 #include "platform/ui/host_messages.h"
 
 namespace test {
@@ -47,7 +48,8 @@ public:
         bool fromStepDialog;
         Formula formula;
         ConditionPair plannedFs;
-        std::vector<CDPoint> slipSurface;  ///< The points of the slip surface handed to the case for the report.
+        std::vector<CDPoint> slipSurface;      ///< The points of the slip surface handed to the case for the report.
+        std::optional<ReportContent> content;  ///< What the asking check offered to print.
     };
 
     const CCase* printedCase = nullptr;
@@ -63,7 +65,8 @@ protected:
                           printedCase ? printedCase->plannedFs : ConditionPair{},
                           printedCase && printedCase->GetRepSlideFace()
                               ? printedCase->GetRepSlideFace()->GetValidPoints()
-                              : std::vector<CDPoint>{}});
+                              : std::vector<CDPoint>{},
+                          PrintingCheck::Content()});
     }
     void OnCadOutput(const CadAddition*) override { ++cadRequests; }
 };

@@ -7,7 +7,9 @@
 #include "anchor_check_fixture.h"
 #include "platform/base/angle.h"
 #include "platform/calc/search/arc_case.h"
+#include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/drawing/image.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
 
@@ -148,6 +150,33 @@ TEST(OrderCheck, AMissingOrDoubledOrderIsNamedAndNothingIsCalculated) {
         "打設順番が正しく設定されていません。\nNo.2 のアンカーの打設順番を 1 から 3 の間で入力してください。");
     Window(dialog).Click("計算開始");
     EXPECT_FALSE(Window(dialog).IsEnabled("印刷"));
+    dialog.DestroyWindow();
+}
+
+// A row draws the slope at its step: the anchor installed at it is highlighted, those still to come are faint.
+TEST(OrderCheck, TheDrawingHighlightsTheAnchorInstalledAtTheRow) {
+    OrderCheck check;
+    CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    check.Calculate(dialog);
+    Window w(dialog);
+    SheetDriver(w, "安全率Fs").Click("打設順番", 2);  // order 1, the highest head, installed
+    ASSERT_EQ(check.driver.data.GetActiveNum(), 1);
+    const ViewInf view({-10, 30, -5, 15}, {0, 0, 400, 200});
+    ui::Image image(400, 200);
+    check.driver.data.DrawAnchorData(image.GetDC(), view);
+    const auto near = [&](const CAnchor& anchor, COLORREF color) {
+        const CPoint head = view.ToDevice(anchor.head);
+        return image.CountPixels(color, CRect(head.x - 4, head.y - 4, head.x + 4, head.y + 4));
+    };
+    const CAnchor& installed = *check.driver.data.GetArrayAnchor(0);
+    const CAnchor& next = *check.driver.data.GetArrayAnchor(1);
+    EXPECT_GT(installed.head.y, next.head.y);
+    const COLORREF highlighted = RGB(0, 0, 255);
+    const COLORREF toCome = RGB(160, 160, 160);
+    EXPECT_GT(near(installed, highlighted), 0);
+    EXPECT_EQ(near(next, highlighted), 0);
+    EXPECT_GT(near(next, toCome), 0);
+    EXPECT_EQ(near(installed, toCome), 0);
     dialog.DestroyWindow();
 }
 

@@ -10,7 +10,9 @@
 #include "anchor_check_fixture.h"
 #include "common/hub_link.h"
 #include "platform/base/angle.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "support/driver.h"
@@ -147,6 +149,67 @@ TEST(TopDownCheck, EachStepHasItsCutVolumeAnchorsAndFs) {
         ASSERT_GE(lines.size(), 6u);
         EXPECT_EQ(lines[1], "\t\t\t\t\tNo.1\tNo.2\tNo.3");
         EXPECT_EQ(lines[5], "4\t2\t0.000\t-\t" + FormatFixed(FsWith(3), 3) + "\t●\t●\t●");
+        dialog.DestroyWindow();
+    }
+}
+
+// Over repeated circles each step is a search of its own on the ground that the cut has reached. A step at which no
+// anchor acts is the plain search of that ground: at 5 m the ground before the cut dug down to 5 m, at 0 m with every
+// anchor excluded the finished cut, which is the case's own ground.
+TEST(TopDownCheck, OverRepeatedCirclesAStepWithoutAnchorsIsThePlainSearchOfItsGround) {
+    for (const Side side : kBothSides) {
+        TopDownCheck check(side);
+        check.slope.SetSearch(WedgeSearch());
+        CArcCase arcCase;
+        arcCase.TakeCaseConditions(check.slope.analysisCase);
+        check.driver.SetVornelData(&check.slope.analysisCase, &check.slope.list, &arcCase);
+        check.driver.construction.stages = {{.elevation = 5, .anchorCount = 0},
+                                            {.elevation = 5, .anchorCount = 2},
+                                            {.elevation = 0, .anchorCount = 3, .excluded = {0, 1, 2}},
+                                            {.elevation = 0, .anchorCount = 3}};
+
+        CConditionList halfway = check.slope.list;
+        const CSpTopograph* before = check.before.GetActiveTopograph(halfway);
+        const std::optional<CSpTopograph> dug =
+            before->CreateLevelLine(*check.slope.analysisCase.GetActiveTopograph(halfway), 5);
+        ASSERT_TRUE(dug);
+        CCase atFive = check.slope.analysisCase;
+        atFive.SetInActiveAll(ShapeKind::Topograph);
+        atFive.SetActive(ShapeKind::Topograph, halfway.Add(*dug));
+        const double plainAtFive = CArcCase().Search(halfway, atFive).result.fs;
+        const double plainAtZero = CArcCase().Search(check.slope.list, check.slope.analysisCase).result.fs;
+        // Half the face is still covered: the ground at 5 m stands better than the finished cut.
+        ASSERT_GT(plainAtFive, plainAtZero);
+
+        CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+        dialog.Create();
+        Window w(dialog);
+        EXPECT_TRUE(w.IsShown("円弧の制限範囲"));
+        w.Type("計画安全率 p.Fs =", 1.2);
+        w.Click("計算開始");
+        SheetDriver sheet(w, "最小安全率");
+        ASSERT_EQ(sheet.RowCount(), 4);
+        const auto least = [&](int step) { return FindMinMaxResult(check.driver.GetSerialOf(step)).minFsAfter.value; };
+        EXPECT_NEAR(least(0), plainAtFive, 1e-8);
+        EXPECT_NEAR(least(2), plainAtZero, 1e-8);
+        EXPECT_EQ(sheet.Text("最小安全率", 1), CUnitFilter::ValidValStr(plainAtFive, UnitKind::SafetyFactor));
+        EXPECT_EQ(sheet.Text("最小安全率", 3), CUnitFilter::ValidValStr(plainAtZero, UnitKind::SafetyFactor));
+        // Anchors can only hold the slope back: each step with them stands at least as well as without.
+        EXPECT_GE(least(1), least(0) - 1e-12);
+        EXPECT_GT(least(3), least(2));
+        EXPECT_EQ(sheet.Text("切土量(m3/m)", 1), "25.000");
+        EXPECT_EQ(sheet.Text("切土量(m3/m)", 4), "-");
+
+        // The selected row draws that step: its ground, its anchors and its governing circle.
+        EXPECT_EQ(sheet.ActiveCell().row, 4);
+        EXPECT_EQ(check.driver.construction.selectedStage, 3);
+        EXPECT_EQ(check.driver.data.GetActiveNum(), 3);
+        sheet.Click("掘削標高(m)", 1);
+        EXPECT_EQ(check.driver.construction.selectedStage, 0);
+        EXPECT_EQ(check.driver.data.GetActiveNum(), 0);
+        const CRepMesh* mesh = check.driver.GetCurrentMesh();
+        ASSERT_TRUE(mesh && mesh->GetCurrentPoint());
+        EXPECT_NEAR(mesh->GetCurrentPoint()->ReinforcedOf(Condition::Normal).fs, plainAtFive, 1e-8);
         dialog.DestroyWindow();
     }
 }

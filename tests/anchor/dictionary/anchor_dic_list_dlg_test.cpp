@@ -79,7 +79,7 @@ TEST(AnchorDicList, ListsTheNewestFirstAndSavesEditsAndDeletions) {
 
 TEST(AnchorDicList, AFailedSaveSaysWhyAndKeepsTheEdits) {
     RegisterBoth();
-    const CString folder = FolderOf(anchor_dictionary::DefaultPath());
+    const CString folder = GetFileDirectory(anchor_dictionary::DefaultPath());
     ExpectDialog(kTitle, [&](Window& window) {
         SheetDriver sheet(window, "鋼材名");
         sheet.Type("鋼材名", 3, "kept");

@@ -56,7 +56,7 @@ TEST(AnchorDictionaryFile, RoundTripsTheFileByteForByte) {
                               "458.0" + ' ' + pad(3) + "390.0" + "\r\n" + pad(23) + "[Space]" + ' ' + pad(13) +
                               "[Space]" + ' ' + pad(16) + ToCp932("Ｅ５") + ' ' + pad(1) + "-9999.0" + ' ' + pad(6) +
                               "90" + ' ' + pad(3) + "200.5" + ' ' + pad(1) + "-9999.0" + "\r\n";
-    MakeFolder(FolderOf(path));
+    MakeFolder(GetFileDirectory(path));
     ReplaceFile(path, bytes);
 
     CAnchorDictionaryFile file(path);

@@ -1,7 +1,7 @@
 #include "anchor/post_check/anchor_post_check_dlg.h"
 
 #include <cmath>
-#include <deque>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -13,6 +13,7 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
+#include "support/case_maker.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
 
@@ -65,6 +66,15 @@ TEST(PostCheck, TheStepShowsItsHandCalculatedForcesBeforeAndAfterInstallation) {
         EXPECT_EQ(sheet.ForeColor("打設後\n安全率\nFs\n", 1), kBlue);
         EXPECT_TRUE(w.IsEnabled("印刷") && w.IsEnabled("アンカー詳細"));
         EXPECT_EQ(check.driver.data.plannedFs, 2.0);
+
+        // A placement that cannot be calculated says what it lacks and calculates nothing.
+        const double spacing = std::exchange(check.Anchors()[1]->a, kNotSet);
+        check.driver.ClearData_Result();
+        ExpectMessage("No.2 のアンカーの水平間隔が入力されていません。");
+        w.Click("計算開始");
+        EXPECT_FALSE(check.driver.IsResultExistSomewhere());
+        check.Anchors()[1]->a = spacing;
+        w.Click("計算開始");
 
         // Emptying p.Fs clears the results.
         w.Type("計画安全率 p.Fs =", "");
@@ -155,23 +165,35 @@ TEST(PostCheck, PrintsTheCaseOnItsSlipSurfaceAgainstTheChecksPlannedFsAndRestore
     EXPECT_EQ(check.slope.analysisCase.GetQuake(), QuakeMode::NormalAndSeismic);
     EXPECT_EQ(check.slope.analysisCase.plannedFs, casePlanned);
     EXPECT_EQ(check.slope.analysisCase.GetRepSlideFace(), nullptr);
+    // The printout: the result row, then each anchor with Po = 120 kN/m and Ph = Po·cosβ, Ps = Po·sinβ·tanφ, and the
+    // totals of all three.
+    ASSERT_TRUE(check.view.prints[0].content);
+    const std::vector<ReportTable>& tables = check.view.prints[0].content->tables;
+    ASSERT_EQ(tables.size(), 3U);
+    EXPECT_EQ(tables[0].caption, "照査結果");
+    ASSERT_EQ(tables[0].rows.size(), 1U);
+    EXPECT_EQ(tables[0].rows[0].back().text, Value((kS + kPs) / (kT - kPh), UnitKind::SafetyFactor));
+    const ReportTable& anchors = tables[1];
+    ASSERT_EQ(anchors.rows.size(), 3U);
+    const auto cell = [&anchors](size_t row, std::string_view heading) {
+        const auto at =
+            std::ranges::find_if(anchors.headings, [&](const CString& h) { return h.starts_with(heading); });
+        return at == anchors.headings.end()
+                   ? CString("(none)")
+                   : anchors.rows[row][static_cast<size_t>(at - anchors.headings.begin())].text;
+    };
+    for (size_t row = 0; row < 3; ++row) {
+        EXPECT_EQ(cell(row, "1m当り"), "120.00");
+        EXPECT_EQ(cell(row, "引止効果"), FormatFixed(120 * std::cos(kBeta), 2));
+        EXPECT_EQ(cell(row, "締付効果"), FormatFixed(120 * std::sin(kBeta) * 0.5, 2));
+    }
+    EXPECT_EQ(tables[2].caption, "アンカー力の合計");
+    EXPECT_THAT(tables[2].rows.at(0), testing::ElementsAre(ReportCell{"合計"}, ReportCell{FormatFixed(kPh, 2)},
+                                                           ReportCell{FormatFixed(kPs, 2)}));
     w.Click("CAD出力");
     EXPECT_EQ(check.view.cadRequests, 1);
     dialog.DestroyWindow();
 }
-
-/// A host that makes the cases it is asked for, unless it refuses.
-class CaseMaker : public ui::HostMainWindow {
-public:
-    CaseMaker() { ui::SetMainWindow(this); }
-    ~CaseMaker() override { ui::SetMainWindow(nullptr); }
-
-    std::deque<CCase> cases;
-    bool refuses = false;
-
-private:
-    CCase* OnCreateCase(const std::string&) override { return refuses ? nullptr : &cases.emplace_back(); }
-};
 
 // The ground before the cut runs level at 10 m from x = 5 and falls at 45° to 0 at x = −5. Dug down to 0, the step's
 // ground is the wedge's finished face, and no anchor acts before it: Fs = S/T of the wedge, as in the tables above.

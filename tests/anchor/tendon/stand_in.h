@@ -24,7 +24,7 @@ public:
         setenv("QUILLON_STANDIN_SCRIPT", m_folder.Path("script.txt").c_str(), 1);
         setenv("QUILLON_STANDIN_LOG", m_folder.Path("log.txt").c_str(), 1);
         const CString setting = JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
-        MakeFolder(FolderOf(setting));
+        MakeFolder(GetFileDirectory(setting));
         ReplaceFile(setting, TENDON_SERVER_STANDIN "\r\n");
     }
     /// What it read, its arguments first.

@@ -136,7 +136,7 @@ TEST(TalvexLink, SaysWhatIsMissingBeforeStartingAnything) {
     ExpectMessage("「設定」メニューの中の「Talvexリンク設定」を行ってください。");
     EXPECT_EQ(Ask(TalvexCaller::BatchDialog), std::nullopt);
     const CString setting = JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
-    MakeFolder(FolderOf(setting));
+    MakeFolder(GetFileDirectory(setting));
     ReplaceFile(setting, "/no/such/program\r\n");
     ExpectMessage("指定されたパスにTalvexがありません。");
     EXPECT_EQ(Ask(TalvexCaller::TendonPage), std::nullopt);

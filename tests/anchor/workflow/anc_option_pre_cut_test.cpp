@@ -254,5 +254,24 @@ TEST(AncOptionPreCut, AChangedStoredCaseIsDroppedWhenAStepOpens) {
     FindWindow("アンカー力").Click("ｷｬﾝｾﾙ");
 }
 
+// The chosen case is looked for among the stored cases as it was calculated itself: a current case now calculated by
+// another method does not make it stale, and the ends of its cut are found again.
+TEST(AncOptionPreCut, TheChosenCaseIsJudgedByItsOwnStoredCase) {
+    Journey host(LoadSection(kCutSection));
+    Window panel = OpenCutPanel(host);
+    panel.Click("切土前地形");
+    SheetDriver(FindWindow("切土前地形ケースの選択"), "ケース名").Click(1, 1);
+    FindWindow("切土前地形ケースの選択").Click("OK");
+    CConstructionData& construction = Driver(host, 21).construction;
+    Driver(host, 21).GetCase()->SetSikiSelect(Formula::Bishop);
+    construction.ResetPreCutRange();
+    panel.Click("アンカー力");
+    ASSERT_TRUE(construction.preCutCase);
+    EXPECT_EQ(construction.preCutCase->GetCaseName(), "切土前");
+    EXPECT_EQ(construction.preCutHigh, CDPoint(10, 10));
+    EXPECT_EQ(construction.preCutLow, CDPoint(-5, 0));
+    FindWindow("アンカー力").Click("ｷｬﾝｾﾙ");
+}
+
 }  // namespace
 }  // namespace test

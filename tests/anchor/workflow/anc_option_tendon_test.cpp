@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "anchor/tendon/stand_in.h"
 #include "anchor/workflow/anc_option_tendon_dlg.h"
 #include "platform/base/scoped.h"
 #include "platform/input/units/unit_filter.h"
@@ -152,6 +153,44 @@ TEST(AncOptionTendon, BatchInputAndCancel) {
     }
     dialog.Click("ｷｬﾝｾﾙ");
     EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors()[0]->tendonSettings.tendon.standardName, "");
+}
+
+// The program's answer goes to the selected rows; its progress label is gone once the answer is in.
+TEST(AncOptionTendon, TakesAStandardFromTheAnchorDesignProgram) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    panel.Click("テンドン・アンカー体");
+    Window dialog = FindWindow("テンドン・アンカー体");
+    SheetDriver sheet(dialog, "規格名");
+    sheet.Click(2, 2);
+    const StandIn standIn(
+        {"SAY READY", "EXPECT TENDON_KIKAKU", "SAY VSL, PC鋼より線, E-5, 40.23456, 115, 458.0", "SAY SERVERCLOSE"});
+    dialog.Click("Talvexから代入");
+    EXPECT_EQ(sheet.Text(2, 2), "E-5");
+    EXPECT_EQ(sheet.Text(2, 1), "");
+    // The answer has no Tys: its tick goes off and the cell is locked, empty.
+    EXPECT_EQ(sheet.Text(7, 2), "");
+    EXPECT_TRUE(sheet.IsLocked(7, 2));
+    EXPECT_FALSE(sheet.IsLocked(8, 2));
+    EXPECT_FALSE(dialog.Shows("準備中"));
+    // The program's numbers pass through cells of four decimals, though U shows one.
+    const CAnchor& taken = *Driver(host, 19).data.areas.AllAnchors()[1];
+    EXPECT_EQ(sheet.Text(8, 2), "40.2");
+    EXPECT_EQ(taken.tendonSettings.tendon.u, 40.2346);
+    EXPECT_EQ(taken.tendonSettings.tendon.dA, 115.0);
+    EXPECT_EQ(taken.tendonSettings.tendon.tus, 458.0);
+    EXPECT_TRUE(taken.tendonSettings.tysOff);
+    // A batch of τ alone reads back only what it typed: U keeps its four decimals.
+    ExpectDialog("一括入力", [](Window& batch) {
+        SheetDriver(batch, "規格名").Type(10, 1, "0.6");
+        batch.Click("一括入力");
+    });
+    dialog.Click("一括入力");
+    EXPECT_EQ(sheet.Text(11, 2), "0.60");
+    EXPECT_EQ(taken.tendonSettings.tau, 0.6);
+    EXPECT_EQ(taken.tendonSettings.tendon.u, 40.2346);
+    EXPECT_EQ(taken.tendonSettings.tendon.standardName, "E-5");
+    dialog.Click("ｷｬﾝｾﾙ");
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ public:
             ReplaceFile(m_folder.Path("tmpQuillonInput.xml"), *file);
         }
         RegisterTalvexPath(program);
-        EXPECT_EQ(GetRegisteredTalvexPath(), program);
+        EXPECT_EQ(_GetRegistratedTalvexPath(), program);
     }
 
 private:
@@ -79,7 +79,7 @@ TEST(AnchorLinkImport, SaysWhatIsMissingAndChangesNothing) {
     Window panel = OpenPanel(host);
     {
         const CString setting = JoinPath(GetAppPathFolder(), "SystemData/TalvexLink.txt");
-        MakeFolder(FolderOf(setting));
+        MakeFolder(GetFileDirectory(setting));
         ReplaceFile(setting, "");
         ExpectMessage(kNoProgram);
         panel.Click("Talvexから取得");
@@ -136,20 +136,20 @@ TEST(AnchorLinkImport, ComparisonRules) {
     CaseDesignConditions bishop{.formulaName = "Bishop", .bishop = true, .prType = 1, .pr = 100.0, .plannedFs = 1.2};
     LinkDesignConditions file{.version = 3, .anteiType = 1, .prType = 1, .pr = 100.0 + 5e-10, .plannedFs = 1.2 + 1e-9};
     std::vector<LinkComparisonRow> rows = CompareDesignConditions(file, bishop);
-    EXPECT_EQ(rows[0].state, "一致");
-    EXPECT_EQ(rows[2].state, "一致");
-    EXPECT_EQ(rows[3].state, "不一致");
+    EXPECT_EQ(rows[0].agrees, true);
+    EXPECT_EQ(rows[2].agrees, true);
+    EXPECT_EQ(rows[3].agrees, false);
     file.anteiType = 0;
     file.pr = kNotSet;
     rows = CompareDesignConditions(file, bishop);
-    EXPECT_EQ(rows[0].state, "不一致");
-    EXPECT_EQ(rows[2].state, "－");
+    EXPECT_EQ(rows[0].agrees, false);
+    EXPECT_EQ(rows[2].agrees, std::nullopt);
     EXPECT_EQ(rows[2].file, "－");
     // Fo is read for Janbu only.
     const CXmlNode root = CXmlNode::Parse("<q><FILE_VERSION>3</FILE_VERSION><AnteiType>1</AnteiType><Fo>1.1</Fo></q>");
-    EXPECT_EQ(ReadLinkDesignConditions(root).fo, kNotSet);
+    EXPECT_EQ(ReadLinkFileConditions(root).fo, kNotSet);
     const CXmlNode janbu = CXmlNode::Parse("<q><FILE_VERSION>3</FILE_VERSION><AnteiType>2</AnteiType><Fo>1.1</Fo></q>");
-    EXPECT_EQ(ReadLinkDesignConditions(janbu).fo, 1.1);
+    EXPECT_EQ(ReadLinkFileConditions(janbu).fo, 1.1);
 }
 
 TEST(AnchorLinkImport, TheCaseGivesTheCorrectionFactorOfItsSlipSurfaceForJanbuOnly) {

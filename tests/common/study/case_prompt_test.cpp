@@ -1,4 +1,3 @@
-#include <deque>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,23 +7,13 @@
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/application.h"
 #include "platform/ui/host_messages.h"
+#include "support/case_maker.h"
 #include "support/sections.h"
 
 // Registration asks whatever prompt its caller gives, and opens no window of its own.
 namespace {
 
-/// A host that makes the cases it is asked for, unless it refuses.
-class CaseMaker : public ui::HostMainWindow {
-public:
-    CaseMaker() { ui::SetMainWindow(this); }
-    ~CaseMaker() override { ui::SetMainWindow(nullptr); }
-
-    std::deque<CCase> cases;
-    bool refuses = false;
-
-private:
-    CCase* OnCreateCase(const std::string&) override { return refuses ? nullptr : &cases.emplace_back(); }
-};
+using test::CaseMaker;
 
 /// Answers with fixed names and notes what it was asked.
 class ScriptedPrompt final : public CasePrompt {

@@ -57,7 +57,11 @@ const CMoridoData& OpenData(test::Journey& host) {
 
 /// The soil of a registered case's fill.
 const CStratumProp& FillSoil(test::Journey& host, const char* caseName) {
-    return *host.Case(caseName).GetActiveTopograph(host.Conditions())->GetPolyArray().Activate({18, 102})->GetPropPtr();
+    return *host.Case(caseName)
+                .GetActiveTopograph(host.Conditions())
+                ->GetPolyArray()
+                .FindPolygon({18, 102})
+                ->GetPropPtr();
 }
 
 TEST(CounterweightFill, FromTheMenuToARegisteredCaseThatGivesItsRowsFs) {

@@ -189,7 +189,7 @@ TEST(FillCheckLists, RoundTripThroughTheFileAndFallBackWithoutIt) {
 
 TEST(FillCheckLists, AnEditedFileIsTakenAsItIs) {
     CMoridokouCheckDataSet check;
-    MakeFolder(FolderOf(ListFilePath()));
+    MakeFolder(GetFileDirectory(ListFilePath()));
     WriteCp932File(ListFilePath(),
                    "a\n[item3:変形計算式]\nb\n[item3:別名]\nlost\n[item1:安定計算式]\n[Item]\n[item3:変形計算式]\nc");
     check.LoadComboboxItemConfig();

@@ -82,6 +82,24 @@ TEST(AnchorageColumn, TheMirroredSectionGivesTheSameWeight) {
     EXPECT_NEAR(column.GetTotalW(true), 1360.0, 1e-9);
 }
 
+// Line loads of 30 at both ends of the column, x = 10 and x = 20, stand on it whichever way the slope rises: ΣW =
+// 1330 + 60 normal, and the last slice bears the one at the far right end.
+TEST(AnchorageColumn, LineLoadsAtEitherEndOfTheColumnStandOnItOnBothSides) {
+    for (const Side side : test::kBothSides) {
+        Fixture f(side);
+        for (const double x : {10.0, 20.0}) {
+            f.loads.push_back(&f.slope.AddLoad(ConcentratedLoad{x, 30, 0}));
+        }
+        const double x1 = std::min(XOn(side, 10), XOn(side, 20));
+        const double x2 = std::max(XOn(side, 10), XOn(side, 20));
+        CAnchorageColumn column(*f.strips, x1, x2, 2);
+        column.CalcKaju2(f.loads);
+        EXPECT_NEAR(column.GetTotalW(false), 1390.0, 1e-9) << static_cast<int>(side);
+        EXPECT_NEAR(SurchargeWeight(f.loads, x1, x2, false, true), 110.0, 1e-9) << static_cast<int>(side);
+        EXPECT_DOUBLE_EQ(column.Slices().back().surcharge[0], side == Side::AsWritten ? 80.0 : 30.0);
+    }
+}
+
 TEST(AnchorageColumn, AColumnAboveTheGroundOrWithoutWidthIsEmpty) {
     Fixture f(Side::AsWritten);
     EXPECT_TRUE(CAnchorageColumn(*f.strips, 10, 20, 12).Slices().empty());

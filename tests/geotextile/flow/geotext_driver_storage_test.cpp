@@ -17,6 +17,7 @@ CGeotextDriver DriverWithKeys() {
     driver.repeatKey->key.plannedFs.normal = 1.3;
     driver.repeatKey->key.kh = 0.15;
     driver.crackKey.weakSoil = 2;
+    driver.fixPlannedFs = {1.25, 1.05};
     return driver;
 }
 
@@ -28,7 +29,19 @@ TEST(GeotextDriverStorage, TheCheckKeepsItsSearchConditionsAndOlderDocumentsHave
     ASSERT_TRUE(loaded.repeatKey.has_value());
     EXPECT_EQ(*loaded.repeatKey, *driver.repeatKey);
     EXPECT_EQ(loaded.crackKey.weakSoil, 2);
+    EXPECT_EQ(loaded.fixPlannedFs, (ConditionPair{1.25, 1.05}));
     EXPECT_EQ(StoredBytes(loaded), bytes);
+
+    // A document from before the p.Fs of the check on a slip surface keeps the keys and has no such p.Fs.
+    {
+        const auto withKeys = UseDocVersion(kFirstVersionWithGeotextileFixPlannedFs - 1);
+        const std::string keysOnly = StoredBytes(driver);
+        EXPECT_EQ(keysOnly.size(), bytes.size() - 16);
+        CGeotextDriver old = DriverWithKeys();
+        LoadBytes(old, keysOnly);
+        EXPECT_TRUE(old.repeatKey.has_value());
+        EXPECT_EQ(old.fixPlannedFs, ConditionPair{});
+    }
 
     const auto older = UseDocVersion(kFirstVersionWithGeotextileKeys - 1);
     const std::string before = StoredBytes(driver);

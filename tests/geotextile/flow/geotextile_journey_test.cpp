@@ -6,6 +6,7 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/input/model/over_load.h"
+#include "platform/input/shapes/slide_face.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/clipboard.h"
@@ -201,7 +202,7 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     const double tr = result.Number(4, 1);
     EXPECT_NEAR(s, kS, 0.01);
     EXPECT_NEAR(t, kT, 0.01);
-    EXPECT_NEAR(tr, kTr[0] + kTr[1], 0.05);
+    EXPECT_NEAR(tr, kTr[0] + kTr[1], 0.002);
     // Pr = p.Fs·T − S before laying.
     EXPECT_NEAR(result.Number(3, 1), 1.2 * kT - kS, 0.05);
     EXPECT_NEAR(result.Number("現状\n安全率\nFs\n", 1), kS / kT, 0.0005);
@@ -254,6 +255,42 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
         detail.Click("閉じる");
     });
     check.Click("補強材詳細");
+    // In the gravitational system the stresses and forces of the detail table stand in tf under tf headings:
+    // σvi = 72 / 9.80665, c = 5 / 9.80665 (one decimal more, as tf values have), Tp = 372.554 / 9.80665, TA = 120
+    // / 9.80665, Tr = 116.676 / 9.80665 and the total 252.427 / 9.80665.
+    CUnitFilter::EnableSIUnit(false);
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        SheetDriver layers(detail, "規格名");
+        EXPECT_EQ(layers.Text("定着部\n鉛直力\nσvi\n(tf/m2)", 1), "7.342");
+        EXPECT_EQ(layers.Text("ジオテキ摩擦抵抗\n粘着力\nC (tf/m2)", 1), "0.510");
+        EXPECT_EQ(layers.Text("引抜\n抵抗力\nTp(tf/m)", 1), "37.990");
+        EXPECT_EQ(layers.Text("設計\n引張強さ\nTA(tf/m)", 1), "12.2");
+        EXPECT_EQ(layers.Text("引張強さ\nTavail(tf/m)", 2), "10.517");
+        EXPECT_EQ(layers.Text("抑止効果\nTr (tf/m)", 2), "11.90");
+        EXPECT_TRUE(detail.Shows("25.74"));
+        detail.Click("データをクリップボードにコピー");
+        EXPECT_THAT(GetClipboardText(),
+                    testing::HasSubstr("\t 定着部粘着力 σvi(tf/m2) \t 盛土材料の摩擦角 内部摩擦角φ(°) "
+                                       "\t 粘着力 C(tf/m2) \t 引張抵抗力 Tp(tf/m) \t"));
+        // The surcharge table copies its heading in tf too.
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
+            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
+                loads.Click("データをクリップボードにコピー");
+                EXPECT_THAT(
+                    GetClipboardText(),
+                    testing::StartsWith("No. \t スライス No. \t スライス幅 d(m) \t 集中荷重 Q(tf/m) \t 分布荷重 "
+                                        "q1(tf/m2) \t q2 (tf/m2) \t 荷重角度 α(°) \t 鉛直分力 QvN(常時) (tf/m) "
+                                        "\t QvN(地震時) (tf/m) \n"));
+                loads.Click("閉じる");
+            });
+            table.Click("上載荷重集計表");
+            table.Click("閉じる");
+        });
+        detail.Click("σvi 集計表");
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    CUnitFilter::EnableSIUnit(true);
     // Formula code 1 has no total of Tr, on the screen as on the clipboard.
     CAnchorData& design = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
     const int effect = design.effect;
@@ -297,6 +334,7 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     Window check = test::FindWindow("配置後の安全率照査");
     EXPECT_TRUE(check.Shows("(計算なし)"));
     EXPECT_FALSE(check.IsShown("全ON"));
+    EXPECT_FALSE(check.IsShown("計算条件の設定") || check.IsShown("詳細情報"));
     check.Type("(常時) p.Fs =", 1.2);
     check.Click("計算開始");
     SheetDriver circles(check, "表示");
@@ -318,6 +356,11 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
         // Pr = p.Fs·T − S.
         EXPECT_NEAR(number(8, row), 1.2 * t - s, 0.1) << row;
         anyLayerActs = anyLayerActs || tr > 0.0;
+        if (tr > 0.0) {
+            // Tr has two decimals.
+            const std::string text = circles.Text(9, row);
+            EXPECT_EQ(text.size() - text.find('.'), 3U) << text;
+        }
     }
     EXPECT_TRUE(anyLayerActs);
     EXPECT_TRUE(check.IsShown("全ON"));
@@ -413,7 +456,7 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     EXPECT_THAT(copied, testing::StartsWith("\t 地すべり抵抗力S(kN/m) \t 地すべり力T(kN/m) \t 必要抑止力(kN/m) \t "
                                             "抑止効果Tr(kN/m) \t 現状安全率Fs \t 敷設後安全率Fs \t\n常時\t 651.06 \t"));
     // Pr = 1.2·284.605 − 651.064, Fs = 651.064 / 284.605 and (651.064 + 252.427) / 284.605.
-    EXPECT_THAT(copied, testing::HasSubstr(" \t -309.5 \t 252.4 \t 2.288 \t 3.175 \t\n"));
+    EXPECT_THAT(copied, testing::HasSubstr(" \t -309.5 \t 252.427 \t 2.288 \t 3.175 \t\n"));
     EXPECT_THAT(copied, testing::EndsWith("地震時\t  \t  \t  \t  \t  \t  \t\n"));
 
     check.Click("印刷");
@@ -426,6 +469,20 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     EXPECT_EQ(tables[1].rows[1][5].text, "36.000");
     // The representative slip surface is only lent to the printout.
     EXPECT_EQ(host.Case("盛土のり面").GetRepSlideFace(), nullptr);
+
+    // While the detail table is open the view marks every layer blue, and afterwards none.
+    const auto colourAt = [&host](double x, double y) {
+        const ui::Image view = host.PaintView();
+        const CPoint at = host.ViewInfo().ToDevice({x, y});
+        return view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+    };
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [&](Window& detail) {
+        EXPECT_EQ(colourAt(14, 4), RGB(0, 0, 255));
+        EXPECT_EQ(colourAt(27, 8), RGB(0, 0, 255));
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    EXPECT_EQ(colourAt(14, 4), RGB(0, 128, 0));
 
     check.Click("CAD出力");
     ASSERT_EQ(host.cadRequests, 1);
@@ -443,6 +500,171 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
         }
     }
     EXPECT_EQ(layers, (std::vector<std::pair<double, double>>{{8, 4}, {16, 8}}));
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+// The check keeps its own p.Fs apart from the case's, which "指定計算の条件\nをコピー" brings back. Pr = p.Fs·T − S
+// with T = 284.605 and S = 651.064 of the hand calculation above.
+TEST(GeotextileJourney, TheCheckOnTheSlipSurfaceKeepsItsOwnPlannedFsAndTakesTheCasesBack) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    EXPECT_EQ(check.Number("(常時) p.Fs ="), 1.2);
+    check.Type("(常時) p.Fs =", 2.5);
+    check.Click("計算開始");
+    SheetDriver result(check, "敷設後\n安全率\nFs\n");
+    EXPECT_NEAR(result.Number("必要\n抑止力\nPr\n(kN/m)", 1), 2.5 * kT - kS, 0.05);
+    // 2.288 is below the planned 2.5 and 3.175 above it.
+    EXPECT_EQ(result.ForeColor("現状\n安全率\nFs\n", 1), kRed);
+    EXPECT_EQ(result.ForeColor("敷設後\n安全率\nFs\n", 1), kBlue);
+    EXPECT_EQ(driver.GetCase()->plannedFs.normal, 1.2);
+    check.Click("閉じる");
+    panel.Click("配置後の安全率照査");
+    Window again = test::FindWindow("配置後の安全率照査");
+    EXPECT_EQ(again.Number("(常時) p.Fs ="), 2.5);
+    SheetDriver kept(again, "敷設後\n安全率\nFs\n");
+    EXPECT_NEAR(kept.Number("必要\n抑止力\nPr\n(kN/m)", 1), 2.5 * kT - kS, 0.05);
+    // The case has no seismic p.Fs, and an empty field clears the results whenever a p.Fs changes.
+    again.Click("指定計算の条件\nをコピー");
+    EXPECT_EQ(again.Number("(常時) p.Fs ="), 1.2);
+    EXPECT_EQ(kept.Text("必要\n抑止力\nPr\n(kN/m)", 1), "");
+    again.Click("計算開始");
+    EXPECT_NEAR(kept.Number("必要\n抑止力\nPr\n(kN/m)", 1), 1.2 * kT - kS, 0.05);
+    EXPECT_EQ(kept.ForeColor("現状\n安全率\nFs\n", 1), kBlue);
+    again.Type("(常時) p.Fs =", 1.8);
+    again.Focus("計算開始");
+    again.Click("閉じる");
+    panel.Click("閉じる");
+    host.SaveAndReopen();
+    EXPECT_EQ(host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.fixPlannedFs.normal,
+              1.8);
+}
+
+// The picker offers no Bishop or Janbu result, so the working case takes the formula in the driver. On the plane of the
+// example both give the Fellenius Fs before laying, (c·B + W·cos²α·tanφ) / (W·sinα·cosα) = 617.654 / 270 = 2.288 with
+// B = 30 and W = 900. Bishop's T is W·sinα = 284.605 and Janbu's the horizontal W·tanα = 300, so S = Fs·T is 651.06
+// and 686.28. After laying, ΣTavail = 223.138 at β = α adds Tavail·cosβ (Janbu: / cosα) and Tavail·sinβ·tanφ / mα
+// (Janbu: / (cosα·mα)) with mα = cosα + sinα·tanφ / Fs. On a plane both come to 270·Fs² − 859.216·Fs − 38.649 = 0,
+// Fs = 3.227. The plane lies on its chord, so f0 = 1.
+TEST(GeotextileJourney, BishopAndJanbuShowTheirOwnFormOfSAndJanbuItsCorrectionFactor) {
+    struct Expected {
+        Formula formula;
+        std::vector<std::string> headings;
+        double t;
+        double fsAfter;
+        const char* f0;
+    };
+    for (const Expected& expected : {
+             Expected{Formula::Bishop,
+                      {"地すべり抵抗力S(kN/m)", "地すべり力T(kN/m)", "必要抑止力(kN/m)", "抑止効果Tr(kN/m)",
+                       "現状安全率Fs", "敷設後安全率Fs"},
+                      284.605,
+                      3.227,
+                      nullptr},
+             Expected{Formula::Janbu,
+                      {"地すべり抵抗力S(kN/m)", "地すべり力T(kN/m)", "修正係数f0", "必要抑止力(kN/m)",
+                       "抑止効果Tr(kN/m)", "現状安全率Fs", "敷設後安全率Fs"},
+                      300.0,
+                      3.227,
+                      "1.000"},
+         }) {
+        SCOPED_TRACE(static_cast<int>(expected.formula));
+        test::Journey host("geotextile_fill");
+        host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+        host.Hub()
+            .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
+            .data.driver.data.GetCase()
+            ->SetSikiSelect(expected.formula);
+        Window panel = test::FindWindow("ジオテキスタイル照査");
+        SetDesignConditions(panel);
+        LayLayers(host, panel);
+        AssignMaterials(panel);
+        panel.Click("配置後の安全率照査");
+        Window check = test::FindWindow("配置後の安全率照査");
+        check.Click("計算開始");
+        SheetDriver result(check, "敷設後\n安全率\nFs\n");
+        ASSERT_EQ(result.Headings().size(), expected.headings.size());
+        EXPECT_NEAR(result.Number("地すべり\n力\nT\n(kN/m)", 1), expected.t, 0.005);
+        const double fs = result.Number("現状\n安全率\nFs\n", 1);
+        EXPECT_NEAR(fs, 617.654 / 270, 0.0005);
+        EXPECT_NEAR(result.Number("地すべり\n抵抗力\nS\n(kN/m)", 1), fs * expected.t, 0.3);
+        EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 1), expected.fsAfter, 0.0015);
+        if (expected.f0) {
+            EXPECT_EQ(result.Text("修正\n係数\nf0\n", 1), expected.f0);
+        }
+        // The clipboard has the columns of the table, in its order.
+        check.Click("データをクリップボードにコピー");
+        const std::string copied = GetClipboardText();
+        std::string heading = "\t";
+        for (const std::string& name : expected.headings) {
+            heading += " " + name + " \t";
+        }
+        EXPECT_THAT(copied, testing::StartsWith(heading + "\n常時\t"));
+        check.Click("閉じる");
+        panel.Click("閉じる");
+    }
+}
+
+// Janbu's f0 on a slip surface bent at (15, 3): its chord from (0, 0) to (30, 10) has L = √1000 and the bend lies
+// d = 6/√10 below it, so d/L = 0.06 and, with cohesion and friction on every base, f0 = 1 + 0.5·(0.06 − 1.4·0.06²)
+// = 1.027.
+TEST(GeotextileJourney, JanbuCorrectsByTheDepthOfTheSlipSurfaceBelowItsChord) {
+    test::Journey host("geotextile_fill");
+    CSpSlideFace bent({{0, 0}, {15, 3}, {30, 10}});
+    bent.SetName("折れすべり");
+    host.Case("盛土のり面").SetActive(ShapeKind::SlideFace, host.Conditions().Add(bent));
+    host.Calculate("盛土のり面");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    host.Hub()
+        .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
+        .data.driver.data.GetCase()
+        ->SetSikiSelect(Formula::Janbu);
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+    EXPECT_EQ(SheetDriver(check, "敷設後\n安全率\nFs\n").Text("修正\n係数\nf0\n", 1), "1.027");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+// With both conditions the seismic Pr is that of the seismic p.Fs: p.Fs·T − S of its own columns.
+TEST(GeotextileJourney, TheRepeatedCircleCheckGivesEachConditionItsOwnPlannedFs) {
+    test::Journey host("geotextile_fill");
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    test::ExpectDialog("計算式の選択", [](Window& formula) {
+        test::ExpectDialog("必要抑止力の解説", [](Window& note) { note.Click("閉じる"); });
+        formula.Click("解説");
+        formula.Click("常時 + 地震時");
+        formula.Type("水平震度係数　　Kh =", 0.1);
+        formula.Click("OK");
+    });
+    check.Click("計算式の選択");
+    check.Type("(常時) p.Fs =", 1.2);
+    check.Type("(地震時) p.Fs =", 1.0);
+    check.Click("計算開始");
+    SheetDriver circles(check, "表示");
+    ASSERT_GT(circles.RowCount(), 10);
+    for (const int row : {1, circles.RowCount()}) {
+        EXPECT_NEAR(circles.Number(8, row), 1.2 * circles.Number(7, row) - circles.Number(6, row), 0.1) << row;
+        EXPECT_NEAR(circles.Number(14, row), 1.0 * circles.Number(13, row) - circles.Number(12, row), 0.1) << row;
+    }
     check.Click("閉じる");
     panel.Click("閉じる");
 }
@@ -618,6 +840,49 @@ TEST(GeotextileJourney, SurchargesOnTheAnchoragePartEnterSigmaVAsBothTablesListT
                 loads.Click("データをクリップボードにコピー");
                 EXPECT_THAT(GetClipboardText(),
                             testing::EndsWith("補強材 2\t1-0\t2.000\t\t10.00\t10.00\t\t20.00\t20.00\n"));
+                loads.Click("閉じる");
+            });
+            table.Click("上載荷重集計表");
+            table.Click("閉じる");
+        });
+        detail.Click("σvi 集計表");
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+// A line load of 20 at x = 28, the far end of the upper layer's column (24 to 28), stands on its last slice: W = 144 +
+// 20 and σvi = 164/4 = 41. The surcharge table numbers its row by the slice alone.
+TEST(GeotextileJourney, ALineLoadAtTheFarEndOfAnAnchorageBearsOnItsLastSlice) {
+    test::Journey host("geotextile_fill");
+    CSpOverLoad line(ConcentratedLoad{28, 20, 0});
+    line.SetName("端部荷重");
+    host.Case("盛土のり面").SetActive(ShapeKind::OverLoad, host.Conditions().Add(line));
+    host.Calculate("盛土のり面");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel);
+    AssignMaterials(panel);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
+        EXPECT_EQ(SheetDriver(detail, "規格名").Text(6, 2), "41.000");
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
+            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
+                SheetDriver sheet(loads, "スライス\n番号");
+                ASSERT_EQ(sheet.RowCount(), 2);
+                std::vector<std::string> texts;
+                for (const char* heading :
+                     {"No", "スライス\n番号", "定着部\nスライス\n幅 d (m)", "集中荷重\nQ (kN/m)", "左側 q1\n(kN/m2)",
+                      "右側 q2\n(kN/m2)", "荷重角度 α (°)", "常時\nQvN (kN/m)", "地震時\nQvN (kN/m)"}) {
+                    texts.push_back(sheet.Text(heading, 2));
+                }
+                EXPECT_EQ(texts, (std::vector<std::string>{"補強材 2", "1", "4.000", "20.00", "", "", "0.0", "20.00",
+                                                           "20.00"}));
                 loads.Click("閉じる");
             });
             table.Click("上載荷重集計表");

@@ -116,6 +116,32 @@ TEST_P(AnchorCheck, FixedSurfaceAfterInstallation) {
     EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, (k - kSin * kCos * kTan30) / (kCos * kCos), kExact);
 }
 
+// An anchor that takes the allowable force of its own tendon keeps that tendon through the calculation: Ta =
+// min(λ·min(0.60·458, 0.75·390), La·U·τb, La·π·dA·τ/Fs) = min(274.8, 4·40.2·0.8, 4·π·115·0.6/2.5) = 128.64 kN, so
+// Po = Ta/a = 51.456 kN/m.
+TEST_P(AnchorCheck, AnAnchorKeepsItsOwnTendonThroughTheCalculation) {
+    Lay(1);
+    CAnchorArray laid;
+    driver.data.areas.GetFullAreaAnchor(laid);
+    CAnchor& anchor = *laid.front();
+    ASSERT_EQ(anchor.lengthBody, 4.0);
+    anchor.forceMode = 1;
+    TendonSettings& tendon = anchor.tendonSettings;
+    tendon.tendon = {.standardName = "F40TA", .u = 40.2, .dA = 115, .tus = 458, .tys = 390};
+    tendon.allowFactor = 1.0;
+    tendon.taub = 0.8;
+    tendon.tau = 0.6;
+    tendon.kTus = 0.6;
+    tendon.kTys = 0.75;
+    tendon.pullOutFs = 2.5;
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(driver.CalcFsFix()) << run;
+        EXPECT_EQ(anchor.tendonSettings.tendon.standardName, "F40TA");
+        EXPECT_NEAR(anchor.GetTa(), 4 * 40.2 * 0.8, 1e-9);
+        EXPECT_NEAR(driver.data.GetArrayAnchor(0)->resultNormal.po, 4 * 40.2 * 0.8 / 2.5, 1e-9) << run;
+    }
+}
+
 TEST_P(AnchorCheck, FreeLengthsFromTheSlipSurfaceAndChangedConditions) {
     // The upper anchor from (7, 7) meets the plane at x = 14·(1 + tan20)/(1 + 2·tan20) = 11.05, 4.31 m down: 4.31 + 1.5
     // rounds up to 6 m. The lower one, from

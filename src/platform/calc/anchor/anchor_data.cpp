@@ -313,17 +313,24 @@ void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
     PointSteps();
 }
 
+int CAnchorData::GetSizeValidAnchor() const {
+    const std::vector<const CAnchor*> all = areas.AllAnchors();
+    return static_cast<int>(std::ranges::count_if(all, [](const CAnchor* anchor) { return anchor->use != 0; }));
+}
+
 void CAnchorData::SetCalcArrayAnchorHaiti() {
     CAnchorArray all;
     areas.GetFullAreaAnchor(all);
     m_calc.clear();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        CAnchor anchor = *all[i];
+    const bool topDown = calcMode == static_cast<int>(AnchorCalcMode::TopDown);
+    for (const CAnchor* placed : all) {
+        // The columns of the top-down check are the anchors in use, and so is its list.
+        if (topDown && placed->use == 0) {
+            continue;
+        }
+        CAnchor anchor = *placed;
         anchor.ClearResults();
         anchor.calculated = 1;
-        if (std::find(exceptAnchors.begin(), exceptAnchors.end(), static_cast<unsigned>(i)) != exceptAnchors.end()) {
-            anchor.inactive = 1;
-        }
         m_calc.push_back(anchor);
     }
     // The steps of the checks by order and by construction take their anchors as a prefix of the list.
@@ -331,12 +338,16 @@ void CAnchorData::SetCalcArrayAnchorHaiti() {
         std::stable_sort(m_calc.begin(), m_calc.end(), [](const CAnchor& a, const CAnchor& b) {
             return (a.order < 0 ? INT32_MAX : a.order) < (b.order < 0 ? INT32_MAX : b.order);
         });
-    } else if (calcMode == static_cast<int>(AnchorCalcMode::TopDown)) {
+    } else if (topDown) {
         std::stable_sort(m_calc.begin(), m_calc.end(),
                          [](const CAnchor& a, const CAnchor& b) { return a.head.y > b.head.y; });
     }
     for (std::size_t i = 0; i < m_calc.size(); ++i) {
         m_calc[i].listIndex = static_cast<int>(i);
+        // The anchors not installed at the selected step are counted in the list's own order, as the steps count them.
+        if (std::find(exceptAnchors.begin(), exceptAnchors.end(), static_cast<unsigned>(i)) != exceptAnchors.end()) {
+            m_calc[i].inactive = 1;
+        }
     }
     PointSteps();
 }

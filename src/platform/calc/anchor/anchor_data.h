@@ -66,6 +66,9 @@ public:
     /// Replaces the i-th step record by a copy of `step`; nothing for a record that the design does not have.
     void SetAtStep(int index, const CAnchorStepInfo& step);
     int GetSizeAllAnchor() const { return static_cast<int>(m_calc.size()); }
+    /// The anchors of the placement areas that are in use: the anchor columns of the steps of a top-down check, whose
+    /// calculation list they make.
+    int GetSizeValidAnchor() const;
     /// The i-th anchor of the calculation list; null outside it.
     CAnchor* GetArrayAnchor(int index);
     const CAnchor* GetArrayAnchor(int index) const;

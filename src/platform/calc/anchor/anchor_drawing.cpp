@@ -4,6 +4,7 @@
 #include "platform/calc/anchor/anchor_data.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/topograph.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 
@@ -13,6 +14,7 @@ constexpr COLORREF kAnchorColor = RGB(128, 64, 0);
 constexpr COLORREF kInvalidColor = RGB(255, 0, 0);
 constexpr COLORREF kActiveColor = RGB(0, 0, 255);
 constexpr COLORREF kLayerColor = RGB(0, 128, 0);
+constexpr COLORREF kToComeColor = RGB(160, 160, 160);
 
 }  // namespace
 
@@ -25,13 +27,23 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         elements = areas.AllAnchors();
     }
     const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    // At a step of the checks by order and by construction the active number counts the anchors installed: the last of
+    // them is highlighted, and those still to come are drawn faint.
+    const bool stepped = (calcMode == static_cast<int>(AnchorCalcMode::ByOrder) ||
+                          calcMode == static_cast<int>(AnchorCalcMode::TopDown)) &&
+                         activeNum >= 0 && !m_calc.empty();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const CAnchor& anchor = *elements[i];
         if (!anchor.IsInUse() || !anchor.head.IsValidPoint()) {
             continue;
         }
-        const bool active = static_cast<long>(i) == activeNum;
-        const COLORREF color = active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor);
+        const auto index = static_cast<long>(i);
+        const bool toCome = stepped && index >= activeNum;
+        // Off the steps, the number of all elements marks every one of them.
+        const bool active = stepped ? index + 1 == activeNum
+                                    : (index == activeNum || activeNum == static_cast<long>(elements.size()));
+        const COLORREF color =
+            toCome ? kToComeColor : (active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor));
         CDPoint tip = anchor.tip;
         const double toHead = direction == 1 ? 1.0 : -1.0;
         if (!tip.IsValidPoint() && AllSet(anchor.GetL(), anchor.theta)) {
@@ -49,6 +61,11 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         const CPoint head = view.ToDevice(anchor.head);
         const CPoint end = view.ToDevice(tip);
         const double length = anchor.GetL();
+        if (toCome) {
+            const auto scope = dc.Select(CPen::Dotted(color));
+            dc.Line(head, end);
+            continue;
+        }
         if (geotextile || !AllSet(length, anchor.lengthFree) || !(length > 0.0)) {
             const auto scope = dc.Select(CPen::Solid(color, 0.0));
             dc.Line(head, end);
@@ -66,6 +83,36 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         const auto scope = dc.Select(CPen::Solid(crossed ? kInvalidColor : color, 3.0));
         dc.Line(body, end);
     }
+}
+
+void CAnchorDriver::Draw(CDC& dc, const ViewInf& view) const {
+    if (m_case && m_list) {
+        // A step of a top-down check stands on its own ground, drawn in place of the case's, whose soils are the
+        // section's own; a step over circles shows its chosen circle.
+        CCase shown = *m_case;
+        const int selected = construction.selectedStage;
+        if (m_mode == AnchorCalcMode::TopDown && selected >= 0 &&
+            selected < static_cast<int>(construction.stages.size()) &&
+            construction.stages[static_cast<std::size_t>(selected)].strata) {
+            const CConstructionData::Stage& stage = construction.stages[static_cast<std::size_t>(selected)];
+            CSpTopograph ground(stage.outline ? *stage.outline : std::vector<CDPoint>{});
+            ground.SetPolyArray(*stage.strata);
+            ground.Draw(dc, view);
+            shown.SetInActiveAll(ShapeKind::Topograph);
+            TakePreCutShapes(shown);
+        }
+        const CRepMesh* mesh = GetCurrentMesh();
+        if (mesh && mesh->GetCurrentPoint()) {
+            shown.SetRepSlideFace(mesh->GetCurrentPoint()->TransSpSlide());
+        }
+        m_list->Draw(dc, view, shown);
+        if (isvalids(construction.editedLevel)) {
+            const SectionExtent extent = m_list->GetExtent();
+            const auto scope = dc.Select(CPen::Dotted(kActiveColor));
+            view.Line(dc, {extent.left, construction.editedLevel}, {extent.right, construction.editedLevel});
+        }
+    }
+    data.DrawAnchorData(dc, view);
 }
 
 void CAnchorData::Draw(CDC& dc, const ViewInf& view) const {

@@ -325,19 +325,42 @@ CRepeateKey CAnchorDriver::GetDisplayKey() const {
 }
 
 std::vector<const CRepMeshPoint*> CAnchorDriver::GetCurrentSerial() const {
-    const CRepMesh* mesh = GetCurrentMesh();
-    if (!mesh) {
+    return GetSerialOf(currentResult);
+}
+
+std::vector<const CRepMeshPoint*> CAnchorDriver::GetSerialOf(int step) const {
+    if (step < 0 || step >= static_cast<int>(m_meshes.size())) {
         return {};
     }
+    const auto at = static_cast<std::size_t>(step);
     const CRepeateKey key = GetDisplayKey();
-    std::vector<const CRepMeshPoint*> list = mesh->SerialResult(key);
-    if (const CRepeatArray* children = GetCurrentChildren()) {
-        for (const CChildRepetition& child : *children) {
+    std::vector<const CRepMeshPoint*> list = m_meshes[at].SerialResult(key);
+    if (at < m_children.size() && m_children[at]) {
+        for (const CChildRepetition& child : *m_children[at]) {
             const std::vector<const CRepMeshPoint*> own = child.mesh.SerialResult(key);
             list.insert(list.end(), own.begin(), own.end());
         }
     }
     return list;
+}
+
+void CAnchorDriver::ResetDanmenPage(int mode) {
+    if (mode != static_cast<int>(m_mode) || (m_mode != AnchorCalcMode::ByOrder && m_mode != AnchorCalcMode::TopDown)) {
+        return;
+    }
+    RemakeContour(true);
+    const bool seismicOnly = m_case && !m_case->HasNormalCondition();
+    for (std::size_t i = 0; i < m_meshes.size(); ++i) {
+        CRepMesh& mesh = m_meshes[i];
+        const sMeshDataMinMaxInfo extremes = FindMinMaxResult(GetSerialOf(static_cast<int>(i)));
+        const CRepMeshPoint* governing = (seismicOnly ? extremes.minFsAfterSeismic : extremes.minFsAfter).point;
+        const bool own =
+            governing && governing >= mesh.circles.data() && governing < mesh.circles.data() + mesh.circles.size();
+        mesh.SetCurrentIndex(own ? static_cast<int>(governing - mesh.circles.data()) : -1);
+    }
+    if (m_mode == AnchorCalcMode::TopDown) {
+        construction.selectedStage = currentResult;
+    }
 }
 
 std::vector<const CRepMeshPoint*>& CAnchorDriver::GetCurrentSerial() {
@@ -392,6 +415,7 @@ std::vector<CAnchorDriver::StepPlan> CAnchorDriver::PlanSteps() const {
             for (const CConstructionData::Stage& stage : construction.stages) {
                 StepPlan plan{.elevation = stage.elevation,
                               .strata = stage.strata ? &*stage.strata : nullptr,
+                              .outline = stage.outline ? &*stage.outline : nullptr,
                               .slipSurface = stage.slipSurface ? &*stage.slipSurface : nullptr};
                 if (stage.anchorCount >= 0) {
                     // The steps name their anchors: what acts before a step is what acted after the one above it.
@@ -437,7 +461,20 @@ bool CAnchorDriver::Prepare(CString* message) {
         return false;
     }
     data.direction = m_case->IsRightUpper(*m_list) ? 1 : 2;
+    // The anchors of the checks each carry their own tendon and body values, which the tendon step edits one by
+    // one: the rebuild lays tips and free lengths and leaves those as they are.
+    CAnchorArray anchors;
+    data.areas.GetFullAreaAnchor(anchors);
+    std::vector<TendonSettings> own;
+    for (const CAnchor* anchor : anchors) {
+        own.push_back(anchor->tendonSettings);
+    }
     data.DataConstruct(-3);
+    if (!geotextile) {
+        for (std::size_t i = 0; i < anchors.size(); ++i) {
+            anchors[i]->tendonSettings = own[i];
+        }
+    }
     data.SetCalcArrayAnchorHaiti();
     return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
 }
@@ -455,20 +492,32 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
     if (!m_case->IsRepeatCaseSetting()) {
         return fail("繰返し円弧の条件が設定されていません。");
     }
-    if (m_mode == AnchorCalcMode::TopDown) {
-        return fail("逆巻き施工の照査は、指定すべり面で計算してください。");
-    }
+    const bool topDown = m_mode == AnchorCalcMode::TopDown;
     const bool seismicOnly = !m_case->HasNormalCondition();
     // Pr is required for the planned safety factor of the check, which the case's own stands in for until it is set.
-    CCase searched = *m_case;
+    CCase planned = *m_case;
     if (isvalids(data.plannedFs)) {
-        searched.plannedFs = {data.plannedFs, data.plannedFs};
+        planned.plannedFs = {data.plannedFs, data.plannedFs};
     }
     const auto ranking = [&](const ReinforcedValues& normal, const ReinforcedValues& seismic) {
         return seismicOnly ? seismic.fs : normal.fs;
     };
     for (const StepPlan& plan : PlanSteps()) {
-        const std::unique_ptr<AnchorCircleReinforcement> reinforcement = MakeCircleReinforcement(plan.after);
+        // A step of a top-down check is searched on its own ground: the section that the cut has reached.
+        std::optional<StepSection> stepSection;
+        if (topDown) {
+            if (!plan.strata) {
+                return fail("施工Stepの地形が計算されていません。");
+            }
+            stepSection = SectionOfStep(plan, planned);
+        }
+        const CConditionList& searchedList = stepSection ? stepSection->list : *m_list;
+        const CCase& searched = stepSection ? stepSection->analysisCase : planned;
+        std::unique_ptr<AnchorCircleReinforcement> reinforcement;
+        {
+            const ScopedExclusions exclusions(data, plan.excluded);
+            reinforcement = MakeCircleReinforcement(plan.after);
+        }
         control.reinforcement = reinforcement.get();
         CArcCase search;
         if (m_arcCase) {
@@ -479,9 +528,10 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
             search.GetStrength() = m_arcCase->GetStrength();
             search.SetCrackDepth(m_arcCase->GetCrackDepth());
         }
-        search.Search(*m_list, searched, control);
+        search.Search(searchedList, searched, control);
         const CRepMesh* mesh = search.GetResultMesh();
-        CArcAnchorResult result{.step = static_cast<int>(m_results.size()), .anchorsInForce = plan.after};
+        CArcAnchorResult result{
+            .step = static_cast<int>(m_results.size()), .anchorsInForce = plan.after, .elevation = plan.elevation};
         const CRepMeshPoint* governing = nullptr;
         static const std::vector<CRepMeshPoint> kNoCircles;
         for (const CRepMeshPoint& point : mesh ? mesh->circles : kNoCircles) {
@@ -500,19 +550,24 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
             if (plan.before == 0) {
                 result.before = governing->GetFsPr();
             } else {
-                const std::unique_ptr<AnchorCircleReinforcement> earlier = MakeCircleReinforcement(plan.before);
+                std::unique_ptr<AnchorCircleReinforcement> earlier;
+                {
+                    const ScopedExclusions exclusions(data, plan.excludedBefore);
+                    earlier = MakeCircleReinforcement(plan.before);
+                }
                 const CSpSlideFace surface = governing->circle.ToSlideFace();
                 CSliceList slices;
                 const std::unique_ptr<CCalcBase> method =
                     MakeMethod(m_case->GetSikiSelect(), m_case->janbuVariant, m_case->shinJanbuVariant);
-                if (method && slices.SetSliceArray(*m_list, *m_case, nullptr, nullptr, &surface) == CalcFault::None) {
+                if (method &&
+                    slices.SetSliceArray(searchedList, searched, nullptr, nullptr, &surface) == CalcFault::None) {
                     for (const bool quake : {false, true}) {
                         const CCalcInfo info{quake, m_case->kh, m_case->IsEnableU()};
                         if ((quake ? m_case->HasSeismicCondition() : m_case->HasNormalCondition()) &&
                             method->Load(slices.GetMass(), info)) {
-                            const double planned = quake ? searched.plannedFs.seismic : searched.plannedFs.normal;
+                            const double plannedFs = quake ? planned.plannedFs.seismic : planned.plannedFs.normal;
                             const ReinforcedValues values =
-                                earlier->Reinforce(slices.GetMass(), *method, info, planned, m_case->GetIsBunbo());
+                                earlier->Reinforce(slices.GetMass(), *method, info, plannedFs, m_case->GetIsBunbo());
                             (quake ? result.before.fsSeismic : result.before.fs) = values.fs;
                             (quake ? result.before.prSeismic : result.before.pr) = values.pr;
                         }
@@ -648,6 +703,50 @@ CArcAnchorResult CAnchorDriver::CalcFixStep(const StepPlan& plan, int step, CCal
     return result;
 }
 
+std::optional<CAnchorDriver::StepSection> CAnchorDriver::GetStepSection(int stage) const {
+    if (m_mode != AnchorCalcMode::TopDown || !m_case || !m_list || stage < 0 ||
+        stage >= static_cast<int>(construction.stages.size())) {
+        return std::nullopt;
+    }
+    const CConstructionData::Stage& step = construction.stages[static_cast<std::size_t>(stage)];
+    if (!step.strata) {
+        return std::nullopt;
+    }
+    const StepPlan plan{.strata = &*step.strata, .outline = step.outline ? &*step.outline : nullptr};
+    return SectionOfStep(plan, *m_case);
+}
+
+CAnchorDriver::StepSection CAnchorDriver::SectionOfStep(const StepPlan& plan, const CCase& base) const {
+    StepSection section{*m_list, base};
+    CSpTopograph ground(plan.outline ? *plan.outline : std::vector<CDPoint>{});
+    ground.SetPolyArray(*plan.strata);
+    ground.SetName("施工Step");
+    const int index = section.list.Add(ground);
+    CCase& stepCase = section.analysisCase;
+    stepCase.SetInActiveAll(ShapeKind::Topograph);
+    stepCase.SetActive(ShapeKind::Topograph, index);
+    TakePreCutShapes(stepCase);
+    return section;
+}
+
+void CAnchorDriver::TakePreCutShapes(CCase& stepCase) const {
+    if (construction.preCutCase && m_list) {
+        const CCase& preCut = *construction.preCutCase;
+        for (const auto& [kind, own] : {std::pair{ShapeKind::OverLoad, construction.useLoadsOfCurrent},
+                                        std::pair{ShapeKind::WaterLevel, construction.useWaterOfCurrent}}) {
+            if (own != 0) {
+                continue;
+            }
+            stepCase.SetInActiveAll(kind);
+            for (int i = 0; i < m_list->GetShapeCount(kind); ++i) {
+                if (preCut.IsActive(kind, i)) {
+                    stepCase.SetActive(kind, i);
+                }
+            }
+        }
+    }
+}
+
 CAnchorData CAnchorDriver::WithExcluded(const std::vector<unsigned>& excluded) const {
     CAnchorData copy(data);
     for (const unsigned index : excluded) {
@@ -745,5 +844,10 @@ void CGeotextDriver::Serialize(CArchive& ar) {
     } else {
         repeatKey.reset();
         crackKey = {};
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithGeotextileFixPlannedFs) {
+        ar.Exchange(fixPlannedFs.normal, fixPlannedFs.seismic);
+    } else {
+        fixPlannedFs = {};
     }
 }

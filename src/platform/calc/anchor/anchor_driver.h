@@ -13,6 +13,7 @@
 #include "platform/calc/search/repeate_key.h"
 #include "platform/calc/search/search_control.h"
 #include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/slide_face.h"
@@ -47,6 +48,8 @@ public:
 
     std::vector<Stage> stages;
     int selectedStage = -1;
+    /// While the steps are edited: the level of the step being edited, which the view draws; not set otherwise.
+    double editedLevel = kNotSet;
     int cutRule = 0;               ///< 0 "アンカーとの比高" H, 1 "アンカーからの斜長" L
     double cutValue = kNotSet;     ///< H or L (m)
     double cutRounding = kNotSet;  ///< "切り下げ丸め" step (m); none when not above 0
@@ -162,6 +165,10 @@ public:
 
     void Copy(const CAnchorDriver& source);
 
+    /// The section of the check with its anchors as the selected step has them; a step of a top-down check on the
+    /// ground of that step, and over circles with the chosen circle of the step.
+    void Draw(CDC& dc, const ViewInf& view) const;
+
     /// Every step on the case's own slip surface; false, with the results cleared, when the data cannot be
     /// calculated (the placement check names why).
     bool CalcFsFix(CString* message = nullptr);
@@ -174,8 +181,17 @@ public:
     /// Every step over the repeated circles of the case's search: one search for each step, with the anchors in force
     /// after it. A step's result is its circle of the least Fs after installation, under the normal condition (the
     /// seismic one for a case without it); its Fs before installation is that of the circle without the step's new
-    /// anchors. A check by top-down construction is refused: its stages change the ground that the search runs on.
+    /// anchors. A check by top-down construction searches each step on the ground of that step (its strata must have
+    /// been made first), with the anchors installed at it.
     bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {});
+    /// The section on which a step of a top-down check is searched: the case's section with the step's ground as its
+    /// active topography, and the water level and the loads of the case before the cut where the user chose them.
+    struct StepSection {
+        CConditionList list;
+        CCase analysisCase;
+    };
+    /// The section of construction step `stage`; none outside a top-down check or before the step has its ground.
+    std::optional<StepSection> GetStepSection(int stage) const;
     /// The circles of each step of the last CalcFsRepeat.
     const std::vector<CRepMesh>& GetStepMeshes() const { return m_meshes; }
 
@@ -217,6 +233,13 @@ public:
     /// Chooses again the typical circle of each centre by the case's key and remakes the contours, of every step or
     /// of the current one only; the circles stay as they are.
     void RemakeContour(bool all);
+    /// After a calculation of check `mode` (20 by installation order, 21 by top-down construction; nothing for another
+    /// mode or another driver's): each step's drawing starts from its governing circle, the one of the least Fs after
+    /// installation among the circles the display key passes, with its contours remade by that key; the step of a
+    /// top-down check that the view draws is the current step.
+    void ResetDanmenPage(int mode);
+    /// The circles of step `step` that pass the display key, in mesh order; empty without that step's mesh.
+    std::vector<const CRepMeshPoint*> GetSerialOf(int step) const;
 
     /// Whether the conditions of the last fixed-surface calculation are those now; `update` records them.
     bool IsSameFixCalcCondition(bool update);
@@ -244,10 +267,14 @@ private:
         int after = 0;
         double elevation = kNotSet;
         const CShapeArray* strata = nullptr;
+        const std::vector<CDPoint>* outline = nullptr;
         const CSpSlideFace* slipSurface = nullptr;
         std::vector<unsigned> excludedBefore;  ///< Anchors below `before` that do not act before installation.
         std::vector<unsigned> excluded;        ///< Those below `after` that do not act after it.
     };
+    StepSection SectionOfStep(const StepPlan& plan, const CCase& base) const;
+    /// Makes the water level and the loads of the case before the cut those of a step's case where the user chose them.
+    void TakePreCutShapes(CCase& stepCase) const;
     /// The design with the excluded anchors of its calculation list switched off.
     CAnchorData WithExcluded(const std::vector<unsigned>& excluded) const;
     std::vector<StepPlan> PlanSteps() const;
@@ -299,6 +326,7 @@ public:
         searchChoice = source.searchChoice;
         repeatKey = source.repeatKey;
         crackKey = source.crackKey;
+        fixPlannedFs = source.fixPlannedFs;
     }
 
     /// Outlines the chosen layer's column, shades the chosen slice and fills the chosen part; nothing while off.
@@ -310,6 +338,9 @@ public:
     /// The key and strength of the last repeated-circle check; none before the first.
     std::optional<CRepeateKeyVer6> repeatKey;
     CRepWeakCrackKey crackKey;
+    /// p.Fs of the check on the case's own slip surface, normal and seismic, which that check edits apart from the
+    /// case's; not set before the check first stores them.
+    ConditionPair fixPlannedFs;
 
     /// The driver with its own keys; the keys only in documents that have them.
     void Serialize(CArchive& ar);

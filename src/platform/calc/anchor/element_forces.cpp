@@ -125,7 +125,7 @@ void LayerStrength(const CAnchor& layer, const ElementOutcome& where, const Elem
         const double x1 = std::min(where.crossing.x, tip.x);
         const double x2 = std::max(where.crossing.x, tip.x);
         const double soil = OverburdenWeight(*strips, x1, x2, layer.head.y);
-        const double loads = SurchargeWeight(settings.surcharges, x1, x2, quake);
+        const double loads = SurchargeWeight(settings.surcharges, x1, x2, quake, true);
         const double weight = AllSet(soil, loads) ? soil + loads : kNotSet;
         if (isvalids(weight) && std::isfinite(weight)) {
             values.sigmaV = weight / values.lei;
@@ -286,13 +286,15 @@ double OverburdenWeight(const SectionStrips& strips, double x1, double x2, doubl
     return weight;
 }
 
-double SurchargeWeight(std::span<const CSpOverLoad* const> loads, double x1, double x2, bool quake) {
+double SurchargeWeight(std::span<const CSpOverLoad* const> loads, double x1, double x2, bool quake, bool withRightEnd) {
+    // A single force counts on left <= x < right; the next number above x2 takes in one that stands at x2.
+    const double singleRight = withRightEnd ? std::nextafter(x2, HUGE_VAL) : x2;
     double down = 0.0;
     for (const CSpOverLoad* load : loads) {
         if (!(quake ? load->actsInSeismic : load->actsInNormal)) {
             continue;
         }
-        const std::optional<LoadForce> force = load->GetForce(x1, x2);
+        const std::optional<LoadForce> force = load->GetForce(x1, load->IsBunpu() ? x2 : singleRight);
         if (!force) {
             continue;
         }

@@ -58,9 +58,11 @@ ElementOutcome LocateElement(const SlidingMass& mass, const CDPoint& head, doubl
 /// The weight over a level segment from x1 to x2 at elevation y (kN/m), with γ − γw below the water line.
 double OverburdenWeight(const SectionStrips& strips, double x1, double x2, double y);
 
-/// The downward force of the surcharges that stand on x1 <= x < x2 under the condition (kN/m); not set when one of
-/// them has no finite value.
-double SurchargeWeight(std::span<const CSpOverLoad* const> loads, double x1, double x2, bool quake);
+/// The downward force of the surcharges that stand on x1 <= x < x2 under the condition (kN/m), or on x1 <= x <= x2
+/// with `withRightEnd`, as a whole anchorage column takes them, so that a single force at either of its ends counts
+/// whichever way the slope rises; not set when one of them has no finite value.
+double SurchargeWeight(std::span<const CSpOverLoad* const> loads, double x1, double x2, bool quake,
+                       bool withRightEnd = false);
 
 /// Where the elements meet the mass and the forces they bring, before any method divides them: everything of
 /// ReinforceMass but Ph, Ps and nα. `sound` is false when an acting element lacks a value.

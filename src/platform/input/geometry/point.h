@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/not_set.h"
+#include "platform/ui/drawing/point_2d.h"
 
 class CArchive;
 class CDC;
@@ -82,15 +83,6 @@ struct ValueRange {
 
 /// Widens a range to hold the value, or starts it there.
 void Include(std::optional<ValueRange>& range, double value);
-
-/// A point of a graph, whose axes may have any units.
-struct Point2D {
-    double x = 0.0;
-    double y = 0.0;
-
-    bool IsDefined(double undefined = kNotSet) const { return x != undefined && y != undefined; }
-    double GetDistance(const Point2D& other) const { return std::hypot(x - other.x, y - other.y); }
-};
 
 /// A point of a graph with three axes.
 struct Point3D {

@@ -45,6 +45,21 @@ void Include(std::optional<SectionExtent>& extent, const CShape& shape) {
     }
 }
 
+/// The nearest of what `near` finds on the case's active topography, water level and slip surface; the first on a tie.
+template <class Near>
+std::optional<NearPoint> NearestOnShapesOf(const CConditionList& list, const CCase& analysisCase, Near near) {
+    std::optional<NearPoint> best;
+    for (const ShapeKind kind : {ShapeKind::Topograph, ShapeKind::WaterLevel, ShapeKind::SlideFace}) {
+        for (const CShape* shape : analysisCase.GetShapeActiveList(kind, list)) {
+            const std::optional<NearPoint> candidate = near(*shape);
+            if (candidate && (!best || candidate->distance < best->distance)) {
+                best = candidate;
+            }
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 CConditionList::CConditionList(const CConditionList& source)
@@ -110,6 +125,14 @@ CString CConditionList::GetCorrectShapeName(ShapeKind kind, const CString& name)
 
 void CConditionList::CorrectShapeName(CShape& shape) const {
     shape.SetName(GetCorrectShapeName(shape.WhatKind(), shape.GetName()));
+}
+
+std::optional<NearPoint> CConditionList::FindNearPoint(const CDPoint& point, const CCase& analysisCase) const {
+    return NearestOnShapesOf(*this, analysisCase, [&](const CShape& shape) { return shape.FindNearPoint(point); });
+}
+
+std::optional<NearPoint> CConditionList::GetOnlineNear(const CDPoint& point, const CCase& analysisCase) const {
+    return NearestOnShapesOf(*this, analysisCase, [&](const CShape& shape) { return shape.GetOnlineNear(point); });
 }
 
 SectionExtent CConditionList::GetExtent() const {

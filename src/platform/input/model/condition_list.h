@@ -61,6 +61,12 @@ public:
     /// Gives the shape the name that GetCorrectShapeName makes of its own, among the shapes of its kind.
     void CorrectShapeName(CShape& shape) const;
 
+    /// The node of the case's active topography, water level and slip surface that lies nearest to the point; empty
+    /// when they have none.
+    std::optional<NearPoint> FindNearPoint(const CDPoint& point, const CCase& analysisCase) const;
+    /// The point on the lines of those shapes that lies nearest to it.
+    std::optional<NearPoint> GetOnlineNear(const CDPoint& point, const CCase& analysisCase) const;
+
     /// The rectangle around all topographies and their strata; empty when there is none.
     SectionExtent GetExtent() const;
     double GetWidth() const { return GetExtent().Width(); }

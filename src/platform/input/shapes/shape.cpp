@@ -75,6 +75,15 @@ const CArc* CShape::GetArcFromPointIndex(int) const {
     return nullptr;
 }
 
+const CArc* CShape::GetArc(double x) const {
+    for (int i = 0; i < GetSegmentCount(); ++i) {
+        if (const Segment segment = GetSegment(i); segment.IsValid() && segment.GetRangeX().Contains(x)) {
+            return segment.arc;
+        }
+    }
+    return nullptr;
+}
+
 template <class Visit>
 void CShape::VisitSegments(ValueRange range, Visit visit) const {
     int first = 0;

@@ -11,6 +11,7 @@
 #include "platform/input/shapes/shape_kind.h"
 
 class CDxfSave;
+struct CPen;
 
 /// Lines that are no farther apart than this (m) lie on each other: coordinates are entered to the millimetre.
 inline constexpr double kOnLineDistance = 0.001;
@@ -63,6 +64,8 @@ public:
 
     /// The points without those that are not set.
     std::vector<CDPoint> GetValidPoints() const;
+    /// Whether `other` holds exactly these points, in this order.
+    bool IsSamePoints(const CShape& other) const { return m_points == other.m_points; }
 
     /// Segment i runs from point i to the next one, on a polygon also from the last to the first.
     int GetSegmentCount() const;
@@ -70,6 +73,9 @@ public:
 
     /// The arc from point `index` to the next one; null where that segment is straight or there is none.
     virtual const CArc* GetArcFromPointIndex(int index) const;
+    /// The arc of the first segment whose ends are set and that lies over x; null where that segment is straight or
+    /// none lies over it.
+    const CArc* GetArc(double x) const;
 
     void Add(const CDPoint& point) { InsertAt(GetSize(), point); }
     void Add(double x, double y) { Add(CDPoint(x, y)); }
@@ -192,6 +198,8 @@ public:
 
     /// A plain shape is drawn with the current pen; the other kinds bring their own and put the current one back.
     virtual void Draw(CDC& dc, const ViewInf& view) const;
+    /// The shape as its segments, arcs in short chords, whatever its kind: with the pen given, or with the current one.
+    void DrawSegment(CDC& dc, const ViewInf& view, const CPen* pen = nullptr) const;
 
     /// Writes the shape on the writer's current layer and in its current line style; false when that fails.
     virtual bool DXFSave(CDxfSave& dxf, const ViewInf& view) const;

@@ -70,13 +70,13 @@ double CShapeArray::GetArea() const {
     return area;
 }
 
-const CSpStratum* CShapeArray::Activate(const CDPoint& point) const {
+const CSpStratum* CShapeArray::FindPolygon(const CDPoint& point) const {
     const auto found = std::ranges::find_if(m_strata, [&point](const CSpStratum& s) { return s.Contains(point); });
     return found == m_strata.end() ? nullptr : &*found;
 }
 
 const CSpStratum* CShapeArray::FindNearShape(const CDPoint& point) const {
-    if (const CSpStratum* holder = Activate(point)) {
+    if (const CSpStratum* holder = FindPolygon(point)) {
         return holder;
     }
     const CSpStratum* nearest = nullptr;

@@ -35,7 +35,7 @@ public:
     double GetArea() const;
 
     /// The first stratum that holds the point, inside or on its outline; null when none does.
-    const CSpStratum* Activate(const CDPoint& point) const;
+    const CSpStratum* FindPolygon(const CDPoint& point) const;
 
     /// The stratum that holds the point, or else the one whose outline is nearest; null when there is none.
     const CSpStratum* FindNearShape(const CDPoint& point) const;

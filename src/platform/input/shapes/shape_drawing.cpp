@@ -49,11 +49,6 @@ void DrawWaterMark(CDC& dc, const ViewInf& view, const CDPoint& tip) {
     }
 }
 
-void DrawWithPen(const CShape& shape, const CPen& pen, CDC& dc, const ViewInf& view) {
-    const auto tools = dc.Select(pen);
-    shape.CShape::Draw(dc, view);
-}
-
 std::vector<cad::Point> ToCad(std::span<const CDPoint> points) {
     std::vector<cad::Point> converted;
     for (const CDPoint& point : points) {
@@ -80,6 +75,14 @@ void CDPoint::Draw(CDC& dc, const ViewInf& view, bool highlight) const {
 }
 
 void CShape::Draw(CDC& dc, const ViewInf& view) const {
+    DrawSegment(dc, view);
+}
+
+void CShape::DrawSegment(CDC& dc, const ViewInf& view, const CPen* pen) const {
+    const auto tools = dc.Select();
+    if (pen) {
+        dc.SelectObject(*pen);
+    }
     view.Polyline(dc, GetDrawingPoints());
 }
 
@@ -103,7 +106,7 @@ void CSpStratum::Draw(CDC& dc, const ViewInf& view) const {
 }
 
 void CSpStratumLine::Draw(CDC& dc, const ViewInf& view) const {
-    DrawWithPen(*this, kStratumLinePen, dc, view);
+    DrawSegment(dc, view, &kStratumLinePen);
 }
 
 void CShapeArray::Draw(CDC& dc, const ViewInf& view) const {
@@ -114,7 +117,7 @@ void CShapeArray::Draw(CDC& dc, const ViewInf& view) const {
 
 void CSpTopograph::Draw(CDC& dc, const ViewInf& view) const {
     m_strata.Draw(dc, view);
-    DrawWithPen(*this, kGroundPen, dc, view);
+    DrawSegment(dc, view, &kGroundPen);
 }
 
 bool CSpTopograph::DXFSaveTopograph(CDxfSave& dxf, const ViewInf& view) const {
@@ -130,7 +133,7 @@ bool CSpTopograph::DXFSaveTopograph(CDxfSave& dxf, const ViewInf& view) const {
 
 void CSpWaterLevel::LineWaterLev(CDC& dc, const ViewInf& view, bool withMark, const CDPoint& from, const CDPoint& to) {
     const CShape line({from, to});
-    DrawWithPen(line, kWaterPen, dc, view);
+    line.DrawSegment(dc, view, &kWaterPen);
     if (withMark) {
         DrawWaterMark(dc, view, WaterMarkTip(line));
     }
@@ -138,7 +141,7 @@ void CSpWaterLevel::LineWaterLev(CDC& dc, const ViewInf& view, bool withMark, co
 
 void CSpWaterLevel::Draw(CDC& dc, const ViewInf& view) const {
     const CShape line(GetProfile());
-    DrawWithPen(line, kWaterPen, dc, view);
+    line.DrawSegment(dc, view, &kWaterPen);
     DrawWaterMark(dc, view, WaterMarkTip(line));
 }
 
@@ -152,7 +155,7 @@ bool CSpWaterLevel::DXFSave(CDxfSave& dxf, const ViewInf& view) const {
 }
 
 void CSlideLine::Draw(CDC& dc, const ViewInf& view) const {
-    DrawWithPen(*this, kSlidePen, dc, view);
+    DrawSegment(dc, view, &kSlidePen);
 }
 
 bool CSlideLine::DXFSave(CDxfSave& dxf, const ViewInf& view) const {

@@ -53,5 +53,7 @@ public:
 
     ShapeKind WhatKind() const override { return ShapeKind::StratumLine; }
     std::unique_ptr<CShape> Copy() const override;
+    /// Takes the points and the name of `source`.
+    void CopyStratumLine(const CSpStratumLine& source) { *this = source; }
     void Draw(CDC& dc, const ViewInf& view) const override;
 };

@@ -1,6 +1,7 @@
 #include "platform/input/view/view_inf.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/ui/drawing/dc.h"
@@ -69,4 +70,30 @@ void ViewInf::Polyline(CDC& dc, std::span<const CDPoint> points) const {
 
 void ViewInf::Polygon(CDC& dc, std::span<const CDPoint> points) const {
     dc.Polygon(ToDevicePoints(*this, points));
+}
+
+ViewInf::GridTicks ViewInf::GetGridTicks(double low, double high, double leastGap) const {
+    constexpr size_t kMostTicks = 200;
+    const double leastStep = leastGap / m_scale;
+    const double decade = std::pow(10.0, std::floor(std::log10(leastStep)));
+    const double step = decade * (leastStep <= 2 * decade ? 2 : leastStep <= 5 * decade ? 5 : 10);
+    GridTicks ticks{.decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : step >= 0.01 ? 2 : 3};
+    for (double n = std::ceil(low / step); n * step <= high && ticks.values.size() < kMostTicks; ++n) {
+        ticks.values.push_back(n * step);
+    }
+    return ticks;
+}
+
+void ViewInf::DispGrid(CDC& dc) const {
+    constexpr COLORREF kGridColor = RGB(232, 232, 232);
+    const SectionExtent range = GetVisibleRange();
+    const auto pen = dc.Select(CPen::Solid(kGridColor));
+    for (const double x : GetGridTicks(range.left, range.right).values) {
+        const double at = ToDevice({x, range.bottom}).x;
+        dc.Line({at, m_area.top}, {at, m_area.bottom});
+    }
+    for (const double y : GetGridTicks(range.bottom, range.top).values) {
+        const double at = ToDevice({range.left, y}).y;
+        dc.Line({m_area.left, at}, {m_area.right, at});
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/input/geometry/point.h"
 #include "platform/input/view/section_extent.h"
@@ -47,6 +48,16 @@ public:
     /// The factor on texts and marks that are sized in pixels.
     double GetFontMultiple() const { return m_fontMultiple; }
     void SetFontMultiple(double multiple) { m_fontMultiple = multiple; }
+
+    /// Round values along one axis, in metres, that lie at least `leastGap` device units apart at this scale: steps of
+    /// 1, 2 or 5 times a power of ten, with the decimals that write them.
+    struct GridTicks {
+        std::vector<double> values;
+        int decimals = 0;
+    };
+    GridTicks GetGridTicks(double low, double high, double leastGap = 50) const;
+    /// Light lines across the area at the round values of both axes.
+    void DispGrid(CDC& dc) const;
 
     // Figures in section coordinates, drawn with the tools that the device context has selected.
     void Line(CDC& dc, const CDPoint& from, const CDPoint& to) const;

@@ -218,18 +218,13 @@ void CRecordSheet::ShowField(int record, int field) {
     if (!m_records || record < 0 || record >= m_records->Count() || field < 0 || field >= FieldCount()) {
         return;
     }
+    std::erase(m_typed, ui::FieldPos{record, field});
+    if (!m_setup.readOnly) {
+        RenewLock(record, field);
+    }
     const CellPos cell = CellOf(record, field);
     const ui::RecordField& setup = m_setup.fields[static_cast<size_t>(field)];
-    const CellValue value = m_records->Read(record, field);
-    if (const auto* number = std::get_if<double>(&value)) {
-        SetText(cell.col, cell.row, *number, std::max(setup.keptDecimals, setup.look.type.decimals));
-    } else if (const auto* ticked = std::get_if<bool>(&value)) {
-        SetText(cell.col, cell.row, *ticked ? 1 : 0);
-    } else if (const auto* text = std::get_if<std::string>(&value)) {
-        SetText(cell.col, cell.row, *text);
-    } else {
-        SetText(cell.col, cell.row, "");
-    }
+    WriteCell(cell, m_records->Read(record, field), std::max(setup.keptDecimals, setup.look.type.decimals));
     const ui::CellDress dress = m_records->Dress(record, field);
     if (dress.foreColor) {
         SetForeColor(cell.col, cell.row, *dress.foreColor);
@@ -239,6 +234,45 @@ void CRecordSheet::ShowField(int record, int field) {
     }
     if (dress.align) {
         SetTextAlign(cell.col, cell.row, *dress.align);
+    }
+}
+
+void CRecordSheet::WriteCell(CellPos cell, const CellValue& value, int decimals) {
+    if (const auto* number = std::get_if<double>(&value)) {
+        SetText(cell.col, cell.row, *number, decimals);
+    } else if (const auto* ticked = std::get_if<bool>(&value)) {
+        SetText(cell.col, cell.row, *ticked ? 1 : 0);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+        SetText(cell.col, cell.row, *text);
+    } else {
+        SetText(cell.col, cell.row, "");
+    }
+}
+
+void CRecordSheet::TypeField(int record, int field, const CellValue& value, int decimals) {
+    if (m_records && record >= 0 && record < m_records->Count() && field >= 0 && field < FieldCount()) {
+        WriteCell(CellOf(record, field), value, decimals);
+        if (std::ranges::find(m_typed, ui::FieldPos{record, field}) == m_typed.end()) {
+            m_typed.push_back({record, field});
+        }
+    }
+}
+
+void CRecordSheet::ReadRecord(int record) {
+    if (!m_records) {
+        return;
+    }
+    std::vector<ui::FieldPos> typed;
+    std::erase_if(m_typed, [&](const ui::FieldPos& at) {
+        if (at.record == record) {
+            typed.push_back(at);
+        }
+        return at.record == record;
+    });
+    for (const ui::FieldPos& at : typed) {
+        if (record < m_records->Count() && at.field < FieldCount()) {
+            m_records->Write(record, at.field, ReadCell(CellOf(record, at.field)));
+        }
     }
 }
 
@@ -261,15 +295,18 @@ void CRecordSheet::RenewLocks() {
     }
     for (int record = 0; record < m_records->Count(); ++record) {
         for (int field = 0; field < FieldCount(); ++field) {
-            const CellPos cell = CellOf(record, field);
-            const bool locked =
-                m_setup.fields[static_cast<size_t>(field)].look.locked || m_records->IsLocked(record, field);
-            // Only a cell whose lock changes is restyled, which keeps an edit in a long list quick. A sheet that
-            // cannot be edited reports every cell locked.
-            if (m_setup.readOnly || IsLocked(cell.col, cell.row) != locked) {
-                SetLock(CellRange::Cell(cell.col, cell.row), locked);
-            }
+            RenewLock(record, field);
         }
+    }
+}
+
+void CRecordSheet::RenewLock(int record, int field) {
+    const CellPos cell = CellOf(record, field);
+    const bool locked = m_setup.fields[static_cast<size_t>(field)].look.locked || m_records->IsLocked(record, field);
+    // Only a cell whose lock changes is restyled, which keeps an edit in a long list quick. A sheet that cannot be
+    // edited reports every cell locked.
+    if (m_setup.readOnly || IsLocked(cell.col, cell.row) != locked) {
+        SetLock(CellRange::Cell(cell.col, cell.row), locked);
     }
 }
 

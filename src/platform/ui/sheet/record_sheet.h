@@ -106,9 +106,15 @@ public:
     void ShowRecords(const Progress& progress = {});
     /// Shows one record again.
     void ShowRecord(int record);
-    /// Shows one field of a record again.
+    /// Shows one field of a record again, locked or not as the record now says.
     void ShowField(int record, int field);
     void SetFieldHeading(int field, std::string_view heading);
+    /// Writes into the cell of a field as a program types into it, a number with so many decimals, and leaves the
+    /// record as it is until ReadRecord.
+    void TypeField(int record, int field, const ui::CellValue& value, int decimals = 0);
+    /// Gives each field of a record that was typed into since it was last shown what its cell returns, locked or
+    /// not: the record takes what the program typed, as the cell holds it. The other fields keep their values.
+    void ReadRecord(int record);
     /// Replaces the fields of a sheet with a record per row, and shows the records by them: a table whose fields
     /// follow what it shows makes them at run time.
     void SetFields(std::vector<ui::RecordField> fields, const Progress& progress = {});
@@ -151,7 +157,9 @@ private:
     void ShowHeading(int record);
     void TakeClick(ui::CellPos cell);
     ui::CellValue ReadCell(ui::CellPos cell) const;
+    void WriteCell(ui::CellPos cell, const ui::CellValue& value, int decimals);
     void RenewLocks();
+    void RenewLock(int record, int field);
     void GreyOutInapplicable();
     void TakeCell(int col, int row);
     void TakeInsertion(int row, int count);
@@ -159,6 +167,7 @@ private:
 
     ui::RecordSheetSetup m_setup;
     ui::RecordList* m_records = nullptr;
+    std::vector<ui::FieldPos> m_typed;  ///< Fields typed into by the program and not read or shown since.
     std::function<void(int, int)> m_recordChanged;
     std::function<void()> m_recordsEdited;
     std::function<void(int, int)> m_recordClick;

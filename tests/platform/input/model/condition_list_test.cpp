@@ -163,6 +163,24 @@ TEST(SectionRecord, DamageIsRefusedOrLeavesASectionThatCanBeUsed) {
     }
 }
 
+TEST(ConditionList, TheNearestNodeAndLinePointAreThoseOfTheCasesShapes) {
+    const test::Section section = test::LoadExample("reservoir_slope");
+    const CConditionList& list = section.conditions;
+    const CCase& analysisCase = section.Case("湛水前");
+    // At (62, 105): the slip surface's node (64, 103.5) is 2.5 away, the ground's (60, 108) 3.61 and the water's
+    // (70, 106) 8.06.
+    const std::optional<NearPoint> node = list.FindNearPoint({62, 105}, analysisCase);
+    ASSERT_TRUE(node);
+    EXPECT_EQ(node->point, CDPoint(64, 103.5));
+    EXPECT_DOUBLE_EQ(node->distance, 2.5);
+    // At (20, 95): the level ground at 96 is 1 away, the water line y = 96 + x / 20 is 2 / 1.00125 away.
+    const std::optional<NearPoint> online = list.GetOnlineNear({20, 95}, analysisCase);
+    ASSERT_TRUE(online);
+    EXPECT_EQ(online->point, CDPoint(20, 96));
+    EXPECT_NEAR(online->distance, 1, 1e-9);
+    EXPECT_FALSE(list.FindNearPoint({20, 95}, CCase()));
+}
+
 TEST(SectionDrawing, ShowsWhatTheCaseUsesAndNothingElse) {
     const test::Section section = test::LoadExample("loaded_slope");
     const CConditionList& list = section.conditions;

@@ -97,9 +97,9 @@ TEST(Earthwork, DegenerateLinesAndSectionsChangeNothing) {
 
 TEST(Earthwork, FindsTheStratumAtAndNearAPoint) {
     const CShapeArray strata = Slope();
-    EXPECT_EQ(strata.Activate({30, 15}), &strata.GetAt(0));
-    EXPECT_EQ(strata.Activate({14, 12}), &strata.GetAt(1));
-    EXPECT_EQ(strata.Activate({14, 12.01}), nullptr);
+    EXPECT_EQ(strata.FindPolygon({30, 15}), &strata.GetAt(0));
+    EXPECT_EQ(strata.FindPolygon({14, 12}), &strata.GetAt(1));
+    EXPECT_EQ(strata.FindPolygon({14, 12.01}), nullptr);
     EXPECT_EQ(strata.FindNearShape({14, 12.01}), &strata.GetAt(1));
     EXPECT_EQ(strata.Bottom().y, 0);
 }
@@ -229,8 +229,8 @@ void ExpectSoilsInPlace(RandomSection& section, bool fills, const CSpTopograph& 
         ASSERT_NEAR(after.GetY(point.x), ground, 1e-4) << point.x;
         std::vector<int> expected;
         if (point.y < ground) {
-            expected.push_back(before.Activate(point) ? before.Activate(point)->GetPropIndex()
-                                                      : CSpStratum::kNewGround);
+            expected.push_back(before.FindPolygon(point) ? before.FindPolygon(point)->GetPropIndex()
+                                                         : CSpStratum::kNewGround);
         }
         std::vector<int> found;
         for (const CSpStratum& stratum : after.GetPolyArray()) {

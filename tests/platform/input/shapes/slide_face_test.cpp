@@ -44,6 +44,12 @@ TEST(SlideFace, QueriesFollowTheArcInEitherDirection) {
         EXPECT_TRUE(face.IsIncludeRev());
         EXPECT_FALSE(face.IsSingleArc());
         EXPECT_FALSE(face.GetFullareaStrengthType());
+        // The arc lies over x = 4 to 18; the straight segments on either side have none.
+        ASSERT_TRUE(face.GetArc(11));
+        EXPECT_DOUBLE_EQ(face.GetArc(11)->radius, 10);
+        EXPECT_FALSE(face.GetArc(2));
+        EXPECT_FALSE(face.GetArc(23));
+        EXPECT_FALSE(face.GetArc(40));
     }
 }
 
