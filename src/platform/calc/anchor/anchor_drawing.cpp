@@ -40,8 +40,8 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
         const auto index = static_cast<long>(i);
         const bool toCome = stepped && index >= activeNum;
         // Off the steps, the number of all elements marks every one of them.
-        const bool active = stepped ? index + 1 == activeNum
-                                    : (index == activeNum || activeNum == static_cast<long>(elements.size()));
+        const bool active =
+            stepped ? index + 1 == activeNum : (index == activeNum || activeNum == static_cast<long>(elements.size()));
         const COLORREF color =
             toCome ? kToComeColor : (active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor));
         CDPoint tip = anchor.tip;
