@@ -7,6 +7,7 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/drawing/image.h"
 #include "reservoir/dialogs/tansui_residual_line_dlg.h"
 #include "reservoir/model/tansui.h"
 #include "support/journey.h"
@@ -456,6 +457,19 @@ TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
     EXPECT_EQ(editor.Model().residualLineFitted.GetPoints(), (std::vector<CDPoint>{{30, 100}, {100, 126}, stored[4]}));
 }
 
+/// Where the editor's view shows the example section, by hand: its strata span x 0 to 160 and y 70 to 138, shown at
+/// one scale s, centred in 9 % to 95 % of the view's width and 4 % to 90 % of its height.
+struct ExampleScale {
+    explicit ExampleScale(const CRect& area)
+        : s(std::min(0.86 * area.Width() / 160, 0.86 * area.Height() / 68)),
+          left(0.52 * area.Width() - 80 * s),
+          bottom(0.47 * area.Height() + 34 * s) {}
+
+    double s;
+    double left;
+    double bottom;
+};
+
 TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
     test::Journey host("reservoir_slope");
     CCase workingCase = host.Case("湛水前");
@@ -470,18 +484,78 @@ TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
         SheetDriver points(dialog, "X座標 (m)", 1);
         dialog.SetChecked("マウス入力");
         ui::Canvas& view = dialog.Find<ui::Canvas>();
-        const double w = view.GetClientRect().Width();
-        const double h = view.GetClientRect().Height();
-        // The strata span x 0 to 160 and y 70 to 138, shown at one scale s, centred in 9 % to 95 % of the width and
-        // 4 % to 90 % of the height.
-        const double s = std::min(0.86 * w / 160, 0.86 * h / 68);
-        const double left = 0.52 * w - 80 * s;
-        const double bottom = 0.47 * h + 34 * s;
-        const QPoint at(static_cast<int>(w / 3), static_cast<int>(h / 2));
+        const CRect area = view.GetClientRect();
+        const ExampleScale scale(area);
+        const QPoint at(static_cast<int>(area.Width() / 3), static_cast<int>(area.Height() / 2));
         points.Click(1, 2);
         QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, at);
-        EXPECT_EQ(points.Text("X座標 (m)", 2), FormatFixed((at.x() - left) / s, 3));
-        EXPECT_EQ(points.Text("Y座標 (m)", 2), FormatFixed(70 + (bottom - at.y()) / s, 3));
+        EXPECT_EQ(points.Text("X座標 (m)", 2), FormatFixed((at.x() - scale.left) / scale.s, 3));
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), FormatFixed(70 + (scale.bottom - at.y()) / scale.s, 3));
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    EXPECT_EQ(editor.DoModal(), IDCANCEL);
+}
+
+TEST(ReservoirResidualLine, TheCircleSearchEditorSnapsToTheOtherLineAndActsOnTheCurrentTableOnly) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("円弧探索");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.residualLine.SetPoints({{30, 100}});
+    data.bedrockLine.SetPoints({{0, 70}, {80, 75}, {160, 110}});
+    CTansuiResidualLineArcDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        dialog.SetChecked({"マウス入力", 0});
+        ui::Canvas& view = dialog.Find<ui::Canvas>();
+        const ExampleScale scale(view.GetClientRect());
+        // About (80, 76): the bedrock's node (80, 75) is a metre away, the ground's and the water's 30 m and more.
+        const QPoint near(static_cast<int>(std::lround(scale.left + 80 * scale.s)),
+                          static_cast<int>(std::lround(scale.bottom - 6 * scale.s)));
+        points.Click(1, 2);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, Qt::ShiftModifier, near);
+        EXPECT_EQ(points.Text("X座標 (m)", 2), "80.000");
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), "75.000");
+        // The water table's menu leaves neither point table current, and the view takes no point until one is.
+        SheetDriver water(dialog, "X座標 (m)", 0);
+        test::ExpectMenu("コピー");
+        water.RightClick(1, 1);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, near);
+        EXPECT_EQ(points.Text("X座標 (m)", 3), "");
+        dialog.Click("残留水位ライン・基盤岩ラインの確定");
+    });
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(editor.Model().residualLine.GetPoints(), (std::vector<CDPoint>{{30, 100}, {80, 75}}));
+    EXPECT_EQ(editor.Model().bedrockLine.GetPoints().size(), 3u);
+}
+
+TEST(ReservoirResidualLine, TheViewShowsTheStageLevelsInsideTheGridOnly) {
+    constexpr COLORREF kStage = RGB(0, 192, 255);
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.rows[0].level = 150;  // above the strata, whose top is at 138 m
+    data.rows[4].level = 100;
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 150;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        const ui::Canvas& view = dialog.Find<ui::Canvas>();
+        const CRect area = view.GetClientRect();
+        ui::Image image(static_cast<int>(area.Width()), static_cast<int>(area.Height()));
+        view.Draw(image.GetDC(), area);
+        const ExampleScale scale(area);
+        const double top = scale.bottom - 68 * scale.s;
+        // The level of 100 m crosses the lower flat at x = 5 m, where nothing else is drawn at that height.
+        const CPoint at(scale.left + 5 * scale.s, scale.bottom - 30 * scale.s);
+        EXPECT_GT(image.CountPixels(kStage, CRect::Around(at, 2)), 0);
+        // The level of 150 m lies above the grid: neither its line nor a water mark shows.
+        EXPECT_EQ(image.CountPixels(kStage, {0, 0, area.Width(), top - 1}), 0);
         dialog.Click("ｷｬﾝｾﾙ");
     });
     EXPECT_EQ(editor.DoModal(), IDCANCEL);

@@ -835,14 +835,21 @@ TEST(AnchorRecord, ReadsThePlacementOfTheAnchorDesignProgram) {
     EXPECT_EQ(anchors[2]->forceMode, 1);
     EXPECT_EQ(anchors[1]->freeLengthEntered, 1);
     EXPECT_EQ(anchors[0]->tendonSettings.tendon.standardName, "F40TA");
-    // On the face from (44, 112) to (84, 126) at x = 50: y = 112 + 6·14/40. L = 8 + 5 m at 30° below the horizontal,
+    // On the face from (44, 112) to (84, 126) at x = 50: y = 112 + 6·14/40. L = 17 + 5 m at 30° below the horizontal,
     // into the ground, which rises to the right.
     EXPECT_NEAR(anchors[0]->head.y, 114.1, 1e-9);
-    EXPECT_NEAR(anchors[0]->tip.x, 50 + 13 * std::cos(ToRadians(30)), 1e-9);
-    EXPECT_NEAR(anchors[0]->tip.y, 114.1 - 13 * std::sin(ToRadians(30)), 1e-9);
+    EXPECT_NEAR(anchors[0]->tip.x, 50 + 22 * std::cos(ToRadians(30)), 1e-9);
+    EXPECT_NEAR(anchors[0]->tip.y, 114.1 - 22 * std::sin(ToRadians(30)), 1e-9);
+    // Each free length ends below the main slip surface, from (46, 101.5) by (78, 110.5) to (100, 122), so the
+    // anchors act on it.
+    const auto slipY = [](double x) { return x <= 78 ? 101.5 + (x - 46) * 9 / 32 : 110.5 + (x - 78) * 11.5 / 22; };
+    for (const CAnchor* anchor : anchors) {
+        const double x = anchor->head.x + anchor->lengthFree * std::cos(ToRadians(30));
+        EXPECT_LT(anchor->head.y - anchor->lengthFree * std::sin(ToRadians(30)), slipY(x)) << anchor->head.x;
+    }
     CAnchorData leftward;
     leftward.ReadAnchorXML(sample, nullptr);
-    EXPECT_NEAR(leftward.areas.AllAnchors()[0]->tip.x, 50 - 13 * std::cos(ToRadians(30)), 1e-9);
+    EXPECT_NEAR(leftward.areas.AllAnchors()[0]->tip.x, 50 - 22 * std::cos(ToRadians(30)), 1e-9);
 
     // A damaged file says why and leaves the design as it was.
     TempFolder folder;
