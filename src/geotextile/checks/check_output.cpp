@@ -89,7 +89,7 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
     const auto draw = [&](const CRepMeshPoint& point) {
         const std::vector<CSlideDrawObj> pieces = point.TransSpSlide().CorrectSlideObj(*ground);
         if (!pieces.empty()) {
-            view.Polyline(dc, pieces.front().GetPoints());
+            view.Polyline(dc, pieces.front().GetDrawingPoints());
         }
     };
     const CRepMeshPoint* selected = mesh->GetCurrentPoint();

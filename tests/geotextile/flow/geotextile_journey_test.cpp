@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "common/report_content.h"
@@ -384,6 +386,22 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
         }
         const int active = circles.ActiveCell().row;
         EXPECT_EQ(std::pair(number(2, active), number(4, active)), selected);
+    }
+    // The selected circle is drawn along its arc: halfway between its ends, where a chord would run higher, it is red.
+    {
+        const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+        const SlipCircle& circle = driver.GetCurrentMesh()->GetCurrentPoint()->circle;
+        const double middle = (circle.leftX + circle.rightX) / 2;
+        const double depth = std::sqrt(circle.radius * circle.radius - std::pow(middle - circle.centreX, 2));
+        const ui::Image shown = host.PaintView();
+        const CPoint at = host.ViewInfo().ToDevice({middle, circle.centreY - depth});
+        bool red = false;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                red = red || shown.GetPixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy) == RGB(255, 0, 0);
+            }
+        }
+        EXPECT_TRUE(red);
     }
 
     // The selected circle becomes a case of its own, named after its radius.
