@@ -24,9 +24,9 @@ CString LabelOf(const CRepMeshPoint& point) {
                   point.circle.centreY, point.circle.radius);
 }
 
-/// Where the label of the selected circle goes: beside the frame of the centres, left of it where the target has room
-/// and else right of it beyond the contour labels, so that it covers neither the mesh nor those labels; beside the
-/// centre when there is no frame.
+/// Where the label of the selected circle goes: beside the frame of the centres, left of it where the drawing area
+/// has room and else right of it beyond the contour labels, so that it covers neither the mesh nor those labels;
+/// beside the centre when there is no frame. The view clips to its drawing area, which may start right of the target.
 CPoint LabelCorner(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh, CSize size) {
     if (!mesh || mesh->GetCentreCount() == 0) {
         return view.ToDevice(point.GetPoint()) + CSize{8, -size.cy - 4};
@@ -35,7 +35,7 @@ CPoint LabelCorner(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, con
                               view.ToDevice({mesh->centres.x.last, mesh->centres.y.first}))
                             .Normalized();
     const CPoint left{frame.left - 8 - size.cx, frame.top};
-    if (left.x >= dc.GetBounds().Normalized().left) {
+    if (left.x >= std::max(dc.GetBounds().Normalized().left, view.GetArea().left)) {
         return left;
     }
     return {frame.right + 8 + dc.GetTextExtent("00.000").cx, frame.top};
