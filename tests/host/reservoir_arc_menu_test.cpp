@@ -224,6 +224,19 @@ TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSli
             EXPECT_EQ(falling.rows[i][1].text, stages.Text("常時 最小Fs", row));
             EXPECT_EQ(falling.rows[i][2].text, stages.Text("常時 最大Pr (kN/m)", row));
         }
+        // The summary names the least of the stages' least Fs, and the conditions are the stage table as typed.
+        const ReportTable& summary = TableOf(report, "総括表");
+        const std::vector<std::string> fsTexts = stages.ColumnTexts("常時 最小Fs");
+        const auto least =
+            std::ranges::min_element(fsTexts, {}, [](const std::string& text) { return std::stod(text); });
+        EXPECT_EQ(summary.rows.at(1).at(1).text, *least);
+        EXPECT_EQ(summary.rows.at(1).at(2).text,
+                  stages.Text("湛水標高(m)", static_cast<int>(least - fsTexts.begin()) + 1));
+        const ReportTable& conditions = TableOf(report, "計算条件");
+        EXPECT_EQ(conditions.rows.at(0).at(1).text, "130.0000");
+        EXPECT_EQ(conditions.rows.at(0).at(5).text, "15.0000");
+        EXPECT_EQ(conditions.rows.at(0).at(6).text, "40.0000");
+        EXPECT_EQ(conditions.rows.at(4).at(1).text, "100.0000");
         const ReportTable& ticked = TableOf(report, "安全率･必要抑止力（下降時・詳細印刷）");
         ASSERT_EQ(ticked.rows.size(), 1u);
         EXPECT_EQ(ticked.rows[0][0].text, "115.000");

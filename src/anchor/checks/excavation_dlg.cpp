@@ -55,6 +55,8 @@ CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, do
       m_activeRow(activeRow),
       m_sheet({.visibleRows = 10, .leastRows = kRows, .rowEditing = true}) {
     SetAnchorHeads();
+    // Over fewer than six anchor columns the heading of the marks takes two lines.
+    const char* const group = AnchorCount() < 6 ? "アンカー配置\n(※マウスで●設置)" : "アンカー配置 (※マウスで●設置)";
     std::vector<ui::RecordField> fields{
         {.look = {.heading = "掘削\n段階", .locked = true, .backColor = kShownOnlyBack}},
         {.look = {.heading = "掘削標高\n(m)", .type = ui::CellType::Number(3, -9999.999, 9999.999)}, .keptDecimals = 4},
@@ -63,13 +65,13 @@ CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, do
                   .locked = true,
                   .align = ui::HAlign::Center,
                   .backColor = kAllColumn,
-                  .group = "アンカー配置 (※マウスで●設置)"}},
+                  .group = group}},
     };
     for (int i = 0; i < AnchorCount(); ++i) {
         fields.push_back({.look = {.heading = Format("No\n%d", i + 1),
                                    .locked = true,
                                    .align = ui::HAlign::Center,
-                                   .group = "アンカー配置 (※マウスで●設置)",
+                                   .group = group,
                                    .minChars = 3}});
     }
     m_sheet.SetFields(std::move(fields));
@@ -248,19 +250,32 @@ void CKussakuHyoukouDlg::OnCellClick(int row, int field) {
     }
     ExcavationStep& step = m_rows[static_cast<std::size_t>(row)];
     if (field == kAll) {
-        SetRowMarks(row, AnchorCount());
-    } else {
-        const int k = field - kFirstAnchor;
-        if (!IsAnchorColumnAvailable(k + 1, step.elevation)) {
+        // "全部" clears a row that holds a mark and otherwise marks every anchor that can be installed there.
+        int last = 0;
+        for (int count = 1; count <= AnchorCount(); ++count) {
+            last = IsAnchorColumnAvailable(count, step.elevation) ? count : last;
+        }
+        if (last == 0) {
+            ShowStep(row);
+            return;
+        }
+        const bool any = GetRowMarkCount(row) > 0;
+        if (m_scope.GetValue() == 1) {
+            for (int k = 0; k < last; ++k) {
+                step.marks[static_cast<std::size_t>(k)] = !any;
+            }
             Refresh();
             return;
         }
+        SetRowMarks(row, any ? 0 : last);
+    } else if (const int k = field - kFirstAnchor; IsAnchorColumnAvailable(k + 1, step.elevation)) {
         if (m_scope.GetValue() == 1) {
             step.marks[static_cast<std::size_t>(k)] = !step.marks[static_cast<std::size_t>(k)];
         } else {
             SetRowMarks(row, k + 1);
         }
     }
+    // A grey cell marks nothing, but the other steps still follow the row's marks.
     if (m_scope.GetValue() == 0) {
         PropagateMarks(row);
     }

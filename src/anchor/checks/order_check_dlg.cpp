@@ -270,6 +270,7 @@ void CAncOptionOrderCheckDlg::OnCalculate() {
     }
     m_driver.data.plannedFs = m_plannedFs.GetValue();
     m_driver.ClearData_Result();
+    RecordArcCondition(m_driver);
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});

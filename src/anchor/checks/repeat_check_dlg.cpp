@@ -492,13 +492,7 @@ void CAncOptionRepeatCheckDlg::Calculate() {
     }
     CString message;
     m_driver.ClearData_Result();
-    if (m_driver.GetArcCase()) {
-        CRepeateKeyVer6 key;
-        key.Copy(m_driver.GetArcCase()->GetKey(), m_driver.GetArcCase()->GetStrength());
-        CRepWeakCrackKey crack;
-        crack.SetData(*m_driver.GetArcCase());
-        m_driver.SetLastArcCondition(key, crack);
-    }
+    RecordArcCondition(m_driver);
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});

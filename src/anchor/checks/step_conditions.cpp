@@ -107,6 +107,16 @@ ConditionCopy CopyPlanConditions(const CAnchorDriver& reference, CAnchorDriver& 
     return changed ? ConditionCopy::RangeChanged : ConditionCopy::Kept;
 }
 
+void RecordArcCondition(CAnchorDriver& driver) {
+    if (const CArcCase* arc = driver.GetArcCase()) {
+        CRepeateKeyVer6 key;
+        key.Copy(arc->GetKey(), arc->GetStrength());
+        CRepWeakCrackKey crack;
+        crack.SetData(*arc);
+        driver.SetLastArcCondition(key, crack);
+    }
+}
+
 void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, ui::CheckMode mode, CString title,
                ReportTable chosenStep) {
     CCase* analysisCase = driver.GetCase();

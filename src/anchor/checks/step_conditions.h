@@ -34,6 +34,10 @@ enum class ConditionCopy { Refused, RangeChanged, Kept };
 /// settings of the check after installation into the step check's.
 ConditionCopy CopyPlanConditions(const CAnchorDriver& reference, CAnchorDriver& driver);
 
+/// Records the search conditions under which a step check is about to search, so that the panel can tell later
+/// whether its results still stand; nothing without an arc case.
+void RecordArcCondition(CAnchorDriver& driver);
+
 /// Has the host print the selected step of a check: the case takes p.Fs, and for circles the key's formula and Kh,
 /// only for the request; its slip surface for reports stays the printed one. The printout holds `chosenStep`, the
 /// step's row of the list, under `title`, and the anchors of the step.

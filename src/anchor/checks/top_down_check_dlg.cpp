@@ -185,9 +185,8 @@ void CAncOptionTopDownCheckDlg::SetResultColumns(bool clearOnly) {
                 continue;
             }
             // The least Fs after installation among the circles of the step that the display conditions pass.
-            const sMeshDataMinMaxInfo extremes =
-                CAnchorDriver::FindMinMaxResult(m_driver.GetSerialOf(static_cast<int>(i)));
-            m_stepFs.push_back((seismicOnly ? extremes.minFsAfterSeismic : extremes.minFsAfter).value);
+            m_stepFs.push_back(
+                m_driver.GoverningOf(CAnchorDriver::FindMinMaxResult(m_driver.GetSerialOf(static_cast<int>(i)))).value);
         }
     }
     SetStepRows();
@@ -293,10 +292,8 @@ void CAncOptionTopDownCheckDlg::SelectStep(int step) {
     if (results > 0 && stage.outline) {
         if (IsRepeat()) {
             const std::vector<const CRepMeshPoint*>& list = m_driver.GetCurrentSerial();
-            const CCase* analysisCase = m_driver.GetCase();
             const sMeshDataMinMaxInfo extremes = CAnchorDriver::FindMinMaxResult(list);
-            const sPointValue& least =
-                analysisCase && !analysisCase->HasNormalCondition() ? extremes.minFsAfterSeismic : extremes.minFsAfter;
+            const sPointValue& least = m_driver.GoverningOf(extremes);
             if (list.empty()) {
                 ShowSerialResult(-1);
             } else if (least.index >= 0) {
@@ -459,7 +456,9 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
         stage.anchorCount = std::min(stage.anchorCount, anchors);
     }
     m_driver.data.SetExceptAnchor(nullptr);
+    m_driver.data.SetCalcArrayAnchorHaiti();
     m_driver.ClearData_Result();
+    RecordArcCondition(m_driver);
     bool done = false;
     {
         const HiddenWhileCalculating hidden({m_context.panel, this});

@@ -12,5 +12,6 @@ CWaitMessageDlg::CWaitMessageDlg(CWnd* parent, std::string_view title, std::stri
 
 void CWaitMessageDlg::Show() {
     Create();
+    CenterWindow();
     DoEventsVC();
 }

@@ -10,7 +10,7 @@ class CWaitMessageDlg : public ui::CDialog {
 public:
     CWaitMessageDlg(CWnd* parent, std::string_view title, std::string_view firstLine, std::string_view secondLine);
 
-    /// Opens the window and has it painted before the work begins.
+    /// Opens the window in the middle of the screen and has it painted before the work begins.
     void Show();
 
 private:

@@ -134,6 +134,10 @@ bool Document::PrepareReservoirArc(CCase& analysisCase, CWnd* view) {
 
 void Document::Serialize(CArchive& ar) {
     ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_searches, m_fillCheck, m_hub);
+    if (ar.IsLoading()) {
+        // The grounds of the countermeasures' steps take the soils of the section just read.
+        m_hub.SetTaisakuStratumProp(m_section.conditions);
+    }
     if (QuillonGetDocVer() < kFirstVersionWithReservoirArc) {
         return;
     }

@@ -115,8 +115,18 @@ CRect PlotAreaOf(const CRect& picture) {
                            std::max(picture.bottom - kBottomMargin, corner.y + 1)}};
 }
 
-ViewInf FitSection(const CConditionList& list, CSize picture) {
-    return {WholeSection(list), PlotAreaOf({CPoint{}, picture})};
+ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search) {
+    return {WholeSection(list, search), PlotAreaOf({CPoint{}, picture})};
+}
+
+const CArcCase* DrawnSearch(Document& document, const CCase& analysisCase) {
+    if (document.Hub().dialogInUse) {
+        return nullptr;
+    }
+    if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
+        return &document.ReservoirArc().ShownSearch();
+    }
+    return document.Searches().FindShown(analysisCase);
 }
 
 void DrawSection(CDC& dc, const ViewInf& view, Document& document, const CCase& analysisCase) {

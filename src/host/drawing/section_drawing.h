@@ -14,8 +14,13 @@ SectionExtent WholeSection(const CConditionList& list, const CArcCase* search = 
 /// What the axes and the legend leave of a picture.
 CRect PlotAreaOf(const CRect& picture);
 
-/// The view that shows the whole section in a picture of this size, with room for the axes and the legend.
-ViewInf FitSection(const CConditionList& list, CSize picture);
+/// The view that shows the whole section in a picture of this size, with room for the axes and the legend; with a
+/// search, its centres too.
+ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search = nullptr);
+
+/// The search whose mesh and circle the section of a case shows: the shown stage's of the reservoir stages, or else the
+/// case's own when it is shown; none while a countermeasure's dialog draws in its place.
+const CArcCase* DrawnSearch(Document& document, const CCase& analysisCase);
 
 /// Draws a case with its axes and legend. While a countermeasure's dialog is open, the hub's drawing of the trial takes
 /// the place of the case's.

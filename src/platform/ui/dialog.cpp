@@ -75,6 +75,10 @@ void CDialog::Create(CWnd* parent) {
     }
 }
 
+void CDialog::CenterWindow() {
+    As<DialogWidget>(*this).CentreOver(nullptr);
+}
+
 void CDialog::Open(bool modal) {
     auto& widget = As<DialogWidget>(*this);
     widget.SetState(modal ? State::Modal : State::Modeless);

@@ -38,6 +38,8 @@ public:
     void SetFocus() override;
     /// Moves the focus to the next control, as Tab does.
     void NextDlgCtrl();
+    /// Puts an open dialog in the middle of its screen's work area, whatever window it belongs to.
+    void CenterWindow();
 
     /// Lets the user resize the dialog within these bounds in pixels, but never below what its layout needs.
     void SetTrackSizes(CSize minimum, CSize maximum);

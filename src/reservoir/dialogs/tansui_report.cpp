@@ -372,7 +372,8 @@ ReportContent TansuiReportContent(const CTansuiData& data, const StageReportOpti
         if (options.drawGraphs) {
             content.drawings.push_back(Graph(options, "湛水標高－安全率相関図", 0));
             content.drawings.push_back(Graph(options, "湛水標高－必要抑止力相関図", 1));
-            content.drawings.push_back(Graph(options, "凡例", 2));
+            // The legend writes its own heading.
+            content.drawings.push_back(Graph(options, "", 2));
         }
     }
     return content;

@@ -1,6 +1,9 @@
 #include "anchor/checks/top_down_check_dlg.h"
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -214,6 +217,52 @@ TEST(TopDownCheck, OverRepeatedCirclesAStepWithoutAnchorsIsThePlainSearchOfItsGr
     }
 }
 
+// Cancel stops the search of the step under way within a circle; the steps found so far are kept.
+TEST(TopDownCheck, ASearchOfTheStepsAnswersCancelAtOnce) {
+    TopDownCheck check;
+    check.slope.SetSearch({{-10, 20, 0.75}, {12, 42, 0.75}, {10, 34, 0.25}});
+    check.driver.construction.stages = {{.elevation = 5, .anchorCount = 2}, {.elevation = 0, .anchorCount = 3}};
+    CString message;
+    ASSERT_TRUE(PrepareTopDownStages(check.driver, check.before, check.slope.list, &message)) << message;
+    std::atomic<bool> stop = false;
+    std::chrono::steady_clock::time_point stopped;
+    std::thread user([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        stopped = std::chrono::steady_clock::now();
+        stop = true;
+    });
+    ASSERT_TRUE(check.driver.CalcFsRepeat(&message, {.stop = &stop}));
+    const auto answered = std::chrono::steady_clock::now();
+    user.join();
+    EXPECT_LT(std::chrono::duration<double>(answered - stopped).count(), 0.2);
+    EXPECT_EQ(check.driver.GetResults().size(), 1u) << "the first step is cut short and the second never starts";
+}
+
+// An anchor that is not in use has no column: the columns, the heads and the calculation list are the anchors in use,
+// highest first.
+TEST(TopDownCheck, OnlyTheAnchorsInUseHaveColumns) {
+    TopDownCheck check;
+    check.Anchors()[1]->use = 0;  // the head at 5 m
+    check.driver.construction.stages = {{.elevation = 0, .anchorCount = 2}};
+    CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    EXPECT_THAT(SheetDriver(w, "安全率Fs").Headings(), testing::Contains("No\n2"));
+    EXPECT_THAT(SheetDriver(w, "安全率Fs").Headings(), testing::Not(testing::Contains("No\n3")));
+    ASSERT_EQ(check.driver.data.GetSizeAllAnchor(), 2);
+    EXPECT_NEAR(check.driver.data.GetArrayAnchor(0)->head.y, 8, 1e-9);
+    EXPECT_NEAR(check.driver.data.GetArrayAnchor(1)->head.y, 2, 1e-9);
+    w.Click("掘削標高の設定");
+    {
+        Window excavation(*dialog.GetExcavationDialog());
+        SheetDriver steps(excavation, "掘削標高(m)");
+        EXPECT_FALSE(SheetDriver::IsShown(excavation, "No3"));
+        EXPECT_EQ(steps.Text("No2", 1), "●");
+        excavation.Click("ｷｬﾝｾﾙ");
+    }
+    dialog.DestroyWindow();
+}
+
 TEST(TopDownCheck, RefusesWithoutTheGroundBeforeTheCutAndClearsStaleResults) {
     TopDownCheck check;
     const std::optional<CCase> chosen = std::exchange(check.driver.construction.preCutCase, std::nullopt);
@@ -322,6 +371,44 @@ TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
     w.Click("OK");
     EXPECT_EQ(receiver.reports, (std::vector<WPARAM>{2, 1}));
     EXPECT_EQ(dialog.GetSteps().front().elevation, 7.123);
+    dialog.DestroyWindow();
+}
+
+// "全部" marks what the row's level allows, or clears a row that holds a mark; a grey cell marks nothing, but the
+// deeper steps still take the row's marks.
+TEST(Excavation, TheAllColumnAndAGreyCell) {
+    TopDownCheck check;
+    check.driver.data.SetCalcArrayAnchorHaiti();  // heads at 8, 5 and 2 m, highest first
+    Receiver receiver;
+    CKussakuHyoukouDlg dialog(check.driver, &receiver, 10, 0);
+    dialog.Create();
+    Window w(dialog);
+    SheetDriver steps(w, "掘削標高(m)");
+    for (const auto& [row, elevation] : {std::pair{1, "10"}, {2, "5"}, {3, "5"}, {4, "0"}}) {
+        steps.Type("掘削標高(m)", row, elevation);
+    }
+    const auto marks = [&](int row) {
+        return steps.Text("No1", row) + "|" + steps.Text("No2", row) + "|" + steps.Text("No3", row);
+    };
+    steps.Click("全部", 3);  // at 5 m the head at 2 m lies in the cut below it
+    EXPECT_EQ(marks(3), "●|●|");
+    EXPECT_EQ(marks(4), "●|●|");
+    steps.Click("全部", 3);
+    EXPECT_EQ(marks(3), "||");
+    EXPECT_EQ(marks(4), "●|●|");  // a deeper step keeps what it holds
+    steps.Click("全部", 1);       // nothing can be installed at the top
+    EXPECT_EQ(marks(1), "||");
+
+    w.Click("指定ポイントのみ個別に配置");
+    steps.Click("No2", 4);
+    EXPECT_EQ(marks(4), "●||");
+    steps.Click("No2", 3);
+    EXPECT_EQ(marks(3), "|●|");
+    w.Click("全施工ステップも自動配置");
+    steps.Click("No3", 3);  // grey
+    EXPECT_EQ(marks(3), "|●|");
+    EXPECT_EQ(marks(4), "●|●|");
+    w.Click("ｷｬﾝｾﾙ");
     dialog.DestroyWindow();
 }
 

@@ -72,26 +72,6 @@ constexpr char kCutSection[] = R"json({
   ]
 })json";
 
-/// Three anchors of 300 kN at 2.5 m (Po = 120 kN/m) on the face, from 2 m above the toe and 3 m apart, 20° below the
-/// horizontal, Lf 6 m and La 4 m, with an entered tanφ of 0.5: all three cross the slip plane.
-void LayWedgeAnchors(CAnchorData& data) {
-    CAnchorHaitiArea range;
-    range.slope = {{10, 10}, {0, 0}};
-    range.count = 3;
-    range.firstOffset = 2;
-    range.spacing = 3;
-    data.areas = {};
-    data.areas.Add(range);
-    data.model.theta = 20;
-    data.model.lengthFree = 6;
-    data.model.lengthBody = 4;
-    data.model.forceMode = 0;
-    data.model.tDirect = 300;
-    data.model.a = 2.5;
-    data.model.tanPhi = 0.5;
-    data.areas.CreateAnchorData(data.model);
-}
-
 /// Fs by the ordinary method of the block on the plane (α = atan 0.5) with k anchors, each pulling Po = 120 kN/m at
 /// β = α + 20° to the plane, counted as restraint and as tightening with tanφ = 0.5:
 /// Fs = (c·L + W cos α tan φ + k Po sin β tan φ) / (W sin α − k Po cos β), with L = 20 / cos α.

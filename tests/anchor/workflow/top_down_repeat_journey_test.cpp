@@ -27,26 +27,6 @@ constexpr char kSection[] = R"json({
   ]
 })json";
 
-/// Three anchors of 300 kN at 2.5 m on the face, 2 m, 5 m and 8 m from its crest, 20° below the horizontal, Lf 6 m and
-/// La 4 m, with an entered tanφ of 0.5: heads at 8, 5 and 2 m.
-void LayFaceAnchors(CAnchorData& data) {
-    CAnchorHaitiArea range;
-    range.slope = {{10, 10}, {0, 0}};
-    range.count = 3;
-    range.firstOffset = 2;
-    range.spacing = 3;
-    data.areas = {};
-    data.areas.Add(range);
-    data.model.theta = 20;
-    data.model.lengthFree = 6;
-    data.model.lengthBody = 4;
-    data.model.forceMode = 0;
-    data.model.tDirect = 300;
-    data.model.a = 2.5;
-    data.model.tanPhi = 0.5;
-    data.areas.CreateAnchorData(data.model);
-}
-
 double LeastAfter(const CAnchorDriver& driver, int step) {
     return FindMinMaxResult(driver.GetSerialOf(step)).minFsAfter.value;
 }
@@ -58,7 +38,7 @@ double LeastAfter(const CAnchorDriver& driver, int step) {
 TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     Journey host(LoadSection(kSection));
     for (int mode : {19, 20, 21}) {
-        LayFaceAnchors(Driver(host, mode).data);
+        LayWedgeAnchors(Driver(host, mode).data);
     }
     const double plainBefore = host.Calculate("切土前").fs;
     host.Ask(CountermeasureKind::AnchorWorkflow, "切土後");
@@ -128,6 +108,14 @@ TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     host.PaintView("top-down-repeat-view");
 
     const int casesBefore = host.Doc().Cases().GetSize();
+    // Copying the conditions of the check after installation, which leave the arc limits as they are, keeps the
+    // results, yet the host hears of it.
+    host.messages.clear();
+    ExpectMessage("計画地形照査の繰り返し円弧条件から以下の設定をコピーします。");
+    check.Click("計画地形照査の条件をコピー");
+    EXPECT_EQ(topDown.GetResults().size(), 6u);
+    EXPECT_THAT(host.messages, testing::Contains(35u));
+
     ExpectDialog("一覧", [](Window& list) {
         EXPECT_TRUE(list.IsShown("ケース登録"));
         ExpectDialog("ケースの登録", [](Window& names) {
@@ -150,6 +138,16 @@ TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     host.SaveAndReopen();
     EXPECT_EQ(Driver(host, 21).GetResults().size(), 6u);
     EXPECT_NEAR(LeastAfter(Driver(host, 21), 0), plainBefore, 1e-8);
+    // The grounds of the steps are drawn in the soils of the section read with them.
+    const CShapeArray& strata = *Driver(host, 21).construction.stages[2].strata;
+    ASSERT_GT(strata.GetSize(), 0);
+    EXPECT_EQ(strata.GetAt(0).GetPropPtr(), &host.Conditions().GetStratumProp(0));
+    // Opened again under the same search conditions, the check keeps its results.
+    host.Ask(CountermeasureKind::AnchorWorkflow, "切土後");
+    FindWindow(kPanel).Click({"照査", 1});
+    EXPECT_EQ(Driver(host, 21).GetResults().size(), 6u);
+    EXPECT_EQ(SheetDriver(FindWindow("逆巻き施工による照査"), "最小安全率").Text("最小安全率", 1),
+              CUnitFilter::ValidValStr(plainBefore, UnitKind::SafetyFactor));
 }
 
 }  // namespace

@@ -44,6 +44,26 @@ inline void LayAnchors(CAnchorData& data) {
     }
 }
 
+/// Three anchors of 300 kN at 2.5 m (Po = 120 kN/m) on the face from (10, 10) down to (0, 0), 3 m apart, 20° below the
+/// horizontal, Lf 6 m and La 4 m, with an entered tanφ of 0.5: all three cross the slip plane.
+inline void LayWedgeAnchors(CAnchorData& data) {
+    CAnchorHaitiArea range;
+    range.slope = {{10, 10}, {0, 0}};
+    range.count = 3;
+    range.firstOffset = 2;
+    range.spacing = 3;
+    data.areas = {};
+    data.areas.Add(range);
+    data.model.theta = 20;
+    data.model.lengthFree = 6;
+    data.model.lengthBody = 4;
+    data.model.forceMode = 0;
+    data.model.tDirect = 300;
+    data.model.a = 2.5;
+    data.model.tanPhi = 0.5;
+    data.areas.CreateAnchorData(data.model);
+}
+
 /// The workflow on the landslide's case "現況", with the anchors laid in all three checks.
 inline Window OpenPanel(Journey& host, bool withAnchors = true) {
     if (withAnchors) {

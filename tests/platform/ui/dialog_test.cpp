@@ -1,5 +1,8 @@
 #include "platform/ui/dialog.h"
 
+#include <QScreen>
+#include <QWidget>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/errors.h"
@@ -141,6 +144,19 @@ TEST_F(Dialog, ExchangesBoundValuesAndRunsItsHooksInOrder) {
 
     test::ExpectDialog("排土工", [](Window& window) { window.Close(); });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(Dialog, CenterWindowPutsItInTheMiddleOfTheScreenWhereverItWas) {
+    Open();
+    const CRect before = dialog.GetWindowRect();
+    dialog.MoveWindow(CRect({0, 0}, before.Size()));
+    dialog.CenterWindow();
+    const CRect after = dialog.GetWindowRect();
+    const QRect room = dialog.Widget().screen()->availableGeometry();
+    EXPECT_EQ(after.Size(), before.Size());
+    EXPECT_NEAR(after.left + after.Width() / 2, room.center().x(), 1);
+    EXPECT_NEAR(after.top + after.Height() / 2, room.center().y(), 1);
+    dialog.DestroyWindow();
 }
 
 TEST_F(Dialog, EnterWalksTheLayoutAndClosesOnlyFromTheOkButton) {

@@ -101,7 +101,8 @@ void CAnchorDriver::Draw(CDC& dc, const ViewInf& view) const {
             shown.SetInActiveAll(ShapeKind::Topograph);
             TakePreCutShapes(shown);
         }
-        const CRepMesh* mesh = GetCurrentMesh();
+        // While the steps are edited no result belongs to the step shown.
+        const CRepMesh* mesh = isvalids(construction.editedLevel) ? nullptr : GetCurrentMesh();
         if (mesh && mesh->GetCurrentPoint()) {
             shown.SetRepSlideFace(mesh->GetCurrentPoint()->TransSpSlide());
         }

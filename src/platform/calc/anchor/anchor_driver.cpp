@@ -349,11 +349,9 @@ void CAnchorDriver::ResetDanmenPage(int mode) {
         return;
     }
     RemakeContour(true);
-    const bool seismicOnly = m_case && !m_case->HasNormalCondition();
     for (std::size_t i = 0; i < m_meshes.size(); ++i) {
         CRepMesh& mesh = m_meshes[i];
-        const sMeshDataMinMaxInfo extremes = FindMinMaxResult(GetSerialOf(static_cast<int>(i)));
-        const CRepMeshPoint* governing = (seismicOnly ? extremes.minFsAfterSeismic : extremes.minFsAfter).point;
+        const CRepMeshPoint* governing = GoverningOf(FindMinMaxResult(GetSerialOf(static_cast<int>(i)))).point;
         const bool own =
             governing && governing >= mesh.circles.data() && governing < mesh.circles.data() + mesh.circles.size();
         mesh.SetCurrentIndex(own ? static_cast<int>(governing - mesh.circles.data()) : -1);

@@ -238,6 +238,11 @@ public:
     /// installation among the circles the display key passes, with its contours remade by that key; the step of a
     /// top-down check that the view draws is the current step.
     void ResetDanmenPage(int mode);
+    /// Of the extremes of a step's circles, the least Fs after installation by which the step is judged: the seismic
+    /// one for a case checked under the seismic condition only.
+    const sPointValue& GoverningOf(const sMeshDataMinMaxInfo& extremes) const {
+        return m_case && !m_case->HasNormalCondition() ? extremes.minFsAfterSeismic : extremes.minFsAfter;
+    }
     /// The circles of step `step` that pass the display key, in mesh order; empty without that step's mesh.
     std::vector<const CRepMeshPoint*> GetSerialOf(int step) const;
 

@@ -24,9 +24,10 @@ CString LabelOf(const CRepMeshPoint& point) {
                   point.circle.centreY, point.circle.radius);
 }
 
-/// Where the label of the selected circle goes: beside the frame of the centres, left of it where the drawing area
-/// has room and else right of it beyond the contour labels, so that it covers neither the mesh nor those labels;
-/// beside the centre when there is no frame. The view clips to its drawing area, which may start right of the target.
+/// Where the label of the selected circle goes: beside the frame of the centres, so that it covers neither the mesh nor
+/// its contour labels. Left of the frame, right of it beyond the contour labels, above it or below it, whichever first
+/// lies wholly in the plot; above it, kept inside the plot as far as it goes, when none does. Beside the centre when
+/// there is no frame.
 CPoint LabelCorner(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh, CSize size) {
     if (!mesh || mesh->GetCentreCount() == 0) {
         return view.ToDevice(point.GetPoint()) + CSize{8, -size.cy - 4};
@@ -34,11 +35,26 @@ CPoint LabelCorner(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, con
     const CRect frame = CRect(view.ToDevice({mesh->centres.x.first, mesh->centres.y.last}),
                               view.ToDevice({mesh->centres.x.last, mesh->centres.y.first}))
                             .Normalized();
-    const CPoint left{frame.left - 8 - size.cx, frame.top};
-    if (left.x >= std::max(dc.GetBounds().Normalized().left, view.GetArea().left)) {
-        return left;
+    const SectionExtent shown = view.GetVisibleRange();
+    const CRect plot =
+        CRect(view.ToDevice({shown.left, shown.top}), view.ToDevice({shown.right, shown.bottom})).Normalized();
+    const double gap = 8;
+    // Contour labels may stand out of the frame by their own size.
+    const CSize contourLabel = dc.GetTextExtent("00.000");
+    const double across = std::clamp(frame.left, plot.left, std::max(plot.left, plot.right - size.cx));
+    const CPoint candidates[] = {
+        {frame.left - gap - size.cx, frame.top},
+        {frame.right + gap + contourLabel.cx, frame.top},
+        {across, frame.top - gap - contourLabel.cy - size.cy},
+        {across, frame.bottom + gap + contourLabel.cy},
+    };
+    for (const CPoint& corner : candidates) {
+        if (corner.x >= plot.left && corner.x + size.cx <= plot.right && corner.y >= plot.top &&
+            corner.y + size.cy <= plot.bottom) {
+            return corner;
+        }
     }
-    return {frame.right + 8 + dc.GetTextExtent("00.000").cx, frame.top};
+    return candidates[2];
 }
 
 void DrawSelected(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh) {

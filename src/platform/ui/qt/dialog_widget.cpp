@@ -180,7 +180,7 @@ QWidget* DialogWidget::FindShownOwner() const {
 
 void DialogWidget::CentreOver(const QWidget* owner) {
     const QRect room = (owner != nullptr ? owner : this)->screen()->availableGeometry();
-    QRect place = rect();
+    QRect place = frameGeometry();
     place.moveCenter((owner != nullptr ? owner->geometry() : room).center());
     move(place.topLeft());
 }

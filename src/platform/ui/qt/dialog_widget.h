@@ -37,6 +37,8 @@ public:
     void LayOut();
     void Appear();
     void Vanish();
+    /// Centres the dialog over `owner`, or in the work area of the screen when it is null.
+    void CentreOver(const QWidget* owner);
 
     void HandleEnter(EnterKey rule);
     void HandleEscape(EscapeKey rule);
@@ -58,7 +60,6 @@ private:
     /// The screen on which the dialog is or will be shown: that of its owner until it is shown.
     QScreen* TargetScreen() const;
     QRect Room() const;
-    void CentreOver(const QWidget* owner);
     void KeepOnScreen();
 
     State m_state = State::Closed;
