@@ -337,8 +337,8 @@ TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
 
 TEST(SearchResults, TheChosenCircleLabelStaysInsideADrawingAreaThatStartsRightOfTheTarget) {
     // 10 pixels to the metre, the drawing area from x = 300: the frame of the centres starts at 360, which leaves less
-    // room on its left than the label takes, so the label stands right of the frame; the view clips everything left
-    // of 300, where it would otherwise be lost.
+    // room on its left than the label takes, so the label stands on another side of the frame; the view clips
+    // everything left of 300, where it would otherwise be lost.
     CArcCase arcCase;
     arcCase.SetResultMesh(MeshOf([](double x, double y) { return 1.0 + 0.05 * x + 0.03 * y; }));
     ASSERT_TRUE(arcCase.SetCurrentSelectPoint({0, 0}, 1));
