@@ -19,3 +19,20 @@ ReportTable MakeReportTable(CString caption, const CSpreadSheet7& sheet) {
     }
     return table;
 }
+
+void ShowReportTable(CSpreadSheet7& sheet, const ReportTable& table) {
+    std::vector<ui::SheetColumn> columns;
+    for (const CString& heading : table.headings) {
+        columns.push_back({.heading = heading});
+    }
+    sheet.SetColumns(columns);
+    sheet.SetRowCount(static_cast<int>(table.rows.size()));
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        for (std::size_t column = 0; column < table.rows[row].size() && column < columns.size(); ++column) {
+            const ReportCell& cell = table.rows[row][column];
+            const int col = static_cast<int>(column) + 1;
+            sheet.SetText(col, static_cast<int>(row) + 1, cell.text);
+            sheet.SetForeColor(col, static_cast<int>(row) + 1, cell.color);
+        }
+    }
+}

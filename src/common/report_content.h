@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/base/color.h"
@@ -54,15 +55,22 @@ struct ReportContent {
     /// The case that the report is of, when it is not the one that the host was asked to print; it must stay alive
     /// while the report is rendered.
     const CCase* reportedCase = nullptr;
+    /// The seismic coefficients that the calculation used, by name, shown with the case's conditions in place of
+    /// its one Kh; empty for the case's own.
+    std::vector<std::pair<CString, double>> seismicCoefficients = {};
 };
 
 /// The table that a sheet shows: its visible columns, down to the last row that holds anything.
 ReportTable MakeReportTable(CString caption, const CSpreadSheet7& sheet);
+/// Fills a sheet with the table: a column for each heading, and the rows with their colours.
+void ShowReportTable(CSpreadSheet7& sheet, const ReportTable& table);
 
 /// A dialog that prints. While it is open the hub offers it to the host, which asks for the content on a print request.
 class ReportSource {
 public:
     virtual ReportContent GetReportContent() const = 0;
+    /// The detail information of the row chosen in the dialog; none without one.
+    virtual std::optional<ReportContent> GetDetailContent() const { return std::nullopt; }
 
 protected:
     ~ReportSource() = default;

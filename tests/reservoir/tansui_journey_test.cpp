@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "common/report_content.h"
+#include "host/output/report.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
@@ -238,6 +239,20 @@ TEST(Reservoir, TheSeismicConditionNeedsKh1AndLambdaFromABackCalculatedFs) {
             EXPECT_LT(up.Number("地震時 Fs", row), up.Number("常時 Fs", row)) << row;
             EXPECT_LT(down.Number("地震時 Fs", row), down.Number("常時 Fs", row)) << row;
         }
+        // The printed conditions give both coefficients that the stages used, not the case's one Kh.
+        const Report report = ComposeReport(host.Doc(), host.Case("湛水前"), ReportFormat::Pdf);
+        const auto conditions = std::ranges::find(report.conditions, CString("計算条件"), &ReportTable::caption);
+        ASSERT_NE(conditions, report.conditions.end());
+        const auto value = [&](const char* heading) {
+            const auto column = std::ranges::find(conditions->headings, CString(heading));
+            EXPECT_NE(column, conditions->headings.end()) << heading;
+            return column == conditions->headings.end()
+                       ? 0.0
+                       : std::stod(conditions->rows.at(0).at(column - conditions->headings.begin()).text);
+        };
+        EXPECT_EQ(value("Kh₁"), 0.15);
+        EXPECT_EQ(value("Kh₂"), 0.1);
+        EXPECT_EQ(std::ranges::count(conditions->headings, CString("Kh")), 0);
         dialog.Click("ｷｬﾝｾﾙ");
     });
     host.Open(kReservoir, "湛水前");

@@ -70,9 +70,24 @@ ReportTable CaseListTable(const Document& document) {
     return table;
 }
 
-std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase) {
+std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase,
+                                             const std::vector<std::pair<CString, double>>& seismicCoefficients) {
     const auto shapes = [&](ShapeKind kind) { return ActiveShapesCell(list, analysisCase, kind); };
     const double kh = analysisCase.HasSeismicCondition() ? analysisCase.kh : kNotSet;
+    ReportTable conditions{"計算条件",
+                           {"計算式", "計算モード", ValueHeading("γw", UnitKind::UnitWeight)},
+                           {{{MethodText(analysisCase)},
+                             {analysisCase.GetQuakeSourceText(false)},
+                             ValueCell(analysisCase.GetGanmaW(), UnitKind::UnitWeight)}}};
+    const std::vector<std::pair<CString, double>> coefficients =
+        seismicCoefficients.empty() ? std::vector{std::pair<CString, double>{"Kh", kh}} : seismicCoefficients;
+    for (const auto& [name, value] : coefficients) {
+        conditions.headings.push_back(name);
+        conditions.rows[0].push_back(ValueCell(value, UnitKind::SeismicCoefficient));
+    }
+    conditions.headings.insert(conditions.headings.end(), {"常時 p.Fs", "地震時 p.Fs"});
+    conditions.rows[0].push_back(ValueCell(analysisCase.plannedFs.normal, UnitKind::PlannedSafetyFactor));
+    conditions.rows[0].push_back(ValueCell(analysisCase.plannedFs.seismic, UnitKind::PlannedSafetyFactor));
     std::vector<ReportTable> tables{
         {"対象ケース",
          {"ケース名", "地形", "すべり面", "水位", "荷重"},
@@ -81,14 +96,7 @@ std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const C
            shapes(ShapeKind::SlideFace),
            shapes(ShapeKind::WaterLevel),
            shapes(ShapeKind::OverLoad)}}},
-        {"計算条件",
-         {"計算式", "計算モード", ValueHeading("γw", UnitKind::UnitWeight), "Kh", "常時 p.Fs", "地震時 p.Fs"},
-         {{{MethodText(analysisCase)},
-           {analysisCase.GetQuakeSourceText(false)},
-           ValueCell(analysisCase.GetGanmaW(), UnitKind::UnitWeight),
-           ValueCell(kh, UnitKind::SeismicCoefficient),
-           ValueCell(analysisCase.plannedFs.normal, UnitKind::PlannedSafetyFactor),
-           ValueCell(analysisCase.plannedFs.seismic, UnitKind::PlannedSafetyFactor)}}},
+        std::move(conditions),
     };
     std::ranges::move(CaseSoilTables(list, analysisCase), std::back_inserter(tables));
     return tables;

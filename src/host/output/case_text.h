@@ -16,8 +16,10 @@ CString FaultText(CalcFault fault);
 /// The cases with their methods and results, in the user's units.
 ReportTable CaseListTable(const Document& document);
 
-/// What a case is calculated with: one row of names, one of conditions, and its soils and strengths.
-std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase);
+/// What a case is calculated with: one row of names, one of conditions, and its soils and strengths. Given seismic
+/// coefficients stand in the conditions in place of the case's Kh.
+std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase,
+                                             const std::vector<std::pair<CString, double>>& seismicCoefficients = {});
 
 /// The text of `quillon --report`: a heading and a line per case, tab-separated, in kN and with four decimals.
 CString TextReport(const Document& document);

@@ -35,7 +35,7 @@ Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat 
     const CCase& reported = content.reportedCase ? *content.reportedCase : workingCase;
     Report report{
         .title = std::move(content.title),
-        .conditions = CaseConditionTables(document.Conditions(), reported),
+        .conditions = CaseConditionTables(document.Conditions(), reported, content.seismicCoefficients),
         .figures = {SectionFigure(SectionCaption(content), document, reported)},
         .results = std::move(content.tables),
     };

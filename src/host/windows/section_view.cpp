@@ -9,6 +9,7 @@
 #include "host/document/document.h"
 #include "host/drawing/section_drawing.h"
 #include "host/output/output_commands.h"
+#include "host/windows/detail_window.h"
 #include "platform/ui/qt/painter_dc.h"
 
 namespace {
@@ -153,6 +154,14 @@ void SectionView::OnReport(CCase& workingCase, ui::ReportOutput output) {
 
 void SectionView::OnCadOutput(const CadAddition* addition) {
     ExportDrawing(*m_document, addition ? addition->SectionCase() : *m_case, m_view, addition);
+}
+
+void SectionView::OnDetails(ui::DetailSource /*source*/) {
+    // Each study that asks offers the details of its chosen row through its open dialog.
+    const ReportSource* source = m_document ? m_document->Hub().GetReportSource() : nullptr;
+    if (const std::optional<ReportContent> details = source ? source->GetDetailContent() : std::nullopt) {
+        DetailWindow(this, *details).DoModal();
+    }
 }
 
 void SectionView::OnCheckDetailsPrint(ui::CheckMode /*mode*/, bool /*fromStepDialog*/) {

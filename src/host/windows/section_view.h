@@ -43,6 +43,8 @@ protected:
 
     void OnReport(CCase& workingCase, ui::ReportOutput output) override;
     void OnCadOutput(const CadAddition* addition) override;
+    /// Shows what the open dialog gives of its chosen row; nothing without one.
+    void OnDetails(ui::DetailSource source) override;
     void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override;
     void OnAnchorPanelClose() override;
     void OnGeotextilePanelClose() override;

@@ -19,6 +19,11 @@ inline CString ShownPr(double pr, double plannedFs, const CString& placeholder) 
     return Shown(isvalids(pr) ? CUnitFilter::ToShown(pr, UnitKind::RestrainingForce) : pr, UnitKind::RestrainingForce);
 }
 
+/// The method of slices of the reservoir's formula code, as the condition page names it; any other code is Fellenius's.
+inline CString FormulaName(long code) {
+    return code == 2 ? "修正Fellenius法" : code == 8 ? "修正Fellenius法(道路土工)" : "Fellenius法";
+}
+
 /// "(kN/m)" or "(tf/m)".
 inline CString PrUnit() {
     return CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";

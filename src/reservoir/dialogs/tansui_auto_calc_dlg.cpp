@@ -29,20 +29,28 @@ CTansuiAutoCalcDlg::CTansuiAutoCalcDlg(CWnd* parent) : CDialog(parent, "自動�
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
 }
 
+StageReportOptions CTansuiAutoCalcDlg::ReportOptions() const {
+    return {.title = "湛水斜面計算",
+            .slipSurfaceOf =
+                [this](const CTansui&, bool falling, int index) {
+                    StageSlipSurface prepared;
+                    m_data.GetResultCase(index, prepared.stageCase, falling);
+                    return std::optional(std::move(prepared));
+                },
+            .drawGraphs =
+                [this](CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, CDC* legendDc,
+                       const CRect& legendRect, int style) {
+                    m_data.DrawGraph(fsDc, fsRect, prDc, prRect, m_data.methodCode, style);
+                    m_data.DrawGraphHanrei(legendDc, legendRect, m_data.methodCode, style);
+                }};
+}
+
 ReportContent CTansuiAutoCalcDlg::GetReportContent() const {
-    return TansuiReportContent(m_data, {.title = "湛水斜面計算",
-                                        .slipSurfaceOf =
-                                            [this](const CTansui&, bool falling, int index) {
-                                                StageSlipSurface prepared;
-                                                m_data.GetResultCase(index, prepared.stageCase, falling);
-                                                return std::optional(std::move(prepared));
-                                            },
-                                        .drawGraphs =
-                                            [this](CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect,
-                                                   CDC* legendDc, const CRect& legendRect, int style) {
-                                                m_data.DrawGraph(fsDc, fsRect, prDc, prRect, m_data.methodCode, style);
-                                                m_data.DrawGraphHanrei(legendDc, legendRect, m_data.methodCode, style);
-                                            }});
+    return TansuiReportContent(m_data, ReportOptions());
+}
+
+std::optional<ReportContent> CTansuiAutoCalcDlg::GetDetailContent() const {
+    return TansuiStageDetails(m_data, ReportOptions());
 }
 
 const CCase& CTansuiAutoCalcDlg::SectionCase() const {

@@ -6,6 +6,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "reservoir/dialogs/tansui_condition_page.h"
+#include "reservoir/dialogs/tansui_report.h"
 #include "reservoir/dialogs/tansui_result_page.h"
 #include "reservoir/model/tansui.h"
 
@@ -18,6 +19,8 @@ public:
     /// The report items that are ticked: the summary, the conditions, the stages printed in detail, and the results
     /// with the correlation graphs.
     ReportContent GetReportContent() const override;
+    /// The level, method, Fs, Pr and slices of the stage that the view shows.
+    std::optional<ReportContent> GetDetailContent() const override;
     /// The case at the stage that the view shows.
     const CCase& SectionCase() const override;
     /// The water line of the stage that the view shows.
@@ -28,6 +31,7 @@ public:
     CTansuiData& WorkingCopy() { return m_data; }
 
 private:
+    StageReportOptions ReportOptions() const;
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;

@@ -28,6 +28,19 @@ CString ShownForce(double value, UnitKind kind) {
     return Shown(isvalids(value) ? CUnitFilter::ToShown(value, kind) : value, kind);
 }
 
+/// A stage's level, and its Fs and Pr in the normal and, if calculated, the seismic condition.
+std::vector<ReportCell> StageRow(const CTansui& stage, bool seismic) {
+    std::vector<ReportCell> row{{Shown(stage.level, UnitKind::Elevation)},
+                                {Shown(stage.fs, UnitKind::SafetyFactor), FsColor(stage.fs, stage.plannedFs)},
+                                {ShownPr(stage.pr, stage.plannedFs)}};
+    if (seismic) {
+        row.push_back(
+            {Shown(stage.fsSeismic, UnitKind::SafetyFactor), FsColor(stage.fsSeismic, stage.plannedFsSeismic)});
+        row.push_back({ShownPr(stage.prSeismic, stage.plannedFsSeismic)});
+    }
+    return row;
+}
+
 /// The stages of one direction, those not ticked left out when `onlyTicked`.
 ReportTable StageTable(CString caption, const Stages& stages, bool seismic, bool onlyTicked, bool extremes) {
     const CString unit = stage_text::PrUnit();
@@ -40,18 +53,9 @@ ReportTable StageTable(CString caption, const Stages& stages, bool seismic, bool
         table.headings.push_back("地震時 " + pr + "\n" + unit);
     }
     for (const auto& stage : stages) {
-        if (onlyTicked && stage->print == 0) {
-            continue;
+        if (!onlyTicked || stage->print != 0) {
+            table.rows.push_back(StageRow(*stage, seismic));
         }
-        std::vector<ReportCell> row{{Shown(stage->level, UnitKind::Elevation)},
-                                    {Shown(stage->fs, UnitKind::SafetyFactor), FsColor(stage->fs, stage->plannedFs)},
-                                    {ShownPr(stage->pr, stage->plannedFs)}};
-        if (seismic) {
-            row.push_back(
-                {Shown(stage->fsSeismic, UnitKind::SafetyFactor), FsColor(stage->fsSeismic, stage->plannedFsSeismic)});
-            row.push_back({ShownPr(stage->prSeismic, stage->plannedFsSeismic)});
-        }
-        table.rows.push_back(std::move(row));
     }
     return table;
 }
@@ -321,6 +325,8 @@ ReportContent TansuiReportContent(const CTansuiData& data, const StageReportOpti
         return content;
     }
     const bool seismic = method->situation == 1;
+    // The stages take Kh₁, and those of a drawdown Kh₂, not the case's Kh.
+    content.seismicCoefficients = {{"Kh₁", seismic ? method->kh1 : kNotSet}, {"Kh₂", seismic ? method->kh2 : kNotSet}};
     if (data.IsPrint(1)) {
         content.tables.push_back(SummaryTable(*method));
     }
@@ -376,5 +382,37 @@ ReportContent TansuiReportContent(const CTansuiData& data, const StageReportOpti
             content.drawings.push_back(Graph(options, "", 2));
         }
     }
+    return content;
+}
+
+std::optional<ReportContent> TansuiStageDetails(const CTansuiData& data, const StageReportOptions& options) {
+    const CTansui* stage = data.GetActiveTansui();
+    const CTansuiBase* method = data.GetTansuiBase();
+    if (!stage || !method || !options.slipSurfaceOf) {
+        return std::nullopt;
+    }
+    int direction = 0;
+    int index = -1;
+    data.GetActiveTansuiIndex(direction, index);
+    const bool falling = direction == 1;
+    const std::optional<StageSlipSurface> prepared = options.slipSurfaceOf(*stage, falling, index);
+    const std::optional<CalculatedStage> calculated =
+        prepared ? CalculateStage(data, *stage, falling, *prepared) : std::nullopt;
+    if (!calculated) {
+        return std::nullopt;
+    }
+    const CString of = StageName(*stage, falling);
+    const CString methodName = CString(data.IsTansuiStandardWater() ? "基準水面法" : "フィルダム法") + "・" +
+                               stage_text::FormulaName(data.GetBaseCalcMethod(false));
+    const bool seismic = method->situation == 1;
+    ReportTable result = StageTable("安全率･必要抑止力" + of, {}, seismic, false, options.extremes);
+    result.headings.insert(result.headings.begin() + 1, "計算方法");
+    result.rows.push_back(StageRow(*stage, seismic));
+    result.rows.back().insert(result.rows.back().begin() + 1, ReportCell{methodName});
+    ReportContent content{.title = "詳細情報" + of};
+    content.tables.push_back(std::move(result));
+    AddStageSlices(calculated->slices, of, {.forces = true, .details = true}, content.tables);
+    // The surcharge table of a stage on which no load stands says nothing.
+    std::erase_if(content.tables, [](const ReportTable& table) { return table.rows.empty(); });
     return content;
 }

@@ -31,6 +31,10 @@ struct StageReportOptions {
 /// The report items of the reservoir's stages that are switched on in the data, with the stages ticked for detail.
 ReportContent TansuiReportContent(const CTansuiData& data, const StageReportOptions& options);
 
+/// The detail information of the stage that the study shows: its level, method, Fs and Pr, and the forces and details
+/// of its slices as the report prints them; none without a shown stage or when its slip surface cannot be calculated.
+std::optional<ReportContent> TansuiStageDetails(const CTansuiData& data, const StageReportOptions& options);
+
 /// The captions of the report items, by item number from 1.
 inline constexpr const char* kTansuiReportItems[] = {
     "総括表",
