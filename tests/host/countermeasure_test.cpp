@@ -1,4 +1,6 @@
 #include <QImage>
+#include <cmath>
+#include <numbers>
 
 #include <gmock/gmock.h>
 
@@ -294,8 +296,11 @@ constexpr char kCutSection[] = R"json({
     {"name": "切土後", "topography": "切土後地形", "formula": 0, "planned_fs": 1.2,
      "search": {"centre_x": [0, 10], "centre_y": [12, 22], "centre_pitch": 5, "radius": [15, 25], "radius_pitch": 1}},
     {"name": "切土前", "topography": "切土前地形", "formula": 0, "planned_fs": 1.2,
-     "search": {"centre_x": [0, 10], "centre_y": [12, 22], "centre_pitch": 5, "radius": [15, 25], "radius_pitch": 1}}
-  ]
+     "search": {"centre_x": [0, 10], "centre_y": [12, 22], "centre_pitch": 5, "radius": [15, 25], "radius_pitch": 1}},
+    {"name": "切土後固定", "topography": "切土後地形", "slip_surface": "すべり面", "formula": 4, "planned_fs": 1.2},
+    {"name": "切土前固定", "topography": "切土前地形", "slip_surface": "すべり面", "formula": 4, "planned_fs": 1.2}
+  ],
+  "slip_surfaces": [{"name": "すべり面", "points": [[-8, 0], [0, -3], [4, -3], [17, 10]]}]
 })json";
 
 /// The first page of a PDF as pixels of 1/96 inch, the unit that the report lays out in.
@@ -347,21 +352,36 @@ protected:
                 WorkflowDriver(window.GetDocument()->Hub(), static_cast<CountermeasureKind>(mode)).data);
         }
     }
-};
 
-TEST_F(HostTopDown, PrintsTheGroundTheAnchorsAndTheFsOfTheChosenStep) {
-    Command("アンカー照査（オプション）");
-    test::Window panel = test::FindWindow(test::kPanel);
-    panel.Click("切土前地形");
-    {
-        test::Window choice = test::FindWindow("切土前地形ケースの選択");
-        test::SheetDriver(choice, "ケース名").Click(1, 1);
-        choice.Click("OK");
-    }
-    panel.Click({"照査", 1});
-    test::Window check = test::FindWindow("逆巻き施工による照査");
-    check.Click("掘削標高の設定");
-    {
+    /// Opens the check on a case, with the case before the cut on the same kind of surface chosen and the steps laid
+    /// out.
+    test::Window OpenCheck(const char* caseName, bool fixed = false) {
+        for (int row = 0; row < Cases().topLevelItemCount(); ++row) {
+            if (Cases().topLevelItem(row)->text(0).toStdString() == caseName) {
+                Cases().setCurrentItem(Cases().topLevelItem(row));
+            }
+        }
+        test::Settle();
+        if (fixed) {
+            // A case on its slip surface picks its stored result first.
+            test::ExpectPicker();
+        }
+        Command("アンカー照査（オプション）");
+        test::Window panel = test::FindWindow(test::kPanel);
+        panel.Click("切土前地形");
+        {
+            test::Window choice = test::FindWindow("切土前地形ケースの選択");
+            test::SheetDriver cases(choice, "ケース名");
+            for (int row = 1; row <= cases.RowCount(); ++row) {
+                if (cases.Text("ケース名", row) == (fixed ? "切土前固定" : "切土前")) {
+                    cases.Click(1, row);
+                }
+            }
+            choice.Click("OK");
+        }
+        panel.Click({"照査", 1});
+        test::Window check = test::FindWindow("逆巻き施工による照査");
+        check.Click("掘削標高の設定");
         test::Window excavation = test::FindWindow("掘削標高の設定");
         test::ExpectDialog("等ピッチで代入", [](test::Window& pitch) {
             pitch.Type("掘削標高のピッチ", 5.0);
@@ -370,7 +390,13 @@ TEST_F(HostTopDown, PrintsTheGroundTheAnchorsAndTheFsOfTheChosenStep) {
         excavation.Click("等ピッチで代入");
         excavation.Click("●印 全設置");
         excavation.Click("OK");
+        return check;
     }
+};
+
+TEST_F(HostTopDown, PrintsTheGroundTheAnchorsAndTheFsOfTheChosenStep) {
+    test::Window check = OpenCheck("切土後");
+    test::Window panel = test::FindWindow(test::kPanel);
     check.Type("計画安全率 p.Fs =", 1.2);
     check.Click("計算開始");
     test::SheetDriver sheet(check, "最小安全率");
@@ -413,4 +439,38 @@ TEST_F(HostTopDown, PrintsTheGroundTheAnchorsAndTheFsOfTheChosenStep) {
     };
     EXPECT_EQ(pixel({1, 3}), soil);
     EXPECT_EQ(pixel({4, 6}), air);
+}
+
+// On the slip surface the printed anchors are those of the row, on the ground of its step. The anchors cross the
+// surface where it rises at α = 45°, so β = 45° + 20° = 65°, and each carries Po = 300 kN / 2.5 m = 120 kN/m. The
+// method's nα = mα = cosα + sinα·tan30° / Fs at the row's Fs, so Ps = Po·sinβ·tanφ / mα with the anchors' tanφ = 0.5.
+TEST_F(HostTopDown, PrintsTheAnchorsOfAStepOnTheSlipSurfaceOnTheGroundOfTheStep) {
+    test::Window check = OpenCheck("切土後固定", true);
+    test::Window panel = test::FindWindow(test::kPanel);
+    check.Type("計画安全率 p.Fs =", 1.2);
+    check.Click("計算開始");
+    test::SheetDriver sheet(check, "安全率Fs");
+    ASSERT_EQ(sheet.RowCount(), 6);
+    sheet.Click("掘削標高(m)", 4);
+    ASSERT_EQ(sheet.Text("掘削標高(m)", 4), "5.000");
+    // The row's Fs, to more places than the sheet shows it.
+    const CAnchorDriver& topDown = WorkflowDriver(window.GetDocument()->Hub(), CountermeasureKind::ThirdAnchorDriver);
+    ASSERT_EQ(topDown.GetResults().size(), 6u);
+    const double fs = topDown.GetResults()[3].normal.fs;
+    ASSERT_EQ(sheet.Text("安全率Fs", 4), FormatFixed(fs, 4));
+    test::ExpectFileDialog(folder.Path("step.pdf"));
+    check.Click("印刷");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+
+    const CString pdf = PdfText(folder.Path("step.pdf"));
+    const double alpha = std::numbers::pi / 4;
+    const double beta = 65 * std::numbers::pi / 180;
+    const double ma = std::cos(alpha) + std::sin(alpha) * std::tan(std::numbers::pi / 6) / fs;
+    const double ps = 120 * std::sin(beta) * 0.5 / ma;
+    const double ph = 120 * std::cos(beta);
+    EXPECT_THAT(pdf, AllOf(HasSubstr("45.00"), HasSubstr("65.00"), HasSubstr(FormatFixed(ph, 2)),
+                           HasSubstr(FormatFixed(ps, 2)), HasSubstr(FormatFixed(ma, 4))));
+    // The totals are those of the two anchors installed at the step.
+    EXPECT_THAT(pdf, AllOf(HasSubstr(FormatFixed(2 * ph, 2)), HasSubstr(FormatFixed(2 * ps, 2))));
 }
