@@ -283,6 +283,27 @@ TEST_F(HostAnchorWorkflow, PrintsTheSelectedStepWithItsAnchorsAsTheCheckShowsThe
     EXPECT_THAT(pdf, HasSubstr(FormatFixed(std::stod(ph), 2))) << "the total of the anchors' Ph";
 }
 
+TEST_F(HostAnchorWorkflow, AnotherCountermeasureWaitsForTheOpenStudyAndSaysSo) {
+    window.setGeometry(0, 0, 1800, 800);
+    test::Settle();
+    const auto plot = [&] {
+        const CRect area = View().ViewInfo().GetArea();
+        return QRectF(area.left, area.top, area.Width(), area.Height())
+            .toRect()
+            .translated(View().mapToGlobal(QPoint()));
+    };
+    const QRect wholePlot = plot();
+    test::Window panel = OpenPanel();
+    const QRect cover = panel.Wnd().Widget().frameGeometry();
+    ASSERT_TRUE(wholePlot.intersects(cover));
+    ASSERT_FALSE(plot().intersects(cover));
+
+    test::ExpectMessage("開いている対策工の画面を閉じてから選んでください。");
+    Command("排土工");
+    EXPECT_FALSE(plot().intersects(cover));
+    EXPECT_TRUE(panel.Wnd().Widget().isVisible());
+}
+
 namespace {
 
 // A 45° face 10 m high cut back from a face 5 m further out, both searched over the same circles.

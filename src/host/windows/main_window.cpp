@@ -285,6 +285,11 @@ void MainWindow::OnChooseSlipSurface(int index) {
 }
 
 void MainWindow::OnCountermeasure(CountermeasureKind kind) {
+    // One study at a time: the open one keeps its place beside the view.
+    if (m_document->Hub().IsUseTaisaku()) {
+        ui::MessageBox("開いている対策工の画面を閉じてから選んでください。");
+        return;
+    }
     m_placement = std::make_unique<StudyPlacement>(*m_view, m_document->Hub());
     m_document->OpenCountermeasure(kind, *CurrentCase(), *m_view, m_view->ViewInfo());
     if (!m_document->Hub().dialogInUse) {
