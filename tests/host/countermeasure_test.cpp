@@ -275,3 +275,21 @@ TEST_F(HostAnchorWorkflow, PrintsTheSelectedStepWithItsAnchorsAsTheCheckShowsThe
     EXPECT_GE(perMetre, 3u) << pdf;
     EXPECT_THAT(pdf, HasSubstr(FormatFixed(std::stod(ph), 2))) << "the total of the anchors' Ph";
 }
+
+TEST_F(HostAnchorWorkflow, AnotherCountermeasureWaitsUntilThePanelIsClosedAndSaysSo) {
+    test::Window panel = OpenPanel();
+    panel.Click({"照査", 0});
+    const QRect panelFrame = panel.Wnd().Widget().frameGeometry();
+    const auto plot = [&] {
+        const CRect area = View().ViewInfo().GetArea();
+        return QRect(area.left, area.top, area.Width(), area.Height()).translated(View().mapToGlobal(QPoint()));
+    };
+    ASSERT_FALSE(plot().intersects(panelFrame));
+    test::ExpectMessage("対策工の画面が開いています。");
+    Command("排土工");
+    test::VerifyExpectations();
+    EXPECT_TRUE(test::IsWindowOpen("打設順序による照査"));
+    EXPECT_FALSE(plot().intersects(panelFrame)) << "the view keeps its room beside the panel";
+    test::FindWindow("打設順序による照査").Click("閉じる");
+    panel.Click("閉じる");
+}

@@ -285,6 +285,12 @@ void MainWindow::OnChooseSlipSurface(int index) {
 }
 
 void MainWindow::OnCountermeasure(CountermeasureKind kind) {
+    // One countermeasure dialog beside the view at a time; the open one keeps its place and the view its room.
+    if (m_document->Hub().IsUseTaisaku()) {
+        ui::MessageBox("対策工の画面が開いています。\nその画面を閉じてから選択してください。",
+                       {.icon = ui::MessageIcon::Information});
+        return;
+    }
     m_placement = std::make_unique<StudyPlacement>(*m_view, m_document->Hub());
     m_document->OpenCountermeasure(kind, *CurrentCase(), *m_view, m_view->ViewInfo());
     if (!m_document->Hub().dialogInUse) {
