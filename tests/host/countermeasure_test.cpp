@@ -276,20 +276,23 @@ TEST_F(HostAnchorWorkflow, PrintsTheSelectedStepWithItsAnchorsAsTheCheckShowsThe
     EXPECT_THAT(pdf, HasSubstr(FormatFixed(std::stod(ph), 2))) << "the total of the anchors' Ph";
 }
 
-TEST_F(HostAnchorWorkflow, AnotherCountermeasureWaitsUntilThePanelIsClosedAndSaysSo) {
-    test::Window panel = OpenPanel();
-    panel.Click({"照査", 0});
-    const QRect panelFrame = panel.Wnd().Widget().frameGeometry();
+TEST_F(HostAnchorWorkflow, AnotherCountermeasureWaitsForTheOpenStudyAndSaysSo) {
+    window.setGeometry(0, 0, 1800, 800);
+    test::Settle();
     const auto plot = [&] {
         const CRect area = View().ViewInfo().GetArea();
-        return QRect(area.left, area.top, area.Width(), area.Height()).translated(View().mapToGlobal(QPoint()));
+        return QRectF(area.left, area.top, area.Width(), area.Height())
+            .toRect()
+            .translated(View().mapToGlobal(QPoint()));
     };
-    ASSERT_FALSE(plot().intersects(panelFrame));
-    test::ExpectMessage("対策工の画面が開いています。");
+    const QRect wholePlot = plot();
+    test::Window panel = OpenPanel();
+    const QRect cover = panel.Wnd().Widget().frameGeometry();
+    ASSERT_TRUE(wholePlot.intersects(cover));
+    ASSERT_FALSE(plot().intersects(cover));
+
+    test::ExpectMessage("開いている対策工の画面を閉じてから選んでください。");
     Command("排土工");
-    test::VerifyExpectations();
-    EXPECT_TRUE(test::IsWindowOpen("打設順序による照査"));
-    EXPECT_FALSE(plot().intersects(panelFrame)) << "the view keeps its room beside the panel";
-    test::FindWindow("打設順序による照査").Click("閉じる");
-    panel.Click("閉じる");
+    EXPECT_FALSE(plot().intersects(cover));
+    EXPECT_TRUE(panel.Wnd().Widget().isVisible());
 }

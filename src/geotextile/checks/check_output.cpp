@@ -89,7 +89,7 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
     const auto draw = [&](const CRepMeshPoint& point) {
         const std::vector<CSlideDrawObj> pieces = point.TransSpSlide().CorrectSlideObj(*ground);
         if (!pieces.empty()) {
-            view.Polyline(dc, pieces.front().GetPoints());
+            view.Polyline(dc, pieces.front().GetDrawingPoints());
         }
     };
     const CRepMeshPoint* selected = mesh->GetCurrentPoint();
@@ -105,6 +105,17 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
         const auto tools = dc.Select(CPen::Solid(kSelectedColor, 2.0), CBrush::Null());
         draw(*selected);
     }
+}
+
+void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view) {
+    const CConditionList* list = driver.data.GetpDATA();
+    const CCase* analysisCase = driver.data.GetCase();
+    if (list && analysisCase) {
+        list->Draw(dc, view, *analysisCase);
+    }
+    DrawCheckedCircles(driver, dc, view);
+    driver.data.DrawAnchorData(dc, view);
+    driver.DrawSigmaVDisplay(dc, view);
 }
 
 bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad, const CSpSlideFace* surface, const CString& label) {

@@ -16,6 +16,10 @@ bool CalculateLayersOnSurface(CGeotextDriver& driver, const CSpSlideFace& surfac
 /// thick; with the centres and contours as the key's drawing settings say.
 void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& view);
 
+/// What the view shows while the check is open: the section of the case with its strata and slip surface, the checked
+/// circles, the layers over them (a dense list of circles would hide them) and the σvi display.
+void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view);
+
 /// Writes the layers in use, from their point on the face to their far end, and, when given, a slip surface with the
 /// label of its Fs.
 bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad, const CSpSlideFace* surface = nullptr,

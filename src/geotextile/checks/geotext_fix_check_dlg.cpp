@@ -311,15 +311,15 @@ void CGeotextFixCheckDlg::ShowResult() {
     m_rows.assign(2, {});
     if (result) {
         const double f0 = CorrectionFactor();
-        const auto fill = [result, f0](ResultRow& row, const ReinforcedValues& after, double before, double pr,
-                                       double planned) {
+        const auto fill = [f0](ResultRow& row, const ReinforcedValues& after, double before, double pr, double planned,
+                               double s, double t) {
             const double tr = AllSet(after.trPull, after.trTighten) ? after.trPull + after.trTighten : after.trPull;
             if (!isvalids(before) || !(std::abs(isvalids(tr) ? tr : 0.0) < kLargestTr)) {
                 return;
             }
-            // ΣS and ΣT are those of the slices before laying, which both conditions show.
-            row = {.s = result->sumS,
-                   .t = result->sumT,
+            // ΣS and ΣT are those of the slices before laying.
+            row = {.s = s,
+                   .t = t,
                    .f0 = f0,
                    .pr = pr,
                    .tr = tr,
@@ -329,12 +329,12 @@ void CGeotextFixCheckDlg::ShowResult() {
                    .computed = true};
         };
         if (Mode() != QuakeMode::SeismicOnly) {
-            fill(m_rows[0], result->normal, result->before.fs, result->before.pr, normalPlanned);
+            fill(m_rows[0], result->normal, result->before.fs, result->before.pr, normalPlanned, result->sumS,
+                 result->sumT);
         }
         if (Mode() != QuakeMode::NormalOnly) {
-            fill(m_rows[1], result->seismic, result->before.fsSeismic, result->before.prSeismic, seismicPlanned);
-            // ΣT of the seismic condition includes the seismic force, which the result does not keep.
-            m_rows[1].s = m_rows[1].t = kNotSet;
+            fill(m_rows[1], result->seismic, result->before.fsSeismic, result->before.prSeismic, seismicPlanned,
+                 result->sumSSeismic, result->sumTSeismic);
         }
     }
     m_table.ShowRecords();

@@ -632,8 +632,14 @@ void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
     // The planned Fs in use is compared with the one that is copied in, so that no result of another p.Fs stays.
     const bool plannedChanged = !(key.plannedFs.normal == m_menuKey.plannedFs.normal) ||
                                 !(key.plannedFs.seismic == m_menuKey.plannedFs.seismic);
-    const auto rangeOf = [](const CRepeateKey& k) { return k.limits; };
-    const bool rangeChanged = !(rangeOf(key) == rangeOf(m_menuKey));
+    // A range that is off limits nothing, whatever bounds it keeps.
+    bool rangeChanged = false;
+    for (std::size_t i = 0; i < key.limits.size(); ++i) {
+        const ArcLimit& now = key.limits[i];
+        const ArcLimit& menu = m_menuKey.limits[i];
+        rangeChanged = rangeChanged || now.enabled != menu.enabled ||
+                       (now.enabled && !(now.lower == menu.lower && now.upper == menu.upper));
+    }
 
     arcCase.GetStrength() = m_menuStrength;
     CRepWeakCrackKey copied = m_menuCrack;

@@ -11,12 +11,8 @@ class ViewInf;
 struct CGeotextKindData {
     CGeotextDriver driver;
 
-    /// The section of the case, with its strata and slip surface, under the layers, and what the check shows.
-    void Draw(CDC& dc, const ViewInf& viewInfo) const {
-        driver.data.Draw(dc, viewInfo);
-        DrawCheckedCircles(driver, dc, viewInfo);
-        driver.DrawSigmaVDisplay(dc, viewInfo);
-    }
+    /// The section of the case, the circles of the check and the layers over them, as DrawGeotextCheck gives them.
+    void Draw(CDC& dc, const ViewInf& viewInfo) const { DrawGeotextCheck(driver, dc, viewInfo); }
     void Serialize(CArchive& ar) { driver.Serialize(ar); }
     void Copy(const CGeotextKindData& source) { driver.Copy(source.driver); }
 };

@@ -285,10 +285,9 @@ void MainWindow::OnChooseSlipSurface(int index) {
 }
 
 void MainWindow::OnCountermeasure(CountermeasureKind kind) {
-    // One countermeasure dialog beside the view at a time; the open one keeps its place and the view its room.
+    // One study at a time: the open one keeps its place beside the view.
     if (m_document->Hub().IsUseTaisaku()) {
-        ui::MessageBox("対策工の画面が開いています。\nその画面を閉じてから選択してください。",
-                       {.icon = ui::MessageIcon::Information});
+        ui::MessageBox("開いている対策工の画面を閉じてから選んでください。");
         return;
     }
     m_placement = std::make_unique<StudyPlacement>(*m_view, m_document->Hub());

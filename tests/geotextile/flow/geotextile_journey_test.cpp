@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "common/report_content.h"
@@ -118,6 +120,15 @@ void AssignMaterials(Window& panel) {
     materials.Click("OK");
 }
 
+/// The panel of the open flow, after the design conditions, both layers and their materials.
+Window LayDesignedLayers(test::Journey& host, test::Side side = test::Side::AsWritten) {
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    LayLayers(host, panel, side);
+    AssignMaterials(panel);
+    return panel;
+}
+
 // Above the lower layer the column from x = 12 to 20 is one slice of the fill, 2 m high at the crossing and 6 m at
 // the crest: A = 32, W = 18·32 = 576 and σvi = 576/8 = 72. Above the upper one, from 24 to 28, h = 2, A = 8, W = 144,
 // σvi = 36. The example has no surcharge, so the surcharge table has a row of dashes for each layer.
@@ -188,10 +199,7 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     const test::Side side = GetParam();
     test::Journey host("geotextile_fill", side);
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel, side);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host, side);
 
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
@@ -325,10 +333,7 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     test::Journey host("geotextile_fill");
     // A case of the circle search needs no result from the picker.
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
 
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
@@ -364,6 +369,12 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     }
     EXPECT_TRUE(anyLayerActs);
     EXPECT_TRUE(check.IsShown("全ON"));
+    // The layers stand over the many circles of the view.
+    const ui::Image view = host.PaintView("geotextile-circles");
+    for (double x = 8.5; x < 20; x += 0.5) {
+        const CPoint at = host.ViewInfo().ToDevice({x, 4});
+        EXPECT_EQ(view.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y)), RGB(0, 128, 0)) << x;
+    }
 
     // Sorting by the radius, down and then up, keeps the selected circle selected.
     circles.Click(4, 3);
@@ -375,6 +386,22 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
         }
         const int active = circles.ActiveCell().row;
         EXPECT_EQ(std::pair(number(2, active), number(4, active)), selected);
+    }
+    // The selected circle is drawn along its arc: halfway between its ends, where a chord would run higher, it is red.
+    {
+        const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+        const SlipCircle& circle = driver.GetCurrentMesh()->GetCurrentPoint()->circle;
+        const double middle = (circle.leftX + circle.rightX) / 2;
+        const double depth = std::sqrt(circle.radius * circle.radius - std::pow(middle - circle.centreX, 2));
+        const ui::Image shown = host.PaintView();
+        const CPoint at = host.ViewInfo().ToDevice({middle, circle.centreY - depth});
+        bool red = false;
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                red = red || shown.GetPixel(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy) == RGB(255, 0, 0);
+            }
+        }
+        EXPECT_TRUE(red);
     }
 
     // The selected circle becomes a case of its own, named after its radius.
@@ -439,10 +466,7 @@ TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemS
 TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     EXPECT_FALSE(check.IsEnabled("印刷"));
@@ -509,10 +533,7 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
 TEST(GeotextileJourney, TheCheckOnTheSlipSurfaceKeepsItsOwnPlannedFsAndTakesTheCasesBack) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
@@ -545,6 +566,36 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfaceKeepsItsOwnPlannedFsAndTakesTheC
     host.SaveAndReopen();
     EXPECT_EQ(host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.fixPlannedFs.normal,
               1.8);
+}
+
+// Under the seismic condition with Kh = 0.1 the wedge of W = 900 has, by Fellenius, S = c·L + (W·cosα − Kh·W·sinα)·
+// tanφ = 158.114 + 825.354·0.57735 = 634.632 and T = W·sinα + Kh·W·cosα = 284.605 + 85.381 = 369.986, so Fs =
+// 1.715 and, at p.Fs = 1.0, Pr = T − S = −264.6. Both layers have TA = 100 and Tp above it at a pull-out Fs of 1.2,
+// Tr = 200·1.131257 = 226.251 and Fs after laying (S + Tr)/T = 2.327.
+TEST(GeotextileJourney, TheSeismicRowShowsItsOwnResistingAndSlidingForces) {
+    test::Journey host("geotextile_fill");
+    CCase& analysisCase = host.Case("盛土のり面");
+    analysisCase.SetQuake(QuakeMode::NormalAndSeismic);
+    analysisCase.kh = 0.1;
+    analysisCase.plannedFs.seismic = 1.0;
+    host.Calculate("盛土のり面");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = LayDesignedLayers(host);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    check.Click("計算開始");
+    SheetDriver result(check, "敷設後\n安全率\nFs\n");
+    EXPECT_NEAR(result.Number(1, 2), 634.632, 0.01);
+    EXPECT_NEAR(result.Number(2, 2), 369.986, 0.01);
+    EXPECT_NEAR(result.Number(3, 2), 369.986 - 634.632, 0.06);
+    EXPECT_NEAR(result.Number(4, 2), 226.251, 0.002);
+    EXPECT_NEAR(result.Number("現状\n安全率\nFs\n", 2), 634.632 / 369.986, 0.0005);
+    EXPECT_NEAR(result.Number("敷設後\n安全率\nFs\n", 2), (634.632 + 226.251) / 369.986, 0.0005);
+    // The normal row keeps the numbers of the normal condition.
+    EXPECT_NEAR(result.Number(1, 1), kS, 0.01);
+    EXPECT_NEAR(result.Number(2, 1), kT, 0.01);
+    check.Click("閉じる");
+    panel.Click("閉じる");
 }
 
 // The picker offers no Bishop or Janbu result, so the working case takes the formula in the driver. On the plane of the
@@ -582,10 +633,7 @@ TEST(GeotextileJourney, BishopAndJanbuShowTheirOwnFormOfSAndJanbuItsCorrectionFa
             .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
             .data.driver.data.GetCase()
             ->SetSikiSelect(expected.formula);
-        Window panel = test::FindWindow("ジオテキスタイル照査");
-        SetDesignConditions(panel);
-        LayLayers(host, panel);
-        AssignMaterials(panel);
+        Window panel = LayDesignedLayers(host);
         panel.Click("配置後の安全率照査");
         Window check = test::FindWindow("配置後の安全率照査");
         check.Click("計算開始");
@@ -626,10 +674,7 @@ TEST(GeotextileJourney, JanbuCorrectsByTheDepthOfTheSlipSurfaceBelowItsChord) {
         .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
         .data.driver.data.GetCase()
         ->SetSikiSelect(Formula::Janbu);
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     check.Click("計算開始");
@@ -642,10 +687,7 @@ TEST(GeotextileJourney, JanbuCorrectsByTheDepthOfTheSlipSurfaceBelowItsChord) {
 TEST(GeotextileJourney, TheRepeatedCircleCheckGivesEachConditionItsOwnPlannedFs) {
     test::Journey host("geotextile_fill");
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     test::ExpectDialog("計算式の選択", [](Window& formula) {
@@ -673,10 +715,7 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckGivesEachConditionItsOwnPlannedFs)
 TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCurrentCircle) {
     test::Journey host("geotextile_fill");
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     const std::string menuPlanned = check.Text("(常時) p.Fs =");
@@ -776,6 +815,34 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCu
     panel.Click("閉じる");
 }
 
+// Copying the menu's conditions clears the circles only when an arc range that is on changes: the bounds that a range
+// keeps while it is off limit nothing.
+TEST(GeotextileJourney, CopyingTheMenusConditionsKeepsTheCirclesUnderBoundsOfARangeThatIsOff) {
+    test::Journey host("geotextile_fill");
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = LayDesignedLayers(host);
+    panel.Click("配置後の安全率照査");
+    Window check = test::FindWindow("配置後の安全率照査");
+    CRepeateKey& key =
+        host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.GetArcCase()->GetKey();
+    const std::string question =
+        "[計算]メニューの繰り返し円弧条件から以下の設定をコピーします。\n------------------------"
+        "\n・すべり面強度\n・亀裂の設定\n・計算式の選択\n・計画安全率 p.Fs\n・円弧の制限範囲"
+        "\n・結果表示条件\n・作図設定\n------------------------\n\nよろしいですか？";
+    for (const bool on : {false, true}) {
+        check.Click("計算開始");
+        const int listed = SheetDriver(check, "表示").RowCount();
+        ASSERT_GT(listed, 10);
+        key.limits[0] = {.enabled = on, .lower = 5, .upper = 10};
+        test::ExpectMessage(question, IDOK);
+        check.Click("[計算]メニューの繰り返し円弧条件をコピー");
+        EXPECT_EQ(check.Shows("(計算なし)"), on);
+        EXPECT_EQ(SheetDriver(check, "表示").RowCount(), on ? 0 : listed);
+    }
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
 // A strip load of q = 10 on x = 22 to 26 stands on 2 m of the upper layer's column (24 to 28): W = 144 + 20 and
 // σvi = 164/4 = 41. A line load of 30 at x = 14, in the seismic condition only, stands on the lower column (12 to 20):
 // W = 576 + 30 and σvi = 606/8 = 75.75 seismic, 72 normal.
@@ -795,10 +862,7 @@ TEST(GeotextileJourney, SurchargesOnTheAnchoragePartEnterSigmaVAsBothTablesListT
     // The check starts from the stored result of the case, which is calculated again with the loads.
     host.Calculate("盛土のり面");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     check.Click("計算開始");
@@ -862,10 +926,7 @@ TEST(GeotextileJourney, ALineLoadAtTheFarEndOfAnAnchorageBearsOnItsLastSlice) {
     host.Case("盛土のり面").SetActive(ShapeKind::OverLoad, host.Conditions().Add(line));
     host.Calculate("盛土のり面");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    Window panel = test::FindWindow("ジオテキスタイル照査");
-    SetDesignConditions(panel);
-    LayLayers(host, panel);
-    AssignMaterials(panel);
+    Window panel = LayDesignedLayers(host);
     panel.Click("配置後の安全率照査");
     Window check = test::FindWindow("配置後の安全率照査");
     check.Click("計算開始");

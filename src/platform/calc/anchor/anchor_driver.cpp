@@ -188,6 +188,11 @@ void CArcAnchorResult::Serialize(CArchive& ar) {
     if (QuillonGetDocVer() >= kFirstVersionWithCheckSteps) {
         ar.Exchange(hidden, hiddenBefore);
     }
+    if (QuillonGetDocVer() >= kFirstVersionWithSeismicSums) {
+        ar.Exchange(sumSSeismic, sumTSeismic);
+    } else {
+        sumSSeismic = sumTSeismic = kNotSet;
+    }
 }
 
 AnchorCircleReinforcement::AnchorCircleReinforcement(const CAnchorData& data, int count,
@@ -545,6 +550,8 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
             result.seismic = governing->ReinforcedOf(Condition::Seismic);
             result.sumS = governing->Of(Condition::Normal).resisting;
             result.sumT = governing->Of(Condition::Normal).driving;
+            result.sumSSeismic = governing->Of(Condition::Seismic).resisting;
+            result.sumTSeismic = governing->Of(Condition::Seismic).driving;
             if (plan.before == 0) {
                 result.before = governing->GetFsPr();
             } else {
@@ -684,13 +691,15 @@ CArcAnchorResult CAnchorDriver::CalcFixStep(const StepPlan& plan, int step, CCal
         }
         (quake ? result.before.fsSeismic : result.before.fs) = fsBefore;
         (quake ? result.before.prSeismic : result.before.pr) = prBefore;
-        if (!quake && isvalids(fsBefore)) {
-            result.sumS = result.sumT = 0.0;
+        if (isvalids(fsBefore)) {
+            double& sumS = quake ? result.sumSSeismic : result.sumS;
+            double& sumT = quake ? result.sumTSeismic : result.sumT;
+            sumS = sumT = 0.0;
             for (int i = 0; i < slices.GetSize(); ++i) {
                 const SliceForces forces = method.GetForces(static_cast<std::size_t>(i), fsBefore);
-                result.sumS =
-                    isvalids(forces.resisting) && isvalids(result.sumS) ? result.sumS + forces.resisting : kNotSet;
-                result.sumT += forces.driving;
+                sumS = isvalids(forces.resisting) && isvalids(sumS) ? sumS + forces.resisting : kNotSet;
+                // Te is 0 under the normal condition.
+                sumT += forces.driving + forces.seismicDriving;
             }
         }
         const ReinforcedSolution after = data.KeisanVer6(

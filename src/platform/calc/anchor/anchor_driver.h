@@ -99,6 +99,8 @@ struct CArcAnchorResult {
     FsPr before;                 ///< Without the step's new anchors.
     double sumS = kNotSet;       ///< ΣS and ΣT of the slices before installation, normal condition.
     double sumT = kNotSet;
+    double sumSSeismic = kNotSet;  ///< The same under the seismic condition, Te included in ΣT.
+    double sumTSeismic = kNotSet;
     ReinforcedValues normal;  ///< After installation.
     ReinforcedValues seismic;
     std::optional<SlipCircle> circle;  ///< Over repeated circles: the one of the least Fs after installation.
