@@ -120,6 +120,12 @@ void AssignMaterials(Window& panel) {
     materials.Click("OK");
 }
 
+/// Presses the panel's "配置後の安全率照査" and gives the window of the check that opens.
+Window OpenCheck(Window& panel) {
+    panel.Click("配置後の安全率照査");
+    return test::FindWindow("配置後の安全率照査");
+}
+
 /// The panel of the open flow, after the design conditions, both layers and their materials.
 Window LayDesignedLayers(test::Journey& host, test::Side side = test::Side::AsWritten) {
     Window panel = test::FindWindow("ジオテキスタイル照査");
@@ -201,8 +207,7 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     Window panel = LayDesignedLayers(host, side);
 
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     check.Click("計算開始");
     SheetDriver result(check, "敷設後\n安全率\nFs\n");
     const double s = result.Number(1, 1);
@@ -335,8 +340,7 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
     Window panel = LayDesignedLayers(host);
 
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     EXPECT_TRUE(check.Shows("(計算なし)"));
     EXPECT_FALSE(check.IsShown("全ON"));
     EXPECT_FALSE(check.IsShown("計算条件の設定") || check.IsShown("詳細情報"));
@@ -413,8 +417,7 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     const int listed = circles.RowCount();
     check.Click("閉じる");
     // Opened again under the same conditions, the check still has its circles.
-    panel.Click("配置後の安全率照査");
-    Window again = test::FindWindow("配置後の安全率照査");
+    Window again = OpenCheck(panel);
     EXPECT_TRUE(again.IsShown("全ON"));
     EXPECT_EQ(SheetDriver(again, "表示").RowCount(), listed);
     again.Click("閉じる");
@@ -467,8 +470,7 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     Window panel = LayDesignedLayers(host);
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     EXPECT_FALSE(check.IsEnabled("印刷"));
     check.Click("計算開始");
     // Fellenius shows the Fellenius-form S and no f0: S, T, Pr, Tr and the two Fs.
@@ -535,8 +537,7 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfaceKeepsItsOwnPlannedFsAndTakesTheC
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     Window panel = LayDesignedLayers(host);
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     EXPECT_EQ(check.Number("(常時) p.Fs ="), 1.2);
     check.Type("(常時) p.Fs =", 2.5);
     check.Click("計算開始");
@@ -547,8 +548,7 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfaceKeepsItsOwnPlannedFsAndTakesTheC
     EXPECT_EQ(result.ForeColor("敷設後\n安全率\nFs\n", 1), kBlue);
     EXPECT_EQ(driver.GetCase()->plannedFs.normal, 1.2);
     check.Click("閉じる");
-    panel.Click("配置後の安全率照査");
-    Window again = test::FindWindow("配置後の安全率照査");
+    Window again = OpenCheck(panel);
     EXPECT_EQ(again.Number("(常時) p.Fs ="), 2.5);
     SheetDriver kept(again, "敷設後\n安全率\nFs\n");
     EXPECT_NEAR(kept.Number("必要\n抑止力\nPr\n(kN/m)", 1), 2.5 * kT - kS, 0.05);
@@ -581,8 +581,7 @@ TEST(GeotextileJourney, TheSeismicRowShowsItsOwnResistingAndSlidingForces) {
     host.Calculate("盛土のり面");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     Window panel = LayDesignedLayers(host);
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     check.Click("計算開始");
     SheetDriver result(check, "敷設後\n安全率\nFs\n");
     EXPECT_NEAR(result.Number(1, 2), 634.632, 0.01);
@@ -634,8 +633,7 @@ TEST(GeotextileJourney, BishopAndJanbuShowTheirOwnFormOfSAndJanbuItsCorrectionFa
             .data.driver.data.GetCase()
             ->SetSikiSelect(expected.formula);
         Window panel = LayDesignedLayers(host);
-        panel.Click("配置後の安全率照査");
-        Window check = test::FindWindow("配置後の安全率照査");
+        Window check = OpenCheck(panel);
         check.Click("計算開始");
         SheetDriver result(check, "敷設後\n安全率\nFs\n");
         ASSERT_EQ(result.Headings().size(), expected.headings.size());
@@ -675,8 +673,7 @@ TEST(GeotextileJourney, JanbuCorrectsByTheDepthOfTheSlipSurfaceBelowItsChord) {
         .data.driver.data.GetCase()
         ->SetSikiSelect(Formula::Janbu);
     Window panel = LayDesignedLayers(host);
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     check.Click("計算開始");
     EXPECT_EQ(SheetDriver(check, "敷設後\n安全率\nFs\n").Text("修正\n係数\nf0\n", 1), "1.027");
     check.Click("閉じる");
@@ -688,8 +685,7 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckGivesEachConditionItsOwnPlannedFs)
     test::Journey host("geotextile_fill");
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
     Window panel = LayDesignedLayers(host);
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     test::ExpectDialog("計算式の選択", [](Window& formula) {
         test::ExpectDialog("必要抑止力の解説", [](Window& note) { note.Click("閉じる"); });
         formula.Click("解説");
@@ -716,8 +712,7 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCu
     test::Journey host("geotextile_fill");
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
     Window panel = LayDesignedLayers(host);
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     const std::string menuPlanned = check.Text("(常時) p.Fs =");
 
     // The crack dialog stands in for the list while it is open, and takes the clicks in the view.
@@ -821,8 +816,7 @@ TEST(GeotextileJourney, CopyingTheMenusConditionsKeepsTheCirclesUnderBoundsOfARa
     test::Journey host("geotextile_fill");
     host.Ask(CountermeasureKind::Geotextile, "円弧探索");
     Window panel = LayDesignedLayers(host);
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     CRepeateKey& key =
         host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.GetArcCase()->GetKey();
     const std::string question =
@@ -863,8 +857,7 @@ TEST(GeotextileJourney, SurchargesOnTheAnchoragePartEnterSigmaVAsBothTablesListT
     host.Calculate("盛土のり面");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     Window panel = LayDesignedLayers(host);
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     check.Click("計算開始");
 
     test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
@@ -927,8 +920,7 @@ TEST(GeotextileJourney, ALineLoadAtTheFarEndOfAnAnchorageBearsOnItsLastSlice) {
     host.Calculate("盛土のり面");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     Window panel = LayDesignedLayers(host);
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     check.Click("計算開始");
     test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
         EXPECT_EQ(SheetDriver(detail, "規格名").Text(6, 2), "41.000");
@@ -974,8 +966,7 @@ TEST(GeotextileJourney, TheFlowLendsTheArcCaseItsOwnConditionsAndGivesTheCaseIts
     EXPECT_EQ(arc.GetSpecialSwitches().fourth, 1);
     EXPECT_TRUE(arc.GetKey().keepEveryCircle);
     Window panel = test::FindWindow("ジオテキスタイル照査");
-    panel.Click("配置後の安全率照査");
-    Window check = test::FindWindow("配置後の安全率照査");
+    Window check = OpenCheck(panel);
     check.Type("(常時) p.Fs =", 1.3);
     check.Click("閉じる");
     ASSERT_TRUE(driver().repeatKey.has_value());

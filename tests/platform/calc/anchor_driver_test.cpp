@@ -713,6 +713,31 @@ TEST(AnchorCircle, TheMirroredSectionGivesTheSameNumbers) {
     }
 }
 
+TEST(AnchorRecord, AResultKeepsItsSeismicSumsAndOneOfAnOlderDocumentHasNone) {
+    CArcAnchorResult result;
+    result.sumS = 651.064;
+    result.sumSSeismic = 634.632;
+    result.sumTSeismic = 369.986;
+    const std::string bytes = StoredBytes(result);
+    CArcAnchorResult loaded;
+    LoadBytes(loaded, bytes);
+    EXPECT_EQ(loaded.sumSSeismic, 634.632);
+    EXPECT_EQ(loaded.sumTSeismic, 369.986);
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        CArcAnchorResult cut;
+        EXPECT_THROW(LoadBytes(cut, bytes.substr(0, length)), DataError) << length;
+    }
+
+    const ScopedValue<int> older = UseDocVersion(kFirstVersionWithSeismicSums - 1);
+    const std::string before = StoredBytes(result);
+    EXPECT_EQ(before.size(), bytes.size() - 2 * sizeof(double));
+    CArcAnchorResult old = result;
+    LoadBytes(old, before);
+    EXPECT_EQ(old.sumS, 651.064);
+    EXPECT_FALSE(isvalids(old.sumSSeismic));
+    EXPECT_FALSE(isvalids(old.sumTSeismic));
+}
+
 TEST(AnchorRecord, RefusesADamagedRecord) {
     CAnchorDriver driver(AnchorCalcMode::ByOrder);
     driver.data.areas.Add({.count = 1});

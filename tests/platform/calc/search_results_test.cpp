@@ -335,6 +335,22 @@ TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
     EXPECT_FALSE(arcCase.SetCurrentSelectPoint({1, 20}, 5));
 }
 
+TEST(SearchResults, TheChosenCircleLabelStaysInsideADrawingAreaThatStartsRightOfTheTarget) {
+    // 10 pixels to the metre, the drawing area from x = 300: the frame of the centres starts at 360, which leaves less
+    // room on its left than the label takes, so the label stands on another side of the frame; the view clips
+    // everything left of 300, where it would otherwise be lost.
+    CArcCase arcCase;
+    arcCase.SetResultMesh(MeshOf([](double x, double y) { return 1.0 + 0.05 * x + 0.03 * y; }));
+    ASSERT_TRUE(arcCase.SetCurrentSelectPoint({0, 0}, 1));
+    ui::Image image(600, 300);
+    const CRect area{300, 0, 600, 300};
+    const ViewInf view(SectionExtent{-6, 24, -15, 15}, area);
+    ASSERT_EQ(view.ToDevice({0, 0}).x, 360);
+    arcCase.Draw(image.GetDC(), view);
+    EXPECT_EQ(image.CountPixels(kBlack, {0, 0, 300, 300}), 0);
+    EXPECT_GT(image.CountPixels(kBlack, area), 0);
+}
+
 TEST(SearchResults, ACircleSwitchedOffInTheDrawingStandsForNoCentreButStaysListed) {
     CRepMesh mesh = MeshOf([](double x, double y) { return 1.0 + 0.05 * x + 0.03 * y; });
     mesh.circles[0].shown = false;
