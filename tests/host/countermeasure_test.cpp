@@ -496,27 +496,29 @@ TEST_F(HostTopDown, PrintsTheAnchorsOfAStepOnTheSlipSurfaceOnTheGroundOfTheStep)
                            HasSubstr(FormatFixed(ps, 2)), HasSubstr(FormatFixed(ma, 4))));
     // The totals are those of the two anchors installed at the step.
     EXPECT_THAT(pdf, AllOf(HasSubstr(FormatFixed(2 * ph, 2)), HasSubstr(FormatFixed(2 * ps, 2))));
-    TEST_F(HostAnchorWorkflow, TheSectionStaysInSightAboveTheWidePlacementStepOnASmallScreen) {
-        QScreen* small = nullptr;
-        for (QScreen* screen : QGuiApplication::screens()) {
-            small = screen->name() == "1366x768" ? screen : small;
-        }
-        ASSERT_NE(small, nullptr);
-        const QRect room = small->availableGeometry();
-        window.setScreen(small);
-        window.setGeometry(room.left(), room.top(), 1200, 700);
-        test::Settle();
-        const auto plot = [&] {
-            const CRect area = View().ViewInfo().GetArea();
-            return QRect(area.left, area.top, area.Width(), area.Height()).translated(View().mapToGlobal(QPoint()));
-        };
-        test::Window panel = OpenPanel();
-        panel.Click("アンカー配置");
-        const QRect step = test::FindWindow("アンカー配置").Wnd().Widget().frameGeometry();
-        // The step spans the view's width and leaves it less than its least height above.
-        ASSERT_LT(step.left(), View().mapToGlobal(QPoint()).x() + 320);
-        EXPECT_FALSE(plot().intersects(step));
-        EXPECT_GT(plot().height(), 40);
-        test::FindWindow("アンカー配置").Click("ｷｬﾝｾﾙ");
-        panel.Click("閉じる");
+}
+
+TEST_F(HostAnchorWorkflow, TheSectionStaysInSightAboveTheWidePlacementStepOnASmallScreen) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        small = screen->name() == "1366x768" ? screen : small;
     }
+    ASSERT_NE(small, nullptr);
+    const QRect room = small->availableGeometry();
+    window.setScreen(small);
+    window.setGeometry(room.left(), room.top(), 1200, 700);
+    test::Settle();
+    const auto plot = [&] {
+        const CRect area = View().ViewInfo().GetArea();
+        return QRect(area.left, area.top, area.Width(), area.Height()).translated(View().mapToGlobal(QPoint()));
+    };
+    test::Window panel = OpenPanel();
+    panel.Click("アンカー配置");
+    const QRect step = test::FindWindow("アンカー配置").Wnd().Widget().frameGeometry();
+    // The step spans the view's width and leaves it less than its least height above.
+    ASSERT_LT(step.left(), View().mapToGlobal(QPoint()).x() + 320);
+    EXPECT_FALSE(plot().intersects(step));
+    EXPECT_GT(plot().height(), 40);
+    test::FindWindow("アンカー配置").Click("ｷｬﾝｾﾙ");
+    panel.Click("閉じる");
+}
