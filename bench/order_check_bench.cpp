@@ -1,10 +1,14 @@
 // The check by installation order over repeated circles against one plain search of the same mesh: 10 anchors over
 // 41 × 41 centres and 97 radii. The check searches once for each anchor, so the figure it must meet is 12 times the
-// plain search's wall time, on every core. A Cancel must end the check within 0.2 s.
+// plain search's wall time, on every core: the median of three rounds, each against the median of three plain searches
+// run just before it. A Cancel must end the check within 0.2 s.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -39,24 +43,47 @@ void OrderCheckAgainstPlainSearch(benchmark::State& state) {
     analysisCase.search = CircleSearchSetting{{15, 75, 1.5}, {150, 210, 1.5}, {40, 112, 0.75}};
     CAnchorDriver driver = TenAnchors(section, analysisCase);
     for (auto _ : state) {
-        const auto plainStart = std::chrono::steady_clock::now();
-        CArcCase plain;
-        plain.Search(section.conditions, analysisCase);
-        const double plainSeconds = Seconds(plainStart);
-
-        const auto checkStart = std::chrono::steady_clock::now();
-        CString message;
-        if (!driver.CalcFsRepeat(&message) || driver.GetResults().size() != kAnchors) {
-            state.SkipWithError(("the check gave no step for each anchor: " + message).c_str());
+        // The machine may be busy: each round times the check between plain searches, and the figure is the median
+        // of the rounds' ratios, each against the median of its plain searches.
+        constexpr int kRounds = 3;
+        constexpr int kPlainPerRound = 3;
+        std::vector<double> ratios;
+        std::vector<double> plainTimes;
+        bool failed = false;
+        for (int round = 0; round < kRounds && !failed; ++round) {
+            std::vector<double> plain;
+            for (int i = 0; i < kPlainPerRound; ++i) {
+                const auto plainStart = std::chrono::steady_clock::now();
+                CArcCase search;
+                search.Search(section.conditions, analysisCase);
+                plain.push_back(Seconds(plainStart));
+            }
+            const auto checkStart = std::chrono::steady_clock::now();
+            CString message;
+            if (!driver.CalcFsRepeat(&message) || driver.GetResults().size() != kAnchors) {
+                state.SkipWithError(("the check gave no step for each anchor: " + message).c_str());
+                failed = true;
+                break;
+            }
+            const double checkSeconds = Seconds(checkStart);
+            std::ranges::sort(plain);
+            plainTimes.push_back(plain[kPlainPerRound / 2]);
+            ratios.push_back(checkSeconds / plain[kPlainPerRound / 2]);
+        }
+        if (failed) {
             break;
         }
-        const double ratio = Seconds(checkStart) / plainSeconds;
-        state.counters["plain_s"] = plainSeconds;
+        std::ranges::sort(ratios);
+        std::ranges::sort(plainTimes);
+        const double ratio = ratios[kRounds / 2];
+        state.counters["plain_s"] = plainTimes[kRounds / 2];
         state.counters["ratio"] = ratio;
+        state.counters["ratio_max"] = ratios.back();
         if (ratio > 12.0) {
-            state.SkipWithError("the check took more than 12 plain searches");
+            state.SkipWithError(("the check took more than 12 plain searches: " + std::to_string(ratio) + " of " +
+                                 std::to_string(plainTimes[kRounds / 2]) + " s")
+                                    .c_str());
         }
-
         // Cancel half a second in: the check must give up within 0.2 s.
         std::atomic<bool> stop = false;
         auto running = std::async(std::launch::async, [&] { return driver.CalcFsRepeat(nullptr, {.stop = &stop}); });

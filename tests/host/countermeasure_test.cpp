@@ -1,9 +1,18 @@
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <cmath>
+#include <numbers>
+
 #include <gmock/gmock.h>
 
 #include "anchor/workflow/workflow_fixture.h"
+#include "host/drawing/section_drawing.h"
 #include "host/output/report.h"
 #include "host_window.h"
 #include "platform/base/files.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/ui/qt/painter_dc.h"
 #include "report_files.h"
 #include "support/dxf_audit.h"
 #include "support/journey_steps.h"
@@ -295,4 +304,221 @@ TEST_F(HostAnchorWorkflow, AnotherCountermeasureWaitsForTheOpenStudyAndSaysSo) {
     Command("排土工");
     EXPECT_FALSE(plot().intersects(cover));
     EXPECT_TRUE(panel.Wnd().Widget().isVisible());
+}
+
+namespace {
+
+// A 45° face 10 m high cut back from a face 5 m further out, both searched over the same circles.
+constexpr char kCutSection[] = R"json({
+  "soils": [{"name": "土砂", "unit_weight": 20, "cohesion": 10, "friction_angle": 30}],
+  "topographies": [
+    {"name": "切土後地形", "strata": [{"soil": "土砂", "polygon": [[-10, 0], [0, 0], [10, 10], [40, 10], [40, -10], [-10, -10]]}]},
+    {"name": "切土前地形", "strata": [{"soil": "土砂", "polygon": [[-10, 0], [-5, 0], [5, 10], [40, 10], [40, -10], [-10, -10]]}]}
+  ],
+  "cases": [
+    {"name": "切土後", "topography": "切土後地形", "formula": 0, "planned_fs": 1.2,
+     "search": {"centre_x": [0, 10], "centre_y": [12, 22], "centre_pitch": 5, "radius": [15, 25], "radius_pitch": 1}},
+    {"name": "切土前", "topography": "切土前地形", "formula": 0, "planned_fs": 1.2,
+     "search": {"centre_x": [0, 10], "centre_y": [12, 22], "centre_pitch": 5, "radius": [15, 25], "radius_pitch": 1}},
+    {"name": "切土後固定", "topography": "切土後地形", "slip_surface": "すべり面", "formula": 4, "planned_fs": 1.2},
+    {"name": "切土前固定", "topography": "切土前地形", "slip_surface": "すべり面", "formula": 4, "planned_fs": 1.2}
+  ],
+  "slip_surfaces": [{"name": "すべり面", "points": [[-8, 0], [0, -3], [4, -3], [17, 10]]}]
+})json";
+
+/// The first page of a PDF as pixels of 1/96 inch, the unit that the report lays out in.
+QImage FirstPage(const CString& pdf, const CString& stem) {
+    test::Output("pdftoppm", {"-r", "96", "-f", "1", "-l", "1", "-singlefile", "-png", pdf, stem});
+    return QImage(ui::ToQString(stem + ".png"));
+}
+
+/// Where the frame of the section's plot begins on a page: the top left corner of the first dark grey rectangle of the
+/// plot's size, whose sides are unbroken.
+std::optional<QPoint> PlotCorner(const QImage& page, CSize plot) {
+    const int width = static_cast<int>(plot.cx);
+    const int height = static_cast<int>(plot.cy);
+    const auto frame = [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; };
+    const auto framed = [&](int left, int top) {
+        for (int x = left; x <= left + width; ++x) {
+            if (!frame(x, top) || !frame(x, top + height)) {
+                return false;
+            }
+        }
+        for (int y = top; y <= top + height; ++y) {
+            if (!frame(left, y) || !frame(left + width, y)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (int y = 0; y + height < page.height(); ++y) {
+        for (int x = 0; x + width < page.width(); ++x) {
+            if (frame(x, y) && framed(x, y)) {
+                return QPoint(x, y);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+/// The top-down check of the cut above: the steps at a pitch of 5 m, with the anchors marked as the cut reaches them.
+class HostTopDown : public HostWindow {
+protected:
+    HostTopDown() {
+        ReplaceFile(folder.Path("cut.json"), kCutSection);
+        window.Open(folder.Path("cut.json"));
+        test::Settle();
+        for (int mode : {19, 20, 21}) {
+            test::LayWedgeAnchors(
+                WorkflowDriver(window.GetDocument()->Hub(), static_cast<CountermeasureKind>(mode)).data);
+        }
+    }
+
+    /// Opens the check on a case, with the case before the cut on the same kind of surface chosen and the steps laid
+    /// out.
+    test::Window OpenCheck(const char* caseName, bool fixed = false) {
+        for (int row = 0; row < Cases().topLevelItemCount(); ++row) {
+            if (Cases().topLevelItem(row)->text(0).toStdString() == caseName) {
+                Cases().setCurrentItem(Cases().topLevelItem(row));
+            }
+        }
+        test::Settle();
+        if (fixed) {
+            // A case on its slip surface picks its stored result first.
+            test::ExpectPicker();
+        }
+        Command("アンカー照査（オプション）");
+        test::Window panel = test::FindWindow(test::kPanel);
+        panel.Click("切土前地形");
+        {
+            test::Window choice = test::FindWindow("切土前地形ケースの選択");
+            test::SheetDriver cases(choice, "ケース名");
+            for (int row = 1; row <= cases.RowCount(); ++row) {
+                if (cases.Text("ケース名", row) == (fixed ? "切土前固定" : "切土前")) {
+                    cases.Click(1, row);
+                }
+            }
+            choice.Click("OK");
+        }
+        panel.Click({"照査", 1});
+        test::Window check = test::FindWindow("逆巻き施工による照査");
+        check.Click("掘削標高の設定");
+        test::Window excavation = test::FindWindow("掘削標高の設定");
+        test::ExpectDialog("等ピッチで代入", [](test::Window& pitch) {
+            pitch.Type("掘削標高のピッチ", 5.0);
+            pitch.Click("代入");
+        });
+        excavation.Click("等ピッチで代入");
+        excavation.Click("●印 全設置");
+        excavation.Click("OK");
+        return check;
+    }
+};
+
+TEST_F(HostTopDown, PrintsTheGroundTheAnchorsAndTheFsOfTheChosenStep) {
+    test::Window check = OpenCheck("切土後");
+    test::Window panel = test::FindWindow(test::kPanel);
+    check.Type("計画安全率 p.Fs =", 1.2);
+    check.Click("計算開始");
+    test::SheetDriver sheet(check, "最小安全率");
+    ASSERT_EQ(sheet.RowCount(), 6);
+    // The fourth row stands dug to 5 m with the two upper anchors installed.
+    sheet.Click("掘削標高(m)", 4);
+    ASSERT_EQ(sheet.Text("掘削標高(m)", 4), "5.000");
+    const CString fs = sheet.Text("最小安全率", 4);
+    test::ExpectFileDialog(folder.Path("step.pdf"));
+    check.Click("印刷");
+    // Dug to 5 m, the ground stands on the face before the cut below that level, x > y - 5, and on the face of the
+    // plan above it, x > y. So (1, 3) is still soil, though the plan has it dug away, and (4, 6) is dug out, though the
+    // ground before the cut held it. The view shows so after the print as before it.
+    const QRgb soil = ui::ToQColor(window.GetDocument()->Conditions().GetStratumProp(0).color).rgb();
+    const QRgb air = qRgb(255, 255, 255);
+    const QImage shown = View().grab().toImage();
+    const auto shownAt = [&](CDPoint at) {
+        const CPoint device = View().ViewInfo().ToDevice(at);
+        return shown.pixel(static_cast<int>(device.x), static_cast<int>(device.y));
+    };
+    EXPECT_EQ(shownAt({1, 3}), soil);
+    EXPECT_EQ(shownAt({4, 6}), air);
+    check.Click("閉じる");
+    panel.Click("閉じる");
+
+    // The row, and the anchors with Po = T / a = 300 kN / 2.5 m each.
+    const CString pdf = PdfText(folder.Path("step.pdf"));
+    EXPECT_THAT(pdf, AllOf(HasSubstr("施工段階"), HasSubstr(fs), HasSubstr("アンカー詳細"), HasSubstr("120.00")));
+    const QImage page = FirstPage(folder.Path("step.pdf"), folder.Path("step"));
+    ASSERT_FALSE(page.isNull());
+    const CSize figure{Report::kPageWidth, 380};
+    const ViewInf view = FitSection(window.GetDocument()->Conditions(), figure);
+    const std::optional<QPoint> corner = PlotCorner(page, view.GetArea().Size());
+    ASSERT_TRUE(corner);
+    const auto pixel = [&](CDPoint at) {
+        const CPoint device = view.ToDevice(at);
+        const CRect& plot = view.GetArea();
+        return page.pixel(corner->x() + static_cast<int>(device.x - plot.left),
+                          corner->y() + static_cast<int>(device.y - plot.top));
+    };
+    EXPECT_EQ(pixel({1, 3}), soil);
+    EXPECT_EQ(pixel({4, 6}), air);
+}
+
+// On the slip surface the printed anchors are those of the row, on the ground of its step. The anchors cross the
+// surface where it rises at α = 45°, so β = 45° + 20° = 65°, and each carries Po = 300 kN / 2.5 m = 120 kN/m. The
+// method's nα = mα = cosα + sinα·tan30° / Fs at the row's Fs, so Ps = Po·sinβ·tanφ / mα with the anchors' tanφ = 0.5.
+TEST_F(HostTopDown, PrintsTheAnchorsOfAStepOnTheSlipSurfaceOnTheGroundOfTheStep) {
+    test::Window check = OpenCheck("切土後固定", true);
+    test::Window panel = test::FindWindow(test::kPanel);
+    check.Type("計画安全率 p.Fs =", 1.2);
+    check.Click("計算開始");
+    test::SheetDriver sheet(check, "安全率Fs");
+    ASSERT_EQ(sheet.RowCount(), 6);
+    sheet.Click("掘削標高(m)", 4);
+    ASSERT_EQ(sheet.Text("掘削標高(m)", 4), "5.000");
+    // The row's Fs, to more places than the sheet shows it.
+    const CAnchorDriver& topDown = WorkflowDriver(window.GetDocument()->Hub(), CountermeasureKind::ThirdAnchorDriver);
+    ASSERT_EQ(topDown.GetResults().size(), 6u);
+    const double fs = topDown.GetResults()[3].normal.fs;
+    ASSERT_EQ(sheet.Text("安全率Fs", 4), FormatFixed(fs, 4));
+    test::ExpectFileDialog(folder.Path("step.pdf"));
+    check.Click("印刷");
+    check.Click("閉じる");
+    panel.Click("閉じる");
+
+    const CString pdf = PdfText(folder.Path("step.pdf"));
+    const double alpha = std::numbers::pi / 4;
+    const double beta = 65 * std::numbers::pi / 180;
+    const double ma = std::cos(alpha) + std::sin(alpha) * std::tan(std::numbers::pi / 6) / fs;
+    const double ps = 120 * std::sin(beta) * 0.5 / ma;
+    const double ph = 120 * std::cos(beta);
+    EXPECT_THAT(pdf, AllOf(HasSubstr("45.00"), HasSubstr("65.00"), HasSubstr(FormatFixed(ph, 2)),
+                           HasSubstr(FormatFixed(ps, 2)), HasSubstr(FormatFixed(ma, 4))));
+    // The totals are those of the two anchors installed at the step.
+    EXPECT_THAT(pdf, AllOf(HasSubstr(FormatFixed(2 * ph, 2)), HasSubstr(FormatFixed(2 * ps, 2))));
+}
+
+TEST_F(HostAnchorWorkflow, TheSectionStaysInSightAboveTheWidePlacementStepOnASmallScreen) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        small = screen->name() == "1366x768" ? screen : small;
+    }
+    ASSERT_NE(small, nullptr);
+    const QRect room = small->availableGeometry();
+    window.setScreen(small);
+    window.setGeometry(room.left(), room.top(), 1200, 700);
+    test::Settle();
+    const auto plot = [&] {
+        const CRect area = View().ViewInfo().GetArea();
+        return QRect(area.left, area.top, area.Width(), area.Height()).translated(View().mapToGlobal(QPoint()));
+    };
+    test::Window panel = OpenPanel();
+    panel.Click("アンカー配置");
+    const QRect step = test::FindWindow("アンカー配置").Wnd().Widget().frameGeometry();
+    // The step spans the view's width and leaves it less than its least height above.
+    ASSERT_LT(step.left(), View().mapToGlobal(QPoint()).x() + 320);
+    EXPECT_FALSE(plot().intersects(step));
+    EXPECT_GT(plot().height(), 40);
+    test::FindWindow("アンカー配置").Click("ｷｬﾝｾﾙ");
+    panel.Click("閉じる");
 }

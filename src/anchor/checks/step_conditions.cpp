@@ -150,6 +150,12 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
     const SlipCircle* circle = repeat && mesh && mesh->GetCurrentPoint() ? &mesh->GetCurrentPoint()->circle : nullptr;
     const PrintingCheck printing([&] {
         const int inForce = result ? result->anchorsInForce : 0;
+        if (!repeat && result && driver.GetMode() == AnchorCalcMode::TopDown) {
+            // A step on the slip surface stands on its own ground, with the surface fitted to it, as its row does.
+            driver.data.SetCalcArrayAnchorHaiti();
+            driver.CalcFsFixModeManual(result->step);
+            return DetailReport(driver, std::move(title), std::move(chosenStep), inForce);
+        }
         return CheckReport(driver, std::move(title), std::move(chosenStep), circle, inForce, inForce);
     });
     ui::RequestCheckDetailsPrint(*context.view, repeat ? mode : ui::CheckMode::FixedSlipSurface, true);

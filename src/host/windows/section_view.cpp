@@ -66,7 +66,14 @@ std::vector<QRect> SectionView::FreeRooms() const {
                  {QPoint(cover.right() + 1, 0), rect().bottomRight()},
                  {QPoint(0, cover.bottom() + 1), rect().bottomRight()}};
     }
-    std::erase_if(sides, [this](const QRect& side) { return side.size().expandedTo(minimumSize()) != side.size(); });
+    // A dialog as wide as the screen leaves a strip above it; a small section there beats one hidden below the dialog.
+    const QSize kLeastRoom(160, 120);
+    std::erase_if(sides, [&](const QRect& side) { return side.size().expandedTo(kLeastRoom) != side.size(); });
+    std::vector<QRect> roomy = sides;
+    std::erase_if(roomy, [this](const QRect& side) { return side.size().expandedTo(minimumSize()) != side.size(); });
+    if (!roomy.empty()) {
+        return roomy;
+    }
     return sides.empty() ? std::vector{rect()} : sides;
 }
 
