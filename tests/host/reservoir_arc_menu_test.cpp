@@ -11,6 +11,7 @@
 #include "platform/input/soils/stratum_prop.h"
 #include "report_files.h"
 #include "support/journey_steps.h"
+#include "support/reservoir_stages.h"
 #include "support/sheet_driver.h"
 
 namespace {
@@ -56,14 +57,7 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
     const std::vector<CDPoint> bedrock{{0, 86}, {60, 92}, {160, 122}};
     test::ExpectDialog("計算式の選択と計算条件", [&](Window& dialog) {
         SheetDriver stages(dialog, "湛水標高(m)");
-        stages.Type("湛水標高(m)", 1, "130");
-        stages.Type("湛水標高(m)", 5, "100");
-        for (const int row : {1, 5}) {
-            stages.Click(2, row);
-            stages.Click(4, row);
-        }
-        stages.Type("上昇ピッチ(m)", 5, "15");
-        stages.Type("下降ピッチ(m)", 1, "15");
+        test::TypeReservoirStages(stages, {.rising = "15", .falling = "15"});
         dialog.Click("修正Fellenius法");
         dialog.Click("p .Fs = ΣS / （ΣT - Pr)");
         test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& editor) {
@@ -143,11 +137,7 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
 /// ratio of the first row.
 void FallingOnly(Window& dialog, const char* ratio = nullptr) {
     SheetDriver stages(dialog, "湛水標高(m)");
-    stages.Type("湛水標高(m)", 1, "130");
-    stages.Type("湛水標高(m)", 5, "100");
-    stages.Click(4, 1);
-    stages.Click(4, 5);
-    stages.Type("下降ピッチ(m)", 1, "15");
+    test::TypeReservoirStages(stages, {.falling = "15"});
     if (ratio) {
         stages.Type("残留率(%)", 1, ratio);
     }
@@ -298,11 +288,7 @@ TEST_F(ReservoirArcMenu, WordTakesTwentyStagesPrintedInDetailAtMost) {
     // 130 to 100 m by 1.5 m: 21 falling stages.
     test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) {
         SheetDriver stages(dialog, "湛水標高(m)");
-        stages.Type("湛水標高(m)", 1, "130");
-        stages.Type("湛水標高(m)", 5, "100");
-        stages.Click(4, 1);
-        stages.Click(4, 5);
-        stages.Type("下降ピッチ(m)", 1, "1.5");
+        test::TypeReservoirStages(stages, {.falling = "1.5"});
         stages.Type("残留率(%)", 1, "40");
         dialog.Click("計算画面へ");
     });

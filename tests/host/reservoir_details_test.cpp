@@ -7,6 +7,7 @@
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "support/journey_steps.h"
+#include "support/reservoir_stages.h"
 #include "support/sheet_driver.h"
 
 namespace {
@@ -34,14 +35,7 @@ protected:
         test::ExpectDialog("自動計算－湛水斜面計算", [&](Window& dialog) {
             // 130 m down to 100 m by 15 m, with 40 % of the water left in the slope.
             SheetDriver stages(dialog, "湛水標高(m)");
-            stages.Type("湛水標高(m)", 1, "130");
-            stages.Type("湛水標高(m)", 5, "100");
-            for (const int row : {1, 5}) {
-                stages.Click(2, row);
-                stages.Click(4, row);
-            }
-            stages.Type("上昇ピッチ(m)", 5, "15");
-            stages.Type("下降ピッチ(m)", 1, "15");
+            test::TypeReservoirStages(stages, {.rising = "15", .falling = "15"});
             stages.Type("残留率(%)", 1, "40");
             dialog.Click("計算開始");
             script(dialog);

@@ -13,6 +13,7 @@
 #include "reservoir/model/tansui.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
+#include "support/reservoir_stages.h"
 
 namespace {
 
@@ -263,11 +264,7 @@ TEST(Reservoir, ACancelledRunShowsItsStagesAndWordTakesTwentyAtMost) {
     ChooseMethod(kByRatios);
     test::ExpectDialog(kTitle, [&](Window& dialog) {
         SheetDriver stages(dialog, "湛水標高(m)");
-        stages.Type("湛水標高(m)", 1, "130");
-        stages.Type("湛水標高(m)", 5, "100");
-        stages.Click(2, 1);
-        stages.Click(2, 5);
-        stages.Type("上昇ピッチ(m)", 5, "1");
+        test::TypeReservoirStages(stages, {.rising = "1"});
         // Cancelled at the fourth of 31 steps: the three stages calculated so far stand, the rest are empty.
         test::CancelRunsAt(4, "湛水斜面計算により図形を作成中...");
         dialog.Click("計算開始");
