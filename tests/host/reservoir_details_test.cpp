@@ -108,4 +108,62 @@ TEST_F(ReservoirDetails, TheDetailsOfTheChosenStageGiveItsResultsAndItsSlices) {
     });
 }
 
+// At the falling stage of 115 m from 130 m with 40 % left, the groundwater of the toe lies below 115 m, so the water
+// in the slope stands at 115 + 0.4 × (130 − 115) = 121 m where the ground is higher, and at 115 m over the toe, whose
+// ground is under the reservoir. The tables give the weights and pore pressures that the standard water surface
+// counts: soil below 115 m with γsat − γw, and u = γw × the head of the water above max(115 m, base).
+TEST_F(ReservoirDetails, TheSlicesOfAStageUnderTheStandardWaterSurfaceGiveTheirSubmergedWeightAndCountedHead) {
+    Study([&](Window& dialog) {
+        SheetDriver down(dialog, "湛水標高(m)", 1);
+        down.Click("湛水標高(m)", 2);
+        test::ExpectDialog("詳細情報（下降時 115.000 m）", [&](Window& details) {
+            SheetDriver forces(details, "W(kN/m)");
+            SheetDriver slices(details, "底面長 l(m)");
+            ASSERT_EQ(slices.RowCount(), forces.RowCount());
+            // The slip surface starts on the ground at x = 32 m, and the slices follow one another from there.
+            const auto rowAt = [&](double x) {
+                double left = 32;
+                for (int row = 1; row <= forces.RowCount(); ++row) {
+                    const double right = left + forces.Number("幅 b(m)", row);
+                    if (left < x && x < right) {
+                        return row;
+                    }
+                    left = right;
+                }
+                ADD_FAILURE() << "no slice at x = " << x;
+                return 1;
+            };
+            for (int row = 1; row <= forces.RowCount(); ++row) {
+                // The modified method counts the pore force over the base as U = u·b·cosα.
+                const double b = forces.Number("幅 b(m)", row);
+                const double alpha = forces.Number("角度 α(°)", row) * kDegree;
+                const double u = slices.Number("u(kN/m2)", row);
+                EXPECT_NEAR(forces.Number("U(kN/m)", row), u * b * std::cos(alpha), 0.006 + u * 0.0005) << row;
+            }
+            constexpr double kWater = 9.8;  // The example's γw.
+            // The toe slice, in 崩積土 (γsat = 19) wholly under the reservoir: no head above 115 m, and W = 9.2·A.
+            const int toe = rowAt(32.5);
+            EXPECT_EQ(slices.Text("u(kN/m2)", toe), "0.00");
+            EXPECT_NEAR(forces.Number("W(kN/m)", toe), (19 - kWater) * slices.Number("面積 A(m2)", toe), 0.01);
+            // At x = 88 m the base (103.5 + 13/28 × 24 = 114.64 m) is under 115 m and the ground (121.07 m) above the
+            // line: u = γw × (121 − 115) = 58.80, not the γw × (121 − 114.64) = 62.3 of the whole head.
+            EXPECT_EQ(slices.Text("u(kN/m2)", rowAt(88)), "58.80");
+            // From x = 92 m to 92.5 m, where the groundwater reaches 115 m, the base (116.5 m at 92 m, 12/26 up) is
+            // above the reservoir and the whole head counts: γw × (121 − 116.615).
+            EXPECT_NEAR(slices.Number("u(kN/m2)", rowAt(92.25)), kWater * (121 - (116.5 + 12.0 / 26 * 0.25)), 0.006);
+            details.Click("閉じる");
+        });
+        dialog.Click("詳細情報");
+    });
+}
+
+TEST_F(ReservoirDetails, StandardSelectionSaysThatTheProgramHasNoSuchWindow) {
+    Study([&](Window& dialog) {
+        test::ExpectMessage("このプログラムには基準選択の画面がありません。");
+        dialog.Click("基準選択");
+        // The dialog is still there and in use after the box.
+        dialog.Click("全OFF");
+    });
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 
 namespace {
 
+using test::Caption;
+using test::Key;
 using test::SheetDriver;
 using test::Window;
 using testing::ElementsAre;
@@ -542,6 +544,42 @@ TEST(ReservoirResidualLine, TheCircleSearchEditorSnapsToTheOtherLineAndActsOnThe
     ASSERT_EQ(editor.DoModal(), IDOK);
     EXPECT_EQ(editor.Model().residualLine.GetPoints(), (std::vector<CDPoint>{{30, 100}, {80, 75}}));
     EXPECT_EQ(editor.Model().bedrockLine.GetPoints().size(), 3u);
+}
+
+// Enter confirms only from the confirm button itself and elsewhere moves on; Escape ends the editor as Cancel does.
+TEST(ReservoirResidualLine, EnterConfirmsFromTheConfirmButtonOnlyAndEscapeCancels) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("円弧探索");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.residualLine.SetPoints({{30, 100}, {90, 118}});
+    data.bedrockLine.SetPoints({{0, 70}, {160, 110}});
+    for (const bool confirm : {false, true}) {
+        CTansuiResidualLineArcDlg editor;
+        editor.highestLevel = 130;
+        editor.level5 = 100;
+        editor.Model().Copy(data);
+        test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+            SheetDriver points(dialog, "X座標 (m)", 1);
+            points.Type("X座標 (m)", 3, "120");
+            points.Type("Y座標 (m)", 3, "126");
+            for (const Caption& control : {Caption{"水位名", 1}, Caption{"地層線名"}, Caption{"マウス入力", 1}}) {
+                dialog.Focus(control);
+                dialog.Press(Key::Enter);
+                ASSERT_TRUE(dialog.IsOpen()) << control.text;
+                EXPECT_FALSE(dialog.HasFocus(control)) << control.text;
+            }
+            if (confirm) {
+                dialog.Focus("残留水位ライン・基盤岩ラインの確定");
+                dialog.Press(Key::Enter);
+            } else {
+                dialog.Press(Key::Escape);
+            }
+            EXPECT_FALSE(dialog.IsOpen());
+        });
+        EXPECT_EQ(editor.DoModal(), confirm ? IDOK : IDCANCEL);
+        EXPECT_EQ(editor.Model().residualLine.GetPoints().size(), confirm ? 3u : 2u);
+    }
 }
 
 TEST(ReservoirResidualLine, TheViewShowsTheStageLevelsInsideTheGridOnly) {

@@ -10,6 +10,7 @@
 #include "host/drawing/section_drawing.h"
 #include "host/output/output_commands.h"
 #include "host/windows/detail_window.h"
+#include "platform/ui/prompts.h"
 #include "platform/ui/qt/painter_dc.h"
 
 namespace {
@@ -161,6 +162,10 @@ void SectionView::OnReport(CCase& workingCase, ui::ReportOutput output) {
 
 void SectionView::OnCadOutput(const CadAddition* addition) {
     ExportDrawing(*m_document, addition ? addition->SectionCase() : *m_case, m_view, addition);
+}
+
+void SectionView::OnStandardSelection() {
+    ui::MessageBox("このプログラムには基準選択の画面がありません。", {.icon = ui::MessageIcon::Information});
 }
 
 void SectionView::OnDetails(ui::DetailSource /*source*/) {

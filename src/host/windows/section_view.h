@@ -43,6 +43,8 @@ protected:
 
     void OnReport(CCase& workingCase, ui::ReportOutput output) override;
     void OnCadOutput(const CadAddition* addition) override;
+    /// The program has no window of design standards to choose from, and says so.
+    void OnStandardSelection() override;
     /// Shows what the open dialog gives of its chosen row; nothing without one.
     void OnDetails(ui::DetailSource source) override;
     void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override;

@@ -170,6 +170,10 @@ Point2DArray CCalcDriver::GetFullRu(const CSliceList& slices, bool quake, double
     return curve;
 }
 
+const SlidingMass& CCalcDriver::CountedMass(const CSliceList& slices) const {
+    return m_reservoirLoaded ? m_reservoirMass : slices.GetMass();
+}
+
 CCalcDriver::Conditions CCalcDriver::Current() const {
     if (m_arcConditions || !m_case) {
         return m_arcConditions.value_or(Conditions{});
@@ -183,6 +187,7 @@ CCalcDriver::Conditions CCalcDriver::Current() const {
 
 bool CCalcDriver::Load(const CSliceList& slices, bool quake) {
     const Conditions conditions = Current();
+    m_reservoirLoaded = false;
     if (!m_method || !m_case) {
         return false;
     }
@@ -195,6 +200,7 @@ bool CCalcDriver::Load(const CSliceList& slices, bool quake) {
     }
     m_reservoirMass = slices.GetMass();
     ApplyReservoir(reservoir, m_case->GetGanmaW(), slices.GetSlices(), m_reservoirMass);
+    m_reservoirLoaded = true;
     const double kh = reservoir.IsStage() ? reservoir.seismicCoefficient : conditions.kh;
     return m_method->Load(m_reservoirMass, {quake, kh, conditions.poreWater});
 }

@@ -61,6 +61,11 @@ public:
     /// slices between the toe and that x. Empty when `fs` is not set or not positive. The seismic switch is not read.
     Point2DArray GetFullRu(const CSliceList& slices, bool quake, double fs);
 
+    /// The mass as the last calculation weighed it: under a reservoir with the weights and pore pressures that its
+    /// method counts (W' and u' under the standard water surface, the ponded water under the fill dam), otherwise the
+    /// slices' own.
+    const SlidingMass& CountedMass(const CSliceList& slices) const;
+
 private:
     bool Load(const CSliceList& slices, bool quake);
 
@@ -78,6 +83,7 @@ private:
 
     std::unique_ptr<CCalcBase> m_method;
     const CCase* m_case = nullptr;
-    SlidingMass m_reservoirMass;  ///< The mass of a reservoir case as its method weighs it.
+    SlidingMass m_reservoirMass;     ///< The mass of a reservoir case as its method weighs it.
+    bool m_reservoirLoaded = false;  ///< The last calculation was of `m_reservoirMass`.
     std::optional<Conditions> m_arcConditions;
 };

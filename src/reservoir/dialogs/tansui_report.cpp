@@ -184,6 +184,9 @@ struct SliceTables {
 /// The slices of a stage as the stage calculates its slip surface, and the effective resistance along them.
 struct CalculatedStage {
     CSliceList slices;
+    /// The slices as the stage's method weighs them, whose weights and pore pressures the tables give, so that they
+    /// are those of its N, U and S.
+    std::vector<SliceBody> counted;
     Point2DArray ru;  ///< (x, Ru) at the slice boundaries from left to right, at the Fs of the normal condition.
 };
 
@@ -207,6 +210,7 @@ std::optional<CalculatedStage> CalculateStage(const CTansuiData& data, const CTa
     driver.SetDataPtr(prepared.stageCase);
     const FsPr result = driver.KeisanFsPr({stage.plannedFs, stage.plannedFsSeismic}, calculated.slices);
     calculated.ru = driver.GetFullRu(calculated.slices, false, result.fs);
+    calculated.counted = driver.CountedMass(calculated.slices).slices;
     return calculated;
 }
 
@@ -215,9 +219,11 @@ CString StageName(const CTansui& stage, bool falling) {
 }
 
 /// The tables of items 8, 9 and 10 of a stage's slices.
-void AddStageSlices(const CSliceList& slices, const CString& of, SliceTables wanted, std::vector<ReportTable>& tables) {
+void AddStageSlices(const CalculatedStage& stage, const CString& of, SliceTables wanted,
+                    std::vector<ReportTable>& tables) {
+    const CSliceList& slices = stage.slices;
     const CString unit = "\n" + stage_text::PrUnit();
-    const CString stress = "\n" + CUnitFilter::UnitText(UnitKind::Cohesion);
+    const CString stress = "\n(" + CUnitFilter::UnitText(UnitKind::Cohesion) + ")";
     ReportTable summary{
         .caption = "スライス集計表" + of,
         .headings = {"No.", "幅 b\n(m)", "角度 α\n(°)", "W" + unit, "N" + unit, "T" + unit, "U" + unit, "S" + unit}};
@@ -230,7 +236,7 @@ void AddStageSlices(const CSliceList& slices, const CString& of, SliceTables wan
                                      "底面 左 Y\n(m)", "底面 右 Y\n(m)"}};
     for (int i = 0; i < slices.GetSize(); ++i) {
         const CSlice& slice = *slices.GetSlicePtr(i);
-        const SliceBody& body = slice.GetBody();
+        const SliceBody& body = i < std::ssize(stage.counted) ? stage.counted[i] : slice.GetBody();
         const SliceForces& result = slice.GetResult().normal;
         const CString number = Format("%d", i + 1);
         summary.rows.push_back({{number},
@@ -361,7 +367,7 @@ ReportContent TansuiReportContent(const CTansuiData& data, const StageReportOpti
                 if (data.IsPrint(4)) {
                     content.tables.push_back(ResistanceTable(calculated->ru, of));
                 }
-                AddStageSlices(calculated->slices, of, wanted, details);
+                AddStageSlices(*calculated, of, wanted, details);
             }
         }
     }
@@ -411,7 +417,7 @@ std::optional<ReportContent> TansuiStageDetails(const CTansuiData& data, const S
     result.rows.back().insert(result.rows.back().begin() + 1, ReportCell{methodName});
     ReportContent content{.title = "詳細情報" + of};
     content.tables.push_back(std::move(result));
-    AddStageSlices(calculated->slices, of, {.forces = true, .details = true}, content.tables);
+    AddStageSlices(*calculated, of, {.forces = true, .details = true}, content.tables);
     // The surcharge table of a stage on which no load stands says nothing.
     std::erase_if(content.tables, [](const ReportTable& table) { return table.rows.empty(); });
     return content;

@@ -107,6 +107,8 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
            ShownColumn<RatioRow>("最高水位 → 最低水位", [](const RatioRow& row) { return CString(row.row5); })},
           {.recordHeadings = {"(参考) 残留率"}, .visibleRows = 1}) {
     SetupLayout();
+    // Enter confirms the lines only from the confirm button and elsewhere moves on; Escape discards them.
+    SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk, .escape = ui::EscapeKey::Cancels});
     m_residualTable.Bind(m_residualRows);
     m_bedrockTable.Bind(m_bedrockRows);
     m_waterTable.Bind(m_waterRows);
