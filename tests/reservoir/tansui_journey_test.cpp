@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QLabel>
+
 #include <QtTest/qtestmouse.h>
 #include <gmock/gmock.h>
 
@@ -408,7 +412,7 @@ TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
     const CConditionList& list = host.Conditions();
     CTansuiData data;
     data.SetData(&host.View(), host.Conditions(), workingCase);
-    data.residualLine.SetPoints({{30, 100}, {60, 115}, {100, 126}});
+    data.residualLine.SetPoints({{0, 96}, {20, 97}, {40, 98}});
     // The nodes of the case's shapes, to which Shift snaps.
     std::vector<CDPoint> nodes;
     for (const ShapeKind kind : {ShapeKind::Topograph, ShapeKind::WaterLevel, ShapeKind::SlideFace}) {
@@ -435,13 +439,13 @@ TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
         points.RightClick(1, 2);
         EXPECT_EQ(test::LastMenu().size(), 6u);
         // The row that moves up keeps its point.
-        EXPECT_EQ(points.Text("X座標 (m)", 2), "100.000");
-        EXPECT_EQ(points.Text("Y座標 (m)", 2), "126.000");
+        EXPECT_EQ(points.Text("X座標 (m)", 2), "40.000");
+        EXPECT_EQ(points.Text("Y座標 (m)", 2), "98.000");
         points.Select({1, 1, 2, 2});
         test::ExpectMenu("挿入");
         points.RightClick(1, 1);
         EXPECT_EQ(points.Text("X座標 (m)", 1), "");
-        EXPECT_EQ(points.Text("X座標 (m)", 3), "30.000");
+        EXPECT_EQ(points.Text("X座標 (m)", 3), "0.000");
 
         // A click with Shift takes the nearest node of the section into the active row, the row after the last
         // point, and moves on; a row further down takes nothing.
@@ -467,8 +471,23 @@ TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
     const std::vector<CDPoint>& stored = editor.Model().residualLine.GetPoints();
     ASSERT_EQ(stored.size(), 5u);
     EXPECT_FALSE(stored[0].IsValidPoint());
-    EXPECT_EQ(stored[2], CDPoint(30, 100));
-    EXPECT_EQ(editor.Model().residualLineFitted.GetPoints(), (std::vector<CDPoint>{{30, 100}, {100, 126}, stored[4]}));
+    EXPECT_EQ(stored[2], CDPoint(0, 96));
+    EXPECT_EQ(editor.Model().residualLineFitted.GetPoints(), (std::vector<CDPoint>{{0, 96}, {40, 98}, stored[4]}));
+}
+
+/// A right click on the label with this text, as the window system sends it.
+void RightClickOn(Window& dialog, const char* text) {
+    for (QWidget* widget : dialog.Wnd().Widget().findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && label->isVisible() && label->text() == text) {
+            const QPoint point = label->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, point, label->mapToGlobal(point));
+            QApplication::sendEvent(label, &event);
+            test::Settle();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no label " << text;
 }
 
 /// Where the editor's view shows the example section, by hand: its strata span x 0 to 160 and y 70 to 138, shown at
@@ -539,11 +558,83 @@ TEST(ReservoirResidualLine, TheCircleSearchEditorSnapsToTheOtherLineAndActsOnThe
         water.RightClick(1, 1);
         QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, near);
         EXPECT_EQ(points.Text("X座標 (m)", 3), "");
+        // So does a right click anywhere else, which opens no menu.
+        SheetDriver ratios(dialog, "最高水位 → B水位");
+        const auto chooseRow3 = [&] {
+            points.Click(2, 3);
+            points.Click(1, 3);
+        };
+        chooseRow3();
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, near);
+        EXPECT_NE(points.Text("X座標 (m)", 3), "");
+        points.Type("X座標 (m)", 3, "");
+        points.Type("Y座標 (m)", 3, "");
+        for (const bool onLabel : {true, false}) {
+            chooseRow3();
+            if (onLabel) {
+                RightClickOn(dialog, "地層線名");
+            } else {
+                ratios.RightClick(1, 1);
+            }
+            QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, near);
+            EXPECT_EQ(points.Text("X座標 (m)", 3), "") << onLabel;
+        }
+        // The bedrock line too must run one way.
+        SheetDriver bedrock(dialog, "X座標 (m)", 2);
+        bedrock.Type("X座標 (m)", 4, "100");
+        bedrock.Type("Y座標 (m)", 4, "90");
+        test::ExpectMessage("基盤岩ラインの x 座標が 4 行目で逆戻りしています。");
+        dialog.Click("残留水位ライン・基盤岩ラインの確定");
+        bedrock.Type("X座標 (m)", 4, "");
+        bedrock.Type("Y座標 (m)", 4, "");
         dialog.Click("残留水位ライン・基盤岩ラインの確定");
     });
     ASSERT_EQ(editor.DoModal(), IDOK);
     EXPECT_EQ(editor.Model().residualLine.GetPoints(), (std::vector<CDPoint>{{30, 100}, {80, 75}}));
     EXPECT_EQ(editor.Model().bedrockLine.GetPoints().size(), 3u);
+}
+
+// A residual line is a height over x. One typed from right to left is the same line and gives the same ratio; one that
+// turns back gives none, and is not taken until it is mended.
+TEST(ReservoirResidualLine, ALineThatTurnsBackHasNoRatioAndIsNotConfirmed) {
+    test::Journey host("reservoir_slope");
+    CCase workingCase = host.Case("湛水前");
+    CTansuiData data;
+    data.SetData(&host.View(), host.Conditions(), workingCase);
+    data.residualLine.SetPoints({{30, 100}, {90, 118}, {120, 126}});
+    data.residualRatio5 = 0.25;
+    CTansuiResidualLineDlg editor;
+    editor.highestLevel = 130;
+    editor.level5 = 100;
+    editor.Model().Copy(data);
+    test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
+        SheetDriver points(dialog, "X座標 (m)", 1);
+        const std::string leftToRight = editor.RatioText(1);
+        EXPECT_THAT(leftToRight, HasSubstr(" (%)"));
+        for (const auto& [row, x, y] : {std::tuple{1, "120", "126"}, {3, "30", "100"}}) {
+            points.Type("X座標 (m)", row, x);
+            points.Type("Y座標 (m)", row, y);
+        }
+        EXPECT_EQ(editor.RatioText(1), leftToRight);
+        // From 120 m to 30 m and back to 60 m.
+        points.Type("X座標 (m)", 4, "60");
+        points.Type("Y座標 (m)", 4, "110");
+        EXPECT_EQ(editor.RatioText(1), "- ");
+        const char fault[] = "残留水位ラインの x 座標が 4 行目で逆戻りしています。";
+        EXPECT_TRUE(dialog.Shows(fault));
+        dialog.SavePicture("residual_line_turning_back");
+        test::ExpectMessage(fault);
+        dialog.Click("残留水位ラインの確定");
+        ASSERT_TRUE(dialog.IsOpen());
+        points.Type("X座標 (m)", 4, "");
+        points.Type("Y座標 (m)", 4, "");
+        EXPECT_EQ(editor.RatioText(1), leftToRight);
+        EXPECT_FALSE(dialog.Shows(fault));
+        dialog.Click("残留水位ラインの確定");
+    });
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(editor.Model().residualLine.GetPoints(), (std::vector<CDPoint>{{120, 126}, {90, 118}, {30, 100}}));
+    EXPECT_NE(editor.Model().residualRatio5, 0.25);
 }
 
 // Enter confirms only from the confirm button itself and elsewhere moves on; Escape ends the editor as Cancel does.

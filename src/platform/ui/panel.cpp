@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -39,6 +40,15 @@ void PanelWidget::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape: dialog->HandleEscape(panel->GetKeyRules().escape); break;
         default: event->ignore();
     }
+}
+
+void PanelWidget::contextMenuEvent(QContextMenuEvent* event) {
+    Panel* panel = Enclosing<Panel>(this);
+    if (panel == nullptr || !panel->m_contextMenu) {
+        event->ignore();
+        return;
+    }
+    ReportingErrors([panel] { panel->m_contextMenu(); });
 }
 
 void PanelWidget::showEvent(QShowEvent* /*event*/) {

@@ -46,6 +46,9 @@ public:
     /// watched.
     void AfterUserInput(Handler handler);
 
+    /// Calls the handler when the user asks for a popup menu on the panel where none of its controls answers it.
+    void OnContextMenu(Handler handler) { m_contextMenu = std::move(handler); }
+
 protected:
     explicit Panel(std::unique_ptr<QWidget> widget);
 
@@ -82,6 +85,7 @@ private:
     void Initialize();
 
     KeyRules m_keyRules;
+    Handler m_contextMenu;
     std::vector<Binding> m_bindings;
     bool m_awaitsFirstDisplay = false;
 };

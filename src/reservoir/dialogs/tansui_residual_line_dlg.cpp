@@ -57,6 +57,31 @@ void DrawPath(const CDrawFigureObject& figure, const std::vector<CDPoint>& point
     }
 }
 
+/// The row, from 1, of the first point that turns back across the section; none for a line whose points that are set
+/// run one way, to the right or to the left. Points of equal x make a vertical step.
+std::optional<int> RowTurningBack(const std::vector<CDPoint>& line) {
+    std::vector<std::size_t> set;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i].IsValidPoint()) {
+            set.push_back(i);
+        }
+    }
+    if (set.size() < 3) {
+        return std::nullopt;
+    }
+    // The way from the first point to the last, or else the first step's.
+    double way = line[set.back()].x - line[set.front()].x;
+    for (std::size_t k = 1; k < set.size(); ++k) {
+        const double step = line[set[k]].x - line[set[k - 1]].x;
+        if (way == 0.0) {
+            way = step;
+        } else if (step * way < 0.0) {
+            return static_cast<int>(set[k]) + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 void Include(SectionExtent& extent, const CShape* shape) {
     if (!shape) {
         return;
@@ -138,6 +163,11 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
         LeaveNoTableCurrent();
         ui::TrackPopupMenu(SPREAD_POPUP2());
     });
+    // Elsewhere a right click opens no menu.
+    m_caseSheet.OnRecordRightClick([this](int, int) { LeaveNoTableCurrent(); });
+    m_ratioTable.OnRecordRightClick([this](int, int) { LeaveNoTableCurrent(); });
+    OnContextMenu([this] { LeaveNoTableCurrent(); });
+    m_turningBack.SetForeColor(RGB(255, 0, 0));
     m_mouseBox.OnChange([this] { OnMouseInput(1); });
     m_bedrockBox.OnChange([this] { OnMouseInput(2); });
     m_view.OnPaint([this](CDC& dc, const CRect& area) { OnPaintView(dc, area); });
@@ -172,7 +202,7 @@ void CTansuiResidualLineDlg::SetupLayout() {
         m_caseSheet,
         ui::Row{tables, ui::Column{m_view, boxes, m_readout}},
         ui::Row{
-            ui::Column{m_ratioTable,
+            ui::Column{m_ratioTable, m_turningBack,
                        withBedrock ? "水位線(基盤岩線)座標を編集する際、「*」を入力したら"
                                    : "水位線座標を編集する際、「*」を入力したら",
                        "その位置での地表面座標が表示されます。", ui::Stretch{}},
@@ -297,6 +327,7 @@ std::vector<CDPoint> CTansuiResidualLineDlg::ReadLineFromTable(const std::vector
 void CTansuiResidualLineDlg::RecalcAll() {
     m_line = ReadLine();
     m_bedrock = ReadLineFromTable(m_bedrockRows);
+    m_turningBack.SetWindowText(TurningBackText());
     CalcResidualRatio(0);
     CalcResidualRatio(1);
     m_ratioTable.ShowRecords();
@@ -307,7 +338,10 @@ void CTansuiResidualLineDlg::CalcResidualRatio(int index) {
     const StudyContext& context = m_model.Context();
     std::optional<ResidualRatio>& ratio = m_ratios[index];
     const double drawdown = index == 0 ? level3 : level5;
-    if (context.list && context.workingCase) {
+    // A line that turns back is no line of the section, and gives no ratio.
+    if (!TurningBackText().empty()) {
+        ratio.reset();
+    } else if (context.list && context.workingCase) {
         const std::vector<CDPoint> valid = Valid(m_line);
         ratio = m_withBedrock ? CalcResidualRatioOverBedrock(*context.list, *context.workingCase, valid,
                                                              Valid(m_bedrock), highestLevel, drawdown)
@@ -678,7 +712,26 @@ void CTansuiResidualLineDlg::StoreLines() {
     }
 }
 
+CString CTansuiResidualLineDlg::TurningBackText() const {
+    for (const int table : {1, 2}) {
+        if (table == 2 && !m_withBedrock) {
+            break;
+        }
+        if (const std::optional<int> row = RowTurningBack(LineOf(table))) {
+            return Format("%sの x 座標が %d 行目で逆戻りしています。", table == 1 ? "残留水位ライン" : "基盤岩ライン",
+                          *row);
+        }
+    }
+    return {};
+}
+
 void CTansuiResidualLineDlg::OnConfirm() {
+    // The stages, the fitting and the ratio take a line as a height over x.
+    RecalcAll();
+    if (const CString fault = TurningBackText(); !fault.empty()) {
+        ui::MessageBox(fault + "\nx 座標が一方へ並ぶように入力してください。");
+        return;
+    }
     StoreLines();
     if (m_withBedrock) {
         m_model.bedrockLine.SetPoints(ReadLineFromTable(m_bedrockRows));

@@ -64,6 +64,8 @@ private:
     InputTable<ResidualPointRow>& TableOf(int table) { return table == 2 ? m_bedrockTable : m_residualTable; }
     const std::vector<CDPoint>& LineOf(int table) const { return table == 2 ? m_bedrock : m_line; }
     void DrawEdited(CDC& dc, int table) const;
+    /// What is wrong with the edited lines where one turns back across the section; empty when none does.
+    CString TurningBackText() const;
 
     void OnInitDialog() override;
     void OnOK() override { OnConfirm(); }
@@ -131,6 +133,7 @@ private:
     ui::CheckBox m_bedrockBox{"マウス入力"};
     ui::Label m_hint{"[+Shift]節点選択 [+Ctrl]線上選択"};
     ui::Label m_readout{"", {.width = 34}};
+    ui::Label m_turningBack;
     ui::Canvas m_view{{.width = 520, .height = 300}};
     InputTable<RatioRow> m_ratioTable;
     ui::Canvas m_sketch{{.width = 300, .height = 150, .grows = false}};
