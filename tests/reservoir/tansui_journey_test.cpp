@@ -579,6 +579,19 @@ TEST(ReservoirResidualLine, TheCircleSearchEditorSnapsToTheOtherLineAndActsOnThe
             QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, near);
             EXPECT_EQ(points.Text("X座標 (m)", 3), "") << onLabel;
         }
+        // A click in the view moves on to the row after the point it takes. A click on that row, which is the active
+        // one already, makes the table current again after a right click elsewhere.
+        chooseRow3();
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, near);
+        ASSERT_EQ(points.ActiveCell().row, 4);
+        RightClickOn(dialog, "地層線名");
+        points.Click(1, 4);
+        QTest::mouseClick(&view.Widget(), Qt::LeftButton, {}, near);
+        EXPECT_NE(points.Text("X座標 (m)", 4), "");
+        for (const int row : {4, 3}) {
+            points.Type("X座標 (m)", row, "");
+            points.Type("Y座標 (m)", row, "");
+        }
         // The bedrock line too must run one way.
         SheetDriver bedrock(dialog, "X座標 (m)", 2);
         bedrock.Type("X座標 (m)", 4, "100");
@@ -664,6 +677,12 @@ TEST(ReservoirResidualLine, EnterConfirmsFromTheConfirmButtonOnlyAndEscapeCancel
                 dialog.Focus("残留水位ライン・基盤岩ラインの確定");
                 dialog.Press(Key::Enter);
             } else {
+                // Escape in a cell that is being typed abandons only the typing.
+                points.Click(1, 1);
+                points.TypeText("55");
+                points.Press(Key::Escape);
+                ASSERT_TRUE(dialog.IsOpen());
+                EXPECT_EQ(points.Text("X座標 (m)", 1), "30.000");
                 dialog.Press(Key::Escape);
             }
             EXPECT_FALSE(dialog.IsOpen());

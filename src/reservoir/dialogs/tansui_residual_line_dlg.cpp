@@ -150,7 +150,8 @@ CTansuiResidualLineDlg::CTansuiResidualLineDlg(bool withBedrock)
             SelectTable(table);
             m_view.Invalidate();
         });
-        edited.OnRecordClick([this, table](int, int) {
+        // A click anywhere in the table, on the row after the last point too, makes it the current one.
+        edited.OnAnyClick([this, table] {
             SelectTable(table);
             m_view.Invalidate();
         });

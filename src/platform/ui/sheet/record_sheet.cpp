@@ -167,6 +167,10 @@ void CRecordSheet::OnRecordClick(std::function<void(int record, int field)> hand
     m_recordClick = std::move(handler);
 }
 
+void CRecordSheet::OnAnyClick(std::function<void()> handler) {
+    m_anyClick = std::move(handler);
+}
+
 void CRecordSheet::OnRecordDoubleClick(std::function<void(int record)> handler) {
     OnDoubleClick([this, handler = std::move(handler)](int col, int row) {
         const int record = RecordAt({col, row});
@@ -207,6 +211,7 @@ void CRecordSheet::TakeClick(CellPos cell) {
     if (field < 0 || field >= FieldCount()) {
         return;
     }
+    ui::Call(m_anyClick);
     if (record < 0) {
         ui::Call(m_headingClick, field);
     } else if (m_records && record < m_records->Count()) {

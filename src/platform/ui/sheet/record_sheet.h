@@ -138,6 +138,8 @@ public:
     void OnRecordsEdited(std::function<void()> handler);
     /// A click on a field of a record, not on a heading or a spare row.
     void OnRecordClick(std::function<void(int record, int field)> handler);
+    /// A click on any cell of the fields: a record, a heading or a spare row. It comes before the handlers above.
+    void OnAnyClick(std::function<void()> handler);
     /// A double click on a field of a record, not on a heading or a spare row.
     void OnRecordDoubleClick(std::function<void(int record)> handler);
     /// A click on the heading of a field.
@@ -171,5 +173,6 @@ private:
     std::function<void(int, int)> m_recordChanged;
     std::function<void()> m_recordsEdited;
     std::function<void(int, int)> m_recordClick;
+    std::function<void()> m_anyClick;
     std::function<void(int)> m_headingClick;
 };
