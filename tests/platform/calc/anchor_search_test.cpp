@@ -1,5 +1,6 @@
 #include <atomic>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -263,6 +264,35 @@ TEST(AnchorSearch, TheStepsOfAnOrderCheckAreOneRunThatAStopCutsShort) {
     EXPECT_TRUE(cut.cancelled);
     EXPECT_EQ(driver.GetResults().front().anchorsInForce, 1);
     EXPECT_LT(cut.circleCount, total / 2);
+}
+
+/// Memory that runs out on a thread of the search reaches the caller, as it does on the calling thread, in place of
+/// ending the program.
+TEST(AnchorSearch, AFailureOnAThreadOfTheSearchReachesTheCaller) {
+    class Exhausting : public CircleReinforcement {
+    public:
+        ReinforcedValues Reinforce(const SlidingMass&, const CCalcBase&, const CCalcInfo&, double,
+                                   PrForm) const override {
+            if (++m_calls > 50) {
+                throw std::bad_alloc();
+            }
+            return {};
+        }
+
+    private:
+        mutable std::atomic<int> m_calls = 0;
+    };
+    Slope slope({{kOutline}}, Side::AsWritten);
+    slope.SetSearch({{0, 10, 1}, {12, 22, 1}, {8, 28, 0.5}});
+    const CArcSetRadius circles(*slope.analysisCase.search);
+    const SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}};
+    for (const int threads : {1, 4}) {
+        const Exhausting exhausting;
+        const std::vector<const CircleReinforcement*> each{nullptr, &exhausting};
+        EXPECT_THROW(circles.CalcRepeateEach(slope.list, slope.analysisCase, conditions, {.threads = threads}, each),
+                     std::bad_alloc)
+            << threads;
+    }
 }
 
 /// The search's own path for anchors, which finds each crossing from the circle's equation and makes only the sums,
