@@ -1,7 +1,7 @@
 // The check by installation order over repeated circles against one plain search of the same mesh: 10 anchors over
-// 41 × 41 centres and 97 radii. The check searches once for each anchor, so the figure it must meet is 12 times the
-// plain search's wall time, on every core: the median of three rounds, each against the median of three plain searches
-// run just before it. A Cancel must end the check within 0.2 s.
+// 41 × 41 centres and 97 radii, one step for each anchor. The figure it must meet is 12 times the plain search's wall
+// time, on every core: the median of three rounds, each against the median of three plain searches run just before it.
+// A Cancel must end the check within 0.2 s.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -49,6 +49,7 @@ void OrderCheckAgainstPlainSearch(benchmark::State& state) {
         constexpr int kPlainPerRound = 3;
         std::vector<double> ratios;
         std::vector<double> plainTimes;
+        std::vector<double> checkTimes;
         bool failed = false;
         for (int round = 0; round < kRounds && !failed; ++round) {
             std::vector<double> plain;
@@ -68,6 +69,7 @@ void OrderCheckAgainstPlainSearch(benchmark::State& state) {
             const double checkSeconds = Seconds(checkStart);
             std::ranges::sort(plain);
             plainTimes.push_back(plain[kPlainPerRound / 2]);
+            checkTimes.push_back(checkSeconds);
             ratios.push_back(checkSeconds / plain[kPlainPerRound / 2]);
         }
         if (failed) {
@@ -75,6 +77,7 @@ void OrderCheckAgainstPlainSearch(benchmark::State& state) {
         }
         std::ranges::sort(ratios);
         std::ranges::sort(plainTimes);
+        std::ranges::sort(checkTimes);
         const double ratio = ratios[kRounds / 2];
         state.counters["plain_s"] = plainTimes[kRounds / 2];
         state.counters["ratio"] = ratio;
@@ -84,16 +87,19 @@ void OrderCheckAgainstPlainSearch(benchmark::State& state) {
                                  std::to_string(plainTimes[kRounds / 2]) + " s")
                                     .c_str());
         }
-        // Cancel half a second in: the check must give up within 0.2 s.
+        // Cancel while the circles are searched, a fifth of the way in: the check must give up within 0.2 s, cut short.
         std::atomic<bool> stop = false;
         auto running = std::async(std::launch::async, [&] { return driver.CalcFsRepeat(nullptr, {.stop = &stop}); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::duration<double>(checkTimes[kRounds / 2] / 5));
         const auto cancelled = std::chrono::steady_clock::now();
         stop = true;
         running.wait();
         const double answer = Seconds(cancelled);
+        state.counters["check_s"] = checkTimes[kRounds / 2];
         state.counters["cancel_s"] = answer;
-        if (answer > 0.2) {
+        if (driver.GetStepMeshes().empty() || !driver.GetStepMeshes().back().cancelled) {
+            state.SkipWithError("the cancelled check ran to its end");
+        } else if (answer > 0.2) {
             state.SkipWithError("Cancel took longer than 0.2 s");
         }
     }

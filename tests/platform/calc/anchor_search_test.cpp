@@ -1,9 +1,12 @@
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/anchor/element_forces.h"
+#include "platform/calc/search/arc_set.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/shapes/slide_face.h"
 #include "support/round_trip.h"
@@ -129,6 +132,71 @@ TEST(AnchorSearch, StepsOfTheSearchAddTheirAnchors) {
     slope.analysisCase.search.reset();
     EXPECT_FALSE(driver.CalcFsRepeat(&message));
     EXPECT_EQ(message, "繰返し円弧の条件が設定されていません。");
+}
+
+/// One search under several reinforcements gives, for each, exactly the mesh of a search with that reinforcement
+/// alone, on one thread or many, with the planned Fs that brings Pr in; a stop cuts every mesh short.
+TEST(AnchorSearch, OneSearchForSeveralReinforcementsIsEachSearchAlone) {
+    Slope slope({{kOutline}}, Side::Mirrored);
+    slope.SetSlip({{0, 0}, {20, 10}});
+    slope.SetKh(0.1);
+    slope.analysisCase.plannedFs = {1.2, 1.0};
+    slope.analysisCase.SetSikiSelect(Formula::Bishop);
+    slope.SetSearch({{0, 10, 2.5}, {12, 22, 2.5}, {8, 28, 1}});
+    CAnchorDriver driver(AnchorCalcMode::ByOrder);
+    Equip(driver, slope);
+    driver.data.DataConstruct(-3);
+    driver.data.SetCalcArrayAnchorHaiti();
+    const std::unique_ptr<AnchorCircleReinforcement> one = driver.MakeCircleReinforcement(1);
+    const std::unique_ptr<AnchorCircleReinforcement> every = driver.MakeCircleReinforcement();
+    const std::vector<const CircleReinforcement*> each{nullptr, one.get(), every.get()};
+    const CArcSetRadius circles(*slope.analysisCase.search);
+    for (const bool keepEvery : {false, true}) {
+        SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}};
+        conditions.key.keepEveryCircle = keepEvery;
+        for (const int threads : {1, 4}) {
+            const std::vector<CRepMesh> shared =
+                circles.CalcRepeateEach(slope.list, slope.analysisCase, conditions, {.threads = threads}, each);
+            ASSERT_EQ(shared.size(), each.size());
+            for (std::size_t k = 0; k < each.size(); ++k) {
+                const CRepMesh alone = circles.CalcRepeate(slope.list, slope.analysisCase, conditions,
+                                                           {.threads = threads, .reinforcement = each[k]});
+                ASSERT_EQ(shared[k].circles.size(), alone.circles.size());
+                ASSERT_GT(alone.circles.size(), 20u);
+                EXPECT_EQ(shared[k].firstOfCentre, alone.firstOfCentre);
+                EXPECT_EQ(shared[k].circleCount, alone.circleCount);
+                EXPECT_FALSE(shared[k].cancelled);
+                int reached = 0;
+                for (std::size_t i = 0; i < alone.circles.size(); ++i) {
+                    const CRepMeshPoint& a = shared[k].circles[i];
+                    const CRepMeshPoint& b = alone.circles[i];
+                    EXPECT_EQ(a.circle.radius, b.circle.radius);
+                    for (const Condition condition : kConditions) {
+                        EXPECT_EQ(a.Of(condition).fs, b.Of(condition).fs);
+                        EXPECT_EQ(a.Of(condition).pr, b.Of(condition).pr);
+                        const ReinforcedValues& x = a.ReinforcedOf(condition);
+                        const ReinforcedValues& y = b.ReinforcedOf(condition);
+                        EXPECT_EQ(x.fs, y.fs);
+                        EXPECT_EQ(x.pr, y.pr);
+                        EXPECT_EQ(x.ph, y.ph);
+                        EXPECT_EQ(x.ps, y.ps);
+                        EXPECT_EQ(x.strengthAfter, y.strengthAfter);
+                    }
+                    reached +=
+                        isvalids(b.ReinforcedOf(Condition::Normal).ph) && b.ReinforcedOf(Condition::Normal).ph > 1.0;
+                }
+                // The meshes differ where they should: only the reinforced ones have anchors acting.
+                EXPECT_EQ(reached > 0, each[k] != nullptr);
+            }
+        }
+    }
+
+    std::atomic<bool> stop = true;
+    for (const CRepMesh& mesh :
+         circles.CalcRepeateEach(slope.list, slope.analysisCase, {CRepeateKey::FromCase(slope.analysisCase), {}, {}},
+                                 {.stop = &stop}, each)) {
+        EXPECT_TRUE(mesh.cancelled);
+    }
 }
 
 /// The search's own path for anchors, which finds each crossing from the circle's equation and makes only the sums,

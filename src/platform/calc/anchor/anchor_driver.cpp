@@ -526,34 +526,53 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
     const auto ranking = [&](const ReinforcedValues& normal, const ReinforcedValues& seismic) {
         return seismicOnly ? seismic.fs : normal.fs;
     };
-    for (const StepPlan& plan : PlanSteps()) {
-        // A step of a top-down check is searched on its own ground: the section that the cut has reached.
-        std::optional<StepSection> stepSection;
+    // The reinforcement of each step is made in turn, since it reads the design as that step sees it. The steps on
+    // one ground share one search, which divides and solves each circle once for all of them; a step of a top-down
+    // check is searched on its own ground: the section that the cut has reached.
+    const std::vector<StepPlan> plans = PlanSteps();
+    std::vector<std::optional<StepSection>> sections(plans.size());
+    std::vector<std::unique_ptr<AnchorCircleReinforcement>> reinforcements;
+    reinforcements.reserve(plans.size());
+    for (std::size_t i = 0; i < plans.size(); ++i) {
         if (topDown) {
-            if (!plan.strata) {
+            if (!plans[i].strata) {
                 return fail("施工Stepの地形が計算されていません。");
             }
-            stepSection = SectionOfStep(plan, planned);
+            sections[i] = SectionOfStep(plans[i], planned);
         }
-        const CConditionList& searchedList = stepSection ? stepSection->list : *m_list;
-        const CCase& searched = stepSection ? stepSection->analysisCase : planned;
-        std::unique_ptr<AnchorCircleReinforcement> reinforcement;
-        {
-            const ScopedExclusions exclusions(data, plan.excluded);
-            reinforcement = MakeCircleReinforcement(plan.after);
+        const ScopedExclusions exclusions(data, plans[i].excluded);
+        reinforcements.push_back(MakeCircleReinforcement(plans[i].after));
+    }
+    CArcCase search;
+    if (m_arcCase) {
+        // The check searches under the arc case's conditions, strength and crack settings.
+        if (m_arcCase->HasOwnKey()) {
+            search.SetKey(m_arcCase->GetKey());
         }
-        control.reinforcement = reinforcement.get();
-        CArcCase search;
-        if (m_arcCase) {
-            // The check searches under the arc case's conditions, strength and crack settings.
-            if (m_arcCase->HasOwnKey()) {
-                search.SetKey(m_arcCase->GetKey());
-            }
-            search.GetStrength() = m_arcCase->GetStrength();
-            search.SetCrackDepth(m_arcCase->GetCrackDepth());
+        search.GetStrength() = m_arcCase->GetStrength();
+        search.SetCrackDepth(m_arcCase->GetCrackDepth());
+    }
+    const std::size_t perSearch = topDown ? 1 : std::max<std::size_t>(plans.size(), 1);
+    std::vector<CRepMesh> meshes;
+    for (std::size_t first = 0; first < plans.size() && !(control.stop && control.stop->load()); first += perSearch) {
+        const std::size_t count = std::min(perSearch, plans.size() - first);
+        std::vector<const CircleReinforcement*> these;
+        for (std::size_t i = first; i < first + count; ++i) {
+            these.push_back(reinforcements[i].get());
         }
-        search.Search(searchedList, searched, control);
-        const CRepMesh* mesh = search.GetResultMesh();
+        const CConditionList& searchedList = sections[first] ? sections[first]->list : *m_list;
+        const CCase& searched = sections[first] ? sections[first]->analysisCase : planned;
+        for (CRepMesh& mesh : search.SearchEach(searchedList, searched, control, these)) {
+            meshes.push_back(std::move(mesh));
+        }
+    }
+
+    // The steps are kept in order up to the first that a stop cut short, which is kept as far as it went.
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        const StepPlan& plan = plans[i];
+        const CConditionList& searchedList = sections[i] ? sections[i]->list : *m_list;
+        const CCase& searched = sections[i] ? sections[i]->analysisCase : planned;
+        const CRepMesh* mesh = &meshes[i];
         CArcAnchorResult result{
             .step = static_cast<int>(m_results.size()), .anchorsInForce = plan.after, .elevation = plan.elevation};
         const CRepMeshPoint* governing = nullptr;
@@ -602,9 +621,9 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
             }
         }
         m_results.push_back(result);
-        m_meshes.push_back(mesh ? *mesh : CRepMesh{});
-        m_children.push_back(search.GetChildReps() ? std::optional(*search.GetChildReps()) : std::nullopt);
-        if (control.stop && control.stop->load()) {
+        m_meshes.push_back(std::move(meshes[i]));
+        m_children.emplace_back();
+        if (m_meshes.back().cancelled) {
             break;
         }
     }

@@ -180,11 +180,12 @@ public:
     /// check or without the step.
     bool CalcFsFixModeManual(int stage, CArcAnchorResult* into = nullptr);
 
-    /// Every step over the repeated circles of the case's search: one search for each step, with the anchors in force
-    /// after it. A step's result is its circle of the least Fs after installation, under the normal condition (the
-    /// seismic one for a case without it); its Fs before installation is that of the circle without the step's new
-    /// anchors. A check by top-down construction searches each step on the ground of that step (its strata must have
-    /// been made first), with the anchors installed at it.
+    /// Every step over the repeated circles of the case's search, each with the anchors in force after it. A step's
+    /// result is its circle of the least Fs after installation, under the normal condition (the seismic one for a case
+    /// without it); its Fs before installation is that of the circle without the step's new anchors. The steps on one
+    /// ground share one search; a check by top-down construction searches each step on the ground of that step (its
+    /// strata must have been made first), with the anchors installed at it. After a stop the steps run to their end
+    /// are kept, and the first one cut short as far as it went.
     bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {});
     /// The section on which a step of a top-down check is searched: the case's section with the step's ground as its
     /// active topography, and the water level and the loads of the case before the cut where the user chose them.

@@ -103,6 +103,26 @@ CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCas
     };
 }
 
+std::vector<CRepMesh> CArcCase::SearchEach(const CConditionList& list, const CCase& analysisCase,
+                                           const SearchControl& control,
+                                           std::span<const CircleReinforcement* const> reinforcements) {
+    TakeCaseConditions(analysisCase);
+    std::vector<CRepMesh> meshes =
+        m_special.AnyOn()
+            ? std::vector<CRepMesh>(reinforcements.size(),
+                                    CRepMesh{.centres = {analysisCase.search->centreX, analysisCase.search->centreY},
+                                             .fault = CalcFault::NoSlipSurface})
+            : CArcSetRadius(analysisCase.search.value())
+                  .CalcRepeateEach(list, analysisCase, GetSearchConditions(), control, reinforcements);
+    m_children.reset();
+    for (CRepMesh& mesh : meshes) {
+        SetResultMesh(std::move(mesh));
+        mesh = std::move(*m_mesh);
+    }
+    m_mesh.reset();
+    return meshes;
+}
+
 void CArcCase::TakeCaseConditions(const CCase& analysisCase) {
     const CRepeateKey fromCase = CRepeateKey::FromCase(analysisCase);
     if (!m_ownKey) {

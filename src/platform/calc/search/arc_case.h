@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/calc/search/rep_mesh.h"
 #include "platform/calc/search/repeate_key.h"
@@ -47,6 +49,12 @@ class CArcCase {
 public:
     /// Runs the search of a case that is set up for one, and keeps its mesh.
     CaseResult Search(const CConditionList& list, const CCase& analysisCase, const SearchControl& control = {});
+    /// The same search under each of several reinforcements (`CArcSet::CalcRepeateEach`): one mesh for each, with its
+    /// typical circles and contour chosen by the key and its least Fs selected, as `Search` keeps its mesh. The arc
+    /// case keeps none of them.
+    std::vector<CRepMesh> SearchEach(const CConditionList& list, const CCase& analysisCase,
+                                     const SearchControl& control,
+                                     std::span<const CircleReinforcement* const> reinforcements);
     /// Takes the formula, pore water, Pr form, seismic mode, Kh and planned Fs of the case into the key, and keeps its
     /// limits, filters and settings; a new arc case takes the whole key from the case.
     void TakeCaseConditions(const CCase& analysisCase);

@@ -4,7 +4,11 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
+#include <span>
 #include <thread>
+#include <vector>
 
 #include "platform/calc/methods/reservoir.h"
 #include "platform/calc/search/circle_calculator.h"
@@ -79,6 +83,8 @@ struct SharedSearch {
     const CCenterMesh& centres;
     const SearchAxis* radii;              ///< of the radius kind
     const std::vector<double>* tangents;  ///< of the depth kind: the elevations that the circles touch
+    /// One mesh is found for each; a null one adds nothing.
+    std::span<const CircleReinforcement* const> reinforcements;
     bool keepEvery;
 
     int RadiusCount() const { return radii ? radii->GetCount() : static_cast<int>(tangents->size()); }
@@ -86,10 +92,10 @@ struct SharedSearch {
         return radii ? radii->GetAt(k) : centre.y - (*tangents)[static_cast<std::size_t>(k)];
     }
 
-    std::vector<std::vector<CRepMeshPoint>> found;  ///< by centre
-    std::vector<int> counted;                       ///< by centre: circles with an Fs
-    std::vector<CalcFault> missing;                 ///< by centre
-    std::vector<char> finished;                     ///< by centre
+    std::vector<std::vector<std::vector<CRepMeshPoint>>> found;  ///< by reinforcement, then by centre
+    std::vector<int> counted;                                    ///< by centre: circles with an Fs
+    std::vector<CalcFault> missing;                              ///< by centre
+    std::vector<char> finished;                                  ///< by centre
     std::atomic<int> nextCentre{0};
     std::atomic<std::int64_t> done{0};
 
@@ -98,37 +104,51 @@ struct SharedSearch {
     /// Takes centres until none is left or the search is stopped.
     void Work() {
         CircleCalculator calculator(list, analysisCase, ground, conditions, SearchMethod(conditions, analysisCase),
-                                    control.reinforcement, control.slices.IsDefault() ? nullptr : &control.slices);
+                                    reinforcements, control.slices.IsDefault() ? nullptr : &control.slices);
         const int radiusCount = RadiusCount();
-        // The circles of the current centre; only those that it keeps are copied out, into one block.
-        std::vector<CRepMeshPoint> circles;
-        circles.reserve(static_cast<std::size_t>(std::max(radiusCount, 0)));
+        const std::size_t meshes = reinforcements.size();
+        // The circles of the current centre, for each reinforcement; only those that it keeps are copied out, into
+        // one block. Whether a circle counts, and which govern, does not depend on the reinforcement.
+        std::vector<std::vector<CRepMeshPoint>> circles(meshes);
+        for (std::vector<CRepMeshPoint>& each : circles) {
+            each.reserve(static_cast<std::size_t>(std::max(radiusCount, 0)));
+        }
+        std::vector<CRepMeshPoint> records(meshes);
         for (int centre = nextCentre++; centre < centres.GetSize() && !Stopped(); centre = nextCentre++) {
             const Point2D at = centres.GetAt(centre);
-            std::vector<CRepMeshPoint>& kept = found[static_cast<std::size_t>(centre)];
-            circles.clear();
-            CRepMeshPoint record;
-            record.centre = centre;
+            for (std::vector<CRepMeshPoint>& each : circles) {
+                each.clear();
+            }
+            for (CRepMeshPoint& record : records) {
+                record.centre = centre;
+            }
             int k = 0;
             for (; k < radiusCount && !Stopped(); ++k) {
                 const double radius = RadiusAt(at, k);
-                if (radius > 0.0 && calculator.Calculate({at, radius}, record)) {
-                    circles.push_back(record);
+                if (radius > 0.0 && calculator.Calculate({at, radius}, records)) {
+                    for (std::size_t m = 0; m < meshes; ++m) {
+                        circles[m].push_back(records[m]);
+                    }
                 }
             }
             done += k;
-            counted[static_cast<std::size_t>(centre)] = static_cast<int>(circles.size());
-            missing[static_cast<std::size_t>(centre)] = calculator.MissingData();
-            if (keepEvery) {
-                kept.assign(circles.begin(), circles.end());
-            } else {
-                const std::vector<std::size_t> governing = GoverningOf(circles);
-                kept.reserve(governing.size());
-                for (const std::size_t i : governing) {
-                    kept.push_back(circles[i]);
+            const auto slot = static_cast<std::size_t>(centre);
+            counted[slot] = static_cast<int>(circles.front().size());
+            missing[slot] = calculator.MissingData();
+            const std::vector<std::size_t> governing =
+                keepEvery ? std::vector<std::size_t>{} : GoverningOf(circles.front());
+            for (std::size_t m = 0; m < meshes; ++m) {
+                std::vector<CRepMeshPoint>& kept = found[m][slot];
+                if (keepEvery) {
+                    kept.assign(circles[m].begin(), circles[m].end());
+                } else {
+                    kept.reserve(governing.size());
+                    for (const std::size_t i : governing) {
+                        kept.push_back(circles[m][i]);
+                    }
                 }
             }
-            finished[static_cast<std::size_t>(centre)] = k == radiusCount;
+            finished[slot] = k == radiusCount;
         }
     }
 };
@@ -138,25 +158,36 @@ int ThreadCount(const SearchControl& control, int centres) {
     return std::clamp(control.threads > 0 ? control.threads : cores, 1, std::max(1, centres));
 }
 
-/// Runs the workers, and on the calling thread reports the progress until they end.
+/// Runs the workers, and on the calling thread reports the progress about ten times a second until they end. The
+/// calling thread wakes as soon as the last worker ends: a search is not held to the next report.
 void RunOnThreads(SharedSearch& search, std::int64_t total) {
     const int count = ThreadCount(search.control, search.centres.GetSize());
     if (count == 1 && !search.control.progress) {
         search.Work();
         return;
     }
+    std::mutex mutex;
+    std::condition_variable ended;
+    int running = count;
     std::vector<std::jthread> workers;
-    std::atomic<int> running{count};
+    workers.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        workers.emplace_back([&search, &running] {
+        workers.emplace_back([&] {
             search.Work();
-            --running;
+            const std::scoped_lock lock(mutex);
+            if (--running == 0) {
+                ended.notify_one();
+            }
         });
     }
-    while (running > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (search.control.progress) {
-            search.control.progress(search.done.load(), total);
+    {
+        std::unique_lock lock(mutex);
+        while (!ended.wait_for(lock, std::chrono::milliseconds(100), [&] { return running == 0; })) {
+            if (search.control.progress) {
+                lock.unlock();
+                search.control.progress(search.done.load(), total);
+                lock.lock();
+            }
         }
     }
     if (search.control.progress) {
@@ -164,15 +195,21 @@ void RunOnThreads(SharedSearch& search, std::int64_t total) {
     }
 }
 
-/// Runs a search of either kind: the radius kind gives `radii`, the depth kind `tangents`.
-CRepMesh RunSearch(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
-                   const SearchControl& control, const CCenterMesh& centres, const SearchAxis* radii,
-                   const std::vector<double>* tangents) {
-    const auto failed = [&centres](CalcFault fault) {
+/// Runs a search of either kind, one mesh for each reinforcement: the radius kind gives `radii`, the depth kind
+/// `tangents`.
+std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysisCase,
+                                const SearchConditions& conditions, const SearchControl& control,
+                                const CCenterMesh& centres, const SearchAxis* radii,
+                                const std::vector<double>* tangents,
+                                std::span<const CircleReinforcement* const> reinforcements) {
+    const auto failed = [&centres, &reinforcements](CalcFault fault) {
         CRepMesh mesh{.centres = centres, .fault = fault};
         mesh.firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
-        return mesh;
+        return std::vector<CRepMesh>(reinforcements.size(), mesh);
     };
+    if (reinforcements.empty()) {
+        return {};
+    }
     if (const CalcFault fault = RefusedStage(analysisCase, control.slices); fault != CalcFault::None) {
         return failed(fault);
     }
@@ -184,14 +221,15 @@ CRepMesh RunSearch(const CConditionList& list, const CCase& analysisCase, const 
         return failed(CalcFault::NoStrata);
     }
 
-    SharedSearch search{list, analysisCase, *ground, conditions, control, centres, radii, tangents, false};
+    SharedSearch search{list,    analysisCase, *ground,  conditions,     control,
+                        centres, radii,        tangents, reinforcements, false};
     const std::int64_t total = static_cast<std::int64_t>(centres.GetSize()) * search.RadiusCount();
     if (total == 0 || total > static_cast<std::int64_t>(CircleSearchSetting::kMaxCircles)) {
         return failed(CalcFault::NoSlipSurface);
     }
     search.keepEvery = conditions.key.keepEveryCircle && total <= CRepMesh::kMaxKeptCircles;
     const auto size = static_cast<std::size_t>(centres.GetSize());
-    search.found.resize(size);
+    search.found.assign(reinforcements.size(), std::vector<std::vector<CRepMeshPoint>>(size));
     search.counted.assign(size, 0);
     search.missing.assign(size, CalcFault::None);
     search.finished.assign(size, 0);
@@ -203,24 +241,28 @@ CRepMesh RunSearch(const CConditionList& list, const CCase& analysisCase, const 
             return failed(fault);
         }
     }
-    CRepMesh mesh{.centres = centres};
-    mesh.allKept = search.keepEvery;
-    mesh.cancelled = !std::ranges::all_of(search.finished, [](char f) { return f != 0; });
-    mesh.firstOfCentre.reserve(size + 1);
-    std::size_t kept = 0;
-    for (const auto& circles : search.found) {
-        kept += circles.size();
-    }
-    mesh.circles.reserve(kept);
-    for (std::size_t i = 0; i < size; ++i) {
+    std::vector<CRepMesh> meshes;
+    meshes.reserve(reinforcements.size());
+    for (std::vector<std::vector<CRepMeshPoint>>& found : search.found) {
+        CRepMesh& mesh = meshes.emplace_back(CRepMesh{.centres = centres});
+        mesh.allKept = search.keepEvery;
+        mesh.cancelled = !std::ranges::all_of(search.finished, [](char f) { return f != 0; });
+        mesh.firstOfCentre.reserve(size + 1);
+        std::size_t kept = 0;
+        for (const auto& circles : found) {
+            kept += circles.size();
+        }
+        mesh.circles.reserve(kept);
+        for (std::size_t i = 0; i < size; ++i) {
+            mesh.firstOfCentre.push_back(static_cast<std::int32_t>(mesh.circles.size()));
+            mesh.circles.insert(mesh.circles.end(), found[i].begin(), found[i].end());
+            mesh.circleCount += search.counted[i];
+            std::vector<CRepMeshPoint>().swap(found[i]);
+        }
         mesh.firstOfCentre.push_back(static_cast<std::int32_t>(mesh.circles.size()));
-        mesh.circles.insert(mesh.circles.end(), search.found[i].begin(), search.found[i].end());
-        mesh.circleCount += search.counted[i];
-        std::vector<CRepMeshPoint>().swap(search.found[i]);
+        mesh.fault = mesh.circles.empty() && !mesh.cancelled ? CalcFault::OutsideSection : CalcFault::None;
     }
-    mesh.firstOfCentre.push_back(static_cast<std::int32_t>(mesh.circles.size()));
-    mesh.fault = mesh.circles.empty() && !mesh.cancelled ? CalcFault::OutsideSection : CalcFault::None;
-    return mesh;
+    return meshes;
 }
 
 }  // namespace
@@ -272,20 +314,28 @@ void CArcSet::Draw(CDC& dc, const ViewInf& view) const {
                                               {x->first, y->first}}});
 }
 
-CRepMesh CArcSetRadius::CalcRepeate(const CConditionList& list, const CCase& analysisCase,
-                                    const SearchConditions& conditions, const SearchControl& control) const {
+CRepMesh CArcSet::CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
+                              const SearchControl& control) const {
+    const CircleReinforcement* const reinforcement = control.reinforcement;
+    return std::move(CalcRepeateEach(list, analysisCase, conditions, control, {&reinforcement, 1}).front());
+}
+
+std::vector<CRepMesh> CArcSetRadius::CalcRepeateEach(const CConditionList& list, const CCase& analysisCase,
+                                                     const SearchConditions& conditions, const SearchControl& control,
+                                                     std::span<const CircleReinforcement* const> reinforcements) const {
     const CCenterMesh centres{m_circles.centreX, m_circles.centreY};
     if (!m_circles.IsValid()) {
         CRepMesh mesh{.centres = centres, .fault = CalcFault::NoSlipSurface};
         mesh.firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
-        return mesh;
+        return std::vector<CRepMesh>(reinforcements.size(), mesh);
     }
-    return RunSearch(list, analysisCase, conditions, control, centres, &m_circles.radius, nullptr);
+    return RunSearch(list, analysisCase, conditions, control, centres, &m_circles.radius, nullptr, reinforcements);
 }
 
-CRepMesh CArcSetDepth::CalcRepeate(const CConditionList& list, const CCase& analysisCase,
-                                   const SearchConditions& conditions, const SearchControl& control) const {
-    return RunSearch(list, analysisCase, conditions, control, m_centres, nullptr, &m_tangents);
+std::vector<CRepMesh> CArcSetDepth::CalcRepeateEach(const CConditionList& list, const CCase& analysisCase,
+                                                    const SearchConditions& conditions, const SearchControl& control,
+                                                    std::span<const CircleReinforcement* const> reinforcements) const {
+    return RunSearch(list, analysisCase, conditions, control, m_centres, nullptr, &m_tangents, reinforcements);
 }
 
 CRepeatArray CArcSetDepth::SplitByTangent(const CRepMesh& mesh) const {

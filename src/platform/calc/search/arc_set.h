@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "platform/base/text.h"
 #include "platform/calc/search/arc_case.h"
@@ -37,8 +39,14 @@ public:
     /// search.
     ///
     /// The circles run on the threads of the control; the mesh is the same on any number of them.
-    virtual CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase,
-                                 const SearchConditions& conditions, const SearchControl& control) const = 0;
+    CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
+                         const SearchControl& control) const;
+    /// The same search under each of several reinforcements, one mesh for each in their order; the control's own
+    /// reinforcement is not read. Each mesh is that of a search with its reinforcement alone, while each circle is
+    /// divided and solved only once.
+    virtual std::vector<CRepMesh> CalcRepeateEach(const CConditionList& list, const CCase& analysisCase,
+                                                  const SearchConditions& conditions, const SearchControl& control,
+                                                  std::span<const CircleReinforcement* const> reinforcements) const = 0;
     /// Under the key alone, in the strength of the strata, on every core.
     CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const CRepeateKey& key) const {
         return CalcRepeate(list, analysisCase, SearchConditions{key, {}, {}}, {});
@@ -88,9 +96,9 @@ public:
     std::unique_ptr<CArcSet> NewChild() const override {
         return std::make_unique<CArcSetRadius>(CircleSearchSetting{});
     }
-    using CArcSet::CalcRepeate;
-    CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
-                         const SearchControl& control) const override;
+    std::vector<CRepMesh> CalcRepeateEach(const CConditionList& list, const CCase& analysisCase,
+                                          const SearchConditions& conditions, const SearchControl& control,
+                                          std::span<const CircleReinforcement* const> reinforcements) const override;
     const CircleSearchSetting& GetCircles() const { return m_circles; }
     void InitData() override { m_circles = {}; }
 
@@ -113,9 +121,9 @@ public:
     std::unique_ptr<CArcSet> NewChild() const override {
         return std::make_unique<CArcSetDepth>(CCenterMesh{}, std::vector<double>{});
     }
-    using CArcSet::CalcRepeate;
-    CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
-                         const SearchControl& control) const override;
+    std::vector<CRepMesh> CalcRepeateEach(const CConditionList& list, const CCase& analysisCase,
+                                          const SearchConditions& conditions, const SearchControl& control,
+                                          std::span<const CircleReinforcement* const> reinforcements) const override;
     /// One child for each elevation, holding the circles of the mesh that touch it; its comparison value is its least
     /// Fs.
     CRepeatArray SplitByTangent(const CRepMesh& mesh) const;
@@ -141,10 +149,10 @@ class CArcSetPass : public CArcSet {
 public:
     ArcSetKind WhatKind() const override { return Kind; }
     std::unique_ptr<CArcSet> NewChild() const override { return std::make_unique<CArcSetPass>(); }
-    using CArcSet::CalcRepeate;
-    CRepMesh CalcRepeate(const CConditionList&, const CCase&, const SearchConditions&,
-                         const SearchControl&) const override {
-        return CRepMesh{.fault = CalcFault::NoMethod};
+    std::vector<CRepMesh> CalcRepeateEach(const CConditionList&, const CCase&, const SearchConditions&,
+                                          const SearchControl&,
+                                          std::span<const CircleReinforcement* const> reinforcements) const override {
+        return std::vector<CRepMesh>(reinforcements.size(), CRepMesh{.fault = CalcFault::NoMethod});
     }
 };
 using CArcSetPass1 = CArcSetPass<ArcSetKind::Pass1>;

@@ -1,6 +1,7 @@
 #include "platform/calc/search/circle_calculator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/calc/methods/janbu.h"
@@ -128,11 +129,19 @@ std::optional<CSpWaterLevel> StageWaterOf(const CConditionList& list, const CCas
 CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
                                    const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
                                    const CircleReinforcement* reinforcement, const COptionForSlice* slices)
+    : CircleCalculator(list, analysisCase, ground, conditions, std::move(method),
+                       std::span<const CircleReinforcement* const>(&reinforcement, 1), slices) {}
+
+CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
+                                   const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
+                                   std::span<const CircleReinforcement* const> reinforcements,
+                                   const COptionForSlice* slices)
     : m_ground(ground),
       m_key(conditions.key),
       m_strength(conditions.strength.type),
       m_yieldCoefficient(conditions.yieldCoefficient),
-      m_reinforcement(reinforcement),
+      m_reinforcements(reinforcements.begin(), reinforcements.end()),
+      m_scratches(reinforcements.size()),
       m_method(std::move(method)),
       m_crack(CrackOf(analysisCase, conditions.key.formula)),
       m_headCrack(conditions.strength.crack && conditions.crackDepth.kind != CrackDepthKind::None &&
@@ -177,6 +186,14 @@ std::optional<CRepMeshPoint> CircleCalculator::Calculate(const Circle& circle) {
 }
 
 bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
+    return Calculate(circle, std::span(&record, 1));
+}
+
+bool CircleCalculator::Calculate(const Circle& circle, std::span<CRepMeshPoint> records) {
+    if (records.size() != m_reinforcements.size() || records.empty()) {
+        return false;
+    }
+    CRepMeshPoint& record = records.front();
     bool overhang = false;
     const std::optional<ValueRange> span = FindSpan(m_section.Strips(), circle, overhang);
     if (!span) {
@@ -197,7 +214,7 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
     if (m_reservoir) {
         ApplyStage();
     }
-    Solve(record);
+    Solve(records);
     if (!isvalids(record.GetRankingFs())) {
         return false;
     }
@@ -206,6 +223,11 @@ bool CircleCalculator::Calculate(const Circle& circle, CRepMeshPoint& record) {
                                                                                        : kNotSet;
     record.kyPeak = m_yieldCoefficient ? YieldCoefficient(m_mass) : kNotSet;
     record.kyResidual = m_residualSection ? ResidualYieldCoefficient(circle, *span, overhang) : kNotSet;
+    for (CRepMeshPoint& other : records.subspan(1)) {
+        const std::array<ReinforcedValues, 2> reinforced = other.reinforced;
+        other = record;
+        other.reinforced = reinforced;
+    }
     return true;
 }
 
@@ -271,14 +293,19 @@ bool CircleCalculator::KeepsLimits(ValueRange span) const {
            headLimit.Admits(m_mass.risesToRight ? span.high : span.low);
 }
 
-void CircleCalculator::Solve(CRepMeshPoint& record) {
-    m_scratch.Clear();
+void CircleCalculator::Solve(std::span<CRepMeshPoint> records) {
+    for (CircleScratch& scratch : m_scratches) {
+        scratch.Clear();
+    }
+    CRepMeshPoint& record = records.front();
     for (const Condition condition : kConditions) {
         const bool quake = condition == Condition::Seismic;
+        const auto at = static_cast<std::size_t>(condition);
         CircleValues& values = record.Of(condition);
-        ReinforcedValues& reinforced = record.reinforced[static_cast<std::size_t>(condition)];
         values = {};
-        reinforced = {};
+        for (CRepMeshPoint& each : records) {
+            each.reinforced[at] = {};
+        }
         if (quake ? !m_key.HasSeismic() || m_noSeismic : !m_key.HasNormal()) {
             continue;
         }
@@ -298,9 +325,11 @@ void CircleCalculator::Solve(CRepMeshPoint& record) {
         }
         const Solution solution = m_method->Solve(plannedFs, m_key.prForm);
         values = {solution.fs, solution.pr, m_method->TotalResistance(solution.fs), m_method->TotalDriving()};
-        if (m_reinforcement) {
-            reinforced = m_reinforcement->ReinforceCondition(m_mass, *m_method, info, plannedFs, m_key.prForm, solution,
-                                                             m_scratch);
+        for (std::size_t k = 0; k < m_reinforcements.size(); ++k) {
+            if (m_reinforcements[k]) {
+                records[k].reinforced[at] = m_reinforcements[k]->ReinforceCondition(
+                    m_mass, *m_method, info, plannedFs, m_key.prForm, solution, m_scratches[k]);
+            }
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/calc/methods/calc_base.h"
 #include "platform/calc/search/circle_reinforcement.h"
@@ -21,11 +23,19 @@ public:
     CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
                      const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
                      const CircleReinforcement* reinforcement = nullptr, const COptionForSlice* slices = nullptr);
+    /// One that calculates each circle under each of several reinforcements at once (null for none): the circle is
+    /// divided and solved once, and each reinforcement adds its own restraint to that solution.
+    CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
+                     const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
+                     std::span<const CircleReinforcement* const> reinforcements, const COptionForSlice* slices);
 
     /// Empty for a circle that is no slip surface, breaks a limit of the key or has no Fs under either condition.
     std::optional<CRepMeshPoint> Calculate(const Circle& circle);
     /// The same into a record of the caller's, which keeps its centre index; false where the above is empty.
     bool Calculate(const Circle& circle, CRepMeshPoint& record);
+    /// The same into one record for each reinforcement, in their order. The records differ only in what the
+    /// reinforcement adds: whether a circle counts does not depend on it.
+    bool Calculate(const Circle& circle, std::span<CRepMeshPoint> records);
 
     /// What a soil lacked that some circle needed; None when nothing was lacking.
     CalcFault MissingData() const { return m_missingData; }
@@ -43,7 +53,7 @@ private:
     void ApplyStage();
     CalcFault Divide(CaseSection& section, SlidingMass& mass, const Circle& circle, ValueRange span, bool overhang);
     bool KeepsLimits(ValueRange span) const;
-    void Solve(CRepMeshPoint& record);
+    void Solve(std::span<CRepMeshPoint> records);
     double MaxDepth(const Circle& circle, ValueRange span) const;
     double YieldCoefficient(const SlidingMass& mass);
     double ResidualYieldCoefficient(const Circle& circle, ValueRange span, bool overhang);
@@ -53,8 +63,9 @@ private:
     CRepeateKey m_key;
     StrengthType m_strength;
     bool m_yieldCoefficient;
-    const CircleReinforcement* m_reinforcement;
-    CircleScratch m_scratch;  ///< What the reinforcement of the current circle keeps between its conditions.
+    std::vector<const CircleReinforcement*> m_reinforcements;
+    /// What each reinforcement of the current circle keeps between its conditions.
+    std::vector<CircleScratch> m_scratches;
     std::unique_ptr<CCalcBase> m_method;
     std::optional<Crack> m_crack;
     std::optional<CrackDepthSetting> m_headCrack;  ///< the search's own crack, in the head of every circle
