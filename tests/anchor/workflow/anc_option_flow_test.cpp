@@ -254,15 +254,20 @@ TEST(AncOptionFlow, TheCheckAfterInstallationOpensOnTheSlipSurfaceAndEndsTheStep
     EXPECT_EQ(dynamic_cast<CAncOptionFlowDlg&>(panel.Wnd()).GetOptionType(), 5);
 }
 
+/// "アンカー力/打設順番" numbers the anchors from the lowest up.
+void OrderFromBelow(Window& panel) {
+    panel.Click("アンカー力/\n打設順番");
+    Window force = FindWindow("アンカー力");
+    force.Click("下段から上段へ");
+    force.Click("OK");
+}
+
 // The check by installation order, run from the panel: a row for the slope before any anchor and one after each of the
 // three, the first and the last agreeing with the check after installation without and with all of them.
 TEST(AncOptionFlow, TheCheckByInstallationOrderGivesARowPerAnchorAndOneBefore) {
     Journey host;
     Window panel = OpenPanel(host);
-    panel.Click("アンカー力/\n打設順番");
-    Window force = FindWindow("アンカー力");
-    force.Click("下段から上段へ");
-    force.Click("OK");
+    OrderFromBelow(panel);
     std::string why;
     ASSERT_TRUE(Driver(host, 19).CalcFsFix(&why)) << why;
     const CArcAnchorResult installed = Driver(host, 19).GetResults().back();
@@ -298,10 +303,7 @@ TEST(AncOptionFlow, TheCheckByInstallationOrderGivesARowPerAnchorAndOneBefore) {
 TEST(AncOptionFlow, AfterTheCheckByOrderTheViewDrawsWhatItDrewBefore) {
     Journey host;
     Window panel = OpenPanel(host);
-    panel.Click("アンカー力/\n打設順番");
-    Window force = FindWindow("アンカー力");
-    force.Click("下段から上段へ");
-    force.Click("OK");
+    OrderFromBelow(panel);
     const ui::Image before = host.PaintView("before-order-check");
     panel.Click({"照査", 0});
     Window check = FindWindow("打設順序による照査");
