@@ -1,6 +1,7 @@
 #include "anchor/checks/order_check_dlg.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
@@ -189,7 +190,14 @@ ResultTable CAncOptionOrderCheckDlg::Table() const {
                                             : CString());
                    }});
     }
-    table.Add({.heading = "備考", .cell = [this](int row) {
+    table.Add({.heading = "備考", .cell = [this, repeat](int row) {
+                   // A step whose search was stopped shows the least Fs of the circles it reached, which need not be
+                   // the least of its mesh; the first row is the same search before the first anchor.
+                   const std::vector<CRepMesh>& meshes = m_driver.GetStepMeshes();
+                   const auto step = static_cast<std::size_t>(std::max(row - 1, 0));
+                   if (repeat && step < meshes.size() && meshes[step].cancelled) {
+                       return ShownCell("計算中断", ui::HAlign::Left);
+                   }
                    return ShownCell(isvalids(RowFs(row)) ? CString() : CString("計算できません"), ui::HAlign::Left);
                }});
     return table;

@@ -1,6 +1,8 @@
 #include "anchor/checks/order_check_dlg.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 
 #include <gmock/gmock.h>
 
@@ -236,6 +238,40 @@ TEST(OrderCheck, TheDetailOfAStepListsItsCircles) {
         list.Click("閉じる");
     });
     w.Click("安定計算詳細");
+    dialog.DestroyWindow();
+}
+
+// A stop during the steps' one search cuts them all short: the first step is kept as far as it went, and its rows say
+// that their least Fs is only that of the circles reached. A whole run says nothing of the kind.
+TEST(OrderCheck, RowsOfAStoppedSearchSayItWasStopped) {
+    OrderCheck check;
+    // So many circles that the first progress report, a tenth of a second in, comes long before the end.
+    check.slope.SetSearch({{0, 10, 0.05}, {12, 22, 0.05}, {8, 28, 0.1}});
+    check.driver.data.plannedFs = 1.2;
+    std::atomic<bool> stop = false;
+    ASSERT_TRUE(check.driver.CalcFsRepeat(
+        nullptr, {.stop = &stop, .progress = [&](std::int64_t, std::int64_t) { stop = true; }}));
+    ASSERT_EQ(check.driver.GetResults().size(), 1u);
+    ASSERT_TRUE(check.driver.GetStepMeshes().front().cancelled);
+    CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    {
+        SheetDriver sheet(w, "最小安全率Fs");
+        ASSERT_EQ(sheet.RowCount(), 2);
+        for (const int row : {1, 2}) {
+            EXPECT_EQ(sheet.Text("備考", row), "計算中断") << row;
+        }
+    }
+
+    check.slope.SetSearch(WedgeSearch());
+    w.Type("計画安全率 p.Fs =", 1.2);
+    w.Click("計算開始");
+    SheetDriver sheet(w, "最小安全率Fs");
+    ASSERT_EQ(sheet.RowCount(), 4);
+    for (int row = 1; row <= 4; ++row) {
+        EXPECT_EQ(sheet.Text("備考", row), "") << row;
+    }
     dialog.DestroyWindow();
 }
 

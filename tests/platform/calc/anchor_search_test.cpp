@@ -1,4 +1,7 @@
 #include <atomic>
+#include <cstdint>
+#include <new>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +199,99 @@ TEST(AnchorSearch, OneSearchForSeveralReinforcementsIsEachSearchAlone) {
          circles.CalcRepeateEach(slope.list, slope.analysisCase, {CRepeateKey::FromCase(slope.analysisCase), {}, {}},
                                  {.stop = &stop}, each)) {
         EXPECT_TRUE(mesh.cancelled);
+    }
+}
+
+/// The steps of a check by installation order are one run over the circles: the progress counts every circle once,
+/// never goes back and ends at the whole. A stop during that run cuts every step short at once, so only the first step
+/// is kept, as far as it went.
+TEST(AnchorSearch, TheStepsOfAnOrderCheckAreOneRunThatAStopCutsShort) {
+    const auto orderCheck = [](Slope& slope) {
+        slope.SetSlip({{0, 0}, {20, 10}});
+        CAnchorDriver driver(AnchorCalcMode::ByOrder);
+        Equip(driver, slope);
+        CAnchorArray all;
+        driver.data.areas.GetFullAreaAnchor(all);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i]->order = static_cast<int>(all.size() - i);
+        }
+        return driver;
+    };
+    struct Report {
+        std::int64_t done;
+        std::int64_t total;
+    };
+    {
+        // 11 × 11 centres and 41 radii.
+        Slope slope({{kOutline}}, Side::AsWritten);
+        slope.SetSearch({{0, 10, 1}, {12, 22, 1}, {8, 28, 0.5}});
+        CAnchorDriver driver = orderCheck(slope);
+        std::vector<Report> reports;
+        ASSERT_TRUE(driver.CalcFsRepeat(nullptr, {.threads = 4, .progress = [&](std::int64_t done, std::int64_t total) {
+                                                      reports.push_back({done, total});
+                                                  }}));
+        ASSERT_EQ(driver.GetResults().size(), 3u);
+        ASSERT_FALSE(reports.empty());
+        for (std::size_t i = 0; i < reports.size(); ++i) {
+            EXPECT_EQ(reports[i].total, 11 * 11 * 41) << i;
+            if (i > 0) {
+                EXPECT_GE(reports[i].done, reports[i - 1].done) << i;
+            }
+        }
+        EXPECT_EQ(reports.back().done, reports.back().total);
+    }
+
+    // So many circles that the first report, a tenth of a second in, comes long before the end.
+    Slope slope({{kOutline}}, Side::AsWritten);
+    slope.SetSearch({{0, 10, 0.05}, {12, 22, 0.05}, {8, 28, 0.1}});
+    CAnchorDriver driver = orderCheck(slope);
+    std::atomic<bool> stop = false;
+    std::int64_t stoppedAt = -1;
+    std::int64_t total = 0;
+    ASSERT_TRUE(driver.CalcFsRepeat(nullptr,
+                                    {.threads = 4, .stop = &stop, .progress = [&](std::int64_t done, std::int64_t all) {
+                                         if (!stop) {
+                                             stoppedAt = done;
+                                             total = all;
+                                             stop = true;
+                                         }
+                                     }}));
+    ASSERT_EQ(total, std::int64_t{201} * 201 * 201);
+    ASSERT_LT(stoppedAt, total / 2);
+    ASSERT_EQ(driver.GetResults().size(), 1u);
+    ASSERT_EQ(driver.GetStepMeshes().size(), 1u);
+    const CRepMesh& cut = driver.GetStepMeshes().front();
+    EXPECT_TRUE(cut.cancelled);
+    EXPECT_EQ(driver.GetResults().front().anchorsInForce, 1);
+    EXPECT_LT(cut.circleCount, total / 2);
+}
+
+/// Memory that runs out on a thread of the search reaches the caller, as it does on the calling thread, in place of
+/// ending the program.
+TEST(AnchorSearch, AFailureOnAThreadOfTheSearchReachesTheCaller) {
+    class Exhausting : public CircleReinforcement {
+    public:
+        ReinforcedValues Reinforce(const SlidingMass&, const CCalcBase&, const CCalcInfo&, double,
+                                   PrForm) const override {
+            if (++m_calls > 50) {
+                throw std::bad_alloc();
+            }
+            return {};
+        }
+
+    private:
+        mutable std::atomic<int> m_calls = 0;
+    };
+    Slope slope({{kOutline}}, Side::AsWritten);
+    slope.SetSearch({{0, 10, 1}, {12, 22, 1}, {8, 28, 0.5}});
+    const CArcSetRadius circles(*slope.analysisCase.search);
+    const SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}};
+    for (const int threads : {1, 4}) {
+        const Exhausting exhausting;
+        const std::vector<const CircleReinforcement*> each{nullptr, &exhausting};
+        EXPECT_THROW(circles.CalcRepeateEach(slope.list, slope.analysisCase, conditions, {.threads = threads}, each),
+                     std::bad_alloc)
+            << threads;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -98,8 +99,14 @@ struct SharedSearch {
     std::vector<char> finished;                                  ///< by centre
     std::atomic<int> nextCentre{0};
     std::atomic<std::int64_t> done{0};
+    /// What ended a worker, such as memory running out: the other workers stop, and the calling thread throws it.
+    std::exception_ptr failure;
+    std::atomic<bool> failed{false};
 
-    bool Stopped() const { return control.stop && control.stop->load(std::memory_order_relaxed); }
+    bool Stopped() const {
+        return failed.load(std::memory_order_relaxed) ||
+               (control.stop && control.stop->load(std::memory_order_relaxed));
+    }
 
     /// Takes centres until none is left or the search is stopped.
     void Work() {
@@ -173,8 +180,18 @@ void RunOnThreads(SharedSearch& search, std::int64_t total) {
     workers.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         workers.emplace_back([&] {
-            search.Work();
+            // An exception that left a thread would end the program; the caller gets it instead.
+            std::exception_ptr failure;
+            try {
+                search.Work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
             const std::scoped_lock lock(mutex);
+            if (failure && !search.failure) {
+                search.failure = failure;
+                search.failed = true;
+            }
             if (--running == 0) {
                 ended.notify_one();
             }
@@ -189,6 +206,10 @@ void RunOnThreads(SharedSearch& search, std::int64_t total) {
                 lock.lock();
             }
         }
+    }
+    workers.clear();
+    if (search.failure) {
+        std::rethrow_exception(search.failure);
     }
     if (search.control.progress) {
         search.control.progress(search.done.load(), total);

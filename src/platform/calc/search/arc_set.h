@@ -38,7 +38,8 @@ public:
     /// more than once, the piece that rises most counts. A soil that lacks a value which a circle needs stops the
     /// search.
     ///
-    /// The circles run on the threads of the control; the mesh is the same on any number of them.
+    /// The circles run on the threads of the control; the mesh is the same on any number of them. What one thread
+    /// throws, such as std::bad_alloc, stops the others and is thrown by this call.
     CRepMesh CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,
                          const SearchControl& control) const;
     /// The same search under each of several reinforcements, one mesh for each in their order; the control's own
