@@ -77,7 +77,13 @@ std::vector<ReportTable> CAncOptionDetailDlg::GetPrintedTables(CAnchorDriver& dr
     CAncOptionDetailDlg details;
     details.SetDriver(&driver);
     details.m_inForce = static_cast<int>(driver.data.GetActiveNum());
-    details.m_rows = details.RowAnchors();
+    // A step's printout counts its anchors as its table does, in the order of the calculation list, where the
+    // dialog follows the ranges.
+    for (int i = 0; i < driver.data.GetSizeAllAnchor(); ++i) {
+        CAnchor* anchor = driver.data.GetArrayAnchor(i);
+        anchor->listIndex = i;
+        details.m_rows.push_back(anchor);
+    }
     ReportTable anchors = MakeReportTable("アンカー詳細", details.DetailTable());
     // Numbered as the dialog's rows are.
     anchors.headings.insert(anchors.headings.begin(), "No.");

@@ -25,8 +25,9 @@ public:
     /// The table as the clipboard gets it: a heading line, a line per anchor and the line of the totals.
     CString GetClipboardText() const;
 
-    /// The anchors of the driver and their totals as the dialog shows them, for a printout. The anchors in force are
-    /// the first as many as the active number, as for the dialog.
+    /// The anchors of the driver and their totals as the dialog shows them, for a printout, in the order of the
+    /// calculation list, by which the checks' steps count them. The anchors in force are the first as many as the
+    /// active number, as for the dialog.
     static std::vector<ReportTable> GetPrintedTables(CAnchorDriver& driver);
 
 private:

@@ -1,5 +1,7 @@
 #include "anchor/checks/anchors_on_circle.h"
 
+#include <algorithm>
+
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/methods/calc_base.h"
 #include "platform/calc/slices/slice_list.h"
@@ -29,6 +31,10 @@ bool Calculate(CAnchorDriver& driver, const CSpSlideFace* surface, int count) {
         return false;
     }
     data.Refresh_AllAnchorGeoInfoVer6(slices.GetMass());
+    // The anchors that are not installed yet give nothing on the surface, and carry nothing of it either.
+    for (int i = std::max(count, 0); i < data.GetSizeAllAnchor(); ++i) {
+        data.GetArrayAnchor(i)->ClearResults();
+    }
     const std::unique_ptr<CCalcBase> method =
         MakeMethod(analysisCase->GetSikiSelect(), analysisCase->janbuVariant, analysisCase->shinJanbuVariant);
     const bool quake = !analysisCase->HasNormalCondition();

@@ -21,8 +21,6 @@
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
-namespace {}  // namespace
-
 CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorDriver& reference,
                                                  const AnchorCheckContext& context, CWnd* parent)
     : CDialog(parent, "打設順序による照査"),
@@ -30,7 +28,7 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
       m_reference(reference),
       m_context(context),
       m_parent(parent),
-      m_plannedFs(PlannedFsFormat()),
+      m_conditions(driver),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetupLayout();
     m_sheet.OnLeaveRow([this](int, int) { SelectStep(m_sheet.GetActiveRecord()); });
@@ -39,12 +37,13 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
         m_driver.SetResultHidden(std::max(row - 1, 0), hide, row == 0);
         m_sheet.ShowRecord(row);
     });
-    m_plannedFs.OnKillFocus([this] { OnPlannedFsLeft(); });
+    // Only the colours follow a new p.Fs; nothing is calculated again.
+    m_conditions.OnPlannedFsTaken([this] { FillStepSheet(); });
     m_calculate.OnClick([this] { OnCalculate(); });
-    m_arcRange.OnClick([this] { OnArcRange(); });
-    m_filters.OnClick([this] { OnFilters(); });
-    m_drawing.OnClick([this] { OnDrawing(); });
-    m_copyConditions.OnClick([this] { OnCopyConditions(); });
+    m_conditions.OnArcRange([this] { OnArcRange(); });
+    m_conditions.OnFilters([this] { OnFilters(); });
+    m_conditions.OnDrawing([this] { OnDrawing(); });
+    m_conditions.OnCopyConditions([this] { OnCopyConditions(); });
     m_detail.OnClick([this] { OnDetail(); });
     m_print.OnClick([this] { OnPrint(); });
 }
@@ -52,30 +51,16 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
 // The step table takes the room that the dialog is given.
 void CAncOptionOrderCheckDlg::SetupLayout() {
     SetLayout(ui::Column{
-        m_caseSheet,
-        m_formulaSheet,
-        ui::Row{ui::Column{m_rangeText, m_filterText}, ui::Stretch{},
-                ui::Grid{ui::Row{m_arcRange, m_filters}, ui::Row{m_drawing, m_copyConditions}}},
-        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
+        m_conditions.Layout(),
+        m_conditions.PlannedFsRow(m_calculate),
         m_sheet,
         ui::Row{ui::Stretch{}, m_detail, m_print, m_copy, OkButton("閉じる")},
     });
     SetResizable();
 }
 
-bool CAncOptionOrderCheckDlg::IsRepeat() const {
-    const CCase* analysisCase = m_driver.GetCase();
-    return analysisCase && analysisCase->IsRepeatCaseSetting();
-}
-
 void CAncOptionOrderCheckDlg::OnInitDialog() {
-    const bool repeat = IsRepeat();
-    m_caseSheet.ShowWindow(!repeat);
-    m_formulaSheet.ShowWindow(!repeat);
-    for (CWnd* control : std::initializer_list<CWnd*>{&m_rangeText, &m_filterText, &m_arcRange, &m_filters, &m_drawing,
-                                                      &m_copyConditions}) {
-        control->ShowWindow(repeat);
-    }
+    m_conditions.ShowForKind();
     if (RowCount() > 0) {
         m_driver.currentResult = RowCount() - 2;
         m_driver.data.SetActiveNum(RowCount() - 1);
@@ -87,20 +72,8 @@ void CAncOptionOrderCheckDlg::OnInitDialog() {
     SelectActiveStep();
 }
 
-void CAncOptionOrderCheckDlg::UpdateCondTexts() {
-    const CCase* analysisCase = m_driver.GetCase();
-    if (IsRepeat()) {
-        const CRepeateKey key = m_driver.GetDisplayKey();
-        m_rangeText.SetWindowText(ArcLimitText(key));
-        m_filterText.SetWindowText(FilterText(key));
-    } else if (analysisCase) {
-        CRepeatCondUtil::SetCaseHeaderSheet(m_driver, m_caseSheet);
-        CRepeatCondUtil::SetCalcCondSheetRow(m_driver, m_formulaSheet);
-    }
-}
-
 void CAncOptionOrderCheckDlg::RefreshTables() {
-    UpdateCondTexts();
+    m_conditions.Update();
     FillStepSheet();
     UpdateResultButtons();
     m_context.InvalidateView();
@@ -231,7 +204,7 @@ ResultTable CAncOptionOrderCheckDlg::Table() const {
 }
 
 void CAncOptionOrderCheckDlg::FillStepSheet() {
-    m_plannedFs.SetValue(m_driver.data.plannedFs);
+    m_conditions.ShowPlannedFs();
     m_sheet.Show(RowCount(), Table().columns, [this](int row) { return IsRowHidden(row); });
 }
 
@@ -271,12 +244,9 @@ void CAncOptionOrderCheckDlg::OnCalculate() {
         ui::MessageBox(message);
         return;
     }
-    if (!isvalids(m_plannedFs.GetValue())) {
-        ui::MessageBox("計画安全率が入力されていません。");
-        m_plannedFs.SetFocus();
+    if (!m_conditions.TakeEnteredPlannedFs()) {
         return;
     }
-    m_driver.data.plannedFs = m_plannedFs.GetValue();
     m_driver.ClearData_Result();
     RecordArcCondition(m_driver);
     bool done = false;
@@ -301,14 +271,6 @@ void CAncOptionOrderCheckDlg::OnCalculate() {
     m_driver.ResetDanmenPage(static_cast<int>(AnchorCalcMode::ByOrder));
     m_context.InvalidateView();
     ui::NotifyDataChanged();
-}
-
-void CAncOptionOrderCheckDlg::OnPlannedFsLeft() {
-    if (!m_armed || !TakePlannedFs(m_plannedFs, m_driver.data.plannedFs)) {
-        return;
-    }
-    // Only the colours follow; nothing is calculated again.
-    FillStepSheet();
 }
 
 void CAncOptionOrderCheckDlg::OnArcRange() {
@@ -369,7 +331,7 @@ void CAncOptionOrderCheckDlg::OnDetail() {
         detailRect = list.savedRect;
         FillStepSheet();
         UpdateResultButtons();
-        UpdateCondTexts();
+        m_conditions.Update();
         SelectActiveStep();
     } else {
         CAnchorPostCheckDlg details(m_driver, m_context, this, PostCheckMode::ByOrder);
@@ -387,9 +349,8 @@ void CAncOptionOrderCheckDlg::OnPrint() {
 }
 
 void CAncOptionOrderCheckDlg::OnOK() {
-    m_armed = false;
     savedRect = GetWindowRect();
-    m_driver.data.plannedFs = m_plannedFs.GetValue();
+    m_conditions.Close();
     if (m_parent) {
         m_parent->SendMessage(kStepEndedMessage, 1, 0);
     } else {

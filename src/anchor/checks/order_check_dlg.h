@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "anchor/checks/anchor_check_context.h"
+#include "anchor/checks/step_conditions_block.h"
 #include "anchor/checks/step_sheet.h"
-#include "anchor/workflow/repeat_cond_util.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
@@ -42,7 +42,7 @@ private:
     void OnCancel() override {}
     void OnClose() override { OnOK(); }
 
-    bool IsRepeat() const;
+    bool IsRepeat() const { return m_conditions.IsRepeat(); }
     /// One row for the slope before any anchor and one after each: the number of steps and one.
     int RowCount() const;
     /// The circle of the least Fs of a row among those that the display conditions pass: before installation on
@@ -53,11 +53,9 @@ private:
     ResultTable Table() const;
     void FillStepSheet();
     void SelectStep(int row);
-    void UpdateCondTexts();
     void UpdateResultButtons();
 
     void OnCalculate();
-    void OnPlannedFsLeft();
     void OnArcRange();
     void OnFilters();
     void OnDrawing();
@@ -69,17 +67,8 @@ private:
     CAnchorDriver& m_reference;
     AnchorCheckContext m_context;
     CWnd* m_parent;
-    bool m_armed = true;
 
-    CCheckCaseSheet m_caseSheet;
-    CCheckFormulaSheet m_formulaSheet;
-    ui::Label m_rangeText;
-    ui::Label m_filterText;
-    ui::Button m_arcRange{"円弧の制限範囲"};
-    ui::Button m_filters{"結果表示条件"};
-    ui::Button m_drawing{"作図の設定"};
-    ui::Button m_copyConditions{"計画地形照査の条件をコピー"};
-    ui::NumberField m_plannedFs;
+    CStepConditionsBlock m_conditions;
     ui::Button m_calculate{"計算開始"};
     CStepSheet m_sheet{10};
     ui::Button m_detail{"安定計算詳細"};

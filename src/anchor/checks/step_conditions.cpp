@@ -129,7 +129,12 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
         analysisCase->SetRepSlideFace(mesh->GetCurrentPoint()->TransSpSlide());
     } else if (!repeat && result && driver.GetList()) {
         if (const CSpSlideFace* surface = analysisCase->GetActiveSlideFace(*driver.GetList())) {
-            analysisCase->SetRepSlideFace(*surface);
+            // A step of a top-down check was calculated on the surface fitted to its cut, which the report shows
+            // under the name of the case's.
+            const CConstructionHeight* stage = driver.GetCurrentHeightLine();
+            CSpSlideFace reported = stage && stage->slipSurface ? *stage->slipSurface : *surface;
+            reported.SetName(surface->GetName());
+            analysisCase->SetRepSlideFace(std::move(reported));
         }
     }
     const Formula formula = analysisCase->GetSikiSelect();
@@ -165,6 +170,10 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
     analysisCase->plannedFs = planned;
     if (keyPlanned) {
         arcCase->GetKey().plannedFs = *keyPlanned;
+    }
+    // The surface of a step's cut belongs to the step, not to the case.
+    if (!repeat && mode == ui::CheckMode::TopDown) {
+        analysisCase->SetRepSlideFace(std::nullopt);
     }
 }
 

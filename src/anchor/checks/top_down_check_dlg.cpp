@@ -51,15 +51,12 @@ CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnc
       m_reference(reference),
       m_context(context),
       m_parent(parent),
-      m_plannedFs(PlannedFsFormat()),
+      m_conditions(driver),
       m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
-        m_caseSheet,
-        m_formulaSheet,
-        ui::Row{ui::Column{m_rangeText, m_filterText}, ui::Stretch{},
-                ui::Grid{ui::Row{m_arcRange, m_filters}, ui::Row{m_drawing, m_copyConditions}}},
+        m_conditions.Layout(),
         ui::Row{m_excavationButton, m_slipConditions, ui::Stretch{}},
-        ui::Row{"計画安全率 p.Fs =", m_plannedFs, ui::Stretch{}, m_calculate},
+        m_conditions.PlannedFsRow(m_calculate),
         m_sheet,
         ui::Row{ui::Stretch{}, m_detail, m_print, m_copy, OkButton("閉じる")},
     });
@@ -70,13 +67,14 @@ CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnc
         m_driver.SetResultHidden(row, hide);
         m_sheet.ShowRecord(row);
     });
-    m_plannedFs.OnKillFocus([this] { OnPlannedFsLeft(); });
+    // Only the colours follow a new p.Fs; nothing is calculated again.
+    m_conditions.OnPlannedFsTaken([this] { SetStepRows(); });
     m_excavationButton.OnClick([this] { OnExcavation(); });
     m_slipConditions.OnClick([this] { OnSlipConditions(); });
-    m_arcRange.OnClick([this] { OnArcRange(); });
-    m_filters.OnClick([this] { OnFilters(); });
-    m_drawing.OnClick([this] { OnDrawing(); });
-    m_copyConditions.OnClick([this] { OnCopyConditions(); });
+    m_conditions.OnArcRange([this] { OnArcRange(); });
+    m_conditions.OnFilters([this] { OnFilters(); });
+    m_conditions.OnDrawing([this] { OnDrawing(); });
+    m_conditions.OnCopyConditions([this] { OnCopyConditions(); });
     m_calculate.OnClick([this] { OnCalculate(); });
     m_detail.OnClick([this] { OnDetail(); });
     m_print.OnClick([this] { OnPrint(); });
@@ -89,11 +87,6 @@ CAncOptionTopDownCheckDlg::~CAncOptionTopDownCheckDlg() {
         m_driver.construction.editedLevel = kNotSet;
         HubLink::SetMouseEnable(m_savedMouse);
     }
-}
-
-bool CAncOptionTopDownCheckDlg::IsRepeat() const {
-    const CCase* analysisCase = m_driver.GetCase();
-    return analysisCase && analysisCase->IsRepeatCaseSetting();
 }
 
 // The top and the bottom of the cut are the ends of the parting of the two grounds, found when the case before the
@@ -114,15 +107,7 @@ int CAncOptionTopDownCheckDlg::AnchorColumns() const {
 
 void CAncOptionTopDownCheckDlg::OnInitDialog() {
     const bool repeat = IsRepeat();
-    m_caseSheet.ShowWindow(!repeat);
-    m_formulaSheet.ShowWindow(!repeat);
-    if (!repeat) {
-        CRepeatCondUtil::SetCalcCondSheetTitle(m_formulaSheet);
-    }
-    for (CWnd* control : std::initializer_list<CWnd*>{&m_rangeText, &m_filterText, &m_arcRange, &m_filters, &m_drawing,
-                                                      &m_copyConditions}) {
-        control->ShowWindow(repeat);
-    }
+    m_conditions.ShowForKind();
     // The anchors are numbered from the highest head down, in the order the calculation takes them.
     m_driver.data.calcMode = static_cast<int>(AnchorCalcMode::TopDown);
     m_driver.data.SetCalcArrayAnchorHaiti();
@@ -150,20 +135,9 @@ void CAncOptionTopDownCheckDlg::OnInitDialog() {
     SelectActiveRowStep();
 }
 
-void CAncOptionTopDownCheckDlg::UpdateCondTexts() {
-    if (IsRepeat()) {
-        const CRepeateKey key = m_driver.GetDisplayKey();
-        m_rangeText.SetWindowText(ArcLimitText(key));
-        m_filterText.SetWindowText(FilterText(key));
-    } else if (m_driver.GetCase()) {
-        CRepeatCondUtil::SetCaseHeaderSheet(m_driver, m_caseSheet);
-        CRepeatCondUtil::SetCalcCondSheetRow(m_driver, m_formulaSheet);
-    }
-}
-
 void CAncOptionTopDownCheckDlg::RefreshAll() {
-    UpdateCondTexts();
-    m_plannedFs.SetValue(m_driver.data.plannedFs);
+    m_conditions.Update();
+    m_conditions.ShowPlannedFs();
     SetResultColumns(false);
     EnableResultButtons();
 }
@@ -252,7 +226,7 @@ ResultTable CAncOptionTopDownCheckDlg::Table() const {
 }
 
 void CAncOptionTopDownCheckDlg::SetStepRows() {
-    m_plannedFs.SetValue(m_driver.data.plannedFs);
+    m_conditions.ShowPlannedFs();
     const std::vector<CArcAnchorResult>& results = m_driver.GetResults();
     m_sheet.Show(static_cast<int>(m_driver.construction.stages.size()), Table().columns, [&results](int row) {
         return row < static_cast<int>(results.size()) && results[static_cast<size_t>(row)].hidden != 0;
@@ -446,12 +420,9 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
         ui::MessageBox(message, refusal);
         return;
     }
-    if (!isvalids(m_plannedFs.GetValue())) {
-        ui::MessageBox("計画安全率が入力されていません。");
-        m_plannedFs.SetFocus();
+    if (!m_conditions.TakeEnteredPlannedFs()) {
         return;
     }
-    m_driver.data.plannedFs = m_plannedFs.GetValue();
     for (CConstructionData::Stage& stage : m_driver.construction.stages) {
         stage.anchorCount = std::min(stage.anchorCount, anchors);
     }
@@ -491,7 +462,7 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
 void CAncOptionTopDownCheckDlg::OnArcRange() {
     if (EditStepArcRange(m_driver, m_context, this)) {
         m_driver.ClearData_Result();
-        UpdateCondTexts();
+        m_conditions.Update();
         EnableResultButtons();
         RefreshAll();
         m_context.InvalidateView();
@@ -524,7 +495,7 @@ void CAncOptionTopDownCheckDlg::OnCopyConditions() {
         case ConditionCopy::Refused: return;
         case ConditionCopy::RangeChanged:
             m_driver.ClearData_Result();
-            UpdateCondTexts();
+            m_conditions.Update();
             EnableResultButtons();
             RefreshAll();
             break;
@@ -559,13 +530,6 @@ void CAncOptionTopDownCheckDlg::OnSlipConditions() {
     }
 }
 
-void CAncOptionTopDownCheckDlg::OnPlannedFsLeft() {
-    if (!m_active || !TakePlannedFs(m_plannedFs, m_driver.data.plannedFs)) {
-        return;
-    }
-    SetStepRows();
-}
-
 void CAncOptionTopDownCheckDlg::OnDetail() {
     const int step = m_sheet.GetActiveRecord();
     if (step < 0 || step >= static_cast<int>(m_driver.GetResults().size())) {
@@ -580,7 +544,7 @@ void CAncOptionTopDownCheckDlg::OnDetail() {
         detailRect = list.savedRect;
         SetResultColumns(false);
         EnableResultButtons();
-        UpdateCondTexts();
+        m_conditions.Update();
         SelectActiveRowStep();
         return;
     }
@@ -598,9 +562,8 @@ void CAncOptionTopDownCheckDlg::OnPrint() {
 }
 
 void CAncOptionTopDownCheckDlg::OnOK() {
-    m_active = false;
     savedRect = GetWindowRect();
-    m_driver.data.plannedFs = m_plannedFs.GetValue();
+    m_conditions.Close();
     if (m_parent) {
         m_parent->SendMessage(kStepEndedMessage, 1, 0);
     } else {

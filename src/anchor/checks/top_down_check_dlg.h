@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "anchor/checks/anchor_check_context.h"
+#include "anchor/checks/step_conditions_block.h"
 #include "anchor/checks/step_sheet.h"
-#include "anchor/workflow/repeat_cond_util.h"
 #include "platform/input/geometry/point.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -46,13 +46,12 @@ private:
     void OnCancel() override {}
     void OnClose() override { OnOK(); }
 
-    bool IsRepeat() const;
+    bool IsRepeat() const { return m_conditions.IsRepeat(); }
     int AnchorColumns() const;
     double BandTop() const;
     double BandBottom() const;
     double StepFs(int step) const;
     ResultTable Table() const;
-    void UpdateCondTexts();
     void SetStepRows();
     /// Takes each step's Fs, or the least Fs of its circles, into the table; `clearOnly` empties those columns.
     void SetResultColumns(bool clearOnly);
@@ -73,7 +72,6 @@ private:
     void OnFilters();
     void OnDrawing();
     void OnCopyConditions();
-    void OnPlannedFsLeft();
     void OnDetail();
     void OnPrint();
 
@@ -81,7 +79,6 @@ private:
     CAnchorDriver& m_reference;
     AnchorCheckContext m_context;
     CWnd* m_parent;
-    bool m_active = true;
     bool m_savedMouse = false;
     std::optional<CRect> m_excavationRect;
     /// Deleted once its own report has returned, never inside it.
@@ -90,15 +87,7 @@ private:
     /// By step: the Fs that the table shows, not set where none was calculated.
     std::vector<double> m_stepFs;
 
-    CCheckCaseSheet m_caseSheet;
-    CCheckFormulaSheet m_formulaSheet;
-    ui::Label m_rangeText;
-    ui::Label m_filterText;
-    ui::Button m_arcRange{"円弧の制限範囲"};
-    ui::Button m_filters{"結果表示条件"};
-    ui::Button m_drawing{"作図の設定"};
-    ui::Button m_copyConditions{"計画地形照査の条件をコピー"};
-    ui::NumberField m_plannedFs;
+    CStepConditionsBlock m_conditions;
     ui::Button m_excavationButton{"掘削標高の設定"};
     ui::Button m_slipConditions{"すべり面条件"};
     ui::Button m_calculate{"計算開始"};

@@ -46,7 +46,7 @@ CheckFormulaRow CRepeatCondUtil::FormulaRow(const CAnchorDriver& driver) {
 CCheckCaseSheet::CCheckCaseSheet()
     : InputTable({Shown("ケース", &CheckCaseNames::caseName), Shown("地形", &CheckCaseNames::ground),
                   Shown("すべり面", &CheckCaseNames::slipSurface), Shown("水位", &CheckCaseNames::waterLevel)},
-                 {.visibleRows = 1, .leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
+                 {.leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
 
 void CCheckCaseSheet::Show(const CAnchorDriver& driver) {
     m_rows = {CRepeatCondUtil::CaseNames(driver)};
@@ -62,7 +62,7 @@ CCheckFormulaSheet::CCheckFormulaSheet(const Headings& headings)
           {Shown(headings[0], &CheckFormulaRow::formula, 14), Shown(headings[1], &CheckFormulaRow::strengthNumber, 4),
            Shown(headings[2], &CheckFormulaRow::origin, 4), Shown(headings[3], &CheckFormulaRow::cohesion, 6),
            Shown(headings[4], &CheckFormulaRow::friction, 6)},
-          {.visibleRows = 1, .leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
+          {.leastRows = 1, .showRecordHeadings = false, .readOnly = true}) {}
 
 void CCheckFormulaSheet::Show(const CAnchorDriver& driver) {
     m_rows = {CRepeatCondUtil::FormulaRow(driver)};

@@ -62,7 +62,8 @@ public:
     static void CopyPlanKeyCondToArcCase(const CAnchorDriver& source, const CAnchorDriver& target);
 };
 
-/// The one-row sheet "ケース", "地形", "すべり面", "水位" of a check.
+/// The one-row sheet "ケース", "地形", "すべり面", "水位" of a check. Like the formula sheet it is as high as its
+/// heading and its row, so that a dialog's spare room goes to its other tables.
 class CCheckCaseSheet : public InputTable<CheckCaseNames> {
 public:
     CCheckCaseSheet();

@@ -55,6 +55,12 @@ struct Column : Item {
     Column(std::initializer_list<Item> items) : Item(Kind::Column, items) {}
 };
 
+/// Its items in turn, in place of it in the row or column that holds it: a part of a layout that a piece offers to the
+/// dialogs that compose it.
+struct Sequence : Item {
+    Sequence(std::initializer_list<Item> items) : Item(Kind::Sequence, items) {}
+};
+
 /// Its items side by side.
 struct Row : Item {
     Row(std::initializer_list<Item> items) : Item(Kind::Row, items) {}

@@ -10,6 +10,7 @@
 #include "platform/base/angle.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/view/view_inf.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/drawing/image.h"
 #include "support/driver.h"
@@ -271,6 +272,89 @@ TEST(OrderCheck, RowsOfAStoppedSearchSayItWasStopped) {
     for (int row = 1; row <= 4; ++row) {
         EXPECT_EQ(sheet.Text("備考", row), "") << row;
     }
+    dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+/// The column of a printed table whose heading starts with `start`; -1 without one.
+int PrintedColumn(const ReportTable& table, std::string_view start) {
+    for (std::size_t i = 0; i < table.headings.size(); ++i) {
+        if (table.headings[i].starts_with(start)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+// The printed anchors of a step are counted as the step's rows count them, by installation order: at the step of
+// order 1 only the highest anchor gives Po = 300 / 2.5 = 120 kN/m, and the two still to come print no values of the
+// slip surface, whether it is the case's own or the step's least circle.
+TEST(OrderCheck, APrintedStepListsItsAnchorsInOrderAndTheOnesToComeBlank) {
+    for (const bool circles : {false, true}) {
+        OrderCheck check;
+        CArcCase arcCase;
+        if (circles) {
+            check.slope.SetSearch(WedgeSearch());
+            arcCase.TakeCaseConditions(check.slope.analysisCase);
+            check.driver.SetVornelData(&check.slope.analysisCase, &check.slope.list, &arcCase);
+        }
+        CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+        check.Calculate(dialog);
+        Window w(dialog);
+        SheetDriver(w, circles ? "最小安全率Fs" : "安全率Fs").Click("打設順番", 2);
+        w.Click("印刷");
+        ASSERT_EQ(check.view.prints.size(), 1u) << circles;
+        ASSERT_TRUE(check.view.prints[0].content);
+        const std::vector<ReportTable>& tables = check.view.prints[0].content->tables;
+        const auto found =
+            std::ranges::find_if(tables, [](const ReportTable& table) { return table.caption == "アンカー詳細"; });
+        ASSERT_NE(found, tables.end());
+        const ReportTable& anchors = *found;
+        ASSERT_EQ(anchors.rows.size(), 3u);
+        const int alpha = PrintedColumn(anchors, "すべり\n面勾配");
+        const int po = PrintedColumn(anchors, "1m当り");
+        const int beta = PrintedColumn(anchors, "アンカーと");
+        const int ph = PrintedColumn(anchors, "引止効果");
+        ASSERT_TRUE(alpha >= 0 && po >= 0 && beta >= 0 && ph >= 0);
+        for (const std::size_t row : {1u, 2u}) {
+            for (const int column : {alpha, po, beta, ph}) {
+                EXPECT_EQ(anchors.rows[row][static_cast<size_t>(column)].text, "") << circles << " row " << row;
+            }
+        }
+        if (!circles) {
+            EXPECT_EQ(anchors.rows[0][static_cast<size_t>(po)].text, "120.00");
+            EXPECT_EQ(anchors.rows[0][static_cast<size_t>(alpha)].text, FormatFixed(ToDegrees(std::atan(0.5)), 2));
+            EXPECT_EQ(anchors.rows[0][static_cast<size_t>(ph)].text, FormatFixed(kPh, 2));
+        }
+        dialog.DestroyWindow();
+    }
+}
+
+// The tables of the case and of its formula hold a heading and one row, however tall the window is made: the room goes
+// to the table of the steps.
+TEST(OrderCheck, TheTablesOfTheConditionsHaveOneRowHoweverTallTheWindow) {
+    OrderCheck check;
+    CAncOptionOrderCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    check.Calculate(dialog);
+    Window w(dialog);
+    CSpreadSheet7& cases = w.Find<CSpreadSheet7>(0);
+    CSpreadSheet7& formula = w.Find<CSpreadSheet7>(1);
+    CSpreadSheet7& steps = w.Find<CSpreadSheet7>(2);
+    const int caseHeight = cases.GetWindowRect().Height();
+    const int formulaHeight = formula.GetWindowRect().Height();
+    const int stepsHeight = steps.GetWindowRect().Height();
+    CRect taller = dialog.GetWindowRect();
+    taller.bottom += 200;
+    dialog.MoveWindow(taller);
+    DoEventsVC();
+    EXPECT_EQ(cases.GetWindowRect().Height(), caseHeight);
+    EXPECT_EQ(formula.GetWindowRect().Height(), formulaHeight);
+    EXPECT_GE(steps.GetWindowRect().Height(), stepsHeight + 190);
     dialog.DestroyWindow();
 }
 

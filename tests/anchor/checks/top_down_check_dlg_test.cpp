@@ -16,8 +16,10 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/input/view/view_inf.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/drawing/image.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
 
@@ -435,6 +437,62 @@ TEST(TopDownCheck, OpensWideEnoughForEveryAnchorColumn) {
     EXPECT_EQ(dialog.GetWindowRect().Width(), opened);
     EXPECT_GT(opened, 900);
     dialog.DestroyWindow();
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Dug down to 5 m, the toe of the case's plane lies under soil still in place: the step is calculated on the plane
+// with its toe risen at 45° from (0, 0) to the step's ground at (−2.5, 2.5), and that surface alone is what the view
+// draws and the printout reports. Another slip surface that the case shows is not the step's.
+TEST(TopDownCheck, AStepOnTheSlipSurfaceShowsTheSurfaceFittedToItsCut) {
+    for (const Side side : kBothSides) {
+        TopDownCheck check(side);
+        const int other = check.slope.list.Add(CSpSlideFace({check.slope.On({25, -5}), check.slope.On({35, -5})}));
+        check.slope.analysisCase.SetVisible(true, ShapeKind::SlideFace, other);
+        check.driver.construction.stages = {{.elevation = 5, .anchorCount = 0}};
+        CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+        dialog.Create();
+        Window w(dialog);
+        w.Type("計画安全率 p.Fs =", 1.2);
+        w.Click("計算開始");
+        ASSERT_EQ(check.driver.construction.selectedStage, 0);
+
+        const SectionExtent extent = check.slope.list.GetExtent();
+        const ViewInf view({extent.left - 5, extent.right + 5, extent.bottom - 5, extent.top + 5}, {0, 0, 600, 350});
+        ui::Image image(600, 350);
+        check.driver.Draw(image.GetDC(), view);
+        // Slip surfaces are red; over the soil its smoothed edge is mixed with the soil's colour.
+        const auto red = [&](CDPoint at) {
+            const CPoint device = view.ToDevice(check.slope.On(at));
+            int count = 0;
+            for (int y = device.y - 3; y <= device.y + 3; ++y) {
+                for (int x = device.x - 3; x <= device.x + 3; ++x) {
+                    const COLORREF pixel = image.GetPixel(x, y);
+                    count += GetRValue(pixel) > 200 && GetGValue(pixel) < 100 && GetBValue(pixel) < 100;
+                }
+            }
+            return count;
+        };
+        EXPECT_GT(red({-1.25, 1.25}), 0) << "the toe risen through the soil still in place";
+        EXPECT_GT(red({10, 5}), 0) << "the plane";
+        EXPECT_EQ(red({30, -5}), 0) << "the case's other surface";
+
+        check.view.printedCase = &check.slope.analysisCase;
+        w.Click("印刷");
+        ASSERT_EQ(check.view.prints.size(), 1u);
+        EXPECT_EQ(check.view.prints[0].mode, ui::CheckMode::FixedSlipSurface);
+        const std::vector<CDPoint>& printed = check.view.prints[0].slipSurface;
+        ASSERT_FALSE(printed.empty());
+        const CDPoint toe = check.slope.On({-2.5, 2.5});
+        EXPECT_TRUE(std::ranges::any_of(printed, [&](const CDPoint& p) { return p == toe; }));
+        // The surface belongs to the step: the case keeps none of it after the request.
+        EXPECT_EQ(check.slope.analysisCase.GetRepSlideFace(), nullptr);
+        dialog.DestroyWindow();
+    }
 }
 
 }  // namespace

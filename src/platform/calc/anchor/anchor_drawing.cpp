@@ -100,6 +100,13 @@ void CAnchorDriver::Draw(CDC& dc, const ViewInf& view) const {
             ground.Draw(dc, view);
             shown.SetInActiveAll(ShapeKind::Topograph);
             TakePreCutShapes(shown);
+            // On the case's slip surface the step was calculated on that surface fitted to its ground, which stands
+            // alone in place of the case's; a step that could not be fitted kept the case's own.
+            if (!m_case->IsRepeatCaseSetting() && stage.slipSurface) {
+                shown.SetVisible(false, ShapeKind::SlideFace, CCase::kNoIndex);
+                shown.SetInActiveAll(ShapeKind::SlideFace);
+                shown.SetRepSlideFace(*stage.slipSurface);
+            }
         }
         // While the steps are edited no result belongs to the step shown.
         const CRepMesh* mesh = isvalids(construction.editedLevel) ? nullptr : GetCurrentMesh();

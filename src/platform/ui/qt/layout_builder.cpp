@@ -167,7 +167,7 @@ Piece JoinGrid(const std::vector<Cell>& cells) {
     return whole;
 }
 
-/// The children of an item, with each radio group replaced by its buttons.
+/// The children of an item, with each sequence, such as the buttons of a radio group, replaced by its items.
 std::vector<const Item*> ChildrenOf(const Item& parent) {
     std::vector<const Item*> children;
     for (const Item& child : parent.GetChildren()) {
