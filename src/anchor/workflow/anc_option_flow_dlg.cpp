@@ -123,7 +123,13 @@ void CAncOptionFlowDlg::OnInitDialog() {
 }
 
 CAnchorDriver& CAncOptionFlowDlg::GetDrawnDriver() const {
-    return DriverOfStep(m_drawnStep);
+    if (m_currentStep == kForceOrder || m_currentStep == kOrderCheck) {
+        return m_d20;
+    }
+    if (m_currentStep >= kPreCut && m_currentStep <= kTopDownCheck) {
+        return m_d21;
+    }
+    return m_d19;
 }
 
 void CAncOptionFlowDlg::SetupAnchorDrivers() {
@@ -236,8 +242,6 @@ void CAncOptionFlowDlg::OpenStagedCheck(int step) {
         return;
     }
     CAnchorDriver& driver = DriverOfStep(step);
-    // Its rows have the view draw their steps; once it ends, the view draws again what it drew before.
-    m_drawnBefore = DrawnBefore{.step = m_drawnStep, .shown = driver.GetShown()};
     PutDriverKeyToArcCase(driver);
     const AnchorCheckContext context{
         .view = m_context.view, .list = m_context.list, .stored = m_context.results, .panel = this};
@@ -303,11 +307,6 @@ void CAncOptionFlowDlg::CollectCheck() {
         m_rects[step] = topDown->savedRect;
         m_rects[kPostCheck] = topDown->detailRect;
         TakeArcCaseKeyToDriver(m_d21);
-    }
-    if (m_drawnBefore) {
-        DriverOfStep(step).SetShown(m_drawnBefore->shown);
-        m_drawnStep = m_drawnBefore->step;
-        m_drawnBefore.reset();
     }
     ui::DeleteLater(std::move(dialog));
 }
@@ -430,7 +429,6 @@ void CAncOptionFlowDlg::SetCurrentStep(int step) {
         }
     }
     m_currentStep = step;
-    m_drawnStep = step;
     EnableStepButtons(false);
 }
 

@@ -70,10 +70,9 @@ public:
     /// Gives the three checks their modes, the case and the section, and sets the search conditions aside.
     void SetupAnchorDrivers();
 
-    /// The step last opened, whose button is marked; 1 to 10.
+    /// The step whose check the view draws; 1 to 10.
     int GetOptionType() const { return m_currentStep; }
-    /// The check that the view draws: that of the current step, but after a check by installation order or by top-down
-    /// construction has ended, the one drawn before it opened.
+    /// The check of the current step.
     CAnchorDriver& GetDrawnDriver() const;
 
     void ForwardMousePoint(double x, double y) override;
@@ -161,15 +160,6 @@ private:
     std::unique_ptr<ui::CDialog> m_check;
     std::array<std::optional<CRect>, kStepCount> m_rects;
     int m_currentStep = 1;
-    /// The step whose check the view draws.
-    int m_drawnStep = 1;
-    /// What the view drew when the open check by installation order or by top-down construction opened, which it
-    /// draws again when that check ends.
-    struct DrawnBefore {
-        int step = 1;
-        CAnchorDriver::Shown shown;
-    };
-    std::optional<DrawnBefore> m_drawnBefore;
     std::array<std::unique_ptr<CRoundColorButton>, kStepCount> m_buttons;
 
     CAnchorDriver m_backup;

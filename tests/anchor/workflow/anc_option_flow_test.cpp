@@ -298,24 +298,6 @@ TEST(AncOptionFlow, TheCheckByInstallationOrderGivesARowPerAnchorAndOneBefore) {
     EXPECT_EQ(Driver(host, 20).data.plannedFs, 1.2);
 }
 
-// While the check by installation order is open the view draws the step of its row; once it is closed the view draws
-// again what it drew before, here the anchors with the forces and the order just set.
-TEST(AncOptionFlow, AfterTheCheckByOrderTheViewDrawsWhatItDrewBefore) {
-    Journey host;
-    Window panel = OpenPanel(host);
-    OrderFromBelow(panel);
-    const ui::Image before = host.PaintView("before-order-check");
-    panel.Click({"照査", 0});
-    Window check = FindWindow("打設順序による照査");
-    check.Type("計画安全率 p.Fs =", 1.2);
-    check.Click("計算開始");
-    SheetDriver(check, "安全率Fs").Click("打設順番", 2);
-    EXPECT_GT(DifferingPixels(before, host.PaintView("order-check-step")), 0) << "the step of the row is drawn";
-    check.Click("閉じる");
-    EXPECT_EQ(DifferingPixels(before, host.PaintView("after-order-check")), 0);
-    EXPECT_TRUE(Driver(host, 20).IsResultExistSomewhere());
-}
-
 // The top-down check opens on its own driver and, with no ground before the cut chosen, refuses to calculate.
 TEST(AncOptionFlow, TheTopDownCheckOpensFromThePanelAndNeedsTheGroundBeforeTheCut) {
     Journey host;

@@ -51,7 +51,6 @@ TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     }
     ASSERT_TRUE(Driver(host, 21).construction.preCutCase);
 
-    const ui::Image before = host.PaintView("before-top-down-check");
     panel.Click({"照査", 1});
     Window check = FindWindow("逆巻き施工による照査");
     EXPECT_TRUE(check.IsShown("計画地形照査の条件をコピー"));
@@ -135,8 +134,6 @@ TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     EXPECT_NEAR(CalculateStability(host.Conditions(), registered).result.fs, LeastAfter(topDown, 2), 0.0005);
 
     check.Click("閉じる");
-    // The step of the last row was drawn only while the check was open.
-    EXPECT_EQ(DifferingPixels(before, host.PaintView("after-top-down-check")), 0);
     panel.Click("閉じる");
     host.SaveAndReopen();
     EXPECT_EQ(Driver(host, 21).GetResults().size(), 6u);

@@ -3,7 +3,6 @@
 #include "hub/anchor_workflow_rows.h"
 #include "hub/taisakukou.h"
 #include "platform/calc/anchor/anchor_driver.h"
-#include "platform/ui/drawing/image.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 
@@ -74,17 +73,6 @@ inline Window OpenPanel(Journey& host, bool withAnchors = true) {
     }
     host.Open(CountermeasureKind::AnchorWorkflow, "現況");
     return FindWindow(kPanel);
-}
-
-/// How many pixels of two pictures of one size differ.
-inline int DifferingPixels(const ui::Image& one, const ui::Image& other) {
-    int count = 0;
-    for (int y = 0; y < one.Height(); ++y) {
-        for (int x = 0; x < one.Width(); ++x) {
-            count += one.GetPixel(x, y) != other.GetPixel(x, y);
-        }
-    }
-    return count;
 }
 
 }  // namespace test

@@ -318,13 +318,6 @@ int CAnchorData::GetSizeValidAnchor() const {
     return static_cast<int>(std::ranges::count_if(all, [](const CAnchor* anchor) { return anchor->use != 0; }));
 }
 
-void CAnchorData::SetShown(const Shown& shown) {
-    m_calc = shown.calc;
-    SetActiveNum(shown.activeNum);
-    exceptAnchors = shown.exceptAnchors;
-    PointSteps();
-}
-
 void CAnchorData::SetCalcArrayAnchorHaiti() {
     CAnchorArray all;
     areas.GetFullAreaAnchor(all);

@@ -54,16 +54,6 @@ public:
     /// A full copy; the step records then refer to this design's own calculation list.
     void Copy(const CAnchorData& source);
 
-    /// What the view shows of the design besides its placement: the calculation list as last worked on, with what
-    /// its anchors give there, the active number and the anchors left out at the step shown.
-    struct Shown {
-        std::vector<CAnchor> calc;
-        long activeNum = -1;
-        std::vector<unsigned> exceptAnchors;
-    };
-    Shown GetShown() const { return {m_calc, activeNum, exceptAnchors}; }
-    void SetShown(const Shown& shown);
-
     void SetActiveNum(long number) { activeNum = static_cast<int>(number); }
     long GetActiveNum() const { return activeNum; }
     void SetExceptAnchor(const std::vector<unsigned>* except) {

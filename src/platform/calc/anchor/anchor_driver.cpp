@@ -378,27 +378,6 @@ void CAnchorDriver::RemakeNewestResult() {
     m_serialStep = currentResult;
 }
 
-CAnchorDriver::Shown CAnchorDriver::GetShown() const {
-    const CRepMesh* mesh = GetCurrentMesh();
-    return {.data = data.GetShown(),
-            .currentResult = currentResult,
-            .selectedStage = construction.selectedStage,
-            .circle = mesh ? mesh->GetCurrentIndex() : -1};
-}
-
-void CAnchorDriver::SetShown(const Shown& shown) {
-    data.SetShown(shown.data);
-    currentResult =
-        shown.currentResult >= 0 && shown.currentResult < static_cast<int>(m_results.size()) ? shown.currentResult : -1;
-    construction.selectedStage =
-        shown.selectedStage >= 0 && shown.selectedStage < static_cast<int>(construction.stages.size())
-            ? shown.selectedStage
-            : -1;
-    if (CRepMesh* mesh = GetCurrentMesh()) {
-        mesh->SetCurrentIndex(shown.circle);
-    }
-}
-
 const CConstructionHeight* CAnchorDriver::GetCurrentHeightLine() const {
     return m_mode == AnchorCalcMode::TopDown && GetCurrentResult() &&
                    currentResult < static_cast<int>(construction.stages.size())

@@ -225,17 +225,6 @@ public:
     std::vector<const CRepMeshPoint*> GetCurrentSerial() const;
     /// Makes the current step's list again under the key as it is now, after a change of its filters.
     void RemakeNewestResult();
-    /// What the view draws of the check: the design as shown, the current step, the selected construction step and the
-    /// chosen circle of the current step. A step dialog takes it when it opens and gives it back when it ends.
-    struct Shown {
-        CAnchorData::Shown data;
-        int currentResult = -1;
-        int selectedStage = -1;
-        int circle = -1;
-    };
-    Shown GetShown() const;
-    /// A step or a circle that the results no longer have is none.
-    void SetShown(const Shown& shown);
     /// The construction height of the current step result of a top-down check; null in the other modes or without one.
     const CConstructionHeight* GetCurrentHeightLine() const;
     /// The key by which the lists and contours choose their circles: the arc case's, else one made from the case.
