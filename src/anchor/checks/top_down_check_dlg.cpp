@@ -73,8 +73,7 @@ CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnc
     // its mesh; the table has no room to say so, the texts of the conditions have.
     m_conditions.SetNote([this] {
         const int step = StoppedStep();
-        return step < 0 ? CString()
-                        : Format("計算中断: 施工Step %d の最小安全率は探索済みの円弧によるものです", step + 1);
+        return step < 0 ? CString() : Format("施工Step %d は計算中断 (探索済みの円弧による)", step + 1);
     });
     m_excavationButton.OnClick([this] { OnExcavation(); });
     m_slipConditions.OnClick([this] { OnSlipConditions(); });

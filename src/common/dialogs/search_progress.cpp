@@ -24,8 +24,9 @@ SearchControl CSearchProgress::Control() {
 
 void CSearchProgress::SetPrefix(std::string_view prefix) {
     m_prefix = CString(prefix);
-    // The next search may not report before it ends: the window names it at once.
+    // The next search starts from nothing, and may not report before it ends: the window names it at once.
     m_dialog.SetStatus(m_prefix);
+    m_dialog.SetPos(0);
 }
 
 void CSearchProgress::Report(std::int64_t done, std::int64_t total) {

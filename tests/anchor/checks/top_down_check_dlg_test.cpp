@@ -265,7 +265,7 @@ TEST(TopDownCheck, TheProgressNamesEachStepAndAStoppedStepIsMarked) {
             }
         }
     });
-    const CString stopped = "計算中断: 施工Step 2 の最小安全率は探索済みの円弧によるものです";
+    const CString stopped = "施工Step 2 は計算中断 (探索済みの円弧による)";
     CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
     dialog.Create();
     Window w(dialog);
