@@ -7,6 +7,7 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/ui/clipboard.h"
 #include "support/driver.h"
+#include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
 namespace test {
@@ -259,12 +260,7 @@ TEST(RepeatCheck, ASearchCutShortIsToldAndMarkedInTheCount) {
     // So many circles that the first progress report comes long before the end.
     check.slope.SetSearch({{0, 10, 0.05}, {12, 22, 0.05}, {8, 28, 0.1}});
     check.arcCase.TakeCaseConditions(check.slope.analysisCase);
-    bool cancelled = false;
-    WhileOpen("円弧の探索", [&cancelled](Window& progress) {
-        if (!std::exchange(cancelled, true)) {
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    CancelTheNextSearch();
     CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
     ExpectMessage(kSearchStoppedNotice);
     check.Calculate(dialog);

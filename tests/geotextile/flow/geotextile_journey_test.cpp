@@ -15,6 +15,7 @@
 #include "platform/ui/clipboard.h"
 #include "support/dxf_audit.h"
 #include "support/journey.h"
+#include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
 namespace {
@@ -436,12 +437,7 @@ TEST(GeotextileJourney, ACheckOverCirclesCutShortIsToldAndMarkedInTheCount) {
     Window panel = LayDesignedLayers(host);
     Window check = OpenCheck(panel);
     check.Type("(常時) p.Fs =", 1.2);
-    bool cancelled = false;
-    test::WhileOpen("円弧の探索", [&cancelled](Window& progress) {
-        if (!std::exchange(cancelled, true)) {
-            progress.Click("ｷｬﾝｾﾙ");
-        }
-    });
+    test::CancelTheNextSearch();
     test::ExpectMessage(kSearchStoppedNotice);
     check.Click("計算開始");
     const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
