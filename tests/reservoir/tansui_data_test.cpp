@@ -291,6 +291,29 @@ TEST(ReservoirDrawing, TheBedrockAndItsTicksAreDrawnInOnePen) {
     EXPECT_EQ(image.GetPixel(100, 70), kBedrock);  // the tick at x = 0, from y = 10 to 5
 }
 
+// The legend names the curves by their pens: blue for the normal and red for the seismic condition on screen and for
+// Word, where the curves are coloured, and black only in print, where they are too.
+TEST(ReservoirGraphs, TheLegendShowsThePensOfTheCurves) {
+    constexpr COLORREF kBlue = RGB(0, 0, 255);
+    constexpr COLORREF kRed = RGB(255, 0, 0);
+    CTansuiData data;
+    data.methodCode = 0;
+    data.standardWater.situation = 1;
+    for (const int style : {0, 1, 2}) {
+        ui::Image image(600, 100);
+        CDC& dc = image.GetDC();
+        // Screen and print draw in twips, y upwards; Word in pixels, y downwards.
+        const auto mapping = dc.Select();
+        if (style != 2) {
+            dc.SetMapMode(ui::MapMode::Twips);
+        }
+        const CRect area = style != 2 ? CRect(dc.DPtoLP({0, 0}), dc.DPtoLP({600, 100})) : CRect(0, 0, 600, 100);
+        data.DrawGraphHanrei(&dc, area, 0, style);
+        EXPECT_EQ(image.CountPixels(kBlue) > 0, style != 1) << style;
+        EXPECT_EQ(image.CountPixels(kRed) > 0, style != 1) << style;
+    }
+}
+
 TEST(ReservoirPrint, ItemsOutsideTheElevenAreOff) {
     const CTansuiData data;
     EXPECT_EQ(data.IsPrint(0), 0);

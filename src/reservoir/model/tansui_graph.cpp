@@ -174,7 +174,8 @@ void CTansuiData::DrawGraphHanrei(CDC* dc, const CRect& rect, int code, int styl
         return;
     }
     const bool word = style == 2;
-    const GraphPens pens = PensOf(!word);
+    // The samples are drawn in the pens of the curves they name, in colour on screen and for Word, in black in print.
+    const GraphPens pens = PensOf(style == 1);
     const double fontHeight = word ? static_cast<int>(0.15 * (rect.top - rect.bottom)) : 200.0;
     const double g = word ? 1 : 10;
     const double h = word ? -1 : 10;  // kept as it was: Word's legend runs downwards
