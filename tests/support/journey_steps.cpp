@@ -1,6 +1,7 @@
 #include "support/journey_steps.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,14 @@ void CancelRunsAt(int trial, std::string status) {
             EXPECT_TRUE(progress.Shows(status));
         }
         if (progress.Progress() == trial) {
+            ClickCancel(progress);
+        }
+    });
+}
+
+void CancelTheNextSearch() {
+    WhileOpen("円弧の探索", [cancelled = false](Window& progress) mutable {
+        if (!std::exchange(cancelled, true)) {
             ClickCancel(progress);
         }
     });

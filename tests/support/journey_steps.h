@@ -30,6 +30,9 @@ void TypeFillSoil(Window& dialog, double unitWeight = 19);
 
 /// Cancels each run as it comes to this trial, counted from 1. With a status, the progress window must show it.
 void CancelRunsAt(int trial, std::string status = {});
+/// Cancels the next circle search when its window first reports, which a search of enough circles does long before
+/// its end.
+void CancelTheNextSearch();
 
 SheetDriver Results(const Window& dialog);
 /// Both Fs and the normal Pr that a row shows.

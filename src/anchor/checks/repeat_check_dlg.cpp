@@ -238,8 +238,10 @@ CString CAncOptionRepeatCheckDlg::GetCountText() const {
     if (!mesh) {
         return m_driver.IsResultExistSomewhere() ? CString() : CString("(計算なし)");
     }
+    // A search cut short counts only the circles it reached, and its least Fs need not be the least of the mesh.
     return Format("表示件数 %d / 全データ件数 %d", static_cast<int>(m_list.size()),
-                  static_cast<int>(mesh->FullSizeResult().size()));
+                  static_cast<int>(mesh->FullSizeResult().size())) +
+           (mesh->cancelled ? " (計算中断)" : "");
 }
 
 void CAncOptionRepeatCheckDlg::UpdateResultButtons() {
@@ -509,6 +511,9 @@ void CAncOptionRepeatCheckDlg::Calculate() {
     SelectCircle(0);
     RefreshConditions();
     ui::NotifyDataChanged();
+    if (done && m_driver.GetCurrentMesh() && m_driver.GetCurrentMesh()->cancelled) {
+        ui::MessageBox(kSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
+    }
 }
 
 void CAncOptionRepeatCheckDlg::OnPlannedFsLeft() {

@@ -48,7 +48,8 @@ void CStepConditionsBlock::Update() {
     if (IsRepeat()) {
         const CRepeateKey key = m_driver.GetDisplayKey();
         m_rangeText.SetWindowText(ArcLimitText(key));
-        m_filterText.SetWindowText(FilterText(key));
+        const CString note = m_note();
+        m_filterText.SetWindowText(note.empty() ? FilterText(key) : FilterText(key) + "\n" + note);
     } else if (m_driver.GetCase()) {
         CRepeatCondUtil::SetCaseHeaderSheet(m_driver, m_caseSheet);
         CRepeatCondUtil::SetCalcCondSheetRow(m_driver, m_formulaSheet);

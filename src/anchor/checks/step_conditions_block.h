@@ -27,6 +27,8 @@ public:
     void ShowForKind();
     /// Fills the tables, or the texts, from the driver.
     void Update();
+    /// A line that Update puts under the display filters, e.g. that a search was cut short; empty for none.
+    void SetNote(std::function<CString()> note) { m_note = std::move(note); }
 
     void OnArcRange(std::function<void()> handler) { m_arcRange.OnClick(std::move(handler)); }
     void OnFilters(std::function<void()> handler) { m_filters.OnClick(std::move(handler)); }
@@ -49,6 +51,7 @@ private:
     CAnchorDriver& m_driver;
     bool m_armed = true;
     std::function<void()> m_onPlannedFs = [] {};
+    std::function<CString()> m_note = [] { return CString(); };
 
     CCheckCaseSheet m_caseSheet;
     CCheckFormulaSheet m_formulaSheet;

@@ -69,6 +69,12 @@ CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnc
     });
     // Only the colours follow a new p.Fs; nothing is calculated again.
     m_conditions.OnPlannedFsTaken([this] { SetStepRows(); });
+    // The row of a step cut short shows the least Fs of the circles its search reached, which need not be the least of
+    // its mesh; the table has no room to say so, the texts of the conditions have.
+    m_conditions.SetNote([this] {
+        const int step = StoppedStep();
+        return step < 0 ? CString() : Format("施工Step %d は計算中断 (探索済みの円弧による)", step + 1);
+    });
     m_excavationButton.OnClick([this] { OnExcavation(); });
     m_slipConditions.OnClick([this] { OnSlipConditions(); });
     m_conditions.OnArcRange([this] { OnArcRange(); });
@@ -144,6 +150,15 @@ void CAncOptionTopDownCheckDlg::RefreshAll() {
 
 double CAncOptionTopDownCheckDlg::StepFs(int step) const {
     return step >= 0 && step < static_cast<int>(m_stepFs.size()) ? m_stepFs[static_cast<size_t>(step)] : kNotSet;
+}
+
+int CAncOptionTopDownCheckDlg::StoppedStep() const {
+    if (!IsRepeat()) {
+        return -1;
+    }
+    const std::vector<CRepMesh>& meshes = m_driver.GetStepMeshes();
+    const auto stopped = std::ranges::find_if(meshes, [](const CRepMesh& mesh) { return mesh.cancelled; });
+    return stopped == meshes.end() ? -1 : static_cast<int>(stopped - meshes.begin());
 }
 
 void CAncOptionTopDownCheckDlg::SetResultColumns(bool clearOnly) {
@@ -312,6 +327,7 @@ void CAncOptionTopDownCheckDlg::ClearStepResults() {
     m_driver.data.SetExceptAnchor(nullptr);
     m_driver.data.SetCalcArrayAnchorHaiti();
     EnableResultButtons();
+    m_conditions.Update();
     SetResultColumns(true);
     const int row = m_sheet.GetActiveRecord();
     const std::vector<CConstructionData::Stage>& stages = m_driver.construction.stages;
@@ -435,9 +451,12 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
         const HiddenWhileCalculating hidden({m_context.panel, this});
         if (m_context.list && PrepareTopDownStages(m_driver, *preCut, *m_context.list, &message)) {
             if (IsRepeat()) {
-                // Each step is a search of its own; Cancel keeps the steps found so far.
+                // Each step is a search of its own, and the window starts again for each; Cancel keeps the steps
+                // found so far.
                 CSearchProgress progress(m_parent);
-                done = m_driver.CalcFsRepeat(&message, progress.Control());
+                done = m_driver.CalcFsRepeat(&message, progress.Control(), [&progress](int step, int steps) {
+                    progress.SetPrefix(Format("施工Step %d / %d", step, steps));
+                });
             } else {
                 done = m_driver.CalcFsFix(&message);
             }
@@ -446,6 +465,7 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
     if (!done && !message.empty()) {
         ui::MessageBox(message, refusal);
     }
+    m_conditions.Update();
     SetResultColumns(false);
     const int steps = static_cast<int>(m_driver.GetResults().size());
     if (steps > 0) {
@@ -457,6 +477,9 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
     EnableResultButtons();
     m_context.InvalidateView();
     ui::NotifyDataChanged();
+    if (done && StoppedStep() >= 0) {
+        ui::MessageBox(kSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
+    }
 }
 
 void CAncOptionTopDownCheckDlg::OnArcRange() {

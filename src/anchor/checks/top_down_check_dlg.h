@@ -51,6 +51,8 @@ private:
     double BandTop() const;
     double BandBottom() const;
     double StepFs(int step) const;
+    /// The step whose search Cancel cut short, counted from 0; -1 when every search ran to its end.
+    int StoppedStep() const;
     ResultTable Table() const;
     void SetStepRows();
     /// Takes each step's Fs, or the least Fs of its circles, into the table; `clearOnly` empties those columns.

@@ -22,8 +22,16 @@ SearchControl CSearchProgress::Control() {
     return {.stop = &m_stop, .progress = [this](std::int64_t done, std::int64_t total) { Report(done, total); }};
 }
 
+void CSearchProgress::SetPrefix(std::string_view prefix) {
+    m_prefix = CString(prefix);
+    // The next search starts from nothing, and may not report before it ends: the window names it at once.
+    m_dialog.SetStatus(m_prefix);
+    m_dialog.SetPos(0);
+}
+
 void CSearchProgress::Report(std::int64_t done, std::int64_t total) {
-    m_dialog.SetStatus(Format("円弧 %lld / %lld", static_cast<long long>(done), static_cast<long long>(total)));
+    const CString count = Format("円弧 %lld / %lld", static_cast<long long>(done), static_cast<long long>(total));
+    m_dialog.SetStatus(m_prefix.empty() ? count : m_prefix + "　" + count);
     m_dialog.SetPos(total > 0 ? static_cast<int>(done * kBarSteps / total) : 0);
     if (m_dialog.CheckCancelButton()) {
         m_stop = true;

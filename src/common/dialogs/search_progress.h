@@ -1,11 +1,17 @@
 #pragma once
 
 #include <atomic>
+#include <string_view>
 
 #include "common/dialogs/progress_dlg.h"
+#include "platform/base/text.h"
 #include "platform/calc/search/search_control.h"
 
 class CWnd;
+
+/// What a check tells the user after a search that Cancel cut short.
+inline constexpr const char* kSearchStoppedNotice =
+    "円弧の探索を中断しました。表示している安全率は探索済みの円弧によるものです。";
 
 /// The progress window of a circle search: circles done of circles to do, and Cancel, after which the search keeps
 /// what it found. The window is up while the object lives.
@@ -19,10 +25,14 @@ public:
     /// The control that reports to this window; it borrows the window.
     SearchControl Control();
     bool WasCanceled() const { return m_stop; }
+    /// Put before the count of circles, for a calculation that runs one search after another, e.g. "施工Step 2 / 5".
+    /// Empty for none.
+    void SetPrefix(std::string_view prefix);
 
 private:
     void Report(std::int64_t done, std::int64_t total);
 
     CProgressDlg m_dialog{"円弧の探索"};
+    CString m_prefix;
     std::atomic<bool> m_stop = false;
 };

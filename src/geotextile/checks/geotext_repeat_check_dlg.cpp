@@ -374,8 +374,10 @@ void CGeotextRepeatCheckDlg::ShowConditionTexts() {
 
 CString CGeotextRepeatCheckDlg::GetCountText() const {
     if (const CRepMesh* mesh = Driver().GetCurrentMesh()) {
+        // A search cut short counts only the circles it reached, and its least Fs need not be the least of the mesh.
         return Format("表示件数 %d / 全データ件数 %d", static_cast<int>(Serial().size()),
-                      static_cast<int>(mesh->FullSizeResult().size()));
+                      static_cast<int>(mesh->FullSizeResult().size())) +
+               (mesh->cancelled ? " (計算中断)" : "");
     }
     return Driver().IsResultExistSomewhere() ? CString() : CString("(計算なし)");
 }
@@ -460,6 +462,9 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     UpdateButtons();
     ui::NotifyDataChanged();
     RepaintView();
+    if (done && Driver().GetCurrentMesh() && Driver().GetCurrentMesh()->cancelled) {
+        ui::MessageBox(kSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
+    }
 }
 
 void CGeotextRepeatCheckDlg::OnPlannedFsLeft(int condition) {

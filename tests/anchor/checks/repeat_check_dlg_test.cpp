@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "anchor_check_fixture.h"
+#include "common/dialogs/search_progress.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/ui/clipboard.h"
 #include "support/driver.h"
+#include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
 namespace test {
@@ -249,6 +251,35 @@ TEST(RepeatCheck, AChangedPlannedFsAsksToCalculateAgain) {
     w.Type("計画安全率 p.Fs =", "");
     w.Click("計算開始");
     dialog.DestroyWindow();
+}
+
+// Cancel keeps the circles that the search reached, whose least Fs need not be the least of the mesh: the end of the
+// calculation says so, and so does the count of the circles while they are listed. A whole search says nothing.
+TEST(RepeatCheck, ASearchCutShortIsToldAndMarkedInTheCount) {
+    RepeatCheck check;
+    // So many circles that the first progress report comes long before the end.
+    check.slope.SetSearch({{0, 10, 0.05}, {12, 22, 0.05}, {8, 28, 0.1}});
+    check.arcCase.TakeCaseConditions(check.slope.analysisCase);
+    CancelTheNextSearch();
+    CAncOptionRepeatCheckDlg dialog(check.driver, check.Context(), nullptr);
+    ExpectMessage(kSearchStoppedNotice);
+    check.Calculate(dialog);
+    Window w(dialog);
+    const CRepMesh* mesh = check.driver.GetCurrentMesh();
+    ASSERT_TRUE(mesh && mesh->cancelled);
+    EXPECT_TRUE(w.Shows(Format("表示件数 %d / 全データ件数 %d (計算中断)", SheetDriver(w, kFsAfter).RowCount(),
+                               static_cast<int>(mesh->FullSizeResult().size()))));
+    dialog.DestroyWindow();
+
+    check.slope.SetSearch(WedgeSearch());
+    check.arcCase.TakeCaseConditions(check.slope.analysisCase);
+    CAncOptionRepeatCheckDlg whole(check.driver, check.Context(), nullptr);
+    check.Calculate(whole);
+    Window again(whole);
+    ASSERT_TRUE(check.driver.GetCurrentMesh() && !check.driver.GetCurrentMesh()->cancelled);
+    EXPECT_TRUE(again.Shows("表示件数 "));
+    EXPECT_FALSE(again.Shows("計算中断"));
+    whole.DestroyWindow();
 }
 
 TEST(RepeatCheck, TheClipboardHasTheSeismicBlockAfterAnEmptyCell) {

@@ -11,6 +11,7 @@
 #include "anchor/checks/slipface_cond_anc_dlg.h"
 #include "anchor/checks/top_down_stages.h"
 #include "anchor_check_fixture.h"
+#include "common/dialogs/search_progress.h"
 #include "common/hub_link.h"
 #include "platform/base/angle.h"
 #include "platform/calc/search/arc_case.h"
@@ -238,6 +239,59 @@ TEST(TopDownCheck, ASearchOfTheStepsAnswersCancelAtOnce) {
     user.join();
     EXPECT_LT(std::chrono::duration<double>(answered - stopped).count(), 0.2);
     EXPECT_EQ(check.driver.GetResults().size(), 1u) << "the first step is cut short and the second never starts";
+}
+
+// The progress window starts again for each step and names it. A Cancel in the second step keeps the first whole and
+// the second as far as it went: the dialog says so when the calculation ends and in its texts while the results stand,
+// since the least Fs of the second row is only that of the circles reached.
+TEST(TopDownCheck, TheProgressNamesEachStepAndAStoppedStepIsMarked) {
+    TopDownCheck check;
+    // So many circles that each search reports before its end.
+    check.slope.SetSearch({{-10, 20, 0.75}, {12, 42, 0.75}, {10, 34, 0.25}});
+    CArcCase arcCase;
+    arcCase.TakeCaseConditions(check.slope.analysisCase);
+    check.driver.SetVornelData(&check.slope.analysisCase, &check.slope.list, &arcCase);
+    check.driver.construction.stages = {{.elevation = 5, .anchorCount = 2}, {.elevation = 0, .anchorCount = 3}};
+    const bool excludeLowHeads = arcCase.GetKey().excludeLowHeads;
+    std::vector<int> stepsSeen;
+    WhileOpen("円弧の探索", [&](Window& progress) {
+        for (const int step : {1, 2}) {
+            if (progress.Shows(Format("施工Step %d / 2　円弧 ", step)) &&
+                std::ranges::find(stepsSeen, step) == stepsSeen.end()) {
+                stepsSeen.push_back(step);
+                if (step == 2) {
+                    progress.Click("ｷｬﾝｾﾙ");
+                }
+            }
+        }
+    });
+    const CString stopped = "施工Step 2 は計算中断 (探索済みの円弧による)";
+    CAncOptionTopDownCheckDlg dialog(check.driver, check.reference, check.Context(), nullptr);
+    dialog.Create();
+    Window w(dialog);
+    w.Type("計画安全率 p.Fs =", 1.2);
+    ExpectMessage(kSearchStoppedNotice);
+    w.Click("計算開始");
+    EXPECT_EQ(stepsSeen, (std::vector<int>{1, 2}));
+    ASSERT_EQ(check.driver.GetStepMeshes().size(), 2u);
+    EXPECT_FALSE(check.driver.GetStepMeshes()[0].cancelled);
+    EXPECT_TRUE(check.driver.GetStepMeshes()[1].cancelled);
+    EXPECT_TRUE(w.Shows(stopped));
+    // The mark stays with the results when the check is opened again, and goes with them.
+    dialog.DestroyWindow();
+    CAncOptionTopDownCheckDlg reopened(check.driver, check.reference, check.Context(), nullptr);
+    reopened.Create();
+    Window again(reopened);
+    EXPECT_TRUE(again.Shows(stopped));
+    ExpectDialog("すべり面条件", [excludeLowHeads](Window& conditions) {
+        conditions.SetChecked("すべり面頭部のY座標が、掘削標高以下の場合は除外する", !excludeLowHeads);
+        conditions.Click("OK");
+    });
+    ExpectMessage("古い計算結果は消去しました。");
+    again.Click("すべり面条件");
+    EXPECT_FALSE(check.driver.IsResultExistSomewhere());
+    EXPECT_FALSE(again.Shows("計算中断"));
+    reopened.DestroyWindow();
 }
 
 // An anchor that is not in use has no column: the columns, the heads and the calculation list are the anchors in use,

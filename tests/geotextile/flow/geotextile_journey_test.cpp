@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "common/dialogs/search_progress.h"
 #include "common/report_content.h"
 #include "geotextile/flow/geotext_kind_data.h"
 #include "platform/cad/dxf_save.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/clipboard.h"
 #include "support/dxf_audit.h"
 #include "support/journey.h"
+#include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
 namespace {
@@ -423,6 +425,28 @@ TEST(GeotextileJourney, ChecksTheLayersOverTheRepeatedCirclesOfTheSearch) {
     again.Click("閉じる");
     panel.Click("閉じる");
     EXPECT_FALSE(test::IsWindowOpen("ジオテキスタイル照査"));
+}
+
+// Cancel keeps the circles that the search reached, whose least Fs need not be the least of the mesh: the end of the
+// calculation says so, and the count of the listed circles is marked.
+TEST(GeotextileJourney, ACheckOverCirclesCutShortIsToldAndMarkedInTheCount) {
+    test::Journey host("geotextile_fill");
+    // So many circles that the first progress report comes long before the end.
+    host.Case("円弧探索").search = {{10, 30, 0.1}, {20, 40, 0.1}, {15, 40, 0.1}};
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = LayDesignedLayers(host);
+    Window check = OpenCheck(panel);
+    check.Type("(常時) p.Fs =", 1.2);
+    test::CancelTheNextSearch();
+    test::ExpectMessage(kSearchStoppedNotice);
+    check.Click("計算開始");
+    const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    const CRepMesh* mesh = driver.GetCurrentMesh();
+    ASSERT_TRUE(mesh && mesh->cancelled);
+    EXPECT_TRUE(check.Shows(Format("表示件数 %d / 全データ件数 %d (計算中断)", SheetDriver(check, "表示").RowCount(),
+                                   static_cast<int>(mesh->FullSizeResult().size()))));
+    check.Click("閉じる");
+    panel.Click("閉じる");
 }
 
 TEST(GeotextileJourney, TheCatalogAssignsItsKilonewtonsAsTheGravitationalSystemShowsThem) {

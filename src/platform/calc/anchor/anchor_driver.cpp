@@ -482,7 +482,8 @@ bool CAnchorDriver::Prepare(CString* message) {
     return m_mode != AnchorCalcMode::TopDown || construction.IsCheckCalcFlow_CutAnc(data.GetSizeAllAnchor(), message);
 }
 
-bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
+bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control,
+                                 const std::function<void(int search, int searches)>& onSearch) {
     if (!Prepare(message)) {
         return false;
     }
@@ -535,6 +536,10 @@ bool CAnchorDriver::CalcFsRepeat(CString* message, SearchControl control) {
     std::vector<CRepMesh> meshes;
     for (std::size_t first = 0; first < plans.size() && !(control.stop && control.stop->load()); first += perSearch) {
         const std::size_t count = std::min(perSearch, plans.size() - first);
+        if (onSearch) {
+            const std::size_t searches = (plans.size() + perSearch - 1) / perSearch;
+            onSearch(static_cast<int>(first / perSearch) + 1, static_cast<int>(searches));
+        }
         std::vector<const CircleReinforcement*> these;
         for (std::size_t i = first; i < first + count; ++i) {
             these.push_back(reinforcements[i].get());

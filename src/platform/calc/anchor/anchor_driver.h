@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -185,8 +186,10 @@ public:
     /// without it); its Fs before installation is that of the circle without the step's new anchors. The steps on one
     /// ground share one search; a check by top-down construction searches each step on the ground of that step (its
     /// strata must have been made first), with the anchors installed at it. After a stop the steps run to their end
-    /// are kept, and the first one cut short as far as it went.
-    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {});
+    /// are kept, and the first one cut short as far as it went. `onSearch` hears of each search as it starts, counted
+    /// from 1 of all the searches of the check, so that a progress window can say which one it is at.
+    bool CalcFsRepeat(CString* message = nullptr, SearchControl control = {},
+                      const std::function<void(int search, int searches)>& onSearch = {});
     /// The section on which a step of a top-down check is searched: the case's section with the step's ground as its
     /// active topography, and the water level and the loads of the case before the cut where the user chose them.
     struct StepSection {
