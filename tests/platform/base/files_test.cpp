@@ -47,7 +47,9 @@ TEST(Files, TheLimitOfAFileSizeIsAFailureAndNoEndOfTheProgram) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         ReportFileSizeLimitAsFailure();
-        const rlimit tight{1000, RLIM_INFINITY};
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{1000, usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
         try {
             ReplaceFile(folder.Path("a"), std::string(2000, 'x'));
