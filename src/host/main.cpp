@@ -4,6 +4,7 @@
 
 #include "host/command_line.h"
 #include "host/windows/main_window.h"
+#include "platform/base/files.h"
 #include "platform/ui/application.h"
 
 namespace {
@@ -17,6 +18,7 @@ bool HasDisplay() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReportFileSizeLimitAsFailure();
     const CStringArray arguments(argv + 1, argv + argc);
     if (const std::optional<int> status = RunCommandLine(arguments, std::cout, std::cerr)) {
         return *status;

@@ -368,11 +368,28 @@ TEST(Reservoir, DrawdownByAResidualLineRegistersItsWaterAsACase) {
 
 namespace {
 
-TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotCompute) {
-    test::Journey host("reservoir_slope");
-    CCase workingCase = host.Case("湛水前");
+/// The data of the reservoir study on one case of the example, as a residual-line editor is given it.
+struct ExampleData {
+    test::Journey host{"reservoir_slope"};
+    CCase workingCase;
     CTansuiData data;
-    data.SetData(&host.View(), host.Conditions(), workingCase);
+
+    explicit ExampleData(const char* caseName) : workingCase(host.Case(caseName)) {
+        data.SetData(&host.View(), host.Conditions(), workingCase);
+    }
+};
+
+/// Hands an editor the data, with the highest level of the study and the level of row 5.
+template <class Editor>
+void Prepare(Editor& editor, const CTansuiData& data, double highestLevel = 130, double level5 = 100) {
+    editor.highestLevel = highestLevel;
+    editor.level5 = level5;
+    editor.Model().Copy(data);
+}
+
+TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotCompute) {
+    ExampleData example("湛水前");
+    auto& [host, workingCase, data] = example;
     std::vector<CDPoint> many;
     for (int i = 0; i <= 12; ++i) {
         many.emplace_back(30 + 10 * i, 100 + 2.5 * i);
@@ -381,9 +398,7 @@ TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotComp
     data.residualRatio3 = 0.25;
 
     CTansuiResidualLineDlg editor;
-    editor.highestLevel = 130;
-    editor.level5 = 100;  // row 3 has no level
-    editor.Model().Copy(data);
+    Prepare(editor, data);  // row 3 has no level
     test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
         SheetDriver points(dialog, "X座標 (m)", 1);
         EXPECT_EQ(points.Text("X座標 (m)", 13), "150.000");
@@ -407,11 +422,9 @@ TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotComp
 }
 
 TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
-    test::Journey host("reservoir_slope");
-    CCase workingCase = host.Case("湛水前");
+    ExampleData example("湛水前");
+    auto& [host, workingCase, data] = example;
     const CConditionList& list = host.Conditions();
-    CTansuiData data;
-    data.SetData(&host.View(), host.Conditions(), workingCase);
     data.residualLine.SetPoints({{0, 96}, {20, 97}, {40, 98}});
     // The nodes of the case's shapes, to which Shift snaps.
     std::vector<CDPoint> nodes;
@@ -423,9 +436,7 @@ TEST(ReservoirResidualLine, RowsAreEditedByTheMenusAndTheMouse) {
     }
 
     CTansuiResidualLineDlg editor;
-    editor.highestLevel = 130;
-    editor.level5 = 100;
-    editor.Model().Copy(data);
+    Prepare(editor, data);
     const bool fits = CConditionList::GetFitWtoG();
     CConditionList::SetFitWtoG(false);
     test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
@@ -504,15 +515,11 @@ struct ExampleScale {
 };
 
 TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
-    test::Journey host("reservoir_slope");
-    CCase workingCase = host.Case("湛水前");
-    CTansuiData data;
-    data.SetData(&host.View(), host.Conditions(), workingCase);
+    ExampleData example("湛水前");
+    auto& [host, workingCase, data] = example;
     data.residualLine.SetPoints({{30, 100}});
     CTansuiResidualLineDlg editor;
-    editor.highestLevel = 130;
-    editor.level5 = 100;
-    editor.Model().Copy(data);
+    Prepare(editor, data);
     test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
         SheetDriver points(dialog, "X座標 (m)", 1);
         dialog.SetChecked("マウス入力");
@@ -530,16 +537,12 @@ TEST(ReservoirResidualLine, AClickTakesTheSectionPointUnderTheCursor) {
 }
 
 TEST(ReservoirResidualLine, TheCircleSearchEditorSnapsToTheOtherLineAndActsOnTheCurrentTableOnly) {
-    test::Journey host("reservoir_slope");
-    CCase workingCase = host.Case("円弧探索");
-    CTansuiData data;
-    data.SetData(&host.View(), host.Conditions(), workingCase);
+    ExampleData example("円弧探索");
+    auto& [host, workingCase, data] = example;
     data.residualLine.SetPoints({{30, 100}});
     data.bedrockLine.SetPoints({{0, 70}, {80, 75}, {160, 110}});
     CTansuiResidualLineArcDlg editor;
-    editor.highestLevel = 130;
-    editor.level5 = 100;
-    editor.Model().Copy(data);
+    Prepare(editor, data);
     test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
         SheetDriver points(dialog, "X座標 (m)", 1);
         dialog.SetChecked({"マウス入力", 0});
@@ -610,16 +613,12 @@ TEST(ReservoirResidualLine, TheCircleSearchEditorSnapsToTheOtherLineAndActsOnThe
 // A residual line is a height over x. One typed from right to left is the same line and gives the same ratio; one that
 // turns back gives none, and is not taken until it is mended.
 TEST(ReservoirResidualLine, ALineThatTurnsBackHasNoRatioAndIsNotConfirmed) {
-    test::Journey host("reservoir_slope");
-    CCase workingCase = host.Case("湛水前");
-    CTansuiData data;
-    data.SetData(&host.View(), host.Conditions(), workingCase);
+    ExampleData example("湛水前");
+    auto& [host, workingCase, data] = example;
     data.residualLine.SetPoints({{30, 100}, {90, 118}, {120, 126}});
     data.residualRatio5 = 0.25;
     CTansuiResidualLineDlg editor;
-    editor.highestLevel = 130;
-    editor.level5 = 100;
-    editor.Model().Copy(data);
+    Prepare(editor, data);
     test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
         SheetDriver points(dialog, "X座標 (m)", 1);
         const std::string leftToRight = editor.RatioText(1);
@@ -652,17 +651,13 @@ TEST(ReservoirResidualLine, ALineThatTurnsBackHasNoRatioAndIsNotConfirmed) {
 
 // Enter confirms only from the confirm button itself and elsewhere moves on; Escape ends the editor as Cancel does.
 TEST(ReservoirResidualLine, EnterConfirmsFromTheConfirmButtonOnlyAndEscapeCancels) {
-    test::Journey host("reservoir_slope");
-    CCase workingCase = host.Case("円弧探索");
-    CTansuiData data;
-    data.SetData(&host.View(), host.Conditions(), workingCase);
+    ExampleData example("円弧探索");
+    auto& [host, workingCase, data] = example;
     data.residualLine.SetPoints({{30, 100}, {90, 118}});
     data.bedrockLine.SetPoints({{0, 70}, {160, 110}});
     for (const bool confirm : {false, true}) {
         CTansuiResidualLineArcDlg editor;
-        editor.highestLevel = 130;
-        editor.level5 = 100;
-        editor.Model().Copy(data);
+        Prepare(editor, data);
         test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
             SheetDriver points(dialog, "X座標 (m)", 1);
             points.Type("X座標 (m)", 3, "120");
@@ -694,16 +689,12 @@ TEST(ReservoirResidualLine, EnterConfirmsFromTheConfirmButtonOnlyAndEscapeCancel
 
 TEST(ReservoirResidualLine, TheViewShowsTheStageLevelsInsideTheGridOnly) {
     constexpr COLORREF kStage = RGB(0, 192, 255);
-    test::Journey host("reservoir_slope");
-    CCase workingCase = host.Case("湛水前");
-    CTansuiData data;
-    data.SetData(&host.View(), host.Conditions(), workingCase);
+    ExampleData example("湛水前");
+    auto& [host, workingCase, data] = example;
     data.rows[0].level = 150;  // above the strata, whose top is at 138 m
     data.rows[4].level = 100;
     CTansuiResidualLineDlg editor;
-    editor.highestLevel = 150;
-    editor.level5 = 100;
-    editor.Model().Copy(data);
+    Prepare(editor, data, 150);
     test::ExpectDialog("自動計算 - 湛水斜面計算", [&](Window& dialog) {
         const ui::Canvas& view = dialog.Find<ui::Canvas>();
         const CRect area = view.GetClientRect();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -115,6 +116,11 @@ void ReplaceFile(const CString& path, std::string_view bytes) {
         unlink(temporary.c_str());
         Fail(path, kAction, cause);
     }
+}
+
+void ReportFileSizeLimitAsFailure() {
+    // Ignored, the signal leaves the write to fail with EFBIG.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 void WriteCp932File(const CString& path, std::string_view text) {

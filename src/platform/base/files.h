@@ -22,6 +22,10 @@ CString ReadCp932File(const CString& path);
 /// Every write to a user's file goes through here.
 void ReplaceFile(const CString& path, std::string_view bytes);
 
+/// Makes a write beyond the process's limit of a file's size fail as a full disk does, so that ReplaceFile reports it,
+/// in place of the signal that ends the process. The program calls it once at its start.
+void ReportFileSizeLimitAsFailure();
+
 /// ReplaceFile with the text in CP932 and every line ended by CR LF. Also throws EncodingError.
 void WriteCp932File(const CString& path, std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/base/scoped.h"
@@ -33,6 +34,33 @@ TEST(Files, AFullDiskLeavesTheOldFileWholeAndNothingBeside) {
         });
         EXPECT_THROW(ReplaceFile(folder.Path("a"), std::string(2000, 'x')), FileError);
     }
+    EXPECT_EQ(ReadFileBytes(folder.Path("a")), "old");
+    EXPECT_THAT(FindFiles(folder.Path()), ElementsAre("a"));
+}
+
+// The program keeps running past the limit of a file's size, with the failure reported like that of a full disk; by
+// default the process would be killed in the middle of the write.
+TEST(Files, TheLimitOfAFileSizeIsAFailureAndNoEndOfTheProgram) {
+    const test::TempFolder folder;
+    ReplaceFile(folder.Path("a"), "old");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ReportFileSizeLimitAsFailure();
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{1000, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        try {
+            ReplaceFile(folder.Path("a"), std::string(2000, 'x'));
+        } catch (const FileError&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     EXPECT_EQ(ReadFileBytes(folder.Path("a")), "old");
     EXPECT_THAT(FindFiles(folder.Path()), ElementsAre("a"));
 }
