@@ -370,14 +370,28 @@ protected:
     }
 };
 
-TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
+/// The excavation dialog of a top-down cut from 10 m to 0 m, open on the wedge's anchors, whose heads stand at 8, 5 and
+/// 2 m, highest first.
+struct ExcavationDialog {
     TopDownCheck check;
-    check.driver.data.SetCalcArrayAnchorHaiti();  // heads at 8, 5 and 2 m, highest first
     Receiver receiver;
-    CKussakuHyoukouDlg dialog(check.driver, &receiver, 10, 0);
-    dialog.Create();
-    Window w(dialog);
-    SheetDriver steps(w, "掘削標高(m)");
+    CKussakuHyoukouDlg dialog{Listed(check.driver), &receiver, 10, 0};
+    Window w{Created(dialog)};
+    SheetDriver steps{w, "掘削標高(m)"};
+
+    static CAnchorDriver& Listed(CAnchorDriver& driver) {
+        driver.data.SetCalcArrayAnchorHaiti();
+        return driver;
+    }
+    static CWnd& Created(CKussakuHyoukouDlg& dialog) {
+        dialog.Create();
+        return dialog;
+    }
+};
+
+TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
+    ExcavationDialog open;
+    auto& [check, receiver, dialog, w, steps] = open;
 
     ExpectDialog("等ピッチで代入", [](Window& pitch) {
         EXPECT_EQ(pitch.Number("照査開始標高"), 10.0);  // the top of the cut
@@ -433,13 +447,8 @@ TEST(Excavation, ElevationsFromThePitchTheAnchorsAndTheView) {
 // "全部" marks what the row's level allows, or clears a row that holds a mark; a grey cell marks nothing, but the
 // deeper steps still take the row's marks.
 TEST(Excavation, TheAllColumnAndAGreyCell) {
-    TopDownCheck check;
-    check.driver.data.SetCalcArrayAnchorHaiti();  // heads at 8, 5 and 2 m, highest first
-    Receiver receiver;
-    CKussakuHyoukouDlg dialog(check.driver, &receiver, 10, 0);
-    dialog.Create();
-    Window w(dialog);
-    SheetDriver steps(w, "掘削標高(m)");
+    ExcavationDialog open;
+    auto& [check, receiver, dialog, w, steps] = open;
     for (const auto& [row, elevation] : {std::pair{1, "10"}, {2, "5"}, {3, "5"}, {4, "0"}}) {
         steps.Type("掘削標高(m)", row, elevation);
     }
