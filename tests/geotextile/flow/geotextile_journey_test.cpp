@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -129,6 +130,28 @@ Window OpenCheck(Window& panel) {
 }
 
 /// The panel of the open flow, after the design conditions, both layers and their materials.
+/// Opens the check's layer details, their σvi table and that table's surcharge table in turn, hands each to the test
+/// as it opens, and closes them all again.
+void ThroughTheAnchorageTables(Window& check, const std::function<void(Window&)>& inDetail,
+                               const std::function<void(Window&)>& inTable,
+                               const std::function<void(Window&)>& inLoads) {
+    test::ExpectDialog("ジオテキスタイル補強材詳細", [&](Window& detail) {
+        inDetail(detail);
+        test::ExpectDialog("定着部鉛直力 σvi 集計表", [&](Window& table) {
+            inTable(table);
+            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [&](Window& loads) {
+                inLoads(loads);
+                loads.Click("閉じる");
+            });
+            table.Click("上載荷重集計表");
+            table.Click("閉じる");
+        });
+        detail.Click("σvi 集計表");
+        detail.Click("閉じる");
+    });
+    check.Click("補強材詳細");
+}
+
 Window LayDesignedLayers(test::Journey& host, test::Side side = test::Side::AsWritten) {
     Window panel = test::FindWindow("ジオテキスタイル照査");
     SetDesignConditions(panel);
@@ -274,37 +297,31 @@ TEST_P(GeotextileSides, LaysTwoLayersAndChecksThemOnTheSlipSurfaceAgainstTheHand
     // σvi = 72 / 9.80665, c = 5 / 9.80665 (one decimal more, as tf values have), Tp = 372.554 / 9.80665, TA = 120
     // / 9.80665, Tr = 116.676 / 9.80665 and the total 252.427 / 9.80665.
     CUnitFilter::EnableSIUnit(false);
-    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
-        SheetDriver layers(detail, "規格名");
-        EXPECT_EQ(layers.Text("定着部\n鉛直力\nσvi\n(tf/m2)", 1), "7.342");
-        EXPECT_EQ(layers.Text("ジオテキ摩擦抵抗\n粘着力\nC (tf/m2)", 1), "0.510");
-        EXPECT_EQ(layers.Text("引抜\n抵抗力\nTp(tf/m)", 1), "37.990");
-        EXPECT_EQ(layers.Text("設計\n引張強さ\nTA(tf/m)", 1), "12.2");
-        EXPECT_EQ(layers.Text("引張強さ\nTavail(tf/m)", 2), "10.517");
-        EXPECT_EQ(layers.Text("抑止効果\nTr (tf/m)", 2), "11.90");
-        EXPECT_TRUE(detail.Shows("25.74"));
-        detail.Click("データをクリップボードにコピー");
-        EXPECT_THAT(GetClipboardText(),
-                    testing::HasSubstr("\t 定着部粘着力 σvi(tf/m2) \t 盛土材料の摩擦角 内部摩擦角φ(°) "
-                                       "\t 粘着力 C(tf/m2) \t 引張抵抗力 Tp(tf/m) \t"));
+    ThroughTheAnchorageTables(
+        check,
+        [](Window& detail) {
+            SheetDriver layers(detail, "規格名");
+            EXPECT_EQ(layers.Text("定着部\n鉛直力\nσvi\n(tf/m2)", 1), "7.342");
+            EXPECT_EQ(layers.Text("ジオテキ摩擦抵抗\n粘着力\nC (tf/m2)", 1), "0.510");
+            EXPECT_EQ(layers.Text("引抜\n抵抗力\nTp(tf/m)", 1), "37.990");
+            EXPECT_EQ(layers.Text("設計\n引張強さ\nTA(tf/m)", 1), "12.2");
+            EXPECT_EQ(layers.Text("引張強さ\nTavail(tf/m)", 2), "10.517");
+            EXPECT_EQ(layers.Text("抑止効果\nTr (tf/m)", 2), "11.90");
+            EXPECT_TRUE(detail.Shows("25.74"));
+            detail.Click("データをクリップボードにコピー");
+            EXPECT_THAT(GetClipboardText(),
+                        testing::HasSubstr("\t 定着部粘着力 σvi(tf/m2) \t 盛土材料の摩擦角 内部摩擦角φ(°) "
+                                           "\t 粘着力 C(tf/m2) \t 引張抵抗力 Tp(tf/m) \t"));
+        },
+        [](Window&) {},
         // The surcharge table copies its heading in tf too.
-        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
-            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
-                loads.Click("データをクリップボードにコピー");
-                EXPECT_THAT(
-                    GetClipboardText(),
-                    testing::StartsWith("No. \t スライス No. \t スライス幅 d(m) \t 集中荷重 Q(tf/m) \t 分布荷重 "
-                                        "q1(tf/m2) \t q2 (tf/m2) \t 荷重角度 α(°) \t 鉛直分力 QvN(常時) (tf/m) "
-                                        "\t QvN(地震時) (tf/m) \n"));
-                loads.Click("閉じる");
-            });
-            table.Click("上載荷重集計表");
-            table.Click("閉じる");
+        [](Window& loads) {
+            loads.Click("データをクリップボードにコピー");
+            EXPECT_THAT(GetClipboardText(),
+                        testing::StartsWith("No. \t スライス No. \t スライス幅 d(m) \t 集中荷重 Q(tf/m) \t 分布荷重 "
+                                            "q1(tf/m2) \t q2 (tf/m2) \t 荷重角度 α(°) \t 鉛直分力 QvN(常時) (tf/m) "
+                                            "\t QvN(地震時) (tf/m) \n"));
         });
-        detail.Click("σvi 集計表");
-        detail.Click("閉じる");
-    });
-    check.Click("補強材詳細");
     CUnitFilter::EnableSIUnit(true);
     // Formula code 1 has no total of Tr, on the screen as on the clipboard.
     CAnchorData& design = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data;
@@ -884,13 +901,16 @@ TEST(GeotextileJourney, SurchargesOnTheAnchoragePartEnterSigmaVAsBothTablesListT
     Window check = OpenCheck(panel);
     check.Click("計算開始");
 
-    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
-        SheetDriver layers(detail, "規格名");
-        EXPECT_EQ(layers.Text(6, 1), "72.000");
-        EXPECT_EQ(layers.Text(6, 2), "41.000");
-        detail.Click("地震時");
-        EXPECT_EQ(layers.Text(6, 1), "75.750");
-        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
+    ThroughTheAnchorageTables(
+        check,
+        [](Window& detail) {
+            SheetDriver layers(detail, "規格名");
+            EXPECT_EQ(layers.Text(6, 1), "72.000");
+            EXPECT_EQ(layers.Text(6, 2), "41.000");
+            detail.Click("地震時");
+            EXPECT_EQ(layers.Text(6, 1), "75.750");
+        },
+        [](Window& table) {
             SheetDriver rows(table, "スライス\n番号");
             EXPECT_EQ(rows.Text("スライス\n番号", 1), "1-0");
             EXPECT_EQ(rows.Text("地層名", 1), "(上載荷重)");
@@ -903,33 +923,26 @@ TEST(GeotextileJourney, SurchargesOnTheAnchoragePartEnterSigmaVAsBothTablesListT
             EXPECT_EQ(rows.Text("重量\nW\n(kN/m)", 5), "20.00");
             EXPECT_EQ(rows.Text("スライス\n番号", 7), "2-1");
             EXPECT_EQ(rows.Text("重量\nW\n(kN/m)", 9), "41.000");
-            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
-                SheetDriver sheet(loads, "スライス\n番号");
-                ASSERT_EQ(sheet.RowCount(), 2);
-                const auto row = [&](int r) {
-                    std::vector<std::string> texts;
-                    for (const char* heading : {"No", "スライス\n番号", "定着部\nスライス\n幅 d (m)",
-                                                "集中荷重\nQ (kN/m)", "左側 q1\n(kN/m2)", "右側 q2\n(kN/m2)",
-                                                "荷重角度 α (°)", "常時\nQvN (kN/m)", "地震時\nQvN (kN/m)"}) {
-                        texts.push_back(sheet.Text(heading, r));
-                    }
-                    return texts;
-                };
-                using Texts = std::vector<std::string>;
-                EXPECT_EQ(row(1), (Texts{"補強材 1", "1-0", "8.000", "30.00", "", "", "0.0", "0.00", "30.00"}));
-                EXPECT_EQ(row(2), (Texts{"補強材 2", "1-0", "2.000", "", "10.00", "10.00", "", "20.00", "20.00"}));
-                loads.Click("データをクリップボードにコピー");
-                EXPECT_THAT(GetClipboardText(),
-                            testing::EndsWith("補強材 2\t1-0\t2.000\t\t10.00\t10.00\t\t20.00\t20.00\n"));
-                loads.Click("閉じる");
-            });
-            table.Click("上載荷重集計表");
-            table.Click("閉じる");
+        },
+        [](Window& loads) {
+            SheetDriver sheet(loads, "スライス\n番号");
+            ASSERT_EQ(sheet.RowCount(), 2);
+            const auto row = [&](int r) {
+                std::vector<std::string> texts;
+                for (const char* heading :
+                     {"No", "スライス\n番号", "定着部\nスライス\n幅 d (m)", "集中荷重\nQ (kN/m)", "左側 q1\n(kN/m2)",
+                      "右側 q2\n(kN/m2)", "荷重角度 α (°)", "常時\nQvN (kN/m)", "地震時\nQvN (kN/m)"}) {
+                    texts.push_back(sheet.Text(heading, r));
+                }
+                return texts;
+            };
+            using Texts = std::vector<std::string>;
+            EXPECT_EQ(row(1), (Texts{"補強材 1", "1-0", "8.000", "30.00", "", "", "0.0", "0.00", "30.00"}));
+            EXPECT_EQ(row(2), (Texts{"補強材 2", "1-0", "2.000", "", "10.00", "10.00", "", "20.00", "20.00"}));
+            loads.Click("データをクリップボードにコピー");
+            EXPECT_THAT(GetClipboardText(),
+                        testing::EndsWith("補強材 2\t1-0\t2.000\t\t10.00\t10.00\t\t20.00\t20.00\n"));
         });
-        detail.Click("σvi 集計表");
-        detail.Click("閉じる");
-    });
-    check.Click("補強材詳細");
     check.Click("閉じる");
     panel.Click("閉じる");
 }
@@ -946,29 +959,20 @@ TEST(GeotextileJourney, ALineLoadAtTheFarEndOfAnAnchorageBearsOnItsLastSlice) {
     Window panel = LayDesignedLayers(host);
     Window check = OpenCheck(panel);
     check.Click("計算開始");
-    test::ExpectDialog("ジオテキスタイル補強材詳細", [](Window& detail) {
-        EXPECT_EQ(SheetDriver(detail, "規格名").Text(6, 2), "41.000");
-        test::ExpectDialog("定着部鉛直力 σvi 集計表", [](Window& table) {
-            test::ExpectDialog("定着部鉛直力 σv 算出時の上載荷重集計表", [](Window& loads) {
-                SheetDriver sheet(loads, "スライス\n番号");
-                ASSERT_EQ(sheet.RowCount(), 2);
-                std::vector<std::string> texts;
-                for (const char* heading :
-                     {"No", "スライス\n番号", "定着部\nスライス\n幅 d (m)", "集中荷重\nQ (kN/m)", "左側 q1\n(kN/m2)",
-                      "右側 q2\n(kN/m2)", "荷重角度 α (°)", "常時\nQvN (kN/m)", "地震時\nQvN (kN/m)"}) {
-                    texts.push_back(sheet.Text(heading, 2));
-                }
-                EXPECT_EQ(texts, (std::vector<std::string>{"補強材 2", "1", "4.000", "20.00", "", "", "0.0", "20.00",
-                                                           "20.00"}));
-                loads.Click("閉じる");
-            });
-            table.Click("上載荷重集計表");
-            table.Click("閉じる");
+    ThroughTheAnchorageTables(
+        check, [](Window& detail) { EXPECT_EQ(SheetDriver(detail, "規格名").Text(6, 2), "41.000"); }, [](Window&) {},
+        [](Window& loads) {
+            SheetDriver sheet(loads, "スライス\n番号");
+            ASSERT_EQ(sheet.RowCount(), 2);
+            std::vector<std::string> texts;
+            for (const char* heading :
+                 {"No", "スライス\n番号", "定着部\nスライス\n幅 d (m)", "集中荷重\nQ (kN/m)", "左側 q1\n(kN/m2)",
+                  "右側 q2\n(kN/m2)", "荷重角度 α (°)", "常時\nQvN (kN/m)", "地震時\nQvN (kN/m)"}) {
+                texts.push_back(sheet.Text(heading, 2));
+            }
+            EXPECT_EQ(texts,
+                      (std::vector<std::string>{"補強材 2", "1", "4.000", "20.00", "", "", "0.0", "20.00", "20.00"}));
         });
-        detail.Click("σvi 集計表");
-        detail.Click("閉じる");
-    });
-    check.Click("補強材詳細");
     check.Click("閉じる");
     panel.Click("閉じる");
 }
