@@ -85,14 +85,8 @@ void SpecialSearchSwitches::Serialize(CArchive& ar) {
 }
 
 CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCase, const SearchControl& control) {
-    TakeCaseConditions(analysisCase);
-    CRepMesh mesh = m_special.AnyOn()
-                        ? CRepMesh{.centres = {analysisCase.search->centreX, analysisCase.search->centreY},
-                                   .fault = CalcFault::NoSlipSurface}
-                        : CArcSetRadius(analysisCase.search.value())
-                              .CalcRepeate(list, analysisCase, GetSearchConditions(), control);
-    m_children.reset();
-    SetResultMesh(std::move(mesh));
+    const CircleReinforcement* const reinforcement = control.reinforcement;
+    SetResultMesh(std::move(RunMeshes(list, analysisCase, control, {&reinforcement, 1}).front()));
     const sMeshDataMinMaxInfo extremes = m_mesh->GetMinMaxInfo();
     return {
         .result = {extremes.minFs.value, extremes.minFsSeismic.value, extremes.maxPr.value,
@@ -106,21 +100,27 @@ CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCas
 std::vector<CRepMesh> CArcCase::SearchEach(const CConditionList& list, const CCase& analysisCase,
                                            const SearchControl& control,
                                            std::span<const CircleReinforcement* const> reinforcements) {
-    TakeCaseConditions(analysisCase);
-    std::vector<CRepMesh> meshes =
-        m_special.AnyOn()
-            ? std::vector<CRepMesh>(reinforcements.size(),
-                                    CRepMesh{.centres = {analysisCase.search->centreX, analysisCase.search->centreY},
-                                             .fault = CalcFault::NoSlipSurface})
-            : CArcSetRadius(analysisCase.search.value())
-                  .CalcRepeateEach(list, analysisCase, GetSearchConditions(), control, reinforcements);
-    m_children.reset();
+    std::vector<CRepMesh> meshes = RunMeshes(list, analysisCase, control, reinforcements);
     for (CRepMesh& mesh : meshes) {
         SetResultMesh(std::move(mesh));
         mesh = std::move(*m_mesh);
     }
     m_mesh.reset();
     return meshes;
+}
+
+std::vector<CRepMesh> CArcCase::RunMeshes(const CConditionList& list, const CCase& analysisCase,
+                                          const SearchControl& control,
+                                          std::span<const CircleReinforcement* const> reinforcements) {
+    TakeCaseConditions(analysisCase);
+    m_children.reset();
+    if (m_special.AnyOn()) {
+        return std::vector<CRepMesh>(reinforcements.size(),
+                                     CRepMesh{.centres = {analysisCase.search->centreX, analysisCase.search->centreY},
+                                              .fault = CalcFault::NoSlipSurface});
+    }
+    return CArcSetRadius(analysisCase.search.value())
+        .CalcRepeateEach(list, analysisCase, GetSearchConditions(), control, reinforcements);
 }
 
 void CArcCase::TakeCaseConditions(const CCase& analysisCase) {

@@ -116,6 +116,9 @@ public:
     void Serialize(CArchive& ar);
 
 private:
+    /// Takes the case's conditions and searches, one mesh for each reinforcement, none of them kept yet.
+    std::vector<CRepMesh> RunMeshes(const CConditionList& list, const CCase& analysisCase, const SearchControl& control,
+                                    std::span<const CircleReinforcement* const> reinforcements);
     void SelectExtreme(int extreme);
 
     CRepeateKey m_key;

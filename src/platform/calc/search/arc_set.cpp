@@ -216,6 +216,13 @@ void RunOnThreads(SharedSearch& search, std::int64_t total) {
     }
 }
 
+/// As many meshes of the centres as are asked for, each without a circle, for a search that could not run.
+std::vector<CRepMesh> FailedMeshes(const CCenterMesh& centres, CalcFault fault, std::size_t count) {
+    CRepMesh mesh{.centres = centres, .fault = fault};
+    mesh.firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
+    return std::vector<CRepMesh>(count, mesh);
+}
+
 /// Runs a search of either kind, one mesh for each reinforcement: the radius kind gives `radii`, the depth kind
 /// `tangents`.
 std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysisCase,
@@ -224,9 +231,7 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
                                 const std::vector<double>* tangents,
                                 std::span<const CircleReinforcement* const> reinforcements) {
     const auto failed = [&centres, &reinforcements](CalcFault fault) {
-        CRepMesh mesh{.centres = centres, .fault = fault};
-        mesh.firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
-        return std::vector<CRepMesh>(reinforcements.size(), mesh);
+        return FailedMeshes(centres, fault, reinforcements.size());
     };
     if (reinforcements.empty()) {
         return {};
@@ -262,12 +267,13 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
             return failed(fault);
         }
     }
+    const bool cancelled = !std::ranges::all_of(search.finished, [](char f) { return f != 0; });
     std::vector<CRepMesh> meshes;
     meshes.reserve(reinforcements.size());
     for (std::vector<std::vector<CRepMeshPoint>>& found : search.found) {
         CRepMesh& mesh = meshes.emplace_back(CRepMesh{.centres = centres});
         mesh.allKept = search.keepEvery;
-        mesh.cancelled = !std::ranges::all_of(search.finished, [](char f) { return f != 0; });
+        mesh.cancelled = cancelled;
         mesh.firstOfCentre.reserve(size + 1);
         std::size_t kept = 0;
         for (const auto& circles : found) {
@@ -346,9 +352,7 @@ std::vector<CRepMesh> CArcSetRadius::CalcRepeateEach(const CConditionList& list,
                                                      std::span<const CircleReinforcement* const> reinforcements) const {
     const CCenterMesh centres{m_circles.centreX, m_circles.centreY};
     if (!m_circles.IsValid()) {
-        CRepMesh mesh{.centres = centres, .fault = CalcFault::NoSlipSurface};
-        mesh.firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
-        return std::vector<CRepMesh>(reinforcements.size(), mesh);
+        return FailedMeshes(centres, CalcFault::NoSlipSurface, reinforcements.size());
     }
     return RunSearch(list, analysisCase, conditions, control, centres, &m_circles.radius, nullptr, reinforcements);
 }
