@@ -11,6 +11,7 @@
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/calc_formula_select_dlg.h"
+#include "common/dialogs/circle_list_dlg.h"
 #include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/dialogs/repeate_strength_dlg.h"
@@ -238,10 +239,7 @@ CString CAncOptionRepeatCheckDlg::GetCountText() const {
     if (!mesh) {
         return m_driver.IsResultExistSomewhere() ? CString() : CString("(計算なし)");
     }
-    // A search cut short counts only the circles it reached, and its least Fs need not be the least of the mesh.
-    return Format("表示件数 %d / 全データ件数 %d", static_cast<int>(m_list.size()),
-                  static_cast<int>(mesh->FullSizeResult().size())) +
-           (mesh->cancelled ? " (計算中断)" : "");
+    return CircleCountText(m_list.size(), mesh->FullSizeResult().size(), mesh->cancelled);
 }
 
 void CAncOptionRepeatCheckDlg::UpdateResultButtons() {
@@ -511,9 +509,7 @@ void CAncOptionRepeatCheckDlg::Calculate() {
     SelectCircle(0);
     RefreshConditions();
     ui::NotifyDataChanged();
-    if (done && m_driver.GetCurrentMesh() && m_driver.GetCurrentMesh()->cancelled) {
-        ui::MessageBox(kSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
-    }
+    TellIfSearchStopped(done && m_driver.GetCurrentMesh() && m_driver.GetCurrentMesh()->cancelled);
 }
 
 void CAncOptionRepeatCheckDlg::OnPlannedFsLeft() {

@@ -477,9 +477,7 @@ void CAncOptionTopDownCheckDlg::OnCalculate() {
     EnableResultButtons();
     m_context.InvalidateView();
     ui::NotifyDataChanged();
-    if (done && StoppedStep() >= 0) {
-        ui::MessageBox(kSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
-    }
+    TellIfSearchStopped(done && StoppedStep() >= 0);
 }
 
 void CAncOptionTopDownCheckDlg::OnArcRange() {

@@ -80,9 +80,13 @@ void CCircleListDlg::OnInitDialog() {
     Reload();
 }
 
+CString CircleCountText(std::size_t shown, std::size_t all, bool cutShort) {
+    return Format("表示件数 %d / 全データ件数 %d", static_cast<int>(shown), static_cast<int>(all)) +
+           (cutShort ? " (計算中断)" : "");
+}
+
 CString CCircleListDlg::GetCountText() const {
-    return Format("表示件数 %d / 全データ件数 %d", static_cast<int>(m_list.size()),
-                  static_cast<int>(m_arcCase.FullSizeResult().size()));
+    return CircleCountText(m_list.size(), m_arcCase.FullSizeResult().size());
 }
 
 void CCircleListDlg::Reload() {

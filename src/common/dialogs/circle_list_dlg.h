@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "common/study_ui/result_sheet.h"
@@ -14,6 +15,11 @@ class CConditionList;
 /// Lists the circles of a search that pass its display conditions, one row each, and works on the one selected: it is
 /// drawn in the view, can be switched off in the drawing of the centres, adopted, and registered as a slip surface or a
 /// case. A heading sorts by its column, a second click the other way. Nothing is calculated again.
+/// The count line of a list of circles: "表示件数 n / 全データ件数 m", n shown of the m of the search. A search that
+/// Cancel cut short counts only the circles it reached, and its least Fs need not be the least of its mesh: "
+/// (計算中断)" follows.
+CString CircleCountText(std::size_t shown, std::size_t all, bool cutShort = false);
+
 class CCircleListDlg : public ui::CDialog {
 public:
     /// The arc case is the search of `searchCase`; `view` is repainted when the drawing changes.

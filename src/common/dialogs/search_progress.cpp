@@ -1,6 +1,7 @@
 #include "common/dialogs/search_progress.h"
 
 #include "platform/base/text.h"
+#include "platform/ui/prompts.h"
 
 namespace {
 
@@ -16,6 +17,12 @@ CSearchProgress::CSearchProgress(CWnd* parent) {
 
 CSearchProgress::~CSearchProgress() {
     m_dialog.DestroyWindow();
+}
+
+void TellIfSearchStopped(bool stopped) {
+    if (stopped) {
+        ui::MessageBox(kSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
+    }
 }
 
 SearchControl CSearchProgress::Control() {

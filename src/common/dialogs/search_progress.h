@@ -13,6 +13,9 @@ class CWnd;
 inline constexpr const char* kSearchStoppedNotice =
     "円弧の探索を中断しました。表示している安全率は探索済みの円弧によるものです。";
 
+/// Tells the user, after a calculation, that Cancel cut its search short; nothing when `stopped` is false.
+void TellIfSearchStopped(bool stopped);
+
 /// The progress window of a circle search: circles done of circles to do, and Cancel, after which the search keeps
 /// what it found. The window is up while the object lives.
 class CSearchProgress {

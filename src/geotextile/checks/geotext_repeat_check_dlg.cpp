@@ -5,6 +5,7 @@
 
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
+#include "common/dialogs/circle_list_dlg.h"
 #include "common/dialogs/explanation_dlgs.h"
 #include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
@@ -374,10 +375,7 @@ void CGeotextRepeatCheckDlg::ShowConditionTexts() {
 
 CString CGeotextRepeatCheckDlg::GetCountText() const {
     if (const CRepMesh* mesh = Driver().GetCurrentMesh()) {
-        // A search cut short counts only the circles it reached, and its least Fs need not be the least of the mesh.
-        return Format("表示件数 %d / 全データ件数 %d", static_cast<int>(Serial().size()),
-                      static_cast<int>(mesh->FullSizeResult().size())) +
-               (mesh->cancelled ? " (計算中断)" : "");
+        return CircleCountText(Serial().size(), mesh->FullSizeResult().size(), mesh->cancelled);
     }
     return Driver().IsResultExistSomewhere() ? CString() : CString("(計算なし)");
 }
@@ -462,9 +460,7 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     UpdateButtons();
     ui::NotifyDataChanged();
     RepaintView();
-    if (done && Driver().GetCurrentMesh() && Driver().GetCurrentMesh()->cancelled) {
-        ui::MessageBox(kSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
-    }
+    TellIfSearchStopped(done && Driver().GetCurrentMesh() && Driver().GetCurrentMesh()->cancelled);
 }
 
 void CGeotextRepeatCheckDlg::OnPlannedFsLeft(int condition) {
