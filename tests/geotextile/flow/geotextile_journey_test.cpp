@@ -1015,6 +1015,59 @@ TEST(GeotextileJourney, TheFlowLendsTheArcCaseItsOwnConditionsAndGivesTheCaseIts
     EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.5);
 }
 
+// The two checks share the driver's results. Each takes those of the other for none: the check on the slip surface
+// does not show the least Fs of a search as its own, and the check over circles clears the slip surface's results
+// without saying that its conditions have changed. That it says when the conditions of its own search have.
+TEST(GeotextileJourney, EachCheckTakesTheOthersResultsForNoneAndSpeaksOnlyOfItsOwnConditions) {
+    test::Journey host("geotextile_fill");
+    CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    {
+        Window panel = LayDesignedLayers(host);
+        Window check = OpenCheck(panel);
+        check.Click("計算開始");
+        EXPECT_EQ(SheetDriver(check, "敷設後\n安全率\nFs\n").Text("敷設後\n安全率\nFs\n", 1), "3.175");
+        check.Click("閉じる");
+        panel.Click("閉じる");
+    }
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    {
+        Window panel = test::FindWindow("ジオテキスタイル照査");
+        Window check = OpenCheck(panel);
+        EXPECT_TRUE(check.Shows("(計算なし)"));
+        check.Type("(常時) p.Fs =", 1.2);
+        check.Click("計算開始");
+        check.Click("閉じる");
+        panel.Click("閉じる");
+    }
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    {
+        Window panel = test::FindWindow("ジオテキスタイル照査");
+        Window check = OpenCheck(panel);
+        EXPECT_EQ(SheetDriver(check, "敷設後\n安全率\nFs\n").Text("敷設後\n安全率\nFs\n", 1), "");
+        EXPECT_FALSE(check.IsEnabled("印刷"));
+        check.Click("計算開始");
+        check.Click("閉じる");
+        panel.Click("閉じる");
+    }
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    {
+        Window panel = test::FindWindow("ジオテキスタイル照査");
+        Window check = OpenCheck(panel);
+        EXPECT_TRUE(check.Shows("(計算なし)"));
+        check.Click("計算開始");
+        check.Click("閉じる");
+        // As if the search had run under another p.Fs than the check's now.
+        ASSERT_TRUE(driver.lastArcCondition.key.has_value());
+        driver.lastArcCondition.key->key.plannedFs.normal = 1.3;
+        test::ExpectMessage("計算条件が前回と変わりましたので、計算結果をクリアしました。");
+        Window again = OpenCheck(panel);
+        EXPECT_FALSE(driver.IsResultExistSomewhere());
+        again.Click("閉じる");
+        panel.Click("閉じる");
+    }
+}
+
 TEST(GeotextileJourney, CancelOfAStepPutsTheDesignBackAsItWas) {
     test::Journey host("geotextile_fill");
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
