@@ -1015,6 +1015,37 @@ TEST(GeotextileJourney, TheFlowLendsTheArcCaseItsOwnConditionsAndGivesTheCaseIts
     EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.5);
 }
 
+// The safety factors against pull-out divide Tp: a word that is no number, 0 and a negative value are refused at OK,
+// one at a time with the focus on the field, and the design keeps what it had.
+TEST(GeotextileJourney, TheDesignConditionsRefuseAPullOutFactorThatIsNoPositiveNumber) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    const CAnchor& model = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data.model;
+    panel.Click("設計条件");
+    Window design = test::FindWindow("設計条件");
+    const std::string refusal = "0.01 から 99.99 までの数値を入力してください。";
+    const struct {
+        const char* field;
+        const char* typed;
+    } refused[] = {{"(常時) Fs =", "abc"}, {"(常時) Fs =", "0"}, {"(地震時) Fs =", "-1"}};
+    for (const auto& [field, typed] : refused) {
+        design.Type(field, typed);
+        test::ExpectMessage(refusal);
+        design.Click("OK");
+        EXPECT_TRUE(design.IsOpen()) << typed;
+        EXPECT_TRUE(design.HasFocus(field)) << typed;
+        design.Type(field, field == std::string("(常時) Fs =") ? 2.0 : 1.2);
+    }
+    EXPECT_EQ(std::pair(model.pullOutFsNormal, model.pullOutFsSeismic), std::pair(2.0, 1.2));
+    design.Type("(地震時) Fs =", 1.1);
+    design.Click("OK");
+    EXPECT_FALSE(design.IsOpen());
+    EXPECT_EQ(model.pullOutFsSeismic, 1.1);
+    panel.Click("閉じる");
+}
+
 // The two checks share the driver's results. Each takes those of the other for none: the check on the slip surface
 // does not show the least Fs of a search as its own, and the check over circles clears the slip surface's results
 // without saying that its conditions have changed. That it says when the conditions of its own search have.
