@@ -120,7 +120,7 @@ void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view
 
 bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad, const CSpSlideFace* surface, const CString& label) {
     bool written = true;
-    cad.SetLayer(cad::Layer::General);
+    cad.SetLayer(cad::Layer::Reinforcement);
     cad.SetLineStyle(cad::LineStyle::Solid);
     std::vector<const CAnchor*> layers;
     for (const CAnchor& layer : design.GetCalcList()) {

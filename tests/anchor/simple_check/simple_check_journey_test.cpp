@@ -308,7 +308,7 @@ TEST_F(SimpleCheckJourney, CadOutputDrawsTheAnchorsOfTheView) {
     const DxfDrawing drawing = OutputCad(host, dialog, "simple-check.dxf");
     // Each anchor: its free length from the head as a line, its body as a closed outline.
     int heads = 0;
-    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::General)) {
+    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::Reinforcement)) {
         if (entity.type == "LINE" && std::abs(entity.points[0].x - (30 + (entity.points[0].y - 10) / 2)) < 1e-6) {
             ++heads;
         }

@@ -560,7 +560,7 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     const test::DxfDrawing drawing = test::AuditDxf(dxf);
     // Each layer from its point on the face for its laying length of 12 m.
     std::vector<std::pair<double, double>> layers;
-    for (const test::DxfEntity& entity : drawing.OnLayer(cad::Layer::General)) {
+    for (const test::DxfEntity& entity : drawing.OnLayer(cad::Layer::Reinforcement)) {
         if (entity.type == "LINE" && entity.points[0].y == entity.points[1].y &&
             std::abs(std::abs(entity.points[1].x - entity.points[0].x) - 12) < 1e-9) {
             layers.emplace_back(std::min(entity.points[0].x, entity.points[1].x), entity.points[0].y);

@@ -52,12 +52,12 @@ std::vector<Overlay> OverlaysOf(const CConditionList& list, const CCase& analysi
     for (const CShape* other : ShownShapes(ShapeKind::Topograph, list, analysisCase)) {
         if (other != ground) {
             overlays.push_back(
-                {std::make_unique<CShape>(other->GetPoints()), cad::Layer::General, cad::LineStyle::Dot});
+                {std::make_unique<CShape>(other->GetPoints()), cad::Layer::Ground, cad::LineStyle::Dot});
         }
     }
     for (const auto& [kind, layer] : {std::pair{ShapeKind::StratumLine, cad::Layer::Strata},
                                       std::pair{ShapeKind::WaterLevel, cad::Layer::WaterLevel},
-                                      std::pair{ShapeKind::Boring, cad::Layer::General}}) {
+                                      std::pair{ShapeKind::Boring, cad::Layer::Boring}}) {
         for (const CShape* shape : ShownShapes(kind, list, analysisCase)) {
             overlays.push_back({shape->Copy(), layer});
         }
@@ -69,7 +69,7 @@ std::vector<Overlay> OverlaysOf(const CConditionList& list, const CCase& analysi
         for (const CSpOverLoad* load : analysisCase.GetActiveKaju(list)) {
             auto laid = std::make_unique<CSpOverLoad>(*load);
             laid->SetDrawingData(*ground);
-            overlays.push_back({std::move(laid), cad::Layer::General});
+            overlays.push_back({std::move(laid), cad::Layer::Loads});
         }
     }
     return overlays;
