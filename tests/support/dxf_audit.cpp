@@ -13,7 +13,7 @@ namespace {
 
 /// The layer of the program that has this name in the file.
 cad::Layer LayerNamed(const std::string& name) {
-    for (int i = 0; i <= static_cast<int>(cad::Layer::Graph); ++i) {
+    for (int i = 0; i <= static_cast<int>(cad::Layer::Legend); ++i) {
         if (cad::LayerName(static_cast<cad::Layer>(i)) == name) {
             return static_cast<cad::Layer>(i);
         }

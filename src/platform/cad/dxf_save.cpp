@@ -44,6 +44,7 @@ constexpr LayerDefinition kLayers[] = {
     {cad::Layer::Reinforcement, "補強材", 30},
     {cad::Layer::SearchMesh, "円弧探索", 3},
     {cad::Layer::Graph, "グラフ", 7},
+    {cad::Layer::Legend, "凡例", 7},
 };
 
 constexpr bool IsInLayerOrder() {

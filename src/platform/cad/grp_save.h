@@ -18,6 +18,7 @@ enum class Layer {
     Reinforcement,  ///< Anchors and geotextile layers, with their labels.
     SearchMesh,     ///< The centres and contours of a circle search.
     Graph,          ///< A graph drawn below the section.
+    Legend,         ///< The soils of the strata, each with its name, above the section as the view shows them.
 };
 
 /// The name of the layer in the file.

@@ -314,6 +314,15 @@ TEST_F(SimpleCheckJourney, CadOutputDrawsTheAnchorsOfTheView) {
         }
     }
     EXPECT_EQ(heads, 5);
+    // With the labels of the view: the names of the soils in its legend, in the Japanese TrueType font.
+    std::vector<std::pair<std::string, std::string>> legend;
+    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::Legend)) {
+        if (entity.type == "TEXT") {
+            legend.emplace_back(entity.text, entity.font);
+        }
+    }
+    using Label = std::pair<std::string, std::string>;
+    EXPECT_THAT(legend, testing::ElementsAre(Label{"崩積土", "ipaexg.ttf"}, Label{"風化岩", "ipaexg.ttf"}));
     dialog.Click("ｷｬﾝｾﾙ");
 }
 

@@ -52,7 +52,7 @@ TEST(DxfSave, AnIndependentReaderFindsWhatWasWritten) {
             FieldsAre("LINE", Strata, "DASHDOT", ElementsAre(At(-1, -2), At(7, 8)), 0, "", "", "")));
     // The layers are named by what they hold, as a user reads them in a CAD program.
     EXPECT_THAT(drawing.layers, testing::IsSupersetOf({"地形", "地層", "水位", "すべり面", "荷重", "ボーリング",
-                                                       "補強材", "円弧探索", "グラフ"}));
+                                                       "補強材", "円弧探索", "グラフ", "凡例"}));
 }
 
 TEST(DxfSave, RefusesWhatTheFileCannotHoldAndAddsNothing) {
