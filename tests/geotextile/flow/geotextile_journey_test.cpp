@@ -567,6 +567,16 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
         }
     }
     EXPECT_EQ(layers, (std::vector<std::pair<double, double>>{{8, 4}, {16, 8}}));
+    // The Fs after laying of the hand calculation stands at the upper end of the slip surface, which the section holds.
+    std::vector<std::pair<std::string, cad::Point>> labels;
+    for (const test::DxfEntity& entity : drawing.OnLayer(cad::Layer::SlipSurface)) {
+        if (entity.type == "TEXT") {
+            labels.emplace_back(entity.text, entity.points.at(0));
+        }
+    }
+    ASSERT_EQ(labels.size(), 1U);
+    EXPECT_EQ(labels[0].first, "敷設後 Fs = 3.175");
+    EXPECT_EQ(std::pair(labels[0].second.x, labels[0].second.y), std::pair(30.0, 10.0));
     check.Click("閉じる");
     panel.Click("閉じる");
 }
@@ -822,7 +832,19 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCu
     CDxfSave dxf;
     ASSERT_TRUE(host.lastCadAddition->WriteCad(dxf, host.Conditions().GetExtent()));
     const test::DxfDrawing drawing = test::AuditDxf(dxf);
-    EXPECT_FALSE(drawing.OnLayer(cad::Layer::SlipSurface).empty());
+    // The circle is written as its arc under the ground, with no chord between its ends to read as a second surface,
+    // and labelled with its Fs after laying as the list shows it.
+    const SlipCircle& circle = host.Hub()
+                                   .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
+                                   .data.driver.GetCurrentMesh()
+                                   ->GetCurrentPoint()
+                                   ->circle;
+    const std::vector<test::DxfEntity> surface = drawing.OnLayer(cad::Layer::SlipSurface);
+    ASSERT_EQ(surface.size(), 2U);
+    EXPECT_EQ(surface[0].type, "ARC");
+    EXPECT_NEAR(surface[0].size, circle.radius, 1e-9);
+    EXPECT_EQ(surface[1].type, "TEXT");
+    EXPECT_EQ(surface[1].text, "敷設後 Fs = " + circles.Text(11, circles.ActiveCell().row));
 
     check.Click("印刷");
     ASSERT_EQ(host.printouts.size(), 1U);
