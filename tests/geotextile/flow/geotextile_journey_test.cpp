@@ -1074,39 +1074,41 @@ TEST(GeotextileJourney, TheDesignConditionsRefuseAPullOutFactorThatIsNoPositiveN
 TEST(GeotextileJourney, EachCheckTakesTheOthersResultsForNoneAndSpeaksOnlyOfItsOwnConditions) {
     test::Journey host("geotextile_fill");
     CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    const char* const fsAfter = "敷設後\n安全率\nFs\n";
+    // Opens the flow on the case and its check, and closes both after the test's steps; the circles need no result.
+    const auto inCheck = [&host](const char* caseName,
+                                 const std::function<void(Window & panel, Window & check)>& steps) {
+        if (std::string_view(caseName) == "円弧探索") {
+            host.Ask(CountermeasureKind::Geotextile, caseName);
+        } else {
+            host.Open(CountermeasureKind::Geotextile, caseName);
+        }
+        Window panel = test::FindWindow("ジオテキスタイル照査");
+        Window check = OpenCheck(panel);
+        steps(panel, check);
+        check.Click("閉じる");
+        panel.Click("閉じる");
+    };
     host.Open(CountermeasureKind::Geotextile, "盛土のり面");
     {
         Window panel = LayDesignedLayers(host);
         Window check = OpenCheck(panel);
         check.Click("計算開始");
-        EXPECT_EQ(SheetDriver(check, "敷設後\n安全率\nFs\n").Text("敷設後\n安全率\nFs\n", 1), "3.175");
+        EXPECT_EQ(SheetDriver(check, fsAfter).Text(fsAfter, 1), "3.175");
         check.Click("閉じる");
         panel.Click("閉じる");
     }
-    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    {
-        Window panel = test::FindWindow("ジオテキスタイル照査");
-        Window check = OpenCheck(panel);
+    inCheck("円弧探索", [](Window&, Window& check) {
         EXPECT_TRUE(check.Shows("(計算なし)"));
         check.Type("(常時) p.Fs =", 1.2);
         check.Click("計算開始");
-        check.Click("閉じる");
-        panel.Click("閉じる");
-    }
-    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
-    {
-        Window panel = test::FindWindow("ジオテキスタイル照査");
-        Window check = OpenCheck(panel);
-        EXPECT_EQ(SheetDriver(check, "敷設後\n安全率\nFs\n").Text("敷設後\n安全率\nFs\n", 1), "");
+    });
+    inCheck("盛土のり面", [&](Window&, Window& check) {
+        EXPECT_EQ(SheetDriver(check, fsAfter).Text(fsAfter, 1), "");
         EXPECT_FALSE(check.IsEnabled("印刷"));
         check.Click("計算開始");
-        check.Click("閉じる");
-        panel.Click("閉じる");
-    }
-    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
-    {
-        Window panel = test::FindWindow("ジオテキスタイル照査");
-        Window check = OpenCheck(panel);
+    });
+    inCheck("円弧探索", [&](Window& panel, Window& check) {
         EXPECT_TRUE(check.Shows("(計算なし)"));
         check.Click("計算開始");
         check.Click("閉じる");
@@ -1114,11 +1116,9 @@ TEST(GeotextileJourney, EachCheckTakesTheOthersResultsForNoneAndSpeaksOnlyOfItsO
         ASSERT_TRUE(driver.lastArcCondition.key.has_value());
         driver.lastArcCondition.key->key.plannedFs.normal = 1.3;
         test::ExpectMessage("計算条件が前回と変わりましたので、計算結果をクリアしました。");
-        Window again = OpenCheck(panel);
+        check = OpenCheck(panel);
         EXPECT_FALSE(driver.IsResultExistSomewhere());
-        again.Click("閉じる");
-        panel.Click("閉じる");
-    }
+    });
 }
 
 TEST(GeotextileJourney, CancelOfAStepPutsTheDesignBackAsItWas) {
