@@ -4,6 +4,7 @@
 
 #include "common/report_content.h"
 #include "host/document/document_file.h"
+#include "host/output/case_text.h"
 #include "host_window.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
@@ -204,6 +205,9 @@ TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSli
 
         const ReportContent report = dynamic_cast<const ReportSource&>(dialog.Wnd()).GetReportContent();
         EXPECT_EQ(report.title, "湛水斜面計算（繰返し円弧）（円弧探索）");
+        // The report names the reservoir method that ran, not the formula of the case's own search.
+        ASSERT_TRUE(report.reportedCase);
+        EXPECT_EQ(MethodText(*report.reportedCase), "Fellenius法(基準水面法)");
         // The results are the stages as the window lists them.
         const ReportTable& falling = TableOf(report, "下降時計算結果");
         ASSERT_EQ(falling.rows.size(), 3u);
@@ -277,7 +281,9 @@ TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSli
                                     testing::HasSubstr("湛水標高-必要抑止力相関図"), testing::HasSubstr("105"),
                                     testing::HasSubstr("125"), testing::HasSubstr("WL(m)"), testing::HasSubstr("R/D"),
                                     testing::HasSubstr("Pr(kN/m)"), testing::HasSubstr("常時 上昇時"),
-                                    testing::Not(testing::HasSubstr("地震時 上昇時"))));
+                                    testing::Not(testing::HasSubstr("地震時 上昇時")),
+                                    testing::HasSubstr("Fellenius法(基準水面法)"),
+                                    testing::Not(testing::HasSubstr("湛水なし"))));
     const CString odt = test::OpenDocumentContent(folder.Path("arc.odt"));
     EXPECT_THAT(odt, testing::AllOf(testing::HasSubstr("スライス詳細集計表（下降時 115.000 m）"),
                                     testing::HasSubstr("figure4.png")));

@@ -217,6 +217,43 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
     EXPECT_EQ(stored.GetArrayUpNum(), 0);  // results are not stored
 }
 
+// A pitch below 0 never reaches the next level: the cell refuses it as it is typed. A stage table that lacks what
+// the stages need says so and shows the cell at fault.
+TEST(Reservoir, ANegativePitchIsRefusedAndWhatIsMissingGetsTheFocus) {
+    test::Journey host("reservoir_slope");
+    ChooseMethod(kByRatios);
+    test::ExpectDialog(kTitle, [&](Window& dialog) {
+        TypeLevels(dialog, true);
+        SheetDriver stages(dialog, "湛水標高(m)");
+        for (const char* column : {"上昇ピッチ(m)", "下降ピッチ(m)"}) {
+            test::ExpectMessage("0.0000 から 99999999.0000 までの数値を入力してください。");
+            stages.Type(column, 3, "-2");
+            EXPECT_EQ(stages.Number(column, 3), 5) << column;
+        }
+        // The columns as the sheet counts them: 1 the level, 3 the rising pitch, 6 the residual ratio.
+        const auto expectFocusOn = [&](int column, int row) {
+            test::ExpectMessage("条件が不足しています。");
+            dialog.Click("計算開始");
+            EXPECT_EQ(stages.ActiveCell(), (ui::CellPos{column, row})) << column;
+            EXPECT_TRUE(stages.HasFocus()) << column;
+        };
+        stages.Type("上昇ピッチ(m)", 3, "");
+        dialog.Focus("計画安全率  p.Fs =");
+        expectFocusOn(3, 3);
+        stages.Type("上昇ピッチ(m)", 3, "5");
+        stages.Type("残留率(%)", 3, "");
+        dialog.Focus("計画安全率  p.Fs =");
+        expectFocusOn(6, 3);
+        stages.Type("残留率(%)", 3, "30");
+        // Levels that do not fall down the table: the lower of the two.
+        stages.Type("湛水標高(m)", 3, "135");
+        dialog.Focus("計画安全率  p.Fs =");
+        expectFocusOn(1, 3);
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    host.Open(kReservoir, "湛水前");
+}
+
 TEST(Reservoir, TheSeismicConditionNeedsKh1AndLambdaFromABackCalculatedFs) {
     test::Journey host("reservoir_slope");
     // F: the seismic Fs of the case itself with Kh₁ = 0.15, by its own formula.

@@ -174,7 +174,7 @@ void ReservoirArcDlg::OnReport(ui::ReportOutput output) {
 ReportContent ReservoirArcDlg::GetReportContent() const {
     CTansuiArc& arc = m_document.ReservoirArc();
     arc.Model().prUnitText = stage_text::PrUnit();
-    return TansuiReportContent(
+    ReportContent content = TansuiReportContent(
         arc.Model(),
         {.title = "湛水斜面計算（繰返し円弧）",
          .extremes = true,
@@ -189,4 +189,6 @@ ReportContent ReservoirArcDlg::GetReportContent() const {
              [&arc](CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, CDC* legendDc,
                     const CRect& legendRect,
                     int style) { arc.DrawTansuiGraph(fsDc, fsRect, prDc, prRect, legendDc, legendRect, style); }});
+    content.reportedCase = arc.ReportedCase();
+    return content;
 }

@@ -141,6 +141,14 @@ CCase CTansuiArc::StageCase(int index, bool falling) const {
     return stageCase;
 }
 
+const CCase* CTansuiArc::ReportedCase() {
+    CCase* workingCase = m_model.Context().workingCase;
+    if (workingCase) {
+        ApplyConditions(*workingCase);
+    }
+    return workingCase;
+}
+
 std::optional<CSpSlideFace> CTansuiArc::ExtremeCircle(const CTansui& stage, int extreme) const {
     if (!stage.mesh || extreme < 0 || extreme > 3 || stage.extremes[static_cast<std::size_t>(extreme)] < 0) {
         return std::nullopt;

@@ -75,6 +75,9 @@ public:
     /// The case of a stage as its searches calculate a circle: the working case at the stage with the formula and the
     /// conditions of the model. Its seismic correction λ is that of the last run, and not set before one.
     CCase StageCase(int index, bool falling) const;
+    /// The working case with the formula and the conditions of the model, which a report of the stages names as its
+    /// case; null without a working case. It lives as long as the working case.
+    const CCase* ReportedCase();
     /// The circle of a stage's extreme (0 to 3, the order of CTansui::extremes) as a slip surface; none when the
     /// stage has no such circle.
     std::optional<CSpSlideFace> ExtremeCircle(const CTansui& stage, int extreme) const;
