@@ -442,15 +442,27 @@ TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotComp
         // "*" without the other coordinate leaves the cell empty.
         points.Type("Y座標 (m)", 14, "*");
         EXPECT_EQ(points.Text("Y座標 (m)", 14), "");
-        // An incomplete row above the last complete one stays a point of its own that is not set.
+        // A row with one coordinate, above the last complete one or below it, is refused with the missing cell shown.
         points.Type("Y座標 (m)", 2, "");
+        points.Type("Y座標 (m)", 14, "140");
+        for (const auto& [message, cell] :
+             {std::pair{"残留水位ラインの 2 行目に Y 座標がありません。", ui::CellPos{2, 2}},
+              {"残留水位ラインの 14 行目に X 座標がありません。", ui::CellPos{1, 14}}}) {
+            test::ExpectMessage(CString(message) + "\n点ごとに X と Y を入力してください。");
+            dialog.Click("残留水位ラインの確定");
+            ASSERT_TRUE(dialog.IsOpen());
+            EXPECT_EQ(points.ActiveCell(), cell) << message;
+            EXPECT_TRUE(points.HasFocus()) << message;
+            points.Type(cell.col == 2 ? "Y座標 (m)" : "X座標 (m)", cell.row, cell.col == 2 ? "105" : "160");
+        }
         dialog.Click("残留水位ラインの確定");
     });
     ASSERT_EQ(editor.DoModal(), IDOK);
     const std::vector<CDPoint>& stored = editor.Model().residualLine.GetPoints();
-    ASSERT_EQ(stored.size(), many.size());
-    EXPECT_FALSE(isvalids(stored[1].y));
-    EXPECT_EQ(stored.back(), many.back());
+    ASSERT_EQ(stored.size(), many.size() + 1);
+    EXPECT_EQ(stored[1], CDPoint(40, 105));
+    EXPECT_EQ(stored[12], many.back());
+    EXPECT_EQ(stored.back(), CDPoint(160, 140));
     EXPECT_EQ(editor.Model().residualRatio3, 0.25);
     EXPECT_GT(editor.Model().residualRatio5, 0.0);
     // The fitted line leaves the point that is not set out.
