@@ -4,7 +4,9 @@
 
 #include "common/report_content.h"
 #include "host/document/document_file.h"
+#include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
+#include "platform/ui/drawing/image.h"
 #include "host_window.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
@@ -103,6 +105,21 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
         EXPECT_NEAR(stage.pr, fixed.pr, 1e-8);
         EXPECT_NEAR(stages.Number("常時 最大Pr (kN/m)", 5), fixed.pr, 0.05);
         EXPECT_EQ(arc.Model().standardWater.currentDown, 115);
+        // The section draws the circle named as its slip surface, not the case's own critical one, which is put far
+        // to the left here.
+        CCase& searched = *Doc().Cases().Find("円弧探索");
+        searched.SetRepSlideFace(CSpSlideFace({{5, 96}, {20, 93}, {40, 98}}));
+        ui::Image picture(1000, 600);
+        const ViewInf section = FitSection(Doc().Conditions(), {1000, 600});
+        DrawSection(picture.GetDC(), section, Doc(), searched);
+        const std::optional<CSpSlideFace> named = arc.ShownCircle();
+        ASSERT_TRUE(named);
+        const std::vector<CDPoint> arcPoints = named->GetDrawingPoints();
+        const auto redNear = [&](CDPoint point) {
+            return picture.CountPixels(kRed, CRect::Around(section.ToDevice(point), 3));
+        };
+        EXPECT_GT(redNear(arcPoints[arcPoints.size() / 2]), 0);
+        EXPECT_EQ(redNear({20, 93}), 0);
         dialog.SavePicture("reservoir_arc_stage");
         test::SavePicture(View(), "reservoir_arc_view");
         test::ExpectDialog("相関図", [](Window& graphs) { graphs.Click("OK"); });

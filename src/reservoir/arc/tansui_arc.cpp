@@ -281,6 +281,14 @@ void CTansuiArc::SetDrawWaterLevel(int index, int extreme, int direction) {
     m_model.SetDrawWaterLevel(index, extreme, direction, &m_shown);
 }
 
+std::optional<CSpSlideFace> CTansuiArc::ShownCircle() const {
+    const CRepMeshPoint* chosen = m_model.activeIndex >= 0 ? m_shown.GetCurrentSelectPoint() : nullptr;
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return chosen->TransSpSlide(m_arcCase ? m_arcCase->GetStrength().type : StrengthType::Stratum);
+}
+
 void CTansuiArc::Draw(CDC& dc, const ViewInf& view, bool lineFlag) {
     m_model.lineFlag = lineFlag;
     if (m_model.activeIndex >= 0) {

@@ -54,6 +54,8 @@ public:
     void SetDrawWaterLevel(int index, int extreme, int direction);
     /// The circle case that holds the shown stage's mesh and circle; empty when no stage with a mesh is shown.
     const CArcCase& ShownSearch() const { return m_shown; }
+    /// The shown stage's chosen circle as a slip surface, which the section draws as the case's; none without one.
+    std::optional<CSpSlideFace> ShownCircle() const;
     void Draw(CDC& dc, const ViewInf& view, bool lineFlag);
     void DrawTansuiGraph(CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, CDC* legendDc,
                          const CRect& legendRect, int style) const;
