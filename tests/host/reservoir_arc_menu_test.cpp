@@ -190,6 +190,40 @@ TEST_F(ReservoirArcMenu, CancelOfTheSearchEndsTheRunWithTheStageInProgress) {
     Command("湛水斜面計算 (繰返し円弧)");
 }
 
+// A run of many stages says which stage it is at, and Cancel ends it after the stage in progress.
+TEST_F(ReservoirArcMenu, ALongRunShowsItsStageAndStopsOnCancel) {
+    Doc().ReservoirArc().Model().residualMode = 0;
+    int shownAt = 0;
+    test::WhileOpen("円弧の探索", [&](Window& progress) {
+        for (int stage = 1; stage <= 7; ++stage) {
+            if (progress.Shows(Format("湛水段階 %d / 7（下降時）", stage))) {
+                shownAt = std::max(shownAt, stage);
+            }
+        }
+        if (shownAt == 3) {
+            test::ClickCancel(progress);
+        }
+    });
+    test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) {
+        SheetDriver stages(dialog, "湛水標高(m)");
+        test::TypeReservoirStages(stages, {.falling = "5"});
+        stages.Type("残留率(%)", 1, "40");
+        dialog.Click("計算画面へ");
+    });
+    test::ExpectDialog("湛水斜面計算（繰返し円弧）", [&](Window& dialog) {
+        dialog.Click("計算開始");
+        SheetDriver stages(dialog, "湛水標高(m)");
+        const std::vector<std::string> fs = stages.ColumnTexts("常時 最小Fs");
+        ASSERT_EQ(fs.size(), 7u);
+        EXPECT_NE(fs[0], "---");
+        EXPECT_NE(fs[1], "---");
+        EXPECT_THAT(std::vector(fs.begin() + 3, fs.end()), testing::Each("---"));
+        dialog.Click("閉じる");
+    });
+    Command("湛水斜面計算 (繰返し円弧)");
+    EXPECT_EQ(shownAt, 3);
+}
+
 /// A table of the report by its caption.
 const ReportTable& TableOf(const ReportContent& report, const CString& caption) {
     const auto found = std::ranges::find(report.tables, caption, &ReportTable::caption);

@@ -123,7 +123,9 @@ void ReservoirArcDlg::OnCalculate() {
     bool done = false;
     {
         CSearchProgress progress(this);
-        done = m_document.ReservoirArc().Keisan(circles, progress.Control());
+        done = m_document.ReservoirArc().Keisan(circles, progress.Control(), [&](bool falling, int stage, int count) {
+            progress.SetPrefix(Format("湛水段階 %d / %d（%s）", stage, count, falling ? "下降時" : "上昇時"));
+        });
     }
     // The run brings the section to the front to show each stage; the stages window comes back over it.
     BringWindowToTop();

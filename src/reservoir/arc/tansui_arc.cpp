@@ -164,7 +164,7 @@ std::optional<CSpSlideFace> CTansuiArc::ExtremeCircle(const CTansui& stage, int 
     return serial[at]->TransSpSlide(m_arcCase ? m_arcCase->GetStrength().type : StrengthType::Stratum);
 }
 
-bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control) {
+bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control, const StageReport& onStage) {
     if (!KeisanJouken(set, control)) {
         return false;
     }
@@ -185,7 +185,14 @@ bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control) {
     method.currentDown = kNotSet;
     m_model.calculating = 1;
     bool stopped = false;
+    const int count = static_cast<int>(method.up.size() + method.down.size());
+    const auto report = [&](bool falling, std::size_t stage) {
+        if (onStage) {
+            onStage(falling, static_cast<int>(stage) + 1, count);
+        }
+    };
     for (std::size_t i = 0; i < method.up.size() && !stopped; ++i) {
+        report(false, i);
         KeisanUp(static_cast<int>(i), method, set, control);
         SetDrawWaterLevel(static_cast<int>(i), -1, 0);
         Repaint(view);
@@ -193,6 +200,7 @@ bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control) {
     }
     method.currentUp = kNotSet;
     for (std::size_t j = 0; j < method.down.size() && !stopped; ++j) {
+        report(true, method.up.size() + j);
         KeisanDown(static_cast<int>(j), method, set, control);
         SetDrawWaterLevel(static_cast<int>(j), -1, 1);
         Repaint(view);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/search_control.h"
 #include "platform/ui/dialog_result.h"
@@ -36,9 +38,12 @@ public:
     /// standard water surface, a back-calculated Fs from which λ follows. `set` and `control` run the search of the
     /// present state that λ needs.
     bool KeisanJouken(const CArcSet& set, const SearchControl& control);
+    /// Told before each stage's search: its direction, its place among the stages of all directions counted from 1,
+    /// and how many stages there are, so that a long run can say how far it has come.
+    using StageReport = std::function<void(bool falling, int stage, int count)>;
     /// Builds the stages and searches each; a stop after a stage leaves the later ones without results, and is still
     /// a success. False, with nothing computed, when the conditions or the stage table give no stages.
-    bool Keisan(const CArcSet& set, const SearchControl& control);
+    bool Keisan(const CArcSet& set, const SearchControl& control, const StageReport& onStage = {});
     /// Why the last `Keisan` or `KeisanJouken` computed nothing, so that the host can say so.
     enum class Refusal { None, Conditions, Correction, Stopped };
     Refusal LastRefusal() const { return m_refusal; }
