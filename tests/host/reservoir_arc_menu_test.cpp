@@ -6,12 +6,12 @@
 #include "host/document/document_file.h"
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
-#include "platform/ui/drawing/image.h"
 #include "host_window.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/soils/stratum_prop.h"
+#include "platform/ui/drawing/image.h"
 #include "report_files.h"
 #include "support/journey_steps.h"
 #include "support/reservoir_stages.h"
@@ -328,13 +328,12 @@ TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSli
     // Levels from 100 to 130 m: the level axis is ticked every 30 / 6 = 5 m; the legend names the normal condition
     // alone. The reader gives the full-width dash as "-".
     const CString pdf = test::PdfText(folder.Path("arc.pdf"));
-    EXPECT_THAT(pdf, testing::AllOf(testing::HasSubstr("湛水標高-安全率相関図"),
-                                    testing::HasSubstr("湛水標高-必要抑止力相関図"), testing::HasSubstr("105"),
-                                    testing::HasSubstr("125"), testing::HasSubstr("WL(m)"), testing::HasSubstr("R/D"),
-                                    testing::HasSubstr("Pr(kN/m)"), testing::HasSubstr("常時 上昇時"),
-                                    testing::Not(testing::HasSubstr("地震時 上昇時")),
-                                    testing::HasSubstr("Fellenius法(基準水面法)"),
-                                    testing::Not(testing::HasSubstr("湛水なし"))));
+    EXPECT_THAT(pdf, testing::AllOf(
+                         testing::HasSubstr("湛水標高-安全率相関図"), testing::HasSubstr("湛水標高-必要抑止力相関図"),
+                         testing::HasSubstr("105"), testing::HasSubstr("125"), testing::HasSubstr("WL(m)"),
+                         testing::HasSubstr("R/D"), testing::HasSubstr("Pr(kN/m)"), testing::HasSubstr("常時 上昇時"),
+                         testing::Not(testing::HasSubstr("地震時 上昇時")),
+                         testing::HasSubstr("Fellenius法(基準水面法)"), testing::Not(testing::HasSubstr("湛水なし"))));
     const CString odt = test::OpenDocumentContent(folder.Path("arc.odt"));
     EXPECT_THAT(odt, testing::AllOf(testing::HasSubstr("スライス詳細集計表（下降時 115.000 m）"),
                                     testing::HasSubstr("figure4.png")));

@@ -27,8 +27,8 @@ bool ShowAlike(double a, double b) {
 }  // namespace
 
 ArcLimitSheet::ArcLimitSheet()
-    : InputTable<ArcLimit>(LimitColumns(), {.recordHeadings = {kLimitNames[0], kLimitNames[1]},
-                                            .lockBackColor = kLockedBackground}) {}
+    : InputTable<ArcLimit>(LimitColumns(),
+                           {.recordHeadings = {kLimitNames[0], kLimitNames[1]}, .lockBackColor = kLockedBackground}) {}
 
 void ArcLimitSheet::Load(const std::array<ArcLimit, 2>& limits) {
     m_limits.assign(limits.begin(), limits.end());

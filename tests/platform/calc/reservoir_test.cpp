@@ -124,8 +124,14 @@ TEST_P(Reservoir, StillWaterGivesOneFsByBothForms) {
         void (*set)(Slope&);
     };
     const Surface surfaces[] = {
-        {"broken", 1e-9, [](Slope& s) { s.SetSlip({{-2, 0}, {6, -2.5}, {16, 1}, {25, 7}, {30, 12}}); }},
-        {"circle", 1e-3, [](Slope& s) { s.SetCircle({5, 25}, 26); }},
+        {"broken", 1e-9,
+         [](Slope& s) {
+             s.SetSlip({{-2, 0}, {6, -2.5}, {16, 1}, {25, 7}, {30, 12}});
+         }},
+        {"circle", 1e-3,
+         [](Slope& s) {
+             s.SetCircle({5, 25}, 26);
+         }},
     };
     for (const Surface& surface : surfaces) {
         Slope slope({{ground}}, GetParam());
@@ -138,8 +144,8 @@ TEST_P(Reservoir, StillWaterGivesOneFsByBothForms) {
                 UseReservoir(slope, filldam, level);
                 const FsPr weighed = Calculate(slope);
                 ASSERT_TRUE(AllSet(submerged.fs, submerged.fsSeismic, weighed.fs, weighed.fsSeismic));
-                const auto where = testing::Message() << surface.name << " level " << level << " method "
-                                                      << static_cast<int>(filldam);
+                const auto where = testing::Message()
+                                   << surface.name << " level " << level << " method " << static_cast<int>(filldam);
                 EXPECT_NEAR(weighed.fs / submerged.fs, 1.0, surface.tolerance) << where;
                 EXPECT_NEAR(weighed.fsSeismic / submerged.fsSeismic, 1.0, surface.tolerance) << where;
             }

@@ -50,7 +50,8 @@ void CCalcFelleniusRa::MakeTerms(const SlidingMass& mass, const CCalcInfo& info,
         const double alongBase = (slice.weight + load.down) * slice.sinAlpha + load.horizontal * slice.cosAlpha;
         terms[i].strength *= arm / radius;
         terms[i].driving = (alongBase * arm - load.moment) / radius;
-        terms[i].seismicDriving = info.kh * (slice.InertialWeight() * slice.cosAlpha * arm - slice.InertialMoment()) / radius;
+        terms[i].seismicDriving =
+            info.kh * (slice.InertialWeight() * slice.cosAlpha * arm - slice.InertialMoment()) / radius;
     }
 }
 
