@@ -107,6 +107,34 @@ TEST_P(Reservoir, ASubmergedBlockHasItsBuoyantWeightInBothForms) {
     EXPECT_NEAR(Calculate(slope).fsSeismic, shaken, kExact);
 }
 
+// The wedge's slope cut by two planes, (0, 0) to (10, 2) and on to (20, 10), under 15 m of water: a sum by hand.
+// Each plane holds 40 m2 of soil (22·40 = 880 kN/m); over the first stand 100 m2 of water, over the second 50 m2. The
+// water pushes on the sides from their bases up to the level: 10·15²/2 = 1125 at the toe, 10·13²/2 = 845 between the
+// planes, 10·5²/2 = 125 at the head. Along its base the first plane takes 1880·sinα₁ − (1125 − 845)·cosα₁, the
+// second 1380·sinα₂ − (845 − 125)·cosα₂, which are the 480·sinα of their submerged weights; U = u·b·cosα takes
+// 10·140 = 1400 and 10·90 = 900 from them normally, leaving 480·cosα each. The earthquake shakes the 880 kN/m of soil.
+TEST_P(Reservoir, ABrokenSurfaceUnderWaterSumsAsByHand) {
+    Slope slope({{kWedge}}, GetParam());
+    slope.SetSlip({{0, 0}, {10, 2}, {20, 10}});
+    slope.SetKh(0.2);
+    const double sin1 = 0.2 / std::sqrt(1.04);
+    const double cos1 = 1 / std::sqrt(1.04);
+    const double sin2 = 0.8 / std::sqrt(1.64);
+    const double cos2 = 1 / std::sqrt(1.64);
+    const double cohesion = 10 * (10 / cos1 + 10 / cos2);
+    const double driving = 1880 * sin1 - 280 * cos1 + 1380 * sin2 - 720 * cos2;
+    EXPECT_NEAR(driving, 480 * (sin1 + sin2), kExact);
+    const double fs = (cohesion + 480 * (cos1 + cos2) * kTan30) / driving;
+    const double fsSeismic =
+        (cohesion + (480 * (cos1 + cos2) - 0.2 * 880 * (sin1 + sin2)) * kTan30) / (driving + 0.2 * 880 * (cos1 + cos2));
+    for (const ReservoirMethod method : {ReservoirMethod::ReviseFilldam, ReservoirMethod::ReviseStandard}) {
+        UseReservoir(slope, method, 15.0);
+        const FsPr result = Calculate(slope);
+        EXPECT_NEAR(result.fs, fs, kExact) << static_cast<int>(method);
+        EXPECT_NEAR(result.fsSeismic, fsSeismic, kExact) << static_cast<int>(method);
+    }
+}
+
 // A slope 12 m high at 1 in 1.5 with the water in it standing at the reservoir's level, from below the toe to over
 // the crest: the water between the slip surface and the level is at rest, and weighing it with the soil and pushing
 // on its sides must come to the same as weighing the soil submerged. On a broken slip surface each slice balances
