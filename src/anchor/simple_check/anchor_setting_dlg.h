@@ -8,8 +8,8 @@
 
 class CShape;
 
-/// One placement range as the user enters it: anchors upwards or downwards from a reference point on the ground, the
-/// first at a vertical distance `offset` from it and the others `pitch` apart.
+/// One placement range as the user enters it: anchors upwards or downwards along the ground from a reference point on
+/// it, the first `offset` from it and the others `pitch` apart, both measured along the ground.
 struct PlacementRange {
     CDPoint reference;
     bool upward = true;
@@ -17,11 +17,10 @@ struct PlacementRange {
     int count = -1;  ///< -1 while empty
     double pitch = kNotSet;
 
-    /// Read back from a step record that Store wrote.
-    static PlacementRange FromStep(const CAnchorStepInfo& step);
-    /// Writes the range into `step`: the reference point and the end of the range on the ground, the vertical offset
-    /// of the first anchor below the upper end, the pitch and the count. The end is left unset when the ground has no
-    /// point at its height.
+    /// Read back from a step record that Store wrote on the same ground.
+    static PlacementRange FromStep(const CAnchorStepInfo& step, const CShape* ground);
+    /// Writes the range into `step`: the reference point and the end of the range on the ground, the offset of the
+    /// first anchor below the upper end, the pitch and the count. The end is left unset when the ground ends first.
     void Store(const CShape* ground, CAnchorStepInfo& step) const;
 };
 

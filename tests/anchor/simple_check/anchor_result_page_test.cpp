@@ -2,6 +2,8 @@
 
 #include "anchor/simple_check/anchor_result_page.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "platform/ui/clipboard.h"
@@ -31,8 +33,9 @@ public:
         CAnchorStepInfo& step = *data.GetAtStep(0);
         step.start = {10, 20};
         step.end = {20, 10};
-        step.firstOffset = 2;
-        step.pitch = 4;
+        // Along the line at 45°: the heads at (12, 18) and (16, 14).
+        step.firstOffset = 2 * std::sqrt(2.0);
+        step.pitch = 4 * std::sqrt(2.0);
         step.count = 2;
         data.SetCalcArrayAnchorFix(1);
         for (int i = 0; i < 2; ++i) {

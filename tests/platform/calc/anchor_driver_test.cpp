@@ -590,17 +590,17 @@ TEST_P(AnchorCheck, OddInputGivesNoNumberFromTheNotSetValueOnASurfaceOrInASearch
 }
 
 TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
-    // Range 1 holds heads at y = 8 and 5, range 2 at y = 19 and 15.
+    // Range 1 holds heads at y = 8 and 5, range 2 at y = 19 and 15: upright ranges, along which a distance is a drop.
     CAnchorData data;
     CAnchorStepInfo& first = *data.GetAtStep(0);
     first.start = {0, 10};
-    first.end = {10, 0};
+    first.end = {0, 0};
     first.count = 2;
     first.firstOffset = 2;
     first.pitch = 3;
     CAnchorStepInfo& second = *data.GetAtStep(1);
     second.start = {20, 20};
-    second.end = {30, 14};
+    second.end = {20, 14};
     second.count = 2;
     second.firstOffset = 1;
     second.pitch = 4;

@@ -8,6 +8,7 @@
 #include "platform/base/document_version.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/file/xml_node.h"
+#include "platform/input/model/case.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/shape_array.h"
@@ -273,23 +274,17 @@ void CAnchorData::PointSteps() {
 void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
     direction = newDirection == 1 ? 1 : 2;
     const std::vector<CAnchor> previous = std::exchange(m_calc, {});
+    const CShape* ground = m_case && m_list ? m_case->GetActiveTopograph(*m_list) : nullptr;
     int id = 1;
     for (std::size_t s = 0; s < m_steps.size(); ++s) {
         const CAnchorStepInfo& step = m_steps[s];
         if (!step.IsValidData()) {
             continue;
         }
-        const CDPoint& upper = step.start.y >= step.end.y ? step.start : step.end;
-        const CDPoint& lower = &upper == &step.start ? step.end : step.start;
-        for (int k = 0; k < step.count; ++k) {
-            const double y = upper.y - step.firstOffset - (k > 0 ? k * step.pitch : 0.0);
-            if (y < lower.y - kRoundOff) {
-                break;
-            }
-            const double t = upper.y == lower.y ? 0.0 : (upper.y - y) / (upper.y - lower.y);
+        for (const CDPoint& head : step.HeadsOn(ground)) {
             CAnchor anchor = model;
             anchor.ClearResults();
-            anchor.head = {upper.x + t * (lower.x - upper.x), y};
+            anchor.head = head;
             anchor.rangeIndex = static_cast<int>(s);
             anchor.id = id++;
             anchor.calculated = 1;
