@@ -79,6 +79,12 @@ TEST(StagedResultPage, ShowsBothSafetyFactorsAndRegistersNoRowButALaterOne) {
                   "No. \t アンカー段数 \t 打設位置X(m) \t Y(m) \t 切土標高(m) \t 施工時安全率 打設前Fs \t 打設後Fs \t "
                   "切土量(m3/m) \t 備考 ");
         EXPECT_EQ(lines[2], "2\t2\t16.000\t14.000\t12.000\t1.200\t1.150\t12.500\t");
+        // A run cancelled before the second anchor leaves it as the preparation made it, without results: its count
+        // is empty and its results read "\t\t \t \t ", still nine fields.
+        host.data.GetArrayAnchor(1)->simplified = {.count = -1, .remark = "規格外"};
+        host.page.RefreshSheet();
+        w.Click("データをクリップボードにコピー");
+        EXPECT_EQ(SplitLines(GetClipboardText())[2], "2\t\t16.000\t14.000\t\t\t \t \t 規格外");
         w.Click("OK");
     });
     host.DoModal();
