@@ -125,23 +125,23 @@ CAnchorSettingDlg::CAnchorSettingDlg()
         ui::Row{ui::Stretch{}, m_back, m_next},
     });
     m_range.OnChange([this] { OnRangeChange(); });
-    m_x.OnKillFocus([this] {
+    m_x.OnAccepted([this] {
         if (!m_inputGuard) {
             CommonAfterInput(m_shownRange + 1, 1);
         }
     });
-    m_y.OnKillFocus([this] {
+    m_y.OnAccepted([this] {
         if (!m_inputGuard) {
             CommonAfterInput(m_shownRange + 1, 2);
         }
     });
-    m_offset.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 3); });
+    m_offset.OnAccepted([this] { CommonAfterInput(m_shownRange + 1, 3); });
     m_direction.OnChange([this] { CommonAfterInput(m_shownRange + 1, 3); });
-    m_count.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 4); });
-    m_pitch.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 5); });
-    m_spacing.OnKillFocus([this] { OnSpacing(); });
-    m_theta.OnKillFocus([this] { OnTheta(); });
-    m_bodyLength.OnKillFocus([this] { OnBodyLength(); });
+    m_count.OnAccepted([this] { CommonAfterInput(m_shownRange + 1, 4); });
+    m_pitch.OnAccepted([this] { CommonAfterInput(m_shownRange + 1, 5); });
+    m_spacing.OnAccepted([this] { OnSpacing(); });
+    m_theta.OnAccepted([this] { OnTheta(); });
+    m_bodyLength.OnAccepted([this] { OnBodyLength(); });
     m_mouse.OnChange([this] {
         if (m_mouseSwitch) {
             m_mouseSwitch(m_mouse.GetValue());

@@ -111,6 +111,44 @@ TEST(PlacementPage, LaysBothDirectionsOnTheSlopeAndShowsThemAgain) {
     }
 }
 
+// What cannot be a count or a spacing is refused as the field is left, with one message, and changes nothing.
+TEST(PlacementPage, RefusesAnEntryThatIsNoCountOrSpacingAtItsField) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"アンカー段数", "abc", "1 から 99 までの数値を入力してください。"},
+        {"アンカー段数", "100000", "1 から 99 までの数値を入力してください。"},
+        {"b =", "-2.5", "0.00 から 999.99 までの数値を入力してください。"},
+        {"a =", "abc", "0.00 から 999.99 までの数値を入力してください。"},
+    };
+    PageHost host;
+    ExpectDialog(kHost, [&](Window& w) {
+        EnterCommon(w);
+        w.Type("X =", 44);
+        w.Click("下段方向");
+        w.Type("離れ", 2);
+        w.Type("アンカー段数", 3);
+        w.Type("b =", 3);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            ExpectMessage(c.message);
+            w.Type(c.field, c.text);
+            w.Press(Key::Tab);
+            EXPECT_TRUE(w.HasFocus(c.field));
+            w.Type(c.field, c.field == std::string("a =") ? "2.5" : "3");
+            w.Press(Key::Tab);
+        }
+        w.Click("OK");
+    });
+    host.DoModal();
+    const CAnchorStepInfo& step = *host.data.GetAtStep(0);
+    EXPECT_EQ(step.count, 3);
+    EXPECT_EQ(step.pitch, 3.0);
+    EXPECT_EQ(host.data.spacing, 2.5);
+}
+
 TEST(PlacementPage, NamesWhatKeepsThePlacementFromBeingCalculated) {
     struct Case {
         const char* name;
