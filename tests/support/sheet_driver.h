@@ -50,6 +50,8 @@ public:
     COLORREF ForeColor(const Col& col, int row) const;
     COLORREF BackColor(const Col& col, int row) const;
     bool IsLocked(const Col& col, int row) const;
+    /// Whether the cell shows a check box.
+    bool IsCheck(const Col& col, int row) const;
     ui::CellPos ActiveCell() const;
 
     /// Clicks the middle of a cell, which ticks a check cell, or of a heading, which selects its row or column.
