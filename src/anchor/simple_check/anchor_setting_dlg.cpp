@@ -463,14 +463,14 @@ bool CAnchorSettingDlg::IsCheckData(CString& text) const {
     return true;
 }
 
-// The view draws the calculation list, so it is laid anew from the ranges as they now are.
+// The view draws the calculation list, so it is laid anew from the ranges as they now are, each anchor with the free
+// length it would get: the view leaves out an anchor without its length.
 void CAnchorSettingDlg::Repaint() const {
-    if (m_data && m_data->GetCase() && m_data->GetpDATA()) {
+    if (m_data && m_lay) {
+        m_lay(*m_data);
+    } else if (m_data && m_data->GetCase() && m_data->GetpDATA()) {
         m_data->SetCalcArrayAnchorFix(m_data->GetCase()->IsRightUpper(*m_data->GetpDATA()) ? 1 : 2);
-        // The check by installation order shows its anchors with their free lengths as they are placed.
-        if (m_ownerCode == 12) {
-            m_data->Refresh_AllAnchorGeoInfoVerSimplified();
-        }
+        m_data->Refresh_AllAnchorGeoInfoVerSimplified();
     }
     if (m_view) {
         m_view->Invalidate();

@@ -39,6 +39,9 @@ public:
     void SetCollector(std::function<void(CAnchorData&)> collect) { m_collect = std::move(collect); }
     /// The view that draws the anchors; repainted after every change.
     void SetViewWindow(CWnd* view) { m_view = view; }
+    /// Lays the data's calculation list for the view, in place of the page's own laying; the staged cut locates its
+    /// anchors on the slip surface of its run.
+    void SetLayer(std::function<void(CAnchorData&)> lay) { m_lay = std::move(lay); }
     /// Told whether clicks in the view place the reference point.
     void SetMouseSwitch(std::function<void(bool)> onSwitch) { m_mouseSwitch = std::move(onSwitch); }
     void OnNext(ui::Handler handler) { m_next.OnClick(std::move(handler)); }
@@ -54,6 +57,10 @@ public:
     void SetAnchorPoint(double x, double y);
 
     int GetShownRange() const { return m_shownRange; }
+
+    /// Lays the anchors of the ranges as they now are, with their free lengths, and repaints the view, which draws
+    /// them.
+    void Repaint() const;
 
 private:
     const CShape* Ground() const;
@@ -82,7 +89,6 @@ private:
     void OnOrder();
     static void DrawDirection(CDC& dc, const CRect& area, bool upward);
     static void DrawDy(CDC& dc, const CRect& area);
-    void Repaint() const;
 
     CAnchorData* m_data = nullptr;
     CWnd* m_view = nullptr;
@@ -91,6 +97,7 @@ private:
     bool m_inputGuard = false;
     std::function<void(CAnchorData&)> m_collect;
     std::function<void(bool)> m_mouseSwitch;
+    std::function<void(CAnchorData&)> m_lay;
 
     ui::ComboBox m_range;
     ui::NumberField m_x{{.decimals = 4}};

@@ -182,6 +182,21 @@ TEST_F(SimpleCheckJourney, ChecksEachAnchorInItsOrderAndKeepsTheInputOnly) {
     EXPECT_EQ(Kept().spacing, 1.0);
 }
 
+// The view draws the anchors of a document as it is reopened, before anything is typed.
+TEST_F(SimpleCheckJourney, AReopenedDocumentShowsItsAnchorsAtOnce) {
+    constexpr COLORREF kAnchorColor = RGB(128, 64, 0);
+    Window dialog = OpenCheck();
+    const int bare = host.PaintView().CountPixels(kAnchorColor);
+    EnterPlacement(host, dialog);
+    const int placed = host.PaintView().CountPixels(kAnchorColor);
+    EXPECT_GT(placed, bare + 100);
+    dialog.Click("閉じる");
+    host.SaveAndReopen();
+    OpenCheck();
+    EXPECT_EQ(Working().GetSizeAllAnchor(), 5);
+    EXPECT_EQ(host.PaintView("simple-check-reopened").CountPixels(kAnchorColor), placed);
+}
+
 TEST_F(SimpleCheckJourney, MarksAnchorsBeyondTheSlipSurfaceAndCountsFromTheBottomUp) {
     const SliceTotals totals = CalculateStability(host.Conditions(), host.Case("切土後")).totals;
     Window dialog = OpenCheck();

@@ -191,6 +191,26 @@ TEST_F(StagedCutJourney, CadOutputDrawsTheStageOfTheCursorRowAndTheAnchors) {
     dialog.Click("ｷｬﾝｾﾙ");
 }
 
+// Anchors typed on the placement page are drawn at once, each with the free length that the run would give it, and
+// again when the document is reopened.
+TEST_F(StagedCutJourney, DrawsTheTypedAnchorsAndThoseOfAReopenedDocument) {
+    constexpr COLORREF kAnchorColor = RGB(128, 64, 0);
+    Window dialog = OpenCheck();
+    ChoosePreCutCase(dialog);
+    dialog.SelectTab("条件2(配置設定)");
+    const int bare = host.PaintView().CountPixels(kAnchorColor);
+    EnterPlacement(dialog);
+    const int placed = host.PaintView("staged-cut-placed").CountPixels(kAnchorColor);
+    EXPECT_GT(placed, bare + 100);
+    for (const CAnchor& anchor : Working().anchors.GetCalcList()) {
+        EXPECT_TRUE(isvalids(anchor.lengthFree));
+    }
+    dialog.Click("閉じる");
+    host.SaveAndReopen();
+    OpenCheck();
+    EXPECT_EQ(host.PaintView().CountPixels(kAnchorColor), placed);
+}
+
 TEST_F(StagedCutJourney, RefusesInTheOrderOfItsChecks) {
     Window dialog = OpenCheck();
     dialog.SelectTab("条件2(配置設定)");
