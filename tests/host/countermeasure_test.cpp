@@ -52,8 +52,8 @@ TEST_F(HostCountermeasure, ListsARegisteredCaseWithItsOwnFsEvenAfterCancel) {
         test::Register(dialog);
         dialog.Click("ｷｬﾝｾﾙ");
     });
-    EXPECT_EQ(CaseText(3, "ケース名"), "現況(2)");
-    EXPECT_EQ(CaseText(3, "常時 Fs"), rowFs);
+    EXPECT_EQ(CaseText(4, "ケース名"), "現況(2)");
+    EXPECT_EQ(CaseText(4, "常時 Fs"), rowFs);
     EXPECT_EQ(CaseText(0, "常時 Fs"), "1.020");
     EXPECT_TRUE(window.isWindowModified());
 }

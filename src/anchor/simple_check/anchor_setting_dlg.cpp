@@ -44,8 +44,9 @@ namespace {
 
 /// The ground as a path, or the straight line between the range's ends where there is none.
 PolylinePath PathOf(const CShape* ground, const CAnchorStepInfo& step) {
-    return ground ? UphillPath(*ground) : step.start.y <= step.end.y ? PolylinePath({step.start, step.end})
-                                                                      : PolylinePath({step.end, step.start});
+    return ground                       ? UphillPath(*ground)
+           : step.start.y <= step.end.y ? PolylinePath({step.start, step.end})
+                                        : PolylinePath({step.end, step.start});
 }
 
 }  // namespace

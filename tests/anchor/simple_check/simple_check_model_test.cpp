@@ -25,10 +25,12 @@ protected:
         const CShape* ground = section.Case("切土後").GetActiveTopograph(section.conditions);
         // Along the 2:1 face, whose rise of 2 m is √5 m long: heads at y = 16.5, 15, 13.5, 12 and 10.5.
         const double alongPerRise = std::sqrt(5.0) / 2;
-        PlacementRange{
-            .reference = {33.5, 17}, .upward = false, .offset = 0.5 * alongPerRise, .count = 5, .pitch = 1.5 * alongPerRise}
-            .Store(
-            ground, *data.GetAtStep(0));
+        PlacementRange{.reference = {33.5, 17},
+                       .upward = false,
+                       .offset = 0.5 * alongPerRise,
+                       .count = 5,
+                       .pitch = 1.5 * alongPerRise}
+            .Store(ground, *data.GetAtStep(0));
         PlacementRange{.reference = {80, 35.2}, .upward = false, .offset = 0, .count = 1, .pitch = kNotSet}.Store(
             ground, *data.GetAtStep(1));
         data.spacing = 1.0;

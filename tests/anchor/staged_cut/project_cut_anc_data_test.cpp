@@ -259,7 +259,8 @@ TEST(StagedCut, CheckElevationsFollowTheHeadsDownToTheBottomOfTheCut) {
     cut.data.anchors.GetAtStep(0)->count = 6;  // the last two heads, at 15.5 and 14.5 m
     cut.data.anchors.dy = 5.0;
     cut.data.UpdateCheckElevations();
-    EXPECT_THAT(cut.data.line.conditions.heights, testing::Pointwise(testing::DoubleNear(1e-9), {14.5, 13.5, 12.5, 11.5, 10.5, 10.0, 10.0}));
+    EXPECT_THAT(cut.data.line.conditions.heights,
+                testing::Pointwise(testing::DoubleNear(1e-9), {14.5, 13.5, 12.5, 11.5, 10.5, 10.0, 10.0}));
     cut.data.anchors.dy = kNotSet;
     cut.data.UpdateCheckElevations();
     EXPECT_TRUE(cut.data.line.conditions.heights.empty());

@@ -28,7 +28,7 @@ constexpr double kFreeLengthStep = 0.5;
 /// The pseudo-anchor that marks the end of a cut carries this remark, and no force.
 constexpr const char* kCutEndRemark = "切土末端";
 
-/// The staged simplified check turns degrees into radians with this value of π.
+/// The staged simplified check and the anchor tables turn degrees into radians with this value of π.
 constexpr double kStagedPi = 3.1415926536;
 
 /// Two anchors stand at the same place when their heads are closer than this (m).
@@ -81,6 +81,11 @@ CAnchor LinkAnchor(const CXmlNode& node, int id, int range) {
     anchor.lengthBody = LinkNumber(node, "BodyLength");
     anchor.a = LinkNumber(node, "Spacing");
     anchor.theta = LinkNumber(node, "Angle");
+    // φ where the anchor takes its own friction angle, tanφ as the placement table turns it.
+    anchor.phi = LinkNumber(node, "Phi");
+    anchor.tanPhi = isvalids(anchor.phi)
+                        ? CUnitFilter::RoundUnit(std::tan(anchor.phi / 180.0 * kStagedPi), UnitKind::TanPhi)
+                        : kNotSet;
     const double mode = LinkNumber(node, "ForceMode");
     anchor.forceMode = mode == 1.0 ? 1 : 0;
     anchor.tDirect = LinkNumber(node, "Force");
@@ -94,6 +99,7 @@ CAnchor LinkAnchor(const CXmlNode& node, int id, int range) {
     tendon.tendon.dA = LinkNumber(node, "dA");
     tendon.taub = LinkNumber(node, "Taub");
     tendon.tau = LinkNumber(node, "Tau");
+    tendon.pullOutFs = LinkNumber(node, "PullOutFs");
     const double lambda = LinkNumber(node, "Lambda");
     tendon.allowFactor = isvalids(lambda) ? lambda : tendon.allowFactor;
     tendon.tysOff = !isvalids(tendon.tendon.tys);

@@ -265,7 +265,7 @@ std::vector<CDPoint> CAnchorStepInfo::HeadsOn(const CShape* ground) const {
     if (!IsValidData()) {
         return {};
     }
-    const PolylinePath path = ground                 ? UphillPath(*ground)
+    const PolylinePath path = ground             ? UphillPath(*ground)
                               : start.y <= end.y ? PolylinePath({start, end})
                                                  : PolylinePath({end, start});
     const double atStart = path.DistanceOf(start);

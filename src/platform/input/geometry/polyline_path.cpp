@@ -27,9 +27,10 @@ double PolylinePath::DistanceOf(const CDPoint& point) const {
         const CDPoint& b = i + 1 < m_points.size() ? m_points[i + 1] : a;
         const double length = std::hypot(b.x - a.x, b.y - a.y);
         const double t =
-            length > 0.0 ? std::clamp(((point.x - a.x) * (b.x - a.x) + (point.y - a.y) * (b.y - a.y)) / (length * length),
-                                      0.0, 1.0)
-                         : 0.0;
+            length > 0.0
+                ? std::clamp(((point.x - a.x) * (b.x - a.x) + (point.y - a.y) * (b.y - a.y)) / (length * length), 0.0,
+                             1.0)
+                : 0.0;
         const double gap = std::hypot(a.x + t * (b.x - a.x) - point.x, a.y + t * (b.y - a.y) - point.y);
         if (gap < nearest) {
             nearest = gap;
