@@ -224,15 +224,19 @@ TEST(StagedCut, StagesTakeTheStrengthSetOfTheCaseAfterTheCut) {
 
 TEST(StagedCut, TheLabelsOfTheEndsOfTheCutStayInsideANarrowDrawing) {
     StagedCut cut;
-    // The lower end, at x = 20 of a section 60 m wide, lies 100 pixels from the left of a drawing 300 wide: its label
-    // would run out of it on the side away from the slope.
-    ui::Image image(400, 200);
-    const ViewInf view(cut.section.conditions.GetExtent(), CRect(50, 0, 350, 200));
-    cut.data.Draw(image.GetDC(), view);
-    const CRect& area = view.GetArea();
-    EXPECT_GT(image.CountPixels(kRed, area), 0);
-    EXPECT_EQ(image.CountPixels(kRed, CRect(0, 0, area.left - 1, 200)), 0);
-    EXPECT_EQ(image.CountPixels(kRed, CRect(area.right + 1, 0, 400, 200)), 0);
+    // The lower end, at x = 20 of a section 60 m wide, lies a third of the way into the drawing. 300 pixels wide, its
+    // label would run out of it on the side away from the slope and turns to the other side; 120 wide, a shelf of
+    // 20 + 7·12 pixels fits on neither side and slides back in.
+    for (const double width : {300.0, 120.0}) {
+        SCOPED_TRACE(width);
+        ui::Image image(400, 200);
+        const ViewInf view(cut.section.conditions.GetExtent(), CRect(200 - width / 2, 0, 200 + width / 2, 200));
+        cut.data.Draw(image.GetDC(), view);
+        const CRect& area = view.GetArea();
+        EXPECT_GT(image.CountPixels(kRed, area), 0);
+        EXPECT_EQ(image.CountPixels(kRed, CRect(0, 0, area.left - 1, 200)), 0);
+        EXPECT_EQ(image.CountPixels(kRed, CRect(area.right + 1, 0, 400, 200)), 0);
+    }
 }
 
 TEST(StagedCut, TheViewFollowsTheStageOfTheActiveAnchor) {
