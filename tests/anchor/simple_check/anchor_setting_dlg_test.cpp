@@ -40,6 +40,15 @@ void EnterCommon(Window& w) {
     w.Type("La =", 6);
 }
 
+/// Range 1 downwards from (44, 112): offset 2, three anchors 3 apart along the ground.
+void EnterDownwardRange(Window& w) {
+    w.Type("X =", 44);
+    w.Click("下段方向");
+    w.Type("離れ", 2);
+    w.Type("アンカー段数", 3);
+    w.Type("b =", 3);
+}
+
 TEST(PlacementPage, MovesTheReferencePointOntoTheGround) {
     PageHost host;
     ExpectDialog(kHost, [](Window& w) {
@@ -63,12 +72,7 @@ TEST(PlacementPage, LaysBothDirectionsOnTheSlopeAndShowsThemAgain) {
     PageHost host;
     ExpectDialog(kHost, [](Window& w) {
         EnterCommon(w);
-        // Range 1 downwards from (44, 112): offset 2, three anchors 3 apart along the ground.
-        w.Type("X =", 44);
-        w.Click("下段方向");
-        w.Type("離れ", 2);
-        w.Type("アンカー段数", 3);
-        w.Type("b =", 3);
+        EnterDownwardRange(w);
         // Range 20 upwards from (62, 119): offset 1, two anchors 4 apart along the ground.
         w.Choose("配置設定", "範囲 20");
         w.Type("X =", 62);
@@ -126,11 +130,7 @@ TEST(PlacementPage, RefusesAnEntryThatIsNoCountOrSpacingAtItsField) {
     PageHost host;
     ExpectDialog(kHost, [&](Window& w) {
         EnterCommon(w);
-        w.Type("X =", 44);
-        w.Click("下段方向");
-        w.Type("離れ", 2);
-        w.Type("アンカー段数", 3);
-        w.Type("b =", 3);
+        EnterDownwardRange(w);
         for (const auto& c : cases) {
             SCOPED_TRACE(c.text);
             ExpectMessage(c.message);

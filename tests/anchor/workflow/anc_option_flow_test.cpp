@@ -320,12 +320,7 @@ TEST(AncOptionFlow, TheLandslideExampleOffersAGroundBeforeTheCutAndTheTopDownChe
     Journey host;
     host.Calculate("切土前");
     Window panel = OpenPanel(host);
-    panel.Click("切土前地形");
-    {
-        Window choice = FindWindow("切土前地形ケースの選択");
-        SheetDriver(choice, "ケース名").Click(1, 1);
-        choice.Click("OK");
-    }
+    ChooseFirstPreCutCase(panel);
     ASSERT_TRUE(Driver(host, 21).construction.preCutCase);
     EXPECT_EQ(Driver(host, 21).construction.preCutCase->GetCaseName(), "切土前");
     panel.Click({"照査", 1});
