@@ -1,5 +1,7 @@
 // The picture of a check against a planned line, in the view and in a CAD file.
 
+#include <algorithm>
+
 #include "earthwork/planned_line/study/project_line_base.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/input/model/condition_list.h"
@@ -115,10 +117,16 @@ void DrawEnd(CDC& dc, const ViewInf& view, const LabelledEnd& end, const Proport
     if (!view.IsPrinting() && leaves(outward) && !leaves(-outward)) {
         outward = -outward;
     }
-    const CPoint bend = view.IsPrinting()
-                            ? view.ToDevice(end.point + CDPoint(outward, 1.0) * (kPrintedLeader * size.width))
-                            : at + CSize{outward * kLeaderPixels, -kLeaderPixels};
-    const CPoint shelfEnd = bend + CSize{outward * kShelfCharacters * font.height, 0};
+    CPoint bend = view.IsPrinting() ? view.ToDevice(end.point + CDPoint(outward, 1.0) * (kPrintedLeader * size.width))
+                                    : at + CSize{outward * kLeaderPixels, -kLeaderPixels};
+    CPoint shelfEnd = bend + CSize{outward * kShelfCharacters * font.height, 0};
+    // Where neither side has room, the shelf slides back into the drawing and the leader leans to reach it.
+    const CRect& area = view.GetArea();
+    const double low = std::min(bend.x, shelfEnd.x);
+    const double high = std::max(bend.x, shelfEnd.x);
+    const double shift = low < area.left ? area.left - low : (high > area.right ? area.right - high : 0);
+    bend.x += shift;
+    shelfEnd.x += shift;
     dc.Polyline({at, bend, shelfEnd});
 
     const CPoint text = outward < 0 ? shelfEnd : bend;
