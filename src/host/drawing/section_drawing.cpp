@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "host/document/document.h"
+#include "platform/drawing/search_drawing.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/drawn_soils.h"
 #include "platform/input/shapes/topograph.h"
@@ -22,7 +25,7 @@ void DrawAxes(CDC& dc, const ViewInf& view) {
     using enum ui::VAlign;
     const CRect& plot = view.GetArea();
     const SectionExtent range = view.GetVisibleRange();
-    view.DispGrid(dc);
+    DrawGrid(dc, view);
     const auto font = dc.Select(CFont{.height = 11});
     dc.SetTextColor(kDarkGrey);
     const ViewInf::GridTicks alongX = view.GetGridTicks(range.left, range.right);
@@ -78,21 +81,21 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
     dc.IntersectClipRect(view.GetArea());
     const CConditionList& list = document.Conditions();
     if (!document.Hub().dialogInUse) {
-        list.Draw(dc, view, analysisCase);
+        DrawCase(dc, view, list, analysisCase);
         // The reservoir stages show in place of the case's own search: the stage's water, mesh and circle.
         if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
             document.ReservoirArc().Draw(dc, view, true);
             return;
         }
         if (const CArcCase* search = document.Searches().FindShown(analysisCase)) {
-            search->Draw(dc, view);
+            DrawArcCase(dc, view, *search);
         }
         return;
     }
     // The outline of the present ground shows what a trial takes away.
     if (const CSpTopograph* ground = analysisCase.GetActiveTopograph(list)) {
         const auto tools = dc.Select(CPen{ui::PenStyle::Dash, 1, RGB(128, 128, 128)});
-        view.Polyline(dc, ground->GetPoints());
+        DrawPolyline(dc, view, ground->GetPoints());
     }
     document.Hub().Draw(dc, view);
 }
