@@ -81,12 +81,16 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
     dc.IntersectClipRect(view.GetArea());
     const CConditionList& list = document.Conditions();
     if (!document.Hub().dialogInUse) {
-        DrawCase(dc, view, list, analysisCase);
-        // The reservoir stages show in place of the case's own search: the stage's water, mesh and circle.
+        // The reservoir stages show in place of the case's own search: the stage's water, mesh and circle, which is
+        // the slip surface drawn, not the case's own critical circle.
         if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
+            CCase shown = analysisCase;
+            shown.SetRepSlideFace(document.ReservoirArc().ShownCircle());
+            DrawCase(dc, view, list, shown);
             document.ReservoirArc().Draw(dc, view, true);
             return;
         }
+        DrawCase(dc, view, list, analysisCase);
         if (const CArcCase* search = document.Searches().FindShown(analysisCase)) {
             DrawArcCase(dc, view, *search);
         }
