@@ -26,11 +26,16 @@
 #include "piles/kick_up/haneage_dlg.h"
 #include "piles/pile_range/kuihani_dlg.h"
 #include "platform/base/document_version.h"
+#include "platform/drawing/anchor_drawing.h"
 #include "platform/ui/prompts.h"
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
 #include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
 
 using enum CountermeasureKind;
+
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CAnchorData& data) {
+    DrawAnchorDesign(dc, viewInfo, data);
+}
 
 namespace {
 

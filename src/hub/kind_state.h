@@ -36,7 +36,7 @@ class KindData : public KindState {
 public:
     void Draw(CDC& dc, const ViewInf& viewInfo) override {
         if (workingCopy) {
-            workingCopy->Draw(dc, viewInfo);
+            DrawKindData(dc, viewInfo, *workingCopy);
         }
     }
 

@@ -12,6 +12,8 @@
 #include "platform/calc/calc_res_array.h"
 #include "platform/ui/dialog_result.h"
 
+class CDC;
+
 class CConditionList;
 class CProjectLineDlg;
 struct CDPoint;

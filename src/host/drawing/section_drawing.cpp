@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "host/document/document.h"
+#include "platform/drawing/search_drawing.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/drawn_soils.h"
 #include "platform/input/shapes/topograph.h"
@@ -22,7 +25,7 @@ void DrawAxes(CDC& dc, const ViewInf& view) {
     using enum ui::VAlign;
     const CRect& plot = view.GetArea();
     const SectionExtent range = view.GetVisibleRange();
-    view.DispGrid(dc);
+    DrawGrid(dc, view);
     const auto font = dc.Select(CFont{.height = 11});
     dc.SetTextColor(kDarkGrey);
     const ViewInf::GridTicks alongX = view.GetGridTicks(range.left, range.right);
@@ -83,20 +86,20 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
         if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
             CCase shown = analysisCase;
             shown.SetRepSlideFace(document.ReservoirArc().ShownCircle());
-            list.Draw(dc, view, shown);
+            DrawCase(dc, view, list, shown);
             document.ReservoirArc().Draw(dc, view, true);
             return;
         }
-        list.Draw(dc, view, analysisCase);
+        DrawCase(dc, view, list, analysisCase);
         if (const CArcCase* search = document.Searches().FindShown(analysisCase)) {
-            search->Draw(dc, view);
+            DrawArcCase(dc, view, *search);
         }
         return;
     }
     // The outline of the present ground shows what a trial takes away.
     if (const CSpTopograph* ground = analysisCase.GetActiveTopograph(list)) {
         const auto tools = dc.Select(CPen{ui::PenStyle::Dash, 1, RGB(128, 128, 128)});
-        view.Polyline(dc, ground->GetPoints());
+        DrawPolyline(dc, view, ground->GetPoints());
     }
     document.Hub().Draw(dc, view);
 }
