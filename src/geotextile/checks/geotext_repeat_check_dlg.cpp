@@ -17,6 +17,8 @@
 #include "common/planned_fs.h"
 #include "common/study/case_variant.h"
 #include "common/study/study_context.h"
+#include "common/study_ui/output_buttons.h"
+#include "common/study_ui/result_report.h"
 #include "common/value_format.h"
 #include "geotextile/checks/check_output.h"
 #include "geotextile/checks/geotext_fix_check_dlg.h"
@@ -36,111 +38,52 @@
 
 namespace {
 
-using Point = const CRepMeshPoint*;
-
-constexpr COLORREF kShownBack = 0xC0FFFF;
-constexpr COLORREF kOffBack = 0xD0D0D0;
-/// Values outside these bounds are not shown as numbers.
-constexpr double kLargestShown = 100000;
-constexpr const char* kOutOfRange = "########";
-
 /// Tr of a condition: its pull and its confinement.
 double TrOf(const ReinforcedValues& after) {
     return AllSet(after.trPull, after.trTighten) ? after.trPull + after.trTighten : after.trPull;
 }
 
-/// One value column of the list: its heading, sort key and value.
-struct CircleColumn {
-    const char* heading;
-    SortKey key;
-    UnitKind unit;
-    std::function<double(const CRepMeshPoint&)> value;
-    enum class Group { Circle, Normal, Seismic } group = Group::Circle;
-    enum class Kind { Plain, Fs, Pr } kind = Kind::Plain;
-    int decimals = -1;  ///< Those of the unit kind where negative.
-};
-
-/// Tr has two decimals, in the unit of the switch.
-constexpr int kTrDecimals = 2;
-
-const std::vector<CircleColumn>& CircleColumns() {
-    using K = CircleColumn::Kind;
-    using G = CircleColumn::Group;
-    const auto normal = [](const CRepMeshPoint& p) -> const CircleValues& { return p.Of(Condition::Normal); };
-    const auto seismic = [](const CRepMeshPoint& p) -> const CircleValues& { return p.Of(Condition::Seismic); };
-    static const std::vector<CircleColumn> columns{
-        {"中心\n\nX\n(m)", SortKey::X, UnitKind::X, [](const CRepMeshPoint& p) { return p.circle.centreX; }},
-        {"中心\n\nY\n(m)", SortKey::Y, UnitKind::Elevation, [](const CRepMeshPoint& p) { return p.circle.centreY; }},
-        {"半径\n\nR\n(m)", SortKey::Radius, UnitKind::X, [](const CRepMeshPoint& p) { return p.circle.radius; }},
-        {"最大\n深度\n\n(m)", SortKey::Depth, UnitKind::X, [](const CRepMeshPoint& p) { return p.maxDepth; }},
-        {"地すべり\n抵抗力\nS", SortKey::S, UnitKind::ResistingForce, [=](auto& p) { return normal(p).resisting; },
-         G::Normal},
-        {"地すべり\n力\nT", SortKey::T, UnitKind::DrivingForce, [=](auto& p) { return normal(p).driving; }, G::Normal},
-        {"必要\n抑止力\nPr", SortKey::Pr, UnitKind::RestrainingForce, [=](auto& p) { return normal(p).pr; }, G::Normal,
-         K::Pr},
-        {"抑止効果\n\nTr", SortKey::PhOrTr, UnitKind::RestrainingForce,
-         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Normal)); }, G::Normal, K::Plain,
-         kTrDecimals},
-        {"現状\n安全率\nFs\n", SortKey::Fs, UnitKind::SafetyFactor, [=](auto& p) { return normal(p).fs; }, G::Normal,
-         K::Fs},
-        {"敷設後\n安全率\nFs\n", SortKey::FsAfter, UnitKind::SafetyFactor,
-         [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Normal).fs; }, G::Normal, K::Fs},
-        {"地すべり\n抵抗力\nS", SortKey::SSeismic, UnitKind::ResistingForce,
-         [=](auto& p) { return seismic(p).resisting; }, G::Seismic},
-        {"地すべり\n力\nT", SortKey::TSeismic, UnitKind::DrivingForce, [=](auto& p) { return seismic(p).driving; },
-         G::Seismic},
-        {"必要\n抑止力\nPr", SortKey::PrSeismic, UnitKind::RestrainingForce, [=](auto& p) { return seismic(p).pr; },
-         G::Seismic, K::Pr},
-        // "Th" is the heading that users know this column by.
-        {"抑止効果\n\nTh", SortKey::TrSeismic, UnitKind::RestrainingForce,
-         [](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(Condition::Seismic)); }, G::Seismic, K::Plain,
-         kTrDecimals},
-        {"現状\n安全率\nFs\n", SortKey::FsSeismic, UnitKind::SafetyFactor, [=](auto& p) { return seismic(p).fs; },
-         G::Seismic, K::Fs},
-        {"敷設後\n安全率\nFs\n", SortKey::FsAfterSeismic, UnitKind::SafetyFactor,
-         [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Seismic).fs; }, G::Seismic, K::Fs},
-    };
-    return columns;
-}
-
-bool InShownRange(const CircleColumn& column, double value) {
-    switch (column.kind) {
-        case CircleColumn::Kind::Fs: return value > 0 && value < kLargestShown;
-        case CircleColumn::Kind::Pr: return value > -kLargestShown && value < kLargestShown;
-        case CircleColumn::Kind::Plain: return true;
-    }
-    return true;
-}
-
-/// Whether a column shows values in the mode: the normal group not in a seismic-only case, the seismic group not in
-/// a normal-only one.
-bool Computed(const CircleColumn& column, QuakeMode mode) {
-    switch (column.group) {
-        case CircleColumn::Group::Normal: return mode != QuakeMode::SeismicOnly;
-        case CircleColumn::Group::Seismic: return mode != QuakeMode::NormalOnly;
-        case CircleColumn::Group::Circle: return true;
-    }
-    return true;
-}
-
-/// The value in the unit of the switch with the column's decimals; empty when it is not set.
-CString ValueText(const CircleColumn& column, double value) {
-    if (!isvalids(value)) {
-        return {};
-    }
-    return column.decimals < 0 ? CUnitFilter::ValidValStr(value, column.unit)
-                               : FormatFixed(CUnitFilter::ToShown(value, column.unit), column.decimals);
-}
-
-CString CellText(const CircleColumn& column, double value) {
-    if (!isvalids(value)) {
-        return {};
-    }
-    return InShownRange(column, value) ? ValueText(column, value) : CString(kOutOfRange);
-}
-
 bool IsForce(UnitKind unit) {
     return unit == UnitKind::ResistingForce || unit == UnitKind::DrivingForce || unit == UnitKind::RestrainingForce;
+}
+
+/// S, T, Pr, Tr and the Fs before and after laying of one condition. "Th" is the heading by which users know the
+/// seismic Tr.
+std::vector<CircleColumn> ConditionColumns(Condition condition, double plannedFs) {
+    const bool seismic = condition == Condition::Seismic;
+    const auto of = [condition](double CircleValues::*value) {
+        return [condition, value](const CRepMeshPoint& p) { return p.Of(condition).*value; };
+    };
+    const auto column = [seismic](const char* heading, SortKey normal, SortKey seismicKey, UnitKind unit) {
+        return CircleColumn{
+            .heading = IsForce(unit) ? CString(heading) + "\n" + CUnitFilter::UnitCaption(unit) : CString(heading),
+            .key = seismic ? seismicKey : normal,
+            .unit = unit,
+            .group = seismic ? "地震時" : "常時"};
+    };
+    std::vector<CircleColumn> columns{
+        column("地すべり\n抵抗力\nS", SortKey::S, SortKey::SSeismic, UnitKind::ResistingForce),
+        column("地すべり\n力\nT", SortKey::T, SortKey::TSeismic, UnitKind::DrivingForce),
+        column("必要\n抑止力\nPr", SortKey::Pr, SortKey::PrSeismic, UnitKind::RestrainingForce),
+        column(seismic ? "抑止効果\n\nTh" : "抑止効果\n\nTr", SortKey::PhOrTr, SortKey::TrSeismic,
+               UnitKind::RestrainingForce),
+        column("現状\n安全率\nFs\n", SortKey::Fs, SortKey::FsSeismic, UnitKind::SafetyFactor),
+        column("敷設後\n安全率\nFs\n", SortKey::FsAfter, SortKey::FsAfterSeismic, UnitKind::SafetyFactor),
+    };
+    columns[0].value = of(&CircleValues::resisting);
+    columns[1].value = of(&CircleValues::driving);
+    columns[2].value = of(&CircleValues::pr);
+    columns[2].cell = CircleCell::Pr;
+    columns[2].redAt = seismic ? &sMeshDataMinMaxInfo::maxPrSeismic : &sMeshDataMinMaxInfo::maxPr;
+    columns[3].value = [condition](const CRepMeshPoint& p) { return TrOf(p.ReinforcedOf(condition)); };
+    columns[3].decimals = 2;  // Tr has two decimals, in the unit of the switch.
+    columns[4].value = of(&CircleValues::fs);
+    columns[5].value = [condition](const CRepMeshPoint& p) { return p.ReinforcedOf(condition).fs; };
+    for (CircleColumn& fs : std::span(columns).subspan(4)) {
+        fs.cell = CircleCell::Fs;
+        fs.plannedFs = plannedFs;
+    }
+    return columns;
 }
 
 }  // namespace
@@ -149,8 +92,19 @@ CGeotextRepeatCheckDlg::CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& dri
                                                const Context& context)
     : CGeotextStepDlg(parent, "配置後の安全率照査", driver, std::move(report)),
       m_context(context),
-      m_table({}, {.visibleRows = 8, .readOnly = false}),
-      m_copy(ui::Icon::Clipboard, "データをクリップボードにコピー", [this] { OnButtonCopy(); }) {
+      m_circles(*this,
+                {.mesh = [this] { return Driver().GetCurrentMesh(); },
+                 .rows = [this]() -> std::vector<const CRepMeshPoint*>& { return Serial(); },
+                 .retake = [this] { Driver().RemakeNewestResult(); }},
+                {.view = [this] { return View(); },
+                 .detail = [this](const CRepMeshPoint& point) { OnDetail(point); },
+                 .print = [this](const CRepMeshPoint& point, int) { PrintCurrentCircle(point); },
+                 .cad = this,
+                 .list = m_context.list,
+                 .strength = [this] { return m_context.arcCase->GetStrength().type; },
+                 .addCase = [this](const CRepMeshPoint& point) { OnButtonAddCase(point); },
+                 .clipboard = [this] { return GetClipboardText(); }},
+                "補強材詳細", 8) {
     if (m_context.arcCase) {
         m_menuKey = m_context.arcCase->GetKey();
         m_menuStrength = m_context.arcCase->GetStrength();
@@ -158,47 +112,34 @@ CGeotextRepeatCheckDlg::CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& dri
     }
     SetLayout(ui::Column{
         m_caseTable,
-        ui::Row{
-            ui::Group{"計算条件",
-                      ui::Column{ui::Row{ui::Column{ui::Row{m_strength, m_strengthText}, ui::Row{m_crack, m_crackText},
-                                                    ui::Row{m_formula, m_formulaText}},
-                                         ui::Column{ui::Row{m_arcRange, m_rangeText}, ui::Row{m_filters, m_filterText},
-                                                    ui::Row{m_drawing, ui::Stretch{}}}},
-                                 ui::Row{m_copyConditions, ui::Stretch{}}}},
-            ui::Column{ui::Group{"計画安全率", ui::Column{ui::Row{"(常時) p.Fs =", m_plannedNormal},
-                                                          ui::Row{"(地震時) p.Fs =", m_plannedSeismic}}},
-                       ui::Stretch{}, ui::Row{m_calcSettings, m_details, m_calculate}}},
-        ui::Group{"計算結果表示", m_table},
-        ui::Row{"表示 ：", m_allOn, m_allOff, m_detail, m_print, m_cad, m_addCase, m_addSlip, m_copy, ui::Stretch{},
-                OkButton("閉じる")},
+        ui::Row{m_conditions.Layout(),
+                ui::Column{ui::Group{"計画安全率", ui::Column{ui::Row{"(常時) p.Fs =", m_plannedNormal},
+                                                              ui::Row{"(地震時) p.Fs =", m_plannedSeismic}}},
+                           ui::Stretch{}, ui::Row{m_calcSettings, m_details, m_calculate}}},
+        ui::Group{"計算結果表示", m_circles.Layout()},
+        ui::Row{m_circles.Switches(), m_circles.OutputButtons(), ui::Stretch{}, OkButton("閉じる")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
-    m_strength.OnClick([this] { OnStrength(); });
-    m_crack.OnClick([this] { OnCrack(); });
-    m_formula.OnClick([this] { OnFormula(); });
-    m_arcRange.OnClick([this] { OnArcRange(); });
-    m_filters.OnClick([this] { OnFilters(); });
-    m_drawing.OnClick([this] { OnDrawing(); });
-    m_copyConditions.OnClick([this] { OnButtonCopyCalcCond(); });
+    m_conditions.strength.OnClick([this] { OnStrength(); });
+    m_conditions.crack.OnClick([this] { OnCrack(); });
+    m_conditions.formula.OnClick([this] { OnFormula(); });
+    m_conditions.arcRange.OnClick([this] { OnArcRange(); });
+    m_conditions.filters.OnClick([this] { OnFilters(); });
+    m_conditions.drawing.OnClick([this] { OnDrawing(); });
+    m_conditions.copy.OnClick([this] { OnButtonCopyCalcCond(); });
     m_calculate.OnClick([this] { OnButtonCalc(); });
-    m_allOn.OnClick([this] { SetAllDisplay(true); });
-    m_allOff.OnClick([this] { SetAllDisplay(false); });
-    m_detail.OnClick([this] { OnDetail(); });
-    m_print.OnClick([this] { PrintCurrentCircle(); });
-    m_cad.OnClick([this] { OnCadOut(); });
-    m_addCase.OnClick([this] { OnButtonAddCase(); });
-    m_addSlip.OnClick([this] { OnButtonAddSlipSurface(); });
-    m_table.OnFieldHeadingClick([this](int field) { OnHeading(field); });
-    m_table.OnRecordClick([this](int row, int field) { OnRecordClick(row, field); });
-    m_table.OnFieldEntered([this](int row, int /*field*/) {
-        // A click on a heading selects its column, which leaves the current circle as it is.
-        const ui::CellRange block = m_table.GetRange();
-        if (block.row1 == block.row2 && row >= 0 && row < static_cast<int>(Serial().size())) {
-            SelectCircle(row);
-        }
-    });
-    m_plannedNormal.OnKillFocus([this] { OnPlannedFsLeft(0); });
-    m_plannedSeismic.OnKillFocus([this] { OnPlannedFsLeft(1); });
+    m_circles.OnSelect([this] { RepaintView(); });
+    m_circles.OnDisplayChanged([this] { RepaintView(); });
+    for (const Condition condition : {Condition::Normal, Condition::Seismic}) {
+        ui::NumberField& field = condition == Condition::Normal ? m_plannedNormal : m_plannedSeismic;
+        field.OnKillFocus([this, &field, condition] {
+            if (m_plannedFsArmed) {
+                ConditionPair& planned = Key().plannedFs;
+                TakeChangedPlannedFs(field, condition == Condition::Normal ? planned.normal : planned.seismic,
+                                     Driver().IsResultExistSomewhere(), [this] { OnButtonCalc(); });
+            }
+        });
+    }
 }
 
 CGeotextRepeatCheckDlg::~CGeotextRepeatCheckDlg() = default;
@@ -217,29 +158,27 @@ CRepeateKey& CGeotextRepeatCheckDlg::Key() const {
     return m_context.arcCase->GetKey();
 }
 
-void CGeotextRepeatCheckDlg::SetResizeLayout() {
-    // The list takes the room of a larger window; the rest keeps its size.
-    SetResizable();
-}
-
 void CGeotextRepeatCheckDlg::OnInitDialog() {
     m_calcSettings.ShowWindow(false);
     m_details.ShowWindow(false);
-    SetResizeLayout();
+    // The list takes the room of a larger window; the rest keeps its size.
+    SetResizable();
+    m_conditions.ShowEditors(true);
     if (!Driver().GetResults().empty()) {
         Driver().currentResult = static_cast<int>(Driver().GetResults().size()) - 1;
         Design().SetActiveNum(-1);
     }
     Driver().RemakeNewestResult();
+    // A list is first ordered by the Fs after laying of its condition; the sort column stays that of the normal one.
+    m_circles.SetSortKey(SortKey::FsAfter);
     if (Driver().GetCurrentMesh()) {
-        // A list is first ordered by the Fs after laying of its condition; the remembered sort column stays.
         CRepMesh::SortSerial(Serial(), Mode() == QuakeMode::SeismicOnly ? SortKey::FsAfterSeismic : SortKey::FsAfter,
                              0);
     }
     InitData();
     ShowResultTable();
     if (Driver().GetCurrentMesh()) {
-        SelectCircle(0);
+        m_circles.Select(0);
     }
     m_plannedFsArmed = true;
 }
@@ -251,143 +190,93 @@ void CGeotextRepeatCheckDlg::InitData() {
     m_plannedSeismic.SetValue(Key().plannedFs.seismic);
     m_plannedNormal.EnableWindow(Mode() != QuakeMode::SeismicOnly);
     m_plannedSeismic.EnableWindow(Mode() != QuakeMode::NormalOnly);
-    UpdateButtons();
+    m_circles.ShowForResults(Driver().IsResultExistSomewhere());
 }
 
-void CGeotextRepeatCheckDlg::SetTableHeader() {
-    std::vector<InputColumn<Point>> columns;
-    columns.push_back(
-        ShownColumn<Point>("表示", [](const Point& p) { return CString(p->shown ? "1" : "0"); }, {.group = "円弧"})
-            .DressedBy([](const Point&) { return ui::CellDress{.backColor = kWhite}; }));
+std::vector<CircleColumn> CGeotextRepeatCheckDlg::Columns() const {
     const QuakeMode mode = Mode();
-    const sMeshDataMinMaxInfo extremes = CAnchorDriver::FindMinMaxResult(Serial());
-    for (const CircleColumn& column : CircleColumns()) {
-        if (column.group == CircleColumn::Group::Seismic && mode == QuakeMode::NormalOnly) {
-            continue;
-        }
-        const CString heading = IsForce(column.unit)
-                                    ? CString(column.heading) + "\n" + CUnitFilter::UnitCaption(column.unit)
-                                    : CString(column.heading);
-        const bool seismic = column.group == CircleColumn::Group::Seismic;
-        const double planned = seismic ? Key().plannedFs.seismic : Key().plannedFs.normal;
-        const double prExtreme = seismic ? extremes.maxPrSeismic.value : extremes.maxPr.value;
-        const char* group = column.group == CircleColumn::Group::Normal    ? "常時"
-                            : column.group == CircleColumn::Group::Seismic ? "地震時"
-                                                                           : "";
-        columns.push_back(ShownColumn<Point>(heading,
-                                             [column, mode](const Point& p) {
-                                                 return Computed(column, mode) ? CellText(column, column.value(*p))
-                                                                               : CString();
-                                             },
-                                             {.group = group})
-                              .DressedBy([column, planned, prExtreme, mode](const Point& p) {
-                                  const double value = column.value(*p);
-                                  ui::CellDress dress{.foreColor = kBlack};
-                                  if (Computed(column, mode) && isvalids(value) && InShownRange(column, value)) {
-                                      if (column.kind == CircleColumn::Kind::Fs) {
-                                          dress.foreColor = FsColor(value, planned);
-                                      } else if (column.kind == CircleColumn::Kind::Pr && value == prExtreme) {
-                                          dress.foreColor = kRed;
-                                      }
-                                  }
-                                  if (column.group == CircleColumn::Group::Normal) {
-                                      dress.backColor = mode == QuakeMode::SeismicOnly ? kOffBack : kShownBack;
-                                  } else if (column.group == CircleColumn::Group::Seismic ||
-                                             column.group == CircleColumn::Group::Circle) {
-                                      dress.backColor = kShownBack;
-                                  }
-                                  return dress;
-                              }));
+    const auto circle = [](const char* heading, SortKey key, UnitKind unit, double (*value)(const CRepMeshPoint&)) {
+        return CircleColumn{.heading = heading, .key = key, .value = value, .unit = unit};
+    };
+    std::vector<CircleColumn> columns{
+        circle("中心\n\nX\n(m)", SortKey::X, UnitKind::X, [](const CRepMeshPoint& p) { return p.circle.centreX; }),
+        circle("中心\n\nY\n(m)", SortKey::Y, UnitKind::Elevation,
+               [](const CRepMeshPoint& p) { return p.circle.centreY; }),
+        circle("半径\n\nR\n(m)", SortKey::Radius, UnitKind::X, [](const CRepMeshPoint& p) { return p.circle.radius; }),
+        circle("最大\n深度\n\n(m)", SortKey::Depth, UnitKind::X, [](const CRepMeshPoint& p) { return p.maxDepth; }),
+    };
+    // A case of the seismic condition alone keeps the normal columns, grey and blank; one of the normal condition
+    // alone has no seismic columns.
+    for (CircleColumn& normal : ConditionColumns(Condition::Normal, Key().plannedFs.normal)) {
+        normal.applicable = mode != QuakeMode::SeismicOnly;
+        columns.push_back(std::move(normal));
     }
-    m_table.SetColumns(std::move(columns));
+    if (mode != QuakeMode::NormalOnly) {
+        std::ranges::move(ConditionColumns(Condition::Seismic, Key().plannedFs.seismic), std::back_inserter(columns));
+    }
+    return columns;
 }
 
 void CGeotextRepeatCheckDlg::ShowResultTable() {
     // The extremes and the planned Fs of the colours are those of the list as it is now.
-    SetTableHeader();
-    m_table.Bind(Serial());
+    m_circles.Show(Columns(), "円弧");
 }
 
-void CGeotextRepeatCheckDlg::SelectCircle(int row) {
-    CRepMesh* mesh = Driver().GetCurrentMesh();
-    if (!mesh) {
+void CGeotextRepeatCheckDlg::WithCheckConditions(CCase& analysisCase, bool search,
+                                                 const std::function<void()>& use) const {
+    const CCase kept = analysisCase;
+    const CRepeateKey& key = Key();
+    analysisCase.SetSikiSelect(key.formula);
+    if (search) {
+        analysisCase.SetEnableU(key.poreWater);
+        analysisCase.SetIsBunbo(key.prForm);
+    }
+    analysisCase.SetQuake(key.GetQuake());
+    analysisCase.kh = key.kh;
+    analysisCase.plannedFs = key.plannedFs;
+    use();
+    analysisCase.SetSikiSelect(kept.GetSikiSelect());
+    if (search) {
+        analysisCase.SetEnableU(kept.IsEnableU());
+        analysisCase.SetIsBunbo(kept.GetIsBunbo());
+    }
+    analysisCase.SetQuake(kept.GetQuake());
+    analysisCase.kh = kept.kh;
+    analysisCase.plannedFs = kept.plannedFs;
+}
+
+void CGeotextRepeatCheckDlg::PrintCurrentCircle(const CRepMeshPoint& point) {
+    CCase* analysisCase = Design().GetCase();
+    if (!analysisCase || !View()) {
         return;
     }
-    const std::vector<Point>& serial = Serial();
-    if (row >= 0 && row < static_cast<int>(serial.size())) {
-        mesh->SetCurrentIndex(static_cast<int>(serial[static_cast<std::size_t>(row)] - mesh->circles.data()));
-    } else {
-        mesh->SetCurrentIndex(-1);
-    }
-    RepaintView();
-}
-
-int CGeotextRepeatCheckDlg::GetCurrentRow() const {
-    const int row = m_table.GetActiveRecord();
-    return row >= 0 && row < static_cast<int>(Serial().size()) ? row : -1;
-}
-
-int CGeotextRepeatCheckDlg::FindSerialIndex(const CRepMeshPoint* record) const {
-    const std::vector<Point>& serial = Serial();
-    const auto found = std::ranges::find(serial, record);
-    return record && found != serial.end() ? static_cast<int>(found - serial.begin()) : -1;
-}
-
-void CGeotextRepeatCheckDlg::ResortTable(const CRepMeshPoint* record) {
-    Driver().RemakeNewestResult();
-    if (Driver().GetCurrentMesh()) {
-        const int field = m_sortColumn - 1;
-        std::vector<const CircleColumn*> shown;
-        for (const CircleColumn& column : CircleColumns()) {
-            if (column.group != CircleColumn::Group::Seismic || Mode() != QuakeMode::NormalOnly) {
-                shown.push_back(&column);
-            }
-        }
-        if (field >= 0 && field <= static_cast<int>(shown.size())) {
-            CRepMesh::SortSerial(Serial(),
-                                 field == 0 ? SortKey::Display : shown[static_cast<std::size_t>(field - 1)]->key,
-                                 m_descending[static_cast<std::size_t>(field)] ? 1 : 0);
-        }
-    }
-    ShowResultTable();
-    const int index = FindSerialIndex(record);
-    if (index >= 0) {
-        m_table.SetActiveRecord(index, 0);
-        SelectCircle(index);
-    } else {
-        SelectCircle(GetCurrentRow());
-    }
+    // The printed circle stays the case's representative slip surface for the reports that follow.
+    const CSpSlideFace surface = point.TransSpSlide(m_context.arcCase->GetStrength().type);
+    analysisCase->SetRepSlideFace(surface);
+    CalculateLayersOnSurface(Driver(), surface, Key());
+    WithCheckConditions(*analysisCase, false, [&] {
+        m_printContext = {.view = View(), .list = m_context.list, .workingCase = analysisCase};
+        ReportRequest(*this, m_printContext, ui::ReportOutput::Print)();
+    });
 }
 
 void CGeotextRepeatCheckDlg::ShowConditionTexts() {
     const CRepeateKey& key = Key();
     const CArcCase& arcCase = *m_context.arcCase;
-    m_strengthText.SetWindowText(m_context.list ? arcCase.GetStrength().StrengthText(m_context.list->specifiedStrengths)
-                                                : CString());
-    m_crackText.SetWindowText(arcCase.GetCrackDepth().Text());
-    m_formulaText.SetWindowText(CString(key.formula == Formula::Tschebotarioff ? ""
-                                        : key.poreWater                        ? "間隙水圧考慮-"
-                                                                               : "間隙水圧無視-") +
-                                CCalcDriver::CalcNameFromID(key.formula));
-    m_rangeText.SetWindowText(key.GetHyoujiRangeXY());
-    m_filterText.SetWindowText(RepeatFilterText(key) + "\n" + GetCountText());
+    m_conditions.Show({
+        .strength = m_context.list ? arcCase.GetStrength().StrengthText(m_context.list->specifiedStrengths) : CString(),
+        .crack = arcCase.GetCrackDepth().Text(),
+        .formula = CString(key.formula == Formula::Tschebotarioff ? ""
+                           : key.poreWater                        ? "間隙水圧考慮-"
+                                                                  : "間隙水圧無視-") +
+                   CCalcDriver::CalcNameFromID(key.formula),
+        .range = key.GetHyoujiRangeXY(),
+        .filter = RepeatFilterText(key) + "\n" + GetCountText(),
+    });
 }
 
 CString CGeotextRepeatCheckDlg::GetCountText() const {
-    if (const CRepMesh* mesh = Driver().GetCurrentMesh()) {
-        return CircleCountText(Serial().size(), mesh->FullSizeResult().size(), mesh->cancelled);
-    }
-    return Driver().IsResultExistSomewhere() ? CString() : CString("(計算なし)");
-}
-
-void CGeotextRepeatCheckDlg::UpdateButtons() {
-    const bool any = Driver().IsResultExistSomewhere();
-    m_allOn.ShowWindow(any);
-    m_allOff.ShowWindow(any);
-    for (ui::Control* button :
-         std::initializer_list<ui::Control*>{&m_detail, &m_print, &m_cad, &m_addCase, &m_addSlip, &m_copy}) {
-        button->EnableWindow(any);
-    }
+    return m_circles.CountText(Driver().IsResultExistSomewhere());
 }
 
 void CGeotextRepeatCheckDlg::OnButtonCalc() {
@@ -428,25 +317,11 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     crack.SetData(*m_context.arcCase);
     Driver().SetLastArcCondition(searched, crack);
     bool done = false;
-    {
-        // The search takes its formula, seismic mode, Kh and p.Fs from the case, which lends them for it.
-        CCase& analysisCase = *design.GetCase();
-        const CCase kept = analysisCase;
-        analysisCase.SetSikiSelect(Key().formula);
-        analysisCase.SetEnableU(Key().poreWater);
-        analysisCase.SetIsBunbo(Key().prForm);
-        analysisCase.SetQuake(Key().GetQuake());
-        analysisCase.kh = Key().kh;
-        analysisCase.plannedFs = Key().plannedFs;
+    // The search takes its formula, seismic mode, Kh and p.Fs from the case, which lends them for it.
+    WithCheckConditions(*design.GetCase(), true, [&] {
         CSearchProgress progress(this);
         done = Driver().CalcFsRepeat(&message, progress.Control());
-        analysisCase.SetSikiSelect(kept.GetSikiSelect());
-        analysisCase.SetEnableU(kept.IsEnableU());
-        analysisCase.SetIsBunbo(kept.GetIsBunbo());
-        analysisCase.SetQuake(kept.GetQuake());
-        analysisCase.kh = kept.kh;
-        analysisCase.plannedFs = kept.plannedFs;
-    }
+    });
     if (!done && !message.empty()) {
         ui::MessageBox(message);
     }
@@ -455,41 +330,12 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     }
     // The new list stands in the order of the mesh; the user's sort column stays.
     ShowResultTable();
-    SelectCircle(0);
+    m_circles.Select(0);
     ShowConditionTexts();
-    UpdateButtons();
+    m_circles.ShowForResults(Driver().IsResultExistSomewhere());
     ui::NotifyDataChanged();
     RepaintView();
     TellIfSearchStopped(done && Driver().GetCurrentMesh() && Driver().GetCurrentMesh()->cancelled);
-}
-
-void CGeotextRepeatCheckDlg::OnPlannedFsLeft(int condition) {
-    if (!m_plannedFsArmed) {
-        return;
-    }
-    ui::NumberField& field = condition == 0 ? m_plannedNormal : m_plannedSeismic;
-    double& stored = condition == 0 ? Key().plannedFs.normal : Key().plannedFs.seismic;
-    const double entered = field.GetValue();
-    if (!isvalids(stored)) {
-        stored = entered;
-        return;
-    }
-    if (!isvalids(entered)) {
-        field.SetValue(stored);
-        return;
-    }
-    if (!Driver().IsResultExistSomewhere() || entered == stored) {
-        stored = entered;
-        return;
-    }
-    if (ui::MessageBox("計画安全率を変更しているため、再計算が必要です。\nよろしいですか？",
-                       {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question, .caption = "計算"}) ==
-        IDOK) {
-        stored = entered;
-        OnButtonCalc();
-    } else {
-        field.SetValue(stored);
-    }
 }
 
 void CGeotextRepeatCheckDlg::AfterConditionChange(bool conditionsChanged) {
@@ -590,8 +436,7 @@ void CGeotextRepeatCheckDlg::OnFilters() {
     if (dialog.DoModal() != IDOK) {
         return;
     }
-    const Point kept = Driver().GetCurrentMesh() ? Driver().GetCurrentMesh()->GetCurrentPoint() : nullptr;
-    ResortTable(kept);
+    m_circles.ResortKeepSelection(m_circles.Current());
     InitData();
     Driver().RemakeContour(false);
     RepaintView();
@@ -610,14 +455,7 @@ void CGeotextRepeatCheckDlg::OnDrawing() {
 }
 
 void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
-    const CString rule = "\n------------------------";
-    if (ui::MessageBox(
-            "[計算]メニューの繰り返し円弧条件から以下の設定をコピーします。" + rule +
-                "\n・すべり面強度\n・亀裂の設定\n・計算式の選択\n・計画安全率 p.Fs\n・円弧の制限範囲"
-                "\n・結果表示条件\n・作図設定" +
-                rule + "\n\nよろしいですか？",
-            {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Information, .caption = "条件のコピー"}) !=
-        IDOK) {
+    if (!AskToCopyConditions(true)) {
         return;
     }
     CArcCase& arcCase = *m_context.arcCase;
@@ -634,13 +472,7 @@ void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
     const bool plannedChanged = !(key.plannedFs.normal == m_menuKey.plannedFs.normal) ||
                                 !(key.plannedFs.seismic == m_menuKey.plannedFs.seismic);
     // A range that is off limits nothing, whatever bounds it keeps.
-    bool rangeChanged = false;
-    for (std::size_t i = 0; i < key.limits.size(); ++i) {
-        const ArcLimit& now = key.limits[i];
-        const ArcLimit& menu = m_menuKey.limits[i];
-        rangeChanged = rangeChanged || now.enabled != menu.enabled ||
-                       (now.enabled && !(now.lower == menu.lower && now.upper == menu.upper));
-    }
+    const bool rangeChanged = IsRangeChanged(m_menuKey, key);
 
     arcCase.GetStrength() = m_menuStrength;
     CRepWeakCrackKey copied = m_menuCrack;
@@ -664,8 +496,7 @@ void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
     if (conditionsChanged || plannedChanged || rangeChanged) {
         AfterConditionChange(conditionsChanged);
     } else {
-        const Point kept = Driver().GetCurrentMesh() ? Driver().GetCurrentMesh()->GetCurrentPoint() : nullptr;
-        ResortTable(kept);
+        m_circles.ResortKeepSelection(m_circles.Current());
         Driver().RemakeContour(false);
         ShowConditionTexts();
         ui::NotifyDataChanged();
@@ -673,69 +504,8 @@ void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
     RepaintView();
 }
 
-void CGeotextRepeatCheckDlg::OnHeading(int field) {
-    std::vector<const CircleColumn*> shown;
-    for (const CircleColumn& column : CircleColumns()) {
-        if (column.group != CircleColumn::Group::Seismic || Mode() != QuakeMode::NormalOnly) {
-            shown.push_back(&column);
-        }
-    }
-    if (field < 0 || field > static_cast<int>(shown.size()) || Serial().empty()) {
-        return;
-    }
-    // The current circle stays current, wherever the sort puts it.
-    const CRepMesh* mesh = Driver().GetCurrentMesh();
-    const Point kept = mesh ? mesh->GetCurrentPoint() : nullptr;
-    const auto at = static_cast<std::size_t>(field);
-    m_descending[at] = !m_descending[at];
-    m_sortColumn = field + 1;
-    CRepMesh::SortSerial(Serial(), field == 0 ? SortKey::Display : shown[at - 1]->key, m_descending[at] ? 1 : 0);
-    m_table.ShowRecords();
-    if (const int index = FindSerialIndex(kept); index >= 0) {
-        m_table.SetActiveRecord(index, field);
-        SelectCircle(index);
-    }
-}
-
-void CGeotextRepeatCheckDlg::OnRecordClick(int row, int field) {
-    CRepMesh* mesh = Driver().GetCurrentMesh();
-    if (!mesh || row < 0 || row >= static_cast<int>(Serial().size())) {
-        return;
-    }
-    SelectCircle(row);
-    if (field != 0) {
-        return;
-    }
-    CRepMeshPoint& point =
-        mesh->circles[static_cast<std::size_t>(Serial()[static_cast<std::size_t>(row)] - mesh->circles.data())];
-    point.shown = !point.shown;
-    m_table.ShowRecord(row);
-    RepaintView();
-}
-
-void CGeotextRepeatCheckDlg::SetAllDisplay(bool shown) {
-    CRepMesh* mesh = Driver().GetCurrentMesh();
-    if (!mesh) {
-        return;
-    }
-    for (const Point listed : Serial()) {
-        mesh->circles[static_cast<std::size_t>(listed - mesh->circles.data())].shown = shown;
-    }
-    m_table.ShowRecords();
-    RepaintView();
-}
-
-void CGeotextRepeatCheckDlg::OnDetail() {
-    if (GetCurrentRow() < 0) {
-        ui::MessageBox("参照する結果がありません");
-        return;
-    }
-    const CRepMesh* mesh = Driver().GetCurrentMesh();
-    const CRepMeshPoint* point = mesh ? mesh->GetCurrentPoint() : nullptr;
-    if (!point) {
-        return;
-    }
-    CalculateLayersOnSurface(Driver(), point->TransSpSlide(m_context.arcCase->GetStrength().type), Key());
+void CGeotextRepeatCheckDlg::OnDetail(const CRepMeshPoint& point) {
+    CalculateLayersOnSurface(Driver(), point.TransSpSlide(m_context.arcCase->GetStrength().type), Key());
     Design().SetActiveNum(Design().GetSizeAllAnchor());
     RepaintView();
     CGeotextDetailDlg(this, Driver(), Mode(), View()).DoModal();
@@ -745,29 +515,14 @@ void CGeotextRepeatCheckDlg::OnDetail() {
 
 ReportContent CGeotextRepeatCheckDlg::GetReportContent() const {
     ReportContent content{.title = "配置後の安全率照査（繰返し円弧）"};
-    std::vector<const CRepMeshPoint*> selected;
-    const CRepMesh* mesh = Driver().GetCurrentMesh();
-    if (mesh && mesh->GetCurrentPoint()) {
-        selected.push_back(mesh->GetCurrentPoint());
-    }
     // The printed circle, with the columns of the list.
-    std::vector<InputColumn<Point>> columns;
-    const QuakeMode mode = Mode();
-    for (const CircleColumn& column : CircleColumns()) {
-        if (!Computed(column, mode)) {
-            continue;
-        }
-        const CString heading = IsForce(column.unit)
-                                    ? CString(column.heading) + "\n" + CUnitFilter::UnitCaption(column.unit)
-                                    : CString(column.heading);
-        columns.push_back(ShownColumn<Point>(heading,
-                                             [column](const Point& p) { return CellText(column, column.value(*p)); },
-                                             {.group = column.group == CircleColumn::Group::Seismic  ? "地震時"
-                                                       : column.group == CircleColumn::Group::Normal ? "常時"
-                                                                                                     : "円弧"}));
+    ResultTable table = m_circles.Table(false);
+    for (ResultColumn& column : table.columns) {
+        column.group = column.group.empty() ? CString("円弧") : column.group;
     }
-    content.tables.push_back(
-        PrintedTable<Point>("照査円弧", std::move(columns), {.showRecordHeadings = false}, std::move(selected)));
+    const int row = m_circles.RowOf(m_circles.Current());
+    content.tables.push_back(MakeReportTable("照査円弧", table, row));
+    const QuakeMode mode = Mode();
     // The layers on that circle, as the detail table shows them.
     double total = 0.0;
     for (const bool seismic : {false, true}) {
@@ -799,37 +554,6 @@ ReportContent CGeotextRepeatCheckDlg::GetReportContent() const {
     return content;
 }
 
-void CGeotextRepeatCheckDlg::PrintCurrentCircle() {
-    const int row = GetCurrentRow();
-    if (row < 0) {
-        ui::MessageBox("出力できる結果がありません");
-        return;
-    }
-    const CRepMesh* mesh = Driver().GetCurrentMesh();
-    const CRepMeshPoint* point = mesh ? mesh->GetCurrentPoint() : nullptr;
-    CCase* analysisCase = Design().GetCase();
-    if (!point || !analysisCase || !View()) {
-        return;
-    }
-    // The printed circle stays the case's representative slip surface for the reports that follow.
-    analysisCase->SetRepSlideFace(point->TransSpSlide(m_context.arcCase->GetStrength().type));
-    CalculateLayersOnSurface(Driver(), point->TransSpSlide(m_context.arcCase->GetStrength().type), Key());
-    CRepeateKey& key = Key();
-    const Formula formula = analysisCase->GetSikiSelect();
-    const QuakeMode quake = analysisCase->GetQuake();
-    const double kh = analysisCase->kh;
-    const ConditionPair planned = analysisCase->plannedFs;
-    analysisCase->SetSikiSelect(key.formula);
-    analysisCase->SetQuake(key.GetQuake());
-    analysisCase->plannedFs = key.plannedFs;
-    analysisCase->kh = key.kh;
-    ui::RequestReport(*this, *View(), *analysisCase, ui::ReportOutput::Print);
-    analysisCase->SetSikiSelect(formula);
-    analysisCase->SetQuake(quake);
-    analysisCase->kh = kh;
-    analysisCase->plannedFs = planned;
-}
-
 const CCase& CGeotextRepeatCheckDlg::SectionCase() const {
     return *Design().GetCase();
 }
@@ -850,37 +574,13 @@ bool CGeotextRepeatCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const
         isvalids(fs) ? "敷設後 Fs = " + CUnitFilter::ValidValStr(fs, UnitKind::SafetyFactor) : CString());
 }
 
-void CGeotextRepeatCheckDlg::OnCadOut() {
-    if (GetCurrentRow() < 0) {
-        ui::MessageBox("出力できる結果がありません");
-        return;
-    }
-    if (View()) {
-        ui::RequestCadOutput(*this, *View(), this);
-    }
-    EnableWindow(true);
-    SetFocus();
-}
-
-void CGeotextRepeatCheckDlg::OnButtonAddSlipSurface() {
-    const int row = GetCurrentRow();
-    if (row < 0 || !m_context.list) {
-        ui::MessageBox("登録できるすべり面がありません");
-        return;
-    }
-    RegisterCircleSlipSurface(this, *Serial()[static_cast<std::size_t>(row)], m_context.arcCase->GetStrength().type,
-                              *m_context.list);
-}
-
-void CGeotextRepeatCheckDlg::OnButtonAddCase() {
-    const int row = GetCurrentRow();
+void CGeotextRepeatCheckDlg::OnButtonAddCase(const CRepMeshPoint& point) {
     CCase* analysisCase = Design().GetCase();
-    if (row < 0 || !Driver().GetCurrentMesh() || !analysisCase || !m_context.list) {
+    if (!analysisCase || !m_context.list) {
         ui::MessageBox("登録できるケースがありません");
         return;
     }
-    CSpSlideFace surface = CircleSlipSurface(*Serial()[static_cast<std::size_t>(row)],
-                                             m_context.arcCase->GetStrength().type, *m_context.list);
+    CSpSlideFace surface = CircleSlipSurface(point, m_context.arcCase->GetStrength().type, *m_context.list);
     CCase base = *analysisCase;
     base.search.reset();
     base.SetSikiSelect(Key().formula);
@@ -897,10 +597,6 @@ void CGeotextRepeatCheckDlg::OnButtonAddCase() {
         }
         ui::NotifySlipSurfaceCaseCreated();
     }
-}
-
-void CGeotextRepeatCheckDlg::OnButtonCopy() {
-    SetClipboardText(GetClipboardText());
 }
 
 CString CGeotextRepeatCheckDlg::GetClipboardText() const {
@@ -924,21 +620,17 @@ CString CGeotextRepeatCheckDlg::GetClipboardText() const {
     } else {
         text += "\n";
     }
-    const std::vector<CircleColumn>& columns = CircleColumns();
-    const std::vector<Point>& serial = Serial();
+    const std::vector<CircleColumn>& columns = m_circles.Columns();
+    const std::vector<const CRepMeshPoint*>& serial = Serial();
     for (std::size_t i = 0; i < serial.size(); ++i) {
         const CRepMeshPoint& p = *serial[i];
         text += Format("%d\t", static_cast<int>(i + 1)) + (p.shown ? "○\t" : "\t");
-        for (std::size_t c = 0; c < 4; ++c) {
-            text += GetValidValueStr(columns[c].value(p), columns[c].unit) + (c < 3 ? "\t" : "");
-        }
-        for (std::size_t c = 4; c < columns.size(); ++c) {
-            const CircleColumn& column = columns[c];
-            if (!Computed(column, Mode())) {
-                continue;
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            if (c < 4) {
+                text += GetValidValueStr(columns[c].value(p), columns[c].unit) + (c < 3 ? "\t" : "");
+            } else if (columns[c].applicable) {
+                text += "\t" + columns[c].ClipboardText(p);
             }
-            const double value = column.value(p);
-            text += "\t" + (InShownRange(column, value) ? ValueText(column, value) : CString());
         }
         text += "\n";
     }
