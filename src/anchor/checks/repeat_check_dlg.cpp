@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "anchor/checks/anchor_circle_columns.h"
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/check_cells.h"
@@ -34,21 +35,6 @@
 #include "platform/ui/prompts.h"
 
 namespace {
-
-bool IsForce(UnitKind unit) {
-    return unit == UnitKind::ResistingForce || unit == UnitKind::DrivingForce || unit == UnitKind::RestrainingForce ||
-           unit == UnitKind::AnchorForce;
-}
-
-/// The text of a safety factor that fits its column.
-CString FsText(double fs) {
-    return isvalids(fs) && fs > 0 && fs < 100000 ? CUnitFilter::ValidValStr(fs, UnitKind::SafetyFactor) : CString();
-}
-
-CString PrText(double pr) {
-    return isvalids(pr) && pr > -100000 && pr < 100000 ? CUnitFilter::ValidValStr(pr, UnitKind::RestrainingForce)
-                                                       : CString();
-}
 
 ui::CheckMode CheckModeOf(AnchorCalcMode mode) {
     switch (mode) {
@@ -214,44 +200,10 @@ void CAncOptionRepeatCheckDlg::Reload() {
 }
 
 std::vector<CircleColumn> CAncOptionRepeatCheckDlg::Columns() const {
-    // The state before installation is the panel's only; a case of the seismic condition alone has no forces, Fs and
-    // Pr of the normal condition to show.
-    const bool panel = m_owner == RepeatCheckOwner::Panel;
-    const bool normal = !IsSeismicOnly();
-    const int effect = m_driver.data.effect;
-    const auto heading = [](const char* text, UnitKind unit) {
-        return IsForce(unit) ? CString(text) + CUnitFilter::UnitCaption(UnitKind::AnchorForce) : CString(text);
-    };
-    const auto sorted = [](SortKey key) { return [key](const CRepMeshPoint& p) { return SortValue(p, key); }; };
-    const auto column = [&](const char* text, SortKey key, UnitKind unit, CircleCell cell = CircleCell::Plain) {
-        return CircleColumn{
-            .heading = heading(text, unit), .key = key, .value = sorted(key), .unit = unit, .cell = cell};
-    };
-    std::vector<CircleColumn> columns{
-        column("中心\n\nX\n(m)", SortKey::X, UnitKind::X),
-        column("中心\n\nY\n(m)", SortKey::Y, UnitKind::Elevation),
-        column("半径\n\nR\n(m)", SortKey::Radius, UnitKind::X),
-        column("すべり\n抵抗力\nS\n", SortKey::S, UnitKind::ResistingForce),
-        column("すべり力\n\nT\n", SortKey::T, UnitKind::DrivingForce),
-    };
-    if (panel) {
-        columns.push_back(column("打設前\n安全率\nFs\n", SortKey::Fs, UnitKind::SafetyFactor, CircleCell::Fs));
-        columns.back().redAt = &sMeshDataMinMaxInfo::minFs;
-        columns.push_back(column("必要\n抑止力\nPr\n", SortKey::Pr, UnitKind::RestrainingForce, CircleCell::Pr));
-        columns.back().redAt = &sMeshDataMinMaxInfo::maxPr;
-    }
-    for (CircleColumn& shown : columns) {
-        shown.applicable = normal || shown.unit == UnitKind::X || shown.unit == UnitKind::Elevation;
-    }
-    columns.push_back(column("最大\n深度\n\n(m)", SortKey::Depth, UnitKind::X));
-    columns.push_back(column("引止効果\n\nPh\n", SortKey::PhOrTr, UnitKind::AnchorForce,
-                             effect == 1 ? CircleCell::Dashes : CircleCell::Plain));
-    columns.push_back(column("締付効果\n\nPs\n", SortKey::Ps, UnitKind::AnchorForce,
-                             effect == 0 ? CircleCell::Dashes : CircleCell::Plain));
-    columns.push_back(column("打設後\n安全率\nFs\n", SortKey::FsAfter, UnitKind::SafetyFactor, CircleCell::Fs));
-    columns.back().plannedFs = m_driver.data.plannedFs;
-    columns.back().applicable = normal;
-    return columns;
+    return AnchorCircleColumns({.beforeInstallation = m_owner == RepeatCheckOwner::Panel,
+                                .seismicOnly = IsSeismicOnly(),
+                                .effect = m_driver.data.effect,
+                                .plannedFs = m_driver.data.plannedFs});
 }
 
 void CAncOptionRepeatCheckDlg::OnSelectCircle() {
@@ -354,13 +306,9 @@ void CAncOptionRepeatCheckDlg::AfterConditionChange(bool clearResults, bool form
 }
 
 void CAncOptionRepeatCheckDlg::OnStrength() {
-    if (!m_driver.GetArcCase() || !m_driver.GetList()) {
-        return;
-    }
-    CRepeateStrengthDlg dialog(this);
-    dialog.SetData(m_driver.GetArcCase()->GetStrength().type, *m_driver.GetList());
-    if (dialog.DoModal() == IDOK && dialog.IsChanged()) {
-        m_driver.GetArcCase()->GetStrength().type = dialog.GetType();
+    CArcCase* arcCase = m_driver.GetArcCase();
+    if (arcCase && m_driver.GetList() &&
+        EditCircleStrength(this, arcCase->GetStrength().type, *m_driver.GetList(), false)) {
         AfterConditionChange(true, true);
     }
 }
@@ -404,20 +352,13 @@ void CAncOptionRepeatCheckDlg::OnArcRange() {
 }
 
 void CAncOptionRepeatCheckDlg::OnFilters() {
-    CCalcRepeatFilter3Dlg dialog(this);
-    dialog.SetData(Key());
-    dialog.SetSi(CUnitFilter::IsEnableSIUnit());
-    if (dialog.DoModal() == IDOK) {
+    if (EditCircleFilters(this, Key(), CUnitFilter::IsEnableSIUnit())) {
         AfterConditionChange(false, false);
     }
 }
 
 void CAncOptionRepeatCheckDlg::OnDrawing() {
-    CRepGridStyleDlg dialog(this);
-    dialog.SetData(Key());
-    dialog.SetSi(CUnitFilter::IsEnableSIUnit());
-    dialog.DoModal();
-    if (dialog.IsChanged()) {
+    if (EditCircleDrawing(this, Key(), CUnitFilter::IsEnableSIUnit())) {
         m_driver.RemakeContour(false);
         m_context.InvalidateView();
         ui::NotifyDataChanged();
@@ -430,39 +371,26 @@ void CAncOptionRepeatCheckDlg::OnCopyConditions() {
     if (!AskToCopyConditions(fromMenu)) {
         return;
     }
-    const bool rangeChanged = IsRangeChanged(m_savedKey, key);
-    bool conditionsChanged = false;
-    bool plannedChanged = false;
-    if (fromMenu) {
-        const CRepStrengthKey strength =
-            m_driver.GetArcCase() ? m_driver.GetArcCase()->GetStrength() : CRepStrengthKey{};
-        conditionsChanged = !strength.IsSame(m_savedStrength) || key.formula != m_savedKey.formula ||
-                            key.prForm != m_savedKey.prForm || key.poreWater != m_savedKey.poreWater;
-        // p.Fs is compared with the value that is copied, so that a stale Pr is never kept.
-        plannedChanged = m_driver.data.plannedFs != m_savedKey.plannedFs.normal;
-        if (m_driver.GetArcCase()) {
-            m_driver.GetArcCase()->GetStrength() = m_savedStrength;
-        }
-        if (m_savedKey.formula == Formula::Tschebotarioff) {
-            ui::MessageBox("チェボタリオフ法は非対応のため、計算式・間隙水圧設定のコピーは行いません。",
-                           {.icon = ui::MessageIcon::Information});
-        } else {
-            key.formula = m_savedKey.formula;
-            key.poreWater = m_savedKey.poreWater;
-        }
-        key.prForm = m_savedKey.prForm;
-        if (CCase* analysisCase = m_driver.GetCase()) {
-            analysisCase->SetSikiSelect(key.formula);
-            analysisCase->SetEnableU(key.poreWater);
-            analysisCase->SetIsBunbo(key.prForm);
-        }
+    if (!fromMenu) {
+        const bool rangeChanged = IsRangeChanged(m_savedKey, key);
         CopyRepeatKeyCond(m_savedKey, key);
-        m_driver.data.plannedFs = m_savedKey.plannedFs.normal;
-        m_plannedFs.SetValue(m_driver.data.plannedFs);
-    } else {
-        CopyRepeatKeyCond(m_savedKey, key);
+        AfterConditionChange(rangeChanged, false);
+        return;
     }
-    AfterConditionChange(conditionsChanged || plannedChanged || rangeChanged, conditionsChanged);
+    // p.Fs is compared with the value that is copied, so that a stale Pr is never kept.
+    const bool plannedChanged = m_driver.data.plannedFs != m_savedKey.plannedFs.normal;
+    CRepStrengthKey unused;
+    CArcCase* arcCase = m_driver.GetArcCase();
+    const ConditionsCopy copied =
+        CopyMenuConditions(m_savedKey, m_savedStrength, key, arcCase ? arcCase->GetStrength() : unused, false);
+    if (CCase* analysisCase = m_driver.GetCase()) {
+        analysisCase->SetSikiSelect(key.formula);
+        analysisCase->SetEnableU(key.poreWater);
+        analysisCase->SetIsBunbo(key.prForm);
+    }
+    m_driver.data.plannedFs = m_savedKey.plannedFs.normal;
+    m_plannedFs.SetValue(m_driver.data.plannedFs);
+    AfterConditionChange(copied.conditions || plannedChanged || copied.range, copied.conditions);
 }
 
 void CAncOptionRepeatCheckDlg::ShowAnchorDetail(const CRepMeshPoint& point) {
@@ -493,31 +421,21 @@ void CAncOptionRepeatCheckDlg::Print(const CRepMeshPoint& point, int row) {
     // The printed circle stays the case's slip surface for the reports that follow.
     analysisCase->SetRepSlideFace(point.TransSpSlide());
     CRepeateKey& key = Key();
-    const Formula formula = analysisCase->GetSikiSelect();
-    const QuakeMode quake = analysisCase->GetQuake();
-    const double kh = analysisCase->kh;
-    const ConditionPair casePlanned = analysisCase->plannedFs;
     const ConditionPair keyPlanned = key.plannedFs;
     const double planned = m_driver.data.plannedFs;
-    analysisCase->SetSikiSelect(key.formula);
-    analysisCase->SetQuake(key.GetQuake());
-    analysisCase->plannedFs = {planned, planned};
-    analysisCase->kh = key.kh;
-    key.plannedFs = analysisCase->plannedFs;
-    const PrintingCheck printing([this, &point, row] {
-        const CArcAnchorResult* result = m_driver.GetCurrentResult();
-        const int inForce = result ? result->anchorsInForce : 0;
-        const bool afterInstallation =
-            m_driver.GetMode() == AnchorCalcMode::AfterInstallation || m_driver.GetMode() == AnchorCalcMode::Geotextile;
-        return CheckReport(m_driver, "安定計算報告書（" + GetWindowText() + "）",
-                           MakeReportTable("照査円弧", m_circles.Table(), row), &point.circle, inForce,
-                           afterInstallation ? m_driver.data.GetSizeAllAnchor() : inForce);
+    key.plannedFs = {planned, planned};
+    WithCheckConditions(*analysisCase, key, key.plannedFs, false, [&] {
+        const PrintingCheck printing([this, &point, row] {
+            const CArcAnchorResult* result = m_driver.GetCurrentResult();
+            const int inForce = result ? result->anchorsInForce : 0;
+            const bool afterInstallation = m_driver.GetMode() == AnchorCalcMode::AfterInstallation ||
+                                           m_driver.GetMode() == AnchorCalcMode::Geotextile;
+            return CheckReport(m_driver, "安定計算報告書（" + GetWindowText() + "）",
+                               MakeReportTable("照査円弧", m_circles.Table(), row), &point.circle, inForce,
+                               afterInstallation ? m_driver.data.GetSizeAllAnchor() : inForce);
+        });
+        ui::RequestCheckDetailsPrint(*target, CheckModeOf(m_driver.GetMode()), false);
     });
-    ui::RequestCheckDetailsPrint(*target, CheckModeOf(m_driver.GetMode()), false);
-    analysisCase->SetSikiSelect(formula);
-    analysisCase->SetQuake(quake);
-    analysisCase->kh = kh;
-    analysisCase->plannedFs = casePlanned;
     key.plannedFs = keyPlanned;
 }
 
@@ -562,56 +480,6 @@ void CAncOptionRepeatCheckDlg::AddCase(const CRepMeshPoint& point) {
 }
 
 CString CAncOptionRepeatCheckDlg::GetClipboardText() const {
-    const QuakeMode m = Key().GetQuake();
-    const bool normal = m != QuakeMode::SeismicOnly;
-    const bool seismic = m != QuakeMode::NormalOnly;
-    const bool before = m_driver.GetMode() == AnchorCalcMode::AfterInstallation;
-    const bool si = CUnitFilter::IsEnableSIUnit();
-    const auto pick = [si](const char* kn, const char* tf) { return CString(si ? kn : tf); };
-    CString text = "No. \t 表示 \t 中心X(m) \t 中心Y(m) \t 半径R(m) \t";
-    if (normal) {
-        text += pick(" すべり抵抗力S(kN/m) \t", " すべり抵抗力S(tf/m) \t");
-        text += pick(" すべり力T(kN/m) \t", " すべり力T(tf/m) \t");
-        if (before) {
-            text += " 打設前安全率Fs \t" + pick(" 必要抑止力Pr(kN/m) \t", " 必要抑止力Pr(tf/m) \t");
-        }
-    }
-    text += " 最大深度(m) \t" + pick(" 引止効果Ph(kN/m) \t", " 引止効果Ph(tf/m) \t") +
-            pick(" 締付効果Ps(kN/m) \t", " 締付効果Ps(tf/m) \t") + " 打設後安全率Fs \t";
-    if (seismic) {
-        text += pick("\t 地震時すべり抵抗力(kN/m)", "\t 地震時すべり抵抗力(tf/m)") +
-                pick("\t 地震時すべり力(kN/m)", "\t 地震時すべり力(tf/m)") + "\t 地震時安全率 \t" +
-                pick(" 地震時抑止力(kN/m) \t", " 地震時抑止力(tf/m) \t") + " 地震時アンカー安全率 \n";
-    } else {
-        text += "\n";
-    }
-    const int effect = m_driver.data.effect;
-    for (std::size_t i = 0; i < m_list.size(); ++i) {
-        const CRepMeshPoint& p = *m_list[i];
-        const CircleValues& n = p.Of(Condition::Normal);
-        const CircleValues& s = p.Of(Condition::Seismic);
-        text += Format("%d\t", static_cast<int>(i + 1)) + (p.shown ? "○\t" : "\t");
-        text += GetValidValueStr(p.circle.centreX, UnitKind::X) + "\t" +
-                GetValidValueStr(p.circle.centreY, UnitKind::Elevation) + "\t" +
-                GetValidValueStr(p.circle.radius, UnitKind::X) + "\t";
-        if (normal) {
-            text += CUnitFilter::ValidValStr(n.resisting, UnitKind::ResistingForce) + "\t" +
-                    CUnitFilter::ValidValStr(n.driving, UnitKind::DrivingForce) + "\t";
-            if (before) {
-                text += FsText(n.fs) + "\t" + PrText(n.pr) + "\t";
-            }
-        }
-        const ReinforcedValues& after = p.ReinforcedOf(Condition::Normal);
-        text += Format("%.3lf\t", p.maxDepth);
-        text += (effect == 1 ? CString("-") : CUnitFilter::ValidValStr(after.ph, UnitKind::AnchorForce)) + "\t";
-        text += (effect != 0 ? CUnitFilter::ValidValStr(after.ps, UnitKind::AnchorForce) : CString("-")) + "\t";
-        text += FsText(after.fs) + "\t";
-        if (seismic) {
-            text += "\t" + GetValidValueStr(s.resisting, UnitKind::ResistingForce) + "\t" +
-                    GetValidValueStr(s.driving, UnitKind::DrivingForce) + "\t" + FsText(s.fs) + "\t" + PrText(s.pr) +
-                    "\t" + FsText(p.ReinforcedOf(Condition::Seismic).fs);
-        }
-        text += "\n";
-    }
-    return text;
+    return AnchorCircleClipboardText(m_list, Key().GetQuake(), m_driver.GetMode() == AnchorCalcMode::AfterInstallation,
+                                     m_driver.data.effect);
 }

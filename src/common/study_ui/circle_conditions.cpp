@@ -2,7 +2,12 @@
 
 #include <initializer_list>
 
+#include "common/dialogs/rep_grid_style_dlg.h"
+#include "common/dialogs/repeat_filter_dlg.h"
+#include "common/dialogs/repeate_strength_dlg.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeate_key.h"
+#include "platform/input/model/case.h"
 #include "platform/ui/prompts.h"
 
 CCircleConditions::CCircleConditions(const Captions& captions)
@@ -88,4 +93,78 @@ void TakeChangedPlannedFs(ui::NumberField& field, double& planned, bool results,
     } else {
         field.SetValue(planned);
     }
+}
+
+ConditionsCopy CopyMenuConditions(const CRepeateKey& from, const CRepStrengthKey& fromStrength, CRepeateKey& to,
+                                  CRepStrengthKey& toStrength, bool withQuake) {
+    const ConditionsCopy changed{
+        .conditions = !toStrength.IsSame(fromStrength) || to.formula != from.formula || to.prForm != from.prForm ||
+                      to.poreWater != from.poreWater ||
+                      (withQuake && (to.GetQuake() != from.GetQuake() || !(to.kh == from.kh))),
+        .range = IsRangeChanged(from, to),
+    };
+    toStrength = fromStrength;
+    if (from.formula == Formula::Tschebotarioff) {
+        ui::MessageBox("チェボタリオフ法は非対応のため、計算式・間隙水圧設定のコピーは行いません。",
+                       {.icon = ui::MessageIcon::Information});
+    } else {
+        to.formula = from.formula;
+        to.poreWater = from.poreWater;
+    }
+    to.prForm = from.prForm;
+    if (withQuake) {
+        to.SetQuake(from.GetQuake());
+        to.kh = from.kh;
+    }
+    CopyRepeatKeyCond(from, to);
+    return changed;
+}
+
+void WithCheckConditions(CCase& analysisCase, const CRepeateKey& key, const ConditionPair& plannedFs, bool search,
+                         const std::function<void()>& use) {
+    const CCase kept = analysisCase;
+    analysisCase.SetSikiSelect(key.formula);
+    analysisCase.SetQuake(key.GetQuake());
+    analysisCase.kh = key.kh;
+    analysisCase.plannedFs = plannedFs;
+    if (search) {
+        analysisCase.SetEnableU(key.poreWater);
+        analysisCase.SetIsBunbo(key.prForm);
+    }
+    use();
+    analysisCase.SetSikiSelect(kept.GetSikiSelect());
+    analysisCase.SetQuake(kept.GetQuake());
+    analysisCase.kh = kept.kh;
+    analysisCase.plannedFs = kept.plannedFs;
+    if (search) {
+        analysisCase.SetEnableU(kept.IsEnableU());
+        analysisCase.SetIsBunbo(kept.GetIsBunbo());
+    }
+}
+
+bool EditCircleStrength(CWnd* parent, StrengthType& type, const CConditionList& list, bool askBeforeClearing) {
+    CRepeateStrengthDlg dialog(parent);
+    dialog.SetData(type, list);
+    dialog.SetConfirmMessage(askBeforeClearing);
+    if (dialog.DoModal() != IDOK) {
+        return false;
+    }
+    type = dialog.GetType();
+    return dialog.IsChanged();
+}
+
+bool EditCircleFilters(CWnd* parent, CRepeateKey& key, bool si, int mode) {
+    CCalcRepeatFilter3Dlg dialog(parent);
+    dialog.m_mode = mode;
+    dialog.SetData(key);
+    dialog.SetSi(si);
+    return dialog.DoModal() == IDOK;
+}
+
+bool EditCircleDrawing(CWnd* parent, CRepeateKey& key, bool si) {
+    CRepGridStyleDlg dialog(parent);
+    dialog.SetData(key);
+    dialog.SetSi(si);
+    const bool ok = dialog.DoModal() == IDOK;
+    return ok || dialog.IsChanged();
 }

@@ -3,10 +3,15 @@
 #include <functional>
 
 #include "platform/base/text.h"
+#include "platform/input/model/fs_pr.h"
+#include "platform/input/shapes/strength_type.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/layout.h"
 
+class CCase;
+class CConditionList;
 struct CRepeateKey;
+struct CRepStrengthKey;
 
 /// The conditions of a check over repeated circles as the check shows them: the strength of the slip surface, the
 /// cracks and the formula with the buttons that edit them (or labels, where the check only shows them), and the arc
@@ -67,3 +72,27 @@ bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to);
 /// shows the old one again.
 void TakeChangedPlannedFs(ui::NumberField& field, double& planned, bool results,
                           const std::function<void()>& recalculate);
+
+/// What a copy of the conditions changed.
+struct ConditionsCopy {
+    bool conditions = false;  ///< the strength, formula, pore water or form of Pr (and the seismic mode or Kh)
+    bool range = false;       ///< the arc limit range
+};
+
+/// Copies the conditions of the calculation menu (`from`) into those of a check (`to`): the strength, the formula and
+/// pore water (not those of the Tschebotarioff method, which the checks do not calculate: the user is told), the form
+/// of Pr, the arc limits, display filters and drawing; with `withQuake` the seismic mode and Kh as well. What changed
+/// is judged before the copy.
+ConditionsCopy CopyMenuConditions(const CRepeateKey& from, const CRepStrengthKey& fromStrength, CRepeateKey& to,
+                                  CRepStrengthKey& toStrength, bool withQuake);
+
+/// Lends the case the formula, seismic mode and Kh of a check's key and the check's p.Fs while `use` runs; for a
+/// search, the key's pore water and form of Pr as well.
+void WithCheckConditions(CCase& analysisCase, const CRepeateKey& key, const ConditionPair& plannedFs, bool search,
+                         const std::function<void()>& use);
+
+/// The dialogs that edit the conditions of a check over circles; each is true when the conditions changed.
+bool EditCircleStrength(CWnd* parent, StrengthType& type, const CConditionList& list, bool askBeforeClearing);
+/// `mode` is the check's, which decides the filters that it offers.
+bool EditCircleFilters(CWnd* parent, CRepeateKey& key, bool si, int mode = 0);
+bool EditCircleDrawing(CWnd* parent, CRepeateKey& key, bool si);

@@ -6,7 +6,7 @@
 
 #include "common/study_ui/result_sheet.h"
 #include "platform/calc/search/rep_mesh.h"
-#include "platform/input/model/case_settings.h"
+#include "platform/input/shapes/strength_type.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/layout.h"
 
