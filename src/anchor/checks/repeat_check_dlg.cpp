@@ -5,16 +5,12 @@
 #include "anchor/checks/anchor_circle_columns.h"
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
-#include "anchor/checks/check_cells.h"
 #include "anchor/checks/printing_check.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/workflow/repeat_cond_util.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/calc_formula_select_dlg.h"
-#include "common/dialogs/circle_list_dlg.h"
-#include "common/dialogs/rep_grid_style_dlg.h"
-#include "common/dialogs/repeat_filter_dlg.h"
 #include "common/dialogs/repeate_strength_dlg.h"
 #include "common/dialogs/search_progress.h"
 #include "common/dialogs/slide_name_dlg.h"
@@ -22,15 +18,12 @@
 #include "common/study/case_variant.h"
 #include "common/study/study_context.h"
 #include "common/study_ui/result_report.h"
-#include "common/value_format.h"
-#include "platform/base/scoped.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/units/unit_filter.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
@@ -148,11 +141,8 @@ void CAncOptionRepeatCheckDlg::OnInitDialog() {
     if (savedRect) {
         MoveWindow(*savedRect);
     }
-    // The circles first come by their Fs after installation, of the condition that the table shows; a heading
-    // click or a later sort goes by the column.
-    m_circles.SetSortKey(SortKey::FsAfter);
     TakeCircles();
-    CRepMesh::SortSerial(m_list, IsSeismicOnly() ? SortKey::FsAfterSeismic : SortKey::FsAfter, 0);
+    m_circles.SortFirst(IsSeismicOnly());
     m_circles.Show(Columns());
     UpdateCondTexts();
     if (!m_list.empty()) {
@@ -463,18 +453,13 @@ void CAncOptionRepeatCheckDlg::AddCase(const CRepMeshPoint& point) {
             variant.topography = cut;
         }
     }
-    CCase base = *analysisCase;
-    base.search.reset();
-    base.SetSikiSelect(Key().formula);
-    base.plannedFs.normal = Key().plannedFs.normal;
-    base.SetQuake(QuakeMode::NormalOnly);
-    base.SetIsBunbo(Key().prForm);
-    const StudyContext context{.view = m_context.view, .list = m_context.list, .workingCase = &base};
-    CCalcResArray registered;
-    if (RegisterVariant(context, variant, AddCasePrompt(), registered)) {
-        if (m_context.stored) {
-            m_context.stored->Add(registered);
-        }
+    const auto prepare = [this](CCase& base) {
+        base.SetSikiSelect(Key().formula);
+        base.plannedFs.normal = Key().plannedFs.normal;
+        base.SetQuake(QuakeMode::NormalOnly);
+        base.SetIsBunbo(Key().prForm);
+    };
+    if (RegisterCircleCase(*analysisCase, prepare, variant, m_context.view, *m_context.list, m_context.stored)) {
         ui::NotifyAnchorCaseRegistered();
     }
 }

@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/circle_list_dlg.h"
 #include "common/dialogs/slide_name_dlg.h"
 #include "common/planned_fs.h"
+#include "common/study/study_context.h"
 #include "platform/base/scoped.h"
+#include "platform/calc/calc_res_array.h"
+#include "platform/input/model/case.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
@@ -51,6 +55,22 @@ CircleColumn DisplayColumn(CString group) {
             .key = SortKey::Display,
             .value = [](const CRepMeshPoint& p) { return p.shown ? 1.0 : 0.0; },
             .group = std::move(group)};
+}
+
+bool RegisterCircleCase(const CCase& checked, const std::function<void(CCase&)>& prepare, CaseVariant variant,
+                        CWnd* view, CConditionList& list, CCalcResArray* stored) {
+    CCase base = checked;
+    base.search.reset();
+    prepare(base);
+    const StudyContext context{.view = view, .list = &list, .workingCase = &base};
+    CCalcResArray registered;
+    if (!RegisterVariant(context, std::move(variant), AddCasePrompt(), registered)) {
+        return false;
+    }
+    if (stored) {
+        stored->Add(registered);
+    }
+    return true;
 }
 
 CCircleList::CCircleList(CWnd& owner, Source source, Outputs outputs, const char* detailCaption, int visibleRows)
@@ -181,6 +201,11 @@ void CCircleList::SetSortKey(SortKey key, bool descending) {
 
 void CCircleList::Sort() {
     CRepMesh::SortSerial(Rows(), m_sortKey, m_descending[m_sortKey] ? 1 : 0);
+}
+
+void CCircleList::SortFirst(bool seismicOnly) {
+    SetSortKey(SortKey::FsAfter);
+    CRepMesh::SortSerial(Rows(), seismicOnly ? SortKey::FsAfterSeismic : SortKey::FsAfter, 0);
 }
 
 CRepMeshPoint* CCircleList::Editable(int row) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "common/study/case_variant.h"
 #include "common/study_ui/result_sheet.h"
 #include "platform/calc/search/rep_mesh.h"
 #include "platform/input/shapes/strength_type.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/layout.h"
 
 class CadAddition;
+class CCalcResArray;
+class CCase;
 class CConditionList;
 
 /// How a column writes the value of a circle.
@@ -41,6 +44,12 @@ struct CircleColumn {
     /// The value as the clipboard has it: blank outside its range.
     CString ClipboardText(const CRepMeshPoint& point) const;
 };
+
+/// Registers a case on a circle of a check: a copy of `checked` without its search, which `prepare` gives the
+/// check's conditions, with the slip surface and ground of `variant`. True when it was registered; `stored`, where
+/// given, takes its results.
+bool RegisterCircleCase(const CCase& checked, const std::function<void(CCase&)>& prepare, CaseVariant variant,
+                        CWnd* view, CConditionList& list, CCalcResArray* stored);
 
 /// The column of a circle's display switch, "表示", which the list puts first.
 CircleColumn DisplayColumn(CString group = {});
@@ -95,6 +104,9 @@ public:
     SortKey GetSortKey() const { return m_sortKey; }
     /// Orders the rows by the sort key and its direction.
     void Sort();
+    /// The first order of a list: by the Fs after reinforcement of the condition that it shows, rising. The sort key
+    /// stays that of the normal condition, which a later sort follows until a heading is clicked.
+    void SortFirst(bool seismicOnly);
 
     /// Makes a row's circle the current one of the mesh and selects its row; none outside the list.
     void Select(int row);

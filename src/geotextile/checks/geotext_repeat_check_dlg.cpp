@@ -5,20 +5,14 @@
 
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
-#include "common/dialogs/circle_list_dlg.h"
-#include "common/dialogs/rep_grid_style_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/dialogs/repeat_weak_stratum_dlg.h"
-#include "common/dialogs/repeate_strength_dlg.h"
 #include "common/dialogs/search_progress.h"
 #include "common/dialogs/slide_name_dlg.h"
 #include "common/hub_link.h"
-#include "common/planned_fs.h"
 #include "common/study/case_variant.h"
-#include "common/study/study_context.h"
 #include "common/study_ui/output_buttons.h"
 #include "common/study_ui/result_report.h"
-#include "common/value_format.h"
 #include "geotextile/checks/check_output.h"
 #include "geotextile/checks/geotext_calc_siki_dlg.h"
 #include "geotextile/checks/geotext_circle_report.h"
@@ -26,14 +20,11 @@
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/calc/search/arc_case.h"
-#include "platform/calc/search/rep_mesh.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/topograph.h"
-#include "platform/input/shapes/water_level.h"
 #include "platform/ui/application.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
@@ -118,12 +109,7 @@ void CGeotextRepeatCheckDlg::OnInitDialog() {
         Design().SetActiveNum(-1);
     }
     Driver().RemakeNewestResult();
-    // A list is first ordered by the Fs after laying of its condition; the sort column stays that of the normal one.
-    m_circles.SetSortKey(SortKey::FsAfter);
-    if (Driver().GetCurrentMesh()) {
-        CRepMesh::SortSerial(Serial(), Mode() == QuakeMode::SeismicOnly ? SortKey::FsAfterSeismic : SortKey::FsAfter,
-                             0);
-    }
+    m_circles.SortFirst(Mode() == QuakeMode::SeismicOnly);
     InitData();
     ShowResultTable();
     if (Driver().GetCurrentMesh()) {
@@ -428,20 +414,16 @@ void CGeotextRepeatCheckDlg::OnButtonAddCase(const CRepMeshPoint& point) {
         return;
     }
     CSpSlideFace surface = CircleSlipSurface(point, m_context.arcCase->GetStrength().type, *m_context.list);
-    CCase base = *analysisCase;
-    base.search.reset();
-    base.SetSikiSelect(Key().formula);
-    base.plannedFs = Key().plannedFs;
-    base.SetQuake(Key().GetQuake());
-    base.kh = Key().kh;
-    base.SetIsBunbo(Key().prForm);
-    base.SetEnableU(Key().poreWater);
-    const StudyContext context{.view = nullptr, .list = m_context.list, .workingCase = &base};
-    CCalcResArray registered;
-    if (RegisterVariant(context, CaseVariant{.slipSurface = surface}, AddCasePrompt(), registered)) {
-        if (m_context.stored) {
-            m_context.stored->Add(registered);
-        }
+    const auto prepare = [this](CCase& base) {
+        base.SetSikiSelect(Key().formula);
+        base.plannedFs = Key().plannedFs;
+        base.SetQuake(Key().GetQuake());
+        base.kh = Key().kh;
+        base.SetIsBunbo(Key().prForm);
+        base.SetEnableU(Key().poreWater);
+    };
+    if (RegisterCircleCase(*analysisCase, prepare, {.slipSurface = surface}, nullptr, *m_context.list,
+                           m_context.stored)) {
         ui::NotifySlipSurfaceCaseCreated();
     }
 }
