@@ -47,8 +47,8 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
       m_parent(parent),
       m_owner(owner),
       // Room for the longest setting, "間隙水圧考慮-修正Fellenius法(道路土工式・湛水なし)" and the like.
-      m_conditions({.copy = owner == RepeatCheckOwner::Panel ? "[計算]メニューの\n繰り返し円弧条件をコピー"
-                                                             : "計画地形照査の条件をコピー"}),
+      m_conditions(*this, {.copy = owner == RepeatCheckOwner::Panel ? "[計算]メニューの\n繰り返し円弧条件をコピー"
+                                                                    : "計画地形照査の条件をコピー"}),
       m_plannedFs(PlannedFsFormat()),
       m_circles(*this,
                 {.mesh = [this] { return m_driver.GetCurrentMesh(); },
@@ -91,13 +91,6 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
         }
     });
     m_calculate.OnClick([this] { OnCalculate(); });
-    m_conditions.strength.OnClick([this] { OnStrength(); });
-    m_conditions.crack.OnClick([this] { OnCrack(); });
-    m_conditions.formula.OnClick([this] { OnFormula(); });
-    m_conditions.arcRange.OnClick([this] { OnArcRange(); });
-    m_conditions.filters.OnClick([this] { OnFilters(); });
-    m_conditions.drawing.OnClick([this] { OnDrawing(); });
-    m_conditions.copy.OnClick([this] { OnCopyConditions(); });
 }
 
 const CRepeateKey& CAncOptionRepeatCheckDlg::Key() const {

@@ -27,7 +27,7 @@ enum class RepeatCheckOwner {
 /// order and by top-down construction open it modally, as "一覧", on the circles of their selected step. The user
 /// sorts, switches circles off in the drawing, selects the circle that the view draws, and takes it out to the anchor
 /// details, print, CAD, a registered slip surface or case, and the clipboard.
-class CAncOptionRepeatCheckDlg : public ui::CDialog {
+class CAncOptionRepeatCheckDlg : public ui::CDialog, private CircleConditionEditor {
 public:
     CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent,
                              RepeatCheckOwner owner = RepeatCheckOwner::Panel);
@@ -73,13 +73,13 @@ private:
     void OnCalculate();
     bool IsPlacementReady() const;
     void Calculate();
-    void OnStrength();
-    void OnCrack();
-    void OnFormula();
-    void OnArcRange();
-    void OnFilters();
-    void OnDrawing();
-    void OnCopyConditions();
+    void OnStrength() override;
+    void OnCrack() override;
+    void OnFormula() override;
+    void OnArcRange() override;
+    void OnFilters() override;
+    void OnDrawing() override;
+    void OnCopyConditions() override;
 
     void ShowAnchorDetail(const CRepMeshPoint& point);
     /// Asks the view to print the circle's check, under the check's formula, seismic mode and p.Fs.

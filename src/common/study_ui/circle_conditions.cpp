@@ -10,14 +10,22 @@
 #include "platform/input/model/case.h"
 #include "platform/ui/prompts.h"
 
-CCircleConditions::CCircleConditions(const Captions& captions)
+CCircleConditions::CCircleConditions(CircleConditionEditor& editor, const Captions& captions)
     : crack(captions.crack),
       copy(captions.copy),
       m_group(captions.conditions),
       m_crackLabel(captions.crack),
       m_strengthText("", {.width = captions.settingChars}),
       m_crackText("", {.width = captions.settingChars}),
-      m_formulaText("", {.width = captions.formulaChars}) {}
+      m_formulaText("", {.width = captions.formulaChars}) {
+    strength.OnClick([&editor] { editor.OnStrength(); });
+    crack.OnClick([&editor] { editor.OnCrack(); });
+    formula.OnClick([&editor] { editor.OnFormula(); });
+    arcRange.OnClick([&editor] { editor.OnArcRange(); });
+    filters.OnClick([&editor] { editor.OnFilters(); });
+    drawing.OnClick([&editor] { editor.OnDrawing(); });
+    copy.OnClick([&editor] { editor.OnCopyConditions(); });
+}
 
 ui::Item CCircleConditions::Layout() {
     return ui::Row{ui::Group{m_group,

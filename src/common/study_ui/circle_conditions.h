@@ -13,10 +13,25 @@ class CConditionList;
 struct CRepeateKey;
 struct CRepStrengthKey;
 
+/// What the buttons of the conditions do: each check edits its conditions with its own dialogs.
+class CircleConditionEditor {
+public:
+    virtual void OnStrength() = 0;
+    virtual void OnCrack() = 0;
+    virtual void OnFormula() = 0;
+    virtual void OnArcRange() = 0;
+    virtual void OnFilters() = 0;
+    virtual void OnDrawing() = 0;
+    virtual void OnCopyConditions() = 0;
+
+protected:
+    ~CircleConditionEditor() = default;
+};
+
 /// The conditions of a check over repeated circles as the check shows them: the strength of the slip surface, the
 /// cracks and the formula with the buttons that edit them (or labels, where the check only shows them), and the arc
 /// limit range and the display filters beside their buttons, the drawing settings and the copy of the conditions that
-/// the check starts from. The check says what each button does.
+/// the check starts from. The check's editor says what each button does.
 class CCircleConditions {
 public:
     struct Captions {
@@ -28,7 +43,7 @@ public:
         int formulaChars = 52;
     };
 
-    explicit CCircleConditions(const Captions& captions);
+    CCircleConditions(CircleConditionEditor& editor, const Captions& captions);
 
     /// The group of the search conditions beside the group of the display of the results.
     ui::Item Layout();

@@ -87,24 +87,17 @@ CString GeotextCircleClipboardText(std::span<const CRepMeshPoint* const> serial,
                                    const std::vector<CircleColumn>& columns, QuakeMode mode) {
     const bool normal = mode != QuakeMode::SeismicOnly;
     const bool seismic = mode != QuakeMode::NormalOnly;
-    const bool si = CUnitFilter::IsEnableSIUnit();
+    const CString unit = CUnitFilter::IsEnableSIUnit() ? "(kN/m)" : "(tf/m)";
+    // The headings of a condition's group; the group ends in a tab, and the line after the last group.
+    const auto group = [&unit](const char* condition) {
+        return " (" + CString(condition) + ")地すべり抵抗力S" + unit + " \t 地すべり力T" + unit + " \t 必要抑止力Pr" +
+               unit + " \t 抑止効果Tr" + unit + " \t 現状安全率 Fs \t 敷設後安全率 Fs ";
+    };
     CString text = "No. \t 表示 \t 中心X(m) \t 中心Y(m) \t 半径R(m) \t 最大深度(m) \t";
     if (normal) {
-        text += si ? " (常時)地すべり抵抗力S(kN/m) \t" : " (常時)地すべり抵抗力S(tf/m) \t";
-        text += si ? " 地すべり力T(kN/m) \t" : " 地すべり力T(tf/m) \t";
-        text += si ? " 必要抑止力Pr(kN/m) \t" : " 必要抑止力Pr(tf/m) \t";
-        text += si ? " 抑止効果Tr(kN/m) \t" : " 抑止効果Tr(tf/m) \t";
-        text += " 現状安全率 Fs \t 敷設後安全率 Fs \t";
+        text += group("常時") + "\t";
     }
-    if (seismic) {
-        text += si ? " (地震時)地すべり抵抗力S(kN/m) \t" : " (地震時)地すべり抵抗力S(tf/m) \t";
-        text += si ? " 地すべり力T(kN/m) \t" : " 地すべり力T(tf/m) \t";
-        text += si ? " 必要抑止力Pr(kN/m) \t" : " 必要抑止力Pr(tf/m) \t";
-        text += si ? " 抑止効果Tr(kN/m) \t" : " 抑止効果Tr(tf/m) \t";
-        text += " 現状安全率 Fs \t 敷設後安全率 Fs \n";
-    } else {
-        text += "\n";
-    }
+    text += seismic ? group("地震時") + "\n" : CString("\n");
     for (std::size_t i = 0; i < serial.size(); ++i) {
         const CRepMeshPoint& p = *serial[i];
         text += Format("%d\t", static_cast<int>(i + 1)) + (p.shown ? "○\t" : "\t");

@@ -60,13 +60,6 @@ CGeotextRepeatCheckDlg::CGeotextRepeatCheckDlg(CWnd* parent, CGeotextDriver& dri
         ui::Row{m_circles.Switches(), m_circles.OutputButtons(), ui::Stretch{}, OkButton("閉じる")},
     });
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk});
-    m_conditions.strength.OnClick([this] { OnStrength(); });
-    m_conditions.crack.OnClick([this] { OnCrack(); });
-    m_conditions.formula.OnClick([this] { OnFormula(); });
-    m_conditions.arcRange.OnClick([this] { OnArcRange(); });
-    m_conditions.filters.OnClick([this] { OnFilters(); });
-    m_conditions.drawing.OnClick([this] { OnDrawing(); });
-    m_conditions.copy.OnClick([this] { OnButtonCopyCalcCond(); });
     m_calculate.OnClick([this] { OnButtonCalc(); });
     m_circles.OnSelect([this] { RepaintView(); });
     m_circles.OnDisplayChanged([this] { RepaintView(); });
@@ -330,7 +323,7 @@ void CGeotextRepeatCheckDlg::OnDrawing() {
     }
 }
 
-void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
+void CGeotextRepeatCheckDlg::OnCopyConditions() {
     if (!AskToCopyConditions(true)) {
         return;
     }

@@ -25,7 +25,10 @@ struct CRepMeshPoint;
 /// with S, T, Pr, Tr and the Fs before and after laying for both conditions. The user edits the search conditions,
 /// sorts by any column, chooses the circles that the view draws, and takes the selected circle to the detail table,
 /// the printout, the CAD drawing, a registered slip surface or a case.
-class CGeotextRepeatCheckDlg : public CGeotextStepDlg, public ReportSource, public CadAddition {
+class CGeotextRepeatCheckDlg : public CGeotextStepDlg,
+                               public ReportSource,
+                               public CadAddition,
+                               private CircleConditionEditor {
 public:
     struct Context {
         CArcCase* arcCase = nullptr;
@@ -66,14 +69,14 @@ private:
     void AfterConditionChange(bool conditionsChanged);
 
     void OnButtonCalc();
-    void OnStrength();
-    void OnCrack();
+    void OnStrength() override;
+    void OnCrack() override;
     void OnWeakStratumClosed(bool ok);
-    void OnFormula();
-    void OnArcRange();
-    void OnFilters();
-    void OnDrawing();
-    void OnButtonCopyCalcCond();
+    void OnFormula() override;
+    void OnArcRange() override;
+    void OnFilters() override;
+    void OnDrawing() override;
+    void OnCopyConditions() override;
     void OnDetail(const CRepMeshPoint& point);
     void PrintCurrentCircle(const CRepMeshPoint& point);
     void OnButtonAddCase(const CRepMeshPoint& point);
@@ -87,7 +90,8 @@ private:
     bool m_plannedFsArmed = false;
     StudyContext m_printContext;
     CCheckCaseTable m_caseTable;
-    CCircleConditions m_conditions{{.conditions = "計算条件",
+    CCircleConditions m_conditions{*this,
+                                   {.conditions = "計算条件",
                                     .crack = "盛土内亀裂",
                                     .copy = "[計算]メニューの繰り返し円弧条件をコピー",
                                     .settingChars = 0,
