@@ -49,6 +49,8 @@ public:
 
     /// Draws the working copy of the current kind over the section.
     void Draw(CDC& dc, const ViewInf& viewInfo);
+    /// Where Draw draws beyond the section; nothing where it does not.
+    std::optional<SectionExtent> DrawnExtent() const;
 
     /// Draws the two figures and the legend of the open effective-resistance dialog; nothing while it is closed.
     void DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect, CDC& legendDc,
