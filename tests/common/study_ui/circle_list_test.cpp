@@ -25,11 +25,9 @@ TEST(CircleColumn, ValuesOutsideTheirRangeAreMarkedInTheListAndLeftOutOfTheClipb
     const Case cases[] = {
         {CircleCell::Fs, 1.2345, "1.235", "1.235"},  // three decimals, as the list shows an Fs
         {CircleCell::Fs, 0.0, "########", ""},       // the range is 0 < Fs < 100000
-        {CircleCell::Fs, 100000.0, "########", ""},
-        {CircleCell::Fs, kNotSet, "########", ""},
+        {CircleCell::Fs, 100000.0, "########", ""},    {CircleCell::Fs, kNotSet, "########", ""},
         {CircleCell::Pr, -497.62, "-497.6", "-497.6"},  // one decimal for a force of kN/m
-        {CircleCell::Pr, -100000.0, "########", ""},
-        {CircleCell::Plain, kNotSet, "", ""},
+        {CircleCell::Pr, -100000.0, "########", ""},   {CircleCell::Plain, kNotSet, "", ""},
         {CircleCell::Dashes, 3.0, "-", "-"},
     };
     for (const Case& c : cases) {
