@@ -104,16 +104,25 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
     document.Hub().Draw(dc, view);
 }
 
-}  // namespace
-
-SectionExtent WholeSection(const CConditionList& list, const CArcCase* search) {
+/// The section, and the centres of the search where it has results.
+SectionExtent ShownRange(const CConditionList& list, const CArcCase* search) {
     SectionExtent range = list.GetExtent();
     if (search && search->IsArcCalcExist()) {
         range = range.United(search->GetResultMesh()->centres.GetExtent());
     }
+    return range;
+}
+
+SectionExtent WithMargin(const SectionExtent& range) {
     const double margin = std::max(0.03 * std::max(range.Width(), range.Height()), 0.1);
     // Loads and labels stand above the ground.
     return {range.left - margin, range.right + margin, range.bottom - margin, range.top + 3 * margin};
+}
+
+}  // namespace
+
+SectionExtent WholeSection(const CConditionList& list, const CArcCase* search) {
+    return WithMargin(ShownRange(list, search));
 }
 
 CRect PlotAreaOf(const CRect& picture) {
@@ -143,6 +152,14 @@ CRect PlotAreaFor(const SectionExtent& range, const CRect& picture) {
 
 ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search) {
     return {WholeSection(list, search), PlotAreaOf({CPoint{}, picture})};
+}
+
+ViewInf FitDrawnSection(Document& document, const CCase& analysisCase, CSize picture) {
+    SectionExtent range = ShownRange(document.Conditions(), DrawnSearch(document, analysisCase));
+    if (document.Hub().dialogInUse) {
+        range = range.United(document.Hub().DrawnExtent().value_or(range));
+    }
+    return {WithMargin(range), PlotAreaOf({CPoint{}, picture})};
 }
 
 const CArcCase* DrawnSearch(Document& document, const CCase& analysisCase) {
