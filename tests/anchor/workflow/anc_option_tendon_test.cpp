@@ -193,5 +193,33 @@ TEST(AncOptionTendon, TakesAStandardFromTheAnchorDesignProgram) {
     dialog.Click("ｷｬﾝｾﾙ");
 }
 
+// A program that never answers is waited for until a click on the progress stops the wait; an answer that is no
+// standard changes no row.
+TEST(AncOptionTendon, TheWaitForTheProgramCanBeStoppedAndABadAnswerChangesNothing) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    panel.Click("テンドン・アンカー体");
+    Window dialog = FindWindow("テンドン・アンカー体");
+    SheetDriver sheet(dialog, "規格名");
+    sheet.Click(2, 2);
+    {
+        const StandIn silent({"SAY READY", "EXPECT TENDON_KIKAKU", "HANG"});
+        WhileOpen("テンドン・アンカー体", [](Window& w) {
+            if (std::ranges::count(w.Texts(), "Talvex") > 0) {
+                w.Click("Talvex");
+            }
+        });
+        dialog.Click("Talvexから代入");
+        EXPECT_EQ(silent.Heard(), (std::vector<std::string>{"ARG /DDE", "TENDON_KIKAKU", "APPLI_END"}));
+    }
+    const StandIn wrong({"SAY READY", "EXPECT TENDON_KIKAKU", "SAY -40,-115,-458,-390", "SAY SERVERCLOSE"});
+    ExpectMessage("何も変更していません");
+    dialog.Click("Talvexから代入");
+    EXPECT_EQ(sheet.Text(2, 2), "");
+    EXPECT_EQ(sheet.Text(6, 2), "");
+    EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors()[1]->tendonSettings.tendon.tus, kNotSet);
+    dialog.Click("ｷｬﾝｾﾙ");
+}
+
 }  // namespace
 }  // namespace test
