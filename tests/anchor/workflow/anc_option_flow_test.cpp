@@ -241,6 +241,40 @@ TEST(AncOptionFlow, DamagedRecordsOfTheChecksAreRefusedOrUsable) {
 namespace test {
 namespace {
 
+// A document whose anchors hold what no dialog takes is refused on opening, and so never calculated.
+TEST(AncOptionFlow, AnAnchorWithAValueThatNoDialogTakesIsRefusedOnOpening) {
+    struct Case {
+        const char* field;
+        void (*damage)(CAnchor&);
+    };
+    const Case cases[] = {
+        {"La -1e300", [](CAnchor& a) { a.lengthBody = -1e300; }},
+        {"La -1", [](CAnchor& a) { a.lengthBody = -1; }},
+        {"Lf", [](CAnchor& a) { a.lengthFree = -5; }},
+        {"a", [](CAnchor& a) { a.a = -2.5; }},
+        {"T", [](CAnchor& a) { a.tDirect = -200; }},
+        {"θ", [](CAnchor& a) { a.theta = 1e300; }},
+        {"Tus", [](CAnchor& a) { a.tendonSettings.tendon.tus = -458; }},
+        {"τb", [](CAnchor& a) { a.tendonSettings.taub = -1e300; }},
+        {"λ", [](CAnchor& a) { a.tendonSettings.allowFactor = -1; }},
+    };
+    for (const Case& c : cases) {
+        Journey host;
+        LayAnchors(Driver(host, 19).data);
+        c.damage(Driver(host, 19).data.areas.GetAt(0)->anchors[1]);
+        EXPECT_THAT([&] { LoadDocument(StoreDocument(host.Doc())); },
+                    testing::ThrowsMessage<ArchiveError>(testing::HasSubstr("数値が範囲外です")))
+            << c.field;
+    }
+    // The sound values open as they were.
+    Journey host;
+    LayAnchors(Driver(host, 19).data);
+    const auto reopened = LoadDocument(StoreDocument(host.Doc()));
+    EXPECT_EQ(
+        WorkflowDriver(reopened->Hub(), CountermeasureKind::FirstAnchorDriver).data.areas.AllAnchors()[1]->lengthBody,
+        5.0);
+}
+
 TEST(AncOptionFlow, TheCheckAfterInstallationOpensOnTheSlipSurfaceAndEndsTheStep) {
     Journey host;
     Window panel = OpenPanel(host);
