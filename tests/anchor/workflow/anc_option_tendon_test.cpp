@@ -155,12 +155,16 @@ TEST(AncOptionTendon, BatchInputAndCancel) {
     EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors()[0]->tendonSettings.tendon.standardName, "");
 }
 
+/// The tendon step, opened from the panel.
+Window OpenTendonStep(Journey& host) {
+    OpenPanel(host).Click("テンドン・アンカー体");
+    return FindWindow("テンドン・アンカー体");
+}
+
 // The program's answer goes to the selected rows; its progress label is gone once the answer is in.
 TEST(AncOptionTendon, TakesAStandardFromTheAnchorDesignProgram) {
     Journey host;
-    Window panel = OpenPanel(host);
-    panel.Click("テンドン・アンカー体");
-    Window dialog = FindWindow("テンドン・アンカー体");
+    Window dialog = OpenTendonStep(host);
     SheetDriver sheet(dialog, "規格名");
     sheet.Click(2, 2);
     const StandIn standIn(
@@ -197,9 +201,7 @@ TEST(AncOptionTendon, TakesAStandardFromTheAnchorDesignProgram) {
 // standard changes no row.
 TEST(AncOptionTendon, TheWaitForTheProgramCanBeStoppedAndABadAnswerChangesNothing) {
     Journey host;
-    Window panel = OpenPanel(host);
-    panel.Click("テンドン・アンカー体");
-    Window dialog = FindWindow("テンドン・アンカー体");
+    Window dialog = OpenTendonStep(host);
     SheetDriver sheet(dialog, "規格名");
     sheet.Click(2, 2);
     {
