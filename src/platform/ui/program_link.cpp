@@ -101,9 +101,9 @@ std::string ProgramLink::Failure() const {
     if (process.state() != QProcess::NotRunning) {
         return {};
     }
-    // On a kill, the code is the number of the signal that ended the program.
+    // The code of a program that was killed or crashed means nothing.
     return process.exitStatus() == QProcess::CrashExit
-               ? Format("プログラムが強制終了されました (シグナル %d)。", process.exitCode())
+               ? std::string("プログラムが強制終了されたか、異常終了しました。")
                : Format("プログラムが終了しました (終了コード %d)。", process.exitCode());
 }
 

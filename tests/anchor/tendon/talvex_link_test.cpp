@@ -113,7 +113,7 @@ TEST(TalvexLink, AProgramKilledInMidConversationEndsTheWaitAtOnce) {
             killed = Clock::now();
         }
     };
-    ExpectMessage("Talvexとの接続が切れました。\n\nプログラムが強制終了されました (シグナル 9)。");
+    ExpectMessage("Talvexとの接続が切れました。\n\nプログラムが強制終了されたか、異常終了しました。");
     // The standard it sent before it died is not taken.
     EXPECT_EQ(Ask(TalvexCaller::TendonPage, killWhenAsked), std::nullopt);
     ASSERT_TRUE(killed);
