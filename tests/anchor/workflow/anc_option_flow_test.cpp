@@ -241,29 +241,31 @@ TEST(AncOptionFlow, DamagedRecordsOfTheChecksAreRefusedOrUsable) {
 namespace test {
 namespace {
 
-// A document whose anchors hold what no dialog takes is refused on opening, and so never calculated.
-TEST(AncOptionFlow, AnAnchorWithAValueThatNoDialogTakesIsRefusedOnOpening) {
+// A document whose anchors or ranges hold what no dialog takes is refused on opening, and so never calculated.
+TEST(AncOptionFlow, AnAnchorOrRangeWithAValueThatNoDialogTakesIsRefusedOnOpening) {
     struct Case {
         const char* field;
-        void (*damage)(CAnchor&);
+        void (*damage)(CAnchorHaitiArea&);
     };
     const Case cases[] = {
-        {"La -1e300", [](CAnchor& a) { a.lengthBody = -1e300; }},
-        {"La -1", [](CAnchor& a) { a.lengthBody = -1; }},
-        {"Lf", [](CAnchor& a) { a.lengthFree = -5; }},
-        {"a", [](CAnchor& a) { a.a = -2.5; }},
-        {"T", [](CAnchor& a) { a.tDirect = -200; }},
-        {"θ", [](CAnchor& a) { a.theta = 1e300; }},
-        {"Tus", [](CAnchor& a) { a.tendonSettings.tendon.tus = -458; }},
-        {"τb", [](CAnchor& a) { a.tendonSettings.taub = -1e300; }},
-        {"λ", [](CAnchor& a) { a.tendonSettings.allowFactor = -1; }},
+        {"La -1e300", [](CAnchorHaitiArea& r) { r.anchors[1].lengthBody = -1e300; }},
+        {"La -1", [](CAnchorHaitiArea& r) { r.anchors[1].lengthBody = -1; }},
+        {"Lf", [](CAnchorHaitiArea& r) { r.anchors[1].lengthFree = -5; }},
+        {"a", [](CAnchorHaitiArea& r) { r.anchors[1].a = -2.5; }},
+        {"T", [](CAnchorHaitiArea& r) { r.anchors[1].tDirect = -200; }},
+        {"θ", [](CAnchorHaitiArea& r) { r.anchors[1].theta = 1e300; }},
+        {"Tus", [](CAnchorHaitiArea& r) { r.anchors[1].tendonSettings.tendon.tus = -458; }},
+        {"τb", [](CAnchorHaitiArea& r) { r.anchors[1].tendonSettings.taub = -1e300; }},
+        {"λ", [](CAnchorHaitiArea& r) { r.anchors[1].tendonSettings.allowFactor = -1; }},
+        {"段数", [](CAnchorHaitiArea& r) { r.count = 2000000000; }},
+        {"1本目離れ", [](CAnchorHaitiArea& r) { r.firstOffset = 1e300; }},
     };
     for (const Case& c : cases) {
         Journey host;
         LayAnchors(Driver(host, 19).data);
-        c.damage(Driver(host, 19).data.areas.GetAt(0)->anchors[1]);
+        c.damage(*Driver(host, 19).data.areas.GetAt(0));
         EXPECT_THAT([&] { LoadDocument(StoreDocument(host.Doc())); },
-                    testing::ThrowsMessage<ArchiveError>(testing::HasSubstr("数値が範囲外です")))
+                    testing::ThrowsMessage<ArchiveError>(testing::HasSubstr("範囲外です")))
             << c.field;
     }
     // The sound values open as they were.
