@@ -250,15 +250,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnCalculate() {
     CCase& analysisCase = *CurrentCase();
+    bool stopped = false;
     const CalcFault fault = [&] {
         if (analysisCase.IsRepeatCaseSetting()) {
             CSearchProgress progress(this);
-            return m_document->Calculate(analysisCase, progress.Control());
+            const CalcFault searched = m_document->Calculate(analysisCase, progress.Control());
+            stopped = progress.WasCanceled();
+            return searched;
         }
         const CWaitCursor wait;
         return m_document->Calculate(analysisCase);
     }();
     Refresh();
+    if (stopped) {
+        ui::MessageBox(kCaseSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
+        return;
+    }
     if (!isvalids(analysisCase.results.fs) && !isvalids(analysisCase.results.fsSeismic)) {
         ui::MessageBox("安全率を計算できません。\n" + FaultText(fault));
     }

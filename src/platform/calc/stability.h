@@ -42,6 +42,8 @@ struct CaseResult {
     std::optional<SlipCircle> criticalCircle;  ///< of a search, the circle of the least normal Fs
     std::optional<SlipCircle> criticalCircleSeismic;  ///< of a search, the circle of the least seismic Fs
     CalcFault fault = CalcFault::None;
+    /// Cancel stopped the search before it reached every circle: its least Fs is that of part of the mesh only.
+    bool cutShort = false;
 };
 
 /// Calculates the case's slip surface, or runs its circle search when it is set up for one. Unlike

@@ -36,6 +36,7 @@ CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCas
         .criticalCircle = CircleOf(extremes.minFs),
         .criticalCircleSeismic = CircleOf(extremes.minFsSeismic),
         .fault = m_mesh->fault,
+        .cutShort = m_mesh->cancelled,
     };
 }
 

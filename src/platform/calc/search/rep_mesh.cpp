@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/base/document_version.h"
+#include "platform/base/whole_number.h"
 #include "platform/cad/grp_save.h"
 #include "platform/calc/search/repeate_key.h"
 #include "platform/input/geometry/stored_range.h"
@@ -478,13 +479,13 @@ void CRepMesh::Serialize(CArchive& ar) {
         firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
         int previous = -1;
         for (CRepMeshPoint& point : circles) {
-            const int column =
-                static_cast<int>(std::lround((point.circle.centreX - centres.x.first) / centres.x.pitch));
-            const int row = static_cast<int>(std::lround((point.circle.centreY - centres.y.first) / centres.y.pitch));
-            point.centre = column * rows + row;
-            ar.Require(
-                column >= 0 && row >= 0 && row < rows && point.centre < centres.GetSize() && point.centre >= previous,
-                "探索結果の円弧が正しくありません");
+            const std::optional<int> column =
+                RoundedTo<int>((point.circle.centreX - centres.x.first) / centres.x.pitch);
+            const std::optional<int> row = RoundedTo<int>((point.circle.centreY - centres.y.first) / centres.y.pitch);
+            ar.Require(column && row && *column >= 0 && *column < centres.x.GetCount() && *row >= 0 && *row < rows,
+                       "探索結果の円弧が正しくありません");
+            point.centre = *column * rows + *row;
+            ar.Require(point.centre >= previous, "探索結果の円弧が正しくありません");
             previous = point.centre;
             ++firstOfCentre[static_cast<std::size_t>(point.centre) + 1];
         }
