@@ -20,6 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kSteadyRelaxation = 0.5;
 constexpr int kSwitchesBeforeFreeze = 4;
+constexpr double kLargestChange = 1.0;  // m of pressure head per iterate
 constexpr double kGrowth = 1.5, kShrink = 0.7;
 constexpr int kEasyIterations = 3, kHardIterations = 7;
 
@@ -214,7 +215,12 @@ void Solver::Assemble(double dt, bool steady, const Vector& head, const Vector& 
             const NodeMaterial& entry = m_entries[e];
             const double ss = m_model.materials[static_cast<size_t>(entry.material)].ss;
             const double saturated = m_psi[entry.node] >= 0.0 ? ss : 0.0;
-            m_storageDiagonal[entry.node] += entry.mass * (m_entryCapacity[e] + saturated) / dt;
+            // The chord slope of θ from the step's start to the iterate, where it is wider than the point slope,
+            // so that a node that crosses into the saturated zone (C = 0) is not left without storage.
+            const double swing = m_psi[entry.node] - psiOld[entry.node];
+            const double chord = std::abs(swing) > 1e-6 ? (m_entryTheta[e] - m_thetaStepStart[e]) / swing : 0.0;
+            const double capacity = std::max(m_entryCapacity[e], chord);
+            m_storageDiagonal[entry.node] += entry.mass * (capacity + saturated) / dt;
             m_storageRhs[entry.node] +=
                 entry.mass *
                 ((m_entryTheta[e] - m_thetaStepStart[e]) + saturated * (m_psi[entry.node] - psiOld[entry.node])) / dt;
