@@ -2,13 +2,12 @@
 
 #include <chrono>
 
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
+#include "platform/seepage/sparse_cholesky.h"
 
 namespace seepage {
 
 double TimeFactorizations(const Model& model, int count) {
-    using Matrix = Eigen::SparseMatrix<double>;
+    using Matrix = SparseMatrix;
     const auto n = static_cast<Eigen::Index>(model.nodes.size());
     std::vector<Eigen::Triplet<double>> triplets;
     for (const Element& element : model.elements) {
@@ -30,7 +29,7 @@ double TimeFactorizations(const Model& model, int count) {
     Matrix matrix(n, n);
     matrix.setFromTriplets(triplets.begin(), triplets.end());
     const Eigen::VectorXd rhs = Eigen::VectorXd::Ones(n);
-    Eigen::SimplicialLDLT<Matrix> ldlt;
+    SparseCholesky ldlt;
     ldlt.analyzePattern(matrix);
     const auto start = std::chrono::steady_clock::now();
     double check = 0.0;

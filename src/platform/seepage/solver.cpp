@@ -6,15 +6,13 @@
 #include <cstdio>
 #include <limits>
 
-#include <Eigen/SparseCholesky>
-#include <Eigen/SparseCore>
-
 #include "platform/seepage/characteristic.h"
+#include "platform/seepage/sparse_cholesky.h"
 
 namespace seepage {
 namespace {
 
-using Matrix = Eigen::SparseMatrix<double>;
+using Matrix = SparseMatrix;
 using Vector = Eigen::VectorXd;
 using Clock = std::chrono::steady_clock;
 
@@ -85,7 +83,7 @@ private:
     Matrix m_matrix, m_conductance;
     std::vector<int> m_elementSlots;  // nine value slots of each element
     std::vector<int> m_diagonalSlot, m_transposeSlot;
-    Eigen::SimplicialLDLT<Matrix> m_ldlt;
+    SparseCholesky m_ldlt;
 
     // Evaluated at the current iterate.
     std::vector<double> m_entryTheta, m_entryKr, m_entryCapacity;
