@@ -108,6 +108,10 @@ std::string GmshScript(const Section& section) {
     geo << "SetFactory(\"OpenCASCADE\");\n"
         << "Mesh.Algorithm = 6;\nMesh.MeshSizeExtendFromBoundary = 1;\nMesh.MeshSizeFromPoints = 1;\n"
         << "Mesh.MeshSizeMax = " << Number(largest) << ";\nGeometry.Tolerance = 1e-9;\n";
+    // Triangles recombined into quadrilaterals where they pair well. (The quadrilateral front of gmsh, its algorithm 8,
+    // crashes in the version that Debian 12 ships.)
+    if (section.meshType == 1)
+        geo << "Mesh.RecombineAll = 1;\nMesh.RecombinationAlgorithm = 1;\n";
     int point = 0, line = 0, surface = 0;
     std::vector<int> strata, tools, points;
     auto polygon = [&](const std::vector<Point>& outline) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace seepage {
@@ -39,10 +40,13 @@ struct Node {
     bool exude = false;      // whether a switching node may let water out
 };
 
-/// A linear triangle, nodes anticlockwise.
+/// A linear triangle (three corners) or a bilinear quadrilateral (four), its nodes anticlockwise.
 struct Element {
     int material = 0;
-    std::array<int, 3> nodes{};
+    std::array<int, 4> nodes{};
+    int corners = 3;
+
+    size_t Count() const { return corners == 4 ? 4 : 3; }
 };
 
 enum class AnalysisMode { Steady = 1, Transient = 2 };

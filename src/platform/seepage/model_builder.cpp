@@ -114,11 +114,13 @@ Model BuildModel(const Section& section, const Mesh& mesh, const MeshBoundary& b
         model.materials.push_back(MakeMaterial(section.materials[i], i, secondsPerUnit));
 
     for (const MeshElement& element : mesh.elements) {
-        if (element.nodes.size() != 3)
-            Refuse("the mesh has quadrilaterals, which the solver does not take");
+        if (element.nodes.size() != 3 && element.nodes.size() != 4)
+            Refuse("an element has neither three nor four nodes");
         if (element.material < 0 || element.material >= static_cast<int>(model.materials.size()))
             Refuse("an element names a material that is not there");
-        model.elements.push_back({element.material, {element.nodes[0], element.nodes[1], element.nodes[2]}});
+        Element solved{element.material, {}, static_cast<int>(element.nodes.size())};
+        std::copy(element.nodes.begin(), element.nodes.end(), solved.nodes.begin());
+        model.elements.push_back(solved);
     }
     const Level level(section.waterLevel);
     double base = mesh.nodes.front().y;

@@ -39,6 +39,75 @@ struct SwitchState {
     std::vector<int> switches;
 };
 
+/// What an element's geometry fixes: Kxx = ∫∂Nᵢ/∂x ∂Nⱼ/∂x dA and Kyy alike, the lumped mass ∫Nᵢ dA of each corner,
+/// and the gradients of the shape functions at its centre, for the velocity.
+struct ElementOperator {
+    std::array<double, 16> kxx{}, kyy{};
+    std::array<double, 4> mass{};
+    std::array<double, 4> centreX{}, centreY{};
+};
+
+/// The shape-function gradients of a bilinear quadrilateral at (ξ, η) of its reference square, and |J|.
+double QuadGradients(const std::array<Point, 4>& p, double xi, double eta, std::array<double, 4>& dx,
+                     std::array<double, 4>& dy) {
+    const std::array<double, 4> sx{-1, 1, 1, -1}, sy{-1, -1, 1, 1};
+    std::array<double, 4> dxi{}, deta{};
+    double j11 = 0, j12 = 0, j21 = 0, j22 = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        dxi[i] = sx[i] * (1 + sy[i] * eta) / 4;
+        deta[i] = sy[i] * (1 + sx[i] * xi) / 4;
+        j11 += dxi[i] * p[i].x;
+        j12 += dxi[i] * p[i].y;
+        j21 += deta[i] * p[i].x;
+        j22 += deta[i] * p[i].y;
+    }
+    const double det = j11 * j22 - j12 * j21;
+    for (size_t i = 0; i < 4; ++i) {
+        dx[i] = (j22 * dxi[i] - j12 * deta[i]) / det;
+        dy[i] = (-j21 * dxi[i] + j11 * deta[i]) / det;
+    }
+    return det;
+}
+
+ElementOperator MakeOperator(const Model& model, const Element& element) {
+    ElementOperator op;
+    std::array<Point, 4> p{};
+    for (size_t v = 0; v < element.Count(); ++v)
+        p[v] = model.nodes[static_cast<size_t>(element.nodes[v])].p;
+    if (element.Count() == 3) {
+        const std::array<double, 3> b{p[1].y - p[2].y, p[2].y - p[0].y, p[0].y - p[1].y};
+        const std::array<double, 3> c{p[2].x - p[1].x, p[0].x - p[2].x, p[1].x - p[0].x};
+        const double area = 0.5 * ((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y));
+        for (size_t i = 0; i < 3; ++i) {
+            for (size_t j = 0; j < 3; ++j) {
+                op.kxx[i * 4 + j] = b[i] * b[j] / (4.0 * area);
+                op.kyy[i * 4 + j] = c[i] * c[j] / (4.0 * area);
+            }
+            op.mass[i] = area / 3.0;
+            op.centreX[i] = b[i] / (2.0 * area);
+            op.centreY[i] = c[i] / (2.0 * area);
+        }
+        return op;
+    }
+    // Gauss's rule of 2 × 2 points, exact for the mass and for the stiffness of a parallelogram.
+    const double g = 1.0 / std::sqrt(3.0);
+    for (const double xi : {-g, g})
+        for (const double eta : {-g, g}) {
+            std::array<double, 4> dx{}, dy{};
+            const double det = QuadGradients(p, xi, eta, dx, dy);
+            const std::array<double, 4> sx{-1, 1, 1, -1}, sy{-1, -1, 1, 1};
+            for (size_t i = 0; i < 4; ++i) {
+                op.mass[i] += (1 + sx[i] * xi) * (1 + sy[i] * eta) / 4 * det;
+                for (size_t j = 0; j < 4; ++j) {
+                    op.kxx[i * 4 + j] += dx[i] * dx[j] * det;
+                    op.kyy[i * 4 + j] += dy[i] * dy[j] * det;
+                }
+            }
+        }
+    QuadGradients(p, 0.0, 0.0, op.centreX, op.centreY);
+    return op;
+}
+
 /// The solution of one step, or of the steady problem.
 struct StepResult {
     bool converged = false;
@@ -74,14 +143,13 @@ private:
 
     // Fixed by the mesh.
     std::vector<Characteristic> m_curves;
-    std::vector<std::array<double, 3>> m_b, m_c;
-    std::vector<double> m_area;
+    std::vector<ElementOperator> m_operators;
     std::vector<NodeMaterial> m_entries;
-    std::vector<std::array<int, 3>> m_elementEntries;
+    std::vector<std::array<int, 4>> m_elementEntries;
     std::vector<double> m_initialTheta;  // θ of each entry at the start
     Vector m_y;
     Matrix m_matrix, m_conductance;
-    std::vector<int> m_elementSlots;  // nine value slots of each element
+    std::vector<int> m_elementSlots;  // 16 value slots of each element, row by row over its corners
     std::vector<int> m_diagonalSlot, m_transposeSlot;
     SparseCholesky m_ldlt;
 
@@ -109,19 +177,10 @@ void Solver::Prepare() {
 
     std::vector<std::vector<std::pair<int, int>>> entryOfNode(n);  // (material, entry)
     for (const Element& element : m_model.elements) {
-        std::array<double, 3> b{}, c{};
-        const auto& [i, j, k] = element.nodes;
-        const Point pi = nodes[static_cast<size_t>(i)].p, pj = nodes[static_cast<size_t>(j)].p,
-                    pk = nodes[static_cast<size_t>(k)].p;
-        b = {pj.y - pk.y, pk.y - pi.y, pi.y - pj.y};
-        c = {pk.x - pj.x, pi.x - pk.x, pj.x - pi.x};
-        const double area = 0.5 * ((pj.x - pi.x) * (pk.y - pi.y) - (pk.x - pi.x) * (pj.y - pi.y));
-        m_b.push_back(b);
-        m_c.push_back(c);
-        m_area.push_back(area);
-        std::array<int, 3> entries{};
-        for (int v = 0; v < 3; ++v) {
-            const auto node = static_cast<size_t>(element.nodes[static_cast<size_t>(v)]);
+        m_operators.push_back(MakeOperator(m_model, element));
+        std::array<int, 4> entries{};
+        for (size_t v = 0; v < element.Count(); ++v) {
+            const auto node = static_cast<size_t>(element.nodes[v]);
             auto& list = entryOfNode[node];
             auto found = std::find_if(list.begin(), list.end(), [&](auto& e) { return e.first == element.material; });
             if (found == list.end()) {
@@ -129,8 +188,8 @@ void Solver::Prepare() {
                 m_entries.push_back({static_cast<int>(node), element.material, 0.0});
                 found = list.end() - 1;
             }
-            m_entries[static_cast<size_t>(found->second)].mass += area / 3.0;
-            entries[static_cast<size_t>(v)] = found->second;
+            m_entries[static_cast<size_t>(found->second)].mass += m_operators.back().mass[v];
+            entries[v] = found->second;
         }
         m_elementEntries.push_back(entries);
     }
@@ -193,15 +252,15 @@ void Solver::Assemble(double dt, bool steady, const Vector& head, const Vector& 
     for (size_t e = 0; e < m_model.elements.size(); ++e) {
         const Material& material = m_model.materials[static_cast<size_t>(m_model.elements[e].material)];
         const auto& entries = m_elementEntries[e];
-        const double kr = (m_entryKr[static_cast<size_t>(entries[0])] + m_entryKr[static_cast<size_t>(entries[1])] +
-                           m_entryKr[static_cast<size_t>(entries[2])]) /
-                          3.0;
-        const double scale = kr / (4.0 * m_area[e]);
-        const int* slots = &m_elementSlots[e * 9];
-        for (size_t a = 0; a < 3; ++a)
-            for (size_t b = 0; b < 3; ++b)
-                values[slots[a * 3 + b]] +=
-                    scale * (material.kx * m_b[e][a] * m_b[e][b] + material.ky * m_c[e][a] * m_c[e][b]);
+        const size_t count = m_model.elements[e].Count();
+        double kr = 0.0;
+        for (size_t v = 0; v < count; ++v)
+            kr += m_entryKr[static_cast<size_t>(entries[v])] / static_cast<double>(count);
+        const ElementOperator& op = m_operators[e];
+        const int* slots = &m_elementSlots[e * 16];
+        for (size_t a = 0; a < count; ++a)
+            for (size_t b = 0; b < count; ++b)
+                values[slots[a * 4 + b]] += kr * (material.kx * op.kxx[a * 4 + b] + material.ky * op.kyy[a * 4 + b]);
     }
     std::copy(values, values + m_matrix.nonZeros(), m_conductance.valuePtr());
 
@@ -370,14 +429,15 @@ Record Solver::MakeRecord(double time, double rainRate) const {
         const Element& element = m_model.elements[e];
         const Material& material = m_model.materials[static_cast<size_t>(element.material)];
         double gx = 0.0, gy = 0.0, kr = 0.0;
-        for (size_t v = 0; v < 3; ++v) {
+        const size_t count = element.Count();
+        for (size_t v = 0; v < count; ++v) {
             const double h = m_head[element.nodes[v]];
-            gx += m_b[e][v] * h;
-            gy += m_c[e][v] * h;
-            kr += m_entryKr[static_cast<size_t>(m_elementEntries[e][v])] / 3.0;
+            gx += m_operators[e].centreX[v] * h;
+            gy += m_operators[e].centreY[v] * h;
+            kr += m_entryKr[static_cast<size_t>(m_elementEntries[e][v])] / static_cast<double>(count);
         }
-        record.vx.push_back(-material.kx * kr * gx / (2.0 * m_area[e]));
-        record.vy.push_back(-material.ky * kr * gy / (2.0 * m_area[e]));
+        record.vx.push_back(-material.kx * kr * gx);
+        record.vy.push_back(-material.ky * kr * gy);
     }
     record.volumes = m_volumes;
     record.volumes.storage = StorageNow();
@@ -525,14 +585,19 @@ std::string CheckModel(const Model& model) {
     for (const Element& element : model.elements) {
         if (element.material < 0 || element.material >= materials)
             return "an element names a material that is not there";
-        for (int v : element.nodes)
-            if (v < 0 || v >= n)
+        if (element.corners != 3 && element.corners != 4)
+            return "an element has neither three nor four corners";
+        for (size_t v = 0; v < element.Count(); ++v)
+            if (element.nodes[v] < 0 || element.nodes[v] >= n)
                 return "an element names a node that is not there";
-        const Point a = model.nodes[static_cast<size_t>(element.nodes[0])].p;
-        const Point b = model.nodes[static_cast<size_t>(element.nodes[1])].p;
-        const Point c = model.nodes[static_cast<size_t>(element.nodes[2])].p;
-        if (!((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y) > 0.0))
-            return "an element has no area or runs clockwise";
+        // Every corner turns left: a triangle with area, a convex quadrilateral, both anticlockwise.
+        for (size_t v = 0; v < element.Count(); ++v) {
+            const Point a = model.nodes[static_cast<size_t>(element.nodes[v])].p;
+            const Point b = model.nodes[static_cast<size_t>(element.nodes[(v + 1) % element.Count()])].p;
+            const Point c = model.nodes[static_cast<size_t>(element.nodes[(v + 2) % element.Count()])].p;
+            if (!((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y) > 0.0))
+                return "an element has no area, is not convex or runs clockwise";
+        }
     }
     if (settings.mode == AnalysisMode::Transient) {
         if (settings.outputTimes.empty())

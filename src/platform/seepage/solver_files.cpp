@@ -1,5 +1,7 @@
 #include "platform/seepage/solver_files.h"
 
+#include <cstdlib>
+
 #include "platform/seepage/solver.h"
 #include "platform/seepage/text_file.h"
 #include "platform/seepage/water_line.h"
@@ -47,13 +49,18 @@ Model ReadModelFile(const std::string& path) {
         model.nodes.push_back({{row[0], row[1]}, row[2], static_cast<NodeKind>(row[3]), row[4], row[5], row[6] == 1.0});
     }
     for (size_t i = 0, n = in.Count("elements"); i < n; ++i) {
-        const auto row = in.Row(4);
+        const std::vector<std::string> words = in.NextLine();
+        if (words.size() != 4 && words.size() != 5)
+            in.Fail("an element has neither three nor four nodes");
         Element element;
-        for (double v : row)
-            if (v < 0 || v > 1e9 || v != static_cast<double>(static_cast<long long>(v)))
+        element.corners = static_cast<int>(words.size()) - 1;
+        for (size_t k = 0; k < words.size(); ++k) {
+            char* end = nullptr;
+            const long value = std::strtol(words[k].c_str(), &end, 10);
+            if (*end != '\0' || end == words[k].c_str() || value < 0 || value > 1000000000)
                 in.Fail("an element's material or node is not a whole number");
-        element.material = static_cast<int>(row[0]);
-        element.nodes = {static_cast<int>(row[1]), static_cast<int>(row[2]), static_cast<int>(row[3])};
+            (k == 0 ? element.material : element.nodes[k - 1]) = static_cast<int>(value);
+        }
         model.elements.push_back(element);
     }
     in.End();
@@ -95,8 +102,12 @@ void WriteModelFile(const std::string& path, const Model& model) {
             .Integer(n.exude ? 1 : 0)
             .EndLine();
     out.Word("elements").Integer(static_cast<long long>(model.elements.size())).EndLine();
-    for (const Element& e : model.elements)
-        out.Integer(e.material).Integer(e.nodes[0]).Integer(e.nodes[1]).Integer(e.nodes[2]).EndLine();
+    for (const Element& e : model.elements) {
+        out.Integer(e.material);
+        for (size_t v = 0; v < e.Count(); ++v)
+            out.Integer(e.nodes[v]);
+        out.EndLine();
+    }
     out.Word("end").EndLine();
     out.Save();
 }

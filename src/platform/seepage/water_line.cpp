@@ -17,9 +17,10 @@ std::vector<Piece> PiecesAt(const Model& model, const std::vector<double>& press
     for (const Element& element : model.elements) {
         double ys[3], psis[3];
         int count = 0;
-        for (size_t a = 0; a < 3 && count < 3; ++a) {
+        const size_t corners = element.Count();
+        for (size_t a = 0; a < corners && count < 3; ++a) {
             const auto ia = static_cast<size_t>(element.nodes[a]);
-            const auto ib = static_cast<size_t>(element.nodes[(a + 1) % 3]);
+            const auto ib = static_cast<size_t>(element.nodes[(a + 1) % corners]);
             const Point pa = model.nodes[ia].p, pb = model.nodes[ib].p;
             const double lo = std::min(pa.x, pb.x), hi = std::max(pa.x, pb.x);
             if (x < lo || x > hi || lo == hi)

@@ -84,33 +84,43 @@ bool RunChain(const std::string& base) {
     return true;
 }
 
+// Both mesh types: triangles, and quadrilaterals with triangles where they do not pair.
 TEST(SeepageChain, DamThroughTheFourPrograms) {
-    WorkFolder work;
-    WriteSectionFile(work.Base() + ".zps", DamSection());
-    ASSERT_TRUE(RunChain(work.Base()));
-    const Model model = ReadModelFile(work.Base() + ".nSFD");
-    const std::vector<Record> records = ReadResultFile(work.Base() + ".nSFR");
-    ASSERT_EQ(records.size(), 1u);
-    double inflow = 0.0, outflow = 0.0;
-    for (size_t i = 0; i < model.nodes.size(); ++i) {
-        if (model.nodes[i].kind == NodeKind::Free)
-            continue;
-        if (model.nodes[i].p.x == 0.0)
-            inflow += records[0].flow[i];
-        if (model.nodes[i].p.x == 6.0)
-            outflow -= records[0].flow[i];
+    for (const int meshType : {2, 1}) {
+        SCOPED_TRACE(meshType);
+        WorkFolder work;
+        Section dam = DamSection();
+        dam.meshType = meshType;
+        WriteSectionFile(work.Base() + ".zps", dam);
+        ASSERT_TRUE(RunChain(work.Base()));
+        const Model model = ReadModelFile(work.Base() + ".nSFD");
+        const std::vector<Record> records = ReadResultFile(work.Base() + ".nSFR");
+        ASSERT_EQ(records.size(), 1u);
+        double inflow = 0.0, outflow = 0.0;
+        for (size_t i = 0; i < model.nodes.size(); ++i) {
+            if (model.nodes[i].kind == NodeKind::Free)
+                continue;
+            if (model.nodes[i].p.x == 0.0)
+                inflow += records[0].flow[i];
+            if (model.nodes[i].p.x == 6.0)
+                outflow -= records[0].flow[i];
+        }
+        const double k = 1e-5 * 3600.0;  // m/h
+        const double expected = k * (25.0 - 1.0) / (2.0 * 6.0);
+        EXPECT_NEAR(inflow, expected, 0.02 * expected);
+        EXPECT_NEAR(outflow, expected, 0.02 * expected);
+        const std::vector<WaterLine> lines = ReadWaterLineFile(work.Base() + ".nwl");
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines[0].points.size(), 1000u);
+        EXPECT_DOUBLE_EQ(lines[0].points.front().x, 0.0);
+        EXPECT_DOUBLE_EQ(lines[0].points.back().x, 6.0);
+        for (const Point& p : lines[0].points)
+            EXPECT_GE(p.y, std::sqrt(25.0 - 24.0 * p.x / 6.0) - 0.02) << p.x;
+        size_t quadrilaterals = 0;
+        for (const Element& e : model.elements)
+            quadrilaterals += e.corners == 4 ? 1 : 0;
+        EXPECT_EQ(quadrilaterals > model.elements.size() / 2, meshType == 1) << quadrilaterals;
     }
-    const double k = 1e-5 * 3600.0;  // m/h
-    const double expected = k * (25.0 - 1.0) / (2.0 * 6.0);
-    EXPECT_NEAR(inflow, expected, 0.02 * expected);
-    EXPECT_NEAR(outflow, expected, 0.02 * expected);
-    const std::vector<WaterLine> lines = ReadWaterLineFile(work.Base() + ".nwl");
-    ASSERT_EQ(lines.size(), 1u);
-    ASSERT_EQ(lines[0].points.size(), 1000u);
-    EXPECT_DOUBLE_EQ(lines[0].points.front().x, 0.0);
-    EXPECT_DOUBLE_EQ(lines[0].points.back().x, 6.0);
-    for (const Point& p : lines[0].points)
-        EXPECT_GE(p.y, std::sqrt(25.0 - 24.0 * p.x / 6.0) - 0.02) << p.x;
 }
 
 double Distance(Point a, Point b) {

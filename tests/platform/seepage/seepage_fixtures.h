@@ -10,7 +10,7 @@ namespace seepage::testing {
 
 /// A structured mesh of a quadrilateral section: columns from x0 to x1, the bottom at `bottom(x)` and the top at
 /// `top(x)`, each cell cut into two triangles along alternating diagonals. Nodes are numbered column by column, from
-/// the bottom up.
+/// the bottom up. With `quadrilaterals` each cell is one bilinear element.
 struct Grid {
     int columns = 0, rows = 0;
     Model model;
@@ -18,7 +18,8 @@ struct Grid {
 };
 
 inline Grid MakeGrid(double x0, double x1, int columns, int rows, const std::function<double(double)>& bottom,
-                     const std::function<double(double)>& top, const std::function<int(Point)>& material) {
+                     const std::function<double(double)>& top, const std::function<int(Point)>& material,
+                     bool quadrilaterals = false) {
     Grid grid;
     grid.columns = columns;
     grid.rows = rows;
@@ -39,7 +40,10 @@ inline Grid MakeGrid(double x0, double x1, int columns, int rows, const std::fun
                 const Point centre{(n[p].p.x + n[q].p.x + n[r].p.x) / 3, (n[p].p.y + n[q].p.y + n[r].p.y) / 3};
                 grid.model.elements.push_back({material(centre), {p, q, r}});
             };
-            if ((i + j) % 2 == 0) {
+            if (quadrilaterals) {
+                const Point centre{(n[a].p.x + n[c].p.x) / 2, (n[a].p.y + n[c].p.y) / 2};
+                grid.model.elements.push_back({material(centre), {a, b, c, d}, 4});
+            } else if ((i + j) % 2 == 0) {
                 add(a, b, c);
                 add(a, c, d);
             } else {
@@ -53,9 +57,10 @@ inline Grid MakeGrid(double x0, double x1, int columns, int rows, const std::fun
 
 inline Grid MakeBox(
     double width, double height, int columns, int rows,
-    const std::function<int(Point)>& material = [](Point) { return 0; }) {
+    const std::function<int(Point)>& material = [](Point) { return 0; }, bool quadrilaterals = false) {
     return MakeGrid(
-        0.0, width, columns, rows, [](double) { return 0.0; }, [height](double) { return height; }, material);
+        0.0, width, columns, rows, [](double) { return 0.0; }, [height](double) { return height; }, material,
+        quadrilaterals);
 }
 
 /// A saturated material: Kr = 1 and θ constant whatever ψ.

@@ -51,15 +51,20 @@ TEST(SeepageHydrostatic, HeadEqualsTheLevelEverywhere) {
 
 struct LayeredCase {
     const char* name;
-    bool series;  // layers side by side along the flow, or one above the other
+    bool series;          // layers side by side along the flow, or one above the other
+    bool quadrilaterals;  // bilinear quadrilaterals in place of triangles
 };
 
 // A saturated block 10 m long and 2 m high between heads of 12 and 11 m, in two layers of k = 1e-4 and 4e-4.
 TEST(SeepageDarcy, LayersInSeriesAndInParallel) {
     const double length = 10.0, height = 2.0, h1 = 12.0, h2 = 11.0, k1 = 1e-4, k2 = 4e-4;
-    for (const LayeredCase& c : {LayeredCase{"series", true}, LayeredCase{"parallel", false}}) {
+    for (const LayeredCase& c :
+         {LayeredCase{"series", true, false}, LayeredCase{"parallel", false, false},
+          LayeredCase{"series, quadrilaterals", true, true}, LayeredCase{"parallel, quadrilaterals", false, true}}) {
         SCOPED_TRACE(c.name);
-        Grid grid = MakeBox(length, height, 40, 8, [&](Point p) { return (c.series ? p.x < 4.0 : p.y < 0.5) ? 0 : 1; });
+        Grid grid = MakeBox(
+            length, height, 40, 8, [&](Point p) { return (c.series ? p.x < 4.0 : p.y < 0.5) ? 0 : 1; },
+            c.quadrilaterals);
         grid.model.materials = {Saturated(k1), Saturated(k2)};
         FixSide(grid, 0, h1);
         FixSide(grid, grid.columns, h2);
