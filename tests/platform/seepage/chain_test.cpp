@@ -6,38 +6,22 @@
 #include <random>
 #include <sstream>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/seepage/section_files.h"
 #include "platform/seepage/solver_files.h"
+#include "platform/seepage/solver_process.h"
 #include "platform/seepage/text_file.h"
-
-extern char** environ;
 
 namespace seepage {
 namespace {
 
 namespace fs = std::filesystem;
 
+/// A program as the run starts it; its output is not needed here.
 int RunSolverProgram(const std::string& program, const std::string& base) {
-    std::vector<std::string> arguments{program, base};
-    std::vector<char*> argv{arguments[0].data(), arguments[1].data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return 0;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? static_cast<signed char>(WEXITSTATUS(status)) : -128 - WTERMSIG(status);
+    return RunSolverProcess(program, base, {});
 }
 
 struct WorkFolder {

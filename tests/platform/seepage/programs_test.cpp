@@ -6,16 +6,15 @@
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <thread>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/seepage/solver_files.h"
+#include "platform/seepage/solver_process.h"
 #include "platform/seepage/text_file.h"
 #include "seepage_fixtures.h"
 
@@ -26,30 +25,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Starts a program with its argument list, no shell; returns its exit code read as a signed byte, or −128 − the
-/// signal that ended it.
-int RunProgram(const std::string& program, const std::vector<std::string>& arguments, int stopAfterMs = -1) {
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
+/// Starts a program as the run does, asking it to stop after `stopAfterMs` when that is not negative; returns its
+/// exit code read as a signed byte.
+int RunProgram(const std::string& program, const std::string& base, int stopAfterMs = -1) {
+    const auto start = std::chrono::steady_clock::now();
+    return RunSolverProcess(program, base, {.stopRequested = [&] {
+                                return stopAfterMs >= 0 && std::chrono::steady_clock::now() - start >
+                                                               std::chrono::milliseconds(stopAfterMs);
+                            }});
+}
+
+/// The exit code of a program started without arguments.
+int UsageCode(const std::string& program) {
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started != 0)
-        return 0;
-    if (stopAfterMs >= 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(stopAfterMs));
-        kill(pid, SIGTERM);
-    }
     int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFSIGNALED(status))
-        return -128 - WTERMSIG(status);
+    if (started != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -100;
     return static_cast<signed char>(WEXITSTATUS(status));
 }
 
@@ -90,11 +87,11 @@ Model SmallModel(int columns = 4, int rows = 3, double lastTime = 2.0) {
 TEST(SeepagePrograms, SolveAndDrawTheWaterLine) {
     WorkFolder work;
     WriteModelFile(work.Base() + ".nSFD", SmallModel());
-    ASSERT_EQ(RunProgram(PELSKAR, {work.Base()}), 1);
+    ASSERT_EQ(RunProgram(PELSKAR, work.Base()), 1);
     const std::vector<Record> records = ReadResultFile(work.Base() + ".nSFR");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_DOUBLE_EQ(records[1].time, 2.0);
-    ASSERT_EQ(RunProgram(VORNELP_WL, {work.Base()}), 1);
+    ASSERT_EQ(RunProgram(VORNELP_WL, work.Base()), 1);
     const std::vector<WaterLine> lines = ReadWaterLineFile(work.Base() + ".nwl");
     ASSERT_EQ(lines.size(), 2u);
     ASSERT_FALSE(lines[0].points.empty());
@@ -106,15 +103,15 @@ TEST(SeepagePrograms, SolveAndDrawTheWaterLine) {
 
 TEST(SeepagePrograms, RefusalsAndStopHaveTheirCodes) {
     WorkFolder work;
-    EXPECT_EQ(RunProgram(PELSKAR, {}), 0);              // usage
-    EXPECT_EQ(RunProgram(PELSKAR, {work.Base()}), -2);  // no input
-    EXPECT_EQ(RunProgram(VORNELP_WL, {work.Base()}), -2);
+    EXPECT_EQ(UsageCode(PELSKAR), 0);                 // usage
+    EXPECT_EQ(RunProgram(PELSKAR, work.Base()), -2);  // no input
+    EXPECT_EQ(RunProgram(VORNELP_WL, work.Base()), -2);
     Spit(work.Base() + ".nSFD", "nsfd 1\nmode 3\n");
-    EXPECT_EQ(RunProgram(PELSKAR, {work.Base()}), -3);  // malformed
+    EXPECT_EQ(RunProgram(PELSKAR, work.Base()), -3);  // malformed
     EXPECT_FALSE(fs::exists(work.Base() + ".nSFR"));
     // A long run stopped by SIGTERM ends with the stop code and no result file.
     WriteModelFile(work.Base() + ".nSFD", SmallModel(40, 30, 1e6));
-    EXPECT_EQ(RunProgram(PELSKAR, {work.Base()}, 300), -1);
+    EXPECT_EQ(RunProgram(PELSKAR, work.Base(), 300), -1);
     EXPECT_FALSE(fs::exists(work.Base() + ".nSFR"));
 }
 
@@ -124,7 +121,7 @@ TEST(SeepagePrograms, DoesNotConvergeAtTheSmallestStep) {
     model.settings.maxIterations = 1;
     model.settings.tolerance = 1e-12;
     WriteModelFile(work.Base() + ".nSFD", model);
-    EXPECT_EQ(RunProgram(PELSKAR, {work.Base()}), -6);
+    EXPECT_EQ(RunProgram(PELSKAR, work.Base()), -6);
 }
 
 /// Every reader must refuse each prefix of a valid file and random damage of it with a FileFault, never crash.
@@ -165,10 +162,10 @@ TEST(SeepagePrograms, ReadersRefuseTruncationAndDamage) {
     // The programs themselves on a truncated and a damaged model: a refusal, never a crash.
     const std::string valid = Slurp(base + ".nSFD");
     Spit(base + ".nSFD", valid.substr(0, valid.size() / 2));
-    EXPECT_EQ(RunProgram(PELSKAR, {base}), -3);
+    EXPECT_EQ(RunProgram(PELSKAR, base), -3);
     Spit(base + ".nSFD", valid);
     Spit(base + ".nSFR", Slurp(base + ".nSFR").substr(0, 40));
-    EXPECT_EQ(RunProgram(VORNELP_WL, {base}), -3);
+    EXPECT_EQ(RunProgram(VORNELP_WL, base), -3);
 }
 
 }  // namespace
