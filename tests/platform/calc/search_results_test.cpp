@@ -572,6 +572,48 @@ TEST(SearchRun, OverhangingCirclesAreCalculatedAndMarkedForTheFilter) {
     EXPECT_EQ(mesh.circleCount, static_cast<int>(mesh.circles.size()));
 }
 
+// A stored circle holds a word of 4 bytes that tells which values are set, its centre (4), its flags (1) and the
+// values that are set, 8 bytes each; it loads as it was, whichever values are set.
+TEST(SearchRecords, CompactCirclesKeepWhatIsSet) {
+    CRepMeshPoint bare;
+    bare.circle = {1.5, 20.25, 12.0, -3.0, 9.5};
+    bare.Of(Condition::Normal).fs = 1.25;
+    bare.centre = 7;
+    bare.overhang = true;
+    CRepMeshPoint full = bare;
+    full.Of(Condition::Normal) = {1.25, 33.0, 410.5, 328.4};
+    full.Of(Condition::Seismic) = {0.95, 70.0, 380.0, 400.0};
+    full.reinforced[0] = {1.4, 5.0, 12.0, 3.0, 8.0, 2.0, 450.0};
+    full.reinforced[1] = {1.1, 15.0, 11.0, 2.5, 7.5, 1.5, 420.0};
+    full.maxDepth = 4.25;
+    full.kyPeak = 0.21;
+    full.kyResidual = 0.12;
+    full.f0 = 1.07;
+    full.shown = false;
+    full.adopted = true;
+    const struct {
+        CRepMeshPoint point;
+        std::size_t values;
+    } cases[] = {{bare, 6}, {full, 31}};
+    for (const auto& [point, values] : cases) {
+        CRepMeshPoint stored = point;
+        const std::string bytes = StoredBytes(stored);
+        EXPECT_EQ(bytes.size(), 9 + 8 * values);
+        CRepMeshPoint loaded;
+        loaded.kyPeak = 99.0;  // a value that the record does not set is not kept from before
+        LoadBytes(loaded, bytes);
+        EXPECT_EQ(loaded, point);
+    }
+    EXPECT_EQ(kLargestStoredCircleBytes, 9u + 8 * 31);
+
+    // A word that names a value beyond the last is damage.
+    CRepMeshPoint stored = bare;
+    std::string damaged = StoredBytes(stored);
+    damaged[3] = static_cast<char>(damaged[3] | 0x80);
+    CRepMeshPoint loaded;
+    EXPECT_THROW(LoadBytes(loaded, damaged), ArchiveError);
+}
+
 TEST(SearchRun, JanbuCirclesKeepTheirCorrectionFactor) {
     // Ground y = −x; about (5, 10) with R = 14 the arc meets it at the ends of a chord L = 2·√(14² − 15²/2) = 18.2757
     // and lies d = 14 − 15/√2 = 3.3934 below it: d/L = 0.185678, and with c and φ, b1 = 0.5:
@@ -593,6 +635,9 @@ TEST(SearchRun, JanbuCirclesKeepTheirCorrectionFactor) {
             // Stored from this version on; a record of the version before has none.
             CRepMeshPoint loaded;
             CRepMeshPoint point = mesh.circles[0];
+            LoadBytes(loaded, StoredBytes(point));
+            EXPECT_EQ(loaded.f0, f0);
+            const auto wide = UseDocVersion(kFirstVersionWithCompactCircles - 1);
             const std::string bytes = StoredBytes(point);
             LoadBytes(loaded, bytes);
             EXPECT_EQ(loaded.f0, f0);
