@@ -20,10 +20,7 @@ Stability CalculateStability(const CConditionList& list, const CCase& analysisCa
 CaseResult CalculateCase(const CConditionList& list, const CCase& analysisCase) {
     if (analysisCase.IsRepeatCaseSetting()) {
         // Only the extremes are wanted, and the governing circles of each centre hold them.
-        CArcCase search;
-        search.TakeCaseConditions(analysisCase);
-        search.GetKey().keepEveryCircle = false;
-        return search.Search(list, analysisCase);
+        return CArcCase().Search(list, analysisCase, {.extremesOnly = true});
     }
     const Stability stability = CalculateStability(list, analysisCase);
     CaseResult outcome{.result = stability.result, .fault = stability.fault};

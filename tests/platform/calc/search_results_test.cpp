@@ -42,6 +42,64 @@ CRepMesh Search(const Slope& slope, const SearchControl& control = {}) {
     return Search(slope, control, CRepeateKey::FromCase(slope.analysisCase));
 }
 
+/// The circles of the extremes of FindMinMaxResult's rule, in the order of its members; none where there is none.
+std::vector<std::optional<SlipCircle>> ExtremeCircles(const sMeshDataMinMaxInfo& info) {
+    std::vector<std::optional<SlipCircle>> circles;
+    for (const sPointValue* each : {&info.minFs, &info.minFsSeismic, &info.maxPr, &info.maxPrSeismic, &info.minFsAfter,
+                                    &info.minFsAfterSeismic, &info.minKyPeak, &info.minKyResidual}) {
+        circles.push_back(each->point ? std::optional(each->point->circle) : std::nullopt);
+    }
+    return circles;
+}
+
+// The threads find the extremes of the mesh as they write its circles: the same circles as a search of them all, on
+// any number of threads, and the first of equal values in mesh order.
+TEST(SearchRun, FindsTheExtremesOfEveryCircleOnItsThreads) {
+    Slope slope = SearchedSlope();
+    const CRepMesh one = Search(slope, {.threads = 1});
+    const auto scanned = ExtremeCircles(FindMinMaxResult(one.FullSizeResult()));
+    EXPECT_TRUE(scanned[0] && scanned[1] && scanned[2] && scanned[3]);
+    for (const int threads : {1, 3, 8}) {
+        const CRepMesh mesh = Search(slope, {.threads = threads});
+        ASSERT_TRUE(mesh.foundExtremes);
+        EXPECT_EQ(ExtremeCircles(mesh.GetMinMaxInfo()), scanned) << threads;
+        EXPECT_EQ(mesh.GetMinMaxInfo().minFs.index, FindMinMaxResult(mesh.FullSizeResult()).minFs.index);
+    }
+    // Every circle of one centre alike: the first one holds.
+    CRepMesh same = one;
+    for (CRepMeshPoint& point : same.circles) {
+        point.Of(Condition::Normal).fs = 1.5;
+    }
+    same.foundExtremes.reset();
+    EXPECT_EQ(same.GetMinMaxInfo().minFs.index, 0);
+}
+
+// A caller that needs only the extremes keeps each centre's governing circles, which give the extremes of a search
+// that keeps every circle: the same values on the same circles. A case's own calculation searches so.
+TEST(SearchRun, OneForTheExtremesKeepsTheGoverningCircles) {
+    const Slope slope = SearchedSlope();
+    const CRepMesh every = Search(slope);
+    const CRepMesh governing = Search(slope, {.threads = 3, .extremesOnly = true});
+    ASSERT_TRUE(every.allKept);
+    EXPECT_FALSE(governing.allKept);
+    EXPECT_EQ(governing.circleCount, every.circleCount);
+    EXPECT_LT(governing.circles.size(), every.circles.size() / 2);
+    for (int centre = 0; centre < governing.GetCentreCount(); ++centre) {
+        EXPECT_LE(governing.CirclesOf(centre).size(), 4u);
+    }
+    const sMeshDataMinMaxInfo all = every.GetMinMaxInfo();
+    const sMeshDataMinMaxInfo kept = governing.GetMinMaxInfo();
+    const auto circles = ExtremeCircles(all);
+    const auto governingCircles = ExtremeCircles(kept);
+    // Of Fs and Pr of each condition; reinforcement and Ky are not in this search.
+    EXPECT_EQ(std::vector(circles.begin(), circles.begin() + 4),
+              std::vector(governingCircles.begin(), governingCircles.begin() + 4));
+    const CaseResult result = CalculateCase(slope.list, slope.analysisCase);
+    EXPECT_EQ(result.result, (FsPr{all.minFs.value, all.minFsSeismic.value, all.maxPr.value, all.maxPrSeismic.value}));
+    EXPECT_EQ(result.criticalCircle, circles[0]);
+    EXPECT_EQ(result.criticalCircleSeismic, circles[1]);
+}
+
 TEST(SearchRun, GivesTheSameBytesOnAnyNumberOfThreads) {
     const Slope slope = SearchedSlope();
     const CRepMesh one = Search(slope, {.threads = 1});

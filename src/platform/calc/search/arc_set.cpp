@@ -345,7 +345,7 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
     if (total == 0 || total > static_cast<std::int64_t>(CircleSearchSetting::kMaxCircles)) {
         return failed(CalcFault::NoSlipSurface);
     }
-    search.keepEvery = conditions.key.keepEveryCircle && total <= CRepMesh::kMaxKeptCircles;
+    search.keepEvery = conditions.key.keepEveryCircle && !control.extremesOnly && total <= CRepMesh::kMaxKeptCircles;
     const auto size = static_cast<std::size_t>(centres.GetSize());
     // Room for the most circles that the search can keep, so that the meshes never move them: pages of it that no
     // circle reaches are never touched, and take no memory.
