@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -90,7 +91,6 @@ struct CentreResult {
     int counted = 0;             ///< circles with an Fs
     CalcFault missing = CalcFault::None;
     bool finished = false;  ///< every radius was tried
-    bool ready = false;     ///< the centre's thread has left what it found here
 };
 
 /// What the threads of a search share. Each centre is taken by one thread. The thread that ends a centre hands the
@@ -117,6 +117,7 @@ struct SharedSearch {
     std::vector<CRepMesh> meshes;     ///< by reinforcement, with their circles reserved
     std::vector<ExtremePositions> extremes;  ///< by reinforcement, of the centres taken so far
     std::vector<CentreResult> results;  ///< by centre, until the mesh takes them
+    std::vector<std::atomic<bool>> ready;  ///< by centre: its thread has left what it found in `results`
     std::mutex handing;                 ///< over `results` and the meshes
     std::size_t nextToTake = 0;         ///< the first centre that the meshes have not taken
     int counted = 0;
@@ -188,33 +189,49 @@ struct SharedSearch {
         }
     }
 
-    /// Leaves what a centre found, and hands the meshes every centre that is ready in mesh order. `found` is left
-    /// empty or as it was, for the next centre.
+    /// Leaves what a centre found, and hands the meshes every centre that is ready in mesh order. No thread waits for
+    /// another: one that finds the meshes taken by a thread that is handing leaves its centre, which that thread takes
+    /// when it looks again after it has let go. `found` is left as it was, for the next centre.
     void Hand(std::size_t centre, CentreResult& found) {
-        const std::scoped_lock lock(handing);
-        if (centre == nextToTake) {
+        std::unique_lock lock(handing, std::try_to_lock);
+        if (lock.owns_lock() && centre == nextToTake) {
             Take(centre, found);
             ++nextToTake;
         } else {
-            // Left for the thread that ends the centres before it, in as little room as its circles need; the thread
-            // keeps its own room for the next centre.
-            CentreResult& waiting = results[centre];
-            waiting.meshes.resize(found.meshes.size());
-            for (std::size_t m = 0; m < found.meshes.size(); ++m) {
-                waiting.meshes[m].circles.assign(found.meshes[m].circles.begin(), found.meshes[m].circles.end());
-                waiting.meshes[m].typical = found.meshes[m].typical;
-                waiting.meshes[m].extremes = found.meshes[m].extremes;
+            Leave(centre, found);
+        }
+        for (;;) {
+            if (!lock.owns_lock() && !lock.try_lock()) {
+                return;
             }
-            waiting.counted = found.counted;
-            waiting.missing = found.missing;
-            waiting.finished = found.finished;
-            waiting.ready = true;
+            while (nextToTake < results.size() && ready[nextToTake].load(std::memory_order_acquire)) {
+                Take(nextToTake, results[nextToTake]);
+                CentreResult().meshes.swap(results[nextToTake].meshes);
+                ++nextToTake;
+            }
+            const std::size_t next = nextToTake;
+            lock.unlock();
+            // A thread that could not take the meshes meanwhile may have left the next centre.
+            if (next >= results.size() || !ready[next].load(std::memory_order_acquire)) {
+                return;
+            }
         }
-        while (nextToTake < results.size() && results[nextToTake].ready) {
-            Take(nextToTake, results[nextToTake]);
-            CentreResult().meshes.swap(results[nextToTake].meshes);
-            ++nextToTake;
+    }
+
+    /// Leaves a centre for the thread that hands the centres before it, in as little room as its circles need; the
+    /// thread keeps its own room for the next centre.
+    void Leave(std::size_t centre, const CentreResult& found) {
+        CentreResult& waiting = results[centre];
+        waiting.meshes.resize(found.meshes.size());
+        for (std::size_t m = 0; m < found.meshes.size(); ++m) {
+            waiting.meshes[m].circles.assign(found.meshes[m].circles.begin(), found.meshes[m].circles.end());
+            waiting.meshes[m].typical = found.meshes[m].typical;
+            waiting.meshes[m].extremes = found.meshes[m].extremes;
         }
+        waiting.counted = found.counted;
+        waiting.missing = found.missing;
+        waiting.finished = found.finished;
+        ready[centre].store(true, std::memory_order_release);
     }
 
     /// Writes a centre's circles into the meshes, with its typical circle and extremes. Called in mesh order, with
@@ -240,7 +257,7 @@ struct SharedSearch {
     void TakeTheRest() {
         for (; nextToTake < results.size(); ++nextToTake) {
             CentreResult& rest = results[nextToTake];
-            if (!rest.ready) {
+            if (!ready[nextToTake].load(std::memory_order_acquire)) {
                 rest.meshes.resize(meshes.size());
                 rest.finished = false;
             }
@@ -361,6 +378,7 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
     }
     search.extremes.assign(reinforcements.size(), kNoExtremes);
     search.results.resize(size);
+    search.ready = std::vector<std::atomic<bool>>(size);
     RunOnThreads(search, total);
     search.TakeTheRest();
 
