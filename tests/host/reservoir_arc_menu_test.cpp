@@ -4,11 +4,14 @@
 
 #include "common/report_content.h"
 #include "host/document/document_file.h"
+#include "host/drawing/section_drawing.h"
+#include "host/output/case_text.h"
 #include "host_window.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/soils/stratum_prop.h"
+#include "platform/ui/drawing/image.h"
 #include "report_files.h"
 #include "support/journey_steps.h"
 #include "support/reservoir_stages.h"
@@ -102,6 +105,21 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
         EXPECT_NEAR(stage.pr, fixed.pr, 1e-8);
         EXPECT_NEAR(stages.Number("常時 最大Pr (kN/m)", 5), fixed.pr, 0.05);
         EXPECT_EQ(arc.Model().standardWater.currentDown, 115);
+        // The section draws the circle named as its slip surface, not the case's own critical one, which is put far
+        // to the left here.
+        CCase& searched = *Doc().Cases().Find("円弧探索");
+        searched.SetRepSlideFace(CSpSlideFace({{5, 96}, {20, 93}, {40, 98}}));
+        ui::Image picture(1000, 600);
+        const ViewInf section = FitSection(Doc().Conditions(), {1000, 600});
+        DrawSection(picture.GetDC(), section, Doc(), searched);
+        const std::optional<CSpSlideFace> named = arc.ShownCircle();
+        ASSERT_TRUE(named);
+        const std::vector<CDPoint> arcPoints = named->GetDrawingPoints();
+        const auto redNear = [&](CDPoint point) {
+            return picture.CountPixels(kRed, CRect::Around(section.ToDevice(point), 3));
+        };
+        EXPECT_GT(redNear(arcPoints[arcPoints.size() / 2]), 0);
+        EXPECT_EQ(redNear({20, 93}), 0);
         dialog.SavePicture("reservoir_arc_stage");
         test::SavePicture(View(), "reservoir_arc_view");
         test::ExpectDialog("相関図", [](Window& graphs) { graphs.Click("OK"); });
@@ -172,6 +190,40 @@ TEST_F(ReservoirArcMenu, CancelOfTheSearchEndsTheRunWithTheStageInProgress) {
     Command("湛水斜面計算 (繰返し円弧)");
 }
 
+// A run of many stages says which stage it is at, and Cancel ends it after the stage in progress.
+TEST_F(ReservoirArcMenu, ALongRunShowsItsStageAndStopsOnCancel) {
+    Doc().ReservoirArc().Model().residualMode = 0;
+    int shownAt = 0;
+    test::WhileOpen("円弧の探索", [&](Window& progress) {
+        for (int stage = 1; stage <= 7; ++stage) {
+            if (progress.Shows(Format("湛水段階 %d / 7（下降時）", stage))) {
+                shownAt = std::max(shownAt, stage);
+            }
+        }
+        if (shownAt == 3) {
+            test::ClickCancel(progress);
+        }
+    });
+    test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) {
+        SheetDriver stages(dialog, "湛水標高(m)");
+        test::TypeReservoirStages(stages, {.falling = "5"});
+        stages.Type("残留率(%)", 1, "40");
+        dialog.Click("計算画面へ");
+    });
+    test::ExpectDialog("湛水斜面計算（繰返し円弧）", [&](Window& dialog) {
+        dialog.Click("計算開始");
+        SheetDriver stages(dialog, "湛水標高(m)");
+        const std::vector<std::string> fs = stages.ColumnTexts("常時 最小Fs");
+        ASSERT_EQ(fs.size(), 7u);
+        EXPECT_NE(fs[0], "---");
+        EXPECT_NE(fs[1], "---");
+        EXPECT_THAT(std::vector(fs.begin() + 3, fs.end()), testing::Each("---"));
+        dialog.Click("閉じる");
+    });
+    Command("湛水斜面計算 (繰返し円弧)");
+    EXPECT_EQ(shownAt, 3);
+}
+
 /// A table of the report by its caption.
 const ReportTable& TableOf(const ReportContent& report, const CString& caption) {
     const auto found = std::ranges::find(report.tables, caption, &ReportTable::caption);
@@ -204,6 +256,9 @@ TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSli
 
         const ReportContent report = dynamic_cast<const ReportSource&>(dialog.Wnd()).GetReportContent();
         EXPECT_EQ(report.title, "湛水斜面計算（繰返し円弧）（円弧探索）");
+        // The report names the reservoir method that ran, not the formula of the case's own search.
+        ASSERT_TRUE(report.reportedCase);
+        EXPECT_EQ(MethodText(*report.reportedCase), "Fellenius法(基準水面法)");
         // The results are the stages as the window lists them.
         const ReportTable& falling = TableOf(report, "下降時計算結果");
         ASSERT_EQ(falling.rows.size(), 3u);
@@ -273,11 +328,12 @@ TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSli
     // Levels from 100 to 130 m: the level axis is ticked every 30 / 6 = 5 m; the legend names the normal condition
     // alone. The reader gives the full-width dash as "-".
     const CString pdf = test::PdfText(folder.Path("arc.pdf"));
-    EXPECT_THAT(pdf, testing::AllOf(testing::HasSubstr("湛水標高-安全率相関図"),
-                                    testing::HasSubstr("湛水標高-必要抑止力相関図"), testing::HasSubstr("105"),
-                                    testing::HasSubstr("125"), testing::HasSubstr("WL(m)"), testing::HasSubstr("R/D"),
-                                    testing::HasSubstr("Pr(kN/m)"), testing::HasSubstr("常時 上昇時"),
-                                    testing::Not(testing::HasSubstr("地震時 上昇時"))));
+    EXPECT_THAT(pdf, testing::AllOf(
+                         testing::HasSubstr("湛水標高-安全率相関図"), testing::HasSubstr("湛水標高-必要抑止力相関図"),
+                         testing::HasSubstr("105"), testing::HasSubstr("125"), testing::HasSubstr("WL(m)"),
+                         testing::HasSubstr("R/D"), testing::HasSubstr("Pr(kN/m)"), testing::HasSubstr("常時 上昇時"),
+                         testing::Not(testing::HasSubstr("地震時 上昇時")),
+                         testing::HasSubstr("Fellenius法(基準水面法)"), testing::Not(testing::HasSubstr("湛水なし"))));
     const CString odt = test::OpenDocumentContent(folder.Path("arc.odt"));
     EXPECT_THAT(odt, testing::AllOf(testing::HasSubstr("スライス詳細集計表（下降時 115.000 m）"),
                                     testing::HasSubstr("figure4.png")));

@@ -217,6 +217,43 @@ TEST(Reservoir, DrawdownByResidualRatiosFromTheMenuToTheGraphs) {
     EXPECT_EQ(stored.GetArrayUpNum(), 0);  // results are not stored
 }
 
+// A pitch below 0 never reaches the next level: the cell refuses it as it is typed. A stage table that lacks what
+// the stages need says so and shows the cell at fault.
+TEST(Reservoir, ANegativePitchIsRefusedAndWhatIsMissingGetsTheFocus) {
+    test::Journey host("reservoir_slope");
+    ChooseMethod(kByRatios);
+    test::ExpectDialog(kTitle, [&](Window& dialog) {
+        TypeLevels(dialog, true);
+        SheetDriver stages(dialog, "湛水標高(m)");
+        for (const char* column : {"上昇ピッチ(m)", "下降ピッチ(m)"}) {
+            test::ExpectMessage("0.0000 から 99999999.0000 までの数値を入力してください。");
+            stages.Type(column, 3, "-2");
+            EXPECT_EQ(stages.Number(column, 3), 5) << column;
+        }
+        // The columns as the sheet counts them: 1 the level, 3 the rising pitch, 6 the residual ratio.
+        const auto expectFocusOn = [&](int column, int row) {
+            test::ExpectMessage("条件が不足しています。");
+            dialog.Click("計算開始");
+            EXPECT_EQ(stages.ActiveCell(), (ui::CellPos{column, row})) << column;
+            EXPECT_TRUE(stages.HasFocus()) << column;
+        };
+        stages.Type("上昇ピッチ(m)", 3, "");
+        dialog.Focus("計画安全率  p.Fs =");
+        expectFocusOn(3, 3);
+        stages.Type("上昇ピッチ(m)", 3, "5");
+        stages.Type("残留率(%)", 3, "");
+        dialog.Focus("計画安全率  p.Fs =");
+        expectFocusOn(6, 3);
+        stages.Type("残留率(%)", 3, "30");
+        // Levels that do not fall down the table: the lower of the two.
+        stages.Type("湛水標高(m)", 3, "135");
+        dialog.Focus("計画安全率  p.Fs =");
+        expectFocusOn(1, 3);
+        dialog.Click("ｷｬﾝｾﾙ");
+    });
+    host.Open(kReservoir, "湛水前");
+}
+
 TEST(Reservoir, TheSeismicConditionNeedsKh1AndLambdaFromABackCalculatedFs) {
     test::Journey host("reservoir_slope");
     // F: the seismic Fs of the case itself with Kh₁ = 0.15, by its own formula.
@@ -405,15 +442,27 @@ TEST(ReservoirResidualLine, TheEditorHoldsEveryPointAndKeepsARatioItCouldNotComp
         // "*" without the other coordinate leaves the cell empty.
         points.Type("Y座標 (m)", 14, "*");
         EXPECT_EQ(points.Text("Y座標 (m)", 14), "");
-        // An incomplete row above the last complete one stays a point of its own that is not set.
+        // A row with one coordinate, above the last complete one or below it, is refused with the missing cell shown.
         points.Type("Y座標 (m)", 2, "");
+        points.Type("Y座標 (m)", 14, "140");
+        for (const auto& [message, cell] :
+             {std::pair{"残留水位ラインの 2 行目に Y 座標がありません。", ui::CellPos{2, 2}},
+              {"残留水位ラインの 14 行目に X 座標がありません。", ui::CellPos{1, 14}}}) {
+            test::ExpectMessage(CString(message) + "\n点ごとに X と Y を入力してください。");
+            dialog.Click("残留水位ラインの確定");
+            ASSERT_TRUE(dialog.IsOpen());
+            EXPECT_EQ(points.ActiveCell(), cell) << message;
+            EXPECT_TRUE(points.HasFocus()) << message;
+            points.Type(cell.col == 2 ? "Y座標 (m)" : "X座標 (m)", cell.row, cell.col == 2 ? "105" : "160");
+        }
         dialog.Click("残留水位ラインの確定");
     });
     ASSERT_EQ(editor.DoModal(), IDOK);
     const std::vector<CDPoint>& stored = editor.Model().residualLine.GetPoints();
-    ASSERT_EQ(stored.size(), many.size());
-    EXPECT_FALSE(isvalids(stored[1].y));
-    EXPECT_EQ(stored.back(), many.back());
+    ASSERT_EQ(stored.size(), many.size() + 1);
+    EXPECT_EQ(stored[1], CDPoint(40, 105));
+    EXPECT_EQ(stored[12], many.back());
+    EXPECT_EQ(stored.back(), CDPoint(160, 140));
     EXPECT_EQ(editor.Model().residualRatio3, 0.25);
     EXPECT_GT(editor.Model().residualRatio5, 0.0);
     // The fitted line leaves the point that is not set out.

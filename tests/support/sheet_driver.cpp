@@ -106,6 +106,12 @@ bool SheetDriver::IsShown(const Window& window, std::string_view heading) {
     return FindSheet(window, heading, 0) != nullptr;
 }
 
+bool SheetDriver::HasFocus() const {
+    const QWidget& widget = m_sheet->Widget();
+    const QWidget* focus = widget.window()->focusWidget();
+    return focus == &widget || widget.isAncestorOf(focus);
+}
+
 int SheetDriver::RowCount() const {
     return m_sheet->GetRowCount();
 }

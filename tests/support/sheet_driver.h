@@ -51,6 +51,8 @@ public:
     COLORREF BackColor(const Col& col, int row) const;
     bool IsLocked(const Col& col, int row) const;
     ui::CellPos ActiveCell() const;
+    /// Whether the focus of the sheet's window is on the sheet.
+    bool HasFocus() const;
 
     /// Clicks the middle of a cell, which ticks a check cell, or of a heading, which selects its row or column.
     void Click(const Col& col, int row);

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "platform/base/text.h"
+#include "platform/ui/prompts.h"
 
 namespace {
 
 constexpr int kDecimals = 4;
 constexpr COLORREF kLockedBackground = 0xC8C8C8;
+constexpr const char* kLimitNames[] = {"末端のX座標 (m)", "頭部のX座標 (m)"};
 
 std::vector<InputColumn<ArcLimit>> LimitColumns() {
     const auto bound = [](const char* heading, double ArcLimit::*member) {
@@ -25,8 +27,8 @@ bool ShowAlike(double a, double b) {
 }  // namespace
 
 ArcLimitSheet::ArcLimitSheet()
-    : InputTable<ArcLimit>(LimitColumns(), {.recordHeadings = {"末端のX座標 (m)", "頭部のX座標 (m)"},
-                                            .lockBackColor = kLockedBackground}) {}
+    : InputTable<ArcLimit>(LimitColumns(),
+                           {.recordHeadings = {kLimitNames[0], kLimitNames[1]}, .lockBackColor = kLockedBackground}) {}
 
 void ArcLimitSheet::Load(const std::array<ArcLimit, 2>& limits) {
     m_limits.assign(limits.begin(), limits.end());
@@ -57,4 +59,19 @@ std::array<ArcLimit, 2> ArcLimitSheet::Shown() const {
         shown[i] = limit;
     }
     return shown;
+}
+
+bool ArcLimitSheet::CheckOrder() {
+    for (size_t i = 0; i < m_limits.size(); ++i) {
+        const ArcLimit& limit = m_limits[i];
+        if (limit.enabled && AllSet(limit.lower, limit.upper) &&
+            AsKept(limit.lower, kDecimals) > AsKept(limit.upper, kDecimals)) {
+            ui::MessageBox(CString(kLimitNames[i]) +
+                           " の開始が終了を超えています。\n開始には終了以下の値を入力してください。");
+            SetActiveRecord(static_cast<int>(i), 1);
+            SetFocus();
+            return false;
+        }
+    }
+    return true;
 }

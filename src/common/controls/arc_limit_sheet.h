@@ -18,6 +18,9 @@ public:
     bool IsChanged(const std::array<ArcLimit, 2>& limits) const;
     /// The limits as the sheet shows them, each pair of bounds in order.
     std::array<ArcLimit, 2> Shown() const;
+    /// Refuses a limit that is on with its start beyond its end, once and with a word, and makes its start the active
+    /// cell; true when every limit is in order.
+    bool CheckOrder();
 
 private:
     std::vector<ArcLimit> m_limits;

@@ -24,7 +24,7 @@ bool CArcLimitRangeDlg::IsChanged() const {
 }
 
 void CArcLimitRangeDlg::OnOK() {
-    if (!CheckControls()) {
+    if (!CheckControls() || !m_sheet.CheckOrder()) {
         return;
     }
     if (!IsChanged()) {
@@ -50,7 +50,7 @@ void CCalcSetSliderangeDlg::OnInitDialog() {
 }
 
 void CCalcSetSliderangeDlg::OnOK() {
-    if (!CheckControls()) {
+    if (!CheckControls() || !m_sheet.CheckOrder()) {
         return;
     }
     if (!m_sheet.IsChanged(m_conditions->limits)) {

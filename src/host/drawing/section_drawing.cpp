@@ -78,12 +78,16 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
     dc.IntersectClipRect(view.GetArea());
     const CConditionList& list = document.Conditions();
     if (!document.Hub().dialogInUse) {
-        list.Draw(dc, view, analysisCase);
-        // The reservoir stages show in place of the case's own search: the stage's water, mesh and circle.
+        // The reservoir stages show in place of the case's own search: the stage's water, mesh and circle, which is
+        // the slip surface drawn, not the case's own critical circle.
         if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
+            CCase shown = analysisCase;
+            shown.SetRepSlideFace(document.ReservoirArc().ShownCircle());
+            list.Draw(dc, view, shown);
             document.ReservoirArc().Draw(dc, view, true);
             return;
         }
+        list.Draw(dc, view, analysisCase);
         if (const CArcCase* search = document.Searches().FindShown(analysisCase)) {
             search->Draw(dc, view);
         }

@@ -123,7 +123,9 @@ void ReservoirArcDlg::OnCalculate() {
     bool done = false;
     {
         CSearchProgress progress(this);
-        done = m_document.ReservoirArc().Keisan(circles, progress.Control());
+        done = m_document.ReservoirArc().Keisan(circles, progress.Control(), [&](bool falling, int stage, int count) {
+            progress.SetPrefix(Format("湛水段階 %d / %d（%s）", stage, count, falling ? "下降時" : "上昇時"));
+        });
     }
     // The run brings the section to the front to show each stage; the stages window comes back over it.
     BringWindowToTop();
@@ -174,7 +176,7 @@ void ReservoirArcDlg::OnReport(ui::ReportOutput output) {
 ReportContent ReservoirArcDlg::GetReportContent() const {
     CTansuiArc& arc = m_document.ReservoirArc();
     arc.Model().prUnitText = stage_text::PrUnit();
-    return TansuiReportContent(
+    ReportContent content = TansuiReportContent(
         arc.Model(),
         {.title = "湛水斜面計算（繰返し円弧）",
          .extremes = true,
@@ -189,4 +191,6 @@ ReportContent ReservoirArcDlg::GetReportContent() const {
              [&arc](CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, CDC* legendDc,
                     const CRect& legendRect,
                     int style) { arc.DrawTansuiGraph(fsDc, fsRect, prDc, prRect, legendDc, legendRect, style); }});
+    content.reportedCase = arc.ReportedCase();
+    return content;
 }

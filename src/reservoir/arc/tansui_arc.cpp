@@ -141,6 +141,14 @@ CCase CTansuiArc::StageCase(int index, bool falling) const {
     return stageCase;
 }
 
+const CCase* CTansuiArc::ReportedCase() {
+    CCase* workingCase = m_model.Context().workingCase;
+    if (workingCase) {
+        ApplyConditions(*workingCase);
+    }
+    return workingCase;
+}
+
 std::optional<CSpSlideFace> CTansuiArc::ExtremeCircle(const CTansui& stage, int extreme) const {
     if (!stage.mesh || extreme < 0 || extreme > 3 || stage.extremes[static_cast<std::size_t>(extreme)] < 0) {
         return std::nullopt;
@@ -156,7 +164,7 @@ std::optional<CSpSlideFace> CTansuiArc::ExtremeCircle(const CTansui& stage, int 
     return serial[at]->TransSpSlide(m_arcCase ? m_arcCase->GetStrength().type : StrengthType::Stratum);
 }
 
-bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control) {
+bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control, const StageReport& onStage) {
     if (!KeisanJouken(set, control)) {
         return false;
     }
@@ -177,7 +185,14 @@ bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control) {
     method.currentDown = kNotSet;
     m_model.calculating = 1;
     bool stopped = false;
+    const int count = static_cast<int>(method.up.size() + method.down.size());
+    const auto report = [&](bool falling, std::size_t stage) {
+        if (onStage) {
+            onStage(falling, static_cast<int>(stage) + 1, count);
+        }
+    };
     for (std::size_t i = 0; i < method.up.size() && !stopped; ++i) {
+        report(false, i);
         KeisanUp(static_cast<int>(i), method, set, control);
         SetDrawWaterLevel(static_cast<int>(i), -1, 0);
         Repaint(view);
@@ -185,6 +200,7 @@ bool CTansuiArc::Keisan(const CArcSet& set, const SearchControl& control) {
     }
     method.currentUp = kNotSet;
     for (std::size_t j = 0; j < method.down.size() && !stopped; ++j) {
+        report(true, method.up.size() + j);
         KeisanDown(static_cast<int>(j), method, set, control);
         SetDrawWaterLevel(static_cast<int>(j), -1, 1);
         Repaint(view);
@@ -271,6 +287,14 @@ void CTansuiArc::RemakeConter(double value) {
 void CTansuiArc::SetDrawWaterLevel(int index, int extreme, int direction) {
     m_shown.SetKey(StageKey());
     m_model.SetDrawWaterLevel(index, extreme, direction, &m_shown);
+}
+
+std::optional<CSpSlideFace> CTansuiArc::ShownCircle() const {
+    const CRepMeshPoint* chosen = m_model.activeIndex >= 0 ? m_shown.GetCurrentSelectPoint() : nullptr;
+    if (!chosen) {
+        return std::nullopt;
+    }
+    return chosen->TransSpSlide(m_arcCase ? m_arcCase->GetStrength().type : StrengthType::Stratum);
 }
 
 void CTansuiArc::Draw(CDC& dc, const ViewInf& view, bool lineFlag) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/search_control.h"
 #include "platform/ui/dialog_result.h"
@@ -36,9 +38,12 @@ public:
     /// standard water surface, a back-calculated Fs from which λ follows. `set` and `control` run the search of the
     /// present state that λ needs.
     bool KeisanJouken(const CArcSet& set, const SearchControl& control);
+    /// Told before each stage's search: its direction, its place among the stages of all directions counted from 1,
+    /// and how many stages there are, so that a long run can say how far it has come.
+    using StageReport = std::function<void(bool falling, int stage, int count)>;
     /// Builds the stages and searches each; a stop after a stage leaves the later ones without results, and is still
     /// a success. False, with nothing computed, when the conditions or the stage table give no stages.
-    bool Keisan(const CArcSet& set, const SearchControl& control);
+    bool Keisan(const CArcSet& set, const SearchControl& control, const StageReport& onStage = {});
     /// Why the last `Keisan` or `KeisanJouken` computed nothing, so that the host can say so.
     enum class Refusal { None, Conditions, Correction, Stopped };
     Refusal LastRefusal() const { return m_refusal; }
@@ -54,6 +59,8 @@ public:
     void SetDrawWaterLevel(int index, int extreme, int direction);
     /// The circle case that holds the shown stage's mesh and circle; empty when no stage with a mesh is shown.
     const CArcCase& ShownSearch() const { return m_shown; }
+    /// The shown stage's chosen circle as a slip surface, which the section draws as the case's; none without one.
+    std::optional<CSpSlideFace> ShownCircle() const;
     void Draw(CDC& dc, const ViewInf& view, bool lineFlag);
     void DrawTansuiGraph(CDC* fsDc, const CRect& fsRect, CDC* prDc, const CRect& prRect, CDC* legendDc,
                          const CRect& legendRect, int style) const;
@@ -75,6 +82,9 @@ public:
     /// The case of a stage as its searches calculate a circle: the working case at the stage with the formula and the
     /// conditions of the model. Its seismic correction λ is that of the last run, and not set before one.
     CCase StageCase(int index, bool falling) const;
+    /// The working case with the formula and the conditions of the model, which a report of the stages names as its
+    /// case; null without a working case. It lives as long as the working case.
+    const CCase* ReportedCase();
     /// The circle of a stage's extreme (0 to 3, the order of CTansui::extremes) as a slip surface; none when the
     /// stage has no such circle.
     std::optional<CSpSlideFace> ExtremeCircle(const CTansui& stage, int extreme) const;

@@ -41,6 +41,7 @@ void CTansuiFormulaDlg::OnOK() {
     }
     if (!m_conditions.CheckSheet()) {
         ui::MessageBox("条件が不足しています。");
+        m_conditions.FocusSheetFault();
         return;
     }
     if (m_resultsExist && ui::MessageBox("設定を有効にすると、古い計算結果を消去します。\nよろしいですか？",

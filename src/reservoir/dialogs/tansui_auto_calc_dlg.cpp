@@ -118,6 +118,7 @@ void CTansuiAutoCalcDlg::OnCalculate() {
     }
     if (!m_conditions.Calculate(*this)) {
         ui::MessageBox("条件が不足しています。");
+        m_conditions.FocusSheetFault();
         return;
     }
     m_data.resultDisplay = true;

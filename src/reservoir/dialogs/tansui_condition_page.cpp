@@ -14,6 +14,9 @@
 
 namespace {
 
+/// A step between levels: 0 for none between two rows, never negative, which would never reach the next level.
+const ui::NumberFormat kPitch{.decimals = 4, .min = 0.0, .max = ui::CellType::kLargest};
+
 using Row = sTansuiLevelRow;
 
 constexpr int kStandardTab = 0;
@@ -251,11 +254,11 @@ CTansuiConditionPage::CTansuiConditionPage()
           {
               NumberColumn("湛水標高(m)", &Row::level, AnyNumber(4)),
               TickColumn("選択", &Row::rising),
-              NumberColumn("上昇ピッチ(m)", &Row::risingPitch, AnyNumber(4)).LockedWhen([](const Row& row) {
+              NumberColumn("上昇ピッチ(m)", &Row::risingPitch, kPitch).LockedWhen([](const Row& row) {
                   return !HasLevel(row) || row.rising == 0;
               }),
               TickColumn("選択", &Row::falling),
-              NumberColumn("下降ピッチ(m)", &Row::fallingPitch, AnyNumber(4)).LockedWhen([](const Row& row) {
+              NumberColumn("下降ピッチ(m)", &Row::fallingPitch, kPitch).LockedWhen([](const Row& row) {
                   return !HasLevel(row) || row.falling == 0;
               }),
               NumberColumn("残留率(%)", &Row::residualRatio, AnyNumber(4)).LockedWhen([this](const Row& row) {
@@ -369,16 +372,28 @@ bool CTansuiConditionPage::CheckStrataRatios() const {
     return true;
 }
 
-bool CTansuiConditionPage::CheckSheet() const {
+std::optional<ui::FieldPos> CTansuiConditionPage::SheetFault(bool withOrder) const {
+    enum Field { kLevel = 0, kRisingPitch = 2, kFallingPitch = 4, kRatio = 5 };
     if (std::none_of(m_rows.begin(), m_rows.end(), HasLevel)) {
-        return false;
+        return ui::FieldPos{0, kLevel};
+    }
+    // The levels fall strictly down the table, as the stages are built from them.
+    double above = kNotSet;
+    for (std::size_t r = 0; withOrder && r < m_rows.size(); ++r) {
+        if (!HasLevel(m_rows[r])) {
+            continue;
+        }
+        if (isvalids(above) && !(m_rows[r].level < above)) {
+            return ui::FieldPos{static_cast<int>(r), kLevel};
+        }
+        above = m_rows[r].level;
     }
     // Every row below the first must have its rising pitch, unless its cell is locked.
     for (std::size_t r = 1; r < m_rows.size(); ++r) {
         const Row& row = m_rows[r];
         const bool locked = !HasLevel(row) || row.rising == 0;
         if (!locked && !isvalids(row.risingPitch)) {
-            return false;
+            return ui::FieldPos{static_cast<int>(r), kRisingPitch};
         }
     }
     int last = -1;
@@ -392,11 +407,24 @@ bool CTansuiConditionPage::CheckSheet() const {
         const Row& row = m_rows[static_cast<std::size_t>(r)];
         const bool locked = !HasLevel(row) || row.falling == 0;
         const bool ratioNeeded = byRatio && m_perStratum == 0;
-        if (!locked && !(isvalids(row.fallingPitch) && (!ratioNeeded || isvalids(row.residualRatio)))) {
-            return false;
+        if (locked) {
+            continue;
+        }
+        if (!isvalids(row.fallingPitch)) {
+            return ui::FieldPos{r, kFallingPitch};
+        }
+        if (ratioNeeded && !isvalids(row.residualRatio)) {
+            return ui::FieldPos{r, kRatio};
         }
     }
-    return true;
+    return std::nullopt;
+}
+
+void CTansuiConditionPage::FocusSheetFault() {
+    if (const std::optional<ui::FieldPos> fault = SheetFault(true)) {
+        m_sheet.SetActiveRecord(fault->record, fault->field);
+        m_sheet.SetFocus();
+    }
 }
 
 bool CTansuiConditionPage::CheckCurrentPage() {

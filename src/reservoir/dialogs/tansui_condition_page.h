@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/controls/input_table.h"
@@ -86,7 +87,15 @@ public:
     /// The stage rows are edited in place; nothing is left to read.
     void ReadSheet() {}
     bool CheckStrataRatios() const;
-    bool CheckSheet() const;
+    /// Whether the stage sheet has a level and the pitches (and in the ratio mode the residual ratios) of the rows that
+    /// need them. The order of the levels is the stage construction's to check.
+    bool CheckSheet() const { return !SheetFault(false); }
+    /// The first cell of the stage sheet that keeps it from giving stages, with the levels out of order when
+    /// `withOrder`; none when it has no such cell.
+    std::optional<ui::FieldPos> SheetFault(bool withOrder) const;
+    /// Makes the cell at fault, levels out of order included, the active one and gives the sheet the focus, so that
+    /// the user sees what is meant.
+    void FocusSheetFault();
     bool CheckCurrentPage();
     /// Both method pages accept their fields.
     bool CheckMethodPages() { return m_standardPage.CheckData() && m_filldamPage.CheckData(); }

@@ -726,7 +726,34 @@ CString CTansuiResidualLineDlg::TurningBackText() const {
     return {};
 }
 
+bool CTansuiResidualLineDlg::RefuseHalfRow() {
+    for (const int table : {1, 2}) {
+        if (table == 2 && !m_withBedrock) {
+            break;
+        }
+        const std::vector<ResidualPointRow>& rows = RowsOf(table);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const bool hasX = isvalids(rows[r].x);
+            if (hasX == isvalids(rows[r].y)) {
+                continue;
+            }
+            ui::MessageBox(Format("%sの %d 行目に %s 座標がありません。\n点ごとに X と Y を入力してください。",
+                                  table == 1 ? "残留水位ライン" : "基盤岩ライン", static_cast<int>(r) + 1,
+                                  hasX ? "Y" : "X"));
+            InputTable<ResidualPointRow>& sheet = TableOf(table);
+            sheet.SetActiveRecord(static_cast<int>(r), hasX ? 1 : 0);
+            sheet.SetFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
 void CTansuiResidualLineDlg::OnConfirm() {
+    // A point with one coordinate would be dropped from the line or stand in it unset: the user says which it is.
+    if (RefuseHalfRow()) {
+        return;
+    }
     // The stages, the fitting and the ratio take a line as a height over x.
     RecalcAll();
     if (const CString fault = TurningBackText(); !fault.empty()) {

@@ -76,6 +76,9 @@ private:
     void RecalcAll();
     void CalcResidualRatio(int index);
     void OnConfirm();
+    /// Refuses a row of a point table that has one coordinate and not the other, with a word and the focus on the
+    /// missing cell; false when every row is whole or empty.
+    bool RefuseHalfRow();
     void StoreLines();
     /// Runs a command on the current table with its change events off, then recalculates; nothing without one.
     void RowCommand(void (CSpreadSheet7::*command)());

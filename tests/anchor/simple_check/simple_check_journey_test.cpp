@@ -308,12 +308,21 @@ TEST_F(SimpleCheckJourney, CadOutputDrawsTheAnchorsOfTheView) {
     const DxfDrawing drawing = OutputCad(host, dialog, "simple-check.dxf");
     // Each anchor: its free length from the head as a line, its body as a closed outline.
     int heads = 0;
-    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::General)) {
+    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::Reinforcement)) {
         if (entity.type == "LINE" && std::abs(entity.points[0].x - (30 + (entity.points[0].y - 10) / 2)) < 1e-6) {
             ++heads;
         }
     }
     EXPECT_EQ(heads, 5);
+    // With the labels of the view: the names of the soils in its legend, in the Japanese TrueType font.
+    std::vector<std::pair<std::string, std::string>> legend;
+    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::Legend)) {
+        if (entity.type == "TEXT") {
+            legend.emplace_back(entity.text, entity.font);
+        }
+    }
+    using Label = std::pair<std::string, std::string>;
+    EXPECT_THAT(legend, testing::ElementsAre(Label{"崩積土", "ipaexg.ttf"}, Label{"風化岩", "ipaexg.ttf"}));
     dialog.Click("ｷｬﾝｾﾙ");
 }
 

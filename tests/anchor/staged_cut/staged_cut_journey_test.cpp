@@ -169,11 +169,13 @@ TEST_F(StagedCutJourney, CadOutputDrawsTheStageOfTheCursorRowAndTheAnchors) {
     // Each anchor's free length starts at its head on the lower face, x = 30 + (y − 10)/2.
     int heads = 0;
     bool levelOfStage = false;
-    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::General)) {
+    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::Reinforcement)) {
         const cad::Point& first = entity.points.front();
         if (entity.type == "LINE" && std::abs(first.x - (30 + (first.y - 10) / 2)) < 1e-6) {
             ++heads;
         }
+    }
+    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::Ground)) {
         // The ground of the stage of row 3 runs level at its elevation, 13 m.
         for (std::size_t i = 1; i < entity.points.size(); ++i) {
             levelOfStage |= entity.points[i - 1].y == 13.0 && entity.points[i].y == 13.0;

@@ -6,6 +6,8 @@
 #include "anchor/workflow/pre_cut_case.h"
 #include "platform/base/angle.h"
 #include "platform/input/shapes/shape.h"
+#include "platform/ui/controls/canvas.h"
+#include "platform/ui/drawing/image.h"
 #include "support/sheet_driver.h"
 #include "workflow_fixture.h"
 
@@ -179,6 +181,38 @@ TEST(AncOptionPreCut, TheTopDownCheckRunsFromThePanelOnTheChosenCase) {
     EXPECT_EQ(reopened.preCutCase->GetCaseName(), "切土前");
     EXPECT_EQ(reopened.useWaterOfCurrent, 1);
     EXPECT_EQ(reopened.preCutHigh, CDPoint(10, 10));
+}
+
+// The frame shows the listed case of the row entered, under its name; with no case to choose, the current case, whose
+// ground is the one after the cut.
+TEST(AncOptionPreCut, ThePreviewShowsTheCaseOfTheRowOrWithoutOneTheCurrentCase) {
+    const auto expectShown = [](Journey& host, const char* current, const char* shown) {
+        host.Open(CountermeasureKind::AnchorWorkflow, current);
+        Window panel = FindWindow(kPanel);
+        panel.Click("切土前地形");
+        Window choice = FindWindow("切土前地形ケースの選択");
+        const ui::Canvas& preview = choice.Find<ui::Canvas>();
+        const CRect area = preview.GetClientRect();
+        ui::Image picture(area.Width(), area.Height());
+        preview.Draw(picture.GetDC(), {0, 0, picture.Width(), picture.Height()});
+        EXPECT_THAT(picture.GetTexts(), testing::Contains(shown)) << current;
+        // The soil of the first stratum shows in the frame.
+        const COLORREF soil = host.Conditions().GetStratumProp(0).color;
+        int filled = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                filled += picture.GetPixel(x, y) == soil ? 1 : 0;
+            }
+        }
+        EXPECT_GT(filled, picture.Width() * picture.Height() / 50) << current;
+        choice.Click("ｷｬﾝｾﾙ");
+        panel.Click("閉じる");
+    };
+    Journey cut(LoadSection(kCutSection));
+    expectShown(cut, "切土後", "切土前");
+    // No case of the landslide can stand before a cut.
+    Journey landslide("landslide");
+    expectShown(landslide, "現況", "現況");
 }
 
 // OK without a change is a Cancel and clears nothing; a change clears the top-down check's results only; Cancel brings

@@ -120,14 +120,22 @@ TEST(SlideRange, OkWithoutAChangeIsCancelAndAChangeAsksFirst) {
         return dialog.DoModal();
     };
     EXPECT_EQ(run([](Window& window, SheetDriver&) { window.Click("OK"); }), IDCANCEL);
-    EXPECT_EQ(run([](Window& window, SheetDriver& sheet) {
-                  sheet.Click("考慮", 2);
-                  sheet.Type("開始", 2, "40");
-                  sheet.Type("終了", 2, "30");
-                  ExpectMessage(kClearing, IDYES);
-                  window.Click("OK");
-              }),
-              IDOK);
+    EXPECT_EQ(
+        run([](Window& window, SheetDriver& sheet) {
+            sheet.Click("考慮", 2);
+            sheet.Type("開始", 2, "40");
+            sheet.Type("終了", 2, "30");
+            // A start beyond the end is refused, and its cell shown.
+            ExpectMessage("頭部のX座標 (m) の開始が終了を超えています。\n開始には終了以下の値を入力してください。");
+            window.Click("OK");
+            EXPECT_EQ(sheet.ActiveCell(), (ui::CellPos{2, 2}));
+            EXPECT_TRUE(sheet.HasFocus());
+            sheet.Type("開始", 2, "30");
+            sheet.Type("終了", 2, "40");
+            ExpectMessage(kClearing, IDYES);
+            window.Click("OK");
+        }),
+        IDOK);
     EXPECT_EQ(key.limits[1], (ArcLimit{true, 30.0, 40.0}));
     EXPECT_EQ(key.GetHyoujiRangeXY(), "頭部 X=30.000～40.000");
 }

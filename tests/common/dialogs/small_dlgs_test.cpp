@@ -117,15 +117,20 @@ DialogResult EditLimits(CRepeateKey& conditions, const std::function<void(Window
     return dialog.DoModal();
 }
 
-TEST(ArcLimits, BoundsUnlockWithTheirSwitchAndAreStoredInOrder) {
+TEST(ArcLimits, BoundsUnlockWithTheirSwitchAndMustBeInOrder) {
     CRepeateKey conditions;
-    const auto enter = [](Window&, SheetDriver& sheet) {
+    const auto enter = [](Window& window, SheetDriver& sheet) {
         EXPECT_TRUE(sheet.IsLocked("開始", 1) && sheet.IsLocked("終了", 1));
         sheet.Click("考慮", 1);
         sheet.Type("開始", 1, "5");
         sheet.Type("終了", 1, "2");
         sheet.Click("考慮", 2);
         sheet.Type("開始", 2, "90");
+        ExpectMessage("末端のX座標 (m) の開始が終了を超えています。\n開始には終了以下の値を入力してください。");
+        window.Click("OK");
+        EXPECT_EQ(sheet.ActiveCell(), (ui::CellPos{2, 1}));
+        sheet.Type("開始", 1, "2");
+        sheet.Type("終了", 1, "5");
     };
     EXPECT_EQ(EditLimits(conditions, enter), IDOK);
     EXPECT_EQ(conditions.limits[0], (ArcLimit{true, 2.0, 5.0}));

@@ -73,17 +73,22 @@ double BlockFs(double down, double horizontal, double pore) {
 TEST_P(Reservoir, ASubmergedBlockHasItsBuoyantWeightInBothForms) {
     Slope slope({{kWedge}}, GetParam());
     slope.SetSlip({{0, 0}, {20, 10}});
-    // Standard water surface: W' = (22 − 10)·50 = 600 kN/m and no pore pressure.
+    slope.SetKh(0.2);
+    // Standard water surface: W' = (22 − 10)·50 = 600 kN/m and no pore pressure. The earthquake shakes the saturated
+    // soil, 22·50 = 1100 kN/m, which lessens the normal force by 0.2·1100·sinα.
     const double buoyant = BlockFs(600, 0, 0);
+    const double shaken = BlockFs(600, 220, 0);
     for (const ReservoirMethod method :
          {ReservoirMethod::FelleniusStandard, ReservoirMethod::ReviseStandard, ReservoirMethod::ReviseUBStandard}) {
         UseReservoir(slope, method, 15.0);
         EXPECT_NEAR(Calculate(slope).fs, buoyant, kExact);
+        EXPECT_NEAR(Calculate(slope).fsSeismic, shaken, kExact);
     }
 
     // Fill dam: 1100 kN/m of soil and 150 m2 of water over it; the water drives with 10·15²/2 against the slide at the
-    // toe and 10·5²/2 with it at the head; U = Σu·b·cosα = 10·(15·20 − 20²/4)·cosα = 2000·cosα, so that the normal
-    // force is 2600·cosα − 2000·cosα, the buoyant 600·cosα.
+    // toe and 10·5²/2 with it at the head, and between the two slices the pushes on their common side cancel, since
+    // both bases dip alike. U = Σu·b·cosα = 10·(15·20 − 20²/4)·cosα = 2000·cosα, so that the normal force is
+    // 2600·cosα − 2000·cosα, the buoyant 600·cosα. The ponded water does not shake: Kh acts on the 1100 kN/m of soil.
     const double thrust = 125 - 1125;
     const double driving = 2600 * kSin + thrust * kCos;
     EXPECT_NEAR(driving, 600 * kSin, kExact);
@@ -92,10 +97,88 @@ TEST_P(Reservoir, ASubmergedBlockHasItsBuoyantWeightInBothForms) {
     for (const ReservoirMethod method : {ReservoirMethod::ReviseFilldam, ReservoirMethod::ReviseUBFilldam}) {
         UseReservoir(slope, method, 15.0);
         EXPECT_NEAR(Calculate(slope).fs, total, kExact);
+        EXPECT_NEAR(Calculate(slope).fsSeismic, shaken, kExact);
     }
-    // U = u·l takes 2000 / cosα of pore force, more than the water weighs.
+    // U = u·l = 2000 / cosα is the water on the base alone; the pushes on the ends press the block by
+    // (1125 − 125)·sinα, and together they take the same 2000·cosα.
+    EXPECT_NEAR(2000 / kCos - (1125 - 125) * kSin, 2000 * kCos, kExact);
     UseReservoir(slope, ReservoirMethod::FelleniusFilldam, 15.0);
-    EXPECT_LT(Calculate(slope).fs, buoyant - 0.1);
+    EXPECT_NEAR(Calculate(slope).fs, buoyant, kExact);
+    EXPECT_NEAR(Calculate(slope).fsSeismic, shaken, kExact);
+}
+
+// The wedge's slope cut by two planes, (0, 0) to (10, 2) and on to (20, 10), under 15 m of water: a sum by hand.
+// Each plane holds 40 m2 of soil (22·40 = 880 kN/m); over the first stand 100 m2 of water, over the second 50 m2. The
+// water pushes on the sides from their bases up to the level: 10·15²/2 = 1125 at the toe, 10·13²/2 = 845 between the
+// planes, 10·5²/2 = 125 at the head. Along its base the first plane takes 1880·sinα₁ − (1125 − 845)·cosα₁, the
+// second 1380·sinα₂ − (845 − 125)·cosα₂, which are the 480·sinα of their submerged weights; U = u·b·cosα takes
+// 10·140 = 1400 and 10·90 = 900 from them normally, leaving 480·cosα each. The earthquake shakes the 880 kN/m of soil.
+TEST_P(Reservoir, ABrokenSurfaceUnderWaterSumsAsByHand) {
+    Slope slope({{kWedge}}, GetParam());
+    slope.SetSlip({{0, 0}, {10, 2}, {20, 10}});
+    slope.SetKh(0.2);
+    const double sin1 = 0.2 / std::sqrt(1.04);
+    const double cos1 = 1 / std::sqrt(1.04);
+    const double sin2 = 0.8 / std::sqrt(1.64);
+    const double cos2 = 1 / std::sqrt(1.64);
+    const double cohesion = 10 * (10 / cos1 + 10 / cos2);
+    const double driving = 1880 * sin1 - 280 * cos1 + 1380 * sin2 - 720 * cos2;
+    EXPECT_NEAR(driving, 480 * (sin1 + sin2), kExact);
+    const double fs = (cohesion + 480 * (cos1 + cos2) * kTan30) / driving;
+    const double fsSeismic =
+        (cohesion + (480 * (cos1 + cos2) - 0.2 * 880 * (sin1 + sin2)) * kTan30) / (driving + 0.2 * 880 * (cos1 + cos2));
+    for (const ReservoirMethod method : {ReservoirMethod::ReviseFilldam, ReservoirMethod::ReviseStandard}) {
+        UseReservoir(slope, method, 15.0);
+        const FsPr result = Calculate(slope);
+        EXPECT_NEAR(result.fs, fs, kExact) << static_cast<int>(method);
+        EXPECT_NEAR(result.fsSeismic, fsSeismic, kExact) << static_cast<int>(method);
+    }
+}
+
+// A slope 12 m high at 1 in 1.5 with the water in it standing at the reservoir's level, from below the toe to over
+// the crest: the water between the slip surface and the level is at rest, and weighing it with the soil and pushing
+// on its sides must come to the same as weighing the soil submerged. On a broken slip surface each slice balances
+// alone, exactly; on a circle the weights act at the middles of the bases, which thin slices make good to 0.1 %.
+TEST_P(Reservoir, StillWaterGivesOneFsByBothForms) {
+    const Points ground = {{-30, 0}, {0, 0}, {18, 12}, {60, 12}, {60, -25}, {-30, -25}};
+    constexpr std::pair<ReservoirMethod, ReservoirMethod> kPairs[] = {
+        {ReservoirMethod::FelleniusStandard, ReservoirMethod::FelleniusFilldam},
+        {ReservoirMethod::ReviseStandard, ReservoirMethod::ReviseFilldam},
+        {ReservoirMethod::ReviseUBStandard, ReservoirMethod::ReviseUBFilldam},
+    };
+    struct Surface {
+        const char* name;
+        double tolerance;
+        void (*set)(Slope&);
+    };
+    const Surface surfaces[] = {
+        {"broken", 1e-9,
+         [](Slope& s) {
+             s.SetSlip({{-2, 0}, {6, -2.5}, {16, 1}, {25, 7}, {30, 12}});
+         }},
+        {"circle", 1e-3,
+         [](Slope& s) {
+             s.SetCircle({5, 25}, 26);
+         }},
+    };
+    for (const Surface& surface : surfaces) {
+        Slope slope({{ground}}, GetParam());
+        surface.set(slope);
+        slope.SetKh(0.15);
+        for (const double level : {-1.0, 3.0, 8.0, 11.5, 15.0, 40.0}) {
+            for (const auto& [standard, filldam] : kPairs) {
+                UseReservoir(slope, standard, level);
+                const FsPr submerged = Calculate(slope);
+                UseReservoir(slope, filldam, level);
+                const FsPr weighed = Calculate(slope);
+                ASSERT_TRUE(AllSet(submerged.fs, submerged.fsSeismic, weighed.fs, weighed.fsSeismic));
+                const auto where = testing::Message()
+                                   << surface.name << " level " << level << " method " << static_cast<int>(filldam);
+                EXPECT_NEAR(weighed.fs / submerged.fs, 1.0, surface.tolerance) << where;
+                EXPECT_NEAR(weighed.fsSeismic / submerged.fsSeismic, 1.0, surface.tolerance) << where;
+            }
+        }
+    }
 }
 
 // A slope 10 m high with a deep circle, wholly under 12 m of water; then under 30 m.
@@ -180,15 +263,16 @@ TEST_P(Reservoir, TheSeismicFsIsCorrectedByLambdaAndNeedsTheCoefficientOfItsStag
     slope.SetKh(0.2);
     slope.analysisCase.plannedFs = {1.2, 1.1};
     UseReservoir(slope, ReservoirMethod::FelleniusStandard, 15.0);
-    // Submerged: W' = 600, Te = 0.2·600·cosα, and the inertia lessens the normal force by 0.2·600·sinα.
-    const double plain = BlockFs(600, 120, 0);
+    // Submerged: W' = 600 and the saturated 1100 kN/m shaken, Te = 0.2·1100·cosα, which lessens the normal force by
+    // 0.2·1100·sinα.
+    const double plain = BlockFs(600, 220, 0);
     EXPECT_NEAR(Calculate(slope).fsSeismic, plain, kExact);
 
     slope.analysisCase.reservoir.correction = 1.25;
     const FsPr corrected = Calculate(slope);
     EXPECT_NEAR(corrected.fsSeismic, 1.25 * plain, kExact);
     // Pr = (p.Fs / λ)·ΣT − ΣS, so that λ·(ΣS + Pr) / ΣT = p.Fs.
-    const double driving = 600 * kSin + 120 * kCos;
+    const double driving = 600 * kSin + 220 * kCos;
     EXPECT_NEAR(corrected.prSeismic, 1.1 / 1.25 * driving - plain * driving, 1e-6);
     EXPECT_NEAR(corrected.fs, BlockFs(600, 0, 0), kExact);  // λ leaves the normal condition alone
 

@@ -176,7 +176,7 @@ bool WriteEnd(CDxfSave& dxf, const ViewInf& view, const LabelledEnd& end, const 
     const CDPoint bend = end.point + CDPoint(size.outward, 1.0) * (5 * size.width);
     const CDPoint shelfEnd = bend + CDPoint(size.outward * 20 * size.width, 0.0);
     const CShape leader({end.point, bend, shelfEnd});
-    bool written = WriteShape(dxf, view, &leader, cad::Layer::General);
+    bool written = WriteShape(dxf, view, &leader, cad::Layer::Ground);
 
     const double textX = std::min(bend.x, shelfEnd.x);
     const double gap = 1.5 * size.height;
@@ -209,11 +209,11 @@ bool CProjectLineBase::DXFSave(CDxfSave& dxf, const ViewInf& view) const {
     bool written = section.ground->DXFSaveTopograph(dxf, view);
     written &= WriteShape(dxf, view, section.slipSurface, cad::Layer::SlipSurface);
     written &= WriteShape(dxf, view, section.waterLevel, cad::Layer::WaterLevel);
-    dxf.SetLayer(cad::Layer::General);
+    dxf.SetLayer(cad::Layer::Loads);
     for (const CSpOverLoad* load : section.loads) {
         written &= load->DXFSaveOn(dxf, view, *section.ground);
     }
-    written &= WriteShape(dxf, view, &PlannedGround(), cad::Layer::General, cad::LineStyle::Dot);
+    written &= WriteShape(dxf, view, &PlannedGround(), cad::Layer::Ground, cad::LineStyle::Dot);
     for (const LabelledEnd& end : LabelledEnds(conditions)) {
         written &= WriteEnd(dxf, view, end, Proportions(*this));
     }

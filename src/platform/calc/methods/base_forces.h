@@ -15,7 +15,7 @@ inline double StaticDriving(const SliceBody& slice, const SliceLoad& load) {
 
 /// Te of the inertia Kh·W, which acts at the centre of gravity.
 inline double SeismicDriving(const SliceBody& slice, double kh) {
-    return DrivingOfHorizontal(slice, kh * slice.weight, kh * slice.weightMoment);
+    return DrivingOfHorizontal(slice, kh * slice.InertialWeight(), kh * slice.InertialMoment());
 }
 
 /// c·b + (W - u·b)·tanφ: the strength of a base whose normal force follows from the balance of vertical forces.

@@ -12,7 +12,7 @@ void CCalcFellenius::MakeFelleniusTerms(const SlidingMass& mass, const CCalcInfo
         const double wetted = poreForce == PoreForce::OnBase ? slice.length : slice.Width() * slice.cosAlpha;
         const double pore = info.poreWater ? slice.porePressure * wetted : 0.0;
         const double normal = (slice.weight + load.down) * slice.cosAlpha - load.horizontal * slice.sinAlpha;
-        const double seismicNormal = info.kh * slice.weight * slice.sinAlpha;
+        const double seismicNormal = info.kh * slice.InertialWeight() * slice.sinAlpha;
         terms[i] = {
             .strength = slice.cohesion * slice.length + std::max(normal - seismicNormal - pore, 0.0) * slice.tanPhi,
             .driving = StaticDriving(slice, load),
@@ -50,13 +50,14 @@ void CCalcFelleniusRa::MakeTerms(const SlidingMass& mass, const CCalcInfo& info,
         const double alongBase = (slice.weight + load.down) * slice.sinAlpha + load.horizontal * slice.cosAlpha;
         terms[i].strength *= arm / radius;
         terms[i].driving = (alongBase * arm - load.moment) / radius;
-        terms[i].seismicDriving = info.kh * (slice.weight * slice.cosAlpha * arm - slice.weightMoment) / radius;
+        terms[i].seismicDriving =
+            info.kh * (slice.InertialWeight() * slice.cosAlpha * arm - slice.InertialMoment()) / radius;
     }
 }
 
 void CCalcFelleniusNorin::MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::span<SliceTerms> terms) const {
     MakeFelleniusTerms(mass, info, PoreForce::OnBase, terms);
     for (std::size_t i = 0; i < terms.size(); ++i) {
-        terms[i].seismicDriving = info.kh * mass.slices[i].weight * mass.slices[i].cosAlpha;
+        terms[i].seismicDriving = info.kh * mass.slices[i].InertialWeight() * mass.slices[i].cosAlpha;
     }
 }

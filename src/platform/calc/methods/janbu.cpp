@@ -68,7 +68,7 @@ void CCalcJanbu::MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::
         const SliceBody& slice = mass.slices[i];
         const SliceLoad& load = slice.LoadUnder(info.quake);
         if (slice.onCrack) {
-            terms[i] = {.driving = load.horizontal, .seismicDriving = info.kh * slice.weight};
+            terms[i] = {.driving = load.horizontal, .seismicDriving = info.kh * slice.InertialWeight()};
             continue;
         }
         const bool atCrack = &slice == head;
@@ -81,7 +81,7 @@ void CCalcJanbu::MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::
             .cosine = slice.cosAlpha,
             .friction = f0 * slice.sinAlpha * slice.tanPhi,  // m-alpha goes by the uncorrected Fs, which is Fs / f0.
             .driving = vertical * slice.sinAlpha * secant + load.horizontal + (atCrack ? mass.crackThrust : 0.0),
-            .seismicDriving = info.kh * slice.weight,
+            .seismicDriving = info.kh * slice.InertialWeight(),
             .pore = porePressure * slice.length,
             .normal = vertical * secant,
             .normalPerShear = slice.sinAlpha,

@@ -98,21 +98,28 @@ AreaMoment Between(double width, std::array<double, 2> top, double ceiling, std:
     return sum;
 }
 
-/// The horizontal thrust of still water of depth `depth` on a vertical face, and its height above the bottom.
+/// The horizontal thrust of still water of depth `depth` on a vertical face.
 double Thrust(double unitWeight, double depth) {
     return depth > 0.0 ? unitWeight * depth * depth / 2 : 0.0;
 }
 
-/// The thrust drives along the base. Its part normal to the base is what the sides of the slices carry between
-/// them, so it is taken back through the pore force, over the base as the method wets it.
-void AddThrust(SliceBody& slice, double force, double bottom, double depth, bool poreOnBase) {
+/// Puts on a slice the push of the still water on one of its sides, a vertical face from `bottom` up to the reservoir
+/// at `level`: `sign` is +1 where it pushes in the direction of sliding. The push acts at a third of the depth.
+/// `sidesInPore`: the method's pore force U = u·b·cosα already holds the part of the pushes normal to the base, so it
+/// is taken back there; U = u·l is the water on the base alone, and the push presses the slice as any force does.
+void AddThrust(SliceBody& slice, double sign, double unitWeight, double level, double bottom, bool sidesInPore) {
+    const double depth = level - bottom;
+    if (!(depth > 0.0)) {
+        return;
+    }
+    const double force = sign * Thrust(unitWeight, depth);
     const double arm = bottom + depth / 3 - slice.baseMiddle.y;
     for (SliceLoad* load : {&slice.normalLoad, &slice.seismicLoad}) {
         load->horizontal += force;
         load->moment += force * arm;
     }
-    const double wetted = poreOnBase ? slice.length : slice.Width() * slice.cosAlpha;
-    if (wetted > 0.0) {
+    const double wetted = slice.Width() * slice.cosAlpha;
+    if (sidesInPore && wetted > 0.0) {
         slice.porePressure -= force * slice.sinAlpha / wetted;
     }
 }
@@ -188,29 +195,32 @@ void ApplyReservoir(const ReservoirSetting& stage, double waterUnitWeight, std::
             const double sagBelow = sag * std::clamp(below.area / std::max(chord, 1e-12), 0.0, 1.0);
             body.weight -= waterUnitWeight * (below.area + sagBelow);
             body.weightMoment -= waterUnitWeight * below.moment;
+            // Buoyancy is a force without inertia: the earthquake moves the saturated soil.
+            body.weightWithoutInertia -= waterUnitWeight * (below.area + sagBelow);
+            body.weightWithoutInertiaMoment -= waterUnitWeight * below.moment;
             const double effectiveBase = (base[0] + base[1]) / 2 - (width > 0.0 ? sag / width : 0.0);
             body.porePressure =
                 std::max(body.porePressure - waterUnitWeight * std::max(level - effectiveBase, 0.0), 0.0);
         } else {
-            // The ponded water rests on the slice.
+            // The ponded water rests on the slice, and still water does not shake with the soil under it.
             const AreaMoment ponded = Between(width, {level, level}, level, top, pivot);
             body.weight += waterUnitWeight * ponded.area;
             body.weightMoment += waterUnitWeight * ponded.moment;
+            body.weightWithoutInertia += waterUnitWeight * ponded.area;
+            body.weightWithoutInertiaMoment += waterUnitWeight * ponded.moment;
         }
     }
     if (standard || mass.slices.empty() || slices.size() < mass.slices.size()) {
         return;
     }
-    // The water beyond the ends pushes on the ponded columns: at the toe against the slide, at the head with it.
-    SliceBody& first = mass.slices.front();
-    SliceBody& last = mass.slices.back();
-    const double leftGround = slices.front().left;
-    const double rightGround = slices[mass.slices.size() - 1].right;
-    // Loads count in the direction of sliding; the water left of the mass pushes to the right, and that on its right
-    // to the left.
-    const double sliding = mass.risesToRight ? -1.0 : 1.0;
-    const bool poreOnBase = ReservoirBaseFormula(stage.method) == Formula::Fellenius;
-    AddThrust(first, sliding * Thrust(waterUnitWeight, level - leftGround), leftGround, level - leftGround, poreOnBase);
-    AddThrust(last, -sliding * Thrust(waterUnitWeight, level - rightGround), rightGround, level - rightGround,
-              poreOnBase);
+    // The still water pushes on both sides of every slice, from the base up to the reservoir: the water to the left
+    // of a side pushes it to the right. On an arc the pushes between slices cancel in their moments about the centre,
+    // and those at the ends of the mass balance the moment of the water's weight; on straight bases each slice takes
+    // the pushes on its own sides along its base, as the method balances it.
+    const double rightward = mass.risesToRight ? -1.0 : 1.0;  // +1 where pushing to the right is sliding
+    const bool sidesInPore = ReservoirBaseFormula(stage.method) != Formula::Fellenius;
+    for (SliceBody& body : mass.slices) {
+        AddThrust(body, rightward, waterUnitWeight, level, body.leftBaseY, sidesInPore);
+        AddThrust(body, -rightward, waterUnitWeight, level, body.rightBaseY, sidesInPore);
+    }
 }

@@ -45,6 +45,10 @@ struct SliceBody {
     double area = 0.0;
     double weight = 0.0;        ///< W, the total weight of the soil.
     double weightMoment = 0.0;  ///< W times the height of its centre of gravity above the middle of the base.
+    /// The part of W that is a force without inertia, and its moment as weightMoment has it: the water that stands on
+    /// the slice, or, less than 0, the buoyancy that a submerged weight leaves out. An earthquake moves the rest.
+    double weightWithoutInertia = 0.0;
+    double weightWithoutInertiaMoment = 0.0;
     double porePressure = 0.0;  ///< u (kN/m2), the mean over the base.
     SliceLoad normalLoad;
     SliceLoad seismicLoad;
@@ -57,6 +61,9 @@ struct SliceBody {
     std::size_t strip = 0;  ///< The strip of the section in which the slice stands.
 
     double Width() const { return rightX - leftX; }
+    /// The weight on which Kh acts, and its moment.
+    double InertialWeight() const { return weight - weightWithoutInertia; }
+    double InertialMoment() const { return weightMoment - weightWithoutInertiaMoment; }
     const SliceLoad& LoadUnder(bool quake) const { return quake ? seismicLoad : normalLoad; }
     bool IsOnArc() const { return arcRadius > 0.0; }
 };
