@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -110,9 +110,9 @@ std::vector<double> ValuesOf(const CRepMeshPoint& point) {
     for (const ReinforcedValues& r : point.reinforced) {
         values.insert(values.end(), {r.fs, r.pr, r.ph, r.ps, r.trPull, r.trTighten, r.strengthAfter});
     }
-    values.insert(values.end(), {point.maxDepth, point.kyPeak, point.kyResidual, point.f0,
-                                 static_cast<double>(point.centre),
-                                 static_cast<double>(point.shown + 2 * point.adopted + 4 * point.overhang)});
+    values.insert(values.end(),
+                  {point.maxDepth, point.kyPeak, point.kyResidual, point.f0, static_cast<double>(point.centre),
+                   static_cast<double>(point.shown + 2 * point.adopted + 4 * point.overhang)});
     return values;
 }
 
@@ -303,15 +303,17 @@ int main(int argc, char** argv) {
         "  search keeping every circle = %.2f x CircleCalculator::Calculate over the same circles (%.3f s, "
         "at most 1.3)\n",
         everyTime / calculatorTime, calculatorTime);
-    std::printf("wall time, the least of %d rounds, keeping every circle: one thread %.3f s; %d threads %.3f s = %.3f of one "
-                "(at most 1/6 on 8); %d threads %.3f s = %.3f of one (at most 1/10 on 15); results %s\n",
-                kRounds, wall[0], threadCounts[1], wall[1], wall[1] / wall[0], threadCounts[2], wall[2],
-                wall[2] / wall[0], same ? "byte-identical" : "DIFFER");
+    std::printf(
+        "wall time, the least of %d rounds, keeping every circle: one thread %.3f s; %d threads %.3f s = %.3f of one "
+        "(at most 1/6 on 8); %d threads %.3f s = %.3f of one (at most 1/10 on 15); results %s\n",
+        kRounds, wall[0], threadCounts[1], wall[1], wall[1] / wall[0], threadCounts[2], wall[2], wall[2] / wall[0],
+        same ? "byte-identical" : "DIFFER");
     if (peakKnown) {
-        std::printf("memory: a record is %zu bytes; the search on %d threads adds %.0f bytes per kept circle to the "
-                    "resident memory at its peak (at most 280), for %zu circles; the whole peak is %.0f MB\n",
-                    sizeof(CRepMeshPoint), cores, peakAdded / static_cast<double>(keptForMemory), keptForMemory,
-                    peakTotal / 1e6);
+        std::printf(
+            "memory: a record is %zu bytes; the search on %d threads adds %.0f bytes per kept circle to the "
+            "resident memory at its peak (at most 280), for %zu circles; the whole peak is %.0f MB\n",
+            sizeof(CRepMeshPoint), cores, peakAdded / static_cast<double>(keptForMemory), keptForMemory,
+            peakTotal / 1e6);
     } else {
         std::printf("memory: a record is %zu bytes; the peak of the resident memory cannot be reset here\n",
                     sizeof(CRepMeshPoint));

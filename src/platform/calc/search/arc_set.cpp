@@ -55,10 +55,11 @@ std::vector<std::size_t> GoverningOf(std::span<const CRepMeshPoint> circles) {
         double CircleValues::*quantity;
         double sign;  ///< 1 where the greatest governs, -1 where the least does.
     };
-    static constexpr std::array<Criterion, kGoverningCriteria> kCriteria{{{Condition::Normal, &CircleValues::fs, -1.0},
-                                                         {Condition::Seismic, &CircleValues::fs, -1.0},
-                                                         {Condition::Normal, &CircleValues::pr, 1.0},
-                                                         {Condition::Seismic, &CircleValues::pr, 1.0}}};
+    static constexpr std::array<Criterion, kGoverningCriteria> kCriteria{
+        {{Condition::Normal, &CircleValues::fs, -1.0},
+         {Condition::Seismic, &CircleValues::fs, -1.0},
+         {Condition::Normal, &CircleValues::pr, 1.0},
+         {Condition::Seismic, &CircleValues::pr, 1.0}}};
     std::vector<std::size_t> chosen;
     for (const Criterion& criterion : kCriteria) {
         std::optional<std::size_t> best;
@@ -113,12 +114,12 @@ struct SharedSearch {
         return radii ? radii->GetAt(k) : centre.y - (*tangents)[static_cast<std::size_t>(k)];
     }
 
-    std::vector<CRepMesh> meshes;     ///< by reinforcement, with their circles reserved
+    std::vector<CRepMesh> meshes;            ///< by reinforcement, with their circles reserved
     std::vector<ExtremePositions> extremes;  ///< by reinforcement, of the centres taken so far
-    std::vector<CentreResult> results;  ///< by centre, until the mesh takes them
-    std::vector<std::atomic<bool>> ready;  ///< by centre: its thread has left what it found in `results`
-    std::mutex handing;                 ///< over `results` and the meshes
-    std::size_t nextToTake = 0;         ///< the first centre that the meshes have not taken
+    std::vector<CentreResult> results;       ///< by centre, until the mesh takes them
+    std::vector<std::atomic<bool>> ready;    ///< by centre: its thread has left what it found in `results`
+    std::mutex handing;                      ///< over `results` and the meshes
+    std::size_t nextToTake = 0;              ///< the first centre that the meshes have not taken
     int counted = 0;
     bool allFinished = true;
     CalcFault missing = CalcFault::None;  ///< of the first centre in mesh order that lacked data
@@ -365,8 +366,7 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
     const auto size = static_cast<std::size_t>(centres.GetSize());
     // Room for the most circles that the search can keep, so that the meshes never move them: pages of it that no
     // circle reaches are never touched, and take no memory.
-    const std::int64_t most =
-        search.keepEvery ? total : static_cast<std::int64_t>(size * kGoverningCriteria);
+    const std::int64_t most = search.keepEvery ? total : static_cast<std::int64_t>(size * kGoverningCriteria);
     search.meshes.resize(reinforcements.size());
     for (CRepMesh& mesh : search.meshes) {
         mesh.centres = centres;

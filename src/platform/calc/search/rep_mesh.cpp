@@ -77,8 +77,7 @@ constexpr std::array<ExtremeRule, kExtremeCount> kExtremeRules{{
     {&sMeshDataMinMaxInfo::minFsSeismic, -1, [](const CRepMeshPoint& p) { return p.Of(Condition::Seismic).fs; }},
     {&sMeshDataMinMaxInfo::maxPr, 1, [](const CRepMeshPoint& p) { return p.Of(Condition::Normal).pr; }},
     {&sMeshDataMinMaxInfo::maxPrSeismic, 1, [](const CRepMeshPoint& p) { return p.Of(Condition::Seismic).pr; }},
-    {&sMeshDataMinMaxInfo::minFsAfter, -1,
-     [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Normal).fs; }},
+    {&sMeshDataMinMaxInfo::minFsAfter, -1, [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Normal).fs; }},
     {&sMeshDataMinMaxInfo::minFsAfterSeismic, -1,
      [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Seismic).fs; }},
     {&sMeshDataMinMaxInfo::minKyPeak, -1, [](const CRepMeshPoint& p) { return p.kyPeak; }},
@@ -171,13 +170,37 @@ bool CRepMeshPoint::operator==(const CRepMeshPoint& other) const {
 std::array<double*, kStoredCircleValues> CRepMeshPoint::StoredValues() {
     auto& [centreX, centreY, radius, leftX, rightX] = circle;
     auto& [after, afterSeismic] = reinforced;
-    return {&centreX, &centreY, &radius, &leftX, &rightX,
-            &values[0].fs, &values[0].pr, &values[0].resisting, &values[0].driving,
-            &values[1].fs, &values[1].pr, &values[1].resisting, &values[1].driving,
-            &after.fs, &after.pr, &after.ph, &after.ps, &after.trPull, &after.trTighten, &after.strengthAfter,
-            &afterSeismic.fs, &afterSeismic.pr, &afterSeismic.ph, &afterSeismic.ps, &afterSeismic.trPull,
-            &afterSeismic.trTighten, &afterSeismic.strengthAfter,
-            &maxDepth, &kyPeak, &kyResidual, &f0};
+    return {&centreX,
+            &centreY,
+            &radius,
+            &leftX,
+            &rightX,
+            &values[0].fs,
+            &values[0].pr,
+            &values[0].resisting,
+            &values[0].driving,
+            &values[1].fs,
+            &values[1].pr,
+            &values[1].resisting,
+            &values[1].driving,
+            &after.fs,
+            &after.pr,
+            &after.ph,
+            &after.ps,
+            &after.trPull,
+            &after.trTighten,
+            &after.strengthAfter,
+            &afterSeismic.fs,
+            &afterSeismic.pr,
+            &afterSeismic.ph,
+            &afterSeismic.ps,
+            &afterSeismic.trPull,
+            &afterSeismic.trTighten,
+            &afterSeismic.strengthAfter,
+            &maxDepth,
+            &kyPeak,
+            &kyResidual,
+            &f0};
 }
 
 void CRepMeshPoint::Serialize(CArchive& ar) {
@@ -224,16 +247,15 @@ void CRepMeshPoint::SerializeCompact(CArchive& ar) {
     overhang = flags & 4;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         if (set & (std::uint32_t{1} << i)) {
-            ExchangeWithin(ar, i + 1 == stored.size() ? stored_range::kNotNegative : stored_range::kSigned,
-                           *stored[i]);
+            ExchangeWithin(ar, i + 1 == stored.size() ? stored_range::kNotNegative : stored_range::kSigned, *stored[i]);
         } else {
             *stored[i] = kNotSet;
         }
     }
-    ar.Require(ar.IsStoring() ||
-                   (AllSet(circle.centreX, circle.centreY, circle.leftX, GetRankingFs()) && circle.radius > 0.0 &&
-                    circle.leftX < circle.rightX && GetRankingFs() >= 0.0 && centre >= 0),
-               "探索結果の円弧が正しくありません");
+    ar.Require(
+        ar.IsStoring() || (AllSet(circle.centreX, circle.centreY, circle.leftX, GetRankingFs()) &&
+                           circle.radius > 0.0 && circle.leftX < circle.rightX && GetRankingFs() >= 0.0 && centre >= 0),
+        "探索結果の円弧が正しくありません");
 }
 
 double SortValue(const CRepMeshPoint& point, SortKey key) {
