@@ -45,7 +45,8 @@ CRepMesh Search(const Slope& slope, const std::optional<ReservoirStage>& stage =
     key.keepEveryCircle = true;
     const std::optional<SectionWater> water =
         stage ? std::optional(SectionWater::OfStage(
-                    *stage, Ground(slope), groundwater ? groundwater : slope.analysisCase.GetActiveWaterLevel(slope.list)))
+                    *stage, Ground(slope),
+                    groundwater ? groundwater : slope.analysisCase.GetActiveWaterLevel(slope.list)))
               : std::nullopt;
     return CArcSetRadius(*slope.analysisCase.search)
         .CalcRepeate(slope.list, slope.analysisCase, SearchConditions{key, {}, {}},

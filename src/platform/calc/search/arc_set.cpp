@@ -34,8 +34,9 @@ std::unique_ptr<CCalcBase> SearchMethod(const SearchConditions& conditions, cons
 /// water-level line needs the line.
 CalcFault RefusedWater(const CCase& analysisCase, const SectionWater* given) {
     const bool inReservoir = analysisCase.IsTansuiKeisanModeNow();
-    const std::optional<ReservoirStage> stage =
-        given ? given->Reservoir() : inReservoir ? std::optional(ReservoirStage::Of(analysisCase)) : std::nullopt;
+    const std::optional<ReservoirStage> stage = given         ? given->Reservoir()
+                                                : inReservoir ? std::optional(ReservoirStage::Of(analysisCase))
+                                                              : std::nullopt;
     if (stage.has_value() != inReservoir) {
         return CalcFault::NoMethod;
     }

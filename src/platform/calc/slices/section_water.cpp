@@ -18,13 +18,12 @@ SectionWater::SectionWater(const CSpWaterLevel* line, const PoreWaterField* fiel
 SectionWater SectionWater::OfCase(const CConditionList& list, const CCase& analysisCase, const CShape& ground,
                                   const CSpWaterLevel* groundwater, const PoreWaterField* field) {
     groundwater = groundwater ? groundwater : analysisCase.GetActiveWaterLevel(list);
-    return analysisCase.IsTansuiKeisanModeNow()
-               ? OfStage(ReservoirStage::Of(analysisCase), ground, groundwater, field)
-               : SectionWater(groundwater, field);
+    return analysisCase.IsTansuiKeisanModeNow() ? OfStage(ReservoirStage::Of(analysisCase), ground, groundwater, field)
+                                                : SectionWater(groundwater, field);
 }
 
-SectionWater SectionWater::OfStage(const ReservoirStage& stage, const CShape& ground,
-                                   const CSpWaterLevel* groundwater, const PoreWaterField* field) {
+SectionWater SectionWater::OfStage(const ReservoirStage& stage, const CShape& ground, const CSpWaterLevel* groundwater,
+                                   const PoreWaterField* field) {
     const Profile line = ReservoirWaterLine(stage.setting, ground, groundwater);
     SectionWater water;
     water.m_line.emplace(std::vector<CDPoint>(line.begin(), line.end()));

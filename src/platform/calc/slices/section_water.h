@@ -42,15 +42,15 @@ public:
     SectionWater() = default;
     /// Hydrostatic below `line` (null or without points for a dry slope), or where `field` has a value, its heads.
     /// Implicit, since a line alone is the water of most calculations. It copies the line and borrows the field.
-    SectionWater(const CSpWaterLevel* line, const PoreWaterField* field = nullptr);  // NOLINT(google-explicit-constructor)
+    SectionWater(const CSpWaterLevel* line, const PoreWaterField* field = nullptr);
 
     /// The water of a case: `groundwater` in place of its active water level where given, and in reservoir
     /// calculation the water line of its stage over that.
     static SectionWater OfCase(const CConditionList& list, const CCase& analysisCase, const CShape& ground,
                                const CSpWaterLevel* groundwater = nullptr, const PoreWaterField* field = nullptr);
     /// The water of a reservoir stage: its water line over `groundwater` (null for none), and its method.
-    static SectionWater OfStage(const ReservoirStage& stage, const CShape& ground,
-                                const CSpWaterLevel* groundwater, const PoreWaterField* field = nullptr);
+    static SectionWater OfStage(const ReservoirStage& stage, const CShape& ground, const CSpWaterLevel* groundwater,
+                                const PoreWaterField* field = nullptr);
 
     /// Null for a dry slope.
     const CSpWaterLevel* Line() const { return m_line ? &*m_line : nullptr; }
