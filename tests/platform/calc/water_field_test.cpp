@@ -82,6 +82,13 @@ CRepMesh SearchOf(const CConditionList& list, const CCase& analysisCase, const S
         .CalcRepeate(list, analysisCase, SearchConditions{key, {}, {}}, {.water = water});
 }
 
+/// The search of a case in its own water with `field`, against the same search without it.
+void ExpectSameSearch(const CConditionList& list, const CCase& analysisCase, const PoreWaterField& field,
+                      const std::string& where) {
+    const SectionWater water = SectionWater::OfCase(list, analysisCase, GroundOf(list, analysisCase), nullptr, &field);
+    ExpectSame(SearchOf(list, analysisCase, &water), SearchOf(list, analysisCase, nullptr), where);
+}
+
 // A field of still water below the line gives every slice the pressure of the line, and so every number of the
 // examples again to the last bit: each case's own calculation under every formula with and without an earthquake,
 // and each circle search.
@@ -93,10 +100,7 @@ TEST(WaterField, StillWaterGivesTheNumbersOfTheLineOnEveryExample) {
             const std::string where = std::string(example) + " " + analysisCase.GetCaseName();
             const HydrostaticField field = StillWaterOf(section.conditions, analysisCase);
             if (analysisCase.search) {
-                const SectionWater water = SectionWater::OfCase(
-                    section.conditions, analysisCase, GroundOf(section.conditions, analysisCase), nullptr, &field);
-                ExpectSame(SearchOf(section.conditions, analysisCase, &water),
-                           SearchOf(section.conditions, analysisCase, nullptr), where);
+                ExpectSameSearch(section.conditions, analysisCase, field, where);
                 continue;
             }
             CCase variant = analysisCase;
@@ -135,10 +139,7 @@ TEST(WaterField, StillWaterOfAStageGivesTheNumbersOfTheStage) {
             const std::string where = std::string(name) + " at " + std::to_string(stage.level);
             const HydrostaticField field = StillWaterOf(section.conditions, analysisCase);
             if (analysisCase.search) {
-                const SectionWater water = SectionWater::OfCase(
-                    section.conditions, analysisCase, GroundOf(section.conditions, analysisCase), nullptr, &field);
-                ExpectSame(SearchOf(section.conditions, analysisCase, &water),
-                           SearchOf(section.conditions, analysisCase, nullptr), where);
+                ExpectSameSearch(section.conditions, analysisCase, field, where);
                 continue;
             }
             const Stability line = CalculateStability(section.conditions, analysisCase);
