@@ -54,7 +54,7 @@ std::string SavedDesign() {
     design("押さえ盛土工計算", "天端高変化", 10, {104, 108, 2});
     host.Open(CountermeasureKind::CounterweightFill, "現況");
 
-    EXPECT_EQ(host.Doc().Cases().GetSize(), 5);
+    EXPECT_EQ(host.Doc().Cases().GetSize(), 6);
     return StoreDocument(host.Doc());
 }
 
@@ -213,7 +213,7 @@ TEST(Document, OneSavedBeforeTheReservoirOpensWithAllItHeld) {
     }
     const auto loaded = LoadDocument(older);
     const auto current = LoadDocument(SavedDesign());
-    EXPECT_EQ(loaded->Cases().GetSize(), 5);
+    EXPECT_EQ(loaded->Cases().GetSize(), 6);
     const auto record = [](Document& document, auto kind, auto* data) {
         using Data = std::remove_pointer_t<decltype(data)>;
         CArchive ar = CArchive::ForStoring();

@@ -11,15 +11,27 @@
 namespace test {
 namespace {
 
+/// The layer of the program that has this name in the file.
+cad::Layer LayerNamed(const std::string& name) {
+    for (int i = 0; i <= static_cast<int>(cad::Layer::Legend); ++i) {
+        if (cad::LayerName(static_cast<cad::Layer>(i)) == name) {
+            return static_cast<cad::Layer>(i);
+        }
+    }
+    ADD_FAILURE() << "a layer of no known name: " << name;
+    return cad::Layer::Ground;
+}
+
 DxfEntity ParseEntity(std::string_view line) {
     const CStringArray fields = Split(line, '\t');
     DxfEntity entity{.type = fields.at(0),
-                     .layer = static_cast<cad::Layer>(ParseInt(fields.at(1)).value()),
+                     .layer = LayerNamed(fields.at(1)),
                      .lineType = fields.at(2),
                      .size = ParseDouble(fields.at(3)).value(),
                      .form = fields.at(4),
-                     .text = fields.at(5)};
-    for (size_t i = 6; i + 1 < fields.size(); i += 2) {
+                     .text = fields.at(5),
+                     .font = fields.at(6)};
+    for (size_t i = 7; i + 1 < fields.size(); i += 2) {
         entity.points.push_back({ParseDouble(fields[i]).value(), ParseDouble(fields[i + 1]).value()});
     }
     return entity;
@@ -55,7 +67,11 @@ DxfDrawing AuditDxf(const std::string& path) {
     }
     DxfDrawing drawing;
     for (const CString& line : SplitLines(reader.readAllStandardOutput().toStdString())) {
-        drawing.entities.push_back(ParseEntity(line));
+        if (line.starts_with("#LAYER\t")) {
+            drawing.layers.push_back(line.substr(7));
+        } else {
+            drawing.entities.push_back(ParseEntity(line));
+        }
     }
     return drawing;
 }

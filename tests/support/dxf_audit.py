@@ -1,6 +1,7 @@
 """Audits a DXF file with ezdxf and prints one tab-separated line per entity.
 
-The fields are type, layer, line type, size, form, text and then x and y of each point. Exit status 1 on any finding.
+The fields are type, layer, line type, size, form, text, the font file of a text's style and then x and y of each
+point. The names of the layer table come first, each on a line "#LAYER<TAB>name". Exit status 1 on any finding.
 """
 import sys
 
@@ -29,7 +30,13 @@ findings = [finding.message for finding in auditor.errors + auditor.fixes]
 findings += [f"undefined layer {e.dxf.layer}" for e in document.modelspace() if e.dxf.layer not in document.layers]
 if findings:
     sys.exit("\n".join(findings))
+for layer in document.layers:
+    print("#LAYER", layer.dxf.name, sep="\t")
 for entity in document.modelspace():
     size, form, text, points = describe(entity)
+    font = ""
+    if entity.dxftype() == "TEXT":
+        style = document.styles.get(entity.dxf.style)
+        font = style.dxf.font + ("+" + style.dxf.bigfont if style.dxf.bigfont else "")
     coordinates = [value for point in points for value in (point.x, point.y)]
-    print(entity.dxftype(), entity.dxf.layer, entity.dxf.linetype, size, form, text, *coordinates, sep="\t")
+    print(entity.dxftype(), entity.dxf.layer, entity.dxf.linetype, size, form, text, font, *coordinates, sep="\t")

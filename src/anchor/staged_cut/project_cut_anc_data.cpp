@@ -215,6 +215,16 @@ const CSpSlideFace* CProjectCutAncData::ChosenSlipSurface() const {
     return existing->GetActiveSlideFace(*GetpDATA());
 }
 
+void CProjectCutAncData::LayAnchors() {
+    const CCase* existing = GetBaseCase();
+    if (!GetpDATA() || !GetCase()) {
+        return;
+    }
+    anchors.SetCalcArrayAnchorFix(GetCase()->IsRightUpper(*GetpDATA()) ? 1 : 2);
+    const CSpSlideFace* surface = ChosenSlipSurface();
+    anchors.Refresh_AllAnchorGeoInfoVerSimplified(surface, surface && existing ? existing : GetCase());
+}
+
 int CProjectCutAncData::PrepareStages() {
     const CCase* existing = GetBaseCase();
     if (!GetpDATA() || !GetCase() || !existing) {
@@ -222,9 +232,7 @@ int CProjectCutAncData::PrepareStages() {
     }
     UpdateCheckElevations();
     anchors.Calc_Td();
-    anchors.SetCalcArrayAnchorFix(GetCase()->IsRightUpper(*GetpDATA()) ? 1 : 2);
-    const CSpSlideFace* surface = ChosenSlipSurface();
-    anchors.Refresh_AllAnchorGeoInfoVerSimplified(surface, surface ? existing : GetCase());
+    LayAnchors();
 
     const WorksEnds& ends = line.conditions.ends;
     const int count = anchors.GetSizeAllAnchor();

@@ -63,8 +63,8 @@ CAncOptionPreCutDlg::CAncOptionPreCutDlg(CWnd* parent, CAnchorDriver& driver, co
       m_list(CandidateTable()),
       m_compareTable(CompareTable()),
       m_preview({.width = 360, .height = 300}, [this](CDC& dc, const CRect& area) {
-          if (m_previewRow >= 0 && m_previewRow < std::ssize(m_listed)) {
-              DrawPreview(dc, area, *m_listed[static_cast<size_t>(m_previewRow)]);
+          if (const CCase* shown = PreviewedCase()) {
+              DrawPreview(dc, area, *shown);
           }
       }) {
     SetKeyRules({.enter = ui::EnterKey::PressesFocusedOk, .escape = ui::EscapeKey::Cancels});
@@ -265,8 +265,16 @@ void CAncOptionPreCutDlg::OnCompareClick(int field, int row) {
     RepaintView();
 }
 
+const CCase* CAncOptionPreCutDlg::PreviewedCase() const {
+    if (m_previewRow >= 0 && m_previewRow < std::ssize(m_listed)) {
+        return m_listed[static_cast<size_t>(m_previewRow)];
+    }
+    // Without a case to choose the frame shows the ground after the cut, so that the user sees which one it is.
+    return m_listed.empty() && Driver().GetList() ? Driver().GetCase() : nullptr;
+}
+
 // The section of the case over the whole extent of the section, as the view draws it, on a white frame with the
-// grid over it.
+// grid over it and the case's name in its corner.
 void CAncOptionPreCutDlg::DrawPreview(CDC& dc, const CRect& area, const CCase& shown) const {
     const auto clipped = dc.Select(CPen::Solid(kBlack), CBrush{kWhite});
     dc.IntersectClipRect(area);
@@ -276,6 +284,8 @@ void CAncOptionPreCutDlg::DrawPreview(CDC& dc, const CRect& area, const CCase& s
     const ViewInf view(List().GetExtent(), inner);
     List().Draw(dc, view, shown);
     view.DispGrid(dc);
+    dc.SetTextColor(kBlack);
+    dc.TextOut({area.left + 6, area.top + 6}, shown.GetCaseName(), {ui::HAlign::Left, ui::VAlign::Top});
 }
 
 void CAncOptionPreCutDlg::OnOK() {

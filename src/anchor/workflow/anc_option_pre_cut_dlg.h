@@ -58,6 +58,8 @@ private:
     void FillCompareTable();
     /// Stores the ends of the cut of the chosen case, or none where its ground cannot stand before the cut.
     void UpdatePreCutRangeChecked();
+    /// The case of the row last entered; without any listed, the current case.
+    const CCase* PreviewedCase() const;
     void DrawPreview(CDC& dc, const CRect& area, const CCase& shown) const;
 
     void OnListButtonClicked(int row);

@@ -1,7 +1,12 @@
 #include "geotextile/catalog/geotext_catalog.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <optional>
+#include <ranges>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/base/cp932.h"
 #include "platform/base/files.h"
@@ -59,6 +64,30 @@ CString Field(const CStringArray& fields, std::size_t index) {
     return index < fields.size() ? fields[index] : CString{};
 }
 
+/// The fields of a specification line of the catalog, which a product's line, "[product]<TAB>λ", never has.
+constexpr std::size_t kSpecificationFields = 8;
+
+bool IsProductLine(const CStringArray& fields) {
+    const CString& first = fields[0];
+    return first.size() >= 2 && first.front() == '[' && first.back() == ']' && fields.size() < kSpecificationFields;
+}
+
+bool IsBlank(const CString& name) {
+    return TrimString(name).empty();
+}
+
+/// Whether a specification of the catalog holds anything that its line keeps: λ is its product's.
+bool HoldsSpecification(const CGeotextElement& e) {
+    return !IsBlank(e.specificationName) ||
+           std::ranges::any_of(std::array{e.tMax, e.fCr, e.fD, e.fC, e.fB, e.ta, e.taE},
+                               [](double value) { return isvalids(value); });
+}
+
+/// Whether a record of the registered list holds anything that its line keeps.
+bool HoldsRecord(const CGeotextElement& e) {
+    return !IsBlank(e.productName) || HoldsSpecification(e) || isvalids(e.lambda);
+}
+
 std::string ToFile(const CStringArray& lines) {
     CString text;
     for (const CString& line : lines) {
@@ -71,6 +100,7 @@ std::string ToFile(const CStringArray& lines) {
 
 void CGeotextElemArray::InitData() {
     m_products.clear();
+    m_listed.clear();
     m_records.clear();
 }
 
@@ -102,64 +132,74 @@ std::vector<CGeotextElement> CGeotextElemArray::GetPickList(const CString& produ
 }
 
 void CGeotextElemArray::SetReplaceKozaiList(const CString& product, std::vector<CGeotextElement> replacement) {
-    AddKozai(product);
+    ListProduct(product);
     for (CGeotextElement& record : replacement) {
         record.productName = product;
     }
     // Records stay grouped in the order of the products.
-    std::vector<CGeotextElement> grouped;
-    for (const CString& name : m_products) {
-        if (name == product) {
-            grouped.insert(grouped.end(), replacement.begin(), replacement.end());
-        } else {
-            std::ranges::copy_if(m_records, std::back_inserter(grouped),
-                                 [&](const CGeotextElement& e) { return e.productName == name; });
-        }
+    std::unordered_map<CString, std::vector<CGeotextElement>> byProduct;
+    for (CGeotextElement& record : m_records) {
+        byProduct[record.productName].push_back(std::move(record));
     }
-    m_records = std::move(grouped);
+    byProduct[product] = std::move(replacement);
+    m_records.clear();
+    for (const CString& name : m_products) {
+        std::ranges::move(byProduct[name], std::back_inserter(m_records));
+    }
 }
 
-bool CGeotextElemArray::AddKozai(const CString& product) {
-    if (std::ranges::find(m_products, product) != m_products.end()) {
+bool CGeotextElemArray::ListProduct(const CString& product) {
+    if (!m_listed.insert(product).second) {
         return false;
     }
     m_products.push_back(product);
     return true;
 }
 
+bool CGeotextElemArray::AddKozai(const CString& product) {
+    return ListProduct(product);
+}
+
 void CGeotextElemArray::DeleteKozaiList(const CString& product) {
     std::erase(m_products, product);
+    m_listed.erase(product);
     std::erase_if(m_records, [&](const CGeotextElement& e) { return e.productName == product; });
 }
 
 void CGeotextElemArray::AddRecord(CGeotextElement record) {
-    AddKozai(record.productName);
+    ListProduct(record.productName);
     m_records.push_back(std::move(record));
 }
 
 CGeotextElemArray CGeotextElemArray::ParseCatalog(std::string_view bytes) {
     CGeotextElemArray catalog;
-    CString product;
-    double lambda = kNotSet;
-    bool open = false;
+    // The specifications of each product in the order of the products, also where a product's line comes again:
+    // its later specifications join the earlier ones, under the product's λ, the first line's.
+    std::vector<std::vector<CGeotextElement>> specifications;
+    std::vector<double> lambdas;
+    std::unordered_map<CString, std::size_t> positions;
+    std::optional<std::size_t> open;
     for (const CString& line : SplitLines(FromCp932(bytes))) {
         if (TrimString(line).empty()) {
             continue;
         }
         const CStringArray fields = Split(line, '\t');
-        const CString& first = fields[0];
-        if (first.size() >= 2 && first.front() == '[' && first.back() == ']') {
-            product = first.substr(1, first.size() - 2);
-            lambda = ValueOf(Field(fields, 1));
-            catalog.AddKozai(product);
-            open = true;
+        if (IsProductLine(fields)) {
+            const CString product = fields[0].substr(1, fields[0].size() - 2);
+            const auto [at, added] = positions.try_emplace(product, specifications.size());
+            if (added) {
+                catalog.ListProduct(product);
+                specifications.emplace_back();
+                lambdas.push_back(ValueOf(Field(fields, 1)));
+            }
+            open = at->second;
             continue;
         }
         if (!open) {
             throw DataError("ジオテキスタイル規格ファイルの形式が正しくありません。");
         }
-        CGeotextElement record{.productName = product,
-                               .specificationName = first,
+        CGeotextElement record{.productName = catalog.m_products[*open],
+                               .specificationName = fields[0],
                                .tMax = ValueOf(Field(fields, 1)),
                                .fCr = ValueOf(Field(fields, 2)),
                                .fD = ValueOf(Field(fields, 3)),
@@ -167,21 +207,33 @@ CGeotextElemArray CGeotextElemArray::ParseCatalog(std::string_view bytes) {
                                .fB = ValueOf(Field(fields, 5)),
                                .ta = ValueOf(Field(fields, 6)),
                                .taE = ValueOf(Field(fields, 7)),
-                               .lambda = lambda};
-        catalog.m_records.push_back(std::move(record));
+                               .lambda = lambdas[*open]};
+        if (HoldsSpecification(record)) {
+            specifications[*open].push_back(std::move(record));
+        }
+    }
+    for (std::vector<CGeotextElement>& product : specifications) {
+        std::ranges::move(product, std::back_inserter(catalog.m_records));
     }
     return catalog;
 }
 
 std::string CGeotextElemArray::FormatCatalog() const {
+    std::unordered_map<CString, std::vector<const CGeotextElement*>> specifications;
+    for (const CGeotextElement& e : m_records) {
+        if (HoldsSpecification(e)) {
+            specifications[e.productName].push_back(&e);
+        }
+    }
     CStringArray lines;
     for (const CString& product : m_products) {
-        const std::vector<CGeotextElement> records = GetPickList(product);
-        lines.push_back("[" + FieldOf(product) + "]\t" + ValueText(records.empty() ? kNotSet : records[0].lambda));
-        for (const CGeotextElement& e : records) {
-            lines.push_back(Join({FieldOf(e.specificationName), ValueText(e.tMax), ValueText(e.fCr), ValueText(e.fD),
-                                  ValueText(e.fC), ValueText(e.fB), ValueText(e.ta), ValueText(e.taE)},
-                                 "\t"));
+        const std::vector<const CGeotextElement*>& records = specifications[product];
+        lines.push_back("[" + FieldOf(product) + "]\t" + ValueText(records.empty() ? kNotSet : records[0]->lambda));
+        for (const CGeotextElement* e : records) {
+            lines.push_back(
+                Join({FieldOf(e->specificationName), ValueText(e->tMax), ValueText(e->fCr), ValueText(e->fD),
+                      ValueText(e->fC), ValueText(e->fB), ValueText(e->ta), ValueText(e->taE)},
+                     "\t"));
         }
     }
     return ToFile(lines);
@@ -194,23 +246,26 @@ CGeotextElemArray CGeotextElemArray::ParseList(std::string_view bytes) {
             continue;
         }
         const CStringArray fields = Split(line, '\t');
-        list.AddRecord({.productName = Field(fields, 0),
-                        .specificationName = Field(fields, 1),
-                        .tMax = ValueOf(Field(fields, 4)),
-                        .fCr = ValueOf(Field(fields, 5)),
-                        .fD = ValueOf(Field(fields, 6)),
-                        .fC = ValueOf(Field(fields, 7)),
-                        .fB = ValueOf(Field(fields, 8)),
-                        .ta = ValueOf(Field(fields, 2)),
-                        .taE = ValueOf(Field(fields, 3)),
-                        .lambda = ValueOf(Field(fields, 9))});
+        CGeotextElement record{.productName = Field(fields, 0),
+                               .specificationName = Field(fields, 1),
+                               .tMax = ValueOf(Field(fields, 4)),
+                               .fCr = ValueOf(Field(fields, 5)),
+                               .fD = ValueOf(Field(fields, 6)),
+                               .fC = ValueOf(Field(fields, 7)),
+                               .fB = ValueOf(Field(fields, 8)),
+                               .ta = ValueOf(Field(fields, 2)),
+                               .taE = ValueOf(Field(fields, 3)),
+                               .lambda = ValueOf(Field(fields, 9))};
+        if (HoldsRecord(record)) {
+            list.AddRecord(std::move(record));
+        }
     }
     return list;
 }
 
 std::string CGeotextElemArray::FormatList() const {
     CStringArray lines;
-    for (const CGeotextElement& e : m_records) {
+    for (const CGeotextElement& e : m_records | std::views::filter(HoldsRecord)) {
         lines.push_back(Join(
             {FieldOf(e.productName), FieldOf(e.specificationName), ValueText(e.ta), ValueText(e.taE), ValueText(e.tMax),
              ValueText(e.fCr), ValueText(e.fD), ValueText(e.fC), ValueText(e.fB), ValueText(e.lambda)},

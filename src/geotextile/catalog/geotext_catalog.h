@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/input/anchor/anchor_element.h"
@@ -19,7 +20,9 @@
 ///
 /// Strengths are in kN/m whatever the unit system. A value is written in the shortest form that reads back to the
 /// same double, and an empty field is a value that is not set, so that reading and writing a file keeps its bytes.
-/// A tab or a line break inside a name is written as a blank.
+/// A tab or a line break inside a name is written as a blank. A line that holds no record, without a name that is not
+/// blank and without a number, is left out when read and never written, so that a list read, written and read again
+/// is the list that was read. Reading and writing take a time in proportion to the length of the list.
 class CGeotextElemArray {
 public:
     void InitData();
@@ -59,8 +62,13 @@ public:
     void SaveList(const CString& path) const;
 
 private:
-    CStringArray m_products;                 ///< Each product once, in order, also those without records.
-    std::vector<CGeotextElement> m_records;  ///< Grouped by product, in the order of m_products.
+    /// Puts a product that is not yet listed at the end of the list; false when it is listed.
+    bool ListProduct(const CString& product);
+
+    CStringArray m_products;               ///< Each product once, in order, also those without records.
+    std::unordered_set<CString> m_listed;  ///< The names of m_products, to find one at once.
+    /// In a catalog grouped by product, in the order of m_products; in the registered list in the order of its lines.
+    std::vector<CGeotextElement> m_records;
 };
 
 /// The catalog of the program: SystemData/_GeoCatalog.txt in the application folder.

@@ -1,5 +1,6 @@
 #include "geotextile/checks/check_output.h"
 
+#include "platform/cad/dxf_save.h"
 #include "platform/cad/grp_save.h"
 #include "platform/calc/methods/calc_base.h"
 #include "platform/calc/slices/case_section.h"
@@ -8,6 +9,7 @@
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 
@@ -118,9 +120,9 @@ void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view
     driver.DrawSigmaVDisplay(dc, view);
 }
 
-bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad, const CSpSlideFace* surface, const CString& label) {
+bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad) {
     bool written = true;
-    cad.SetLayer(cad::Layer::General);
+    cad.SetLayer(cad::Layer::Reinforcement);
     cad.SetLineStyle(cad::LineStyle::Solid);
     std::vector<const CAnchor*> layers;
     for (const CAnchor& layer : design.GetCalcList()) {
@@ -135,17 +137,35 @@ bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad, const CSpSlideFace
             written = cad.WriteLine({layer->head.x, layer->head.y}, {end.x, end.y}) && written;
         }
     }
-    if (surface && !surface->GetPoints().empty()) {
-        cad.SetLayer(cad::Layer::SlipSurface);
-        std::vector<cad::Point> points;
-        for (const CDPoint& point : surface->GetPoints()) {
-            points.push_back({point.x, point.y});
-        }
-        written = cad.WritePolyline(points) && written;
-        if (!label.empty()) {
-            const CDPoint& at = surface->GetPoints().back();
-            written = cad.WriteText({.at = {at.x, at.y}, .text = label}) && written;
+    return written;
+}
+
+bool WriteSurfaceCad(CGrpSave& cad, const CSpSlideFace& surface, const CString& label, bool withSurface) {
+    const std::vector<CDPoint> drawn = surface.GetDrawingPoints();
+    if (drawn.empty()) {
+        return true;
+    }
+    bool written = true;
+    cad.SetLayer(cad::Layer::SlipSurface);
+    cad.SetLineStyle(cad::LineStyle::Solid);
+    if (withSurface) {
+        if (auto* dxf = dynamic_cast<CDxfSave*>(&cad)) {
+            written = surface.DXFSave(*dxf, ViewInf());
+        } else {
+            std::vector<cad::Point> points;
+            for (const CDPoint& point : drawn) {
+                points.push_back({point.x, point.y});
+            }
+            written = cad.WritePolyline(points);
         }
     }
+    if (!label.empty()) {
+        const CDPoint top = *std::ranges::max_element(drawn, {}, &CDPoint::y);
+        written = cad.WriteText({.at = {top.x, top.y}, .text = label}) && written;
+    }
     return written;
+}
+
+CString FsAfterLayingLabel(double fs) {
+    return isvalids(fs) ? "敷設後 Fs = " + CUnitFilter::ValidValStr(fs, UnitKind::SafetyFactor) : CString();
 }

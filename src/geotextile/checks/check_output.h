@@ -20,7 +20,10 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
 /// circles, the layers over them (a dense list of circles would hide them) and the σvi display.
 void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view);
 
-/// Writes the layers in use, from their point on the face to their far end, and, when given, a slip surface with the
-/// label of its Fs.
-bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad, const CSpSlideFace* surface = nullptr,
-                    const CString& label = {});
+/// Writes the layers in use, from their point on the face to their far end.
+bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad);
+/// Writes a slip surface, its arcs as arcs, unless the section has written it already, and the label of its Fs above
+/// its upper end.
+bool WriteSurfaceCad(CGrpSave& cad, const CSpSlideFace& surface, const CString& label, bool withSurface);
+/// The label of an Fs after laying, with the decimals of the result tables; empty when it was not calculated.
+CString FsAfterLayingLabel(double fs);

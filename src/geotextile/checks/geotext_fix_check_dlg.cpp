@@ -498,8 +498,22 @@ const CCase& CGeotextFixCheckDlg::SectionCase() const {
     return *Design().GetCase();
 }
 
+// The section holds the case's slip surface, fitted to the ground; its Fs after laying goes above its upper end, under
+// the seismic condition only in a case that checks that one alone.
 bool CGeotextFixCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const {
-    return WriteLayersCad(Design(), cad);
+    bool written = WriteLayersCad(Design(), cad);
+    const CArcAnchorResult* result = Driver().GetCurrentResult();
+    const CConditionList* list = Design().GetpDATA();
+    const CCase* analysisCase = Design().GetCase();
+    const CSpSlideFace* face = list && analysisCase ? analysisCase->GetActiveSlideFace(*list) : nullptr;
+    if (!result || !face) {
+        return written;
+    }
+    const CSpTopograph* ground = analysisCase->GetActiveTopograph(*list);
+    const std::vector<CSlideDrawObj> pieces = ground ? face->CorrectSlideObj(*ground) : std::vector<CSlideDrawObj>{};
+    const CSpSlideFace fitted = pieces.empty() ? *face : CSpSlideFace(pieces.front());
+    const double fs = Mode() == QuakeMode::SeismicOnly ? result->seismic.fs : result->normal.fs;
+    return WriteSurfaceCad(cad, fitted, FsAfterLayingLabel(fs), false) && written;
 }
 
 void CGeotextFixCheckDlg::OnCadOut() {

@@ -845,9 +845,8 @@ bool CGeotextRepeatCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const
         ground ? point->TransSpSlide().CorrectSlideObj(*ground) : std::vector<CSlideDrawObj>{};
     const CSpSlideFace surface = pieces.empty() ? point->TransSpSlide() : CSpSlideFace(pieces.front());
     const double fs = point->ReinforcedOf(Mode() == QuakeMode::SeismicOnly ? Condition::Seismic : Condition::Normal).fs;
-    return WriteLayersCad(
-        Design(), cad, &surface,
-        isvalids(fs) ? "敷設後 Fs = " + CUnitFilter::ValidValStr(fs, UnitKind::SafetyFactor) : CString());
+    const bool layers = WriteLayersCad(Design(), cad);
+    return WriteSurfaceCad(cad, surface, FsAfterLayingLabel(fs), true) && layers;
 }
 
 void CGeotextRepeatCheckDlg::OnCadOut() {

@@ -135,6 +135,10 @@ void CGeotextDesignCondDlg::OnPullOutReference() {
 }
 
 void CGeotextDesignCondDlg::OnOK() {
+    // Every field refuses what it cannot take before the design takes any of them.
+    if (!CheckControls()) {
+        return;
+    }
     CAnchorData& design = Design();
     CAnchor& model = design.model;
     model.alpha1 = m_alpha1.GetValue();

@@ -42,8 +42,9 @@ private:
     ui::NumberField m_alpha2{{.decimals = 2, .min = 0.0, .max = 9.99}};
     ui::CheckBox m_noCorrection{"補正係数を使用しない (※α1,α2は1.0として計算)"};
     ui::Button m_alphaReference{"参照 ..."};
-    ui::NumberField m_pullOutNormal{{.decimals = 2, .min = 0.0, .max = 99.99}};
-    ui::NumberField m_pullOutSeismic{{.decimals = 2, .min = 0.0, .max = 99.99}};
+    // Tp is divided by these.
+    ui::NumberField m_pullOutNormal{{.decimals = 2, .min = 0.01, .max = 99.99}};
+    ui::NumberField m_pullOutSeismic{{.decimals = 2, .min = 0.01, .max = 99.99}};
     ui::Button m_pullOutReference{"参照 ..."};
     ui::CheckBox m_noSurcharge{"上載荷重は考慮しない"};
     InputTable<Surcharge> m_table;

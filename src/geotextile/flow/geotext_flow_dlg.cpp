@@ -186,8 +186,8 @@ void CGeotextFlowDlg::OpenStepDialog(Step step) {
                 OpenRepeatCheck();
                 return;
             }
-            // The results of another placement or other conditions than those now are gone.
-            if (!driver.IsSameFixCalcCondition(false)) {
+            // The results of another placement, other conditions than those now, or of a search are gone.
+            if (!driver.IsSameFixCalcCondition(false) || !driver.GetStepMeshes().empty()) {
                 ClearResults();
                 ui::NotifyDataChanged();
             }
@@ -225,8 +225,12 @@ void CGeotextFlowDlg::OpenRepeatCheck() {
     key.Copy(m_context.arcCase->GetKey(), m_context.arcCase->GetStrength());
     CRepWeakCrackKey crack;
     crack.SetData(*m_context.arcCase);
-    if (!driver.IsSameArcCondition(key, crack)) {
-        if (driver.IsResultExistSomewhere()) {
+    // The results on a case's slip surface share the driver with those of a search. They are no search's and go
+    // without a word: the message speaks of the results of a search whose conditions have changed since.
+    const bool searched = driver.IsResultExistSomewhere() && !driver.GetStepMeshes().empty();
+    const bool surfaceResults = driver.IsResultExistSomewhere() && !searched;
+    if (surfaceResults || !driver.IsSameArcCondition(key, crack)) {
+        if (searched) {
             ui::MessageBox("計算条件が前回と変わりましたので、計算結果をクリアしました。",
                            {.icon = ui::MessageIcon::Information, .caption = "ジオテキスタイル照査"});
         }

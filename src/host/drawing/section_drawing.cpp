@@ -119,6 +119,25 @@ CRect PlotAreaOf(const CRect& picture) {
                            std::max(picture.bottom - kBottomMargin, corner.y + 1)}};
 }
 
+CRect PlotAreaFor(const SectionExtent& range, const CRect& picture) {
+    constexpr double kMostStretch = 1.5;
+    constexpr double kLeastSize = 0.001;
+    CRect area = PlotAreaOf(picture);
+    const double scale = std::min(area.Width() / std::max(range.Width(), kLeastSize),
+                                  area.Height() / std::max(range.Height(), kLeastSize));
+    const double widest = kMostStretch * range.Width() * scale;
+    const double tallest = kMostStretch * range.Height() * scale;
+    if (area.Width() > widest) {
+        const double cut = (area.Width() - widest) / 2;
+        area.left += cut;
+        area.right -= cut;
+    }
+    if (area.Height() > tallest) {
+        area.bottom = area.top + tallest;
+    }
+    return area;
+}
+
 ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search) {
     return {WholeSection(list, search), PlotAreaOf({CPoint{}, picture})};
 }

@@ -14,6 +14,10 @@ SectionExtent WholeSection(const CConditionList& list, const CArcCase* search = 
 /// What the axes and the legend leave of a picture.
 CRect PlotAreaOf(const CRect& picture);
 
+/// The plot area that shows `range` in `picture`, narrowed about its middle where the range would take up less than
+/// two thirds of it across or up, so that the axes keep to the section and do not run far out into nothing.
+CRect PlotAreaFor(const SectionExtent& range, const CRect& picture);
+
 /// The view that shows the whole section in a picture of this size, with room for the axes and the legend; with a
 /// search, its centres too.
 ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search = nullptr);

@@ -56,7 +56,7 @@ public:
     bool IsWritten() const { return m_written; }
 
     void WriteCurveAndLevels() {
-        m_cad.SetLayer(cad::Layer::General);
+        m_cad.SetLayer(cad::Layer::Graph);
         WriteAxes();
         WriteCurve();
         if (m_result.NeedsPiles()) {

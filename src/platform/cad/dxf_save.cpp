@@ -26,16 +26,40 @@ const LineType kLineTypes[] = {
     {"DASHDOT", {1.0, -0.3, 0.2, -0.3}},
 };
 
-/// A layer as the file defines it.
-struct LayerColor {
+/// A layer as the file defines it: its name, which says what it holds, and its colour.
+struct LayerDefinition {
     cad::Layer layer;
+    const char* name;
     int color;  ///< Index into the standard CAD palette.
 };
 
-constexpr LayerColor kLayers[] = {
-    {cad::Layer::General, 7}, {cad::Layer::WaterLevel, 5}, {cad::Layer::SlipSurface, 1},
-    {cad::Layer::Strata, 8},  {cad::Layer::SearchMesh, 3},
+/// In the order of `cad::Layer`.
+constexpr LayerDefinition kLayers[] = {
+    {cad::Layer::Ground, "地形", 7},
+    {cad::Layer::Strata, "地層", 8},
+    {cad::Layer::WaterLevel, "水位", 5},
+    {cad::Layer::SlipSurface, "すべり面", 1},
+    {cad::Layer::Loads, "荷重", 6},
+    {cad::Layer::Boring, "ボーリング", 7},
+    {cad::Layer::Reinforcement, "補強材", 30},
+    {cad::Layer::SearchMesh, "円弧探索", 3},
+    {cad::Layer::Graph, "グラフ", 7},
+    {cad::Layer::Legend, "凡例", 7},
 };
+
+constexpr bool IsInLayerOrder() {
+    for (std::size_t i = 0; i < std::size(kLayers); ++i) {
+        if (static_cast<std::size_t>(kLayers[i].layer) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(IsInLayerOrder());
+
+/// The font of the texts: the Japanese TrueType font that the program installs, so that a CAD program draws the
+/// labels with the glyphs of their characters.
+constexpr char kTextFont[] = "ipaexg.ttf";
 
 /// Appends a group: its code on one line and its value on the next.
 void Put(std::string& out, int code, std::string_view value) {
@@ -138,15 +162,15 @@ void PutLineTypes(std::string& out) {
 
 void PutLayers(std::string& out) {
     BeginTable(out, "LAYER", std::size(kLayers));
-    for (const auto [layer, color] : kLayers) {
-        BeginTableEntry(out, "LAYER", std::to_string(static_cast<int>(layer)));
-        Put(out, 62, color);
+    for (const LayerDefinition& layer : kLayers) {
+        BeginTableEntry(out, "LAYER", ToCp932(layer.name));
+        Put(out, 62, layer.color);
         Put(out, 6, kLineTypes[0].name);
     }
     Put(out, 0, "ENDTAB");
 }
 
-/// The default text style, with the customary big font that gives it Japanese characters.
+/// The default text style, on the TrueType font and without a big font.
 void PutTextStyle(std::string& out) {
     BeginTable(out, "STYLE", 1);
     BeginTableEntry(out, "STYLE", "STANDARD");
@@ -155,12 +179,16 @@ void PutTextStyle(std::string& out) {
     Put(out, 50, 0.0);
     Put(out, 71, 0);
     Put(out, 42, 2.0);
-    Put(out, 3, "txt");
-    Put(out, 4, "bigfont");
+    Put(out, 3, kTextFont);
+    Put(out, 4, "");
     Put(out, 0, "ENDTAB");
 }
 
 }  // namespace
+
+const char* cad::LayerName(Layer layer) {
+    return kLayers[static_cast<std::size_t>(layer)].name;
+}
 
 bool CDxfSave::WriteLine(cad::Point from, cad::Point to) {
     if (!IsPoint(from) || !IsPoint(to)) {
@@ -198,6 +226,7 @@ bool CDxfSave::WriteText(const cad::Text& text) {
         return false;
     }
     BeginEntity("TEXT");
+    Put(m_entities, 7, "STANDARD");
     AddPoint(10, text.at);
     Put(m_entities, 40, text.height);
     Put(m_entities, 1, ToCp932(text.text));
@@ -248,7 +277,7 @@ bool CDxfSave::WriteVertices(std::span<const cad::Point> points, bool closed) {
 
 void CDxfSave::BeginEntity(const char* type) {
     Put(m_entities, 0, type);
-    Put(m_entities, 8, static_cast<int>(GetLayer()));
+    Put(m_entities, 8, ToCp932(cad::LayerName(GetLayer())));
     Put(m_entities, 6, kLineTypes[static_cast<int>(GetLineStyle())].name);
 }
 

@@ -7,14 +7,22 @@
 
 namespace cad {
 
-/// What an entity is. The number is the name of its layer in the file.
+/// What an entity is, which gives the layer of the file that it goes on.
 enum class Layer {
-    General = 1,  ///< Ground and planned lines, loads, leaders and labels.
-    WaterLevel = 2,
-    SlipSurface = 3,
-    Strata = 4,
-    SearchMesh = 5,
+    Ground,         ///< The ground line, the other topographies, planned grounds and the marks of their ends.
+    Strata,         ///< Strata and their boundaries.
+    WaterLevel,     ///< Water levels and the surface of a reservoir.
+    SlipSurface,    ///< Slip surfaces and cracks, with the label of a surface's Fs.
+    Loads,          ///< Surcharge loads with their labels.
+    Boring,         ///< Boreholes.
+    Reinforcement,  ///< Anchors and geotextile layers, with their labels.
+    SearchMesh,     ///< The centres and contours of a circle search.
+    Graph,          ///< A graph drawn below the section.
+    Legend,         ///< The soils of the strata, each with its name, above the section as the view shows them.
 };
+
+/// The name of the layer in the file.
+const char* LayerName(Layer layer);
 
 enum class LineStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3 };
 
@@ -58,6 +66,6 @@ public:
     virtual bool WriteText(const cad::Text& text) = 0;
 
 private:
-    cad::Layer m_layer = cad::Layer::General;
+    cad::Layer m_layer = cad::Layer::Ground;
     cad::LineStyle m_lineStyle = cad::LineStyle::Solid;
 };

@@ -314,6 +314,34 @@ TEST(AncOptionFlow, TheTopDownCheckOpensFromThePanelAndNeedsTheGroundBeforeTheCu
     EXPECT_TRUE(panel.IsEnabled({"照査", 0}));
 }
 
+// The landslide example has a case before a cut of its face, so every check of the workflow runs on it, the check by
+// top-down construction too.
+TEST(AncOptionFlow, TheLandslideExampleOffersAGroundBeforeTheCutAndTheTopDownCheckRuns) {
+    Journey host;
+    host.Calculate("切土前");
+    Window panel = OpenPanel(host);
+    ChooseFirstPreCutCase(panel);
+    ASSERT_TRUE(Driver(host, 21).construction.preCutCase);
+    EXPECT_EQ(Driver(host, 21).construction.preCutCase->GetCaseName(), "切土前");
+    panel.Click({"照査", 1});
+    Window check = FindWindow("逆巻き施工による照査");
+    check.Click("掘削標高の設定");
+    {
+        Window excavation = FindWindow("掘削標高の設定");
+        ExpectDialog("等ピッチで代入", [](Window& pitch) {
+            pitch.Type("掘削標高のピッチ", 1.0);
+            pitch.Click("代入");
+        });
+        excavation.Click("等ピッチで代入");
+        excavation.Click("●印 全設置");
+        excavation.Click("OK");
+    }
+    check.Type("計画安全率 p.Fs =", 1.2);
+    check.Click("計算開始");
+    EXPECT_TRUE(Driver(host, 21).IsResultExistSomewhere());
+    check.Click("閉じる");
+}
+
 }  // namespace
 }  // namespace test
 

@@ -6,6 +6,8 @@
 #include "anchor/workflow/pre_cut_case.h"
 #include "platform/base/angle.h"
 #include "platform/input/shapes/shape.h"
+#include "platform/ui/controls/canvas.h"
+#include "platform/ui/drawing/image.h"
 #include "support/sheet_driver.h"
 #include "workflow_fixture.h"
 
@@ -70,6 +72,16 @@ constexpr char kCutSection[] = R"json({
     {"name": "切土後(別)", "topography": "切土後地形", "slip_surface": "想定すべり面", "formula": 0, "planned_fs": 1.2},
     {"name": "切土前(Bishop)", "topography": "切土前地形", "slip_surface": "切土前すべり面", "formula": 4, "planned_fs": 1.2}
   ]
+})json";
+
+// The finished ground of the wedge alone: no case of it can stand before the cut.
+constexpr char kUncutSection[] = R"json({
+  "soils": [{"name": "土砂", "unit_weight": 20, "cohesion": 10, "friction_angle": 30}],
+  "topographies": [
+    {"name": "切土後地形", "strata": [{"soil": "土砂", "polygon": [[-10, 0], [0, 0], [10, 10], [40, 10], [40, -10], [-10, -10]]}]}
+  ],
+  "slip_surfaces": [{"name": "想定すべり面", "points": [[0, 0], [20, 10]]}],
+  "cases": [{"name": "切土後", "topography": "切土後地形", "slip_surface": "想定すべり面", "formula": 0, "planned_fs": 1.2}]
 })json";
 
 /// Fs by the ordinary method of the block on the plane (α = atan 0.5) with k anchors, each pulling Po = 120 kN/m at
@@ -179,6 +191,37 @@ TEST(AncOptionPreCut, TheTopDownCheckRunsFromThePanelOnTheChosenCase) {
     EXPECT_EQ(reopened.preCutCase->GetCaseName(), "切土前");
     EXPECT_EQ(reopened.useWaterOfCurrent, 1);
     EXPECT_EQ(reopened.preCutHigh, CDPoint(10, 10));
+}
+
+// The frame shows the listed case of the row entered, under its name; with no case to choose, the current case, whose
+// ground is the one after the cut.
+TEST(AncOptionPreCut, ThePreviewShowsTheCaseOfTheRowOrWithoutOneTheCurrentCase) {
+    const auto expectShown = [](Journey& host, const char* current, const char* shown) {
+        host.Open(CountermeasureKind::AnchorWorkflow, current);
+        Window panel = FindWindow(kPanel);
+        panel.Click("切土前地形");
+        Window choice = FindWindow("切土前地形ケースの選択");
+        const ui::Canvas& preview = choice.Find<ui::Canvas>();
+        const CRect area = preview.GetClientRect();
+        ui::Image picture(area.Width(), area.Height());
+        preview.Draw(picture.GetDC(), {0, 0, picture.Width(), picture.Height()});
+        EXPECT_THAT(picture.GetTexts(), testing::Contains(shown)) << current;
+        // The soil of the first stratum shows in the frame.
+        const COLORREF soil = host.Conditions().GetStratumProp(0).color;
+        int filled = 0;
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x) {
+                filled += picture.GetPixel(x, y) == soil ? 1 : 0;
+            }
+        }
+        EXPECT_GT(filled, picture.Width() * picture.Height() / 50) << current;
+        choice.Click("ｷｬﾝｾﾙ");
+        panel.Click("閉じる");
+    };
+    Journey cut(LoadSection(kCutSection));
+    expectShown(cut, "切土後", "切土前");
+    Journey uncut(LoadSection(kUncutSection));
+    expectShown(uncut, "切土後", "切土後");
 }
 
 // OK without a change is a Cancel and clears nothing; a change clears the top-down check's results only; Cancel brings

@@ -568,9 +568,9 @@ TEST(PlannedLineDrawing, TheDxfOfAStageHoldsWhatTheViewShows) {
                        });
             });
         };
-        EXPECT_EQ(linesThrough(cad::Layer::General, "CONTINUOUS", {66, 24}), 1) << "the floor of the stage";
-        EXPECT_EQ(linesThrough(cad::Layer::General, "DOT", {62, 20}), 1) << "the planned line";
-        EXPECT_EQ(linesThrough(cad::Layer::General, "CONTINUOUS", {49, 35}), 1) << "the leader of the upper end";
+        EXPECT_EQ(linesThrough(cad::Layer::Ground, "CONTINUOUS", {66, 24}), 1) << "the floor of the stage";
+        EXPECT_EQ(linesThrough(cad::Layer::Ground, "DOT", {62, 20}), 1) << "the planned line";
+        EXPECT_EQ(linesThrough(cad::Layer::Ground, "CONTINUOUS", {49, 35}), 1) << "the leader of the upper end";
         EXPECT_EQ(linesThrough(cad::Layer::SlipSurface, "CONTINUOUS", {70, 26}), 1) << "the head, on the cut face";
         EXPECT_EQ(linesThrough(cad::Layer::WaterLevel, "CONTINUOUS", {70, 21}), 1);
         EXPECT_THAT(drawing.Texts(), IsSupersetOf({"切土開始位置", "30.000m", "切土終了位置", "20.000m"}));

@@ -1,8 +1,11 @@
 #include "geotextile/catalog/geotext_catalog.h"
 
+#include <chrono>
+
 #include <gmock/gmock.h>
 
 #include "platform/base/cp932.h"
+#include "platform/base/text.h"
 
 namespace test {
 namespace {
@@ -55,6 +58,74 @@ TEST(GeotextCatalog, BothFilesKeepTheirBytesAndValuesAndAProductWithoutSpecifica
     const std::string listBytes = list.FormatList();
     EXPECT_EQ(listBytes, "A\ta\t12.5\t\t\t\t\t\t\t1.1\r\nB\t\t\t\t40\t\t\t\t\t\r\n");
     EXPECT_EQ(CGeotextElemArray::ParseList(listBytes), list);
+}
+
+// A line that holds no record is left out as the file is read, so that what is read, written and read again is the
+// list as first read: a name of blanks with unreadable numbers was once kept, written as tabs and then lost.
+TEST(GeotextCatalog, AFileReadWrittenAndReadAgainIsTheListAsFirstRead) {
+    struct File {
+        const char* what;
+        std::string bytes;
+        bool catalog;
+        std::size_t records;
+    };
+    const File files[] = {
+        {"a list line without a name and with unreadable numbers",
+         "A\ta\t12.5\r\n\t\tx\ty\r\n \t \t\t\t\t\t\t\t\tz\r\n", false, 1},
+        {"a list line of λ alone, and one of a blank name", "\t\t\t\t\t\t\t\t\t1.1\r\n \tb\r\n", false, 2},
+        {"a specification without a name and with unreadable numbers", "[A]\t1.2\r\n\tabc\tdef\r\nPG\t30\r\n", true, 1},
+        // A product that comes again gathers its specifications under its first λ.
+        {"a product line that comes again", "[A]\t1.2\r\nPG\t30\r\n[B]\r\nHN\t20\r\n[A]\t1.5\r\nPG2\t40\r\n", true, 3},
+        // A specification line has eight fields, which no product line has.
+        {"a specification named in brackets", "[A]\t1.2\r\n[X]\t30\t1\t1\t1\t1\t\t\r\n", true, 1},
+    };
+    for (const File& file : files) {
+        const auto parse = [&file](std::string_view bytes) {
+            return file.catalog ? CGeotextElemArray::ParseCatalog(bytes) : CGeotextElemArray::ParseList(bytes);
+        };
+        const auto format = [&file](const CGeotextElemArray& list) {
+            return file.catalog ? list.FormatCatalog() : list.FormatList();
+        };
+        const CGeotextElemArray first = parse(file.bytes);
+        EXPECT_EQ(first.GetRecords().size(), file.records) << file.what;
+        const CGeotextElemArray again = parse(format(first));
+        EXPECT_EQ(again, first) << file.what;
+        EXPECT_EQ(format(again), format(first)) << file.what;
+    }
+    const CGeotextElemArray repeated =
+        CGeotextElemArray::ParseCatalog("[A]\t1.2\r\nPG\t30\r\n[B]\r\n[A]\t1.5\r\nPG2\t40\r\n");
+    EXPECT_EQ(repeated.GetKozaiKind(), (CStringArray{"A", "B"}));
+    ASSERT_EQ(repeated.GetPickList("A").size(), 2U);
+    EXPECT_EQ(repeated.GetPickList("A")[1].lambda, 1.2);
+    EXPECT_EQ(CGeotextElemArray::ParseCatalog("[A]\t1.2\r\n[X]\t30\t1\t1\t1\t1\t\t\r\n")
+                  .GetPickList("A")
+                  .at(0)
+                  .specificationName,
+              "[X]");
+}
+
+// Reading and writing take a time in proportion to the length of the list: 100,000 products, each with a
+// specification, in both files, take some 10 s under the sanitizers. Looking up each product among those before it
+// took 17.5 s for one read of a release build, and more than 280 s here.
+TEST(GeotextCatalog, ReadsAndWritesALargeFileInATimeInProportionToItsLength) {
+    constexpr int kProducts = 100'000;
+    std::string catalogBytes;
+    std::string listBytes;
+    for (int i = 0; i < kProducts; ++i) {
+        catalogBytes += Format("[P%d]\t1.2\r\nS%d\t30\t1.67\t1.1\t1.1\t1\t16.5\t19.8\r\n", i, i);
+        listBytes += Format("P%d\tS%d\t16.5\t19.8\t30\t1.67\t1.1\t1.1\t1\t1.2\r\n", i, i);
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const CGeotextElemArray catalog = CGeotextElemArray::ParseCatalog(catalogBytes);
+    const std::string catalogWritten = catalog.FormatCatalog();
+    const CGeotextElemArray list = CGeotextElemArray::ParseList(listBytes);
+    const std::string listWritten = list.FormatList();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(catalog.GetKozaiKind().size(), static_cast<std::size_t>(kProducts));
+    EXPECT_EQ(list.GetRecords().size(), static_cast<std::size_t>(kProducts));
+    EXPECT_EQ(catalogWritten, catalogBytes);
+    EXPECT_EQ(listWritten, listBytes);
+    EXPECT_LT(seconds, 30.0);
 }
 
 TEST(GeotextCatalog, ASpecificationBeforeAnyProductIsRefused) {

@@ -560,13 +560,23 @@ TEST(GeotextileJourney, TheCheckOnTheSlipSurfacePrintsDrawsAndCopiesItsResult) {
     const test::DxfDrawing drawing = test::AuditDxf(dxf);
     // Each layer from its point on the face for its laying length of 12 m.
     std::vector<std::pair<double, double>> layers;
-    for (const test::DxfEntity& entity : drawing.OnLayer(cad::Layer::General)) {
+    for (const test::DxfEntity& entity : drawing.OnLayer(cad::Layer::Reinforcement)) {
         if (entity.type == "LINE" && entity.points[0].y == entity.points[1].y &&
             std::abs(std::abs(entity.points[1].x - entity.points[0].x) - 12) < 1e-9) {
             layers.emplace_back(std::min(entity.points[0].x, entity.points[1].x), entity.points[0].y);
         }
     }
     EXPECT_EQ(layers, (std::vector<std::pair<double, double>>{{8, 4}, {16, 8}}));
+    // The Fs after laying of the hand calculation stands at the upper end of the slip surface, which the section holds.
+    std::vector<std::pair<std::string, cad::Point>> labels;
+    for (const test::DxfEntity& entity : drawing.OnLayer(cad::Layer::SlipSurface)) {
+        if (entity.type == "TEXT") {
+            labels.emplace_back(entity.text, entity.points.at(0));
+        }
+    }
+    ASSERT_EQ(labels.size(), 1U);
+    EXPECT_EQ(labels[0].first, "敷設後 Fs = 3.175");
+    EXPECT_EQ(std::pair(labels[0].second.x, labels[0].second.y), std::pair(30.0, 10.0));
     check.Click("閉じる");
     panel.Click("閉じる");
 }
@@ -822,7 +832,19 @@ TEST(GeotextileJourney, TheRepeatedCircleCheckEditsItsConditionsAndTakesOutTheCu
     CDxfSave dxf;
     ASSERT_TRUE(host.lastCadAddition->WriteCad(dxf, host.Conditions().GetExtent()));
     const test::DxfDrawing drawing = test::AuditDxf(dxf);
-    EXPECT_FALSE(drawing.OnLayer(cad::Layer::SlipSurface).empty());
+    // The circle is written as its arc under the ground, with no chord between its ends to read as a second surface,
+    // and labelled with its Fs after laying as the list shows it.
+    const SlipCircle& circle = host.Hub()
+                                   .StateOf<CGeotextKindData>(CountermeasureKind::Geotextile)
+                                   .data.driver.GetCurrentMesh()
+                                   ->GetCurrentPoint()
+                                   ->circle;
+    const std::vector<test::DxfEntity> surface = drawing.OnLayer(cad::Layer::SlipSurface);
+    ASSERT_EQ(surface.size(), 2U);
+    EXPECT_EQ(surface[0].type, "ARC");
+    EXPECT_NEAR(surface[0].size, circle.radius, 1e-9);
+    EXPECT_EQ(surface[1].type, "TEXT");
+    EXPECT_EQ(surface[1].text, "敷設後 Fs = " + circles.Text(11, circles.ActiveCell().row));
 
     check.Click("印刷");
     ASSERT_EQ(host.printouts.size(), 1U);
@@ -1013,6 +1035,90 @@ TEST(GeotextileJourney, TheFlowLendsTheArcCaseItsOwnConditionsAndGivesTheCaseIts
     EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.3);
     test::FindWindow("ジオテキスタイル照査").Click("閉じる");
     EXPECT_EQ(reopened.GetKey().plannedFs.normal, 1.5);
+}
+
+// The safety factors against pull-out divide Tp: a word that is no number, 0 and a negative value are refused at OK,
+// one at a time with the focus on the field, and the design keeps what it had.
+TEST(GeotextileJourney, TheDesignConditionsRefuseAPullOutFactorThatIsNoPositiveNumber) {
+    test::Journey host("geotextile_fill");
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    Window panel = test::FindWindow("ジオテキスタイル照査");
+    SetDesignConditions(panel);
+    const CAnchor& model = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver.data.model;
+    panel.Click("設計条件");
+    Window design = test::FindWindow("設計条件");
+    const std::string refusal = "0.01 から 99.99 までの数値を入力してください。";
+    const struct {
+        const char* field;
+        const char* typed;
+    } refused[] = {{"(常時) Fs =", "abc"}, {"(常時) Fs =", "0"}, {"(地震時) Fs =", "-1"}};
+    for (const auto& [field, typed] : refused) {
+        design.Type(field, typed);
+        test::ExpectMessage(refusal);
+        design.Click("OK");
+        EXPECT_TRUE(design.IsOpen()) << typed;
+        EXPECT_TRUE(design.HasFocus(field)) << typed;
+        design.Type(field, field == std::string("(常時) Fs =") ? 2.0 : 1.2);
+    }
+    EXPECT_EQ(std::pair(model.pullOutFsNormal, model.pullOutFsSeismic), std::pair(2.0, 1.2));
+    design.Type("(地震時) Fs =", 1.1);
+    design.Click("OK");
+    EXPECT_FALSE(design.IsOpen());
+    EXPECT_EQ(model.pullOutFsSeismic, 1.1);
+    panel.Click("閉じる");
+}
+
+// The two checks share the driver's results. Each takes those of the other for none: the check on the slip surface
+// does not show the least Fs of a search as its own, and the check over circles clears the slip surface's results
+// without saying that its conditions have changed. That it says when the conditions of its own search have.
+TEST(GeotextileJourney, EachCheckTakesTheOthersResultsForNoneAndSpeaksOnlyOfItsOwnConditions) {
+    test::Journey host("geotextile_fill");
+    CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    const char* const fsAfter = "敷設後\n安全率\nFs\n";
+    // Opens the flow on the case and its check, and closes both after the test's steps; the circles need no result.
+    const auto inCheck = [&host](const char* caseName,
+                                 const std::function<void(Window & panel, Window & check)>& steps) {
+        if (std::string_view(caseName) == "円弧探索") {
+            host.Ask(CountermeasureKind::Geotextile, caseName);
+        } else {
+            host.Open(CountermeasureKind::Geotextile, caseName);
+        }
+        Window panel = test::FindWindow("ジオテキスタイル照査");
+        Window check = OpenCheck(panel);
+        steps(panel, check);
+        check.Click("閉じる");
+        panel.Click("閉じる");
+    };
+    host.Open(CountermeasureKind::Geotextile, "盛土のり面");
+    {
+        Window panel = LayDesignedLayers(host);
+        Window check = OpenCheck(panel);
+        check.Click("計算開始");
+        EXPECT_EQ(SheetDriver(check, fsAfter).Text(fsAfter, 1), "3.175");
+        check.Click("閉じる");
+        panel.Click("閉じる");
+    }
+    inCheck("円弧探索", [](Window&, Window& check) {
+        EXPECT_TRUE(check.Shows("(計算なし)"));
+        check.Type("(常時) p.Fs =", 1.2);
+        check.Click("計算開始");
+    });
+    inCheck("盛土のり面", [&](Window&, Window& check) {
+        EXPECT_EQ(SheetDriver(check, fsAfter).Text(fsAfter, 1), "");
+        EXPECT_FALSE(check.IsEnabled("印刷"));
+        check.Click("計算開始");
+    });
+    inCheck("円弧探索", [&](Window& panel, Window& check) {
+        EXPECT_TRUE(check.Shows("(計算なし)"));
+        check.Click("計算開始");
+        check.Click("閉じる");
+        // As if the search had run under another p.Fs than the check's now.
+        ASSERT_TRUE(driver.lastArcCondition.key.has_value());
+        driver.lastArcCondition.key->key.plannedFs.normal = 1.3;
+        test::ExpectMessage("計算条件が前回と変わりましたので、計算結果をクリアしました。");
+        check = OpenCheck(panel);
+        EXPECT_FALSE(driver.IsResultExistSomewhere());
+    });
 }
 
 TEST(GeotextileJourney, CancelOfAStepPutsTheDesignBackAsItWas) {

@@ -37,15 +37,22 @@ TEST(DxfSave, AnIndependentReaderFindsWhatWasWritten) {
 
     const auto vertices = ElementsAre(At(0, 0), At(10.123456, 0), At(10, -5));
     using enum cad::Layer;
+    // Texts are drawn in the Japanese TrueType font that the program installs, without a big font.
+    const std::string font = "ipaexg.ttf";
+    const test::DxfDrawing drawing = test::AuditDxf(dxf);
     EXPECT_THAT(
-        test::AuditDxf(dxf).entities,
-        ElementsAre(FieldsAre("POLYLINE", General, "CONTINUOUS", vertices, 0, "", ""),
-                    FieldsAre("TEXT", General, "CONTINUOUS", ElementsAre(At(3, 4)), 1.5, "TOP_RIGHT", "地表のポ 12.5m"),
-                    FieldsAre("TEXT", General, "CONTINUOUS", ElementsAre(At(3, 6)), 2, "BOTTOM_LEFT", "切土開始位置"),
-                    FieldsAre("ARC", SlipSurface, "DOT", ElementsAre(At(3, 10), At(5, 8), At(7, 10)), 2, "", ""),
-                    FieldsAre("POLYLINE", Strata, "DASHDOT", vertices, 0, "CLOSED", ""),
-                    FieldsAre("CIRCLE", Strata, "DASHDOT", ElementsAre(At(1, 2)), 3, "", ""),
-                    FieldsAre("LINE", Strata, "DASHDOT", ElementsAre(At(-1, -2), At(7, 8)), 0, "", "")));
+        drawing.entities,
+        ElementsAre(
+            FieldsAre("POLYLINE", Ground, "CONTINUOUS", vertices, 0, "", "", ""),
+            FieldsAre("TEXT", Ground, "CONTINUOUS", ElementsAre(At(3, 4)), 1.5, "TOP_RIGHT", "地表のポ 12.5m", font),
+            FieldsAre("TEXT", Ground, "CONTINUOUS", ElementsAre(At(3, 6)), 2, "BOTTOM_LEFT", "切土開始位置", font),
+            FieldsAre("ARC", SlipSurface, "DOT", ElementsAre(At(3, 10), At(5, 8), At(7, 10)), 2, "", "", ""),
+            FieldsAre("POLYLINE", Strata, "DASHDOT", vertices, 0, "CLOSED", "", ""),
+            FieldsAre("CIRCLE", Strata, "DASHDOT", ElementsAre(At(1, 2)), 3, "", "", ""),
+            FieldsAre("LINE", Strata, "DASHDOT", ElementsAre(At(-1, -2), At(7, 8)), 0, "", "", "")));
+    // The layers are named by what they hold, as a user reads them in a CAD program.
+    EXPECT_THAT(drawing.layers, testing::IsSupersetOf({"地形", "地層", "水位", "すべり面", "荷重", "ボーリング",
+                                                       "補強材", "円弧探索", "グラフ", "凡例"}));
 }
 
 TEST(DxfSave, RefusesWhatTheFileCannotHoldAndAddsNothing) {

@@ -116,6 +116,21 @@ TEST_P(AnchorCheck, FixedSurfaceAfterInstallation) {
     EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, (k - kSin * kCos * kTan30) / (kCos * kCos), kExact);
 }
 
+// "すべり面から取得" takes tanφ where the case's calculation takes it: a slip surface of back-calculated strength
+// shears with the case's strength set (φ = 20°), not with the stratum's 30°, so Ps = Po·sinβ·tan 20°.
+TEST_P(AnchorCheck, FrictionFromTheSlipSurfaceIsThatOfTheStrengthSetItShearsWith) {
+    slope.analysisCase.SetCFID(slope.list.AddCF({10, 20}));
+    slope.SetSlip(kPlane).SetFullareaStrengthType(StrengthType::BackCalculated);
+    Lay(1);
+    ASSERT_TRUE(driver.CalcFsFix());
+    const double tan20 = std::tan(ToRadians(20));
+    const double ps = 120 * std::sin(ToRadians(kAlpha + 20)) * tan20;
+    EXPECT_NEAR(driver.data.GetArrayAnchor(0)->tanPhiSlip, tan20, 1e-12);
+    EXPECT_NEAR(driver.GetCurrentResult()->normal.ps, ps, 1e-9);
+    const double resisting = 10 * 20 / kCos + kWeight * kCos * tan20;
+    EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, (resisting + ps) / (kDriving - Ph()), kExact);
+}
+
 // An anchor that takes the allowable force of its own tendon keeps that tendon through the calculation: Ta =
 // min(λ·min(0.60·458, 0.75·390), La·U·τb, La·π·dA·τ/Fs) = min(274.8, 4·40.2·0.8, 4·π·115·0.6/2.5) = 128.64 kN, so
 // Po = Ta/a = 51.456 kN/m.
@@ -590,17 +605,17 @@ TEST_P(AnchorCheck, OddInputGivesNoNumberFromTheNotSetValueOnASurfaceOrInASearch
 }
 
 TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
-    // Range 1 holds heads at y = 8 and 5, range 2 at y = 19 and 15.
+    // Range 1 holds heads at y = 8 and 5, range 2 at y = 19 and 15: upright ranges, along which a distance is a drop.
     CAnchorData data;
     CAnchorStepInfo& first = *data.GetAtStep(0);
     first.start = {0, 10};
-    first.end = {10, 0};
+    first.end = {0, 0};
     first.count = 2;
     first.firstOffset = 2;
     first.pitch = 3;
     CAnchorStepInfo& second = *data.GetAtStep(1);
     second.start = {20, 20};
-    second.end = {30, 14};
+    second.end = {20, 14};
     second.count = 2;
     second.firstOffset = 1;
     second.pitch = 4;

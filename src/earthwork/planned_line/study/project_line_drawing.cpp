@@ -1,5 +1,7 @@
 // The picture of a check against a planned line, in the view and in a CAD file.
 
+#include <algorithm>
+
 #include "earthwork/planned_line/study/project_line_base.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/input/model/condition_list.h"
@@ -115,10 +117,16 @@ void DrawEnd(CDC& dc, const ViewInf& view, const LabelledEnd& end, const Proport
     if (!view.IsPrinting() && leaves(outward) && !leaves(-outward)) {
         outward = -outward;
     }
-    const CPoint bend = view.IsPrinting()
-                            ? view.ToDevice(end.point + CDPoint(outward, 1.0) * (kPrintedLeader * size.width))
-                            : at + CSize{outward * kLeaderPixels, -kLeaderPixels};
-    const CPoint shelfEnd = bend + CSize{outward * kShelfCharacters * font.height, 0};
+    CPoint bend = view.IsPrinting() ? view.ToDevice(end.point + CDPoint(outward, 1.0) * (kPrintedLeader * size.width))
+                                    : at + CSize{outward * kLeaderPixels, -kLeaderPixels};
+    CPoint shelfEnd = bend + CSize{outward * kShelfCharacters * font.height, 0};
+    // Where neither side has room, the shelf slides back into the drawing and the leader leans to reach it.
+    const CRect& area = view.GetArea();
+    const double low = std::min(bend.x, shelfEnd.x);
+    const double high = std::max(bend.x, shelfEnd.x);
+    const double shift = low < area.left ? area.left - low : (high > area.right ? area.right - high : 0);
+    bend.x += shift;
+    shelfEnd.x += shift;
     dc.Polyline({at, bend, shelfEnd});
 
     const CPoint text = outward < 0 ? shelfEnd : bend;
@@ -176,7 +184,7 @@ bool WriteEnd(CDxfSave& dxf, const ViewInf& view, const LabelledEnd& end, const 
     const CDPoint bend = end.point + CDPoint(size.outward, 1.0) * (5 * size.width);
     const CDPoint shelfEnd = bend + CDPoint(size.outward * 20 * size.width, 0.0);
     const CShape leader({end.point, bend, shelfEnd});
-    bool written = WriteShape(dxf, view, &leader, cad::Layer::General);
+    bool written = WriteShape(dxf, view, &leader, cad::Layer::Ground);
 
     const double textX = std::min(bend.x, shelfEnd.x);
     const double gap = 1.5 * size.height;
@@ -209,11 +217,11 @@ bool CProjectLineBase::DXFSave(CDxfSave& dxf, const ViewInf& view) const {
     bool written = section.ground->DXFSaveTopograph(dxf, view);
     written &= WriteShape(dxf, view, section.slipSurface, cad::Layer::SlipSurface);
     written &= WriteShape(dxf, view, section.waterLevel, cad::Layer::WaterLevel);
-    dxf.SetLayer(cad::Layer::General);
+    dxf.SetLayer(cad::Layer::Loads);
     for (const CSpOverLoad* load : section.loads) {
         written &= load->DXFSaveOn(dxf, view, *section.ground);
     }
-    written &= WriteShape(dxf, view, &PlannedGround(), cad::Layer::General, cad::LineStyle::Dot);
+    written &= WriteShape(dxf, view, &PlannedGround(), cad::Layer::Ground, cad::LineStyle::Dot);
     for (const LabelledEnd& end : LabelledEnds(conditions)) {
         written &= WriteEnd(dxf, view, end, Proportions(*this));
     }

@@ -105,7 +105,7 @@ void CAnchorData::CreateArrayDataFromEditingArea(std::vector<CAnchor*>& list) {
 
 bool CAnchorData::DXFSave(CGrpSave& cad) const {
     bool written = true;
-    cad.SetLayer(cad::Layer::General);
+    cad.SetLayer(cad::Layer::Reinforcement);
     cad.SetLineStyle(cad::LineStyle::Solid);
     for (const CAnchor& anchor : m_calc) {
         if (!anchor.IsInUse() || !anchor.head.IsValidPoint() || !anchor.tip.IsValidPoint()) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/base/cp932.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -51,13 +54,12 @@ std::vector<Overlay> OverlaysOf(const CConditionList& list, const CCase& analysi
     std::vector<Overlay> overlays;
     for (const CShape* other : ShownShapes(ShapeKind::Topograph, list, analysisCase)) {
         if (other != ground) {
-            overlays.push_back(
-                {std::make_unique<CShape>(other->GetPoints()), cad::Layer::General, cad::LineStyle::Dot});
+            overlays.push_back({std::make_unique<CShape>(other->GetPoints()), cad::Layer::Ground, cad::LineStyle::Dot});
         }
     }
-    for (const auto& [kind, layer] : {std::pair{ShapeKind::StratumLine, cad::Layer::Strata},
-                                      std::pair{ShapeKind::WaterLevel, cad::Layer::WaterLevel},
-                                      std::pair{ShapeKind::Boring, cad::Layer::General}}) {
+    for (const auto& [kind, layer] :
+         {std::pair{ShapeKind::StratumLine, cad::Layer::Strata},
+          std::pair{ShapeKind::WaterLevel, cad::Layer::WaterLevel}, std::pair{ShapeKind::Boring, cad::Layer::Boring}}) {
         for (const CShape* shape : ShownShapes(kind, list, analysisCase)) {
             overlays.push_back({shape->Copy(), layer});
         }
@@ -69,7 +71,7 @@ std::vector<Overlay> OverlaysOf(const CConditionList& list, const CCase& analysi
         for (const CSpOverLoad* load : analysisCase.GetActiveKaju(list)) {
             auto laid = std::make_unique<CSpOverLoad>(*load);
             laid->SetDrawingData(*ground);
-            overlays.push_back({std::move(laid), cad::Layer::General});
+            overlays.push_back({std::move(laid), cad::Layer::Loads});
         }
     }
     return overlays;
@@ -89,6 +91,40 @@ bool WriteSolidLine(CDxfSave& dxf, cad::Layer layer, const CDPoint& from, const 
     dxf.SetLayer(layer);
     dxf.SetLineStyle(cad::LineStyle::Solid);
     return dxf.WriteLine({from.x, from.y}, {to.x, to.y});
+}
+
+/// The legend that the view shows above the section: a swatch and the name of each soil of the strata, in the order of
+/// the list's soils, in one row over the section's left end. Sizes follow the section: the names stand a fiftieth of
+/// its larger extent high.
+bool WriteLegend(CDxfSave& dxf, const CConditionList& list, const CSpTopograph& ground) {
+    const SectionExtent extent = list.GetExtent();
+    const double height = std::max(extent.Width(), extent.Height()) / 50;
+    if (!(height > 0.0)) {
+        return true;
+    }
+    dxf.SetLayer(cad::Layer::Legend);
+    dxf.SetLineStyle(cad::LineStyle::Solid);
+    bool written = true;
+    double x = extent.left;
+    const double y = extent.top + 2 * height;
+    for (int index = 0; index < list.GetStratumPropCount(); ++index) {
+        const CStratumProp& soil = list.GetStratumProp(index);
+        if (std::ranges::none_of(ground.GetPolyArray(), [&](const CSpStratum& stratum) {
+                const CStratumProp* own = stratum.GetPropPtr();
+                return own == &soil || (own && own->layerName == soil.layerName);
+            })) {
+            continue;
+        }
+        const cad::Point swatch[] = {{x, y}, {x + 2 * height, y}, {x + 2 * height, y + height}, {x, y + height}};
+        written &= dxf.WritePolygon(swatch);
+        written &= dxf.WriteText({.at = {x + 2.5 * height, y + height / 2},
+                                  .text = soil.layerName,
+                                  .height = height,
+                                  .align = {ui::HAlign::Left, ui::VAlign::Middle}});
+        // A character of a full width is as wide as the text is high, one of a half width half as wide.
+        x += (4 + 0.5 * static_cast<double>(ToCp932(soil.layerName).size())) * height;
+    }
+    return written;
 }
 
 }  // namespace
@@ -117,7 +153,7 @@ void CConditionList::DrawReservoirAndCrack(CDC& dc, const ViewInf& view, const C
 
 bool CConditionList::DXFSave(CDxfSave& dxf, const ViewInf& view, const CCase& analysisCase) const {
     const CSpTopograph* ground = analysisCase.GetActiveTopograph(*this);
-    bool written = !ground || ground->DXFSaveTopograph(dxf, view);
+    bool written = !ground || (ground->DXFSaveTopograph(dxf, view) && WriteLegend(dxf, *this, *ground));
     for (const Overlay& overlay : OverlaysOf(*this, analysisCase)) {
         dxf.SetLayer(overlay.layer);
         dxf.SetLineStyle(overlay.style);

@@ -127,7 +127,7 @@ bool CSpTopograph::DXFSaveTopograph(CDxfSave& dxf, const ViewInf& view) const {
     for (const CSpStratum& stratum : m_strata) {
         written &= stratum.DXFSave(dxf, view);
     }
-    dxf.SetLayer(cad::Layer::General);
+    dxf.SetLayer(cad::Layer::Ground);
     return DXFSave(dxf, view) && written;
 }
 

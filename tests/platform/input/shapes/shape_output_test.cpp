@@ -135,7 +135,7 @@ TEST_F(ShapeOutput, CadFileHasClosedStrataAndTrueArcs) {
 
     const DxfDrawing drawing = AuditDxf(dxf);
     EXPECT_EQ(drawing.OnLayer(cad::Layer::Strata).at(0).form, "CLOSED");
-    EXPECT_EQ(drawing.OnLayer(cad::Layer::General).at(0).points.size(), 2u);
+    EXPECT_EQ(drawing.OnLayer(cad::Layer::Ground).at(0).points.size(), 2u);
     EXPECT_EQ(drawing.OnLayer(cad::Layer::WaterLevel).size(), 2u);
     const DxfEntity arc = drawing.OnLayer(cad::Layer::SlipSurface).at(1);
     EXPECT_EQ(arc.type, "ARC");
