@@ -23,6 +23,7 @@
 #include "platform/calc/stability.h"
 #include "platform/input/shapes/slide_face.h"
 #include "support/sections.h"
+#include "twenty_anchors.h"
 
 namespace {
 
@@ -188,23 +189,7 @@ void Anchors(Record& record) {
             CCase& analysisCase = section.Case("深い円弧");
             analysisCase.SetSikiSelect(formula);
             analysisCase.search = CircleSearchSetting{{15, 75, 15}, {150, 210, 15}, {40, 115, 7.5}};
-            CAnchorDriver driver(mode.mode);
-            driver.SetVornelData(&analysisCase, &section.conditions);
-            CAnchor& model = driver.data.model;
-            model.theta = 30;
-            model.lengthFree = 15;
-            model.lengthBody = 6;
-            model.forceMode = 0;
-            model.tDirect = 400;
-            model.a = 2.5;
-            CAnchorHaitiArea area;
-            area.slope = {{100, 134}, {84, 126}, {62, 119}, {44, 112}, {30, 104}, {20, 100}};
-            area.count = 6;
-            area.firstOffset = 3;
-            area.spacing = 12;
-            driver.data.areas.Add(area);
-            driver.data.frictionFromSlip = 1;
-            driver.data.DataConstruct(-1);
+            CAnchorDriver driver = bench::LandslideAnchors(mode.mode, analysisCase, section.conditions, 6, 3, 12);
             CAnchorArray all;
             driver.data.areas.GetFullAreaAnchor(all);
             for (std::size_t i = 0; i < all.size(); ++i) {

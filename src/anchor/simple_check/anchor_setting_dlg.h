@@ -6,6 +6,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
 
+class CDC;
+
 class CShape;
 
 /// One placement range as the user enters it: anchors upwards or downwards along the ground from a reference point on

@@ -6,6 +6,7 @@
 #include "anchor/simple_check/simple_check_run.h"
 #include "earthwork/planned_line/study/case_relation.h"
 #include "platform/cad/dxf_save.h"
+#include "platform/drawing/anchor_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/units/unit_filter.h"
 
@@ -47,7 +48,7 @@ void CProjectCutAncData::DrawBase(CDC& dc, const ViewInf& view) const {
     if (line.Context().list && line.Context().workingCase) {
         line.Draw(dc, view);
     }
-    anchors.DrawAnchorData(dc, view);
+    DrawAnchors(dc, view, anchors);
 }
 
 bool CProjectCutAncData::DXFSave(CDxfSave& dxf, const ViewInf& view) const {

@@ -5,6 +5,8 @@
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "platform/calc/anchor/anchor_data.h"
 
+class CDC;
+
 class CDxfSave;
 
 /// The simplified anchor check of a cut made from the top down (逆巻き施工): after each stage of excavation one anchor

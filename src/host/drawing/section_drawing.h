@@ -22,6 +22,10 @@ CRect PlotAreaFor(const SectionExtent& range, const CRect& picture);
 /// search, its centres too.
 ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search = nullptr);
 
+/// The view in which DrawSection shows a case in a picture of this size: the whole section, with the centres of the
+/// search that it draws or those that the open dialog draws.
+ViewInf FitDrawnSection(Document& document, const CCase& analysisCase, CSize picture);
+
 /// The search whose mesh and circle the section of a case shows: the shown stage's of the reservoir stages, or else the
 /// case's own when it is shown; none while a countermeasure's dialog draws in its place.
 const CArcCase* DrawnSearch(Document& document, const CCase& analysisCase);

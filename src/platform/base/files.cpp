@@ -44,11 +44,25 @@ mode_t PermissionsFor(const CString& path) {
     return 0666 & ~mask;
 }
 
-/// The file that a link leads to: renaming over the link itself would leave that file as it was.
-CString FollowLinks(const CString& path) {
-    std::error_code missing;
-    const fs::path target = fs::canonical(path, missing);
-    return missing ? path : target.string();
+/// The file that a link leads to, whether or not it exists yet: renaming over the link itself would leave that file as
+/// it was and turn the link into a plain file. A relative link counts from the folder that holds it.
+CString FollowLinks(const CString& path, const char* action) {
+    // As many links in a row as the system itself follows before it calls them a loop.
+    constexpr int kMostLinks = 40;
+    fs::path current = path;
+    for (int links = 0; links < kMostLinks; ++links) {
+        struct stat status {};
+        if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return current.string();
+        }
+        std::error_code error;
+        const fs::path next = fs::read_symlink(current, error);
+        if (error) {
+            Fail(path, action, error.value());
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    Fail(path, action, ELOOP);
 }
 
 CString Environment(const char* name) {
@@ -58,7 +72,7 @@ CString Environment(const char* name) {
 
 }  // namespace
 
-std::string ReadFileBytes(const CString& path) {
+std::string ReadFileBytes(const CString& path, size_t largest) {
     constexpr const char* kAction = "ファイルを読み込めません";
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
@@ -68,12 +82,12 @@ std::string ReadFileBytes(const CString& path) {
 
     // A regular file is measured before it is read; a device or a pipe is stopped once it has given too much.
     const auto refuseSize = [&] {
-        throw FileError(Format("%s: ファイルが大きすぎます (%zu MB を超えています)。", path.c_str(),
-                               kLargestFileBytes / (1024 * 1024)));
+        throw FileError(
+            Format("%s: ファイルが大きすぎます (%zu MB を超えています)。", path.c_str(), largest / (1024 * 1024)));
     };
     struct stat status {};
     if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<unsigned long long>(status.st_size) > kLargestFileBytes) {
+        static_cast<unsigned long long>(status.st_size) > largest) {
         refuseSize();
     }
     std::string bytes;
@@ -81,7 +95,7 @@ std::string ReadFileBytes(const CString& path) {
     while (const ssize_t length = read(file, buffer, sizeof buffer)) {
         if (length > 0) {
             bytes.append(buffer, static_cast<size_t>(length));
-            if (bytes.size() > kLargestFileBytes) {
+            if (bytes.size() > largest) {
                 refuseSize();
             }
         } else if (errno != EINTR) {
@@ -97,7 +111,7 @@ CString ReadCp932File(const CString& path) {
 
 void ReplaceFile(const CString& path, std::string_view bytes) {
     constexpr const char* kAction = "ファイルに書き込めません";
-    const CString target = FollowLinks(path);
+    const CString target = FollowLinks(path, kAction);
     // A rename would succeed on a write-protected file.
     if (access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
         Fail(path, kAction);

@@ -159,6 +159,30 @@ TEST(AnchorLinkImport, ComparisonRules) {
     EXPECT_EQ(ReadLinkFileConditions(janbu).fo, 1.1);
 }
 
+// A version is compared by its whole part and a design value is shown; numbers that no int or design value holds are
+// refused with the tag, and the program's own not-set value reads as not set.
+TEST(AnchorLinkImport, RefusesNumbersThatDoNotFitTheirField) {
+    const auto read = [](const std::string& tags) {
+        return ReadLinkFileConditions(CXmlNode::Parse("<q>" + tags + "</q>"));
+    };
+    for (const char* version : {"1e20", "3e9", "-9e32", "-2147483649"}) {
+        try {
+            read(Format("<FILE_VERSION>%s</FILE_VERSION>", version));
+            ADD_FAILURE() << version << " was taken";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(Format("FILE_VERSION の値「%s」", version))) << version;
+        }
+    }
+    EXPECT_EQ(read("<FILE_VERSION>3.99</FILE_VERSION>").version, 3.99);
+    const std::string v3 = "<FILE_VERSION>3</FILE_VERSION><AnteiType>2</AnteiType>";
+    for (const char* tag : {"Pr", "Fo", "PFs"}) {
+        EXPECT_THROW(read(v3 + Format("<%s>1e300</%s>", tag, tag)), DataError) << tag;
+        EXPECT_THROW(read(v3 + Format("<%s>-1e30</%s>", tag, tag)), DataError) << tag;
+    }
+    EXPECT_EQ(read(v3 + "<Pr>-1e308</Pr><PFs>1.2</PFs>").pr, kNotSet);
+    EXPECT_EQ(read(v3 + "<Pr>-1e308</Pr><PFs>1.2</PFs>").plannedFs, 1.2);
+}
+
 TEST(AnchorLinkImport, TheCaseGivesTheCorrectionFactorOfItsSlipSurfaceForJanbuOnly) {
     // Ground y = −x; about (5, 10) with R = 14 the arc meets it at the ends of a chord L = 2·√(14² − 15²/2) = 18.2757
     // and lies d = 14 − 15/√2 = 3.3934 below it: d/L = 0.185678, and with c and φ, b1 = 0.5:

@@ -4,6 +4,8 @@
 
 #include "earthwork/planned_line/study/project_line_base.h"
 #include "platform/cad/dxf_save.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/view/view_inf.h"
@@ -70,23 +72,23 @@ void DrawSection(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
     const ShownSection section = SectionOf(study, study.conditions.sources);
     const CPlan* stage = study.GetActive();
     if (stage) {
-        study.ExistingGround().CShape::Draw(dc, view);
+        DrawShapeLine(dc, view, study.ExistingGround());
     }
-    section.ground->Draw(dc, view);
+    DrawShape(dc, view, *section.ground);
     const bool calculated = stage && stage->IsCalculated();
     if (stage && !calculated && stage->topography) {
-        stage->topography->Draw(dc, view);
+        DrawShape(dc, view, *stage->topography);
     }
 
     if (section.slipSurface && (calculated || !study.conditions.existingCase)) {
-        section.slipSurface->Draw(dc, view);
+        DrawShape(dc, view, *section.slipSurface);
     } else if (section.slipSurface) {
         if (const auto fitted = study.GetExpandSlideFace(*study.conditions.existingCase, *section.slipSurface)) {
-            fitted->Draw(dc, view);
+            DrawShape(dc, view, *fitted);
         }
     }
     if (section.waterLevel) {
-        section.waterLevel->Draw(dc, view);
+        DrawShape(dc, view, *section.waterLevel);
     }
 }
 
@@ -94,7 +96,7 @@ void DrawSection(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
 void DrawLoads(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
     const ShownSection section = SectionOf(study, study.conditions.sources);
     for (const CSpOverLoad* load : section.loads) {
-        load->DrawOn(dc, view, *section.ground);
+        DrawLoadOn(dc, view, *load, *section.ground);
     }
 }
 
@@ -157,7 +159,7 @@ void DrawHeightMarks(CDC& dc, const ViewInf& view, const CProjectLineBase& study
         if (const CDPoint at(FindMarkX(study, height), height); at.IsValidPoint()) {
             const COLORREF color = highlighted ? kHighlightColor : kMarkColor;
             const auto tools = dc.Select(CPen::Solid(color), CBrush{color});
-            view.Line(dc, at - halfLine, at + halfLine);
+            DrawLine(dc, view, at - halfLine, at + halfLine);
             dc.Circle(view.ToDevice(at), highlighted ? 4 : 2);
         }
     }
@@ -200,9 +202,9 @@ void CProjectLineBase::Draw(CDC& dc, const ViewInf& view) const {
     // The two terrains, as plain lines, are all that has no pen of its own.
     const auto tools = dc.Select(CPen::Dotted(kBlack));
     DrawSection(dc, view, *this);
-    PlannedGround().CShape::Draw(dc, view);
+    DrawShapeLine(dc, view, PlannedGround());
     for (const CDPoint& vertex : PlannedGround().GetPoints()) {
-        vertex.Draw(dc, view);
+        DrawPoint(dc, view, vertex);
     }
     const Proportions size(*this);
     for (const LabelledEnd& end : LabelledEnds(conditions)) {

@@ -8,6 +8,7 @@
 #include "platform/base/document_version.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/file/xml_node.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/shapes/shape.h"
@@ -726,11 +727,14 @@ bool CAnchorData::IsSameSettings(const CAnchorData& other) const {
 void CAnchorData::Serialize(CArchive& ar) {
     ar.Exchange(plannedFs);
     ar.ExchangeCode(inclinationMode, 0, 3);
-    ar.Exchange(inclinationAngle, perTier, listChoice);
+    ExchangeWithin(ar, stored_range::kSigned, inclinationAngle);
+    ar.Exchange(perTier, listChoice);
     ar.ExchangeCode(fsFormula, 0, 1);
     ar.ExchangeCode(effect, 0, 3);
     ar.ExchangeCode(frictionFromSlip, 0, 1);
-    ar.Exchange(tanPhi, spacing, dy);
+    ExchangeWithin(ar, stored_range::kSigned, tanPhi);
+    ExchangeWithin(ar, stored_range::kNotNegative, spacing);
+    ExchangeWithin(ar, stored_range::kSigned, dy);
     ar.ExchangeCode(designLoad, 0, 1);
     ar.ExchangeCode(direction, 1, 2);
     if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {

@@ -110,9 +110,6 @@ public:
     /// Selects a circle of the result mesh by its index; false for none.
     bool SetCurrentSelectIndex(int index);
 
-    /// Draws the mesh, and the selected circle with its radii and its Fs.
-    void Draw(CDC& dc, const ViewInf& view) const;
-
     void Serialize(CArchive& ar);
 
 private:
@@ -120,6 +117,8 @@ private:
     std::vector<CRepMesh> RunMeshes(const CConditionList& list, const CCase& analysisCase, const SearchControl& control,
                                     std::span<const CircleReinforcement* const> reinforcements);
     void SelectExtreme(int extreme);
+    /// Takes the mesh of a search under the key as the result, with the typical circles that the search chose.
+    void TakeSearched(CRepMesh mesh);
 
     CRepeateKey m_key;
     bool m_ownKey = false;

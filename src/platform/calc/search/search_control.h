@@ -29,6 +29,8 @@ struct SearchControl {
     std::function<void(std::int64_t done, std::int64_t total)> progress;
     /// Called for each condition of each circle; null for none.
     const CircleReinforcement* reinforcement = nullptr;
+    /// The caller needs only the extremes, as a report does: each centre keeps its governing circles, whatever the key.
+    bool extremesOnly = false;
     /// The water of every circle in place of the case's own (SectionWater::OfCase), such as a reservoir stage's with
     /// its bedrock or a seepage output time's; null for the case's. Borrowed.
     const SectionWater* water = nullptr;

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/shapes/shape.h"
+
+namespace {
+
+/// The tables take up to 999 anchors a range; a document may hold a few more, placed one by one.
+constexpr int kMostAnchorsPerRange = 9999;
+
+}  // namespace
 
 PolylinePath UphillPath(const CShape& ground) {
     std::vector<CDPoint> points = ground.GetDrawingPoints();
@@ -64,7 +72,10 @@ void CAnchorHaitiArea::Serialize(CArchive& ar) {
     ar.Exchange(upper, lower);
     ar.ExchangeCode(groundLine, 0, 1);
     ar.ExchangeCode(referencePoint, 0, 1);
-    ar.Exchange(count, firstOffset, spacing, slope, anchors);
+    // More anchors than any table takes would be laid one by one when the range is rebuilt.
+    ar.ExchangeCode(count, -1, kMostAnchorsPerRange);
+    ExchangeWithin(ar, stored_range::kSigned, firstOffset, spacing);
+    ar.Exchange(slope, anchors);
 }
 
 CAnchorHaitiArea* CAnchorHaitiAreaArray::GetAt(int index) {
