@@ -878,10 +878,10 @@ TEST(AnchorRecord, ReadsThePlacementOfTheAnchorDesignProgram) {
         EXPECT_EQ(data.areas.AllAnchors()[0]->lengthFree, 17.0) << bad;
     }
     // The edges that a field holds are taken: φ = 0, a vertical anchor, the allowable force.
-    const std::string edges = std::regex_replace(
-        std::regex_replace(std::regex_replace(bytes, std::regex("<Phi>19</Phi>"), "<Phi>0</Phi>"),
-                           std::regex("<Angle>30</Angle>"), "<Angle>90</Angle>"),
-        std::regex("<ForceMode>0</ForceMode>"), "<ForceMode>1</ForceMode>");
+    const std::string edges =
+        std::regex_replace(std::regex_replace(std::regex_replace(bytes, std::regex("<Phi>19</Phi>"), "<Phi>0</Phi>"),
+                                              std::regex("<Angle>30</Angle>"), "<Angle>90</Angle>"),
+                           std::regex("<ForceMode>0</ForceMode>"), "<ForceMode>1</ForceMode>");
     ReplaceFile(folder.Path("edges.xml"), edges);
     data.ReadAnchorXML(folder.Path("edges.xml"), ground);
     EXPECT_EQ(data.areas.AllAnchors()[0]->tanPhi, 0.0);

@@ -70,8 +70,8 @@ double LinkNumber(const CXmlNode& parent, std::string_view tag, const ValueRange
                                node->Text().c_str()));
     }
     if (!range.Contains(*value)) {
-        throw DataError(Format("Talvex のファイルの %s の値「%s」は扱えません。", CString(tag).c_str(),
-                               node->Text().c_str()));
+        throw DataError(
+            Format("Talvex のファイルの %s の値「%s」は扱えません。", CString(tag).c_str(), node->Text().c_str()));
     }
     return *value;
 }
@@ -387,8 +387,10 @@ void CAnchorData::ReadAnchorXML(const CString& path, const CSpTopograph* ground)
     for (std::size_t r = 0; r < ranges.size(); ++r) {
         const CXmlNode& range = *ranges[r];
         CAnchorHaitiArea area;
-        area.upper = {LinkNumber(range, "UpperX", stored_range::kSigned), LinkNumber(range, "UpperY", stored_range::kSigned)};
-        area.lower = {LinkNumber(range, "LowerX", stored_range::kSigned), LinkNumber(range, "LowerY", stored_range::kSigned)};
+        area.upper = {LinkNumber(range, "UpperX", stored_range::kSigned),
+                      LinkNumber(range, "UpperY", stored_range::kSigned)};
+        area.lower = {LinkNumber(range, "LowerX", stored_range::kSigned),
+                      LinkNumber(range, "LowerY", stored_range::kSigned)};
         if (!area.upper.IsValidPoint() || !area.lower.IsValidPoint()) {
             throw DataError(Format("Talvex のファイルの範囲%d に両端の座標がありません。", static_cast<int>(r) + 1));
         }
