@@ -170,7 +170,8 @@ public:
     void DrawAnchorData(CDC& dc, const ViewInf& view) const;
     /// The section of the design's case with the elements over it, as the view shows an open check.
     void Draw(CDC& dc, const ViewInf& view) const;
-    /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each.
+    /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each, and
+    /// on a step of the checks by order and by construction those still to come as one dashed line.
     /// False when one could not be written.
     bool DXFSave(CGrpSave& cad) const;
 
