@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/base/color.h"
+#include "platform/base/coordinates.h"
 #include "platform/base/text.h"
-#include "platform/ui/drawing/coordinates.h"
 
 class CCase;
 class CDC;

@@ -4,6 +4,7 @@
 #include "hub/taisakukou.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/anchor/anchor_driver.h"
+#include "platform/drawing/anchor_drawing.h"
 #include "platform/input/model/condition_list.h"
 
 using enum CountermeasureKind;
@@ -12,7 +13,7 @@ namespace {
 
 /// The section of a check's case with its anchors over it, at the check's selected step.
 void DrawCheck(const CAnchorDriver& driver, CDC& dc, const ViewInf& viewInfo) {
-    driver.Draw(dc, viewInfo);
+    DrawAnchorCheck(dc, viewInfo, driver);
 }
 
 /// One check of the workflow, which the view draws while the panel shows one of its steps.

@@ -26,11 +26,17 @@
 #include "piles/kick_up/haneage_dlg.h"
 #include "piles/pile_range/kuihani_dlg.h"
 #include "platform/base/document_version.h"
+#include "platform/drawing/anchor_drawing.h"
 #include "platform/ui/prompts.h"
+#include "reservoir/dialogs/reservoir_arc_dlg.h"
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
 #include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
 
 using enum CountermeasureKind;
+
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CAnchorData& data) {
+    DrawAnchorDesign(dc, viewInfo, data);
+}
 
 namespace {
 
@@ -192,6 +198,10 @@ void CTaisakukou::ShowTansui(const HubRequest& request, CCase& baseCase) {
     choice.DoModal();
     data.residualMode = choice.GetValue();
     RunModal<CTansuiData, CTansuiAutoCalcDlg, Registration::FlagOfWorkingCopy>(*this, Reservoir, request, baseCase);
+}
+
+void CTaisakukou::ShowReservoirArc(CTansuiArc& arc, CCase& analysisCase, CWnd& view, ReservoirArcSite site) {
+    ReservoirArcDlg(arc, analysisCase, view, std::move(site)).DoModal();
 }
 
 void CTaisakukou::DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, const CRect& prRect, CDC& legendDc,

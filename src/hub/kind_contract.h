@@ -7,6 +7,7 @@
 
 #include "common/dialogs/modeless_dlg.h"
 
+class CAnchorData;
 class CArchive;
 class CCalcResArray;
 class CCase;
@@ -15,10 +16,21 @@ class CDC;
 class CWnd;
 class ViewInf;
 
+/// How the view draws the data of a kind: by their own Draw, or for data of the platform, which draw nothing
+/// themselves, by the drawing layer's function for them.
+template <class Data>
+requires requires(const Data& data, CDC& dc, const ViewInf& viewInfo) {
+    data.Draw(dc, viewInfo);
+}
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const Data& data) {
+    data.Draw(dc, viewInfo);
+}
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CAnchorData& data);
+
 /// The data of any kind: one object per document, and a copy of it in the open dialog, which the view draws.
 template <class Data>
 concept KindDataType = std::default_initializable<Data> && requires(Data& data, CDC& dc, const ViewInf& viewInfo) {
-    data.Draw(dc, viewInfo);
+    DrawKindData(dc, viewInfo, data);
 };
 
 /// What of a kind's data goes from hub to hub.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "hub/kind_contract.h"
 #include "platform/input/model/case.h"
+#include "platform/input/view/section_extent.h"
 
 class CArchive;
 class CDC;
@@ -15,6 +18,8 @@ public:
 
     /// Draws the working copy, if there is one.
     virtual void Draw(CDC& dc, const ViewInf& viewInfo) = 0;
+    /// Where the working copy draws beyond the section, e.g. the centres of its circles; nothing where it does not.
+    virtual std::optional<SectionExtent> DrawnExtent() const { return std::nullopt; }
     virtual void Serialize(CArchive& ar) = 0;
 
     /// Takes over the data of the same kind of another hub; with `fromWorkingCopy`, those of its open dialog, if any.
@@ -36,8 +41,17 @@ class KindData : public KindState {
 public:
     void Draw(CDC& dc, const ViewInf& viewInfo) override {
         if (workingCopy) {
-            workingCopy->Draw(dc, viewInfo);
+            DrawKindData(dc, viewInfo, *workingCopy);
         }
+    }
+
+    std::optional<SectionExtent> DrawnExtent() const override {
+        if constexpr (requires(const Data& drawn) { drawn.DrawnExtent(); }) {
+            if (workingCopy) {
+                return workingCopy->DrawnExtent();
+            }
+        }
+        return std::nullopt;
     }
 
     void DetachDialog() override {

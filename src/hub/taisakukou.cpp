@@ -73,6 +73,11 @@ const ReportSource* CTaisakukou::GetReportSource() const {
     return state ? state->report : nullptr;
 }
 
+std::optional<SectionExtent> CTaisakukou::DrawnExtent() const {
+    const KindState* state = FindState(currentKind);
+    return state ? state->DrawnExtent() : std::nullopt;
+}
+
 void CTaisakukou::Draw(CDC& dc, const ViewInf& viewInfo) {
     if (KindState* state = FindState(currentKind)) {
         state->Draw(dc, viewInfo);

@@ -7,13 +7,17 @@
 
 #include "common/countermeasure_kind.h"
 #include "common/hub_link.h"
+#include "common/study/reservoir_arc_site.h"
 #include "hub/hub_request.h"
 #include "hub/kind_row.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/ui/dialog_result.h"
 
+class CDC;
+
 class CConditionList;
 class CProjectLineDlg;
+class CTansuiArc;
 struct CDPoint;
 struct CRect;
 enum class FigureMode;
@@ -49,6 +53,8 @@ public:
 
     /// Draws the working copy of the current kind over the section.
     void Draw(CDC& dc, const ViewInf& viewInfo);
+    /// Where Draw draws beyond the section; nothing where it does not.
+    std::optional<SectionExtent> DrawnExtent() const;
 
     /// Draws the two figures and the legend of the open effective-resistance dialog; nothing while it is closed.
     void DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect, CDC& legendDc,
@@ -56,6 +62,8 @@ public:
 
     /// Draws the correlation graphs and the legend of the open reservoir dialog; nothing while it is closed. `style`
     /// 0 is the screen's, 1 and 2 those of printing and of Word.
+    /// Opens the circle-search study of the reservoir stages of a case, beside its view, until the user closes it.
+    void ShowReservoirArc(CTansuiArc& arc, CCase& analysisCase, CWnd& view, ReservoirArcSite site);
     void DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, const CRect& prRect, CDC& legendDc,
                          const CRect& legendRect, int style);
 

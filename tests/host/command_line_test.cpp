@@ -30,7 +30,7 @@ Outcome RunProgram(const CStringArray& arguments) {
 TEST(CommandLine, ReportsEveryCaseWithFourDecimalsAndEmptyFields) {
     const Outcome report = RunProgram({"--report", test::ExamplePath("landslide.json")});
     EXPECT_EQ(report.status, 0);
-    ASSERT_EQ(report.out.size(), 4u);
+    ASSERT_EQ(report.out.size(), 5u);
     EXPECT_EQ(report.out[0], "case\tmethod\tfs\tfs_seismic\tpr\tpr_seismic");
 
     const CStringArray present = Split(report.out[1], '\t');

@@ -52,8 +52,8 @@ TEST_F(HostCountermeasure, ListsARegisteredCaseWithItsOwnFsEvenAfterCancel) {
         test::Register(dialog);
         dialog.Click("ｷｬﾝｾﾙ");
     });
-    EXPECT_EQ(CaseText(3, "ケース名"), "現況(2)");
-    EXPECT_EQ(CaseText(3, "常時 Fs"), rowFs);
+    EXPECT_EQ(CaseText(4, "ケース名"), "現況(2)");
+    EXPECT_EQ(CaseText(4, "常時 Fs"), rowFs);
     EXPECT_EQ(CaseText(0, "常時 Fs"), "1.020");
     EXPECT_TRUE(window.isWindowModified());
 }
@@ -283,6 +283,23 @@ TEST_F(HostAnchorWorkflow, PrintsTheSelectedStepWithItsAnchorsAsTheCheckShowsThe
     }
     EXPECT_GE(perMetre, 3u) << pdf;
     EXPECT_THAT(pdf, HasSubstr(FormatFixed(std::stod(ph), 2))) << "the total of the anchors' Ph";
+}
+
+// The placement step covers the lower part of a small screen, which leaves a wide strip above it: the view keeps to
+// the section there (0 to 140 m and its margins) rather than running its axes from -350 to 450 m.
+TEST_F(HostAnchorWorkflow, ThePlacementStepLeavesTheSectionItsOwnExtent) {
+    window.setGeometry(0, 0, 1366, 768);
+    test::Settle();
+    test::Window panel = OpenPanel();
+    panel.Click("アンカー配置");
+    test::Window placement = test::FindWindow("アンカー配置");
+    test::Settle();
+    const SectionExtent shown = View().ViewInfo().GetVisibleRange();
+    const SectionExtent whole = WholeSection(window.GetDocument()->Conditions());
+    EXPECT_LE(shown.Width(), 1.5 * whole.Width() + 1e-6);
+    EXPECT_LE(shown.left, whole.left + 1e-6);
+    EXPECT_GE(shown.right, whole.right - 1e-6);
+    placement.Click("ｷｬﾝｾﾙ");
 }
 
 TEST_F(HostAnchorWorkflow, AnotherCountermeasureWaitsForTheOpenStudyAndSaysSo) {

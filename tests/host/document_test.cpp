@@ -54,7 +54,7 @@ std::string SavedDesign() {
     design("押さえ盛土工計算", "天端高変化", 10, {104, 108, 2});
     host.Open(CountermeasureKind::CounterweightFill, "現況");
 
-    EXPECT_EQ(host.Doc().Cases().GetSize(), 5);
+    EXPECT_EQ(host.Doc().Cases().GetSize(), 6);
     return StoreDocument(host.Doc());
 }
 
@@ -197,6 +197,34 @@ TEST(Document, KeepsOneStoredResultPerCaseAndNoneThatIsStale) {
     EXPECT_EQ(document.CreateCase("現況"), nullptr);
 }
 
+// A search that Cancel cuts short has the least Fs of the circles it reached, which would pass for the case's: the
+// case keeps the result and the circles of its last complete search, or stays without one.
+TEST(Document, ASearchCutShortLeavesTheCaseAsItWas) {
+    const auto document = LoadDocument(SavedSearch());
+    CCase& searched = *document->Cases().begin();
+    const FsPr complete = searched.results;
+    ASSERT_TRUE(isvalids(complete.fs));
+    const CRepMesh& mesh = *document->Searches().Find(searched)->GetResultMesh();
+    const std::size_t circles = mesh.circles.size();
+    const std::string saved = StoreDocument(*document);
+    document->SetModified(false);
+
+    const std::atomic<bool> stop = true;
+    EXPECT_EQ(document->Calculate(searched, {.stop = &stop}), CalcFault::None);
+    EXPECT_EQ(searched.results, complete);
+    const CRepMesh* kept = document->Searches().Find(searched)->GetResultMesh();
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->cancelled);
+    EXPECT_EQ(kept->circles.size(), circles);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(StoreDocument(*document), saved);
+
+    document->ClearSearchResults(searched);
+    document->Calculate(searched, {.stop = &stop});
+    EXPECT_EQ(searched.results, FsPr{});
+    EXPECT_FALSE(document->Searches().Find(searched)->IsArcCalcExist());
+}
+
 TEST(Document, ACircleThatMissesTheGroundLeavesOnlyItsOwnCaseWithoutResult) {
     Document document(
         test::LoadSection(ReplaceAll(ReadFileBytes(test::ExamplePath("landslide.json")), "[35, 190]", "[35, 290]")));
@@ -213,7 +241,7 @@ TEST(Document, OneSavedBeforeTheReservoirOpensWithAllItHeld) {
     }
     const auto loaded = LoadDocument(older);
     const auto current = LoadDocument(SavedDesign());
-    EXPECT_EQ(loaded->Cases().GetSize(), 5);
+    EXPECT_EQ(loaded->Cases().GetSize(), 6);
     const auto record = [](Document& document, auto kind, auto* data) {
         using Data = std::remove_pointer_t<decltype(data)>;
         CArchive ar = CArchive::ForStoring();

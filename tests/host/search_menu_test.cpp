@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/dialogs/search_progress.h"
 #include "host/document/document_file.h"
 #include "host_window.h"
 #include "platform/calc/stability.h"
@@ -72,6 +73,19 @@ TEST_F(SearchMenu, OkWithoutAChangeKeepsTheResultsAndAChangeClearsThemOnlyAfterT
         EXPECT_TRUE(window.GetDocument()->IsModified());
     }
     EXPECT_EQ(Search().GetKey().limits[0], (ArcLimit{true, 20.0, kNotSet}));
+}
+
+// The least Fs of the circles that a stopped search reached is not the case's: the window says so and keeps the last.
+TEST_F(SearchMenu, ASearchStoppedByCancelKeepsTheLastResultAndSaysSo) {
+    const FsPr last = Searched().results;
+    const std::size_t circles = Search().FullSizeResult().size();
+    Doc().SetModified(false);
+    test::CancelTheNextSearch();
+    test::ExpectMessage(kCaseSearchStoppedNotice);
+    Command("ケースを計算");
+    EXPECT_EQ(Searched().results, last);
+    EXPECT_EQ(Search().FullSizeResult().size(), circles);
+    EXPECT_FALSE(Doc().IsModified());
 }
 
 TEST_F(SearchMenu, TheDisplayConditionsChangeTheDrawingAndKeepTheResults) {

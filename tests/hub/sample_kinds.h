@@ -18,6 +18,8 @@
 #include "support/journey_steps.h"
 #include "support/sections.h"
 
+class CDC;
+
 // The smallest components that the hub can run, so that its rules are tested for every kind and apart from any real
 // one.
 namespace test {

@@ -1,9 +1,11 @@
 #include "support/dxf_audit.h"
 
-#include <QProcess>
+#include <cstdio>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include "platform/base/files.h"
 #include "platform/base/text.h"
 #include "platform/cad/dxf_save.h"
 #include "support/paths.h"
@@ -37,6 +39,11 @@ DxfEntity ParseEntity(std::string_view line) {
     return entity;
 }
 
+/// A path as one word of the shell, however it is spelt.
+std::string Quoted(const std::string& path) {
+    return "'" + ReplaceAll(path, "'", "'\\''") + "'";
+}
+
 }  // namespace
 
 std::vector<DxfEntity> DxfDrawing::OnLayer(cad::Layer layer) const {
@@ -56,17 +63,28 @@ std::vector<std::string> DxfDrawing::Texts() const {
 }
 
 DxfDrawing AuditDxf(const std::string& path) {
-    constexpr int kPatienceMs = 120'000;
-    QProcess reader;
+    const TempFolder folder;
+    const CString errors = folder.Path("errors.txt");
     // Debian's ezdxf belongs to the system's Python, which need not be the first on the path.
-    reader.start("/usr/bin/python3",
-                 {QString::fromStdString(SupportPath("dxf_audit.py")), QString::fromStdString(path)});
-    if (!reader.waitForFinished(kPatienceMs) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) {
-        ADD_FAILURE() << path << " fails the audit: " << reader.readAllStandardError().toStdString();
+    const std::string command =
+        "/usr/bin/python3 " + Quoted(SupportPath("dxf_audit.py")) + " " + Quoted(path) + " 2>" + Quoted(errors);
+    FILE* reader = popen(command.c_str(), "r");
+    if (!reader) {
+        ADD_FAILURE() << path << ": the audit could not be started";
+        return {};
+    }
+    std::string output;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, reader)) > 0;) {
+        output.append(buffer, read);
+    }
+    const int status = pclose(reader);
+    if (status == -1 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ADD_FAILURE() << path << " fails the audit: " << ReadFileBytes(errors);
         return {};
     }
     DxfDrawing drawing;
-    for (const CString& line : SplitLines(reader.readAllStandardOutput().toStdString())) {
+    for (const CString& line : SplitLines(output)) {
         if (line.starts_with("#LAYER\t")) {
             drawing.layers.push_back(line.substr(7));
         } else {

@@ -133,6 +133,10 @@ std::string SheetDriver::Text(const Col& col, int row) const {
     return model.Text(cell);
 }
 
+bool SheetDriver::IsCheck(const Col& col, int row) const {
+    return View().Model().Style(Locate(col, row)).type.kind == ui::CellKind::Check;
+}
+
 double SheetDriver::Number(const Col& col, int row) const {
     const std::string text = Text(col, row);
     const auto number = ParseDouble(text);

@@ -50,6 +50,8 @@ public:
     COLORREF ForeColor(const Col& col, int row) const;
     COLORREF BackColor(const Col& col, int row) const;
     bool IsLocked(const Col& col, int row) const;
+    /// Whether the cell shows a check box.
+    bool IsCheck(const Col& col, int row) const;
     ui::CellPos ActiveCell() const;
     /// Whether the focus of the sheet's window is on the sheet.
     bool HasFocus() const;

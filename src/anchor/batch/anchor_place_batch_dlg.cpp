@@ -41,7 +41,7 @@ std::vector<InputColumn<CAnchor>> CAnchorPlaceBatchDlg::Columns() {
         ShownColumn<CAnchor>("アンカー\n長\nL (m)",
                              [](const CAnchor& a) { return isvalids(a.GetL()) ? FormatFixed(a.GetL(), 2) : CString(); },
                              {.backColor = kShownYellow}),
-        Number<CAnchor>("水平\n間隔\na (m)", kSelf, &CAnchor::a, Range(2, 0, 9999.99)),
+        Number<CAnchor>("水平\n間隔\na (m)", kSelf, &CAnchor::a, Range(2, 0.01, 9999.99)),
         Number<CAnchor>("打設\n角度\nθ(°)", kSelf, &CAnchor::theta, Range(2, -9999.99, 9999.99)),
         batch_columns::Switch<CAnchor>("指定", kSelf, &CAnchor::alphaHOn, {.group = "水平角"}),
         Number<CAnchor>("αH (°)", kSelf, &CAnchor::alphaH, Range(2, -99.99, 99.99), {.group = "水平角"})

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "platform/ui/drawing/coordinates.h"
+#include "platform/base/coordinates.h"
 
 class CCase;
 class CCalcResArray;

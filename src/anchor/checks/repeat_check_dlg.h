@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <vector>
 
 #include "anchor/checks/anchor_check_context.h"
 #include "common/report_content.h"
-#include "common/study_ui/result_sheet.h"
+#include "common/study_ui/circle_conditions.h"
+#include "common/study_ui/circle_list.h"
 #include "platform/calc/search/repeate_key.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
@@ -28,7 +28,7 @@ enum class RepeatCheckOwner {
 /// order and by top-down construction open it modally, as "一覧", on the circles of their selected step. The user
 /// sorts, switches circles off in the drawing, selects the circle that the view draws, and takes it out to the anchor
 /// details, print, CAD, a registered slip surface or case, and the clipboard.
-class CAncOptionRepeatCheckDlg : public ui::CDialog, public CadAddition {
+class CAncOptionRepeatCheckDlg : public ui::CDialog, public CadAddition, private CircleConditionEditor {
 public:
     CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent,
                              RepeatCheckOwner owner = RepeatCheckOwner::Panel);
@@ -56,7 +56,6 @@ public:
 
 private:
     void OnInitDialog() override;
-    void SetupLayout();
     void OnOK() override;
     void OnCancel() override {}
     void OnClose() override { OnOK(); }
@@ -64,19 +63,13 @@ private:
     const CRepeateKey& Key() const;
     CRepeateKey& Key();
     bool IsSeismicOnly() const { return Key().GetQuake() == QuakeMode::SeismicOnly; }
-    ResultTable Table() const;
+    /// The columns that the list shows for this check and the seismic mode.
+    std::vector<CircleColumn> Columns() const;
+    /// Takes the circles of the mesh that pass the display conditions, sorts and shows them.
     void Reload();
-    /// The headings and the columns that apply, and a blank row for each circle of the list.
-    void SetResultHeader();
-    /// Every row as its circle stands now, in the list's order; the header must have been set for the list.
-    void FillResultSheet();
-    void SelectCircle(int index);
-    int GetSelectedRow() const;
-    const CRepMeshPoint* Selected() const;
-    int FindResultIndex(const CRepMeshPoint* point) const;
-    void ResortKeepSelection(const CRepMeshPoint* point);
+    void TakeCircles();
+    void OnSelectCircle();
     void UpdateCondTexts();
-    void UpdateResultButtons();
     void AfterConditionChange(bool clearResults, bool formulaOrStrength);
 
     /// The panel's copy takes p.Fs from its field; the lists of the steps show it only.
@@ -84,26 +77,18 @@ private:
     void OnCalculate();
     bool IsPlacementReady() const;
     void Calculate();
-    void OnPlannedFsLeft();
-    void OnHeading(int column);
-    void OnRecordClick(int row, int field);
-    void SetAllDisplay(bool shown);
-    void OnStrength();
-    void OnCrack();
-    void OnFormula();
-    void OnArcRange();
-    void OnFilters();
-    void OnDrawing();
-    void OnCopyConditions();
+    void OnStrength() override;
+    void OnCrack() override;
+    void OnFormula() override;
+    void OnArcRange() override;
+    void OnFilters() override;
+    void OnDrawing() override;
+    void OnCopyConditions() override;
 
-    void OnButtonAnchorDetail();
-    void OnButtonPrint();
-    /// Asks the view to print the selected circle's check, under the check's formula, seismic mode and p.Fs.
-    void SendDetailToView();
-    void OnButtonCopy();
-    void OnButtonCadOut();
-    void OnButtonAddSlipSurface();
-    void OnButtonAddCase();
+    void ShowAnchorDetail(const CRepMeshPoint& point);
+    /// Asks the view to print the circle's check, under the check's formula, seismic mode and p.Fs.
+    void Print(const CRepMeshPoint& point, int row);
+    void AddCase(const CRepMeshPoint& point);
 
     CAnchorDriver& m_driver;
     AnchorCheckContext m_context;
@@ -115,39 +100,12 @@ private:
     CRepeateKey m_savedKey;
     CRepStrengthKey m_savedStrength;
     CrackDepthSetting m_ownCrack;
-
     std::vector<const CRepMeshPoint*> m_list;
-    int m_sortColumn = -1;
-    std::array<bool, 13> m_descending{};
-    bool m_filling = false;
 
     ui::Label m_caseText;
-    ui::Button m_strength{"すべり面強度"};
-    ui::Button m_crack{"亀裂の設定"};
-    ui::Button m_formula{"計算式の選択"};
-    ui::Label m_strengthLabel{"すべり面強度"};
-    ui::Label m_crackLabel{"亀裂の設定"};
-    ui::Label m_formulaLabel{"計算式の選択"};
-    // Room for the longest setting, "間隙水圧考慮-修正Fellenius法(道路土工式・湛水なし)" and the like.
-    ui::Label m_strengthText{"", {.width = 40}};
-    ui::Label m_crackText{"", {.width = 40}};
-    ui::Label m_formulaText{"", {.width = 52}};
-    ui::Label m_rangeText;
-    ui::Label m_filterText;
-    ui::Button m_arcRange{"円弧の制限範囲"};
-    ui::Button m_filters{"結果表示条件"};
-    ui::Button m_drawing{"作図設定"};
-    ui::Button m_copyConditions;
+    CCircleConditions m_conditions;
     ui::NumberField m_plannedFs;
     ui::Button m_calculate{"計算開始"};
-    CResultSheet m_sheet{10};
-    ui::Button m_allOn{"全ON"};
-    ui::Button m_allOff{"全OFF"};
-    ui::Button m_anchorDetail{"アンカー詳細"};
-    ui::Button m_print{"印刷"};
-    ui::Button m_cad{"CAD出力"};
-    ui::Button m_addCase{"ケース登録"};
-    ui::Button m_addSlip{"すべり面登録"};
-    ui::IconButton m_copy;
+    CCircleList m_circles;
     ui::Label m_note{"※カーソル行が印刷の対象になります。"};
 };

@@ -40,17 +40,6 @@ CString FilterText(const CRepeateKey& key) {
     return text.empty() ? CString("表示条件なし") : text;
 }
 
-bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to) {
-    for (std::size_t i = 0; i < from.limits.size(); ++i) {
-        const ArcLimit& a = from.limits[i];
-        const ArcLimit& b = to.limits[i];
-        if (a.enabled != b.enabled || (a.enabled && (a.lower != b.lower || a.upper != b.upper))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool EditStepArcRange(const CAnchorDriver& driver, const AnchorCheckContext&, CWnd* parent) {
     CArcCase* arcCase = driver.GetArcCase();
     if (!arcCase) {

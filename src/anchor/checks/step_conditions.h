@@ -2,6 +2,7 @@
 
 #include "anchor/checks/anchor_check_context.h"
 #include "common/report_content.h"
+#include "common/study_ui/circle_conditions.h"
 #include "platform/base/text.h"
 #include "platform/input/model/case_settings.h"
 #include "platform/ui/host_messages.h"
@@ -17,8 +18,6 @@ class NumberField;
 CString ArcLimitText(const CRepeateKey& key);
 /// The display filters that are on, or "表示条件なし".
 CString FilterText(const CRepeateKey& key);
-/// Whether taking the arc limit range of `from` changes that of `to`: a switch differs, or a bound of one that is on.
-bool IsRangeChanged(const CRepeateKey& from, const CRepeateKey& to);
 
 /// Takes p.Fs from `field`, which the user has left, into `planned`. A blank never replaces a value: the field shows
 /// that value again and the result is false. True when `planned` took the entry.

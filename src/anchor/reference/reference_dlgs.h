@@ -10,6 +10,8 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/prompts.h"
 
+class CDC;
+
 /// A table of recommended values for the anchor body from which the user picks one, or types another.
 /// The caller reads the picked value after DoModal and uses it only when it is set.
 class CReferenceValueDlg : public ui::CDialog {

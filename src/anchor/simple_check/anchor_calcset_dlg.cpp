@@ -77,7 +77,9 @@ void CAnchorCalcsetDlg::ControlInitialize() {
     if (!m_data) {
         return;
     }
-    SetRadioKobaiChoice(m_data->inclinationMode);
+    // The choice per anchor is never offered here: a design that holds it, as a new one does, shows the first.
+    const int gradient = m_data->inclinationMode;
+    SetRadioKobaiChoice(gradient >= 0 && gradient <= 2 ? gradient : 0);
     m_alpha.SetValue(m_data->inclinationAngle);
     SetRadioSikiChoice(m_data->fsFormula);
     if (!isvalids(m_data->tanPhi)) {

@@ -30,13 +30,17 @@ ResultCell FsCell(double fs, double plannedFs) {
     return {.text = text, .clipboard = text, .color = FsColor(fs, plannedFs)};
 }
 
-/// A column of results, which shows "---" and gives an empty clipboard field for an anchor that has not been
-/// calculated.
-ResultColumn ResultsOnly(ResultColumn column, std::function<const CAnchor*(int)> anchor) {
-    column.cell = [cell = std::move(column.cell), anchor = std::move(anchor)](int row) {
-        const CAnchor* shown = anchor(row);
-        if (!shown || shown->simplified.count < 0) {
-            return ResultCell{.text = "---   ", .clipboard = CString()};
+/// Whether the anchor has the results of a calculation: the calculation gives every anchor it reaches a count of
+/// acting anchors, 0 or more, and the preparation before it a count of -1.
+bool HasResults(const CAnchor* anchor) {
+    return anchor && anchor->simplified.count >= 0;
+}
+
+/// A column of results, which shows "---" for an anchor without results and gives the clipboard `missing` for it.
+ResultColumn ResultsOnly(ResultColumn column, std::function<const CAnchor*(int)> anchor, const char* missing = "") {
+    column.cell = [cell = std::move(column.cell), anchor = std::move(anchor), missing](int row) {
+        if (!HasResults(anchor(row))) {
+            return ResultCell{.text = "---   ", .clipboard = CString(missing)};
         }
         return cell(row);
     };
@@ -126,7 +130,7 @@ ResultTable CAnchorResultPage::MakeTable(int rowCount) const {
                                },
                                true,
                                "施工時安全率"},
-                              anchor));
+                              anchor, " "));
         table.Add(ResultsOnly({{"切土量\n(m3/m)", "切土量(m3/m)"},
                                [anchor](int row) {
                                    const double volume = anchor(row) ? anchor(row)->simplified.cutVolume : kNotSet;
@@ -138,7 +142,7 @@ ResultTable CAnchorResultPage::MakeTable(int rowCount) const {
                                        CUnitFilter::RoundUnit(volume, UnitKind::Volume), UnitKind::Volume);
                                    return ResultCell{.text = text, .clipboard = text};
                                }},
-                              anchor));
+                              anchor, " "));
     } else {
         table.Add(ResultsOnly({{"施工時\n安全率 Fs", "施工時安全率Fs"},
                                [anchor, planned](int row) {
@@ -146,10 +150,13 @@ ResultTable CAnchorResultPage::MakeTable(int rowCount) const {
                                }},
                               anchor));
     }
-    table.Add({"備考", [anchor](int row) {
+    // Without results the staged cut's clipboard line gives its results as "\t\t \t \t ", so its remark follows a
+    // blank.
+    const bool staged = m_ownerCode == 13;
+    table.Add({"備考", [anchor, staged](int row) {
                    const CString remark = anchor(row) ? anchor(row)->simplified.remark : CString();
                    return ResultCell{.text = remark,
-                                     .clipboard = remark,
+                                     .clipboard = staged && !HasResults(anchor(row)) ? " " + remark : remark,
                                      .color = remark.empty() ? kBlack : kRemarkColor,
                                      .align = ui::HAlign::Left};
                }});

@@ -40,7 +40,18 @@ bool Positive(double value) {
 
 }  // namespace
 
-PlacementRange PlacementRange::FromStep(const CAnchorStepInfo& step) {
+namespace {
+
+/// The ground as a path, or the straight line between the range's ends where there is none.
+PolylinePath PathOf(const CShape* ground, const CAnchorStepInfo& step) {
+    return ground                       ? UphillPath(*ground)
+           : step.start.y <= step.end.y ? PolylinePath({step.start, step.end})
+                                        : PolylinePath({step.end, step.start});
+}
+
+}  // namespace
+
+PlacementRange PlacementRange::FromStep(const CAnchorStepInfo& step, const CShape* ground) {
     PlacementRange range;
     range.reference = step.start;
     range.count = step.count;
@@ -49,27 +60,30 @@ PlacementRange PlacementRange::FromStep(const CAnchorStepInfo& step) {
         range.offset = step.firstOffset;
         return range;
     }
-    range.upward = step.end.y > step.start.y;
+    const PolylinePath path = PathOf(ground, step);
+    const double along = path.DistanceOf(step.end) - path.DistanceOf(step.start);
+    range.upward = along > 0.0;
     const double span = range.count > 1 ? (range.count - 1) * range.pitch : 0.0;
-    range.offset = range.upward ? step.end.y - step.start.y - span : step.firstOffset;
+    range.offset = range.upward ? along - span : step.firstOffset;
     return range;
 }
 
-// Upwards the upper end stands above the reference point by the offset and the spans, and the first anchor, counted
-// from the upper end, is at that end; downwards the reference point is the upper end.
+// Upwards the upper end lies the offset and the spans up the ground from the reference point, and the first anchor,
+// counted from the upper end, is at that end; downwards the reference point is the upper end.
 void PlacementRange::Store(const CShape* ground, CAnchorStepInfo& step) const {
     step.DeleteData();
     step.start = reference;
     step.count = count;
     step.pitch = pitch;
     const double offsetOrZero = isvalids(offset) ? offset : 0.0;
-    if (!reference.IsValidPoint() || count <= 0 || (count > 1 && !(isvalids(pitch) && pitch > 0.0))) {
+    if (!ground || !reference.IsValidPoint() || count <= 0 || (count > 1 && !(isvalids(pitch) && pitch > 0.0))) {
         step.firstOffset = offsetOrZero;
         return;
     }
     const double span = offsetOrZero + (count - 1) * (count > 1 ? pitch : 0.0);
     step.firstOffset = upward ? 0.0 : offsetOrZero;
-    step.end = GroundPointAt(ground, upward ? reference.y + span : reference.y - span, reference.x);
+    const PolylinePath path = UphillPath(*ground);
+    step.end = path.PointAt(path.DistanceOf(reference) + (upward ? span : -span));
 }
 
 CAnchorSettingDlg::CAnchorSettingDlg()
@@ -112,23 +126,23 @@ CAnchorSettingDlg::CAnchorSettingDlg()
         ui::Row{ui::Stretch{}, m_back, m_next},
     });
     m_range.OnChange([this] { OnRangeChange(); });
-    m_x.OnKillFocus([this] {
+    m_x.OnAccepted([this] {
         if (!m_inputGuard) {
             CommonAfterInput(m_shownRange + 1, 1);
         }
     });
-    m_y.OnKillFocus([this] {
+    m_y.OnAccepted([this] {
         if (!m_inputGuard) {
             CommonAfterInput(m_shownRange + 1, 2);
         }
     });
-    m_offset.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 3); });
+    m_offset.OnAccepted([this] { CommonAfterInput(m_shownRange + 1, 3); });
     m_direction.OnChange([this] { CommonAfterInput(m_shownRange + 1, 3); });
-    m_count.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 4); });
-    m_pitch.OnKillFocus([this] { CommonAfterInput(m_shownRange + 1, 5); });
-    m_spacing.OnKillFocus([this] { OnSpacing(); });
-    m_theta.OnKillFocus([this] { OnTheta(); });
-    m_bodyLength.OnKillFocus([this] { OnBodyLength(); });
+    m_count.OnAccepted([this] { CommonAfterInput(m_shownRange + 1, 4); });
+    m_pitch.OnAccepted([this] { CommonAfterInput(m_shownRange + 1, 5); });
+    m_spacing.OnAccepted([this] { OnSpacing(); });
+    m_theta.OnAccepted([this] { OnTheta(); });
+    m_bodyLength.OnAccepted([this] { OnBodyLength(); });
     m_mouse.OnChange([this] {
         if (m_mouseSwitch) {
             m_mouseSwitch(m_mouse.GetValue());
@@ -177,7 +191,7 @@ void CAnchorSettingDlg::ControlInitialize() {
 
 void CAnchorSettingDlg::CommonHaitiEdit(int range) {
     const CAnchorStepInfo* step = m_data ? m_data->GetAtStep(range) : nullptr;
-    const PlacementRange shown = step ? PlacementRange::FromStep(*step) : PlacementRange{};
+    const PlacementRange shown = step ? PlacementRange::FromStep(*step, Ground()) : PlacementRange{};
     m_inputGuard = true;
     m_x.SetValue(shown.reference.x);
     m_y.SetValue(shown.reference.y);
@@ -450,14 +464,14 @@ bool CAnchorSettingDlg::IsCheckData(CString& text) const {
     return true;
 }
 
-// The view draws the calculation list, so it is laid anew from the ranges as they now are.
+// The view draws the calculation list, so it is laid anew from the ranges as they now are, each anchor with the free
+// length it would get: the view leaves out an anchor without its length.
 void CAnchorSettingDlg::Repaint() const {
-    if (m_data && m_data->GetCase() && m_data->GetpDATA()) {
+    if (m_data && m_lay) {
+        m_lay(*m_data);
+    } else if (m_data && m_data->GetCase() && m_data->GetpDATA()) {
         m_data->SetCalcArrayAnchorFix(m_data->GetCase()->IsRightUpper(*m_data->GetpDATA()) ? 1 : 2);
-        // The check by installation order shows its anchors with their free lengths as they are placed.
-        if (m_ownerCode == 12) {
-            m_data->Refresh_AllAnchorGeoInfoVerSimplified();
-        }
+        m_data->Refresh_AllAnchorGeoInfoVerSimplified();
     }
     if (m_view) {
         m_view->Invalidate();

@@ -6,10 +6,12 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
 
+class CDC;
+
 class CShape;
 
-/// One placement range as the user enters it: anchors upwards or downwards from a reference point on the ground, the
-/// first at a vertical distance `offset` from it and the others `pitch` apart.
+/// One placement range as the user enters it: anchors upwards or downwards along the ground from a reference point on
+/// it, the first `offset` from it and the others `pitch` apart, both measured along the ground.
 struct PlacementRange {
     CDPoint reference;
     bool upward = true;
@@ -17,11 +19,10 @@ struct PlacementRange {
     int count = -1;  ///< -1 while empty
     double pitch = kNotSet;
 
-    /// Read back from a step record that Store wrote.
-    static PlacementRange FromStep(const CAnchorStepInfo& step);
-    /// Writes the range into `step`: the reference point and the end of the range on the ground, the vertical offset
-    /// of the first anchor below the upper end, the pitch and the count. The end is left unset when the ground has no
-    /// point at its height.
+    /// Read back from a step record that Store wrote on the same ground.
+    static PlacementRange FromStep(const CAnchorStepInfo& step, const CShape* ground);
+    /// Writes the range into `step`: the reference point and the end of the range on the ground, the offset of the
+    /// first anchor below the upper end, the pitch and the count. The end is left unset when the ground ends first.
     void Store(const CShape* ground, CAnchorStepInfo& step) const;
 };
 
@@ -40,6 +41,9 @@ public:
     void SetCollector(std::function<void(CAnchorData&)> collect) { m_collect = std::move(collect); }
     /// The view that draws the anchors; repainted after every change.
     void SetViewWindow(CWnd* view) { m_view = view; }
+    /// Lays the data's calculation list for the view, in place of the page's own laying; the staged cut locates its
+    /// anchors on the slip surface of its run.
+    void SetLayer(std::function<void(CAnchorData&)> lay) { m_lay = std::move(lay); }
     /// Told whether clicks in the view place the reference point.
     void SetMouseSwitch(std::function<void(bool)> onSwitch) { m_mouseSwitch = std::move(onSwitch); }
     void OnNext(ui::Handler handler) { m_next.OnClick(std::move(handler)); }
@@ -55,6 +59,10 @@ public:
     void SetAnchorPoint(double x, double y);
 
     int GetShownRange() const { return m_shownRange; }
+
+    /// Lays the anchors of the ranges as they now are, with their free lengths, and repaints the view, which draws
+    /// them.
+    void Repaint() const;
 
 private:
     const CShape* Ground() const;
@@ -83,7 +91,6 @@ private:
     void OnOrder();
     static void DrawDirection(CDC& dc, const CRect& area, bool upward);
     static void DrawDy(CDC& dc, const CRect& area);
-    void Repaint() const;
 
     CAnchorData* m_data = nullptr;
     CWnd* m_view = nullptr;
@@ -92,6 +99,7 @@ private:
     bool m_inputGuard = false;
     std::function<void(CAnchorData&)> m_collect;
     std::function<void(bool)> m_mouseSwitch;
+    std::function<void(CAnchorData&)> m_lay;
 
     ui::ComboBox m_range;
     ui::NumberField m_x{{.decimals = 4}};

@@ -64,10 +64,11 @@ void CAnchorSimpleCheckDlg::OnInitDialog() {
     m_settings.ControlInitialize();
     m_tendon.ControlInitialize();
     m_result.ControlInitialize();
+    // Results of an earlier opening are never shown, but its anchors are.
     m_data.RemoveArrayAnchor();
     m_data.SetActiveNum(-1);
     m_result.RefreshSheet();
-    Repaint();
+    m_placement.Repaint();
 }
 
 void CAnchorSimpleCheckDlg::ShowPage(int page) {

@@ -6,6 +6,7 @@
 #include "anchor/simple_check/simple_check_run.h"
 #include "earthwork/planned_line/study/case_relation.h"
 #include "platform/cad/dxf_save.h"
+#include "platform/drawing/anchor_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/units/unit_filter.h"
 
@@ -47,7 +48,7 @@ void CProjectCutAncData::DrawBase(CDC& dc, const ViewInf& view) const {
     if (line.Context().list && line.Context().workingCase) {
         line.Draw(dc, view);
     }
-    anchors.DrawAnchorData(dc, view);
+    DrawAnchors(dc, view, anchors);
 }
 
 bool CProjectCutAncData::DXFSave(CDxfSave& dxf, const ViewInf& view) const {
@@ -215,6 +216,16 @@ const CSpSlideFace* CProjectCutAncData::ChosenSlipSurface() const {
     return existing->GetActiveSlideFace(*GetpDATA());
 }
 
+void CProjectCutAncData::LayAnchors() {
+    const CCase* existing = GetBaseCase();
+    if (!GetpDATA() || !GetCase()) {
+        return;
+    }
+    anchors.SetCalcArrayAnchorFix(GetCase()->IsRightUpper(*GetpDATA()) ? 1 : 2);
+    const CSpSlideFace* surface = ChosenSlipSurface();
+    anchors.Refresh_AllAnchorGeoInfoVerSimplified(surface, surface && existing ? existing : GetCase());
+}
+
 int CProjectCutAncData::PrepareStages() {
     const CCase* existing = GetBaseCase();
     if (!GetpDATA() || !GetCase() || !existing) {
@@ -222,9 +233,7 @@ int CProjectCutAncData::PrepareStages() {
     }
     UpdateCheckElevations();
     anchors.Calc_Td();
-    anchors.SetCalcArrayAnchorFix(GetCase()->IsRightUpper(*GetpDATA()) ? 1 : 2);
-    const CSpSlideFace* surface = ChosenSlipSurface();
-    anchors.Refresh_AllAnchorGeoInfoVerSimplified(surface, surface ? existing : GetCase());
+    LayAnchors();
 
     const WorksEnds& ends = line.conditions.ends;
     const int count = anchors.GetSizeAllAnchor();

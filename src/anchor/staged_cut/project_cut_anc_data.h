@@ -5,6 +5,8 @@
 #include "earthwork/planned_line/study/project_line_data.h"
 #include "platform/calc/anchor/anchor_data.h"
 
+class CDC;
+
 class CDxfSave;
 
 /// The simplified anchor check of a cut made from the top down (逆巻き施工): after each stage of excavation one anchor
@@ -40,6 +42,9 @@ public:
     /// before the cut, then the mark of the cut's end at its lower end; each gets the elevation of its stage, and the
     /// study one stage per check elevation. Returns the number of anchors, the mark included.
     int PrepareStages();
+    /// Lays the calculation list from the step records and locates it on the slip surface that a run takes, so that
+    /// the view shows each anchor with the free length it would get. Nothing without a case before the cut.
+    void LayAnchors();
     /// What the row of stage i shows besides its numbers: "すべり面外" or "規格外", no Fs before installation for
     /// the cut's end, and the top of the cut as the elevation of stage 0.
     void FinishStage(int i);

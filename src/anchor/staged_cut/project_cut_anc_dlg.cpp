@@ -66,6 +66,7 @@ CProjectCutAncDlg::CProjectCutAncDlg(HubLink& hub, const StudyContext& context, 
     const auto collect = [this](CAnchorData& anchors) { OnPlacementInput(anchors); };
     m_placement.SetCollector(collect);
     m_placement.SetViewWindow(m_context.view);
+    m_placement.SetLayer([this](CAnchorData&) { m_data.LayAnchors(); });
     m_placement.SetMouseSwitch([](bool on) { HubLink::SetMouseEnable(on); });
     m_placement.OnNext([this] { ShowPage(kSettings); });
     m_placement.OnBack([this] { ShowPage(kPreCut); });
@@ -106,11 +107,11 @@ void CProjectCutAncDlg::OnInitDialog() {
     m_result.SetOwnerCode(kOwnerCode);
     m_preCut.ControlInitialize();
     ResetPages();
-    // Results of an earlier opening are never shown.
+    // Results of an earlier opening are never shown, but its anchors are.
     m_data.RemoveArrayAnchor();
     m_data.SetActiveNum(-1);
     m_result.RefreshSheet();
-    Repaint();
+    m_placement.Repaint();
 }
 
 void CProjectCutAncDlg::ResetPages() {

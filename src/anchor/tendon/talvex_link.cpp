@@ -1,5 +1,6 @@
 #include "anchor/tendon/talvex_link.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -261,5 +262,33 @@ std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, const Talv
     if (!answer || answer->empty()) {
         return std::nullopt;
     }
+    if (const std::optional<CString> fault = TalvexAnswerFault(*answer)) {
+        Exclaim("Talvexから受け取った規格を読めないため、何も変更していません。\n\n" + *fault);
+        return std::nullopt;
+    }
     return ParseTalvexAnswer(*answer);
+}
+
+std::optional<CString> TalvexAnswerFault(std::string_view answer) {
+    if (std::ranges::count(answer, ',') < 3) {
+        return CString("鋼材名、鋼材種別、規格名がありません。");
+    }
+    const CAnchorElement standard = ParseTalvexAnswer(answer);
+    if (IsBlankName(standard.name) || IsBlankName(standard.kind) || IsBlankName(standard.standardName)) {
+        return CString("鋼材名、鋼材種別、規格名のいずれかが空です。");
+    }
+    struct Value {
+        const char* name;
+        double value;
+        double largest;
+    };
+    // The largest values are those that the tables of tendon standards take.
+    for (const Value& v :
+         {Value{"見かけの周長 U", standard.u, 9999.9}, Value{"削孔径 dA", standard.dA, 9999.0},
+          Value{"極限引張り力 Tus", standard.tus, 9999.9}, Value{"降伏引張り力 Tys", standard.tys, 9999.9}}) {
+        if (isvalids(v.value) && !(v.value > 0.0 && v.value <= v.largest)) {
+            return Format("%s の値 %g は範囲外です (0 を超え %g 以下)。", v.name, v.value, v.largest);
+        }
+    }
+    return std::nullopt;
 }

@@ -52,6 +52,10 @@ inline constexpr std::string_view kNoTalvexMessage =
 /// "%lf, %lf, %lf, %lf"; the reading stops at the first number that is missing or not finite.
 CAnchorElement ParseTalvexAnswer(std::string_view answer);
 
+/// Why an answer is no standard that the tables can take, for the user; none when it is one. A standard has three
+/// names that are not blank, and each of U, dA, Tus and Tys that it gives is above 0 and within its column.
+std::optional<CString> TalvexAnswerFault(std::string_view answer);
+
 /// How long the program may take to answer that it is ready (whole seconds).
 struct TalvexLimits {
     int connectSeconds = 25;
@@ -66,8 +70,8 @@ struct TalvexProgress {
 };
 
 /// Starts the linked program, asks it for a tendon standard and waits until the user has chosen one there. None when
-/// the program is missing, does not answer, is cancelled by the user of either program, or ends or breaks off the
-/// conversation; each of these says so, except a cancel in the program itself.
+/// the program is missing, does not answer, is cancelled by the user of either program, ends or breaks off the
+/// conversation, or answers what is no standard; each of these says so, except a cancel in the program itself.
 std::optional<CAnchorElement> AskTalvexForTendon(TalvexCaller caller, const TalvexProgress& progress,
                                                  const TalvexLimits& limits = {});
 /// The same, shown on a status that a click cancels.

@@ -195,7 +195,9 @@ std::vector<InputColumn<CAnchor*>> CAncOptionHaitiDlg::AnchorColumns() {
         Number<Row>("アンカー\n体長\nLa (m)", kAnchorReach, &CAnchor::lengthBody, Decimals(2)),
         anchor_table_columns::Shown<Row>("アンカー\n長\nL (m)", kAnchorReach,
                                          [](const CAnchor& a) { return Fixed(a.GetL(), 2); }),
-        Number<Row>("水平\n間隔\na (m)", kAnchorReach, &CAnchor::a, Decimals(2)),
+        // Po = Td/a: a horizontal spacing of 0 or less has no meaning.
+        Number<Row>("水平\n間隔\na (m)", kAnchorReach, &CAnchor::a,
+                    {.decimals = 2, .min = 0.01, .max = ui::CellType::kLargest}),
         Number<Row>("打設\n角度\nθ(°)", kAnchorReach, &CAnchor::theta, Decimals(2)),
         batch_columns::Switch<Row>("指\n定", kAnchorReach, &CAnchor::alphaHOn, {.group = "水平角"}),
         Number<Row>("αH\n(°)", kAnchorReach, &CAnchor::alphaH, Decimals(2), {.group = "水平角"})

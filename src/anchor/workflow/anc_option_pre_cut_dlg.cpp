@@ -5,6 +5,8 @@
 #include "earthwork/planned_line/dialogs/about_terrain_dlgs.h"
 #include "earthwork/planned_line/study/case_relation.h"
 #include "platform/calc/calc_res_array.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/case_array.h"
 #include "platform/input/model/condition_list.h"
@@ -282,8 +284,8 @@ void CAncOptionPreCutDlg::DrawPreview(CDC& dc, const CRect& area, const CCase& s
     const CRect inner(area.left + kPreviewMargin, area.top + kPreviewMargin, area.right - kPreviewMargin,
                       area.bottom - kPreviewMargin);
     const ViewInf view(List().GetExtent(), inner);
-    List().Draw(dc, view, shown);
-    view.DispGrid(dc);
+    DrawCase(dc, view, List(), shown);
+    DrawGrid(dc, view);
     dc.SetTextColor(kBlack);
     dc.TextOut({area.left + 6, area.top + 6}, shown.GetCaseName(), {ui::HAlign::Left, ui::VAlign::Top});
 }

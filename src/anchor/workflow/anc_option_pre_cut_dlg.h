@@ -8,6 +8,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/controls/canvas.h"
 
+class CDC;
+
 class CCalcResArray;
 class CCaseArray;
 

@@ -189,7 +189,7 @@ void CAncOptionTendonDlg::UpdateRowLocks(int record) {
 }
 
 void CAncOptionTendonDlg::SetLinkProgress(long n) {
-    ShowTalvexProgress(m_linkProgress, n);
+    m_linkProgress.SetResponseInfo(n);
 }
 
 void CAncOptionTendonDlg::UpdateEnableState() {
@@ -273,9 +273,10 @@ void CAncOptionTendonDlg::OnTalvex() {
     }
     // OK and Cancel would have the panel delete the dialog under the conversation, which runs in this handler.
     m_talking = true;
-    // Nothing here stops the wait: it ends when the program answers, closes or is gone.
-    const std::optional<CAnchorElement> answer =
-        AskTalvexForTendon(TalvexCaller::WorkflowDialog, {.show = [this](long n) { SetLinkProgress(n); }});
+    // A click on the progress stops the wait, as on the tendon page.
+    const std::optional<CAnchorElement> answer = AskTalvexForTendon(
+        TalvexCaller::WorkflowDialog, {.show = [this](long n) { SetLinkProgress(n); },
+                                       .cancelRequested = [this] { return m_linkProgress.IsCancelRequested(); }});
     m_talking = false;
     if (answer) {
         TakeStandard(*answer, true);

@@ -76,7 +76,8 @@ private:
     ui::Button m_dictionary{"規格代入"};
     ui::Button m_register{"規格登録"};
     ui::Button m_talvex{"Talvexから代入"};
-    ui::Label m_linkProgress{"Talvex"};
+    /// Shows how far the conversation with the program has come; a click on it stops the conversation.
+    CTalvexStatus m_linkProgress;
     ui::Button m_bondReference{"参照 ..."};
     ui::Button m_frictionReference{"参照 ..."};
     ui::Button m_details{"結果詳細"};

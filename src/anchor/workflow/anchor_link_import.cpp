@@ -4,6 +4,7 @@
 
 #include "anchor/tendon/talvex_link.h"
 #include "platform/base/files.h"
+#include "platform/base/whole_number.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/methods/janbu.h"
 #include "platform/calc/slices/slice_list.h"
@@ -16,6 +17,10 @@ constexpr COLORREF kAgreeBlue = 0xC00000;  // RGB(0, 0, 192)
 constexpr COLORREF kDisagreeRed = 0x0000FF;
 constexpr char kAgree[] = "一致";
 constexpr char kDisagree[] = "不一致";
+/// No design value of the file comes near this; the not-set values of both programs lie beyond it.
+constexpr double kLargestLinkValue = 1e30;
+/// The anchor-design program's own not-set value.
+constexpr double kLinkNotSet = -1e308;
 
 CString Fixed(double value, int decimals) {
     return isvalids(value) ? FormatFixed(value, decimals) : CString("－");
@@ -36,17 +41,34 @@ CString LinkFilePath(const CString& programPath) {
 
 LinkDesignConditions ReadLinkFileConditions(const CXmlNode& root) {
     LinkDesignConditions conditions;
-    conditions.version = ConvDbl(root.FindData("FILE_VERSION"), 1.0);
+    const CXmlNode* const version = root.FindData("FILE_VERSION");
+    conditions.version = ConvDbl(version, 1.0);
+    // The version is compared by its whole part, which must be a number that an int holds.
+    if (!TruncatedTo<int>(conditions.version)) {
+        throw DataError(Format("Talvex のファイルの FILE_VERSION の値「%s」は扱えません。", version->Text().c_str()));
+    }
     if (conditions.version < 3.0) {
         return conditions;
     }
     conditions.anteiType = ConvInt(root.FindData("AnteiType"), -1);
     conditions.prType = ConvInt(root.FindData("PrType"), -1);
-    conditions.pr = ConvDbl(root.FindData("Pr"), kNotSet);
+    // A value of the order of the not-set value is no design value; it would pass for one in the comparison.
+    const auto number = [&root](const char* tag) {
+        const CXmlNode* const node = root.FindData(tag);
+        const double value = ConvDbl(node, kNotSet);
+        if (value == kLinkNotSet) {
+            return kNotSet;
+        }
+        if (isvalids(value) && !(std::abs(value) < kLargestLinkValue)) {
+            throw DataError(Format("Talvex のファイルの %s の値「%s」は扱えません。", tag, node->Text().c_str()));
+        }
+        return value;
+    };
+    conditions.pr = number("Pr");
     if (conditions.anteiType == 2) {
-        conditions.fo = ConvDbl(root.FindData("Fo"), kNotSet);
+        conditions.fo = number("Fo");
     }
-    conditions.plannedFs = ConvDbl(root.FindData("PFs"), kNotSet);
+    conditions.plannedFs = number("PFs");
     return conditions;
 }
 
@@ -138,7 +160,7 @@ void CAncOptionLinkConfirmDlg::ReadLinkDesignCond() {
     const CString file = LinkFilePath(_GetRegistratedTalvexPath());
     const CaseDesignConditions current = ReadCaseDesignConditions(*list, *analysisCase, savedKey);
     const LinkDesignConditions read = ReadLinkFileConditions(CXmlNode::OpenXml(file));
-    fileVersion = static_cast<int>(read.version);
+    fileVersion = TruncatedTo<int>(read.version).value_or(1);
     m_rows = CompareDesignConditions(read, current);
     for (int row = 0; row < std::ssize(m_rows); ++row) {
         if (const std::optional<bool> agrees = m_rows[static_cast<size_t>(row)].agrees) {

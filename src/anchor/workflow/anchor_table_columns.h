@@ -26,6 +26,16 @@ InputColumn<Row> Shown(const char* heading, Reach reach, std::function<CString(c
                             {.backColor = kShownYellow, .group = group});
 }
 
+/// A switch of the anchor that the table only shows, as a check mark on light yellow.
+template <class Row, class Reach>
+InputColumn<Row> ShownSwitch(const char* heading, Reach reach, int CAnchor::*member, const char* group = "") {
+    return {.field = {input_table::Look(heading, ui::CellType::Check(),
+                                        {.locked = true, .backColor = kShownYellow, .group = group})},
+            .get = [reach, member](const Row& row) {
+                return ui::CellValue(batch_columns::AnchorOf(reach, row).*member != 0);
+            }};
+}
+
 inline CString Fixed(double value, int decimals) {
     return isvalids(value) ? FormatFixed(value, decimals) : CString();
 }
@@ -40,7 +50,7 @@ std::vector<InputColumn<Row>> PlacementShownColumns(Reach reach) {
     constexpr const char* kPlace = "アンカー配置設定";
     constexpr const char* kAngle = "水平角";
     return {
-        Shown<Row>("使\n用", reach, [](const CAnchor& a) { return CString(a.use ? "1" : "0"); }),
+        ShownSwitch<Row>("使\n用", reach, &CAnchor::use),
         Shown<Row>("のり面\n範囲", reach, RangeName, kPlace),
         Shown<Row>(
             "基準点\n設定", reach, [](const CAnchor& a) { return CString(a.referencePoint == 0 ? "上端" : "下端"); },
@@ -57,8 +67,7 @@ std::vector<InputColumn<Row>> PlacementShownColumns(Reach reach) {
         Shown<Row>("アンカー\n長\nL (m)", reach, [](const CAnchor& a) { return Fixed(a.GetL(), 2); }),
         Shown<Row>("水平\n間隔\na (m)", reach, [](const CAnchor& a) { return Fixed(a.a, 2); }),
         Shown<Row>("打設\n角度\nθ(°)", reach, [](const CAnchor& a) { return Fixed(a.theta, 2); }),
-        Shown<Row>(
-            "指\n定", reach, [](const CAnchor& a) { return CString(a.alphaHOn ? "1" : "0"); }, kAngle),
+        ShownSwitch<Row>("指\n定", reach, &CAnchor::alphaHOn, kAngle),
         Shown<Row>(
             "αH\n(°)", reach, [](const CAnchor& a) { return Fixed(a.alphaH, 2); }, kAngle),
     };

@@ -11,6 +11,7 @@
 #include "common/report_content.h"
 #include "platform/base/not_set.h"
 #include "platform/base/text.h"
+#include "platform/base/whole_number.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/controls/field.h"
 #include "platform/ui/sheet/record_sheet.h"
@@ -110,7 +111,7 @@ InputColumn<Row> NumberColumn(CString heading, Member member, const ui::NumberFo
                 [member](Row& row, const ui::CellValue& entry) {
                     const double value = NumberOf(entry);
                     if constexpr (std::same_as<Value, int>) {
-                        std::invoke(member, row) = isvalids(value) ? static_cast<int>(std::lround(value)) : 0;
+                        std::invoke(member, row) = isvalids(value) ? RoundedTo<int>(value).value_or(0) : 0;
                     } else {
                         std::invoke(member, row) = value;
                     }

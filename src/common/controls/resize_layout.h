@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/drawing/coordinates.h"
+#include "platform/base/coordinates.h"
 
 class CWnd;
 

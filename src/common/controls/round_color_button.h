@@ -3,6 +3,8 @@
 #include "platform/base/color.h"
 #include "platform/ui/controls/button.h"
 
+class CDC;
+
 /// A button with rounded corners and three colour schemes, as the step panels use to mark the current step.
 class CRoundColorButton : public ui::OwnerDrawnButton {
 public:

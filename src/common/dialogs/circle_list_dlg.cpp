@@ -86,7 +86,8 @@ CString CircleCountText(std::size_t shown, std::size_t all, bool cutShort) {
 }
 
 CString CCircleListDlg::GetCountText() const {
-    return CircleCountText(m_list.size(), m_arcCase.FullSizeResult().size());
+    const CRepMesh* mesh = m_arcCase.GetResultMesh();
+    return CircleCountText(m_list.size(), m_arcCase.FullSizeResult().size(), mesh && mesh->cancelled);
 }
 
 void CCircleListDlg::Reload() {

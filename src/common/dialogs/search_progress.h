@@ -13,6 +13,10 @@ class CWnd;
 inline constexpr const char* kSearchStoppedNotice =
     "円弧の探索を中断しました。表示している安全率は探索済みの円弧によるものです。";
 
+/// What the main window tells the user after Cancel stopped the search of a case, whose last result stands.
+inline constexpr const char* kCaseSearchStoppedNotice =
+    "円弧の探索を中断しました。ケースの計算結果は前回の計算のままです。";
+
 /// Tells the user, after a calculation, that Cancel cut its search short; nothing when `stopped` is false.
 void TellIfSearchStopped(bool stopped);
 

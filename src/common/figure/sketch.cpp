@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/angle.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/ui/drawing/dc.h"
 
 namespace {
@@ -83,19 +84,19 @@ void Sketch::Ground(const Points& line) const {
     soil.insert(soil.end(), {{line.back().x, bottom}, {line.front().x, bottom}});
 
     const auto tools = m_dc.Select(CPen::Null(), CBrush{kSoil});
-    m_view.Polygon(m_dc, soil);
+    DrawPolygon(m_dc, m_view, soil);
     m_dc.SelectObject(CPen::Solid(kGroundLine, 1.5));
-    m_view.Polyline(m_dc, line);
+    DrawPolyline(m_dc, m_view, line);
 }
 
 void Sketch::Body(const Points& outline, Material material) const {
     const auto tools = m_dc.Select(CPen::Null(), CBrush{ColorOf(material)});
-    m_view.Polygon(m_dc, outline);
+    DrawPolygon(m_dc, m_view, outline);
 }
 
 void Sketch::Line(const Points& line, Stroke stroke) const {
     const auto tools = m_dc.Select(PenOf(stroke));
-    m_view.Polyline(m_dc, line);
+    DrawPolyline(m_dc, m_view, line);
 }
 
 void Sketch::Label(const CDPoint& at, std::string_view text, Side side, Role role) const {
@@ -114,7 +115,7 @@ void Sketch::Point(const CDPoint& at, std::string_view label, Side side, Role ro
 
 void Sketch::Arrow(const CDPoint& from, const CDPoint& to, Role role) const {
     const auto tools = m_dc.Select(CPen::Solid(ColorOf(role)));
-    m_view.Line(m_dc, from, to);
+    DrawLine(m_dc, m_view, from, to);
     Arrowhead(from, to, role);
 }
 
@@ -131,7 +132,7 @@ void Sketch::Angle(const CDPoint& vertex, double radius, double fromDegrees, dou
         arc.push_back(Polar(vertex, radius, std::lerp(fromDegrees, toDegrees, 1.0 * i / kCurveSegments)));
     }
     const auto tools = m_dc.Select(CPen::Solid(ColorOf(role)));
-    m_view.Polyline(m_dc, arc);
+    DrawPolyline(m_dc, m_view, arc);
 
     const CDPoint middle = arc[kCurveSegments / 2];
     Label(middle, label, middle.x < vertex.x ? Side::Left : Side::Right, role);

@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/base/text_align.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/text_align.h"
 
 /// Draws the explanatory figure of an input page, so that all figures speak one language of lines and colours.
 ///
@@ -14,6 +14,8 @@
 ///     const Sketch sketch(dc, area, {.left = 0, .right = 100, .bottom = 0, .top = 66});
 ///     sketch.Ground({{0, 10}, {40, 20}, {100, 55}});
 ///     sketch.Dimension({40, 15}, {70, 15}, "幅", Sketch::Side::Below, Sketch::Role::Varied);
+class CDC;
+
 class Sketch {
 public:
     using Points = std::vector<CDPoint>;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/calc/calc_res_array.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/model/over_load.h"
@@ -96,15 +97,15 @@ void DrawVariant(CDC& dc, const ViewInf& view, const StudyContext& context, cons
     if (!ground) {
         return;
     }
-    ground->Draw(dc, view);
+    DrawShape(dc, view, *ground);
     if (const CSpSlideFace* slipSurface = OwnOr(variant.slipSurface, context.SlipSurface())) {
-        slipSurface->Draw(dc, view);
+        DrawShape(dc, view, *slipSurface);
     }
     if (const CSpWaterLevel* waterLevel = OwnOr(variant.waterLevel, context.WaterLevel())) {
-        waterLevel->Draw(dc, view);
+        DrawShape(dc, view, *waterLevel);
     }
     for (const CSpOverLoad* load : context.workingCase->GetActiveKaju(*context.list)) {
-        load->DrawOn(dc, view, *ground);
+        DrawLoadOn(dc, view, *load, *ground);
     }
 }
 

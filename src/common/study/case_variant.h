@@ -9,6 +9,8 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 
+class CDC;
+
 class CCalcResArray;
 
 /// What a trial changes in the case that it starts from. Whatever is left empty is the case's own.
@@ -42,7 +44,7 @@ double FindMovedCrackX(const StudyContext& context, const CShape& newGround);
 std::optional<CSpWaterLevel> FitWaterLevel(const CSpWaterLevel* waterLevel, const CShape& newGround);
 
 /// Draws ground, slip surface and water level of the variant, and the case's loads laid on that ground.
-/// CConditionList::DrawReservoirAndCrack completes the picture.
+/// DrawReservoirAndCrack completes the picture.
 void DrawVariant(CDC& dc, const ViewInf& view, const StudyContext& context, const CaseVariant& variant);
 
 /// Asks the user through `prompt` for the names of a new case and of the variant's shapes, has the host create that

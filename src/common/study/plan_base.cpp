@@ -6,6 +6,7 @@
 
 #include "common/study/fill_properties.h"
 #include "platform/base/scoped.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/model/condition_list.h"
 
 namespace {
@@ -56,7 +57,7 @@ void CPlanBase::Draw(CDC& dc, const ViewInf& view) const {
         DrawVariant(dc, view, m_context, {});
     }
     if (trial && (trial->state == TrialState::Invalid || !trial->topography)) {
-        trial->profile.Draw(dc, view);
+        DrawShape(dc, view, trial->profile);
     }
 }
 

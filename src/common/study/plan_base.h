@@ -10,6 +10,8 @@
 #include "platform/base/scoped.h"
 #include "platform/input/soils/stratum_prop.h"
 
+class CDC;
+
 class CasePrompt;
 class FillProperties;
 

@@ -1,6 +1,7 @@
 #include "common/study/study_data.h"
 
 #include "platform/base/archive.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 
@@ -53,7 +54,7 @@ void CStudyData::DeleteTrials() {
 
 void CStudyData::Draw(CDC& dc, const ViewInf& view) const {
     Selected().Draw(dc, view);
-    m_context.list->DrawReservoirAndCrack(dc, view, *m_context.workingCase);
+    DrawReservoirAndCrack(dc, view, *m_context.list, *m_context.workingCase);
 }
 
 void CStudyData::AddCase(const CasePrompt& prompt) {

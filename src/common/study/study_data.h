@@ -8,6 +8,8 @@
 #include "common/study/plan_base.h"
 #include "platform/calc/calc_res_array.h"
 
+class CDC;
+
 /// The data of one countermeasure: a study for each tab of its dialog, and what those studies share. The hub keeps one
 /// for the document, and the dialog works on a copy. A derived class names its studies and stores its record:
 ///

@@ -6,9 +6,9 @@
 
 #include "platform/base/color.h"
 #include "platform/base/text.h"
+#include "platform/base/text_align.h"
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/units/unit_filter.h"
-#include "platform/ui/drawing/text_align.h"
 
 class CCase;
 

@@ -5,6 +5,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
 
+class CDC;
+
 /// The page "盛土層の性質". The residual ratio of the soil has no field and passes through unchanged.
 class CMoridoPropPage1Dlg : public ui::Page {
 public:

@@ -5,6 +5,10 @@
 #include "platform/calc/methods/calc_base.h"
 #include "platform/calc/slices/case_section.h"
 #include "platform/calc/slices/slice_list.h"
+#include "platform/drawing/anchor_drawing.h"
+#include "platform/drawing/search_drawing.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
@@ -81,7 +85,7 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
     if (!mesh || !arcCase) {
         return;
     }
-    mesh->Draw(dc, view, arcCase->GetKey());
+    DrawSearchMesh(dc, view, *mesh, arcCase->GetKey());
     const CSpTopograph* ground =
         driver.GetCase() && driver.GetList() ? driver.GetCase()->GetActiveTopograph(*driver.GetList()) : nullptr;
     if (!ground) {
@@ -91,7 +95,7 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
     const auto draw = [&](const CRepMeshPoint& point) {
         const std::vector<CSlideDrawObj> pieces = point.TransSpSlide().CorrectSlideObj(*ground);
         if (!pieces.empty()) {
-            view.Polyline(dc, pieces.front().GetDrawingPoints());
+            DrawPolyline(dc, view, pieces.front().GetDrawingPoints());
         }
     };
     const CRepMeshPoint* selected = mesh->GetCurrentPoint();
@@ -113,11 +117,11 @@ void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view
     const CConditionList* list = driver.data.GetpDATA();
     const CCase* analysisCase = driver.data.GetCase();
     if (list && analysisCase) {
-        list->Draw(dc, view, *analysisCase);
+        DrawCase(dc, view, *list, *analysisCase);
     }
     DrawCheckedCircles(driver, dc, view);
-    driver.data.DrawAnchorData(dc, view);
-    driver.DrawSigmaVDisplay(dc, view);
+    DrawAnchors(dc, view, driver.data);
+    DrawSigmaVDisplay(dc, view, driver);
 }
 
 bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad) {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <vector>
 
-#include "common/controls/input_table.h"
-#include "common/controls/round_color_button.h"
 #include "common/report_content.h"
+#include "common/study/study_context.h"
+#include "common/study_ui/circle_conditions.h"
+#include "common/study_ui/circle_list.h"
 #include "geotextile/checks/check_case_tables.h"
 #include "geotextile/flow/geotext_step_dlg.h"
 #include "platform/calc/search/repeate_key.h"
@@ -25,7 +25,10 @@ struct CRepMeshPoint;
 /// with S, T, Pr, Tr and the Fs before and after laying for both conditions. The user edits the search conditions,
 /// sorts by any column, chooses the circles that the view draws, and takes the selected circle to the detail table,
 /// the printout, the CAD drawing, a registered slip surface or a case.
-class CGeotextRepeatCheckDlg : public CGeotextStepDlg, public ReportSource, public CadAddition {
+class CGeotextRepeatCheckDlg : public CGeotextStepDlg,
+                               public ReportSource,
+                               public CadAddition,
+                               private CircleConditionEditor {
 public:
     struct Context {
         CArcCase* arcCase = nullptr;
@@ -60,100 +63,44 @@ private:
     QuakeMode Mode() const { return Key().GetQuake(); }
     std::vector<const CRepMeshPoint*>& Serial() const { return Driver().GetCurrentSerial(); }
 
-    void SetResizeLayout();
-    void SetTableHeader();
     void ShowResultTable();
-    void SelectCircle(int row);
-    int GetCurrentRow() const;
-    int FindSerialIndex(const CRepMeshPoint* record) const;
-    void ResortTable(const CRepMeshPoint* record);
-    void UpdateButtons();
     void ShowConditionTexts();
     void InitData();
     void AfterConditionChange(bool conditionsChanged);
 
     void OnButtonCalc();
-    void OnStrength();
-    void OnCrack();
+    void OnStrength() override;
+    void OnCrack() override;
     void OnWeakStratumClosed(bool ok);
-    void OnFormula();
-    void OnArcRange();
-    void OnFilters();
-    void OnDrawing();
-    void OnButtonCopyCalcCond();
-    void OnHeading(int field);
-    void OnRecordClick(int row, int field);
-    void SetAllDisplay(bool shown);
-    void OnDetail();
-    void PrintCurrentCircle();
-    void OnCadOut();
-    void OnButtonAddSlipSurface();
-    void OnButtonAddCase();
-    void OnButtonCopy();
-    void OnPlannedFsLeft(int condition);
+    void OnFormula() override;
+    void OnArcRange() override;
+    void OnFilters() override;
+    void OnDrawing() override;
+    void OnCopyConditions() override;
+    void OnDetail(const CRepMeshPoint& point);
+    void PrintCurrentCircle(const CRepMeshPoint& point);
+    void OnButtonAddCase(const CRepMeshPoint& point);
 
     Context m_context;
     CRepeateKey m_menuKey;
     CRepStrengthKey m_menuStrength;
     CRepWeakCrackKey m_menuCrack;
     std::unique_ptr<CRepeatWeakStratumDlg> m_crackDlg;
-    std::array<bool, 17> m_descending{};
-    int m_sortColumn = 11;  ///< 1-based, as the headings count; kept at 11 in a seismic-only case too.
     bool m_conditionsChanged = false;
     bool m_plannedFsArmed = false;
+    StudyContext m_printContext;
     CCheckCaseTable m_caseTable;
-    InputTable<const CRepMeshPoint*> m_table;
-    ui::Label m_strengthText;
-    ui::Label m_crackText;
-    ui::Label m_formulaText;
-    ui::Label m_rangeText;
-    ui::Label m_filterText;
-    ui::Button m_strength{"すべり面強度"};
-    ui::Button m_crack{"盛土内亀裂"};
-    ui::Button m_formula{"計算式の選択"};
-    ui::Button m_arcRange{"円弧の制限範囲"};
-    ui::Button m_filters{"結果表示条件"};
-    ui::Button m_drawing{"作図設定"};
-    ui::Button m_copyConditions{"[計算]メニューの繰り返し円弧条件をコピー"};
+    CCircleConditions m_conditions{*this,
+                                   {.conditions = "計算条件",
+                                    .crack = "盛土内亀裂",
+                                    .copy = "[計算]メニューの繰り返し円弧条件をコピー",
+                                    .settingChars = 0,
+                                    .formulaChars = 0}};
     ui::Button m_calculate{"計算開始"};
     /// Two buttons of the dialog that stay hidden and do nothing; the calculation menu's own dialogs have them.
     ui::Button m_calcSettings{"計算条件の設定"};
     ui::Button m_details{"詳細情報"};
     ui::NumberField m_plannedNormal{{.decimals = 2, .min = 0.0, .max = 99.99}};
     ui::NumberField m_plannedSeismic{{.decimals = 2, .min = 0.0, .max = 99.99}};
-    ui::Button m_allOn{"全ON"};
-    ui::Button m_allOff{"全OFF"};
-    ui::Button m_detail{"補強材詳細"};
-    ui::Button m_print{"印刷"};
-    ui::Button m_cad{"CAD出力"};
-    ui::Button m_addCase{"ケース登録"};
-    ui::Button m_addSlip{"すべり面登録"};
-    ui::IconButton m_copy;
-};
-
-/// "計算式の選択" of the repeated-circle check: the seismic mode, the Fellenius formula, the form of the restraining
-/// force, the pore water and Kh of the search key. OK without a change ends as cancelled, so that nothing is written.
-class CGeotextCalcSikiDlg : public ui::CDialog {
-public:
-    explicit CGeotextCalcSikiDlg(CWnd* parent = nullptr);
-    void SetData(const CRepeateKey& key);
-    void GetData(CRepeateKey& key) const;
-
-private:
-    void OnInitDialog() override;
-    void OnOK() override;
-    void UpdateKh();
-    bool IsChanged() const;
-
-    CRepeateKey m_key;
-    int m_quake = -1, m_formulaIndex = -1, m_prForm = -1, m_poreWater = -1;
-    double m_kh = kNotSet;
-    ui::RadioGroup m_quakeRadio{"常時", "常時 + 地震時", "地震時"};
-    ui::RadioGroup m_formulaRadio{"Fellenius法", "Fellenius法（土地改良基準）", "修正Fellenius法",
-                                  "修正Fellenius法（道路土工）"};
-    ui::RadioGroup m_prRadio{"p .Fs = (ΣS + Pr) / ΣT", "p .Fs = ΣS / (ΣT - Pr)"};
-    ui::RadioGroup m_poreRadio{"間隙水圧無視", "間隙水圧考慮"};
-    ui::NumberField m_khField{{.decimals = 3, .min = 0.0, .max = 9.999}};
-    ui::Button m_explainPr{"解説"};
-    CRoundColorButton m_explainTakuchi{"宅地基準に\nついて"};
+    CCircleList m_circles;
 };

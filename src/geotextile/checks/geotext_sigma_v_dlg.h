@@ -10,6 +10,8 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/dialog.h"
 
+class CDC;
+
 /// A row of the anchorage tables: its texts, its colour and what it stands for (the layer's place in the table's
 /// order, the slice and the stratum part, -1 where it is none).
 struct AnchorageRow {

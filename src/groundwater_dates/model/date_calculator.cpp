@@ -4,6 +4,8 @@
 #include <map>
 
 #include "common/study/case_variant.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/condition_list.h"
 
 int CPerDateGroundWaterBase::SetDataArray() {
@@ -99,9 +101,9 @@ void CPerDateGroundWaterBase::Draw(CDC& dc, const ViewInf& viewInfo) const {
     }
     DrawVariant(dc, viewInfo, m_context, variant);
     DrawBorings(dc, viewInfo);
-    m_context.list->DrawReservoirAndCrack(dc, viewInfo, *m_context.workingCase);
+    DrawReservoirAndCrack(dc, viewInfo, *m_context.list, *m_context.workingCase);
     if (showsEdit) {
-        m_selectedPoint.Draw(dc, viewInfo, true);
+        DrawPoint(dc, viewInfo, m_selectedPoint, true);
     }
 }
 
@@ -114,6 +116,6 @@ void CPerDateGroundWaterBase::DrawBorings(CDC& dc, const ViewInf& viewInfo) cons
         if (eraseBoringLength) {
             boring.length = 0.0;
         }
-        boring.Draw(dc, viewInfo);
+        DrawShape(dc, viewInfo, boring);
     }
 }

@@ -7,6 +7,8 @@
 #include "groundwater_dates/model/observation_date.h"
 #include "platform/input/model/boring.h"
 
+class CDC;
+
 class CasePrompt;
 class CCalcResArray;
 

@@ -9,6 +9,8 @@
 #include "groundwater_dates/model/periods.h"
 #include "platform/calc/calc_res_array.h"
 
+class CDC;
+
 /// How missing readings are filled and the water lines are ended.
 struct CompletionSettings {
     bool interpolate = false;

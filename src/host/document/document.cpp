@@ -44,13 +44,20 @@ Document::Document(SectionData section) : m_section(std::move(section)) {
 CalcFault Document::Calculate(CCase& analysisCase, const SearchControl& control) {
     // A calculation that runs out of memory must not leave the case without the circles of its last search.
     CRepeatList searches = m_searches;
-    CalcFault fault = CalcFault::None;
+    CaseResult outcome;
     try {
-        fault = UpdateResults(analysisCase, control);
+        outcome = m_searches.Calculate(Conditions(), analysisCase, control);
     } catch (...) {
         m_searches = std::move(searches);
         throw;
     }
+    // The least Fs of the circles that a stopped search reached would pass for the case's, in the view, the reports
+    // and the saved document: the case keeps the result of its last complete calculation, and its circles.
+    if (outcome.cutShort) {
+        m_searches = std::move(searches);
+        return CalcFault::None;
+    }
+    const CalcFault fault = TakeResults(analysisCase, outcome);
     DropStoredResults(analysisCase);
     if (fault == CalcFault::None) {
         m_results.Add(analysisCase);
@@ -153,8 +160,11 @@ void Document::Serialize(CArchive& ar) {
     m_reservoirArc.Serialize_CalcResult(ar);
 }
 
-CalcFault Document::UpdateResults(CCase& analysisCase, const SearchControl& control) {
-    const CaseResult outcome = m_searches.Calculate(Conditions(), analysisCase, control);
+CalcFault Document::UpdateResults(CCase& analysisCase) {
+    return TakeResults(analysisCase, m_searches.Calculate(Conditions(), analysisCase));
+}
+
+CalcFault Document::TakeResults(CCase& analysisCase, const CaseResult& outcome) {
     analysisCase.results = outcome.result;
     analysisCase.SetRepSlideFace(CriticalSurface(outcome));
     return outcome.fault;

@@ -32,7 +32,7 @@ public:
     void SetModified(bool modified = true) { m_modified = modified; }
 
     /// Calculates one of the cases and stores its result in place of any earlier one. A failure stores none. A
-    /// search runs under the control.
+    /// search runs under the control; one that its stop cuts short changes nothing, the case keeping its last result.
     CalcFault Calculate(CCase& analysisCase, const SearchControl& control = {});
 
     /// Gives a case another slip surface of the section. The case then has no result until it is calculated.
@@ -68,7 +68,9 @@ public:
     void Serialize(CArchive& ar);
 
 private:
-    CalcFault UpdateResults(CCase& analysisCase, const SearchControl& control = {});
+    CalcFault UpdateResults(CCase& analysisCase);
+    /// The case's results and the critical circle of its search from a calculation.
+    CalcFault TakeResults(CCase& analysisCase, const CaseResult& outcome);
     void DropStoredResults(const CCase& analysisCase);
 
     SectionData m_section;

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "host/document/document.h"
+#include "platform/drawing/search_drawing.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/drawn_soils.h"
 #include "platform/input/shapes/topograph.h"
@@ -22,7 +25,7 @@ void DrawAxes(CDC& dc, const ViewInf& view) {
     using enum ui::VAlign;
     const CRect& plot = view.GetArea();
     const SectionExtent range = view.GetVisibleRange();
-    view.DispGrid(dc);
+    DrawGrid(dc, view);
     const auto font = dc.Select(CFont{.height = 11});
     dc.SetTextColor(kDarkGrey);
     const ViewInf::GridTicks alongX = view.GetGridTicks(range.left, range.right);
@@ -83,34 +86,43 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
         if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
             CCase shown = analysisCase;
             shown.SetRepSlideFace(document.ReservoirArc().ShownCircle());
-            list.Draw(dc, view, shown);
+            DrawCase(dc, view, list, shown);
             document.ReservoirArc().Draw(dc, view, true);
             return;
         }
-        list.Draw(dc, view, analysisCase);
+        DrawCase(dc, view, list, analysisCase);
         if (const CArcCase* search = document.Searches().FindShown(analysisCase)) {
-            search->Draw(dc, view);
+            DrawArcCase(dc, view, *search);
         }
         return;
     }
     // The outline of the present ground shows what a trial takes away.
     if (const CSpTopograph* ground = analysisCase.GetActiveTopograph(list)) {
         const auto tools = dc.Select(CPen{ui::PenStyle::Dash, 1, RGB(128, 128, 128)});
-        view.Polyline(dc, ground->GetPoints());
+        DrawPolyline(dc, view, ground->GetPoints());
     }
     document.Hub().Draw(dc, view);
+}
+
+/// The section, and the centres of the search where it has results.
+SectionExtent ShownRange(const CConditionList& list, const CArcCase* search) {
+    SectionExtent range = list.GetExtent();
+    if (search && search->IsArcCalcExist()) {
+        range = range.United(search->GetResultMesh()->centres.GetExtent());
+    }
+    return range;
+}
+
+SectionExtent WithMargin(const SectionExtent& range) {
+    const double margin = std::max(0.03 * std::max(range.Width(), range.Height()), 0.1);
+    // Loads and labels stand above the ground.
+    return {range.left - margin, range.right + margin, range.bottom - margin, range.top + 3 * margin};
 }
 
 }  // namespace
 
 SectionExtent WholeSection(const CConditionList& list, const CArcCase* search) {
-    SectionExtent range = list.GetExtent();
-    if (search && search->IsArcCalcExist()) {
-        range = range.United(search->GetResultMesh()->centres.GetExtent());
-    }
-    const double margin = std::max(0.03 * std::max(range.Width(), range.Height()), 0.1);
-    // Loads and labels stand above the ground.
-    return {range.left - margin, range.right + margin, range.bottom - margin, range.top + 3 * margin};
+    return WithMargin(ShownRange(list, search));
 }
 
 CRect PlotAreaOf(const CRect& picture) {
@@ -119,8 +131,35 @@ CRect PlotAreaOf(const CRect& picture) {
                            std::max(picture.bottom - kBottomMargin, corner.y + 1)}};
 }
 
+CRect PlotAreaFor(const SectionExtent& range, const CRect& picture) {
+    constexpr double kMostStretch = 1.5;
+    constexpr double kLeastSize = 0.001;
+    CRect area = PlotAreaOf(picture);
+    const double scale = std::min(area.Width() / std::max(range.Width(), kLeastSize),
+                                  area.Height() / std::max(range.Height(), kLeastSize));
+    const double widest = kMostStretch * range.Width() * scale;
+    const double tallest = kMostStretch * range.Height() * scale;
+    if (area.Width() > widest) {
+        const double cut = (area.Width() - widest) / 2;
+        area.left += cut;
+        area.right -= cut;
+    }
+    if (area.Height() > tallest) {
+        area.bottom = area.top + tallest;
+    }
+    return area;
+}
+
 ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search) {
     return {WholeSection(list, search), PlotAreaOf({CPoint{}, picture})};
+}
+
+ViewInf FitDrawnSection(Document& document, const CCase& analysisCase, CSize picture) {
+    SectionExtent range = ShownRange(document.Conditions(), DrawnSearch(document, analysisCase));
+    if (document.Hub().dialogInUse) {
+        range = range.United(document.Hub().DrawnExtent().value_or(range));
+    }
+    return {WithMargin(range), PlotAreaOf({CPoint{}, picture})};
 }
 
 const CArcCase* DrawnSearch(Document& document, const CCase& analysisCase) {

@@ -14,9 +14,17 @@ SectionExtent WholeSection(const CConditionList& list, const CArcCase* search = 
 /// What the axes and the legend leave of a picture.
 CRect PlotAreaOf(const CRect& picture);
 
+/// The plot area that shows `range` in `picture`, narrowed about its middle where the range would take up less than
+/// two thirds of it across or up, so that the axes keep to the section and do not run far out into nothing.
+CRect PlotAreaFor(const SectionExtent& range, const CRect& picture);
+
 /// The view that shows the whole section in a picture of this size, with room for the axes and the legend; with a
 /// search, its centres too.
 ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* search = nullptr);
+
+/// The view in which DrawSection shows a case in a picture of this size: the whole section, with the centres of the
+/// search that it draws or those that the open dialog draws.
+ViewInf FitDrawnSection(Document& document, const CCase& analysisCase, CSize picture);
 
 /// The search whose mesh and circle the section of a case shows: the shown stage's of the reservoir stages, or else the
 /// case's own when it is shown; none while a countermeasure's dialog draws in its place.

@@ -34,21 +34,6 @@ CString MethodText(const CCase& analysisCase) {
     return CCalcDriver::IsSubstituted(analysisCase) ? name + " ※簡易Janbu法で計算" : name;
 }
 
-CString FaultText(CalcFault fault) {
-    switch (fault) {
-        case CalcFault::None: break;
-        case CalcFault::NoMethod: return "この計算式には対応していません。";
-        case CalcFault::NoStrata: return "地形に地層がありません。";
-        case CalcFault::NoSlipSurface: return "すべり面がありません。";
-        case CalcFault::Overhang: return "すべり面がオーバーハングしています。";
-        case CalcFault::OutsideSection: return "すべり面が地層の範囲にありません。";
-        case CalcFault::MissingUnitWeight: return "単位体積重量のない地層があります。";
-        case CalcFault::MissingStrength: return "すべり面の強度 (c, φ) が設定されていません。";
-        case CalcFault::NoResidualLine: return "残留水位ラインが設定されていません。";
-    }
-    return "滑動力がないか、計算が収束しません。";
-}
-
 ReportTable CaseListTable(const Document& document) {
     ReportTable table{.headings = {"ケース名", "計算式", "常時 Fs", "常時 p.Fs",
                                    ValueHeading("常時 Pr", UnitKind::RestrainingForce), "地震時 Fs", "地震時 p.Fs",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fault_text.h"
 #include "common/report_content.h"
 #include "platform/calc/results.h"
 
@@ -9,9 +10,6 @@ class Document;
 
 /// The name of the case's method; a SHIN-Janbu case also says which method stands in for it.
 CString MethodText(const CCase& analysisCase);
-
-/// Why a case has no safety factor.
-CString FaultText(CalcFault fault);
 
 /// The cases with their methods and results, in the user's units.
 ReportTable CaseListTable(const Document& document);

@@ -21,7 +21,7 @@ CString SectionCaption(const ReportContent& content) {
 ReportFigure SectionFigure(CString caption, Document& document, const CCase& workingCase) {
     constexpr CSize kSize{Report::kPageWidth, 380};
     return {std::move(caption), kSize, [&document, &workingCase, kSize](CDC& dc) {
-                ViewInf view = FitSection(document.Conditions(), kSize, DrawnSearch(document, workingCase));
+                ViewInf view = FitDrawnSection(document, workingCase, kSize);
                 view.SetMode(ViewMode::Print);
                 DrawSection(dc, view, document, workingCase);
             }};

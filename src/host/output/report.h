@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/report_content.h"
-#include "platform/ui/drawing/coordinates.h"
+#include "platform/base/coordinates.h"
 
 class CCase;
 class CDC;

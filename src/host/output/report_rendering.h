@@ -1,7 +1,7 @@
 #pragma once
 
 #include "host/output/report.h"
-#include "platform/ui/drawing/text_align.h"
+#include "platform/base/text_align.h"
 
 /// The look that both file formats share. Lengths are pixels of 1/96 inch.
 namespace report_style {

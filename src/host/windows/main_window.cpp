@@ -15,8 +15,8 @@
 #include "geotextile/catalog/geotext_catalog_dlg.h"
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
+#include "host/output/output_commands.h"
 #include "host/windows/case_list.h"
-#include "host/windows/reservoir_arc_dlg.h"
 #include "host/windows/section_view.h"
 #include "host/windows/study_placement.h"
 #include "host/windows/work_progress_window.h"
@@ -250,15 +250,22 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::OnCalculate() {
     CCase& analysisCase = *CurrentCase();
+    bool stopped = false;
     const CalcFault fault = [&] {
         if (analysisCase.IsRepeatCaseSetting()) {
             CSearchProgress progress(this);
-            return m_document->Calculate(analysisCase, progress.Control());
+            const CalcFault searched = m_document->Calculate(analysisCase, progress.Control());
+            stopped = progress.WasCanceled();
+            return searched;
         }
         const CWaitCursor wait;
         return m_document->Calculate(analysisCase);
     }();
     Refresh();
+    if (stopped) {
+        ui::MessageBox(kCaseSearchStoppedNotice, {.icon = ui::MessageIcon::Information});
+        return;
+    }
     if (!isvalids(analysisCase.results.fs) && !isvalids(analysisCase.results.fsSeismic)) {
         ui::MessageBox("安全率を計算できません。\n" + FaultText(fault));
     }
@@ -317,7 +324,17 @@ void MainWindow::OnReservoirArc() {
     if (conditions == IDOK || m_document->ReservoirArc().IsResult() > 0) {
         // The stages window stands beside the section, so that the stage and circle picked in it can be seen.
         const StudyPlacement placement(*m_view);
-        ReservoirArcDlg(*m_document, analysisCase, *m_view).DoModal();
+        m_document->Hub().ShowReservoirArc(
+            m_document->ReservoirArc(), analysisCase, *m_view,
+            {.prepare = [&] { m_document->PrepareReservoirArc(analysisCase, m_view); },
+             .modified = [&] { m_document->SetModified(); },
+             .show = [&](bool shown) { m_document->showReservoirArc = shown; },
+             .report =
+                 [&](ui::ReportOutput output, const ReportSource& source) {
+                     ExportReport(*m_document, analysisCase,
+                                  output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf,
+                                  &source);
+                 }});
     }
     Refresh();
 }

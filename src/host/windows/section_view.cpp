@@ -51,8 +51,11 @@ void SectionView::Arrange() {
     if (m_document) {
         const SectionExtent range = m_chosenRange.value_or(WholeSection(m_document->Conditions(), ShownSearch()));
         std::vector<ViewInf> views;
+        // Beside a dialog the room may be far wider or taller than the section, whose own extent is then kept.
+        const bool besideDialog = !m_cover.isEmpty();
         for (const QRect& room : FreeRooms()) {
-            views.emplace_back(range, PlotAreaOf({CPoint{room.x(), room.y()}, CSize{room.width(), room.height()}}));
+            const CRect picture{CPoint{room.x(), room.y()}, CSize{room.width(), room.height()}};
+            views.emplace_back(range, besideDialog ? PlotAreaFor(range, picture) : PlotAreaOf(picture));
         }
         m_view = std::ranges::max(views, {}, &ViewInf::GetScale);
     }

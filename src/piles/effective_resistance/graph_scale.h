@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "platform/base/coordinates.h"
 #include "platform/base/text.h"
 #include "platform/calc/slices/slice_list.h"
-#include "platform/ui/drawing/coordinates.h"
 
 /// The round values that are marked along an axis.
 struct AxisTicks {

@@ -3,6 +3,7 @@
 #include "piles/effective_resistance/teikou_figures.h"
 #include "platform/base/archive.h"
 #include "platform/calc/calc_driver.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
@@ -59,7 +60,7 @@ CDPoint CTeikouData::GetCrossPoint(int index) const {
 }
 
 void CTeikouData::Draw(CDC& dc, const ViewInf& view) const {
-    m_context.list->Draw(dc, view, *m_context.workingCase);
+    DrawCase(dc, view, *m_context.list, *m_context.workingCase);
 }
 
 void CTeikouData::DrawGraph(CDC& sliceDc, const CRect& sliceRect, CDC& rangeDc, const CRect& rangeRect,

@@ -6,6 +6,8 @@
 #include "piles/effective_resistance/resistance_result.h"
 #include "platform/input/model/fs_pr.h"
 
+class CDC;
+
 struct CRect;
 
 /// The pile range from effective resistance: where along a slide the mass below a pile has enough resistance to spare

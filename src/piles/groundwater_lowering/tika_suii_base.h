@@ -3,6 +3,8 @@
 #include "common/study/plan_base.h"
 #include "piles/groundwater_lowering/tika_suii.h"
 
+class CDC;
+
 /// The changes of the water level that a study tries, in metres from the current line.
 struct WaterLevelRange {
     double up = kNotSet;

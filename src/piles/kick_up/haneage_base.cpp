@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/base/archive.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/view/view_inf.h"
@@ -126,5 +127,5 @@ void CHaneageBase::Draw(CDC& dc, const ViewInf& view) const {
     }
     const double tipY = slipY - kEmbedmentShare * (trial->pileHead.y - slipY);
     const auto pen = dc.Select(CPen::Solid(kPileColor, kPileWidth));
-    view.Line(dc, trial->pileHead, {trial->pileHead.x, tipY});
+    DrawLine(dc, view, trial->pileHead, {trial->pileHead.x, tipY});
 }

@@ -5,6 +5,8 @@
 #include "common/study/sweep.h"
 #include "piles/kick_up/haneage.h"
 
+class CDC;
+
 /// The conditions of a kick-up study.
 struct KickUpConditions {
     Sweep sweep;  ///< Of the pile head's elevation or position, or of the angle.

@@ -3,6 +3,7 @@
 #include "common/study/case_variant.h"
 #include "piles/pile_range/kui_slide_add_dlg.h"
 #include "platform/base/archive.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/prompts.h"
@@ -70,7 +71,7 @@ void CKuihaniBase::Draw(CDC& dc, const ViewInf& view) const {
     }
     DrawVariant(dc, view, m_context, variant);
     if (trial && trial->lower.face) {
-        trial->lower.face->surface.Draw(dc, view);
+        DrawShape(dc, view, trial->lower.face->surface);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "common/study/study_of.h"
 #include "piles/pile_range/kuihani.h"
 
+class CDC;
+
 /// A pile-range study: a sweep of pile positions, of which the user can look at one and keep its slip surfaces.
 class CKuihaniBase {
 public:

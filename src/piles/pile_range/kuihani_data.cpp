@@ -4,6 +4,7 @@
 
 #include "platform/base/archive.h"
 #include "platform/base/scoped.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 
@@ -62,7 +63,7 @@ void CKuihaniData::DeleteKuihani() {
 
 void CKuihaniData::Draw(CDC& dc, const ViewInf& view) const {
     Selected().Draw(dc, view);
-    m_context.list->DrawReservoirAndCrack(dc, view, *m_context.workingCase);
+    DrawReservoirAndCrack(dc, view, *m_context.list, *m_context.workingCase);
 }
 
 ChosenStrength<KickUpStrength> CKuihaniData::GetHaneageKyoudo() const {

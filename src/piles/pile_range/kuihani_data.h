@@ -2,6 +2,8 @@
 
 #include "piles/pile_range/kuihani_base.h"
 
+class CDC;
+
 /// The data of the pile range: its two studies and the checks that they share. The hub keeps one for the document, and
 /// the dialog works on a copy.
 class CKuihaniData {

@@ -4,6 +4,8 @@
 #include "piles/pile_site/pile_site.h"
 #include "platform/input/shapes/topograph.h"
 
+class CDC;
+
 /// The figure of a slide that rises to the right, with the strokes that the pages of the pile studies share. Its faces
 /// come from the real construction.
 class PileSketch : public Sketch {

@@ -44,11 +44,25 @@ mode_t PermissionsFor(const CString& path) {
     return 0666 & ~mask;
 }
 
-/// The file that a link leads to: renaming over the link itself would leave that file as it was.
-CString FollowLinks(const CString& path) {
-    std::error_code missing;
-    const fs::path target = fs::canonical(path, missing);
-    return missing ? path : target.string();
+/// The file that a link leads to, whether or not it exists yet: renaming over the link itself would leave that file as
+/// it was and turn the link into a plain file. A relative link counts from the folder that holds it.
+CString FollowLinks(const CString& path, const char* action) {
+    // As many links in a row as the system itself follows before it calls them a loop.
+    constexpr int kMostLinks = 40;
+    fs::path current = path;
+    for (int links = 0; links < kMostLinks; ++links) {
+        struct stat status {};
+        if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            return current.string();
+        }
+        std::error_code error;
+        const fs::path next = fs::read_symlink(current, error);
+        if (error) {
+            Fail(path, action, error.value());
+        }
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    Fail(path, action, ELOOP);
 }
 
 CString Environment(const char* name) {
@@ -97,7 +111,7 @@ CString ReadCp932File(const CString& path) {
 
 void ReplaceFile(const CString& path, std::string_view bytes) {
     constexpr const char* kAction = "ファイルに書き込めません";
-    const CString target = FollowLinks(path);
+    const CString target = FollowLinks(path, kAction);
     // A rename would succeed on a write-protected file.
     if (access(target.c_str(), W_OK) != 0 && errno != ENOENT) {
         Fail(path, kAction);

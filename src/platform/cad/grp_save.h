@@ -3,7 +3,7 @@
 #include <span>
 
 #include "platform/base/text.h"
-#include "platform/ui/drawing/text_align.h"
+#include "platform/base/text_align.h"
 
 namespace cad {
 

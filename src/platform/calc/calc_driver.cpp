@@ -5,6 +5,7 @@
 
 #include "platform/calc/methods/janbu.h"
 #include "platform/calc/methods/reservoir.h"
+#include "platform/calc/methods/yield_coefficient.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/calc/slices/slice_list.h"
@@ -168,6 +169,14 @@ Point2DArray CCalcDriver::GetFullRu(const CSliceList& slices, bool quake, double
         std::reverse(curve.begin(), curve.end());
     }
     return curve;
+}
+
+double CCalcDriver::KeisanKhReverse(const CSliceList& slices, double targetFs) {
+    if (!Load(slices, false)) {
+        return kNotSet;
+    }
+    const Conditions conditions = Current();
+    return YieldCoefficient(*m_method, CountedMass(slices), {conditions.poreWater, conditions.prForm, targetFs});
 }
 
 const SlidingMass& CCalcDriver::CountedMass(const CSliceList& slices) const {

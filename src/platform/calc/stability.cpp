@@ -17,6 +17,19 @@ Stability CalculateStability(const CConditionList& list, const CCase& analysisCa
     return {result, slices.GetTotals(), fault};
 }
 
+double CalculateYieldCoefficient(const CConditionList& list, const CCase& analysisCase, const TrialShapes& shapes) {
+    CCalcDriver driver;
+    if (!driver.CreateCalc(analysisCase)) {
+        return kNotSet;
+    }
+    driver.SetDataPtr(analysisCase);
+    CSliceList slices;
+    if (slices.SetSliceArray(list, analysisCase, shapes.strata, shapes.water, shapes.slipSurface) != CalcFault::None) {
+        return kNotSet;
+    }
+    return driver.KeisanKhReverse(slices);
+}
+
 CaseResult CalculateCase(const CConditionList& list, const CCase& analysisCase) {
     if (analysisCase.IsRepeatCaseSetting()) {
         return CArcCase().Search(list, analysisCase);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/drawing/coordinates.h"
+#include "platform/base/coordinates.h"
 
 class QWidget;
 

@@ -3,6 +3,7 @@
 #include "platform/base/archive.h"
 #include "platform/calc/methods/reservoir.h"
 #include "platform/calc/search/arc_set.h"
+#include "platform/drawing/search_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
@@ -302,7 +303,7 @@ void CTansuiArc::Draw(CDC& dc, const ViewInf& view, bool lineFlag) {
     if (m_model.activeIndex >= 0) {
         const CRepeateKey key = StageKey();
         m_model.DrawWithoutSection(dc, view, &key);
-        m_shown.Draw(dc, view);
+        DrawArcCase(dc, view, m_shown);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/ui/dialog_result.h"
 #include "reservoir/model/tansui.h"
 
+class CDC;
+
 class CArcSet;
 class CGrpSave;
 

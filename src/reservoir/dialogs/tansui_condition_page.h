@@ -11,6 +11,8 @@
 #include "reservoir/dialogs/tansui_page_dlg.h"
 #include "reservoir/model/tansui.h"
 
+class CDC;
+
 /// The conditions of one reservoir method: situation, planned safety factors, seismic coefficients and, on the
 /// standard water surface, the back-calculated Fs with its correction factor λ.
 class CTansuiMethodPage : public CTansuiPageDlg {

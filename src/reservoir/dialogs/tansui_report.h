@@ -8,6 +8,8 @@
 #include "platform/input/shapes/slide_face.h"
 #include "reservoir/model/tansui.h"
 
+class CDC;
+
 /// A stage prepared for its detail tables: its case, and the slip surface in place of the case's own, if any.
 struct StageSlipSurface {
     CCase stageCase;

@@ -13,6 +13,8 @@
 #include "reservoir/model/residual_ratio.h"
 #include "reservoir/model/tansui.h"
 
+class CDC;
+
 /// One row of a point table of the editor. A coordinate that is not set is an empty cell.
 struct ResidualPointRow {
     double x = kNotSet;

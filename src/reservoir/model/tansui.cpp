@@ -7,6 +7,7 @@
 #include "platform/base/document_version.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/slices/slice_list.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
@@ -87,7 +88,7 @@ void CTansuiBase::Draw(CDC& dc, const ViewInf& view, bool lineFlag, double left,
     }
     for (const double level : {currentUp, currentDown}) {
         if (isvalids(level)) {
-            CSpWaterLevel::LineWaterLev(dc, view, lineFlag, {left, level}, {right, level});
+            DrawWaterStretch(dc, view, lineFlag, {left, level}, {right, level});
         }
     }
 }
@@ -650,13 +651,13 @@ void CTansuiData::Draw(CDC& dc, const ViewInf& view) const {
         return;
     }
     const CConditionList& list = *m_context.list;
-    list.Draw(dc, view, ShownCase());
+    DrawCase(dc, view, list, ShownCase());
     const SectionExtent shown = view.GetVisibleRange();
     const double left = shown.left;
     const double right = shown.right;
     const auto line = [&](double level) {
         if (isvalids(level)) {
-            CSpWaterLevel::LineWaterLev(dc, view, lineFlag, {left, level}, {right, level});
+            DrawWaterStretch(dc, view, lineFlag, {left, level}, {right, level});
         }
     };
     const CTansuiBase& method = IsTansuiStandardWater() ? static_cast<const CTansuiBase&>(standardWater) : filldam;
@@ -677,14 +678,14 @@ void CTansuiData::Draw(CDC& dc, const ViewInf& view) const {
 
 void CTansuiData::DrawResidualLines(CDC& dc, const ViewInf& view) const {
     if (residualMode == 1) {
-        residualLineFitted.Draw(dc, view);
+        DrawShape(dc, view, residualLineFitted);
         // The line and its ticks in one pen, that of the bedrock in the residual-line editor.
         const auto pen = dc.Select(kBedrockPen);
-        bedrockLine.DrawSegment(dc, view);
+        DrawShapeLine(dc, view, bedrockLine);
         std::vector<CShape> ticks;
         GetPeculiarRockDecoLines(ticks);
         for (const CShape& tick : ticks) {
-            tick.DrawSegment(dc, view);
+            DrawShapeLine(dc, view, tick);
         }
     }
 }

@@ -1,6 +1,8 @@
 // The repeated circles of the reservoir stages: their drawing, CAD output and display in the host's circle case.
 
 #include "platform/cad/grp_save.h"
+#include "platform/drawing/search_drawing.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
@@ -23,11 +25,11 @@ void CTansui::RemarkConter(double value, const CRepeateKey& key) {
 
 void CTansui::Draw(CDC& dc, const ViewInf& view, const CRepeateKey& key) const {
     if (mesh) {
-        mesh->Draw(dc, view, key);
+        DrawSearchMesh(dc, view, *mesh, key);
     }
     if (children) {
         for (const CChildRepetition& child : *children) {
-            child.mesh.Draw(dc, view, key);
+            DrawSearchMesh(dc, view, child.mesh, key);
         }
     }
 }
@@ -61,7 +63,7 @@ void CTansuiBase::Draw2(CDC& dc, const ViewInf& view, int direction, int index, 
     if (direction == 1) {
         const double start = residualMode == 1 ? down.front()->level : stage.levelBefore;
         if (isvalids(start)) {
-            CSpWaterLevel::LineWaterLev(dc, view, lineFlag, {left, start}, {right, start});
+            DrawWaterStretch(dc, view, lineFlag, {left, start}, {right, start});
         }
     }
 }

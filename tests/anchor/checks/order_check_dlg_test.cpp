@@ -9,6 +9,7 @@
 #include "anchor_check_fixture.h"
 #include "platform/base/angle.h"
 #include "platform/calc/search/arc_case.h"
+#include "platform/drawing/anchor_drawing.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
@@ -166,7 +167,7 @@ TEST(OrderCheck, TheDrawingHighlightsTheAnchorInstalledAtTheRow) {
     ASSERT_EQ(check.driver.data.GetActiveNum(), 1);
     const ViewInf view({-10, 30, -5, 15}, {0, 0, 400, 200});
     ui::Image image(400, 200);
-    check.driver.data.DrawAnchorData(image.GetDC(), view);
+    DrawAnchors(image.GetDC(), view, check.driver.data);
     const auto near = [&](const CAnchor& anchor, COLORREF color) {
         const CPoint head = view.ToDevice(anchor.head);
         return image.CountPixels(color, CRect(head.x - 4, head.y - 4, head.x + 4, head.y + 4));

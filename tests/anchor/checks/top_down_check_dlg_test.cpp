@@ -15,6 +15,7 @@
 #include "common/hub_link.h"
 #include "platform/base/angle.h"
 #include "platform/calc/search/arc_case.h"
+#include "platform/drawing/anchor_drawing.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
@@ -527,7 +528,7 @@ TEST(TopDownCheck, AStepOnTheSlipSurfaceShowsTheSurfaceFittedToItsCut) {
         const SectionExtent extent = check.slope.list.GetExtent();
         const ViewInf view({extent.left - 5, extent.right + 5, extent.bottom - 5, extent.top + 5}, {0, 0, 600, 350});
         ui::Image image(600, 350);
-        check.driver.Draw(image.GetDC(), view);
+        DrawAnchorCheck(image.GetDC(), view, check.driver);
         // Slip surfaces are red; over the soil its smoothed edge is mixed with the soil's colour.
         const auto red = [&](CDPoint at) {
             const CPoint device = view.ToDevice(check.slope.On(at));

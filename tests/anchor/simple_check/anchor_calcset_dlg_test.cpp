@@ -26,6 +26,27 @@ public:
     std::vector<int> pages;
 };
 
+// Of the gradient choices one is always on: the stored one, or the first where the design holds the one per anchor,
+// which the page does not offer; that first one is then what the page writes.
+TEST(CalcSettingsPage, ShowsTheStoredGradientChoiceOrTheFirst) {
+    for (const auto& [stored, shown, written] :
+         {std::tuple{3, "作図平均", 0}, {-1, "作図平均", 0}, {1, "単純平均 ", 1}, {2, "角度指定", 2}}) {
+        for (const int owner : {12, 13}) {
+            SCOPED_TRACE(stored);
+            PageHost host(owner);
+            host.data.inclinationMode = stored;
+            ExpectDialog(kHost, [&](Window& w) {
+                EXPECT_TRUE(w.IsChecked(shown));
+                w.Click("OK");
+            });
+            host.DoModal();
+            CAnchorData read = host.data;
+            host.page.GetData(&read);
+            EXPECT_EQ(read.inclinationMode, written);
+        }
+    }
+}
+
 TEST(CalcSettingsPage, ConvertsTheFrictionAngleBothWays) {
     PageHost host(12);
     ExpectDialog(kHost, [](Window& w) {

@@ -2,6 +2,8 @@
 
 #include "anchor/simple_check/anchor_result_page.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "platform/ui/clipboard.h"
@@ -31,8 +33,9 @@ public:
         CAnchorStepInfo& step = *data.GetAtStep(0);
         step.start = {10, 20};
         step.end = {20, 10};
-        step.firstOffset = 2;
-        step.pitch = 4;
+        // Along the line at 45°: the heads at (12, 18) and (16, 14).
+        step.firstOffset = 2 * std::sqrt(2.0);
+        step.pitch = 4 * std::sqrt(2.0);
         step.count = 2;
         data.SetCalcArrayAnchorFix(1);
         for (int i = 0; i < 2; ++i) {
@@ -76,6 +79,12 @@ TEST(StagedResultPage, ShowsBothSafetyFactorsAndRegistersNoRowButALaterOne) {
                   "No. \t アンカー段数 \t 打設位置X(m) \t Y(m) \t 切土標高(m) \t 施工時安全率 打設前Fs \t 打設後Fs \t "
                   "切土量(m3/m) \t 備考 ");
         EXPECT_EQ(lines[2], "2\t2\t16.000\t14.000\t12.000\t1.200\t1.150\t12.500\t");
+        // A run cancelled before the second anchor leaves it as the preparation made it, without results: its count
+        // is empty and its results read "\t\t \t \t ", still nine fields.
+        host.data.GetArrayAnchor(1)->simplified = {.count = -1, .remark = "規格外"};
+        host.page.RefreshSheet();
+        w.Click("データをクリップボードにコピー");
+        EXPECT_EQ(SplitLines(GetClipboardText())[2], "2\t\t16.000\t14.000\t\t\t \t \t 規格外");
         w.Click("OK");
     });
     host.DoModal();

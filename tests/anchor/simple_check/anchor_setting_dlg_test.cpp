@@ -1,5 +1,7 @@
 #include "anchor/simple_check/anchor_setting_dlg.h"
 
+#include <cmath>
+
 #include <gmock/gmock.h>
 
 #include "platform/ui/dialog.h"
@@ -38,6 +40,15 @@ void EnterCommon(Window& w) {
     w.Type("La =", 6);
 }
 
+/// Range 1 downwards from (44, 112): offset 2, three anchors 3 apart along the ground.
+void EnterDownwardRange(Window& w) {
+    w.Type("X =", 44);
+    w.Click("下段方向");
+    w.Type("離れ", 2);
+    w.Type("アンカー段数", 3);
+    w.Type("b =", 3);
+}
+
 TEST(PlacementPage, MovesTheReferencePointOntoTheGround) {
     PageHost host;
     ExpectDialog(kHost, [](Window& w) {
@@ -61,13 +72,8 @@ TEST(PlacementPage, LaysBothDirectionsOnTheSlopeAndShowsThemAgain) {
     PageHost host;
     ExpectDialog(kHost, [](Window& w) {
         EnterCommon(w);
-        // Range 1 downwards from (44, 112): offset 2, three anchors 3 apart, heads at y = 110, 107, 104.
-        w.Type("X =", 44);
-        w.Click("下段方向");
-        w.Type("離れ", 2);
-        w.Type("アンカー段数", 3);
-        w.Type("b =", 3);
-        // Range 20 upwards from (62, 119): offset 1, two anchors 4 apart, heads at y = 124 and 120.
+        EnterDownwardRange(w);
+        // Range 20 upwards from (62, 119): offset 1, two anchors 4 apart along the ground.
         w.Choose("配置設定", "範囲 20");
         w.Type("X =", 62);
         w.Click("上段方向");
@@ -94,10 +100,11 @@ TEST(PlacementPage, LaysBothDirectionsOnTheSlopeAndShowsThemAgain) {
     host.page.GetData(&data);
     data.SetCalcArrayAnchorFix(1);
     ASSERT_EQ(data.GetSizeAllAnchor(), 5);
-    // Downwards: x on (30, 104)-(44, 112) at y = 110, 107, 104 is 40.5, 35.25, 30.
-    // Upwards: on (62, 119)-(84, 126) at y = 124 and 120, x = 62 + 5·22/7 and 62 + 22/7.
-    // They are installed from the top down.
-    const CDPoint expected[] = {{62 + 110.0 / 7, 124}, {62 + 22.0 / 7, 120}, {40.5, 110}, {35.25, 107}, {30, 104}};
+    // Downwards along (44, 112)-(30, 104), of length √260, at 2, 5 and 8; upwards along (62, 119)-(84, 126), of length
+    // √533, at 5 and 1 (the upper end is 1 + 4 up the ground). They are installed from the top down.
+    const auto down = [](double d) { return CDPoint{44 - d * 14 / std::sqrt(260.0), 112 - d * 8 / std::sqrt(260.0)}; };
+    const auto up = [](double d) { return CDPoint{62 + d * 22 / std::sqrt(533.0), 119 + d * 7 / std::sqrt(533.0)}; };
+    const CDPoint expected[] = {up(5), up(1), down(2), down(5), down(8)};
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(data.GetArrayAnchor(i)->head.x, expected[i].x, 1e-9);
@@ -106,6 +113,40 @@ TEST(PlacementPage, LaysBothDirectionsOnTheSlopeAndShowsThemAgain) {
         EXPECT_EQ(data.GetArrayAnchor(i)->lengthBody, 6.0);
         EXPECT_EQ(data.GetArrayAnchor(i)->a, 2.5);
     }
+}
+
+// What cannot be a count or a spacing is refused as the field is left, with one message, and changes nothing.
+TEST(PlacementPage, RefusesAnEntryThatIsNoCountOrSpacingAtItsField) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"アンカー段数", "abc", "1 から 99 までの数値を入力してください。"},
+        {"アンカー段数", "100000", "1 から 99 までの数値を入力してください。"},
+        {"b =", "-2.5", "0.00 から 999.99 までの数値を入力してください。"},
+        {"a =", "abc", "0.00 から 999.99 までの数値を入力してください。"},
+    };
+    PageHost host;
+    ExpectDialog(kHost, [&](Window& w) {
+        EnterCommon(w);
+        EnterDownwardRange(w);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            ExpectMessage(c.message);
+            w.Type(c.field, c.text);
+            w.Press(Key::Tab);
+            EXPECT_TRUE(w.HasFocus(c.field));
+            w.Type(c.field, c.field == std::string("a =") ? "2.5" : "3");
+            w.Press(Key::Tab);
+        }
+        w.Click("OK");
+    });
+    host.DoModal();
+    const CAnchorStepInfo& step = *host.data.GetAtStep(0);
+    EXPECT_EQ(step.count, 3);
+    EXPECT_EQ(step.pitch, 3.0);
+    EXPECT_EQ(host.data.spacing, 2.5);
 }
 
 TEST(PlacementPage, NamesWhatKeepsThePlacementFromBeingCalculated) {
@@ -128,7 +169,7 @@ TEST(PlacementPage, NamesWhatKeepsThePlacementFromBeingCalculated) {
              EnterCommon(w);
              w.Type("X =", 44);
              w.Click("下段方向");
-             w.Type("離れ", 30);
+             w.Type("離れ", 50);  // 46.9 m of ground lie below (44, 112)
              w.Type("アンカー段数", 1);
          },
          "(適切な場所に配置されていません - 範囲 1)"},
@@ -138,7 +179,7 @@ TEST(PlacementPage, NamesWhatKeepsThePlacementFromBeingCalculated) {
              EnterCommon(w);
              w.Type("X =", 44);
              w.Click("下段方向");
-             w.Type("離れ", 30);
+             w.Type("離れ", 50);  // 46.9 m of ground lie below (44, 112)
              w.Type("アンカー段数", 1);
              w.Choose("配置設定", "範囲 2");
              w.Type("X =", 44);

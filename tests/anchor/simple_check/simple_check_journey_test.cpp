@@ -23,8 +23,9 @@ constexpr auto kKind = CountermeasureKind::SimpleAnchorCheck;
 constexpr const char* kTitle = "アンカー照査 (簡易機能・打設順序)";
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 
-/// Five anchors on the lower face of the cut, which runs straight from (30, 10) to (34, 18): from (33.5, 17) down, the
-/// first 0.5 m below, then every 1.5 m, so at y = 16.5, 15, 13.5, 12, 10.5. θ = 30°, a = 1 m, La = 6 m.
+/// Five anchors on the lower face of the cut, which runs straight from (30, 10) to (34, 18): from (33.5, 17) down the
+/// face, the first 0.5 m along it, then every 1.5 m, so at d = 0.5, 2, 3.5, 5, 6.5 from it, (33.5, 17) − d·(1, 2)/√5
+/// (FaceHead). θ = 30°, a = 1 m, La = 6 m.
 void EnterPlacement(Journey& host, Window& dialog) {
     // A click beside the face lands on it: (33, 17.5) is nearest to (33.7, 17.4) of the line y = 10 + 2 (x - 30),
     // whose direction is (1, 2)/√5; the projection of (3, 7.5) is (3 + 15)/5 = 3.6 along x.
@@ -37,6 +38,11 @@ void EnterPlacement(Journey& host, Window& dialog) {
     dialog.Click("下段方向");
     TypeAll(dialog, {{"離れ", 0.5}, {"アンカー段数", 5}, {"b =", 1.5}, {"θ =", 30}, {"a =", 1}, {"La =", 6}});
     dialog.Focus("X =");
+}
+
+CDPoint FaceHead(int k) {
+    const double d = 0.5 + 1.5 * (k - 1);
+    return {33.5 - d / std::sqrt(5.0), 17 - 2 * d / std::sqrt(5.0)};
 }
 
 /// "角度指定" α = 35°, so β = 65° for every anchor; formula 1 with both effects and tanφ = tan 30°.
@@ -122,7 +128,7 @@ TEST_F(SimpleCheckJourney, ChecksEachAnchorInItsOrderAndKeepsTheInputOnly) {
         const double expected = HandFs(totals, k);
         EXPECT_NEAR(rows.Number("施工時安全率Fs", k), expected, 0.0005) << k;
         EXPECT_EQ(rows.ForeColor("施工時安全率Fs", k), expected >= 1.2 ? kBlue : kRed) << k;
-        EXPECT_NEAR(rows.Number("打設位置Y(m)", k), 18.0 - 1.5 * k, 1e-9);
+        EXPECT_NEAR(rows.Number("打設位置Y(m)", k), FaceHead(k).y, 0.0005);
     }
     // The hand calculation puts the planned 1.2 between the fourth and the fifth anchor.
     EXPECT_LT(HandFs(totals, 4), 1.2);
@@ -133,8 +139,9 @@ TEST_F(SimpleCheckJourney, ChecksEachAnchorInItsOrderAndKeepsTheInputOnly) {
     const std::vector<CString> lines = SplitLines(GetClipboardText());
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0], "No. \t アンカー段数 \t 打設位置X(m) \t Y(m) \t 施工時安全率Fs \t 備考 ");
-    EXPECT_EQ(lines[1], Format("1\t-\t33.250\t16.500\t%.3f\t", HandFs(totals, 1)));
-    EXPECT_EQ(lines[5], Format("5\t5\t30.250\t10.500\t%.3f\t", HandFs(totals, 5)));
+    // (33.276, 16.553) and (30.593, 11.186).
+    EXPECT_EQ(lines[1], Format("1\t-\t33.276\t16.553\t%.3f\t", HandFs(totals, 1)));
+    EXPECT_EQ(lines[5], Format("5\t5\t30.593\t11.186\t%.3f\t", HandFs(totals, 5)));
 
     // The view highlights the anchor of the cursor row; row 1 cannot be printed, row 3 can.
     EXPECT_EQ(Working().GetActiveNum(), 0);
@@ -175,6 +182,21 @@ TEST_F(SimpleCheckJourney, ChecksEachAnchorInItsOrderAndKeepsTheInputOnly) {
     EXPECT_EQ(Kept().spacing, 1.0);
 }
 
+// The view draws the anchors of a document as it is reopened, before anything is typed.
+TEST_F(SimpleCheckJourney, AReopenedDocumentShowsItsAnchorsAtOnce) {
+    constexpr COLORREF kAnchorColor = RGB(128, 64, 0);
+    Window dialog = OpenCheck();
+    const int bare = host.PaintView().CountPixels(kAnchorColor);
+    EnterPlacement(host, dialog);
+    const int placed = host.PaintView().CountPixels(kAnchorColor);
+    EXPECT_GT(placed, bare + 100);
+    dialog.Click("閉じる");
+    host.SaveAndReopen();
+    OpenCheck();
+    EXPECT_EQ(Working().GetSizeAllAnchor(), 5);
+    EXPECT_EQ(host.PaintView("simple-check-reopened").CountPixels(kAnchorColor), placed);
+}
+
 TEST_F(SimpleCheckJourney, MarksAnchorsBeyondTheSlipSurfaceAndCountsFromTheBottomUp) {
     const SliceTotals totals = CalculateStability(host.Conditions(), host.Case("切土後")).totals;
     Window dialog = OpenCheck();
@@ -208,8 +230,9 @@ TEST_F(SimpleCheckJourney, MarksAnchorsBeyondTheSlipSurfaceAndCountsFromTheBotto
         EXPECT_NEAR(rows.Number("施工時安全率Fs", row), HandFs(totals, std::min(row, 5)), 0.0005) << row;
         EXPECT_EQ(rows.Text("備考", row), row > 5 ? "すべり面外" : "") << row;
     }
-    EXPECT_NEAR(rows.Number("打設位置Y(m)", 1), 10.5, 1e-9);
-    EXPECT_NEAR(rows.Number("打設位置Y(m)", 8), 35.6, 1e-9);
+    // The lowest of the face, and the highest behind, 0.4 m up the ground of slope 2/50 from (80, 35.2).
+    EXPECT_NEAR(rows.Number("打設位置Y(m)", 1), FaceHead(5).y, 0.0005);
+    EXPECT_NEAR(rows.Number("打設位置Y(m)", 8), 35.2 + 0.4 * 2 / std::sqrt(2504.0), 0.0005);
     EXPECT_EQ(rows.ForeColor("備考", 6), kRed);
     // A row whose anchor misses the slip surface cannot be printed; one that meets it can.
     rows.SelectRow(7);
@@ -334,9 +357,9 @@ namespace {
 
 /// The free lengths of the hand calculation, from the head along θ = 30° to the slip surface, d, plus the margin 1.5 m
 /// across it, 1.5/sin β with β = 65°: the upper three anchors meet the segment of dip 0.7 from (40, 8), the lower two
-/// that of dip 0.1875 from (32, 6.5). For the first, x = (16.5 + 33.25·tan 30° − 8 + 0.7·40)/(0.7 + tan 30°) =
-/// 43.6035, d = (43.6035 − 33.25)/cos 30° = 11.9552, and d + 1.5/sin 65° = 13.6102.
-constexpr double kHandFreeLength[] = {13.6102, 12.7288, 11.8475, 10.2415, 8.1893};
+/// that of dip 0.1875 from (32, 6.5). For the first, at (33.2764, 16.5528), x = (16.5528 + 33.2764·tan 30° − 8 +
+/// 0.7·40)/(0.7 + tan 30°) = 43.6567, d = (43.6567 − 33.2764)/cos 30° = 11.9862, and d + 1.5/sin 65° = 13.6412.
+constexpr double kHandFreeLength[] = {13.6412, 12.8529, 12.0646, 10.9637, 9.1281};
 
 TEST_F(SimpleCheckJourney, FreeLengthsFollowTheMarginRefuseShortOnesAndSurviveTheCalculation) {
     Window dialog = OpenCheck();
@@ -353,7 +376,7 @@ TEST_F(SimpleCheckJourney, FreeLengthsFollowTheMarginRefuseShortOnesAndSurviveTh
         SheetDriver sheet(lengths, "自由長(m)");
         ASSERT_EQ(sheet.RowCount(), 5);
         // Rounded up to 0.5 m at first.
-        EXPECT_THAT(sheet.ColumnTexts("自由長(m)"), ElementsAre("14.0000", "13.0000", "12.0000", "10.5000", "8.5000"));
+        EXPECT_THAT(sheet.ColumnTexts("自由長(m)"), ElementsAre("14.0000", "13.0000", "12.5000", "11.0000", "9.5000"));
         EXPECT_EQ(sheet.Text("配置範囲", 1), "1");
         // A step of 0 rounds nothing.
         lengths.Type("自由長の丸め", 0);
@@ -362,7 +385,7 @@ TEST_F(SimpleCheckJourney, FreeLengthsFollowTheMarginRefuseShortOnesAndSurviveTh
             EXPECT_NEAR(sheet.Number("自由長(m)", row), kHandFreeLength[row - 1], 0.00015) << row;
         }
         // Below the required length, in centimetres up: refused and put back.
-        ExpectMessage("(必要な自由長に達していません)\n\n 必要長 13.62m");
+        ExpectMessage("(必要な自由長に達していません)\n\n 必要長 13.65m");
         sheet.Type("自由長(m)", 1, "13.6");
         EXPECT_NEAR(sheet.Number("自由長(m)", 1), kHandFreeLength[0], 0.00015);
         sheet.Type("自由長(m)", 2, "15");

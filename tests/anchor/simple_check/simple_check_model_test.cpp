@@ -23,8 +23,14 @@ protected:
     LaidAnchors() {
         data.SetData(&section.conditions, &section.Case("切土後"));
         const CShape* ground = section.Case("切土後").GetActiveTopograph(section.conditions);
-        PlacementRange{.reference = {33.5, 17}, .upward = false, .offset = 0.5, .count = 5, .pitch = 1.5}.Store(
-            ground, *data.GetAtStep(0));
+        // Along the 2:1 face, whose rise of 2 m is √5 m long: heads at y = 16.5, 15, 13.5, 12 and 10.5.
+        const double alongPerRise = std::sqrt(5.0) / 2;
+        PlacementRange{.reference = {33.5, 17},
+                       .upward = false,
+                       .offset = 0.5 * alongPerRise,
+                       .count = 5,
+                       .pitch = 1.5 * alongPerRise}
+            .Store(ground, *data.GetAtStep(0));
         PlacementRange{.reference = {80, 35.2}, .upward = false, .offset = 0, .count = 1, .pitch = kNotSet}.Store(
             ground, *data.GetAtStep(1));
         data.spacing = 1.0;
@@ -83,7 +89,7 @@ TEST_F(LaidAnchors, TypedFreeLengthsStayWithTheirAnchorsAndTheOrderCanBeReversed
     for (const CAnchor& anchor : data.GetCalcList()) {
         heads.push_back(anchor.head.y);
     }
-    EXPECT_THAT(heads, ::testing::ElementsAre(10.5, 12, 13.5, 15, 16.5, 35.2));
+    EXPECT_THAT(heads, ::testing::Pointwise(::testing::DoubleNear(1e-9), {10.5, 12.0, 13.5, 15.0, 16.5, 35.2}));
     EXPECT_EQ(data.GetArrayAnchor(2)->lengthFree, 20.0);
     EXPECT_EQ(data.GetArrayAnchor(2)->freeLengthEntered, 1);
     EXPECT_EQ(data.GetArrayAnchor(5)->simplified.count, 5);
@@ -101,6 +107,51 @@ TEST_F(LaidAnchors, AnchorsThatHoldMoreThanTheSlideLeaveFsNotSet) {
     EXPECT_LT(first.simplified.t + first.simplified.sumDT, 0.0);
     EXPECT_FALSE(isvalids(first.simplified.fsAfter));
     EXPECT_FALSE(isvalids(data.GetArrayAnchor(5)->simplified.fsAfter));
+}
+
+// The cut's ground climbs the 2:1 face from (30, 10) to (34, 18), crosses the berm to (36, 18) and climbs the upper
+// face, whose direction is also (1, 2)/√5. Five anchors up from (31, 12), 2.5 m apart along the ground, lie 0, 2.5,
+// 5, 7.5 and 10 m along it; the lower face is √45 = 6.7082 m long up to the berm, so the fourth lies 0.7918 m along
+// the berm and the fifth 10 − 6.7082 − 2 = 1.2918 m up the upper face.
+TEST_F(LaidAnchors, HeadsLieOnTheGroundAlongTheBermAtTheSpacingAlongIt) {
+    const CShape* ground = section.Case("切土後").GetActiveTopograph(section.conditions);
+    data.buildOrder = 1;
+    PlacementRange{.reference = {31, 12}, .upward = true, .offset = 0, .count = 5, .pitch = 2.5}.Store(
+        ground, *data.GetAtStep(0));
+    data.GetAtStep(1)->DeleteData();
+    data.SetCalcArrayAnchorFix(1);
+    const double r5 = std::sqrt(5.0);
+    const CDPoint expected[] = {{31, 12},
+                                {31 + 2.5 / r5, 12 + 5 / r5},
+                                {31 + 5 / r5, 12 + 10 / r5},
+                                {34 + 7.5 - std::sqrt(45.0), 18},
+                                {36 + (10 - std::sqrt(45.0) - 2) / r5, 18 + 2 * (10 - std::sqrt(45.0) - 2) / r5}};
+    ASSERT_EQ(data.GetSizeAllAnchor(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const CDPoint& head = data.GetArrayAnchor(i)->head;
+        EXPECT_NEAR(head.x, expected[i].x, 1e-9);
+        EXPECT_NEAR(head.y, expected[i].y, 1e-9);
+        EXPECT_NEAR(ground->GetY(head.x), head.y, 1e-9);
+    }
+    // The range reads back as it was entered.
+    const PlacementRange read = PlacementRange::FromStep(*data.GetAtStep(0), ground);
+    EXPECT_TRUE(read.upward);
+    EXPECT_NEAR(read.offset, 0.0, 1e-9);
+
+    // Past the top of the ground the range has no end, and so is not on the ground; downwards from (34, 18) the
+    // ground still holds it.
+    PlacementRange{.reference = {31, 12}, .upward = true, .offset = 1, .count = 20, .pitch = 5}.Store(
+        ground, *data.GetAtStep(0));
+    EXPECT_EQ(data.IsHaitiOnTopograph(), 0);
+    PlacementRange{.reference = {34, 18}, .upward = false, .offset = 1, .count = 3, .pitch = 4}.Store(
+        ground, *data.GetAtStep(0));
+    EXPECT_EQ(data.IsHaitiOnTopograph(), -1);
+    data.SetCalcArrayAnchorFix(1);
+    ASSERT_EQ(data.GetSizeAllAnchor(), 3);
+    // 9 m down from (34, 18): the face is √80 = 8.9443 m long, so the last lies 0.0557 m along the level ground.
+    EXPECT_NEAR(data.GetArrayAnchor(0)->head.x, 30 - (9 - std::sqrt(80.0)), 1e-9);
+    EXPECT_NEAR(data.GetArrayAnchor(0)->head.y, 10.0, 1e-9);
 }
 
 /// A stored design cut at any length is refused, and one with random damage is refused or can be calculated again,

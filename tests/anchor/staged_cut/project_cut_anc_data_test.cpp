@@ -50,8 +50,9 @@ struct StagedCut {
         CAnchorStepInfo& step = *anchors.GetAtStep(0);
         step.start = {flip * 42, 20};
         step.end = {flip * 40, 10};
-        step.firstOffset = 0.5;
-        step.pitch = 1.0;
+        // Along the face, whose 10 m of rise are √104 m long: 0.5 m and 1 m of height.
+        step.firstOffset = 0.05 * std::sqrt(104.0);
+        step.pitch = 0.1 * std::sqrt(104.0);
         step.count = 4;
         anchors.designLoad = 0;
         anchors.model.forceMode = 0;
@@ -130,8 +131,8 @@ TEST(StagedCut, StagesHaveTheirHandCalculatedSafetyFactorsOnBothSides) {
             EXPECT_TRUE(result.remark.empty());
         }
         // Stage 0 shows the top of the cut, the other stages 0.5 m below their anchors.
-        EXPECT_EQ(cut.data.anchors.GetArrayAnchor(0)->elevation, 20.0);
-        EXPECT_EQ(cut.data.anchors.GetArrayAnchor(3)->elevation, 16.0);
+        EXPECT_NEAR(cut.data.anchors.GetArrayAnchor(0)->elevation, 20.0, 1e-9);
+        EXPECT_NEAR(cut.data.anchors.GetArrayAnchor(3)->elevation, 16.0, 1e-9);
 
         // The end of the cut: the bench at 10 m, where the lower piece of the slip surface under the bench (a wedge
         // of 50 m² over a rise of 10 m) is the least safe; the four anchors still count, the mark adds nothing.
@@ -223,15 +224,19 @@ TEST(StagedCut, StagesTakeTheStrengthSetOfTheCaseAfterTheCut) {
 
 TEST(StagedCut, TheLabelsOfTheEndsOfTheCutStayInsideANarrowDrawing) {
     StagedCut cut;
-    // The lower end, at x = 20 of a section 60 m wide, lies 100 pixels from the left of a drawing 300 wide: its label
-    // would run out of it on the side away from the slope.
-    ui::Image image(400, 200);
-    const ViewInf view(cut.section.conditions.GetExtent(), CRect(50, 0, 350, 200));
-    cut.data.Draw(image.GetDC(), view);
-    const CRect& area = view.GetArea();
-    EXPECT_GT(image.CountPixels(kRed, area), 0);
-    EXPECT_EQ(image.CountPixels(kRed, CRect(0, 0, area.left - 1, 200)), 0);
-    EXPECT_EQ(image.CountPixels(kRed, CRect(area.right + 1, 0, 400, 200)), 0);
+    // The lower end, at x = 20 of a section 60 m wide, lies a third of the way into the drawing. 300 pixels wide, its
+    // label would run out of it on the side away from the slope and turns to the other side; 120 wide, a shelf of
+    // 20 + 7·12 pixels fits on neither side and slides back in.
+    for (const double width : {300.0, 120.0}) {
+        SCOPED_TRACE(width);
+        ui::Image image(400, 200);
+        const ViewInf view(cut.section.conditions.GetExtent(), CRect(200 - width / 2, 0, 200 + width / 2, 200));
+        cut.data.Draw(image.GetDC(), view);
+        const CRect& area = view.GetArea();
+        EXPECT_GT(image.CountPixels(kRed, area), 0);
+        EXPECT_EQ(image.CountPixels(kRed, CRect(0, 0, area.left - 1, 200)), 0);
+        EXPECT_EQ(image.CountPixels(kRed, CRect(area.right + 1, 0, 400, 200)), 0);
+    }
 }
 
 TEST(StagedCut, TheViewFollowsTheStageOfTheActiveAnchor) {
@@ -240,7 +245,7 @@ TEST(StagedCut, TheViewFollowsTheStageOfTheActiveAnchor) {
     CProjectCutAncData& data = cut.data;
     data.SetActiveNum(3);
     ASSERT_TRUE(data.line.study.GetActiveNum());
-    EXPECT_EQ(data.line.study.GetAt(*data.line.study.GetActiveNum()).height, 16.0);
+    EXPECT_NEAR(data.line.study.GetAt(*data.line.study.GetActiveNum()).height, 16.0, 1e-9);
     data.anchors.GetArrayAnchor(3)->elevation = 16.0 + 0.00009;
     data.SetActiveNum(3);
     EXPECT_TRUE(data.line.study.GetActiveNum());
@@ -258,7 +263,8 @@ TEST(StagedCut, CheckElevationsFollowTheHeadsDownToTheBottomOfTheCut) {
     cut.data.anchors.GetAtStep(0)->count = 6;  // the last two heads, at 15.5 and 14.5 m
     cut.data.anchors.dy = 5.0;
     cut.data.UpdateCheckElevations();
-    EXPECT_THAT(cut.data.line.conditions.heights, testing::ElementsAre(14.5, 13.5, 12.5, 11.5, 10.5, 10.0, 10.0));
+    EXPECT_THAT(cut.data.line.conditions.heights,
+                testing::Pointwise(testing::DoubleNear(1e-9), {14.5, 13.5, 12.5, 11.5, 10.5, 10.0, 10.0}));
     cut.data.anchors.dy = kNotSet;
     cut.data.UpdateCheckElevations();
     EXPECT_TRUE(cut.data.line.conditions.heights.empty());

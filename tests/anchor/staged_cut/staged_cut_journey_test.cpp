@@ -27,6 +27,12 @@ double PerAnchor() {
     return 192.96 * (std::cos(beta) + std::sin(beta) * std::tan(30.0 / 180 * kPi));
 }
 
+/// The cut level of the stage of anchor k: its head lies 0.5 + 1.5 (k − 1) m down the 2:1 face from (33.5, 17), and
+/// the stage is cut 0.5 m below it.
+double StageLevel(int k) {
+    return 17 - 2 * (0.5 + 1.5 * (k - 1)) / std::sqrt(5.0) - 0.5;
+}
+
 double HandFs(const SliceTotals& totals, int anchors) {
     return (totals.resisting + anchors * PerAnchor()) / totals.driving;
 }
@@ -46,8 +52,8 @@ protected:
     }
 
     /// Five anchors on the lower face of the cut, from (34, 18) down to (30, 10), as the check by installation order
-    /// has them: heads at y = 16.5, 15, 13.5, 12 and 10.5, θ = 30°, a = 1 m, La = 6 m; each stage is cut 0.5 m below
-    /// its anchor.
+    /// has them: from (33.5, 17) 0.5 m down the face, then every 1.5 m along it (StageLevel), θ = 30°, a = 1 m,
+    /// La = 6 m; each stage is cut 0.5 m below its anchor.
     void EnterPlacement(Window& dialog) {
         host.Hub().SetShapeMousePoint({33.0, 17.5});
         dialog.Type("X =", 33.5);
@@ -94,18 +100,18 @@ TEST_F(StagedCutJourney, ChecksEachStageBeforeAndAfterItsAnchorAndRegistersAStag
     SheetDriver rows(dialog, "備考");
     ASSERT_EQ(rows.RowCount(), 6);
     EXPECT_THAT(rows.ColumnTexts(1), ElementsAre("-", "2", "3", "4", "5", "-"));
+    // 14.711, 13.370, 12.028 and 10.686.
     EXPECT_THAT(rows.ColumnTexts("切土標高(m)"),
-                ElementsAre("26.000", "14.500", "13.000", "11.500", "10.000", "10.000"));
+                ElementsAre("26.000", Format("%.3f", StageLevel(2)), Format("%.3f", StageLevel(3)),
+                            Format("%.3f", StageLevel(4)), Format("%.3f", StageLevel(5)), "10.000"));
     EXPECT_EQ(rows.Text("備考", 6), "切土末端");
     EXPECT_THAT(rows.Text("打設前Fs", 6), ::testing::StartsWith("---"));
 
-    // Stage 0 is the terrain before the cut, and the last two the finished cut, which is the case after it.
+    // Stage 0 is the terrain before the cut, and the last the finished cut, which is the case after it.
     EXPECT_NEAR(rows.Number("打設後Fs", 1), HandFs(before, 1), 0.0005);
-    EXPECT_NEAR(rows.Number("打設前Fs", 5), HandFs(after, 4), 0.0005);
-    EXPECT_NEAR(rows.Number("打設後Fs", 5), HandFs(after, 5), 0.0005);
     EXPECT_NEAR(rows.Number("打設後Fs", 6), HandFs(after, 5), 0.0005);
     // Between them each stage adds its anchor to those above it, on its own slices.
-    for (int row = 2; row <= 4; ++row) {
+    for (int row = 2; row <= 5; ++row) {
         const SimplifiedResult& result = Working().anchors.GetArrayAnchor(row - 1)->simplified;
         const SliceTotals stage{.resisting = result.s, .driving = result.t};
         EXPECT_NEAR(rows.Number("打設前Fs", row), HandFs(stage, row - 1), 0.0005) << row;
@@ -123,7 +129,7 @@ TEST_F(StagedCutJourney, ChecksEachStageBeforeAndAfterItsAnchorAndRegistersAStag
     // The view shows the cut of the cursor row, and a later row registers it as a case.
     rows.SelectRow(3);
     ASSERT_NE(Working().line.study.GetActive(), nullptr);
-    EXPECT_EQ(Working().line.study.GetActive()->height, 13.0);
+    EXPECT_NEAR(Working().line.study.GetActive()->height, StageLevel(3), 1e-9);
     host.PaintView("staged-cut-view");
     const int casesBefore = host.Doc().Cases().GetSize();
     ExpectDialog("ケースの登録", [](Window& names) { names.Click("OK"); });
@@ -176,14 +182,35 @@ TEST_F(StagedCutJourney, CadOutputDrawsTheStageOfTheCursorRowAndTheAnchors) {
         }
     }
     for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::Ground)) {
-        // The ground of the stage of row 3 runs level at its elevation, 13 m.
+        // The ground of the stage of row 3 runs level at its elevation.
         for (std::size_t i = 1; i < entity.points.size(); ++i) {
-            levelOfStage |= entity.points[i - 1].y == 13.0 && entity.points[i].y == 13.0;
+            levelOfStage |= std::abs(entity.points[i - 1].y - StageLevel(3)) < 1e-6 &&
+                            std::abs(entity.points[i].y - StageLevel(3)) < 1e-6;
         }
     }
     EXPECT_EQ(heads, 5);
     EXPECT_TRUE(levelOfStage);
     dialog.Click("ｷｬﾝｾﾙ");
+}
+
+// Anchors typed on the placement page are drawn at once, each with the free length that the run would give it, and
+// again when the document is reopened.
+TEST_F(StagedCutJourney, DrawsTheTypedAnchorsAndThoseOfAReopenedDocument) {
+    constexpr COLORREF kAnchorColor = RGB(128, 64, 0);
+    Window dialog = OpenCheck();
+    ChoosePreCutCase(dialog);
+    dialog.SelectTab("条件2(配置設定)");
+    const int bare = host.PaintView().CountPixels(kAnchorColor);
+    EnterPlacement(dialog);
+    const int placed = host.PaintView("staged-cut-placed").CountPixels(kAnchorColor);
+    EXPECT_GT(placed, bare + 100);
+    for (const CAnchor& anchor : Working().anchors.GetCalcList()) {
+        EXPECT_TRUE(isvalids(anchor.lengthFree));
+    }
+    dialog.Click("閉じる");
+    host.SaveAndReopen();
+    OpenCheck();
+    EXPECT_EQ(host.PaintView().CountPixels(kAnchorColor), placed);
 }
 
 TEST_F(StagedCutJourney, RefusesInTheOrderOfItsChecks) {

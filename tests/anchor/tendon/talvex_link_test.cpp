@@ -40,6 +40,18 @@ TEST(TalvexAnswer, ReadsNamesAndNumbersAsTheProgramSendsThem) {
     }
 }
 
+// An answer is a standard only with three names and values above 0 that the tables take; missing values may stay
+// not set, as the reading of the Part's answers leaves them.
+TEST(TalvexAnswer, RefusesWhatIsNoStandard) {
+    for (const char* sound : {"SEEE , F型, F40TA, 40.2, 115, 458.0, 390.0", "a, b, c, 12.5, 90", "a, b, c,   , 10"}) {
+        EXPECT_EQ(TalvexAnswerFault(sound), std::nullopt) << sound;
+    }
+    for (const char* wrong : {"%$#garbage", "7.5", "-40,-115,-458,-390", "a, b, c, 1e308", "a, , c, 1", "a, b,  , 1",
+                              "a, b, c, 40.2, 0", "a, b, c, 40.2, 115, 458, 10000"}) {
+        EXPECT_NE(TalvexAnswerFault(wrong), std::nullopt) << wrong;
+    }
+}
+
 /// A dialog with the status beside a button that asks, as the three callers have.
 class Asker : public ui::CDialog {
 public:
@@ -101,11 +113,36 @@ TEST(TalvexLink, AProgramKilledInMidConversationEndsTheWaitAtOnce) {
             killed = Clock::now();
         }
     };
-    ExpectMessage("Talvexとの接続が切れました。");
+    ExpectMessage("Talvexとの接続が切れました。\n\nプログラムが強制終了されたか、異常終了しました。");
     // The standard it sent before it died is not taken.
     EXPECT_EQ(Ask(TalvexCaller::TendonPage, killWhenAsked), std::nullopt);
     ASSERT_TRUE(killed);
     EXPECT_LT(Clock::now() - *killed, std::chrono::seconds(2));
+}
+
+// However the program stops answering, the wait ends at once and says how; an answer that is no standard is not
+// taken. The flood is far longer than a line and is not read whole.
+TEST(TalvexLink, AProgramThatEndsOrMisbehavesEndsTheWaitAndSaysHow) {
+    struct Case {
+        std::vector<std::string> script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"SAY READY", "EXPECT TENDON_KIKAKU", "EXIT 0"}, "プログラムが終了しました (終了コード 0)。"},
+        {{"SAY READY", "EXPECT TENDON_KIKAKU", "EXIT 7"}, "プログラムが終了しました (終了コード 7)。"},
+        {{"EXIT 2"}, "プログラムが終了しました (終了コード 2)。"},
+        {{"SAY READY", "EXPECT TENDON_KIKAKU", "FLOOD 50000000"}, "プログラムの応答が長すぎるため"},
+        {{"SAY READY", "EXPECT TENDON_KIKAKU", "SAY x, y, z, -40, 115", "SAY SERVERCLOSE"},
+         "見かけの周長 U の値 -40 は範囲外です"},
+        {{"SAY READY", "EXPECT TENDON_KIKAKU", "SAY garbage", "SAY SERVERCLOSE"}, "何も変更していません"},
+    };
+    for (const Case& c : cases) {
+        const StandIn standIn(c.script);
+        ExpectMessage(c.message);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Ask(TalvexCaller::WorkflowDialog), std::nullopt) << c.message;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3)) << c.message;
+    }
 }
 
 TEST(TalvexLink, TheStatusCancelsBothWaits) {

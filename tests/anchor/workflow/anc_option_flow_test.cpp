@@ -241,6 +241,42 @@ TEST(AncOptionFlow, DamagedRecordsOfTheChecksAreRefusedOrUsable) {
 namespace test {
 namespace {
 
+// A document whose anchors or ranges hold what no dialog takes is refused on opening, and so never calculated.
+TEST(AncOptionFlow, AnAnchorOrRangeWithAValueThatNoDialogTakesIsRefusedOnOpening) {
+    struct Case {
+        const char* field;
+        void (*damage)(CAnchorHaitiArea&);
+    };
+    const Case cases[] = {
+        {"La -1e300", [](CAnchorHaitiArea& r) { r.anchors[1].lengthBody = -1e300; }},
+        {"La -1", [](CAnchorHaitiArea& r) { r.anchors[1].lengthBody = -1; }},
+        {"Lf", [](CAnchorHaitiArea& r) { r.anchors[1].lengthFree = -5; }},
+        {"a", [](CAnchorHaitiArea& r) { r.anchors[1].a = -2.5; }},
+        {"T", [](CAnchorHaitiArea& r) { r.anchors[1].tDirect = -200; }},
+        {"θ", [](CAnchorHaitiArea& r) { r.anchors[1].theta = 1e300; }},
+        {"Tus", [](CAnchorHaitiArea& r) { r.anchors[1].tendonSettings.tendon.tus = -458; }},
+        {"τb", [](CAnchorHaitiArea& r) { r.anchors[1].tendonSettings.taub = -1e300; }},
+        {"λ", [](CAnchorHaitiArea& r) { r.anchors[1].tendonSettings.allowFactor = -1; }},
+        {"段数", [](CAnchorHaitiArea& r) { r.count = 2000000000; }},
+        {"1本目離れ", [](CAnchorHaitiArea& r) { r.firstOffset = 1e300; }},
+    };
+    for (const Case& c : cases) {
+        Journey host;
+        LayAnchors(Driver(host, 19).data);
+        c.damage(*Driver(host, 19).data.areas.GetAt(0));
+        EXPECT_THAT([&] { LoadDocument(StoreDocument(host.Doc())); },
+                    testing::ThrowsMessage<ArchiveError>(testing::HasSubstr("範囲外です")))
+            << c.field;
+    }
+    // The sound values open as they were.
+    Journey host;
+    LayAnchors(Driver(host, 19).data);
+    const auto reopened = LoadDocument(StoreDocument(host.Doc()));
+    EXPECT_EQ(
+        WorkflowDriver(reopened->Hub(), CountermeasureKind::FirstAnchorDriver).data.areas.AllAnchors()[1]->lengthBody,
+        5.0);
+}
+
 TEST(AncOptionFlow, TheCheckAfterInstallationOpensOnTheSlipSurfaceAndEndsTheStep) {
     Journey host;
     Window panel = OpenPanel(host);
@@ -312,6 +348,34 @@ TEST(AncOptionFlow, TheTopDownCheckOpensFromThePanelAndNeedsTheGroundBeforeTheCu
     check.Click("閉じる");
     EXPECT_FALSE(IsWindowOpen("逆巻き施工による照査"));
     EXPECT_TRUE(panel.IsEnabled({"照査", 0}));
+}
+
+// The landslide example has a case before a cut of its face, so every check of the workflow runs on it, the check by
+// top-down construction too.
+TEST(AncOptionFlow, TheLandslideExampleOffersAGroundBeforeTheCutAndTheTopDownCheckRuns) {
+    Journey host;
+    host.Calculate("切土前");
+    Window panel = OpenPanel(host);
+    ChooseFirstPreCutCase(panel);
+    ASSERT_TRUE(Driver(host, 21).construction.preCutCase);
+    EXPECT_EQ(Driver(host, 21).construction.preCutCase->GetCaseName(), "切土前");
+    panel.Click({"照査", 1});
+    Window check = FindWindow("逆巻き施工による照査");
+    check.Click("掘削標高の設定");
+    {
+        Window excavation = FindWindow("掘削標高の設定");
+        ExpectDialog("等ピッチで代入", [](Window& pitch) {
+            pitch.Type("掘削標高のピッチ", 1.0);
+            pitch.Click("代入");
+        });
+        excavation.Click("等ピッチで代入");
+        excavation.Click("●印 全設置");
+        excavation.Click("OK");
+    }
+    check.Type("計画安全率 p.Fs =", 1.2);
+    check.Click("計算開始");
+    EXPECT_TRUE(Driver(host, 21).IsResultExistSomewhere());
+    check.Click("閉じる");
 }
 
 }  // namespace

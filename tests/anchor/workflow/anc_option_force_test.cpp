@@ -40,6 +40,27 @@ TEST(AncOptionForce, AnEnteredForceClearsOnlyItsOwnCheck) {
     EXPECT_TRUE(Driver(host, 20).IsResultExistSomewhere());
 }
 
+// 使用 and 指定 of the placement show as the placement table has them, as check marks, which cannot be changed here.
+TEST(AncOptionForce, ShowsUseAndTheHorizontalAngleSwitchAsCheckMarks) {
+    Journey host;
+    Window panel = OpenPanel(host);
+    Driver(host, 19).data.areas.GetAt(0)->anchors[1].alphaHOn = 1;
+    panel.Click("アンカー力の設定");
+    Window dialog = FindWindow("アンカー力");
+    SheetDriver sheet(dialog, "設定方法");
+    for (const char* heading : {"使\n用", "指\n定"}) {
+        SCOPED_TRACE(heading);
+        EXPECT_TRUE(sheet.IsCheck(heading, 1));
+        EXPECT_TRUE(sheet.IsLocked(heading, 1));
+    }
+    EXPECT_EQ(sheet.Text("使\n用", 1), "1");
+    EXPECT_EQ(sheet.Text("指\n定", 1), "0");
+    EXPECT_EQ(sheet.Text("指\n定", 2), "1");
+    sheet.Click("使\n用", 1);
+    EXPECT_EQ(sheet.Text("使\n用", 1), "1");
+    dialog.Click("ｷｬﾝｾﾙ");
+}
+
 TEST(AncOptionForce, AllowableForceWithoutTendonLocksTAndShowsTheNote) {
     Journey host;
     Window panel = OpenPanel(host);

@@ -20,6 +20,7 @@ constexpr int kFirstCol = 9;
 constexpr int kSpacingCol = 10;
 constexpr int kVerticalCol = 5;
 constexpr int kXCol = 6;
+constexpr int kSpacingACol = 12;
 constexpr int kPhiCol = 16;
 constexpr int kTanPhiCol = 17;
 
@@ -115,6 +116,25 @@ TEST(AncOptionHaiti, SpacingMovesTheDistanceAndAnEmptiedCellMovesNothing) {
     dialog.Click("OK");
     EXPECT_FALSE(Driver(host, 20).IsResultExistSomewhere());
     EXPECT_NEAR(Driver(host, 20).data.areas.AllAnchors()[1]->offset, 5.5, 1e-9);
+}
+
+// Po = Td/a: a horizontal spacing of 0 or less is refused at its cell, once, and the anchor keeps its spacing.
+TEST(AncOptionHaiti, RefusesAHorizontalSpacingOfZeroOrLessAtItsCell) {
+    Journey host;
+    Window dialog = OpenPlacement(host, true);
+    SheetDriver anchors(dialog, "αH\n(°)");
+    const CAnchor& first = *Driver(host, 19).data.areas.AllAnchors()[0];
+    const double kept = first.a;
+    ASSERT_GT(kept, 0.0);
+    for (const char* entry : {"-2.5", "0"}) {
+        SCOPED_TRACE(entry);
+        ExpectMessage("0.01 から ");
+        anchors.Type(kSpacingACol, 1, entry);
+        EXPECT_EQ(first.a, kept);
+    }
+    anchors.Type(kSpacingACol, 1, "1.5");
+    EXPECT_EQ(first.a, 1.5);
+    dialog.Click("ｷｬﾝｾﾙ");
 }
 
 TEST(AncOptionHaiti, FrictionFollowsItsTangentAndIsLockedWithoutTightening) {

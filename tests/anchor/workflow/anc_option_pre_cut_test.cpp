@@ -74,6 +74,16 @@ constexpr char kCutSection[] = R"json({
   ]
 })json";
 
+// The finished ground of the wedge alone: no case of it can stand before the cut.
+constexpr char kUncutSection[] = R"json({
+  "soils": [{"name": "土砂", "unit_weight": 20, "cohesion": 10, "friction_angle": 30}],
+  "topographies": [
+    {"name": "切土後地形", "strata": [{"soil": "土砂", "polygon": [[-10, 0], [0, 0], [10, 10], [40, 10], [40, -10], [-10, -10]]}]}
+  ],
+  "slip_surfaces": [{"name": "想定すべり面", "points": [[0, 0], [20, 10]]}],
+  "cases": [{"name": "切土後", "topography": "切土後地形", "slip_surface": "想定すべり面", "formula": 0, "planned_fs": 1.2}]
+})json";
+
 /// Fs by the ordinary method of the block on the plane (α = atan 0.5) with k anchors, each pulling Po = 120 kN/m at
 /// β = α + 20° to the plane, counted as restraint and as tightening with tanφ = 0.5:
 /// Fs = (c·L + W cos α tan φ + k Po sin β tan φ) / (W sin α − k Po cos β), with L = 20 / cos α.
@@ -210,9 +220,8 @@ TEST(AncOptionPreCut, ThePreviewShowsTheCaseOfTheRowOrWithoutOneTheCurrentCase) 
     };
     Journey cut(LoadSection(kCutSection));
     expectShown(cut, "切土後", "切土前");
-    // No case of the landslide can stand before a cut.
-    Journey landslide("landslide");
-    expectShown(landslide, "現況", "現況");
+    Journey uncut(LoadSection(kUncutSection));
+    expectShown(uncut, "切土後", "切土後");
 }
 
 // OK without a change is a Cancel and clears nothing; a change clears the top-down check's results only; Cancel brings

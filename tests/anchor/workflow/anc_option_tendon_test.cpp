@@ -155,12 +155,16 @@ TEST(AncOptionTendon, BatchInputAndCancel) {
     EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors()[0]->tendonSettings.tendon.standardName, "");
 }
 
+/// The tendon step, opened from the panel.
+Window OpenTendonStep(Journey& host) {
+    OpenPanel(host).Click("テンドン・アンカー体");
+    return FindWindow("テンドン・アンカー体");
+}
+
 // The program's answer goes to the selected rows; its progress label is gone once the answer is in.
 TEST(AncOptionTendon, TakesAStandardFromTheAnchorDesignProgram) {
     Journey host;
-    Window panel = OpenPanel(host);
-    panel.Click("テンドン・アンカー体");
-    Window dialog = FindWindow("テンドン・アンカー体");
+    Window dialog = OpenTendonStep(host);
     SheetDriver sheet(dialog, "規格名");
     sheet.Click(2, 2);
     const StandIn standIn(
@@ -190,6 +194,32 @@ TEST(AncOptionTendon, TakesAStandardFromTheAnchorDesignProgram) {
     EXPECT_EQ(taken.tendonSettings.tau, 0.6);
     EXPECT_EQ(taken.tendonSettings.tendon.u, 40.2346);
     EXPECT_EQ(taken.tendonSettings.tendon.standardName, "E-5");
+    dialog.Click("ｷｬﾝｾﾙ");
+}
+
+// A program that never answers is waited for until a click on the progress stops the wait; an answer that is no
+// standard changes no row.
+TEST(AncOptionTendon, TheWaitForTheProgramCanBeStoppedAndABadAnswerChangesNothing) {
+    Journey host;
+    Window dialog = OpenTendonStep(host);
+    SheetDriver sheet(dialog, "規格名");
+    sheet.Click(2, 2);
+    {
+        const StandIn silent({"SAY READY", "EXPECT TENDON_KIKAKU", "HANG"});
+        WhileOpen("テンドン・アンカー体", [](Window& w) {
+            if (std::ranges::count(w.Texts(), "Talvex") > 0) {
+                w.Click("Talvex");
+            }
+        });
+        dialog.Click("Talvexから代入");
+        EXPECT_EQ(silent.Heard(), (std::vector<std::string>{"ARG /DDE", "TENDON_KIKAKU", "APPLI_END"}));
+    }
+    const StandIn wrong({"SAY READY", "EXPECT TENDON_KIKAKU", "SAY -40,-115,-458,-390", "SAY SERVERCLOSE"});
+    ExpectMessage("何も変更していません");
+    dialog.Click("Talvexから代入");
+    EXPECT_EQ(sheet.Text(2, 2), "");
+    EXPECT_EQ(sheet.Text(6, 2), "");
+    EXPECT_EQ(Driver(host, 19).data.areas.AllAnchors()[1]->tendonSettings.tendon.tus, kNotSet);
     dialog.Click("ｷｬﾝｾﾙ");
 }
 

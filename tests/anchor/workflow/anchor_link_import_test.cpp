@@ -48,14 +48,10 @@ TEST(AnchorLinkImport, TheSampleComparesAndReplacesThePlacementOfAllChecks) {
     Window panel = OpenPanel(host);
     ASSERT_TRUE(Driver(host, 19).CalcFsFix() && Driver(host, 20).CalcFsFix());
     ExpectDialog("アンカー配置", [](Window& confirm) {
+        // The sample was made for the landslide's case: Fellenius with Pr added to the resistance, its Pr and p.Fs.
         EXPECT_THAT(Column(confirm, 1),
-                    testing::ElementsAre("フェレニウス式（修正含む）", "抵抗加算", "150.3", "1.20", "－"));
-        const std::vector<std::string> state = Column(confirm, 3);
-        // The landslide's case is calculated by Fellenius with Pr added to the resistance and p.Fs 1.20.
-        EXPECT_EQ(state[0], "一致");
-        EXPECT_EQ(state[1], "一致");
-        EXPECT_EQ(state[3], "一致");
-        EXPECT_EQ(state[4], "－");
+                    testing::ElementsAre("フェレニウス式（修正含む）", "抵抗加算", "997.0", "1.20", "－"));
+        EXPECT_THAT(Column(confirm, 3), testing::ElementsAre("一致", "一致", "一致", "一致", "－"));
         EXPECT_EQ(SheetDriver(confirm, "Talvex").ForeColor(3, 1), 0xC00000u);
         confirm.Click("OK");
     });
@@ -67,11 +63,22 @@ TEST(AnchorLinkImport, TheSampleComparesAndReplacesThePlacementOfAllChecks) {
         ASSERT_EQ(anchors.size(), 3u) << mode;
         EXPECT_EQ(anchors[2]->forceMode, 1);
         EXPECT_EQ(anchors[1]->tDirect, 220.0);
-        // Ta of the worked tendon: min(0.60·458, 0.75·390, 5·40.2·0.8, …) = 160.8 kN once Fs is given.
+        // Ta of the worked tendon: min(0.60·458, 0.75·390, 5·40.2·0.8, π·115·5·0.6/2.5) = 160.8 kN.
         EXPECT_EQ(anchors[0]->tendonSettings.tendon.standardName, "F40TA");
+        EXPECT_NEAR(CalcAllowableForces(anchors[2]->tendonSettings, anchors[2]->lengthBody).td, 160.8, 1e-9);
         // The head goes onto the straight face at its x: y = 112 + (50 − 44)·14/40.
         EXPECT_NEAR(anchors[0]->head.y, 114.1, 1e-9);
+        // Each anchor tightens with its own φ = 19°, tan 19° = 0.344328.
+        EXPECT_EQ(anchors[0]->phi, 19.0);
+        EXPECT_NEAR(anchors[0]->tanPhi, 0.344328, 1e-12);
     }
+    // The first calculation needs nothing more, also with the friction angles of the anchors.
+    CAnchorDriver& driver = Driver(host, 19);
+    driver.data.frictionFromSlip = 0;
+    CString refusal;
+    EXPECT_TRUE(driver.data.IsHaitiDataCheck(&refusal)) << refusal;
+    ASSERT_TRUE(driver.CalcFsFix());
+    EXPECT_TRUE(isvalids(driver.GetCurrentResult()->normal.fs));
 }
 
 TEST(AnchorLinkImport, SaysWhatIsMissingAndChangesNothing) {
@@ -150,6 +157,30 @@ TEST(AnchorLinkImport, ComparisonRules) {
     EXPECT_EQ(ReadLinkFileConditions(root).fo, kNotSet);
     const CXmlNode janbu = CXmlNode::Parse("<q><FILE_VERSION>3</FILE_VERSION><AnteiType>2</AnteiType><Fo>1.1</Fo></q>");
     EXPECT_EQ(ReadLinkFileConditions(janbu).fo, 1.1);
+}
+
+// A version is compared by its whole part and a design value is shown; numbers that no int or design value holds are
+// refused with the tag, and the program's own not-set value reads as not set.
+TEST(AnchorLinkImport, RefusesNumbersThatDoNotFitTheirField) {
+    const auto read = [](const std::string& tags) {
+        return ReadLinkFileConditions(CXmlNode::Parse("<q>" + tags + "</q>"));
+    };
+    for (const char* version : {"1e20", "3e9", "-9e32", "-2147483649"}) {
+        try {
+            read(Format("<FILE_VERSION>%s</FILE_VERSION>", version));
+            ADD_FAILURE() << version << " was taken";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(Format("FILE_VERSION の値「%s」", version))) << version;
+        }
+    }
+    EXPECT_EQ(read("<FILE_VERSION>3.99</FILE_VERSION>").version, 3.99);
+    const std::string v3 = "<FILE_VERSION>3</FILE_VERSION><AnteiType>2</AnteiType>";
+    for (const char* tag : {"Pr", "Fo", "PFs"}) {
+        EXPECT_THROW(read(v3 + Format("<%s>1e300</%s>", tag, tag)), DataError) << tag;
+        EXPECT_THROW(read(v3 + Format("<%s>-1e30</%s>", tag, tag)), DataError) << tag;
+    }
+    EXPECT_EQ(read(v3 + "<Pr>-1e308</Pr><PFs>1.2</PFs>").pr, kNotSet);
+    EXPECT_EQ(read(v3 + "<Pr>-1e308</Pr><PFs>1.2</PFs>").plannedFs, 1.2);
 }
 
 TEST(AnchorLinkImport, TheCaseGivesTheCorrectionFactorOfItsSlipSurfaceForJanbuOnly) {

@@ -43,12 +43,7 @@ TEST(TopDownRepeatJourney, EveryStepIsASearchOnItsGround) {
     const double plainBefore = host.Calculate("切土前").fs;
     host.Ask(CountermeasureKind::AnchorWorkflow, "切土後");
     Window panel = FindWindow(kPanel);
-    panel.Click("切土前地形");
-    {
-        Window choice = FindWindow("切土前地形ケースの選択");
-        SheetDriver(choice, "ケース名").Click(1, 1);
-        choice.Click("OK");
-    }
+    ChooseFirstPreCutCase(panel);
     ASSERT_TRUE(Driver(host, 21).construction.preCutCase);
 
     panel.Click({"照査", 1});

@@ -5,6 +5,7 @@
 #include "platform/calc/anchor/anchor_driver.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
+#include "support/sheet_driver.h"
 
 namespace test {
 
@@ -73,6 +74,14 @@ inline Window OpenPanel(Journey& host, bool withAnchors = true) {
     }
     host.Open(CountermeasureKind::AnchorWorkflow, "現況");
     return FindWindow(kPanel);
+}
+
+/// Chooses the first case that the panel's "切土前地形" offers as the ground before the cut.
+inline void ChooseFirstPreCutCase(Window& panel) {
+    panel.Click("切土前地形");
+    Window choice = FindWindow("切土前地形ケースの選択");
+    SheetDriver(choice, "ケース名").Click(1, 1);
+    choice.Click("OK");
 }
 
 }  // namespace test

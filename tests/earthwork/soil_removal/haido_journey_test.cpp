@@ -244,7 +244,7 @@ TEST(SoilRemoval, CancelKeepsARegisteredCaseAndDropsTheConditions) {
         host.refuseNewCases = true;
         test::ExpectMessage("ケースの登録に失敗しました。");
         Register(dialog);
-        EXPECT_EQ(host.Conditions().GetShapeCount(ShapeKind::Topograph), 1);
+        EXPECT_EQ(host.Conditions().GetShapeCount(ShapeKind::Topograph), 2);
 
         host.refuseNewCases = false;
         Register(dialog);

@@ -6,6 +6,8 @@
 #include "common/dialogs/search_progress.h"
 #include "common/report_content.h"
 #include "geotextile/flow/geotext_kind_data.h"
+#include "host/drawing/section_drawing.h"
+#include "host/output/report.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
@@ -462,6 +464,31 @@ TEST(GeotextileJourney, ACheckOverCirclesCutShortIsToldAndMarkedInTheCount) {
     ASSERT_TRUE(mesh && mesh->cancelled);
     EXPECT_TRUE(check.Shows(Format("表示件数 %d / 全データ件数 %d (計算中断)", SheetDriver(check, "表示").RowCount(),
                                    static_cast<int>(mesh->FullSizeResult().size()))));
+    check.Click("閉じる");
+    panel.Click("閉じる");
+}
+
+// The circles of the check are drawn over the section, and the printed figure takes them in: every centre of the mesh,
+// which stands above the ground (up to y = 40 against a section that ends near 25), lies inside its frame.
+TEST(GeotextileJourney, ThePrintedFigureOfTheCheckOverCirclesTakesInTheCentresOfItsCircles) {
+    test::Journey host("geotextile_fill");
+    host.Ask(CountermeasureKind::Geotextile, "円弧探索");
+    Window panel = LayDesignedLayers(host);
+    Window check = OpenCheck(panel);
+    check.Type("(常時) p.Fs =", 1.2);
+    check.Click("計算開始");
+    const CGeotextDriver& driver = host.Hub().StateOf<CGeotextKindData>(CountermeasureKind::Geotextile).data.driver;
+    const CRepMesh* mesh = driver.GetCurrentMesh();
+    ASSERT_NE(mesh, nullptr);
+    const SectionExtent centres = mesh->centres.GetExtent();
+    ASSERT_GT(centres.top, host.Conditions().GetExtent().top);
+    const ViewInf figure = FitDrawnSection(host.Doc(), *driver.GetCase(), {static_cast<int>(Report::kPageWidth), 380});
+    const CRect frame = figure.GetArea();
+    for (const CDPoint corner : {CDPoint{centres.left, centres.bottom}, CDPoint{centres.right, centres.top}}) {
+        const CPoint at = figure.ToDevice(corner);
+        EXPECT_TRUE(at.x >= frame.left && at.x <= frame.right && at.y >= frame.top && at.y <= frame.bottom)
+            << corner.x << ", " << corner.y;
+    }
     check.Click("閉じる");
     panel.Click("閉じる");
 }

@@ -89,7 +89,7 @@ TEST(PileRangeJourney, AddedFacesGiveTheirRowsResultsInTheHostWhateverIsRunLater
             dialog.Click("閉じる");
         });
         EXPECT_THAT(host.messages, ElementsAre(14, 35));
-        EXPECT_EQ(host.Doc().Cases().GetSize(), 3);
+        EXPECT_EQ(host.Doc().Cases().GetSize(), 4);
         EXPECT_EQ(host.Conditions().specifiedStrengths[2], (Strength{0, lowerAngle == 0 ? 0 : kNotSet}));
 
         host.SaveAndReopen();

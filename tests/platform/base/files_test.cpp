@@ -1,6 +1,7 @@
 #include "platform/base/files.h"
 
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -87,4 +88,29 @@ TEST(Files, MissingPlacesAreReported) {
     EXPECT_THROW(ReadFileBytes(folder.Path("none")), FileError);
     EXPECT_THROW(ReadFileBytes(folder.Path()), FileError);
     EXPECT_THROW(ReplaceFile(folder.Path("none/a"), "x"), FileError);
+}
+
+// A link is written through to its file, also when that file is not there yet; where it cannot be, the write is
+// refused and the link stays as it was.
+TEST(Files, AWriteThroughALinkWritesItsFileAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    const test::TempFolder folder;
+    MakeFolder(folder.Path("sub"));
+    fs::create_symlink("sub/real", folder.Path("dangling"));
+    fs::create_symlink("dangling", folder.Path("chain"));
+    ReplaceFile(folder.Path("chain"), "new");
+    EXPECT_TRUE(fs::is_symlink(folder.Path("chain")));
+    EXPECT_TRUE(fs::is_symlink(folder.Path("dangling")));
+    EXPECT_EQ(ReadFileBytes(folder.Path("sub/real")), "new");
+    ReplaceFile(folder.Path("dangling"), "again");
+    EXPECT_EQ(ReadFileBytes(folder.Path("sub/real")), "again");
+
+    fs::create_symlink("nowhere/file", folder.Path("lost"));
+    fs::create_symlink("loop", folder.Path("loop"));
+    for (const char* link : {"lost", "loop"}) {
+        EXPECT_THROW(ReplaceFile(folder.Path(link), "x"), FileError) << link;
+        EXPECT_TRUE(fs::is_symlink(folder.Path(link))) << link;
+    }
+    // Nothing was left beside them: the two files listed are the links that lead to sub/real.
+    EXPECT_THAT(FindFiles(folder.Path()), ElementsAre("chain", "dangling"));
 }

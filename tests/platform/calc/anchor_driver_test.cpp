@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "anchor_check.h"
 #include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/base/angle.h"
@@ -15,7 +16,6 @@
 #include "platform/base/files.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/image.h"
 #include "support/paths.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
@@ -24,54 +24,6 @@ namespace test {
 namespace {
 
 using namespace wedge;
-
-/// A range on the whole face, with anchors at 5 m and, if asked, 7 m above its foot.
-CAnchorHaitiArea FaceRange(const Slope& slope, int count) {
-    CAnchorHaitiArea area;
-    area.slope = {slope.On({10, 10}), slope.On({0, 0})};
-    area.upper = area.slope.front();
-    area.lower = area.slope.back();
-    area.referencePoint = 1;
-    area.count = count;
-    area.firstOffset = 5.0;
-    area.spacing = 2.0;
-    return area;
-}
-
-class AnchorCheck : public testing::TestWithParam<Side> {
-protected:
-    AnchorCheck() {
-        slope.SetSlip(kPlane);
-        driver.SetVornelData(&slope.analysisCase, &slope.list);
-        driver.data.frictionFromSlip = 1;
-        driver.data.model = ModelAnchor();
-    }
-
-    void Lay(int count) {
-        driver.data.areas.Add(FaceRange(slope, count));
-        driver.data.DataConstruct(-1);
-    }
-
-    /// One geotextile layer from (4, 4) for 10 m, pulled out at Fs 2 from a fill of c = 5 and the given φ.
-    void LayLayer(CGeotextDriver& geotext, double fillPhi, double ta) {
-        geotext.SetVornelData(&slope.analysisCase, &slope.list);
-        CAnchor layer;
-        layer.lengthFree = 10;
-        layer.correctionOn = 0;
-        layer.pullOutFsNormal = 2;
-        layer.fillC = 5;
-        layer.fillPhi = fillPhi;
-        layer.taNormal = ta;
-        geotext.data.model = layer;
-        CAnchorHaitiArea area = FaceRange(slope, 1);
-        area.firstOffset = 4;
-        geotext.data.areas.Add(area);
-        geotext.data.DataConstruct(-1);
-    }
-
-    Slope slope{{{kOutline}}, GetParam()};
-    CAnchorDriver driver;
-};
 
 INSTANTIATE_TEST_SUITE_P(BothSides, AnchorCheck, testing::ValuesIn(kBothSides));
 
@@ -114,6 +66,21 @@ TEST_P(AnchorCheck, FixedSurfaceAfterInstallation) {
     ASSERT_TRUE(driver.CalcFsFix());
     const double k = (vertical + Ps()) / (500 - Ph() / kCos);
     EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, (k - kSin * kCos * kTan30) / (kCos * kCos), kExact);
+}
+
+// "すべり面から取得" takes tanφ where the case's calculation takes it: a slip surface of back-calculated strength
+// shears with the case's strength set (φ = 20°), not with the stratum's 30°, so Ps = Po·sinβ·tan 20°.
+TEST_P(AnchorCheck, FrictionFromTheSlipSurfaceIsThatOfTheStrengthSetItShearsWith) {
+    slope.analysisCase.SetCFID(slope.list.AddCF({10, 20}));
+    slope.SetSlip(kPlane).SetFullareaStrengthType(StrengthType::BackCalculated);
+    Lay(1);
+    ASSERT_TRUE(driver.CalcFsFix());
+    const double tan20 = std::tan(ToRadians(20));
+    const double ps = 120 * std::sin(ToRadians(kAlpha + 20)) * tan20;
+    EXPECT_NEAR(driver.data.GetArrayAnchor(0)->tanPhiSlip, tan20, 1e-12);
+    EXPECT_NEAR(driver.GetCurrentResult()->normal.ps, ps, 1e-9);
+    const double resisting = 10 * 20 / kCos + kWeight * kCos * tan20;
+    EXPECT_NEAR(driver.GetCurrentResult()->normal.fs, (resisting + ps) / (kDriving - Ph()), kExact);
 }
 
 // An anchor that takes the allowable force of its own tendon keeps that tendon through the calculation: Ta =
@@ -166,26 +133,6 @@ TEST_P(AnchorCheck, FreeLengthsFromTheSlipSurfaceAndChangedConditions) {
     driver.data.effect = 2;
     EXPECT_FALSE(driver.IsSameFixCalcCondition(true));
     EXPECT_TRUE(driver.IsSameFixCalcCondition(false));
-}
-
-TEST_P(AnchorCheck, DrawsABodyThatTheSlipSurfaceCrossesRed) {
-    Lay(1);
-    driver.data.direction = GetParam() == Side::AsWritten ? 1 : 2;
-    const auto redPixels = [&] {
-        ui::Image image(400, 200);
-        driver.data.DrawAnchorData(image.GetDC(), ViewInf({-10, 30, -5, 15}, {0, 0, 400, 200}));
-        EXPECT_FALSE(image.GetInkBounds().IsRectEmpty());
-        return image.CountPixels(RGB(255, 0, 0));
-    };
-    EXPECT_EQ(redPixels(), 0);  // the placement, before any calculation
-    ASSERT_TRUE(driver.CalcFsFix());
-    EXPECT_EQ(redPixels(), 0);
-    CAnchorArray all;
-    driver.data.areas.GetFullAreaAnchor(all);
-    all[0]->lengthFree = 2;  // the plane now crosses the anchor body, 3.08 m from the head
-    ASSERT_TRUE(driver.CalcFsFix());
-    EXPECT_EQ(driver.data.GetArrayAnchor(0)->state, static_cast<int>(AnchorState::InBody));
-    EXPECT_GT(redPixels(), 0);
 }
 
 TEST_P(AnchorCheck, ByInstallationOrderAddsOneAnchorPerStep) {
@@ -590,17 +537,17 @@ TEST_P(AnchorCheck, OddInputGivesNoNumberFromTheNotSetValueOnASurfaceOrInASearch
 }
 
 TEST(AnchorRecord, SimplifiedChecksListTheirAnchorsInInstallationOrder) {
-    // Range 1 holds heads at y = 8 and 5, range 2 at y = 19 and 15.
+    // Range 1 holds heads at y = 8 and 5, range 2 at y = 19 and 15: upright ranges, along which a distance is a drop.
     CAnchorData data;
     CAnchorStepInfo& first = *data.GetAtStep(0);
     first.start = {0, 10};
-    first.end = {10, 0};
+    first.end = {0, 0};
     first.count = 2;
     first.firstOffset = 2;
     first.pitch = 3;
     CAnchorStepInfo& second = *data.GetAtStep(1);
     second.start = {20, 20};
-    second.end = {30, 14};
+    second.end = {20, 14};
     second.count = 2;
     second.firstOffset = 1;
     second.pitch = 4;

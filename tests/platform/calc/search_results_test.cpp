@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "mesh_of.h"
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
 #include "platform/calc/methods/calc_base.h"
@@ -14,7 +15,6 @@
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/geometry/stored_range.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/image.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -264,23 +264,6 @@ TEST(SearchResults, EachSortKeyOrdersByItsQuantityAndTiesKeepMeshOrder) {
 }
 
 /// A mesh of 5 × 4 centres with one circle each, whose Fs is the given function of the centre.
-CRepMesh MeshOf(const std::function<double(double, double)>& fs) {
-    CRepMesh mesh{.centres = {{0, 8, 2}, {0, 3, 1}}};
-    for (int i = 0; i < mesh.centres.GetSize(); ++i) {
-        const Point2D at = mesh.centres.GetAt(i);
-        mesh.firstOfCentre.push_back(static_cast<int>(mesh.circles.size()));
-        if (const double value = fs(at.x, at.y); isvalids(value)) {
-            CRepMeshPoint& point = mesh.circles.emplace_back();
-            point.circle = {at.x, at.y, 10, at.x - 5, at.x + 5};
-            point.values[0].fs = value;
-            point.centre = i;
-        }
-    }
-    mesh.firstOfCentre.push_back(static_cast<int>(mesh.circles.size()));
-    mesh.circleCount = static_cast<int>(mesh.circles.size());
-    return mesh;
-}
-
 TEST(SearchResults, ContoursOfALinearFieldAreStraightLinesAtTheirLevels) {
     CRepeateKey key;
     key.draw.contourInterval = 0.1;
@@ -333,22 +316,6 @@ TEST(SearchResults, ExtremesTakeTheFirstOfEqualValues) {
     ASSERT_TRUE(arcCase.SetCurrentSelectPoint({1, 0}, 5));
     EXPECT_EQ(arcCase.GetResultMesh()->GetCurrentIndex(), 0);
     EXPECT_FALSE(arcCase.SetCurrentSelectPoint({1, 20}, 5));
-}
-
-TEST(SearchResults, TheChosenCircleLabelStaysInsideADrawingAreaThatStartsRightOfTheTarget) {
-    // 10 pixels to the metre, the drawing area from x = 300: the frame of the centres starts at 360, which leaves less
-    // room on its left than the label takes, so the label stands on another side of the frame; the view clips
-    // everything left of 300, where it would otherwise be lost.
-    CArcCase arcCase;
-    arcCase.SetResultMesh(MeshOf([](double x, double y) { return 1.0 + 0.05 * x + 0.03 * y; }));
-    ASSERT_TRUE(arcCase.SetCurrentSelectPoint({0, 0}, 1));
-    ui::Image image(600, 300);
-    const CRect area{300, 0, 600, 300};
-    const ViewInf view(SectionExtent{-6, 24, -15, 15}, area);
-    ASSERT_EQ(view.ToDevice({0, 0}).x, 360);
-    arcCase.Draw(image.GetDC(), view);
-    EXPECT_EQ(image.CountPixels(kBlack, {0, 0, 300, 300}), 0);
-    EXPECT_GT(image.CountPixels(kBlack, area), 0);
 }
 
 TEST(SearchResults, ACircleSwitchedOffInTheDrawingStandsForNoCentreButStaysListed) {
@@ -654,10 +621,6 @@ TEST(SearchRecords, TheMeshOfCentresIsPickedInTheViewWithTwoClicks) {
     EXPECT_NEAR(picked.centreY.last, 10, 1e-12);
     EXPECT_EQ(picked.centreX.GetCount() * picked.centreY.GetCount(), 4 * 7);
 
-    ui::Image image(200, 200);
-    const ViewInf view(SectionExtent{0, 20, 0, 20}, {0, 0, 200, 200});
-    radius.Draw(image.GetDC(), view);
-    EXPECT_GT(image.CountPixels(kBlue), 40);
     EXPECT_TRUE(radius.OnLButtonDown(nullptr, nullptr, {12, 4}));
     EXPECT_FALSE(radius.IsPicking());
     EXPECT_NEAR(picked.centreX.last, 11.2, 1e-12);

@@ -5,6 +5,8 @@
 //   EXPECT text   reads a line from standard input and ends with 3 unless it is the text
 //   WAIT ms       sleeps
 //   HANG          waits until its input closes
+//   EXIT n        ends at once with the code n
+//   FLOOD n       writes n bytes of 'x' without a line end, then sleeps until it is stopped
 // Every line that it reads is appended to $QUILLON_STANDIN_LOG, after its process id and its arguments.
 #include <chrono>
 #include <cstdio>
@@ -43,6 +45,15 @@ int main(int argc, char** argv) {
             }
             if (word == "EXPECT" && line != rest) {
                 return 3;
+            }
+        } else if (word == "EXIT") {
+            std::cout.flush();
+            return std::atoi(rest.c_str());
+        } else if (word == "FLOOD") {
+            std::cout << std::string(std::stoul(rest), 'x');
+            std::cout.flush();
+            for (;;) {
+                pause();
             }
         } else if (word == "WAIT") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(rest.c_str())));

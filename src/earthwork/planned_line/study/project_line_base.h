@@ -5,6 +5,8 @@
 #include "common/study/plan_base.h"
 #include "earthwork/planned_line/study/project_line_conditions.h"
 
+class CDC;
+
 /// One stage of the works: the ground when they have reached a check elevation, with its results.
 struct CProjectLine : CPlan {
     double height = kNotSet;

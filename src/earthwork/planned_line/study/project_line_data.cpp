@@ -4,6 +4,7 @@
 
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/condition_list.h"
 
@@ -89,7 +90,7 @@ std::optional<int> CProjectLineData::GetHeightEditIndex(double height) const {
 
 void CProjectLineData::Draw(CDC& dc, const ViewInf& view) const {
     study.Draw(dc, view);
-    Context().list->DrawReservoirAndCrack(dc, view, study.CaseOf(CaseSource::Existing));
+    DrawReservoirAndCrack(dc, view, *Context().list, study.CaseOf(CaseSource::Existing));
 }
 
 void CProjectLineData::Serialize(CArchive& ar) {

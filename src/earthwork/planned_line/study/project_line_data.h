@@ -3,6 +3,8 @@
 #include "earthwork/fill_properties/fill_study_data.h"
 #include "earthwork/planned_line/study/project_line_base.h"
 
+class CDC;
+
 /// The data of one check against a planned line. `plannedFs.normal` is the safety factor planned during construction.
 ///
 /// The conditions exist once, in the study, so what is calculated, drawn and registered is always what was last

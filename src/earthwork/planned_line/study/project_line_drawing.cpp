@@ -1,7 +1,11 @@
 // The picture of a check against a planned line, in the view and in a CAD file.
 
+#include <algorithm>
+
 #include "earthwork/planned_line/study/project_line_base.h"
 #include "platform/cad/dxf_save.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/view/view_inf.h"
@@ -68,23 +72,23 @@ void DrawSection(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
     const ShownSection section = SectionOf(study, study.conditions.sources);
     const CPlan* stage = study.GetActive();
     if (stage) {
-        study.ExistingGround().CShape::Draw(dc, view);
+        DrawShapeLine(dc, view, study.ExistingGround());
     }
-    section.ground->Draw(dc, view);
+    DrawShape(dc, view, *section.ground);
     const bool calculated = stage && stage->IsCalculated();
     if (stage && !calculated && stage->topography) {
-        stage->topography->Draw(dc, view);
+        DrawShape(dc, view, *stage->topography);
     }
 
     if (section.slipSurface && (calculated || !study.conditions.existingCase)) {
-        section.slipSurface->Draw(dc, view);
+        DrawShape(dc, view, *section.slipSurface);
     } else if (section.slipSurface) {
         if (const auto fitted = study.GetExpandSlideFace(*study.conditions.existingCase, *section.slipSurface)) {
-            fitted->Draw(dc, view);
+            DrawShape(dc, view, *fitted);
         }
     }
     if (section.waterLevel) {
-        section.waterLevel->Draw(dc, view);
+        DrawShape(dc, view, *section.waterLevel);
     }
 }
 
@@ -92,7 +96,7 @@ void DrawSection(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
 void DrawLoads(CDC& dc, const ViewInf& view, const CProjectLineBase& study) {
     const ShownSection section = SectionOf(study, study.conditions.sources);
     for (const CSpOverLoad* load : section.loads) {
-        load->DrawOn(dc, view, *section.ground);
+        DrawLoadOn(dc, view, *load, *section.ground);
     }
 }
 
@@ -115,10 +119,16 @@ void DrawEnd(CDC& dc, const ViewInf& view, const LabelledEnd& end, const Proport
     if (!view.IsPrinting() && leaves(outward) && !leaves(-outward)) {
         outward = -outward;
     }
-    const CPoint bend = view.IsPrinting()
-                            ? view.ToDevice(end.point + CDPoint(outward, 1.0) * (kPrintedLeader * size.width))
-                            : at + CSize{outward * kLeaderPixels, -kLeaderPixels};
-    const CPoint shelfEnd = bend + CSize{outward * kShelfCharacters * font.height, 0};
+    CPoint bend = view.IsPrinting() ? view.ToDevice(end.point + CDPoint(outward, 1.0) * (kPrintedLeader * size.width))
+                                    : at + CSize{outward * kLeaderPixels, -kLeaderPixels};
+    CPoint shelfEnd = bend + CSize{outward * kShelfCharacters * font.height, 0};
+    // Where neither side has room, the shelf slides back into the drawing and the leader leans to reach it.
+    const CRect& area = view.GetArea();
+    const double low = std::min(bend.x, shelfEnd.x);
+    const double high = std::max(bend.x, shelfEnd.x);
+    const double shift = low < area.left ? area.left - low : (high > area.right ? area.right - high : 0);
+    bend.x += shift;
+    shelfEnd.x += shift;
     dc.Polyline({at, bend, shelfEnd});
 
     const CPoint text = outward < 0 ? shelfEnd : bend;
@@ -149,7 +159,7 @@ void DrawHeightMarks(CDC& dc, const ViewInf& view, const CProjectLineBase& study
         if (const CDPoint at(FindMarkX(study, height), height); at.IsValidPoint()) {
             const COLORREF color = highlighted ? kHighlightColor : kMarkColor;
             const auto tools = dc.Select(CPen::Solid(color), CBrush{color});
-            view.Line(dc, at - halfLine, at + halfLine);
+            DrawLine(dc, view, at - halfLine, at + halfLine);
             dc.Circle(view.ToDevice(at), highlighted ? 4 : 2);
         }
     }
@@ -192,9 +202,9 @@ void CProjectLineBase::Draw(CDC& dc, const ViewInf& view) const {
     // The two terrains, as plain lines, are all that has no pen of its own.
     const auto tools = dc.Select(CPen::Dotted(kBlack));
     DrawSection(dc, view, *this);
-    PlannedGround().CShape::Draw(dc, view);
+    DrawShapeLine(dc, view, PlannedGround());
     for (const CDPoint& vertex : PlannedGround().GetPoints()) {
-        vertex.Draw(dc, view);
+        DrawPoint(dc, view, vertex);
     }
     const Proportions size(*this);
     for (const LabelledEnd& end : LabelledEnds(conditions)) {

@@ -8,6 +8,8 @@
 #include "platform/base/document_version.h"
 #include "platform/calc/slices/sliding_mass.h"
 #include "platform/input/file/xml_node.h"
+#include "platform/input/geometry/stored_range.h"
+#include "platform/input/model/case.h"
 #include "platform/input/model/over_load.h"
 #include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/shape_array.h"
@@ -27,7 +29,7 @@ constexpr double kFreeLengthStep = 0.5;
 /// The pseudo-anchor that marks the end of a cut carries this remark, and no force.
 constexpr const char* kCutEndRemark = "切土末端";
 
-/// The staged simplified check turns degrees into radians with this value of π.
+/// The staged simplified check and the anchor tables turn degrees into radians with this value of π.
 constexpr double kStagedPi = 3.1415926536;
 
 /// Two anchors stand at the same place when their heads are closer than this (m).
@@ -80,6 +82,11 @@ CAnchor LinkAnchor(const CXmlNode& node, int id, int range) {
     anchor.lengthBody = LinkNumber(node, "BodyLength");
     anchor.a = LinkNumber(node, "Spacing");
     anchor.theta = LinkNumber(node, "Angle");
+    // φ where the anchor takes its own friction angle, tanφ as the placement table turns it.
+    anchor.phi = LinkNumber(node, "Phi");
+    anchor.tanPhi = isvalids(anchor.phi)
+                        ? CUnitFilter::RoundUnit(std::tan(anchor.phi / 180.0 * kStagedPi), UnitKind::TanPhi)
+                        : kNotSet;
     const double mode = LinkNumber(node, "ForceMode");
     anchor.forceMode = mode == 1.0 ? 1 : 0;
     anchor.tDirect = LinkNumber(node, "Force");
@@ -93,6 +100,7 @@ CAnchor LinkAnchor(const CXmlNode& node, int id, int range) {
     tendon.tendon.dA = LinkNumber(node, "dA");
     tendon.taub = LinkNumber(node, "Taub");
     tendon.tau = LinkNumber(node, "Tau");
+    tendon.pullOutFs = LinkNumber(node, "PullOutFs");
     const double lambda = LinkNumber(node, "Lambda");
     tendon.allowFactor = isvalids(lambda) ? lambda : tendon.allowFactor;
     tendon.tysOff = !isvalids(tendon.tendon.tys);
@@ -273,23 +281,17 @@ void CAnchorData::PointSteps() {
 void CAnchorData::SetCalcArrayAnchorFix(int newDirection) {
     direction = newDirection == 1 ? 1 : 2;
     const std::vector<CAnchor> previous = std::exchange(m_calc, {});
+    const CShape* ground = m_case && m_list ? m_case->GetActiveTopograph(*m_list) : nullptr;
     int id = 1;
     for (std::size_t s = 0; s < m_steps.size(); ++s) {
         const CAnchorStepInfo& step = m_steps[s];
         if (!step.IsValidData()) {
             continue;
         }
-        const CDPoint& upper = step.start.y >= step.end.y ? step.start : step.end;
-        const CDPoint& lower = &upper == &step.start ? step.end : step.start;
-        for (int k = 0; k < step.count; ++k) {
-            const double y = upper.y - step.firstOffset - (k > 0 ? k * step.pitch : 0.0);
-            if (y < lower.y - kRoundOff) {
-                break;
-            }
-            const double t = upper.y == lower.y ? 0.0 : (upper.y - y) / (upper.y - lower.y);
+        for (const CDPoint& head : step.HeadsOn(ground)) {
             CAnchor anchor = model;
             anchor.ClearResults();
-            anchor.head = {upper.x + t * (lower.x - upper.x), y};
+            anchor.head = head;
             anchor.rangeIndex = static_cast<int>(s);
             anchor.id = id++;
             anchor.calculated = 1;
@@ -725,11 +727,14 @@ bool CAnchorData::IsSameSettings(const CAnchorData& other) const {
 void CAnchorData::Serialize(CArchive& ar) {
     ar.Exchange(plannedFs);
     ar.ExchangeCode(inclinationMode, 0, 3);
-    ar.Exchange(inclinationAngle, perTier, listChoice);
+    ExchangeWithin(ar, stored_range::kSigned, inclinationAngle);
+    ar.Exchange(perTier, listChoice);
     ar.ExchangeCode(fsFormula, 0, 1);
     ar.ExchangeCode(effect, 0, 3);
     ar.ExchangeCode(frictionFromSlip, 0, 1);
-    ar.Exchange(tanPhi, spacing, dy);
+    ExchangeWithin(ar, stored_range::kSigned, tanPhi);
+    ExchangeWithin(ar, stored_range::kNotNegative, spacing);
+    ExchangeWithin(ar, stored_range::kSigned, dy);
     ar.ExchangeCode(designLoad, 0, 1);
     ar.ExchangeCode(direction, 1, 2);
     if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithBuildOrder) {

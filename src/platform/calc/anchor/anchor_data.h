@@ -8,7 +8,6 @@
 
 class CCase;
 class CConditionList;
-class CDC;
 class CGrpSave;
 class CShape;
 class CShapeArray;
@@ -165,11 +164,6 @@ public:
     bool IsLastCalcArrayAnchor(int index) const { return index >= 0 && index + 1 == GetSizeAllAnchor(); }
     static bool IsCutEnd(const CAnchor& anchor);
 
-    /// Draws the elements: the calculation list when there is one, else the placement. Free length thin, anchor body
-    /// thick, a body that the slip surface crosses red, the active element blue, layers green.
-    void DrawAnchorData(CDC& dc, const ViewInf& view) const;
-    /// The section of the design's case with the elements over it, as the view shows an open check.
-    void Draw(CDC& dc, const ViewInf& view) const;
     /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each, and
     /// on a step of the checks by order and by construction those still to come as one dashed line.
     /// False when one could not be written.

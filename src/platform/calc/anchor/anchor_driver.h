@@ -21,6 +21,7 @@
 
 class CArcCase;
 class CCalcBase;
+class CDC;
 class CaseSection;
 class CRepeatList;
 class CSliceList;
@@ -168,10 +169,6 @@ public:
 
     void Copy(const CAnchorDriver& source);
 
-    /// The section of the check with its anchors as the selected step has them; a step of a top-down check on the
-    /// ground of that step, and over circles with the chosen circle of the step.
-    void Draw(CDC& dc, const ViewInf& view) const;
-
     /// Every step on the case's own slip surface; false, with the results cleared, when the data cannot be
     /// calculated (the placement check names why).
     bool CalcFsFix(CString* message = nullptr);
@@ -198,6 +195,8 @@ public:
     };
     /// The section of construction step `stage`; none outside a top-down check or before the step has its ground.
     std::optional<StepSection> GetStepSection(int stage) const;
+    /// Makes the water level and the loads of the case before the cut those of a step's case where the user chose them.
+    void TakePreCutShapes(CCase& stepCase) const;
     /// The circles of each step of the last CalcFsRepeat.
     const std::vector<CRepMesh>& GetStepMeshes() const { return m_meshes; }
 
@@ -284,8 +283,6 @@ private:
         std::vector<unsigned> excluded;        ///< Those below `after` that do not act after it.
     };
     StepSection SectionOfStep(const StepPlan& plan, const CCase& base) const;
-    /// Makes the water level and the loads of the case before the cut those of a step's case where the user chose them.
-    void TakePreCutShapes(CCase& stepCase) const;
     /// The design with the excluded anchors of its calculation list switched off.
     CAnchorData WithExcluded(const std::vector<unsigned>& excluded) const;
     std::vector<StepPlan> PlanSteps() const;
@@ -339,9 +336,6 @@ public:
         crackKey = source.crackKey;
         fixPlannedFs = source.fixPlannedFs;
     }
-
-    /// Outlines the chosen layer's column, shades the chosen slice and fills the chosen part; nothing while off.
-    void DrawSigmaVDisplay(CDC& dc, const ViewInf& view) const;
 
     GeotextSigmaVDisplay sigmaVDisplay;
     /// Which of the arc case's three special search switches was on when the flow began: 1, 2 or 3; 0 none.

@@ -9,69 +9,11 @@
 #include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/dc.h"
 
 namespace {
 
 std::optional<SlipCircle> CircleOf(const sPointValue& value) {
     return value.point ? std::optional(value.point->circle) : std::nullopt;
-}
-
-CString LabelOf(const CRepMeshPoint& point) {
-    const bool normal = isvalids(point.Of(Condition::Normal).fs);
-    return Format("%s Fs = %s\n中心 (%.3f, %.3f)  R = %.3f", normal ? "常時" : "地震時",
-                  CUnitFilter::ValidValStr(point.GetRankingFs(), UnitKind::SafetyFactor).c_str(), point.circle.centreX,
-                  point.circle.centreY, point.circle.radius);
-}
-
-/// Where the label of the selected circle goes: beside the frame of the centres, so that it covers neither the mesh nor
-/// its contour labels. Left of the frame, right of it beyond the contour labels, above it or below it, whichever first
-/// lies wholly in the plot; above it, kept inside the plot as far as it goes, when none does. Beside the centre when
-/// there is no frame.
-CPoint LabelCorner(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh, CSize size) {
-    if (!mesh || mesh->GetCentreCount() == 0) {
-        return view.ToDevice(point.GetPoint()) + CSize{8, -size.cy - 4};
-    }
-    const CRect frame = CRect(view.ToDevice({mesh->centres.x.first, mesh->centres.y.last}),
-                              view.ToDevice({mesh->centres.x.last, mesh->centres.y.first}))
-                            .Normalized();
-    const SectionExtent shown = view.GetVisibleRange();
-    const CRect plot =
-        CRect(view.ToDevice({shown.left, shown.top}), view.ToDevice({shown.right, shown.bottom})).Normalized();
-    const double gap = 8;
-    // Contour labels may stand out of the frame by their own size.
-    const CSize contourLabel = dc.GetTextExtent("00.000");
-    const double across = std::clamp(frame.left, plot.left, std::max(plot.left, plot.right - size.cx));
-    const CPoint candidates[] = {
-        {frame.left - gap - size.cx, frame.top},
-        {frame.right + gap + contourLabel.cx, frame.top},
-        {across, frame.top - gap - contourLabel.cy - size.cy},
-        {across, frame.bottom + gap + contourLabel.cy},
-    };
-    for (const CPoint& corner : candidates) {
-        if (corner.x >= plot.left && corner.x + size.cx <= plot.right && corner.y >= plot.top &&
-            corner.y + size.cy <= plot.bottom) {
-            return corner;
-        }
-    }
-    return candidates[2];
-}
-
-void DrawSelected(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh) {
-    const CDPoint centre = point.GetPoint();
-    const std::vector<CDPoint> arc = point.TransSpSlide().GetDrawingPoints();
-    const auto tools = dc.Select(CPen{ui::PenStyle::Dash, 1, kBlue});
-    view.Polyline(dc, arc);
-    view.Polyline(dc, std::array{arc.front(), centre, arc.back()});
-    centre.Draw(dc, view, true);
-
-    // The label stands on a white ground, since the dots of the mesh lie behind it.
-    const CString label = LabelOf(point);
-    const CSize size = dc.GetTextExtent(label);
-    const CPoint corner = LabelCorner(dc, view, point, mesh, size);
-    dc.FillSolidRect({corner, size}, kWhite);
-    dc.SetTextColor(kBlack);
-    dc.TextOut(corner, label, {ui::HAlign::Left, ui::VAlign::Top});
 }
 
 }  // namespace
@@ -94,6 +36,7 @@ CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCas
         .criticalCircle = CircleOf(extremes.minFs),
         .criticalCircleSeismic = CircleOf(extremes.minFsSeismic),
         .fault = m_mesh->fault,
+        .cutShort = m_mesh->cancelled,
     };
 }
 
@@ -249,15 +192,6 @@ bool CArcCase::SetCurrentSelectIndex(int index) {
     }
     m_mesh->SetCurrentIndex(index);
     return true;
-}
-
-void CArcCase::Draw(CDC& dc, const ViewInf& view) const {
-    if (m_mesh) {
-        m_mesh->Draw(dc, view, m_key);
-    }
-    if (const CRepMeshPoint* selected = GetCurrentSelectPoint(); selected && m_key.draw.showTypicalCircle) {
-        DrawSelected(dc, view, *selected, m_mesh ? &*m_mesh : nullptr);
-    }
 }
 
 void CArcCase::Serialize(CArchive& ar) {

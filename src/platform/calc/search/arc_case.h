@@ -110,9 +110,6 @@ public:
     /// Selects a circle of the result mesh by its index; false for none.
     bool SetCurrentSelectIndex(int index);
 
-    /// Draws the mesh, and the selected circle with its radii and its Fs.
-    void Draw(CDC& dc, const ViewInf& view) const;
-
     void Serialize(CArchive& ar);
 
 private:

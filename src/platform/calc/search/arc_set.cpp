@@ -16,7 +16,6 @@
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/dc.h"
 
 namespace {
 
@@ -325,20 +324,6 @@ void CArcSet::StretchTo(const CDPoint& point) {
     };
     stretch(*CentreX(), m_corner.x, point.x);
     stretch(*CentreY(), m_corner.y, point.y);
-}
-
-void CArcSet::Draw(CDC& dc, const ViewInf& view) const {
-    const SearchAxis* x = CentreX();
-    const SearchAxis* y = CentreY();
-    if (!x || !y || !AllSet(x->first, x->last, y->first, y->last)) {
-        return;
-    }
-    const auto tools = dc.Select(CPen{m_picking ? ui::PenStyle::Dash : ui::PenStyle::Solid, 1, kBlue});
-    view.Polyline(dc, std::array<CDPoint, 5>{{{x->first, y->first},
-                                              {x->last, y->first},
-                                              {x->last, y->last},
-                                              {x->first, y->last},
-                                              {x->first, y->first}}});
 }
 
 CRepMesh CArcSet::CalcRepeate(const CConditionList& list, const CCase& analysisCase, const SearchConditions& conditions,

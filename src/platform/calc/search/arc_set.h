@@ -66,19 +66,17 @@ public:
     bool OnMouseMove(CDC* dc, const ViewInf* view, CDPoint point);
     /// Whether a pick has started and not ended.
     bool IsPicking() const { return m_picking; }
-    /// The frame of the mesh of centres, dashed while it is being picked.
-    void Draw(CDC& dc, const ViewInf& view) const;
+    /// The axes of the set's mesh of centres; null for a kind without one.
+    const SearchAxis* CentreX() const { return const_cast<CArcSet*>(this)->CentreX(); }
+    const SearchAxis* CentreY() const { return const_cast<CArcSet*>(this)->CentreY(); }
 
 protected:
     CArcSet() = default;
     CArcSet(const CArcSet&) = default;
     CArcSet& operator=(const CArcSet&) = default;
 
-    /// The axes of the set's mesh of centres; null for a kind without one.
     virtual SearchAxis* CentreX() { return nullptr; }
     virtual SearchAxis* CentreY() { return nullptr; }
-    const SearchAxis* CentreX() const { return const_cast<CArcSet*>(this)->CentreX(); }
-    const SearchAxis* CentreY() const { return const_cast<CArcSet*>(this)->CentreY(); }
 
 private:
     void StretchTo(const CDPoint& point);

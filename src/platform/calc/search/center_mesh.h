@@ -36,7 +36,5 @@ struct CCenterMesh {
 
     SectionExtent GetExtent() const { return {x.first, x.last, y.first, y.last}; }
 
-    /// Draws the frame of the mesh, and its centres where they are at least 3 pixels apart.
-    void Draw(CDC& dc, const ViewInf& view, const void* unused = nullptr) const;
     void Serialize(CArchive& ar);
 };

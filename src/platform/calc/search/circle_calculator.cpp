@@ -221,7 +221,7 @@ bool CircleCalculator::Calculate(const Circle& circle, std::span<CRepMeshPoint> 
     record.maxDepth = MaxDepth(circle, *span);
     record.f0 = m_key.formula == Formula::Janbu || m_key.formula == Formula::ShinJanbu ? JanbuCorrectionFactor(m_mass)
                                                                                        : kNotSet;
-    record.kyPeak = m_yieldCoefficient ? YieldCoefficient(m_mass) : kNotSet;
+    record.kyPeak = m_yieldCoefficient ? ::YieldCoefficient(*m_method, m_mass, YieldOptions()) : kNotSet;
     record.kyResidual = m_residualSection ? ResidualYieldCoefficient(circle, *span, overhang) : kNotSet;
     for (CRepMeshPoint& other : records.subspan(1)) {
         const std::array<ReinforcedValues, 2> reinforced = other.reinforced;
@@ -334,39 +334,11 @@ void CircleCalculator::Solve(std::span<CRepMeshPoint> records) {
     }
 }
 
-/// The Kh at which the seismic Fs of the mass is 1, found by halving between 0 and 2 to 1e-9; 0 where the mass has
-/// Fs ≦ 1 without an earthquake, and not set where it stands at Kh = 2 or has no Fs.
-double CircleCalculator::YieldCoefficient(const SlidingMass& mass) {
-    constexpr double kLargestKh = 2.0;
-    const auto fsAt = [this, &mass](double kh) {
-        return m_method->Load(mass, {true, kh, m_key.poreWater}) ? m_method->Solve(0.0, m_key.prForm).fs : kNotSet;
-    };
-    const double atRest = fsAt(0.0);
-    if (!isvalids(atRest)) {
-        return kNotSet;
-    }
-    if (atRest <= 1.0) {
-        return 0.0;
-    }
-    const double atLargest = fsAt(kLargestKh);
-    if (isvalids(atLargest) && atLargest > 1.0) {
-        return kNotSet;
-    }
-    double low = 0.0;
-    double high = kLargestKh;
-    while (high - low > 1e-9) {
-        const double middle = (low + high) / 2;
-        const double fs = fsAt(middle);
-        (isvalids(fs) && fs > 1.0 ? low : high) = middle;
-    }
-    return (low + high) / 2;
-}
-
 /// The yield coefficient of the same slip surface with the residual strength of every soil; not set where a soil that
 /// it crosses has none.
 double CircleCalculator::ResidualYieldCoefficient(const Circle& circle, ValueRange span, bool overhang) {
     return Divide(*m_residualSection, m_residualMass, circle, span, overhang) == CalcFault::None
-               ? YieldCoefficient(m_residualMass)
+               ? ::YieldCoefficient(*m_method, m_residualMass, YieldOptions())
                : kNotSet;
 }
 

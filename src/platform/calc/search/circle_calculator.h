@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/calc/methods/calc_base.h"
+#include "platform/calc/methods/yield_coefficient.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/calc/search/rep_mesh.h"
 #include "platform/calc/search/search_control.h"
@@ -55,7 +56,8 @@ private:
     bool KeepsLimits(ValueRange span) const;
     void Solve(std::span<CRepMeshPoint> records);
     double MaxDepth(const Circle& circle, ValueRange span) const;
-    double YieldCoefficient(const SlidingMass& mass);
+    /// The conditions of the search's yield coefficients: its pore water and Pr form, and Fs 1.
+    YieldConditions YieldOptions() const { return {m_key.poreWater, m_key.prForm}; }
     double ResidualYieldCoefficient(const Circle& circle, ValueRange span, bool overhang);
     std::optional<Crack> HeadCrack(const Circle& circle, ValueRange span) const;
 

@@ -5,28 +5,17 @@
 #include <functional>
 
 #include "platform/base/document_version.h"
+#include "platform/base/whole_number.h"
 #include "platform/cad/grp_save.h"
 #include "platform/calc/search/repeate_key.h"
 #include "platform/input/geometry/stored_range.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/dc.h"
 
 namespace {
 
 /// More levels than this make a drawing that nobody can read.
 constexpr int kMaxContourLevels = 200;
-/// The colours run from red at the least value to blue at (1 + this) times it, and the contour covers the same span.
-constexpr double kBlueExcess = 0.5;
-
-COLORREF ColorOf(double value, double least) {
-    const double excess = least > 0.0 && value < (1 + kBlueExcess) * least ? (value / least - 1) / kBlueExcess : 1.0;
-    // The root spreads the colours where they matter, near the least value.
-    const auto between = [share = std::sqrt(std::clamp(excess, 0.0, 1.0))](double from, double to) {
-        return static_cast<int>(std::lerp(from, to, share));
-    };
-    return RGB(between(230, 130), between(0, 170), between(0, 230));
-}
 
 bool Calculates(const CRepeateKey& key, Condition condition) {
     return condition == Condition::Normal ? key.HasNormal() : key.HasSeismic();
@@ -311,7 +300,7 @@ void CRepMesh::CreateContour(const CRepeateKey& key) {
     }
     // Far from the least value the levels crowd where the ground is shallow and tell nothing.
     if (least > 0.0) {
-        greatest = std::min(greatest, (1 + kBlueExcess) * least);
+        greatest = std::min(greatest, (1 + kContourExcess) * least);
     }
     const double firstLevel = std::ceil(least / interval - 1e-9) * interval;
     const int levels = static_cast<int>(std::floor((greatest - firstLevel) / interval + 1e-9)) + 1;
@@ -407,45 +396,6 @@ void CRepMesh::SortSerial(std::vector<const CRepMeshPoint*>& list, SortKey key, 
     });
 }
 
-void CRepMesh::Draw(CDC& dc, const ViewInf& view, const CRepeateKey& key) const {
-    centres.Draw(dc, view);
-    const RepDrawStyle& style = key.draw;
-    if (style.showCentres) {
-        double least = HUGE_VAL;
-        for (int i = 0; i < GetCentreCount(); ++i) {
-            const double value = TypicalValue(i, key);
-            least = isvalids(value) ? std::min(least, value) : least;
-        }
-        const double halfSize =
-            std::clamp(0.3 * std::min(centres.x.pitch, centres.y.pitch) * view.GetScale(), 0.5, 2.5);
-        for (int i = 0; i < GetCentreCount(); ++i) {
-            const double value = TypicalValue(i, key);
-            if (isvalids(value)) {
-                dc.FillSolidRect(CRect::Around(view.ToDevice(GetTypical(i)->GetPoint()), halfSize),
-                                 ColorOf(value, least));
-            }
-        }
-    }
-    if (style.showContour) {
-        const auto tools = dc.Select(CPen{ui::PenStyle::Solid, 1, kDarkGrey});
-        for (const CContour& contour : contours) {
-            for (const auto& segment : contour.segments) {
-                view.Polyline(dc, segment);
-            }
-        }
-        if (style.labelContours) {
-            dc.SetTextColor(kDarkGrey);
-            // On a white ground, so that the lines that run through a label do not strike it out.
-            for (const ContourLabel& label :
-                 PlaceContourLabels(view, [&dc](const CString& text) { return dc.GetTextExtent(text); })) {
-                dc.FillSolidRect(label.box, kWhite);
-                dc.TextOut(label.at, label.text,
-                           {ui::HAlign::Left, contourRightUp ? ui::VAlign::Bottom : ui::VAlign::Top});
-            }
-        }
-    }
-}
-
 std::vector<ContourLabel> CRepMesh::PlaceContourLabels(const ViewInf& view,
                                                        const std::function<CSize(const CString&)>& extent) const {
     const auto overlap = [](const CRect& a, const CRect& b) {
@@ -529,13 +479,13 @@ void CRepMesh::Serialize(CArchive& ar) {
         firstOfCentre.assign(static_cast<std::size_t>(centres.GetSize()) + 1, 0);
         int previous = -1;
         for (CRepMeshPoint& point : circles) {
-            const int column =
-                static_cast<int>(std::lround((point.circle.centreX - centres.x.first) / centres.x.pitch));
-            const int row = static_cast<int>(std::lround((point.circle.centreY - centres.y.first) / centres.y.pitch));
-            point.centre = column * rows + row;
-            ar.Require(
-                column >= 0 && row >= 0 && row < rows && point.centre < centres.GetSize() && point.centre >= previous,
-                "探索結果の円弧が正しくありません");
+            const std::optional<int> column =
+                RoundedTo<int>((point.circle.centreX - centres.x.first) / centres.x.pitch);
+            const std::optional<int> row = RoundedTo<int>((point.circle.centreY - centres.y.first) / centres.y.pitch);
+            ar.Require(column && row && *column >= 0 && *column < centres.x.GetCount() && *row >= 0 && *row < rows,
+                       "探索結果の円弧が正しくありません");
+            point.centre = *column * rows + *row;
+            ar.Require(point.centre >= previous, "探索結果の円弧が正しくありません");
             previous = point.centre;
             ++firstOfCentre[static_cast<std::size_t>(point.centre) + 1];
         }

@@ -6,15 +6,19 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/coordinates.h"
 #include "platform/calc/results.h"
 #include "platform/calc/search/center_mesh.h"
 #include "platform/calc/search/circle.h"
 #include "platform/calc/search/circle_reinforcement.h"
 #include "platform/calc/slices/sliding_mass.h"
-#include "platform/ui/drawing/coordinates.h"
 
 struct CRepeateKey;
 class CGrpSave;
+
+/// The colours of the typical centres run from red at the least value to blue at (1 + this) times it, and the contour
+/// covers the same span.
+inline constexpr double kContourExcess = 0.5;
 
 /// The two conditions of a calculation, as indices of the per-condition values.
 enum class Condition { Normal = 0, Seismic = 1 };
@@ -193,9 +197,6 @@ struct CRepMesh {
     /// The extremes of every circle.
     sMeshDataMinMaxInfo GetMinMaxInfo() const { return FindMinMaxResult(FullSizeResult()); }
 
-    /// Draws the frame of the centres, each typical centre coloured from red at the least value to blue at 1.5 times
-    /// that, and the contour lines, as the drawing settings of the key say.
-    void Draw(CDC& dc, const ViewInf& view, const CRepeateKey& key) const;
     /// Where the contour labels go so that none covers another: each at the start of the segment nearest the middle
     /// of its line that is clear of those placed before; a line without such a segment has none. `extent` gives the
     /// size of a text.

@@ -51,6 +51,10 @@ public:
     /// The number of parts between the dividing lines.
     int GetTisoCount() const { return static_cast<int>(m_divisions.size()) - 1; }
 
+    /// The centre of gravity of the slice's soil: each part between the dividing lines weighted by its unit weight, and
+    /// on an arc the segment below the chord by that of the lowest part. Not set for a slice of no weight.
+    Point2D GetCentroid() const;
+
     /// The base, the weight, the load, the pore pressure and the strength.
     const SliceBody& GetBody() const { return m_body; }
 

@@ -4,13 +4,19 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/input/geometry/stored_range.h"
+
 void TendonSettings::Serialize(CArchive& ar) {
     ar.Exchange(tendon);
     ar.ExchangeCode(rank, 0, 2);
-    ar.Exchange(kTus, kTys, allowFactor, tau, taub, pullOutFs, tysOff, taubOff);
+    ExchangeWithin(ar, stored_range::kNotNegative, kTus, kTys, allowFactor, tau, taub, pullOutFs);
+    ar.Exchange(tysOff, taubOff);
 }
 
 namespace {
+
+/// The angles that the tables take, ±9999.99°, and more: what lies beyond is damage.
+constexpr ValueRange kAnyAngle{-1e5, 1e5};
 
 double Product(double a, double b) {
     return AllSet(a, b) ? a * b : kNotSet;
@@ -77,11 +83,27 @@ void CAnchor::ClearResults() {
 void CAnchor::Serialize(CArchive& ar) {
     ar.Exchange(head, tip, crossing, cutPoint, use, inactive, id, rangeIndex);
     ar.ExchangeCode(referencePoint, 0, 1);
-    ar.Exchange(offset, spacing, name, reactionThickness, lengthFree, lengthBody, freeLengthEntered, elevation);
+    // The lengths, spacings, forces and factors that every dialog refuses below 0, and the angles, are refused on
+    // loading as well: a calculation would take them as they are.
+    ExchangeWithin(ar, stored_range::kNotNegative, offset, spacing);
+    ar.Exchange(name);
+    ExchangeWithin(ar, stored_range::kNotNegative, reactionThickness, lengthFree, lengthBody);
+    ar.Exchange(freeLengthEntered);
+    ExchangeWithin(ar, stored_range::kSigned, elevation);
     ar.ExchangeCode(forceMode, -1, 1);
-    ar.Exchange(tDirect, order, a, theta, alphaHOn, alphaH, phi, tanPhi, tendonSettings);
-    ar.Exchange(geotext, alpha1, alpha2, pullOutFsNormal, pullOutFsSeismic, correctionOn, fillC, fillPhi, taNormal,
-                taSeismic);
+    ExchangeWithin(ar, stored_range::kNotNegative, tDirect);
+    ar.Exchange(order);
+    ExchangeWithin(ar, stored_range::kNotNegative, a);
+    ExchangeWithin(ar, kAnyAngle, theta);
+    ar.Exchange(alphaHOn);
+    ExchangeWithin(ar, kAnyAngle, alphaH, phi);
+    ExchangeWithin(ar, stored_range::kSigned, tanPhi);
+    ar.Exchange(tendonSettings, geotext);
+    ExchangeWithin(ar, stored_range::kNotNegative, alpha1, alpha2, pullOutFsNormal, pullOutFsSeismic);
+    ar.Exchange(correctionOn);
+    ExchangeWithin(ar, stored_range::kNotNegative, fillC);
+    ExchangeWithin(ar, kAnyAngle, fillPhi);
+    ar.Exchange(taNormal, taSeismic);
     ar.Exchange(resultNormal, resultSeismic, simplified, tanPhiSlip);
     ar.ExchangeCode(state, 0, 3);
     ar.Exchange(calculated, listIndex);

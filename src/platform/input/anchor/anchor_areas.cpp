@@ -3,6 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/input/geometry/stored_range.h"
+#include "platform/input/shapes/shape.h"
+
+namespace {
+
+/// The tables take up to 999 anchors a range; a document may hold a few more, placed one by one.
+constexpr int kMostAnchorsPerRange = 9999;
+
+}  // namespace
+
+PolylinePath UphillPath(const CShape& ground) {
+    std::vector<CDPoint> points = ground.GetDrawingPoints();
+    std::erase_if(points, [](const CDPoint& point) { return !point.IsValidPoint(); });
+    const bool leftFirst = points.empty() || points.front().x <= points.back().x;
+    if (leftFirst != ground.IsRightUpper()) {
+        std::reverse(points.begin(), points.end());
+    }
+    return PolylinePath(points);
+}
+
 CDPoint CAnchorHaitiArea::PointAtElevation(double y) const {
     for (std::size_t i = 0; i + 1 < slope.size(); ++i) {
         const CDPoint& a = slope[i];
@@ -52,7 +72,10 @@ void CAnchorHaitiArea::Serialize(CArchive& ar) {
     ar.Exchange(upper, lower);
     ar.ExchangeCode(groundLine, 0, 1);
     ar.ExchangeCode(referencePoint, 0, 1);
-    ar.Exchange(count, firstOffset, spacing, slope, anchors);
+    // More anchors than any table takes would be laid one by one when the range is rebuilt.
+    ar.ExchangeCode(count, -1, kMostAnchorsPerRange);
+    ExchangeWithin(ar, stored_range::kSigned, firstOffset, spacing);
+    ar.Exchange(slope, anchors);
 }
 
 CAnchorHaitiArea* CAnchorHaitiAreaArray::GetAt(int index) {
@@ -247,6 +270,28 @@ std::pair<double, double> CAnchorStepInfo::GetAnchorPlaceRange() const {
         return {kNotSet, kNotSet};
     }
     return {std::min(start.y, end.y), std::max(start.y, end.y)};
+}
+
+std::vector<CDPoint> CAnchorStepInfo::HeadsOn(const CShape* ground) const {
+    if (!IsValidData()) {
+        return {};
+    }
+    const PolylinePath path = ground             ? UphillPath(*ground)
+                              : start.y <= end.y ? PolylinePath({start, end})
+                                                 : PolylinePath({end, start});
+    const double atStart = path.DistanceOf(start);
+    const double atEnd = path.DistanceOf(end);
+    const double upper = std::max(atStart, atEnd);
+    const double lower = std::min(atStart, atEnd);
+    std::vector<CDPoint> heads;
+    for (int k = 0; k < count; ++k) {
+        const double at = upper - firstOffset - (k > 0 ? k * pitch : 0.0);
+        if (at < lower - kRoundOff) {
+            break;
+        }
+        heads.push_back(path.PointAt(at));
+    }
+    return heads;
 }
 
 void CAnchorStepInfo::Serialize(CArchive& ar) {

@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "platform/input/anchor/anchor.h"
+#include "platform/input/geometry/polyline_path.h"
+
+class CShape;
+
+/// The ground line as a path from its lower end to its upper end, so that a positive distance along it climbs.
+PolylinePath UphillPath(const CShape& ground);
 
 /// One slope range in which anchors or geotextile layers are laid at a vertical spacing.
 struct CAnchorHaitiArea {
@@ -79,13 +85,14 @@ private:
     std::vector<CAnchorHaitiArea> m_areas;
 };
 
-/// One placement range of the simplified checks and, after the calculation list is built, its anchors.
+/// One placement range of the simplified checks and, after the calculation list is built, its anchors. The range
+/// is the stretch of the ground between its two ends; distances in it are measured along the ground.
 class CAnchorStepInfo {
 public:
     CDPoint start;  ///< One end of the range on the face.
     CDPoint end;
-    double firstOffset = kNotSet;  ///< Vertical distance of the first anchor below the upper end (m).
-    double pitch = kNotSet;        ///< Vertical pitch of the anchors (m).
+    double firstOffset = kNotSet;  ///< Distance along the ground of the first anchor below the upper end (m).
+    double pitch = kNotSet;        ///< Distance along the ground between neighbouring anchors (m).
     int count = -1;
 
     bool IsEmpty() const { return !start.IsValidPoint() && !end.IsValidPoint() && count < 0; }
@@ -97,6 +104,11 @@ public:
     std::pair<double, double> GetAnchorPlaceRange() const;
     void DeleteData() { *this = {}; }
     void Copy(const CAnchorStepInfo& source) { *this = source; }
+
+    /// The heads of the range's anchors, from the upper end down along `ground` (along the straight line between the
+    /// ends without one): the first firstOffset below it, the others pitch apart, as many as the range holds. Empty
+    /// for a range that is not valid.
+    std::vector<CDPoint> HeadsOn(const CShape* ground) const;
 
     int GetSize() const { return static_cast<int>(m_anchors.size()); }
     /// The i-th anchor; null for a negative index (the caller keeps i below GetSize).

@@ -1,11 +1,14 @@
 #include "platform/input/anchor/anchor_element.h"
 
+#include "platform/input/geometry/stored_range.h"
+
 bool CAnchorElement::IsValid() const {
     return !TrimString(standardName).empty() && dA > 0.0 && isvalids(dA) && tus > 0.0 && isvalids(tus);
 }
 
 void CAnchorElement::Serialize(CArchive& ar) {
-    ar.Exchange(name, kind, standardName, u, dA, tus, tys);
+    ar.Exchange(name, kind, standardName);
+    ExchangeWithin(ar, stored_range::kNotNegative, u, dA, tus, tys);
 }
 
 void CGeotextElement::CalcT() {
@@ -15,7 +18,8 @@ void CGeotextElement::CalcT() {
 }
 
 void CGeotextElement::Serialize(CArchive& ar) {
-    ar.Exchange(productName, secondName, specificationName, tMax, fCr, fD, fC, fB, ta, taE, lambda);
+    ar.Exchange(productName, secondName, specificationName);
+    ExchangeWithin(ar, stored_range::kNotNegative, tMax, fCr, fD, fC, fB, ta, taE, lambda);
 }
 
 void sRESULTANCHOR::Serialize(CArchive& ar) {

@@ -6,10 +6,9 @@
 #include <vector>
 
 #include "platform/base/not_set.h"
-#include "platform/ui/drawing/point_2d.h"
+#include "platform/base/point_2d.h"
 
 class CArchive;
-class CDC;
 class ViewInf;
 struct CPoint;
 
@@ -61,7 +60,6 @@ struct CDPoint {
     CDPoint operator/(double divisor) const { return {x / divisor, y / divisor}; }
 
     /// Marks the point with a small square, larger and red when highlighted. A point that is not set is not drawn.
-    void Draw(CDC& dc, const ViewInf& view, bool highlight = false) const;
 
     /// Loading throws for a coordinate that is neither the not-set value nor within kMaxCoordinate.
     void Serialize(CArchive& ar);

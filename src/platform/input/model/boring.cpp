@@ -6,7 +6,6 @@
 
 namespace {
 
-/// The pipe, and over its head a stem with a crossbar that carries the name. `unit` is half the pipe's drawn width.
 LabelledFigure FigureOf(const CSpBoring& boring, double unit) {
     if (!AllSet(boring.x, boring.top)) {
         return {};
@@ -31,9 +30,8 @@ std::unique_ptr<CShape> CSpBoring::Copy() const {
     return std::make_unique<CSpBoring>(*this);
 }
 
-void CSpBoring::Draw(CDC& dc, const ViewInf& view) const {
-    constexpr double kHalfWidthInPixels = 2.0;
-    FigureOf(*this, kHalfWidthInPixels * view.GetFontMultiple() / view.GetScale()).Draw(dc, view, kDarkGrey);
+LabelledFigure CSpBoring::Figure(double halfWidth) const {
+    return FigureOf(*this, halfWidth);
 }
 
 bool CSpBoring::DXFSave(CDxfSave& dxf, const ViewInf& /*view*/) const {

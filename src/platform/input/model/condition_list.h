@@ -3,9 +3,11 @@
 #include <array>
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "platform/cad/grp_save.h"
 #include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/strength_type.h"
 #include "platform/input/soils/stratum_prop.h"
@@ -109,14 +111,21 @@ public:
 
     // Output
 
-    /// Draws the case's active and visible shapes: strata in colour, ground, water, slip surface (of a search, the
-    /// representative one), loads laid on the ground, borings, the reservoir and the crack.
-    void Draw(CDC& dc, const ViewInf& view, const CCase& analysisCase) const;
+    /// One thing that a case shows over its own topography, with its place in a CAD file.
+    struct Overlay {
+        std::unique_ptr<CShape> shape;
+        cad::Layer layer;
+        cad::LineStyle style = cad::LineStyle::Solid;
+    };
+    /// What a case shows over its active topography, the lowest first: the other visible topographies as plain
+    /// outlines, stratum lines, water levels, borings, the slip surfaces fitted to the ground (of a search, the
+    /// representative one too), and the loads laid on the ground.
+    std::vector<Overlay> GetOverlays(const CCase& analysisCase) const;
+    /// The reservoir's surface across the section, in a reservoir calculation; none otherwise.
+    std::optional<LineStretch> GetReservoirSurface(const CCase& analysisCase) const;
 
-    /// Draws only the case's reservoir surface and crack, where it has them.
-    void DrawReservoirAndCrack(CDC& dc, const ViewInf& view, const CCase& analysisCase) const;
-
-    /// Writes what Draw draws; false when any of it could not be written.
+    /// Writes the case as the section view draws it: its topography and strata, its overlays, the reservoir surface
+    /// and the crack; false when any of it could not be written.
     bool DXFSave(CDxfSave& dxf, const ViewInf& view, const CCase& analysisCase) const;
 
     /// A failed load leaves the list as it was.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/base/color.h"
 #include "platform/base/text.h"
+#include "platform/base/text_align.h"
 #include "platform/input/geometry/point.h"
 
 class CDxfSave;
@@ -15,6 +15,8 @@ struct LabelledFigure {
     CDPoint labelFoot;         ///< The middle of the label's lower edge.
     double labelHeight = 1.0;  ///< Metres, for CAD; in the view a label has the same size at every scale.
 
-    void Draw(CDC& dc, const ViewInf& view, COLORREF color) const;
     bool DXFSave(CDxfSave& dxf) const;
+
+    /// Where the label lies on its foot.
+    static constexpr ui::TextAlign kLabelAlign{ui::HAlign::Center, ui::VAlign::Bottom};
 };

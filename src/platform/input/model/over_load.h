@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "platform/base/text.h"
+#include "platform/input/model/labelled_figure.h"
 #include "platform/input/shapes/shape.h"
 
 // Loads are per metre of width. An angle is in degrees from straight down, positive when the force points towards +x.
@@ -106,12 +107,11 @@ public:
     /// Lays the load on `ground`, `lift` metres above it. What lies beyond the ground's ends is not drawn.
     void SetDrawingData(const CShape& ground, double lift = 0.0);
 
-    /// Draws the load as arrows with its value, where SetDrawingData has laid it.
-    void Draw(CDC& dc, const ViewInf& view) const override;
+    /// The load as arrows with its value, where SetDrawingData has laid it; empty for a load without settings.
+    LabelledFigure Figure() const;
     bool DXFSave(CDxfSave& dxf, const ViewInf& view) const override;
 
-    /// Draws or writes a copy that is laid on `ground`.
-    void DrawOn(CDC& dc, const ViewInf& view, const CShape& ground) const;
+    /// Writes a copy that is laid on `ground`.
     bool DXFSaveOn(CDxfSave& dxf, const ViewInf& view, const CShape& ground) const;
 
     /// Where the load was last laid is not stored.

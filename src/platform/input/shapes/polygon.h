@@ -25,12 +25,10 @@ public:
     /// A point at which the outline crosses itself. Parts that only touch, like the seam to a hole, do not cross.
     std::optional<CDPoint> FindSelfCrossing() const;
 
-    void Draw(CDC& dc, const ViewInf& view) const override;
     void Serialize(CArchive& ar) override;
 
 protected:
     bool IsClosed() const override { return true; }
-    void Paint(CDC& dc, const ViewInf& view, COLORREF color) const;
 
 private:
     COLORREF m_paintColor = 0;

@@ -11,7 +11,6 @@
 #include "platform/input/shapes/shape_kind.h"
 
 class CDxfSave;
-struct CPen;
 
 /// Lines that are no farther apart than this (m) lie on each other: coordinates are entered to the millimetre.
 inline constexpr double kOnLineDistance = 0.001;
@@ -195,11 +194,6 @@ public:
 
     /// The points of a polyline that follows the shape, with its arcs divided into short chords.
     std::vector<CDPoint> GetDrawingPoints() const;
-
-    /// A plain shape is drawn with the current pen; the other kinds bring their own and put the current one back.
-    virtual void Draw(CDC& dc, const ViewInf& view) const;
-    /// The shape as its segments, arcs in short chords, whatever its kind: with the pen given, or with the current one.
-    void DrawSegment(CDC& dc, const ViewInf& view, const CPen* pen = nullptr) const;
 
     /// Writes the shape on the writer's current layer and in its current line style; false when that fails.
     virtual bool DXFSave(CDxfSave& dxf, const ViewInf& view) const;

@@ -53,7 +53,6 @@ public:
     /// of the line that overshoots the ground by no more than 2 mm stops at the ground.
     CShapeArray CreatePlanPolygon(const CShape& line) const;
 
-    void Draw(CDC& dc, const ViewInf& view) const;
     void Serialize(CArchive& ar);
 
 private:

@@ -109,7 +109,6 @@ public:
     /// left out, and when that is the most prominent one (ArcProminence) there are no pieces at all.
     std::vector<CSlideDrawObj> CorrectSlideObj(const CShape& ground) const;
 
-    void Draw(CDC& dc, const ViewInf& view) const override;
     bool DXFSave(CDxfSave& dxf, const ViewInf& view) const override;
     void Serialize(CArchive& ar) override;
 
@@ -162,11 +161,6 @@ public:
     /// The settings of CorrectSlideObj, for the whole program. Change them through a ScopedStretchParam.
     static StretchParam GetStretchParam();
     static void SetStretchParam(const StretchParam& param);
-
-    /// While a topography is set, slip surfaces are drawn fitted to it. It is borrowed: set null before it goes.
-    static void SetTopograph(const CSpTopograph* topograph);
-
-    void Draw(CDC& dc, const ViewInf& view) const override;
 };
 
 /// A slip surface being worked on: a fitted piece, or a part of one.

@@ -37,8 +37,6 @@ public:
     /// Gives the stratum the soil that stands at `index` in the section's property list.
     void SetPropPtr(int index, std::shared_ptr<const CStratumProp> prop);
 
-    /// Paints the stratum in the colour of its soil.
-    void Draw(CDC& dc, const ViewInf& view) const override;
     void Serialize(CArchive& ar) override;
 
 private:
@@ -55,5 +53,4 @@ public:
     std::unique_ptr<CShape> Copy() const override;
     /// Takes the points and the name of `source`.
     void CopyStratumLine(const CSpStratumLine& source) { *this = source; }
-    void Draw(CDC& dc, const ViewInf& view) const override;
 };

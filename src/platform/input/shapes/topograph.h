@@ -24,9 +24,6 @@ public:
     /// Empty when no connected ground remains.
     std::optional<CSpTopograph> CreateLevelLine(const CShape& floor, double level) const;
 
-    /// Draws the strata and, over them, the ground line.
-    void Draw(CDC& dc, const ViewInf& view) const override;
-
     /// Writes the outlines of the strata and the ground line, solid, each on its own layer.
     bool DXFSaveTopograph(CDxfSave& dxf, const ViewInf& view) const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/input/shapes/shape.h"
 
 /// A groundwater line. Outside its x range the ground is dry.
@@ -21,9 +23,10 @@ public:
     /// stretch of x in common.
     bool CreateFitSuii(const CShape& ground, const CSpWaterLevel& level);
 
-    /// Draws a straight stretch of water surface, with the water mark at its middle when `withMark` is set.
-    static void LineWaterLev(CDC& dc, const ViewInf& view, bool withMark, const CDPoint& from, const CDPoint& to);
+    /// The triangle of the water mark that stands on its tip on a water surface, `height` high.
+    static std::array<CDPoint, 3> WaterMark(const CDPoint& tip, double height);
+    /// Where the mark of a water line stands: the point halfway along its x range; not set when it has no width.
+    static CDPoint WaterMarkTip(const CShape& line);
 
-    void Draw(CDC& dc, const ViewInf& view) const override;
     bool DXFSave(CDxfSave& dxf, const ViewInf& view) const override;
 };

@@ -4,22 +4,11 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/ui/drawing/dc.h"
-
 namespace {
 
 // The scale stays within these bounds, so that a position can always be converted both ways.
 constexpr double kMinScale = 1e-7;
 constexpr double kMaxScale = 1e6;
-
-std::vector<CPoint> ToDevicePoints(const ViewInf& view, std::span<const CDPoint> points) {
-    std::vector<CPoint> devicePoints;
-    devicePoints.reserve(points.size());
-    for (const CDPoint& point : points) {
-        devicePoints.push_back(view.ToDevice(point));
-    }
-    return devicePoints;
-}
 
 }  // namespace
 
@@ -60,18 +49,6 @@ CDPoint ViewInf::ToWorld(CPoint point) const {
     return {(point.x - m_origin.x) / m_scale, (m_origin.y - point.y) / m_scale};
 }
 
-void ViewInf::Line(CDC& dc, const CDPoint& from, const CDPoint& to) const {
-    dc.Line(ToDevice(from), ToDevice(to));
-}
-
-void ViewInf::Polyline(CDC& dc, std::span<const CDPoint> points) const {
-    dc.Polyline(ToDevicePoints(*this, points));
-}
-
-void ViewInf::Polygon(CDC& dc, std::span<const CDPoint> points) const {
-    dc.Polygon(ToDevicePoints(*this, points));
-}
-
 ViewInf::GridTicks ViewInf::GetGridTicks(double low, double high, double leastGap) const {
     constexpr size_t kMostTicks = 200;
     const double leastStep = leastGap / m_scale;
@@ -82,18 +59,4 @@ ViewInf::GridTicks ViewInf::GetGridTicks(double low, double high, double leastGa
         ticks.values.push_back(n * step);
     }
     return ticks;
-}
-
-void ViewInf::DispGrid(CDC& dc) const {
-    constexpr COLORREF kGridColor = RGB(232, 232, 232);
-    const SectionExtent range = GetVisibleRange();
-    const auto pen = dc.Select(CPen::Solid(kGridColor));
-    for (const double x : GetGridTicks(range.left, range.right).values) {
-        const double at = ToDevice({x, range.bottom}).x;
-        dc.Line({at, m_area.top}, {at, m_area.bottom});
-    }
-    for (const double y : GetGridTicks(range.bottom, range.top).values) {
-        const double at = ToDevice({range.left, y}).y;
-        dc.Line({m_area.left, at}, {m_area.right, at});
-    }
 }

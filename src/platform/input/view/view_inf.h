@@ -3,11 +3,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/coordinates.h"
 #include "platform/input/geometry/point.h"
 #include "platform/input/view/section_extent.h"
-#include "platform/ui/drawing/coordinates.h"
-
-class CDC;
 
 /// What a drawing of the section is for.
 enum class ViewMode {
@@ -56,13 +54,6 @@ public:
         int decimals = 0;
     };
     GridTicks GetGridTicks(double low, double high, double leastGap = 50) const;
-    /// Light lines across the area at the round values of both axes.
-    void DispGrid(CDC& dc) const;
-
-    // Figures in section coordinates, drawn with the tools that the device context has selected.
-    void Line(CDC& dc, const CDPoint& from, const CDPoint& to) const;
-    void Polyline(CDC& dc, std::span<const CDPoint> points) const;
-    void Polygon(CDC& dc, std::span<const CDPoint> points) const;
 
 private:
     CRect m_area;

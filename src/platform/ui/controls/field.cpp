@@ -141,6 +141,14 @@ void Field::OnKillFocus(Handler handler) {
     m_onKillFocus = std::move(handler);
 }
 
+void Field::OnAccepted(Handler handler) {
+    m_onKillFocus = [this, handler = std::move(handler)] {
+        if (Check()) {
+            Call(handler);
+        }
+    };
+}
+
 /// A field that has just been entered stays selected, so that typing replaces its value although a focus-lost handler
 /// has rewritten it.
 void Field::SetWindowText(std::string_view text) {

@@ -18,6 +18,9 @@ public:
     /// Called when the focus moves to another control of the open dialog, before that control reacts. A click on a
     /// button is dropped when the handler takes the focus back, as a failing `Check` does.
     void OnKillFocus(Handler handler);
+    /// The same, once the entry passes `Check`: an entry that is refused has been told to the user, keeps the focus
+    /// and reaches no handler.
+    void OnAccepted(Handler handler);
 
     void SetWindowText(std::string_view text) override;
     std::string GetWindowText() const override;

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/base/color.h"
+#include "platform/base/text_align.h"
 #include "platform/ui/control.h"
-#include "platform/ui/drawing/text_align.h"
 
 namespace ui {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string_view>
 
-#include "platform/ui/drawing/coordinates.h"
-#include "platform/ui/drawing/text_align.h"
+#include "platform/base/coordinates.h"
+#include "platform/base/text_align.h"
 #include "platform/ui/drawing/tools.h"
 
 namespace ui {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/base/color.h"
-#include "platform/ui/drawing/coordinates.h"
-#include "platform/ui/drawing/point_2d.h"
+#include "platform/base/coordinates.h"
+#include "platform/base/point_2d.h"
 
 class CDC;
 

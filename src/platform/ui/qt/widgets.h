@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/base/color.h"
-#include "platform/ui/drawing/text_align.h"
+#include "platform/base/text_align.h"
 #include "platform/ui/wnd.h"
 
 namespace ui {

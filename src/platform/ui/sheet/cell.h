@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/base/color.h"
-#include "platform/ui/drawing/text_align.h"
+#include "platform/base/text_align.h"
 
 namespace ui {
 

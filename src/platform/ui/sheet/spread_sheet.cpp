@@ -1,8 +1,8 @@
 #include "platform/ui/sheet/spread_sheet.h"
 
-#include <climits>
 #include <cmath>
 
+#include "platform/base/whole_number.h"
 #include "platform/ui/qt/widgets.h"
 #include "platform/ui/sheet/qt/sheet_view.h"
 
@@ -86,8 +86,7 @@ double CSpreadSheet7::GetText(int col, int row, double fallback) const {
 }
 
 int CSpreadSheet7::GetTextInt(int col, int row, int fallback) const {
-    const double value = GetText(col, row);
-    return std::abs(value) <= INT_MAX ? static_cast<int>(value) : fallback;
+    return TruncatedTo<int>(GetText(col, row)).value_or(fallback);
 }
 
 std::string CSpreadSheet7::GetTextStr(int col, int row) const {

@@ -1,7 +1,6 @@
 #include "platform/input/model/condition_list.h"
 
 #include <cmath>
-#include <random>
 
 #include <gmock/gmock.h>
 
@@ -11,7 +10,7 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/image.h"
+#include "stored_section.h"
 #include "support/dxf_audit.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
@@ -20,17 +19,8 @@ namespace {
 
 using testing::IsSupersetOf;
 
-/// The three parts of a section as a document stores them.
-struct StoredSection : test::Section {
-    void Serialize(CArchive& ar) { ar.Exchange(conditions, cases, geology); }
-};
-
 const CStratumProp* FirstSoilOf(const test::Section& section) {
     return section.Case("載荷").GetActiveTopograph(section.conditions)->GetPolyArray().GetAt(0).GetPropPtr();
-}
-
-ViewInf WholeView(const CConditionList& list, const ui::Image& image) {
-    return {list.GetExtent(), CRect(0, 0, image.Width(), image.Height()).Deflated(20, 20)};
 }
 
 TEST(ConditionList, ACopyHasItsOwnSoilsAndStrataSeeChangesToTheirs) {
@@ -136,33 +126,6 @@ TEST(SectionRecord, ASoilOfAnOlderDocumentHasNoResidualStrength) {
     EXPECT_THROW(test::LoadBytes(back, test::StoredBytes(list)), ArchiveError);
 }
 
-TEST(SectionRecord, DamageIsRefusedOrLeavesASectionThatCanBeUsed) {
-    StoredSection section{test::LoadExample("loaded_slope")};
-    const std::string bytes = test::StoredBytes(section);
-    for (size_t length = 0; length < bytes.size(); length += 7) {
-        StoredSection cut;
-        EXPECT_THROW(test::LoadBytes(cut, bytes.substr(0, length)), ArchiveError) << length;
-    }
-
-    std::mt19937 random(1);
-    ui::Image image(120, 60);
-    for (int trial = 0; trial < 1000; ++trial) {
-        std::string damaged = bytes;
-        damaged[random() % damaged.size()] = static_cast<char>(random());
-        StoredSection back;
-        try {
-            test::LoadBytes(back, damaged);
-        } catch (const ArchiveError&) {
-            continue;
-        }
-        const CCase& cracked = back.cases.GetAt(2);
-        CDxfSave dxf;
-        back.conditions.Draw(image.GetDC(), WholeView(back.conditions, image), cracked);
-        back.conditions.DXFSave(dxf, ViewInf(), cracked);
-        EXPECT_NO_THROW(test::StoredBytes(back));
-    }
-}
-
 TEST(ConditionList, TheNearestNodeAndLinePointAreThoseOfTheCasesShapes) {
     const test::Section section = test::LoadExample("reservoir_slope");
     const CConditionList& list = section.conditions;
@@ -179,24 +142,6 @@ TEST(ConditionList, TheNearestNodeAndLinePointAreThoseOfTheCasesShapes) {
     EXPECT_EQ(online->point, CDPoint(20, 96));
     EXPECT_NEAR(online->distance, 1, 1e-9);
     EXPECT_FALSE(list.FindNearPoint({20, 95}, CCase()));
-}
-
-TEST(SectionDrawing, ShowsWhatTheCaseUsesAndNothingElse) {
-    const test::Section section = test::LoadExample("loaded_slope");
-    const CConditionList& list = section.conditions;
-    ui::Image cracked(940, 420);
-    const ViewInf view = WholeView(list, cracked);
-    list.Draw(cracked.GetDC(), view, section.Case("亀裂"));
-
-    const CPoint inClay = view.ToDevice({55, 6});
-    EXPECT_EQ(cracked.GetPixel(static_cast<int>(inClay.x), static_cast<int>(inClay.y)), list.GetStratumProp(1).color);
-    EXPECT_GT(cracked.CountPixels(kMagenta, CRect::Around(view.ToDevice({46, 19}), 10)), 10);
-    EXPECT_THAT(cracked.GetTexts(), IsSupersetOf({"q=10.00 kN/m2", "Q=30.0 kN/m", "Q=60.0 kN/m", "B-1"}));
-
-    ui::Image unloaded(940, 420);
-    list.Draw(unloaded.GetDC(), view, section.Case("無載荷"));
-    EXPECT_EQ(unloaded.CountPixels(kMagenta), 0);
-    EXPECT_THAT(unloaded.GetTexts(), testing::ElementsAre("B-1"));
 }
 
 TEST(SectionDrawing, TheCadFileHasTheSameParts) {

@@ -1,40 +1,17 @@
+#include "shape_output.h"
+
 #include "platform/cad/dxf_save.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/image.h"
 #include "shape_checks.h"
 #include "support/dxf_audit.h"
 #include "support/round_trip.h"
 
 namespace test {
 namespace {
-
-constexpr COLORREF kSoilColor = RGB(0, 160, 0);
-
-class ShapeOutput : public testing::Test {
-protected:
-    ShapeOutput() {
-        props[1]->color = kSoilColor;
-        CSpStratum stratum({{0, 0}, {40, 0}, {40, 20}, {0, 20}});
-        stratum.SetPropPtr(1, props[1]);
-        ground.GetPolyArray().Add(stratum);
-        ground.SetName("現況地形");
-        face.AddArcPoint({28, 24}, {20, 30}, 10, StrengthType::BackCalculated);
-        face.AddNewPoint({31, 28}, StrengthType::Specified2);
-    }
-
-    std::vector<std::shared_ptr<CStratumProp>> props{std::make_shared<CStratumProp>(),
-                                                     std::make_shared<CStratumProp>()};
-    CSpTopograph ground{{{0, 20}, {40, 20}}};
-    CSpSlideFace face{{CDPoint(12, 24)}};
-    const CSpWaterLevel water{{{0, 35}, {40, 35}}};
-
-    /// 10 pixels to the metre.
-    const ViewInf view{SectionExtent{.left = 0, .right = 40, .bottom = 0, .top = 40}, CRect(0, 0, 400, 400)};
-};
 
 TEST_F(ShapeOutput, StratumFindsItsSoilAfterLoadingAndKeepsItAlive) {
     CSpTopograph loaded = ground;
@@ -99,28 +76,6 @@ TEST_F(ShapeOutput, DamagedRecordThrowsOrGivesAUsableShape) {
         EXPECT_LT(loaded.GetPolyArray().GetAt(0).GetPropIndex(), 2);
         EXPECT_TRUE(std::isfinite(loaded.GetPolyArray().CreatePlanPolygon(higher).GetArea()));
     });
-}
-
-TEST_F(ShapeOutput, EachShapeDrawsItselfInItsPlaceAndColour) {
-    ui::Image image(400, 400);
-    ground.Draw(image.GetDC(), view);
-    face.Draw(image.GetDC(), view);
-    water.Draw(image.GetDC(), view);
-    EXPECT_EQ(image.GetPixel(200, 300), kSoilColor);
-    EXPECT_GT(image.CountPixels(kRed, CRect(135, 175, 145, 185)), 0) << "the arc passes (14, 22)";
-    EXPECT_EQ(image.CountPixels(kRed, CRect(150, 155, 250, 165)), 0) << "its chord is not drawn";
-    EXPECT_GT(image.CountPixels(kBlue, CRect(190, 38, 210, 47)), 0) << "the water mark stands on the line";
-    EXPECT_EQ(image.GetDC().GetCurrentPen().color, kBlack);
-}
-
-TEST_F(ShapeOutput, SlipSurfaceIsDrawnTrimmedWhileATopographyIsSet) {
-    const CSpTopograph higher({{0, 22}, {40, 22}});
-    ui::Image image(400, 400);
-    CSpSlideFace::SetTopograph(&higher);
-    face.Draw(image.GetDC(), view);
-    CSpSlideFace::SetTopograph(nullptr);
-    EXPECT_NEAR(image.GetInkBounds().left, 140, 2);
-    EXPECT_NEAR(image.GetInkBounds().right, 260, 2);
 }
 
 TEST_F(ShapeOutput, CadFileHasClosedStrataAndTrueArcs) {

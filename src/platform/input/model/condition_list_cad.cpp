@@ -8,16 +8,8 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/input/view/view_inf.h"
-#include "platform/ui/drawing/dc.h"
 
 namespace {
-
-/// One thing that lies over the ground of a case, with its place in a CAD file.
-struct Overlay {
-    std::unique_ptr<CShape> shape;
-    cad::Layer layer;
-    cad::LineStyle style = cad::LineStyle::Solid;
-};
 
 std::vector<const CShape*> ShownShapes(ShapeKind kind, const CConditionList& list, const CCase& analysisCase) {
     std::vector<const CShape*> shapes;
@@ -46,45 +38,6 @@ std::vector<CSlideDrawObj> FittedSlipSurfaces(const CConditionList& list, const 
         fitted.insert(fitted.end(), pieces.begin(), pieces.end());
     }
     return fitted;
-}
-
-/// Everything that a case shows over its own topography, the lowest first.
-std::vector<Overlay> OverlaysOf(const CConditionList& list, const CCase& analysisCase) {
-    const CSpTopograph* ground = analysisCase.GetActiveTopograph(list);
-    std::vector<Overlay> overlays;
-    for (const CShape* other : ShownShapes(ShapeKind::Topograph, list, analysisCase)) {
-        if (other != ground) {
-            overlays.push_back({std::make_unique<CShape>(other->GetPoints()), cad::Layer::Ground, cad::LineStyle::Dot});
-        }
-    }
-    for (const auto& [kind, layer] :
-         {std::pair{ShapeKind::StratumLine, cad::Layer::Strata},
-          std::pair{ShapeKind::WaterLevel, cad::Layer::WaterLevel}, std::pair{ShapeKind::Boring, cad::Layer::Boring}}) {
-        for (const CShape* shape : ShownShapes(kind, list, analysisCase)) {
-            overlays.push_back({shape->Copy(), layer});
-        }
-    }
-    for (const CSlideDrawObj& piece : FittedSlipSurfaces(list, analysisCase)) {
-        overlays.push_back({piece.Copy(), cad::Layer::SlipSurface});
-    }
-    if (ground) {
-        for (const CSpOverLoad* load : analysisCase.GetActiveKaju(list)) {
-            auto laid = std::make_unique<CSpOverLoad>(*load);
-            laid->SetDrawingData(*ground);
-            overlays.push_back({std::move(laid), cad::Layer::Loads});
-        }
-    }
-    return overlays;
-}
-
-/// The reservoir's surface across the section, in a reservoir calculation.
-std::optional<LineStretch> ReservoirSurface(const CConditionList& list, const CCase& analysisCase) {
-    const double level = analysisCase.reservoir.level;
-    if (!analysisCase.IsTansuiKeisanModeNow() || !isvalids(level)) {
-        return std::nullopt;
-    }
-    const SectionExtent extent = list.GetExtent();
-    return LineStretch{{extent.left, level}, {extent.right, level}};
 }
 
 bool WriteSolidLine(CDxfSave& dxf, cad::Layer layer, const CDPoint& from, const CDPoint& to) {
@@ -129,41 +82,56 @@ bool WriteLegend(CDxfSave& dxf, const CConditionList& list, const CSpTopograph& 
 
 }  // namespace
 
-void CConditionList::Draw(CDC& dc, const ViewInf& view, const CCase& analysisCase) const {
-    if (const CSpTopograph* ground = analysisCase.GetActiveTopograph(*this)) {
-        ground->Draw(dc, view);
-    }
-    // Only the outlines of the other topographies have no pen of their own.
-    const auto tools = dc.Select(CPen::Dotted(kDarkGrey));
-    for (const Overlay& overlay : OverlaysOf(*this, analysisCase)) {
-        overlay.shape->Draw(dc, view);
-    }
-    DrawReservoirAndCrack(dc, view, analysisCase);
-}
-
-void CConditionList::DrawReservoirAndCrack(CDC& dc, const ViewInf& view, const CCase& analysisCase) const {
-    if (const std::optional<LineStretch> surface = ReservoirSurface(*this, analysisCase)) {
-        CSpWaterLevel::LineWaterLev(dc, view, true, surface->left, surface->right);
-    }
-    if (const std::optional<CrackLine> crack = analysisCase.GetCrackCoordinates(*this)) {
-        const auto tools = dc.Select(CPen::Solid(kMagenta));
-        view.Line(dc, crack->top, crack->bottom);
-    }
-}
-
 bool CConditionList::DXFSave(CDxfSave& dxf, const ViewInf& view, const CCase& analysisCase) const {
     const CSpTopograph* ground = analysisCase.GetActiveTopograph(*this);
     bool written = !ground || (ground->DXFSaveTopograph(dxf, view) && WriteLegend(dxf, *this, *ground));
-    for (const Overlay& overlay : OverlaysOf(*this, analysisCase)) {
+    for (const Overlay& overlay : GetOverlays(analysisCase)) {
         dxf.SetLayer(overlay.layer);
         dxf.SetLineStyle(overlay.style);
         written &= overlay.shape->DXFSave(dxf, view);
     }
-    if (const std::optional<LineStretch> surface = ReservoirSurface(*this, analysisCase)) {
+    if (const std::optional<LineStretch> surface = GetReservoirSurface(analysisCase)) {
         written &= WriteSolidLine(dxf, cad::Layer::WaterLevel, surface->left, surface->right);
     }
     if (const std::optional<CrackLine> crack = analysisCase.GetCrackCoordinates(*this)) {
         written &= WriteSolidLine(dxf, cad::Layer::SlipSurface, crack->top, crack->bottom);
     }
     return written;
+}
+
+std::vector<CConditionList::Overlay> CConditionList::GetOverlays(const CCase& analysisCase) const {
+    const CSpTopograph* ground = analysisCase.GetActiveTopograph(*this);
+    std::vector<Overlay> overlays;
+    for (const CShape* other : ShownShapes(ShapeKind::Topograph, *this, analysisCase)) {
+        if (other != ground) {
+            overlays.push_back({std::make_unique<CShape>(other->GetPoints()), cad::Layer::Ground, cad::LineStyle::Dot});
+        }
+    }
+    for (const auto& [kind, layer] :
+         {std::pair{ShapeKind::StratumLine, cad::Layer::Strata},
+          std::pair{ShapeKind::WaterLevel, cad::Layer::WaterLevel}, std::pair{ShapeKind::Boring, cad::Layer::Boring}}) {
+        for (const CShape* shape : ShownShapes(kind, *this, analysisCase)) {
+            overlays.push_back({shape->Copy(), layer});
+        }
+    }
+    for (const CSlideDrawObj& piece : FittedSlipSurfaces(*this, analysisCase)) {
+        overlays.push_back({piece.Copy(), cad::Layer::SlipSurface});
+    }
+    if (ground) {
+        for (const CSpOverLoad* load : analysisCase.GetActiveKaju(*this)) {
+            auto laid = std::make_unique<CSpOverLoad>(*load);
+            laid->SetDrawingData(*ground);
+            overlays.push_back({std::move(laid), cad::Layer::Loads});
+        }
+    }
+    return overlays;
+}
+
+std::optional<LineStretch> CConditionList::GetReservoirSurface(const CCase& analysisCase) const {
+    const double level = analysisCase.reservoir.level;
+    if (!analysisCase.IsTansuiKeisanModeNow() || !isvalids(level)) {
+        return std::nullopt;
+    }
+    const SectionExtent extent = GetExtent();
+    return LineStretch{{extent.left, level}, {extent.right, level}};
 }

@@ -1,9 +1,7 @@
-#include "host/windows/reservoir_arc_dlg.h"
+#include "reservoir/dialogs/reservoir_arc_dlg.h"
 
 #include "common/dialogs/search_progress.h"
-#include "host/document/document.h"
-#include "host/output/case_text.h"
-#include "host/output/output_commands.h"
+#include "common/fault_text.h"
 #include "platform/calc/search/arc_set.h"
 #include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
@@ -46,13 +44,14 @@ std::vector<InputColumn<Row>> Columns() {
 
 }  // namespace
 
-ReservoirArcDlg::ReservoirArcDlg(Document& document, CCase& analysisCase, CWnd& view)
+ReservoirArcDlg::ReservoirArcDlg(CTansuiArc& arc, CCase& analysisCase, CWnd& view, ReservoirArcSite site)
     : CDialog(nullptr, "湛水斜面計算（繰返し円弧）"),
-      m_document(document),
+      m_arc(arc),
+      m_site(std::move(site)),
       m_case(analysisCase),
       m_view(view),
       m_stages(Columns(), {.visibleRows = 12, .highlightRow = true}) {
-    m_graphs.OnClick([this] { m_document.ReservoirArc().ShowTansuiZuDlg(); });
+    m_graphs.OnClick([this] { m_arc.ShowTansuiZuDlg(); });
     SetLayout(ui::Column{
         m_stages,
         ui::Row{ui::Group{"表示する円弧", m_extreme}, m_items.Layout(), ui::Stretch{}},
@@ -65,20 +64,20 @@ ReservoirArcDlg::ReservoirArcDlg(Document& document, CCase& analysisCase, CWnd& 
 }
 
 ReservoirArcDlg::~ReservoirArcDlg() {
-    m_document.showReservoirArc = false;
+    m_site.show(false);
     m_view.RedrawWindow();
 }
 
 void ReservoirArcDlg::OnInitDialog() {
-    m_document.showReservoirArc = true;
+    m_site.show(true);
     m_extreme.SetValue(0);
-    m_items.Show(m_document.ReservoirArc().Model());
+    m_items.Show(m_arc.Model());
     ShowStages();
 }
 
 void ReservoirArcDlg::ShowStages() {
     m_rows.clear();
-    const CTansuiData& model = m_document.ReservoirArc().Model();
+    const CTansuiData& model = m_arc.Model();
     for (const bool falling : {false, true}) {
         if (const auto* stages = falling ? model.GetArrayDown() : model.GetArrayUp()) {
             for (std::size_t i = 0; i < stages->size(); ++i) {
@@ -100,7 +99,7 @@ void ReservoirArcDlg::ShowStages() {
 
 void ReservoirArcDlg::ShowChosen() {
     const int record = m_stages.GetActiveRecord();
-    CTansuiArc& arc = m_document.ReservoirArc();
+    CTansuiArc& arc = m_arc;
     if (record >= 0 && record < static_cast<int>(m_rows.size())) {
         const Row& row = m_rows[static_cast<std::size_t>(record)];
         arc.SetDrawWaterLevel(row.index, m_extreme.GetValue(), row.falling ? 1 : 0);
@@ -111,28 +110,28 @@ void ReservoirArcDlg::ShowChosen() {
 }
 
 void ReservoirArcDlg::OnConditions() {
-    if (m_document.ReservoirArc().ShowTansuiJoukenDlg() == IDOK) {
-        m_document.SetModified();
+    if (m_arc.ShowTansuiJoukenDlg() == IDOK) {
+        m_site.modified();
         ShowStages();
     }
 }
 
 void ReservoirArcDlg::OnCalculate() {
-    m_document.PrepareReservoirArc(m_case, &m_view);
+    m_site.prepare();
     const CArcSetRadius circles(*m_case.search);
     bool done = false;
     {
         CSearchProgress progress(this);
-        done = m_document.ReservoirArc().Keisan(circles, progress.Control(), [&](bool falling, int stage, int count) {
+        done = m_arc.Keisan(circles, progress.Control(), [&](bool falling, int stage, int count) {
             progress.SetPrefix(Format("湛水段階 %d / %d（%s）", stage, count, falling ? "下降時" : "上昇時"));
         });
     }
     // The run brings the section to the front to show each stage; the stages window comes back over it.
     BringWindowToTop();
-    m_document.SetModified();
+    m_site.modified();
     ShowStages();
     if (!done) {
-        switch (m_document.ReservoirArc().LastRefusal()) {
+        switch (m_arc.LastRefusal()) {
             case CTansuiArc::Refusal::Correction: ui::MessageBox("逆算安全率から補正係数を求められません。"); break;
             case CTansuiArc::Refusal::Stopped: break;
             default: ui::MessageBox("条件が不足しています。"); break;
@@ -155,12 +154,12 @@ void ReservoirArcDlg::OnCad() {
 
 const CCase& ReservoirArcDlg::SectionCase() const {
     m_sectionCase = m_case;
-    m_sectionCase.SetRepSlideFace(m_document.ReservoirArc().ShownCircle());
+    m_sectionCase.SetRepSlideFace(m_arc.ShownCircle());
     return m_sectionCase;
 }
 
 bool ReservoirArcDlg::WriteCad(CGrpSave& cad, const SectionExtent& section) const {
-    m_document.ReservoirArc().DXFSave(cad, section);
+    m_arc.DXFSave(cad, section);
     return true;
 }
 
@@ -170,17 +169,16 @@ void ReservoirArcDlg::OnReport(ui::ReportOutput output) {
         ui::MessageBox("Word出力では詳細印刷できる標高は20個までです。");
         return;
     }
-    CTansuiData& model = m_document.ReservoirArc().Model();
+    CTansuiData& model = m_arc.Model();
     m_items.Store(model);
     for (const Row& row : m_rows) {
         row.stage->print = row.print ? 1 : 0;
     }
-    ExportReport(m_document, m_case, output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf,
-                 this);
+    m_site.report(output, *this);
 }
 
 ReportContent ReservoirArcDlg::GetReportContent() const {
-    CTansuiArc& arc = m_document.ReservoirArc();
+    CTansuiArc& arc = m_arc;
     arc.Model().prUnitText = stage_text::PrUnit();
     ReportContent content = TansuiReportContent(
         arc.Model(),

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr COLORREF kLoadColor = RGB(0, 110, 60);
-
 /// Adds an arrow that points at `tip`, at an angle in degrees from straight down, and returns its tail.
 CDPoint AddArrow(LabelledFigure& figure, const CDPoint& tip, double length, double angle, double headLength) {
     const CDPoint back(-std::sin(ToRadians(angle)), std::cos(ToRadians(angle)));
@@ -84,25 +82,18 @@ LabelledFigure FigureOf(const CSpOverLoad& load, double arrowLength) {
     return figure;
 }
 
-CSpOverLoad LaidOn(CSpOverLoad load, const CShape& ground) {
-    load.SetDrawingData(ground);
-    return load;
-}
-
 }  // namespace
 
-void CSpOverLoad::Draw(CDC& dc, const ViewInf& view) const {
-    FigureOf(*this, m_arrowLength).Draw(dc, view, kLoadColor);
+LabelledFigure CSpOverLoad::Figure() const {
+    return FigureOf(*this, m_arrowLength);
 }
 
 bool CSpOverLoad::DXFSave(CDxfSave& dxf, const ViewInf& /*view*/) const {
     return FigureOf(*this, m_arrowLength).DXFSave(dxf);
 }
 
-void CSpOverLoad::DrawOn(CDC& dc, const ViewInf& view, const CShape& ground) const {
-    LaidOn(*this, ground).Draw(dc, view);
-}
-
 bool CSpOverLoad::DXFSaveOn(CDxfSave& dxf, const ViewInf& view, const CShape& ground) const {
-    return LaidOn(*this, ground).DXFSave(dxf, view);
+    CSpOverLoad laid = *this;
+    laid.SetDrawingData(ground);
+    return laid.DXFSave(dxf, view);
 }

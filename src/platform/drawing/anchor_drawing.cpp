@@ -1,8 +1,12 @@
+#include "platform/drawing/anchor_drawing.h"
+
 #include <cmath>
 
 #include "platform/base/angle.h"
 #include "platform/calc/anchor/anchor_data.h"
 #include "platform/calc/anchor/anchor_driver.h"
+#include "platform/drawing/shape_drawing.h"
+#include "platform/drawing/view_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/view/view_inf.h"
@@ -18,34 +22,34 @@ constexpr COLORREF kToComeColor = RGB(160, 160, 160);
 
 }  // namespace
 
-void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
+void DrawAnchors(CDC& dc, const ViewInf& view, const CAnchorData& data) {
     std::vector<const CAnchor*> elements;
-    for (const CAnchor& anchor : m_calc) {
+    for (const CAnchor& anchor : data.GetCalcList()) {
         elements.push_back(&anchor);
     }
     if (elements.empty()) {
-        elements = areas.AllAnchors();
+        elements = data.areas.AllAnchors();
     }
-    const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    const bool geotextile = data.calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
     // At a step of the checks by order and by construction the active number counts the anchors installed: the last of
     // them is highlighted, and those still to come are drawn faint.
-    const bool stepped = (calcMode == static_cast<int>(AnchorCalcMode::ByOrder) ||
-                          calcMode == static_cast<int>(AnchorCalcMode::TopDown)) &&
-                         activeNum >= 0 && !m_calc.empty();
+    const bool stepped = (data.calcMode == static_cast<int>(AnchorCalcMode::ByOrder) ||
+                          data.calcMode == static_cast<int>(AnchorCalcMode::TopDown)) &&
+                         data.activeNum >= 0 && !data.GetCalcList().empty();
     for (std::size_t i = 0; i < elements.size(); ++i) {
         const CAnchor& anchor = *elements[i];
         if (!anchor.IsInUse() || !anchor.head.IsValidPoint()) {
             continue;
         }
         const auto index = static_cast<long>(i);
-        const bool toCome = stepped && index >= activeNum;
+        const bool toCome = stepped && index >= data.activeNum;
         // Off the steps, the number of all elements marks every one of them.
-        const bool active =
-            stepped ? index + 1 == activeNum : (index == activeNum || activeNum == static_cast<long>(elements.size()));
+        const bool active = stepped ? index + 1 == data.activeNum
+                                    : (index == data.activeNum || data.activeNum == static_cast<long>(elements.size()));
         const COLORREF color =
             toCome ? kToComeColor : (active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor));
         CDPoint tip = anchor.tip;
-        const double toHead = direction == 1 ? 1.0 : -1.0;
+        const double toHead = data.direction == 1 ? 1.0 : -1.0;
         if (!tip.IsValidPoint() && AllSet(anchor.GetL(), anchor.theta)) {
             // Laid but not yet prepared for a calculation.
             const double theta = ToRadians(anchor.theta);
@@ -85,53 +89,54 @@ void CAnchorData::DrawAnchorData(CDC& dc, const ViewInf& view) const {
     }
 }
 
-void CAnchorDriver::Draw(CDC& dc, const ViewInf& view) const {
-    if (m_case && m_list) {
+void DrawAnchorCheck(CDC& dc, const ViewInf& view, const CAnchorDriver& driver) {
+    if (driver.GetCase() && driver.GetList()) {
         // A step of a top-down check stands on its own ground, drawn in place of the case's, whose soils are the
         // section's own; a step over circles shows its chosen circle.
-        CCase shown = *m_case;
-        const int selected = construction.selectedStage;
-        if (m_mode == AnchorCalcMode::TopDown && selected >= 0 &&
-            selected < static_cast<int>(construction.stages.size()) &&
-            construction.stages[static_cast<std::size_t>(selected)].strata) {
-            const CConstructionData::Stage& stage = construction.stages[static_cast<std::size_t>(selected)];
+        CCase shown = *driver.GetCase();
+        const int selected = driver.construction.selectedStage;
+        if (driver.GetMode() == AnchorCalcMode::TopDown && selected >= 0 &&
+            selected < static_cast<int>(driver.construction.stages.size()) &&
+            driver.construction.stages[static_cast<std::size_t>(selected)].strata) {
+            const CConstructionData::Stage& stage = driver.construction.stages[static_cast<std::size_t>(selected)];
             CSpTopograph ground(stage.outline ? *stage.outline : std::vector<CDPoint>{});
             ground.SetPolyArray(*stage.strata);
-            ground.Draw(dc, view);
+            DrawShape(dc, view, ground);
             shown.SetInActiveAll(ShapeKind::Topograph);
-            TakePreCutShapes(shown);
+            driver.TakePreCutShapes(shown);
             // On the case's slip surface the step was calculated on that surface fitted to its ground, which stands
             // alone in place of the case's; a step that could not be fitted kept the case's own.
-            if (!m_case->IsRepeatCaseSetting() && stage.slipSurface) {
+            if (!driver.GetCase()->IsRepeatCaseSetting() && stage.slipSurface) {
                 shown.SetVisible(false, ShapeKind::SlideFace, CCase::kNoIndex);
                 shown.SetInActiveAll(ShapeKind::SlideFace);
                 shown.SetRepSlideFace(*stage.slipSurface);
             }
         }
         // While the steps are edited no result belongs to the step shown.
-        const CRepMesh* mesh = isvalids(construction.editedLevel) ? nullptr : GetCurrentMesh();
+        const CRepMesh* mesh = isvalids(driver.construction.editedLevel) ? nullptr : driver.GetCurrentMesh();
         if (mesh && mesh->GetCurrentPoint()) {
             shown.SetRepSlideFace(mesh->GetCurrentPoint()->TransSpSlide());
         }
-        m_list->Draw(dc, view, shown);
-        if (isvalids(construction.editedLevel)) {
-            const SectionExtent extent = m_list->GetExtent();
+        DrawCase(dc, view, *driver.GetList(), shown);
+        if (isvalids(driver.construction.editedLevel)) {
+            const SectionExtent extent = driver.GetList()->GetExtent();
             const auto scope = dc.Select(CPen::Dotted(kActiveColor));
-            view.Line(dc, {extent.left, construction.editedLevel}, {extent.right, construction.editedLevel});
+            DrawLine(dc, view, {extent.left, driver.construction.editedLevel},
+                     {extent.right, driver.construction.editedLevel});
         }
     }
-    data.DrawAnchorData(dc, view);
+    DrawAnchors(dc, view, driver.data);
 }
 
-void CAnchorData::Draw(CDC& dc, const ViewInf& view) const {
-    if (m_list && m_case) {
-        m_list->Draw(dc, view, *m_case);
+void DrawAnchorDesign(CDC& dc, const ViewInf& view, const CAnchorData& data) {
+    if (data.GetpDATA() && data.GetCase()) {
+        DrawCase(dc, view, *data.GetpDATA(), *data.GetCase());
     }
-    DrawAnchorData(dc, view);
+    DrawAnchors(dc, view, data);
 }
 
-void CGeotextDriver::DrawSigmaVDisplay(CDC& dc, const ViewInf& view) const {
-    const GeotextSigmaVDisplay& shown = sigmaVDisplay;
+void DrawSigmaVDisplay(CDC& dc, const ViewInf& view, const CGeotextDriver& driver) {
+    const GeotextSigmaVDisplay& shown = driver.sigmaVDisplay;
     if (!shown.on || shown.layer < 0 || shown.layer >= static_cast<int>(shown.columns.size())) {
         return;
     }

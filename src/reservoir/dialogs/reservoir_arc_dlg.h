@@ -4,6 +4,7 @@
 
 #include "common/controls/input_table.h"
 #include "common/report_content.h"
+#include "common/study/reservoir_arc_site.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/host_messages.h"
@@ -11,14 +12,14 @@
 
 class CCase;
 class CTansui;
-class Document;
+class CTansuiArc;
 
 /// The reservoir stages of a case with a circle search: their conditions, the search of every stage under the progress
 /// window with Cancel, the least Fs and the greatest Pr of each stage, the stage and extreme that the view shows, and
 /// their report, printed or for Word.
 class ReservoirArcDlg : public ui::CDialog, public CadAddition, public ReportSource {
 public:
-    ReservoirArcDlg(Document& document, CCase& analysisCase, CWnd& view);
+    ReservoirArcDlg(CTansuiArc& arc, CCase& analysisCase, CWnd& view, ReservoirArcSite site);
     ~ReservoirArcDlg() override;
 
     /// The case with the shown stage's chosen circle as its slip surface, as the view draws it.
@@ -44,7 +45,8 @@ private:
     void OnCad();
     void OnReport(ui::ReportOutput output);
 
-    Document& m_document;
+    CTansuiArc& m_arc;
+    ReservoirArcSite m_site;
     CCase& m_case;
     /// The section that a CAD file receives, made anew at each request.
     mutable CCase m_sectionCase;

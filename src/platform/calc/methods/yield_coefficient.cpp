@@ -1,0 +1,30 @@
+#include "platform/calc/methods/yield_coefficient.h"
+
+#include "platform/calc/methods/calc_base.h"
+
+double YieldCoefficient(CCalcBase& method, const SlidingMass& mass, const YieldConditions& conditions) {
+    constexpr double kLargestKh = 2.0;
+    const auto fsAt = [&](double kh) {
+        return method.Load(mass, {true, kh, conditions.poreWater}) ? method.Solve(0.0, conditions.prForm).fs : kNotSet;
+    };
+    const double target = conditions.targetFs;
+    const double atRest = fsAt(0.0);
+    if (!isvalids(atRest)) {
+        return kNotSet;
+    }
+    if (atRest <= target) {
+        return 0.0;
+    }
+    const double atLargest = fsAt(kLargestKh);
+    if (isvalids(atLargest) && atLargest > target) {
+        return kNotSet;
+    }
+    double low = 0.0;
+    double high = kLargestKh;
+    while (high - low > 1e-9) {
+        const double middle = (low + high) / 2;
+        const double fs = fsAt(middle);
+        (isvalids(fs) && fs > target ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}

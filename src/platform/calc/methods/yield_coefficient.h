@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/input/model/case_settings.h"
+
+class CCalcBase;
+struct SlidingMass;
+
+/// What a yield coefficient is sought under: the pore-water switch and the Pr form of the calculation, and the Fs at
+/// which the mass is taken to yield.
+struct YieldConditions {
+    bool poreWater = true;
+    PrForm prForm = PrForm::AddToResistance;
+    double targetFs = 1.0;
+};
+
+/// The yield seismic coefficient Ky of a sliding mass: the Kh at which its seismic Fs by `method` is the target, found
+/// by halving between 0 and 2 to 1e-9. 0 where the mass has Fs ≦ target without an earthquake; not set where it stands
+/// above the target at Kh = 2, or has no Fs. The method is left loaded with the mass at the last Kh tried.
+double YieldCoefficient(CCalcBase& method, const SlidingMass& mass, const YieldConditions& conditions = {});

@@ -1,0 +1,215 @@
+#include "seepage/model/zepse_driver.h"
+
+#include <cmath>
+
+#include "platform/base/archive.h"
+#include "platform/base/not_set.h"
+#include "platform/seepage/section_files.h"
+#include "platform/seepage/solver_files.h"
+#include "platform/seepage/solver_process.h"
+#include "platform/seepage/text_file.h"
+
+namespace {
+
+bool IsSetValue(double v) {
+    return std::isfinite(v) && std::abs(v) < 1e30;
+}
+
+/// The common lines of a failure code of any of the programs.
+CString CommonFailure(int code) {
+    switch (code) {
+        case 0: return "プログラムを起動できませんでした。";
+        case -1: return "計算が中断されました。";
+        case -2: return "入力ファイルを読み込めませんでした。";
+        case -3: return "入力ファイルの形式に誤りがあります。";
+        case -7: return "出力ファイルを書き込めませんでした。";
+        case seepage::kKilled: return "プログラムが異常終了しました。";
+        default: return {};
+    }
+}
+
+CString CodeLine(int code) {
+    return Format("(終了コード %d)", code);
+}
+
+}  // namespace
+
+void CZepseRecord::Serialize(CArchive& ar) {
+    ar.Exchange(time, totalHead, pressureHead, nodeFlow, velocityX, velocityY);
+}
+void CZepseOutputTime::Serialize(CArchive& ar) {
+    ar.Exchange(time, flag);
+}
+void CZepseRain::Serialize(CArchive& ar) {
+    ar.Exchange(time, amount);
+}
+void CZepseRange::Serialize(CArchive& ar) {
+    ar.Exchange(x1, y1, x2, y2, text);
+}
+void CZepseMeshRegion::Serialize(CArchive& ar) {
+    ar.Exchange(x1, y1, x2, y2, size1, size2);
+}
+
+int CZepseDriver::IsValidMeshSetting() const {
+    if (set.meshType != 1 && set.meshType != 2)
+        return 0;
+    for (const CZepseMeshRegion& r : set.meshRegions)
+        for (double v : {r.x1, r.y1, r.x2, r.y2, r.size1, r.size2})
+            if (!IsSetValue(v))
+                return 0;
+    for (const CDPoint& p : set.addedPoints)
+        if (!IsSetValue(p.x) || !IsSetValue(p.y))
+            return 0;
+    return 1;
+}
+
+int CZepseDriver::IsValidTimeSetting() const {
+    return IsTeijouKeisan() || !set.outputTimes.empty() ? 1 : 0;
+}
+
+void CZepseDriver::CopyDataModelForCalc() {
+    m_backup = set;
+}
+
+void CZepseDriver::BackOrgDataModel() {
+    if (!m_backup)
+        return;
+    set = *m_backup;
+    m_backup.reset();
+}
+
+bool CZepseDriver::Load_nelm(const CString& path) {
+    try {
+        const seepage::Mesh mesh = seepage::ReadMeshFile(path);
+        meshNodes.clear();
+        for (const seepage::Point& p : mesh.nodes)
+            meshNodes.emplace_back(p.x, p.y);
+        meshElements.clear();
+        for (const seepage::MeshElement& e : mesh.elements) {
+            std::vector<int> row{e.material};
+            row.insert(row.end(), e.nodes.begin(), e.nodes.end());
+            meshElements.push_back(row);
+        }
+        return true;
+    } catch (const seepage::FileFault&) {
+        return false;
+    }
+}
+
+bool CZepseDriver::Load_nSFD(const CString& path) {
+    try {
+        const seepage::Model model = seepage::ReadModelFile(path);
+        return model.nodes.size() == meshNodes.size() && model.elements.size() == meshElements.size();
+    } catch (const seepage::FileFault&) {
+        return false;
+    }
+}
+
+bool CZepseDriver::Load_nSFR(const CString& path) {
+    try {
+        const std::vector<seepage::Record> records = seepage::ReadResultFile(path);
+        std::vector<CZepseRecord> loaded;
+        for (const seepage::Record& r : records) {
+            if (r.head.size() != meshNodes.size() || r.vx.size() != meshElements.size())
+                return false;
+            loaded.push_back({r.time, r.head, r.pressure, r.flow, r.vx, r.vy});
+        }
+        results = std::move(loaded);
+        currentResult = results.empty() ? -1 : static_cast<int>(results.size()) - 1;
+        return true;
+    } catch (const seepage::FileFault&) {
+        return false;
+    }
+}
+
+int CZepseDriver::Load_nwl(const CString& path) {
+    try {
+        const std::vector<seepage::WaterLine> lines = seepage::ReadWaterLineFile(path);
+        if (lines.size() != results.size())
+            return 0;
+        waterLines.clear();
+        for (const seepage::WaterLine& line : lines) {
+            std::vector<CDPoint> points;
+            for (const seepage::Point& p : line.points)
+                points.emplace_back(p.x, p.y);
+            waterLines.push_back(std::move(points));
+        }
+        return 1;
+    } catch (const seepage::FileFault&) {
+        return 0;
+    }
+}
+
+void CZepseDriver::GetDorvikError(int code, CStringArray& lines) const {
+    if (CString common = CommonFailure(code); !common.empty()) {
+        lines.push_back(common);
+        return;
+    }
+    if (code == -4)
+        lines.push_back("断面の地層・メッシュサイズ・排水層の設定に誤りがあります。");
+    if (code == -5)
+        lines.push_back("gmsh による要素分割ができませんでした。");
+    if (code != -4 && code != -5)
+        lines.push_back("要素分割で不明なエラーが発生しました。");
+}
+
+void CZepseDriver::GetDorvikError2(int code, CStringArray& lines) const {
+    lines.push_back(CodeLine(code));
+}
+
+void CZepseDriver::GetTalmunoError(int code, CStringArray& lines) const {
+    if (CString common = CommonFailure(code); !common.empty()) {
+        lines.push_back(common);
+        return;
+    }
+    lines.push_back(code == -4 ? "土質定数、不飽和浸透特性に誤りがあります。"
+                               : "浸透流計算データの作成で不明なエラーが発生しました。");
+}
+
+void CZepseDriver::GetTalmunoError2(int code, CStringArray& lines) const {
+    lines.push_back(CodeLine(code));
+}
+
+void CZepseDriver::GetPelskarError(int code, CStringArray& lines) const {
+    if (CString common = CommonFailure(code); !common.empty())
+        lines.push_back(common);
+    else if (code == -4)
+        lines.push_back("浸透流モデルデータに誤りがあります。");
+    else if (code == -6)
+        lines.push_back("最小タイムステップでも収束しませんでした。収束しなかった時刻より前の結果は残ります。");
+    else
+        lines.push_back("浸透流計算で不明なエラーが発生しました。");
+    lines.push_back(CodeLine(code));
+}
+
+void CZepseDriver::ClearData_Result(bool all) {
+    results.clear();
+    waterLines.clear();
+    currentResult = -1;
+    if (all) {
+        meshNodes.clear();
+        meshElements.clear();
+    }
+}
+
+void CZepseSettings::Serialize(CArchive& ar) {
+    ar.ExchangeCode(mode, Mode::Steady, Mode::Transient, Mode::Transient);
+    ar.Exchange(rainUnit, waveName, rain, tolerance, maxIterations, suctionBound, waterRule, saturatedDistance,
+                smallestStep, largestStep, outputTimes, meshType, meshRegions, addedPoints, faceMode, leftFixed,
+                rightFixed, noInfiltration, noExudation);
+}
+
+void CZepseDriver::Serialize(CArchive& ar) {
+    ar.Exchange(set, meshNodes, results, currentResult);
+    const size_t elements = ar.ExchangeCount(meshElements.size(), 4);
+    if (ar.IsLoading())
+        meshElements.assign(elements, {});
+    for (std::vector<int>& element : meshElements)
+        ar.Exchange(element);
+    const size_t lines = ar.ExchangeCount(waterLines.size(), 4);
+    if (ar.IsLoading())
+        waterLines.assign(lines, {});
+    for (std::vector<CDPoint>& line : waterLines)
+        ar.Exchange(line);
+    ar.Require(currentResult >= -1 && currentResult < static_cast<int>(results.size()), "結果の番号が範囲外です");
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/base/text.h"
+#include "platform/input/geometry/point.h"
+
+class CArchive;
+
+/// The result of one output time (9.107): per node the total head, the pressure head and the flow, per element the
+/// two components of Darcy's velocity.
+struct CZepseRecord {
+    double time = 0.0;
+    std::vector<double> totalHead, pressureHead, nodeFlow;
+    std::vector<double> velocityX, velocityY;
+    void Serialize(CArchive& ar);
+};
+
+/// A requested output time (9.107); the flag is always 1.
+struct CZepseOutputTime {
+    double time = 0.0;
+    int flag = 1;
+    void Serialize(CArchive& ar);
+};
+
+/// A rainfall pair: the amount (mm per rainfall unit) that falls from the previous time to this one.
+struct CZepseRain {
+    double time = 0.0;
+    double amount = 0.0;
+    void Serialize(CArchive& ar);
+};
+
+/// A range of the ground where water does not seep in, or out (9.112).
+struct CZepseRange {
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    CString text;
+    void Serialize(CArchive& ar);
+};
+
+/// A region with its own mesh size (9.111), in the column order of its sheet.
+struct CZepseMeshRegion {
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, size1 = 0.0, size2 = 0.0;
+    void Serialize(CArchive& ar);
+};
+
+/// What the seepage pages set (9.105, 9.107, 9.111, 9.112); the defaults are the model's own.
+struct CZepseSettings {
+    enum class Mode { Steady = 1, Transient = 2 };
+
+    Mode mode = Mode::Transient;
+    int rainUnit = 2;  // 1 minute, 2 hour, 3 day
+    CString waveName;
+    std::vector<CZepseRain> rain;
+    double tolerance = 0.001;  // m
+    int maxIterations = 50;
+    double suctionBound = -10.0;  // m
+    int waterRule = 0;
+    double saturatedDistance = 0.5;  // m
+    double smallestStep = 0.01, largestStep = 1.0;
+    std::vector<CZepseOutputTime> outputTimes;
+    int meshType = 2;  // 1 triangles and quadrilaterals, 2 triangles
+    std::vector<CZepseMeshRegion> meshRegions;
+    std::vector<CDPoint> addedPoints;
+    int faceMode = 0;
+    int leftFixed = 0, rightFixed = 0;
+    std::vector<CZepseRange> noInfiltration, noExudation;
+
+    void Serialize(CArchive& ar);
+};
+
+/// The seepage model of the countermeasure (9.102): the settings that the seepage pages edit, the outputs of the solver
+/// run read back from its files, and the log lines of each failure code of its programs. The stability of each output
+/// time goes through the core's door for water and is not computed here.
+class CZepseDriver {
+public:
+    using Mode = CZepseSettings::Mode;
+    CZepseSettings set;
+
+    // Outputs of the run.
+    std::vector<CDPoint> meshNodes;
+    std::vector<std::vector<int>> meshElements;  // nodes of each element; the material first
+    std::vector<CZepseRecord> results;
+    std::vector<std::vector<CDPoint>> waterLines;  // one per output time, at most 1000 points
+    int currentResult = -1;
+
+    bool IsTeijouKeisan() const { return set.mode == Mode::Steady; }
+    /// Nonzero when the mesh type is known and no region or added point holds a value that is not set.
+    int IsValidMeshSetting() const;
+    /// Nonzero for a steady analysis, and for an unsteady one with at least one output time.
+    int IsValidTimeSetting() const;
+    /// Whether the water-level program runs after the solver: always, since every output time needs its water line.
+    bool InitExeVornelWL() const { return true; }
+
+    /// Keeps the settings before a run, and puts them back after it, so that the user's data end unchanged.
+    void CopyDataModelForCalc();
+    void BackOrgDataModel();
+
+    /// Read the solver's files; false (0) when a file is missing, truncated or malformed, and nothing is kept then.
+    bool Load_nelm(const CString& path);
+    bool Load_nSFD(const CString& path);
+    bool Load_nSFR(const CString& path);
+    int Load_nwl(const CString& path);
+
+    /// Append the log lines of a failure code of the programs (0 or less; docs/seepage-files.md).
+    void GetDorvikError(int code, CStringArray& lines) const;
+    void GetDorvikError2(int code, CStringArray& lines) const;
+    void GetTalmunoError(int code, CStringArray& lines) const;
+    void GetTalmunoError2(int code, CStringArray& lines) const;
+    void GetPelskarError(int code, CStringArray& lines) const;
+
+    void ClearData_Result(bool all);
+    bool IsResultExist() const { return !results.empty(); }
+
+    void Serialize(CArchive& ar);
+
+private:
+    std::optional<CZepseSettings> m_backup;
+};

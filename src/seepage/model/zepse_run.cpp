@@ -1,0 +1,120 @@
+#include "seepage/model/zepse_run.h"
+
+#include <cstdio>
+
+#include "platform/seepage/text_file.h"
+#include "seepage/model/zepse_driver.h"
+
+namespace {
+
+const char* const kSeparator = "----------------------------------------------------------";
+
+/// Runs one program; its output lines become log lines as they come.
+int RunProgram(const CString& folder, const char* name, const CString& base, const seepage::ProcessHooks& hooks,
+               CStringArray& log) {
+    seepage::ProcessHooks logged = hooks;
+    logged.line = [&](const std::string& line) {
+        log.push_back(line);
+        if (hooks.line)
+            hooks.line(line);
+    };
+    return seepage::RunSolverProcess(folder + "/" + name, base, logged);
+}
+
+bool MeshSteps(CZepseDriver& driver, const seepage::Section& input, const CString& folder, const CString& base,
+               const seepage::ProcessHooks& hooks, CStringArray& log) {
+    try {
+        seepage::WriteSectionFile(base + ".zps", input);
+    } catch (const seepage::FileFault& fault) {
+        log.insert(log.end(), {fault.text, "要素分割データの作成に失敗しました。"});
+        return false;
+    }
+    log.insert(log.end(), {"基本データの読み込み中です。", ""});
+    const int meshed = RunProgram(folder, "dorvik", base, hooks, log);
+    log.push_back("");
+    if (meshed <= 0) {
+        CStringArray lines;
+        driver.GetDorvikError(meshed, lines);
+        driver.GetDorvikError2(meshed, lines);
+        log.insert(log.end(), lines.begin(), lines.end());
+        log.insert(log.end(), {"", "要素分割データの作成に失敗しました。"});
+        return false;
+    }
+    log.push_back("浸透流計算データを作成します。");
+    const int built = RunProgram(folder, "talmuno", base, hooks, log);
+    if (built <= 0) {
+        CStringArray lines;
+        driver.GetTalmunoError(built, lines);
+        driver.GetTalmunoError2(built, lines);
+        log.insert(log.end(), lines.begin(), lines.end());
+        return false;
+    }
+    log.insert(log.end(), {"終了しました。", "", "FEM要素データを読み込んでいます。"});
+    if (!driver.Load_nelm(base + ".nELM")) {
+        log.push_back("FEM要素データを読み込めませんでした。");
+        return false;
+    }
+    log.insert(log.end(), {"終了しました。", "", "浸透流モデルデータを読み込んでいます。"});
+    if (!driver.Load_nSFD(base + ".nSFD")) {
+        log.push_back("浸透流モデルデータを読み込めませんでした。");
+        return false;
+    }
+    log.insert(log.end(), {"終了しました。", kSeparator, ""});
+    return true;
+}
+
+bool SeepageSteps(CZepseDriver& driver, const CString& folder, const CString& base, const seepage::ProcessHooks& hooks,
+                  CStringArray& log) {
+    log.insert(log.end(), {"浸透流計算を行います｡", ""});
+    const int solved = RunProgram(folder, "pelskar", base, hooks, log);
+    if (solved <= 0) {
+        CStringArray lines;
+        driver.GetPelskarError(solved, lines);
+        log.insert(log.end(), lines.begin(), lines.end());
+        log.insert(log.end(), {"", "浸透流計算を正しく行えませんでした。"});
+        if (solved == -6)
+            driver.Load_nSFR(base + ".nSFR");  // the records finished before, for display only
+        return false;
+    }
+    if (!driver.Load_nSFR(base + ".nSFR")) {
+        log.insert(log.end(), {"浸透流計算結果を読み込めませんでした。", "浸透流計算を正しく行えませんでした。"});
+        driver.ClearData_Result(false);
+        return false;
+    }
+    if (!driver.InitExeVornelWL())
+        return true;
+    log.push_back("");
+    const int lined = RunProgram(folder, "vornelp-wl", base, hooks, log);
+    if (lined <= 0 || driver.Load_nwl(base + ".nwl") == 0) {
+        log.push_back("水位データの作成ができませんでした。");
+        driver.ClearData_Result(false);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void DeleteWorkFiles(const CString& base, CZepseRunFlags flags) {
+    std::vector<const char*> extensions;
+    if (flags.mesh)
+        extensions = {".zps", ".nELM", ".nSSD", ".nSFD", ".nSFR", ".nwl"};
+    else if (flags.seepage)
+        extensions = {".nSFR", ".nwl"};
+    for (const char* extension : extensions)
+        std::remove((base + extension).c_str());
+}
+
+bool RunZepseSteps(CZepseDriver& driver, const seepage::Section& input, const CString& programFolder,
+                   const CString& base, CZepseRunFlags flags, const seepage::ProcessHooks& hooks, CStringArray& log) {
+    driver.CopyDataModelForCalc();
+    DeleteWorkFiles(base, flags);
+    driver.ClearData_Result(flags.mesh);
+    bool ok = true;
+    if (flags.mesh)
+        ok = MeshSteps(driver, input, programFolder, base, hooks, log);
+    if (ok && flags.seepage)
+        ok = SeepageSteps(driver, programFolder, base, hooks, log);
+    driver.BackOrgDataModel();
+    return ok;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/base/text.h"
+#include "platform/seepage/section_files.h"
+#include "platform/seepage/solver_process.h"
+
+class CZepseDriver;
+
+/// Which steps a seepage run takes (9.103): the mesh programs, the solver and its water lines.
+struct CZepseRunFlags {
+    bool mesh = true;
+    bool seepage = true;
+};
+
+/// Deletes the work files that a run will write anew (9.103): with the mesh all six, with the solver alone its two.
+void DeleteWorkFiles(const CString& base, CZepseRunFlags flags);
+
+/// The solver programs over the work files of `base` (9.103, the steps between the input checks and the stability):
+/// writes the solver input, starts dorvik and talmuno, then pelskar and vornelp-wl from `programFolder`, reads each
+/// output back and logs each step. A failed step, a killed program or a missing, truncated or malformed file logs its
+/// lines and ends the run with false; the model's settings are as before the run whatever happens. The records that a
+/// solver finished before it stopped converging are kept for display, and the run still fails.
+bool RunZepseSteps(CZepseDriver& driver, const seepage::Section& input, const CString& programFolder,
+                   const CString& base, CZepseRunFlags flags, const seepage::ProcessHooks& hooks, CStringArray& log);
