@@ -42,7 +42,8 @@ void EvaluateByVertices(benchmark::State& state) {
 }
 BENCHMARK(EvaluateByVertices)->Arg(125)->Arg(500)->Arg(2000)->Complexity()->Unit(benchmark::kMicrosecond);
 
-/// The items are the circles that have an Fs; the time includes those that are skipped.
+/// The items are the circles that have an Fs; the time includes those that are skipped. The search runs on every
+/// usable core, so one figure is the processor time of all the process's threads and the other the wall time.
 void SearchBishop(benchmark::State& state) {
     const test::Section section = test::LoadExample("acads_1a");
     const CCase& analysisCase = section.Case("search-bishop");
@@ -53,6 +54,7 @@ void SearchBishop(benchmark::State& state) {
     }
     state.SetItemsProcessed(count);
 }
-BENCHMARK(SearchBishop)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchBishop)->Name("SearchBishop/process_cpu_time")->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchBishop)->Name("SearchBishop/wall_time")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

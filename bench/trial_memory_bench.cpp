@@ -8,9 +8,10 @@
 
 namespace {
 
-/// The bytes that the heap has handed out and not had back.
+/// The bytes that the heap has handed out and not had back, those of the blocks that it maps on their own included.
 double BytesInUse() {
-    return static_cast<double>(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 /// So many trials of soil removal, each built, cut and calculated, on a section of 20 strata of `range(0)` corners
@@ -24,6 +25,14 @@ void SoilRemovalTrialMemory(benchmark::State& state) {
     SteppedSlopeConditions& conditions = data.kimenTaka.conditions;
     conditions.slope = {.gradient = 1, .height = 5, .bermWidth = 2, .bermGradient = 2, .daylight = {118, 139}};
     conditions.sweep = {120, 135, 15.0 / (trials - 1)};
+
+    // Once before, so that what the program allocates once and keeps, such as the caches of the section, does not
+    // count as kept by the trials.
+    const int warmUp = data.kimenTaka.SetDataArray();
+    for (int i = 0; i < warmUp; ++i) {
+        data.Keisan(i);
+    }
+    data.kimenTaka.Delete();
 
     double kept = 0;
     double left = 0;
@@ -45,11 +54,14 @@ void SoilRemovalTrialMemory(benchmark::State& state) {
     state.counters["bytes_left_after_delete"] = left;
 }
 
-// Twice the trials should keep twice the bytes, and a section of half the corners the same bytes a trial.
+// The bytes kept per trial, as the total over the trials. Where the trials keep a part that does not grow with them,
+// the figure falls as they grow: the difference of the totals of the first two runs over the 200 trials between
+// them is what one more trial keeps, and the third run, of half the corners, gives what the section's size adds.
+// The sizes keep the three runs within a minute.
 BENCHMARK(SoilRemovalTrialMemory)
-    ->Args({5000, 2000})
-    ->Args({5000, 4000})
-    ->Args({2500, 4000})
+    ->Args({500, 200})
+    ->Args({500, 400})
+    ->Args({250, 400})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -29,10 +29,10 @@ FILE is a section file (JSON) or a saved document (.qln).
 int PrintReport(const CString& path, std::ostream& out, std::ostream& errors) {
     try {
         const auto document = OpenDocument(path);
-        // A saved case may be waiting for its calculation.
+        // A saved case may be waiting for its calculation. The report shows the extremes of a search only.
         for (CCase& analysisCase : document->Cases()) {
             if (analysisCase.results == FsPr{}) {
-                document->Calculate(analysisCase);
+                document->Calculate(analysisCase, {.extremesOnly = true});
             }
         }
         if (!(out << TextReport(*document) << std::flush)) {

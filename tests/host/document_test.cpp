@@ -304,6 +304,72 @@ TEST(Document, TheChecksumIsTheStandardCrc32) {
     EXPECT_EQ(WithChecksum("123456789"), "123456789\x26\x39\xF4\xCB");
 }
 
+/// A mesh of the most circles that a search keeps, spread over the centres of `like`, each with the values that a
+/// search under an anchor check gives it.
+CRepMesh MostKeptCircles(const CRepMesh& like) {
+    CRepMesh mesh{.centres = like.centres};
+    const int centres = mesh.centres.GetSize();
+    const auto count = static_cast<int>(CRepMesh::kMaxKeptCircles);
+    mesh.circles.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        CRepMeshPoint& point = mesh.circles.emplace_back();
+        const double k = i % 1000;
+        point.centre = static_cast<std::int32_t>(static_cast<long long>(i) * centres / count);
+        point.circle = {25 + k / 100, 50, 20 + k / 1000, 30, 52};
+        point.Of(Condition::Normal) = {1.2 + k / 1e4, 30 + k, 400 + k, 330 + k};
+        point.Of(Condition::Seismic) = {0.9 + k / 1e4, 60 + k, 380 + k, 420 + k};
+        point.reinforced[0].fs = 1.5 + k / 1e4;
+        point.reinforced[0].pr = 10 + k;
+        point.reinforced[0].ph = 20 + k;
+        point.reinforced[0].ps = 5 + k;
+        point.maxDepth = 3 + k / 1e3;
+        point.kyPeak = 0.2 + k / 1e5;
+    }
+    mesh.firstOfCentre.assign(static_cast<std::size_t>(centres) + 1, 0);
+    for (const CRepMeshPoint& point : mesh.circles) {
+        ++mesh.firstOfCentre[static_cast<std::size_t>(point.centre) + 1];
+    }
+    for (std::size_t i = 1; i < mesh.firstOfCentre.size(); ++i) {
+        mesh.firstOfCentre[i] += mesh.firstOfCentre[i - 1];
+    }
+    mesh.circleCount = count;
+    return mesh;
+}
+
+// Whatever is saved opens again: a search that keeps 2,000,000 circles with 19 values each.
+TEST(Document, ASearchOfTheMostKeptCirclesSavesAndOpensAgain) {
+    const std::unique_ptr<Document> document = LoadDocument(SavedSearch());
+    const CCase& analysisCase = *document->Cases().begin();
+    CArcCase* search = document->Searches().Find(analysisCase);
+    ASSERT_TRUE(search && search->GetResultMesh());
+    search->SetResultMesh(MostKeptCircles(*search->GetResultMesh()));
+    const test::TempFolder folder;
+    const CString path = folder.Path("most.qln");
+    SaveDocument(*document, path);
+    // More than any other file may take, and so more than was read before.
+    const CString bytes = ReadFileBytes(path, kLargestDocumentBytes);
+    EXPECT_GT(bytes.size(), kLargestFileBytes);
+    EXPECT_LT(bytes.size(), kLargestDocumentBytes);
+    const std::unique_ptr<Document> opened = OpenDocument(path);
+    const CArcCase* reopened = opened->Searches().Find(*opened->Cases().begin());
+    ASSERT_TRUE(reopened && reopened->GetResultMesh());
+    EXPECT_TRUE(reopened->GetResultMesh()->circles == search->GetResultMesh()->circles);
+}
+
+// A document that could not be opened again is not saved: the old file stays, and so do the changes.
+TEST(Document, OneTooLargeToOpenIsNotSavedAndTheOldFileStays) {
+    const std::unique_ptr<Document> document = LoadDocument(SavedSearch());
+    const test::TempFolder folder;
+    const CString path = folder.Path("old.qln");
+    SaveDocument(*document, path);
+    const std::string old = ReadFileBytes(path);
+    document->SetModified(true);
+    EXPECT_THAT([&] { SaveDocument(*document, path, old.size() - 1); },
+                ThrowsMessage<DataError>(HasSubstr("保存しても開けなくなる")));
+    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_TRUE(document->IsModified());
+}
+
 TEST(Document, RefusesAChangedByteAndALaterVersion) {
     std::string bytes = SavedExample("landslide");
     ++bytes[kVersionOffset];

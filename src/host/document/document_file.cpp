@@ -55,16 +55,27 @@ std::unique_ptr<Document> LoadDocument(std::string_view bytes) {
 }
 
 std::unique_ptr<Document> OpenDocument(const CString& path) {
-    const std::string bytes = ReadFileBytes(path);
+    const std::string bytes = ReadFileBytes(path, kLargestDocumentBytes);
     try {
         const bool isSaved = bytes.starts_with(kSignature) || EndsWithNoCase(path, kDocumentExtension);
+        if (!isSaved && bytes.size() > kLargestFileBytes) {
+            throw FileError(
+                Format("ファイルが大きすぎます (%zu MB を超えています)。", kLargestFileBytes / (1024 * 1024)));
+        }
         return isSaved ? LoadDocument(bytes) : std::make_unique<Document>(ParseSection(bytes));
     } catch (const DataError& error) {
         throw DataError(path + ": " + error.what());
     }
 }
 
-void SaveDocument(Document& document, const CString& path) {
-    ReplaceFile(path, StoreDocument(document));
+void SaveDocument(Document& document, const CString& path, size_t largest) {
+    const std::string bytes = StoreDocument(document);
+    if (bytes.size() > largest) {
+        throw DataError(
+            Format("%s: 文書が %zu MB を超え、保存しても開けなくなるため保存しません。前のファイルはそのまま"
+                   "残っています。探索で円弧をすべて保持しない設定にするか、円弧の数を減らしてください。",
+                   path.c_str(), largest / (1024 * 1024)));
+    }
+    ReplaceFile(path, bytes);
     document.SetModified(false);
 }

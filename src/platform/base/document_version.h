@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 479;
+inline constexpr int kCurrentDocVersion = 480;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -56,6 +56,9 @@ inline constexpr int kFirstVersionWithGeotextileFixPlannedFs = 478;
 
 /// The first version that stores ΣS and ΣT of the seismic condition with each result of an anchor or geotextile check.
 inline constexpr int kFirstVersionWithSeismicSums = 479;
+
+/// The first version that stores of each circle of a search only the values that are set, with a word that tells which.
+inline constexpr int kFirstVersionWithCompactCircles = 480;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

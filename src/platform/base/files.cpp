@@ -72,7 +72,7 @@ CString Environment(const char* name) {
 
 }  // namespace
 
-std::string ReadFileBytes(const CString& path) {
+std::string ReadFileBytes(const CString& path, size_t largest) {
     constexpr const char* kAction = "ファイルを読み込めません";
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
@@ -82,12 +82,12 @@ std::string ReadFileBytes(const CString& path) {
 
     // A regular file is measured before it is read; a device or a pipe is stopped once it has given too much.
     const auto refuseSize = [&] {
-        throw FileError(Format("%s: ファイルが大きすぎます (%zu MB を超えています)。", path.c_str(),
-                               kLargestFileBytes / (1024 * 1024)));
+        throw FileError(
+            Format("%s: ファイルが大きすぎます (%zu MB を超えています)。", path.c_str(), largest / (1024 * 1024)));
     };
     struct stat status {};
     if (fstat(file, &status) == 0 && S_ISREG(status.st_mode) &&
-        static_cast<unsigned long long>(status.st_size) > kLargestFileBytes) {
+        static_cast<unsigned long long>(status.st_size) > largest) {
         refuseSize();
     }
     std::string bytes;
@@ -95,7 +95,7 @@ std::string ReadFileBytes(const CString& path) {
     while (const ssize_t length = read(file, buffer, sizeof buffer)) {
         if (length > 0) {
             bytes.append(buffer, static_cast<size_t>(length));
-            if (bytes.size() > kLargestFileBytes) {
+            if (bytes.size() > largest) {
                 refuseSize();
             }
         } else if (errno != EINTR) {

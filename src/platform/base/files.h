@@ -12,8 +12,8 @@
 /// takes some 30 MB. A larger file is refused before it is read, so that it cannot exhaust the memory.
 inline constexpr size_t kLargestFileBytes = size_t{256} * 1024 * 1024;
 
-/// Throws a FileError for a file that cannot be read or is larger than kLargestFileBytes.
-std::string ReadFileBytes(const CString& path);
+/// Throws a FileError for a file that cannot be read or is larger than `largest` bytes.
+std::string ReadFileBytes(const CString& path, size_t largest = kLargestFileBytes);
 
 /// The text of a CP932 file, with its line ends as they are.
 CString ReadCp932File(const CString& path);

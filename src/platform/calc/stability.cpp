@@ -32,7 +32,8 @@ double CalculateYieldCoefficient(const CConditionList& list, const CCase& analys
 
 CaseResult CalculateCase(const CConditionList& list, const CCase& analysisCase) {
     if (analysisCase.IsRepeatCaseSetting()) {
-        return CArcCase().Search(list, analysisCase);
+        // Only the extremes are wanted, and the governing circles of each centre hold them.
+        return CArcCase().Search(list, analysisCase, {.extremesOnly = true});
     }
     const Stability stability = CalculateStability(list, analysisCase);
     CaseResult outcome{.result = stability.result, .fault = stability.fault};

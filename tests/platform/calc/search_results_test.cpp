@@ -42,6 +42,64 @@ CRepMesh Search(const Slope& slope, const SearchControl& control = {}) {
     return Search(slope, control, CRepeateKey::FromCase(slope.analysisCase));
 }
 
+/// The circles of the extremes of FindMinMaxResult's rule, in the order of its members; none where there is none.
+std::vector<std::optional<SlipCircle>> ExtremeCircles(const sMeshDataMinMaxInfo& info) {
+    std::vector<std::optional<SlipCircle>> circles;
+    for (const sPointValue* each : {&info.minFs, &info.minFsSeismic, &info.maxPr, &info.maxPrSeismic, &info.minFsAfter,
+                                    &info.minFsAfterSeismic, &info.minKyPeak, &info.minKyResidual}) {
+        circles.push_back(each->point ? std::optional(each->point->circle) : std::nullopt);
+    }
+    return circles;
+}
+
+// The threads find the extremes of the mesh as they write its circles: the same circles as a search of them all, on
+// any number of threads, and the first of equal values in mesh order.
+TEST(SearchRun, FindsTheExtremesOfEveryCircleOnItsThreads) {
+    Slope slope = SearchedSlope();
+    const CRepMesh one = Search(slope, {.threads = 1});
+    const auto scanned = ExtremeCircles(FindMinMaxResult(one.FullSizeResult()));
+    EXPECT_TRUE(scanned[0] && scanned[1] && scanned[2] && scanned[3]);
+    for (const int threads : {1, 3, 8}) {
+        const CRepMesh mesh = Search(slope, {.threads = threads});
+        ASSERT_TRUE(mesh.foundExtremes);
+        EXPECT_EQ(ExtremeCircles(mesh.GetMinMaxInfo()), scanned) << threads;
+        EXPECT_EQ(mesh.GetMinMaxInfo().minFs.index, FindMinMaxResult(mesh.FullSizeResult()).minFs.index);
+    }
+    // Every circle of one centre alike: the first one holds.
+    CRepMesh same = one;
+    for (CRepMeshPoint& point : same.circles) {
+        point.Of(Condition::Normal).fs = 1.5;
+    }
+    same.foundExtremes.reset();
+    EXPECT_EQ(same.GetMinMaxInfo().minFs.index, 0);
+}
+
+// A caller that needs only the extremes keeps each centre's governing circles, which give the extremes of a search
+// that keeps every circle: the same values on the same circles. A case's own calculation searches so.
+TEST(SearchRun, OneForTheExtremesKeepsTheGoverningCircles) {
+    const Slope slope = SearchedSlope();
+    const CRepMesh every = Search(slope);
+    const CRepMesh governing = Search(slope, {.threads = 3, .extremesOnly = true});
+    ASSERT_TRUE(every.allKept);
+    EXPECT_FALSE(governing.allKept);
+    EXPECT_EQ(governing.circleCount, every.circleCount);
+    EXPECT_LT(governing.circles.size(), every.circles.size() / 2);
+    for (int centre = 0; centre < governing.GetCentreCount(); ++centre) {
+        EXPECT_LE(governing.CirclesOf(centre).size(), 4u);
+    }
+    const sMeshDataMinMaxInfo all = every.GetMinMaxInfo();
+    const sMeshDataMinMaxInfo kept = governing.GetMinMaxInfo();
+    const auto circles = ExtremeCircles(all);
+    const auto governingCircles = ExtremeCircles(kept);
+    // Of Fs and Pr of each condition; reinforcement and Ky are not in this search.
+    EXPECT_EQ(std::vector(circles.begin(), circles.begin() + 4),
+              std::vector(governingCircles.begin(), governingCircles.begin() + 4));
+    const CaseResult result = CalculateCase(slope.list, slope.analysisCase);
+    EXPECT_EQ(result.result, (FsPr{all.minFs.value, all.minFsSeismic.value, all.maxPr.value, all.maxPrSeismic.value}));
+    EXPECT_EQ(result.criticalCircle, circles[0]);
+    EXPECT_EQ(result.criticalCircleSeismic, circles[1]);
+}
+
 TEST(SearchRun, GivesTheSameBytesOnAnyNumberOfThreads) {
     const Slope slope = SearchedSlope();
     const CRepMesh one = Search(slope, {.threads = 1});
@@ -539,6 +597,48 @@ TEST(SearchRun, OverhangingCirclesAreCalculatedAndMarkedForTheFilter) {
     EXPECT_EQ(mesh.circleCount, static_cast<int>(mesh.circles.size()));
 }
 
+// A stored circle holds a word of 4 bytes that tells which values are set, its centre (4), its flags (1) and the
+// values that are set, 8 bytes each; it loads as it was, whichever values are set.
+TEST(SearchRecords, CompactCirclesKeepWhatIsSet) {
+    CRepMeshPoint bare;
+    bare.circle = {1.5, 20.25, 12.0, -3.0, 9.5};
+    bare.Of(Condition::Normal).fs = 1.25;
+    bare.centre = 7;
+    bare.overhang = true;
+    CRepMeshPoint full = bare;
+    full.Of(Condition::Normal) = {1.25, 33.0, 410.5, 328.4};
+    full.Of(Condition::Seismic) = {0.95, 70.0, 380.0, 400.0};
+    full.reinforced[0] = {1.4, 5.0, 12.0, 3.0, 8.0, 2.0, 450.0};
+    full.reinforced[1] = {1.1, 15.0, 11.0, 2.5, 7.5, 1.5, 420.0};
+    full.maxDepth = 4.25;
+    full.kyPeak = 0.21;
+    full.kyResidual = 0.12;
+    full.f0 = 1.07;
+    full.shown = false;
+    full.adopted = true;
+    const struct {
+        CRepMeshPoint point;
+        std::size_t values;
+    } cases[] = {{bare, 6}, {full, 31}};
+    for (const auto& [point, values] : cases) {
+        CRepMeshPoint stored = point;
+        const std::string bytes = StoredBytes(stored);
+        EXPECT_EQ(bytes.size(), 9 + 8 * values);
+        CRepMeshPoint loaded;
+        loaded.kyPeak = 99.0;  // a value that the record does not set is not kept from before
+        LoadBytes(loaded, bytes);
+        EXPECT_EQ(loaded, point);
+    }
+    EXPECT_EQ(kLargestStoredCircleBytes, 9u + 8 * 31);
+
+    // A word that names a value beyond the last is damage.
+    CRepMeshPoint stored = bare;
+    std::string damaged = StoredBytes(stored);
+    damaged[3] = static_cast<char>(damaged[3] | 0x80);
+    CRepMeshPoint loaded;
+    EXPECT_THROW(LoadBytes(loaded, damaged), ArchiveError);
+}
+
 TEST(SearchRun, JanbuCirclesKeepTheirCorrectionFactor) {
     // Ground y = −x; about (5, 10) with R = 14 the arc meets it at the ends of a chord L = 2·√(14² − 15²/2) = 18.2757
     // and lies d = 14 − 15/√2 = 3.3934 below it: d/L = 0.185678, and with c and φ, b1 = 0.5:
@@ -560,6 +660,9 @@ TEST(SearchRun, JanbuCirclesKeepTheirCorrectionFactor) {
             // Stored from this version on; a record of the version before has none.
             CRepMeshPoint loaded;
             CRepMeshPoint point = mesh.circles[0];
+            LoadBytes(loaded, StoredBytes(point));
+            EXPECT_EQ(loaded.f0, f0);
+            const auto wide = UseDocVersion(kFirstVersionWithCompactCircles - 1);
             const std::string bytes = StoredBytes(point);
             LoadBytes(loaded, bytes);
             EXPECT_EQ(loaded.f0, f0);

@@ -28,7 +28,7 @@ void SpecialSearchSwitches::Serialize(CArchive& ar) {
 
 CaseResult CArcCase::Search(const CConditionList& list, const CCase& analysisCase, const SearchControl& control) {
     const CircleReinforcement* const reinforcement = control.reinforcement;
-    SetResultMesh(std::move(RunMeshes(list, analysisCase, control, {&reinforcement, 1}).front()));
+    TakeSearched(std::move(RunMeshes(list, analysisCase, control, {&reinforcement, 1}).front()));
     const sMeshDataMinMaxInfo extremes = m_mesh->GetMinMaxInfo();
     return {
         .result = {extremes.minFs.value, extremes.minFsSeismic.value, extremes.maxPr.value,
@@ -45,7 +45,7 @@ std::vector<CRepMesh> CArcCase::SearchEach(const CConditionList& list, const CCa
                                            std::span<const CircleReinforcement* const> reinforcements) {
     std::vector<CRepMesh> meshes = RunMeshes(list, analysisCase, control, reinforcements);
     for (CRepMesh& mesh : meshes) {
-        SetResultMesh(std::move(mesh));
+        TakeSearched(std::move(mesh));
         mesh = std::move(*m_mesh);
     }
     m_mesh.reset();
@@ -84,6 +84,14 @@ void CArcCase::SetResultMesh(CRepMesh mesh) {
     m_mesh = std::move(mesh);
     m_currentChild = -1;
     ApplyKey();
+    SelectExtreme(0);
+}
+
+void CArcCase::TakeSearched(CRepMesh mesh) {
+    // The search has chosen the typical circles by this key already, and found the extremes.
+    m_mesh = std::move(mesh);
+    m_currentChild = -1;
+    m_mesh->CreateContourOfTypical(m_key);
     SelectExtreme(0);
 }
 
@@ -146,12 +154,10 @@ std::vector<const CRepMeshPoint*> CArcCase::SerialResult() const {
 
 void CArcCase::ApplyKey() {
     if (m_mesh) {
-        m_mesh->MovTypicalFromResarray(m_key);
         m_mesh->CreateContour(m_key);
     }
     if (m_children) {
         for (CChildRepetition& child : *m_children) {
-            child.mesh.MovTypicalFromResarray(m_key);
             child.mesh.CreateContour(m_key);
         }
     }

@@ -117,6 +117,8 @@ private:
     std::vector<CRepMesh> RunMeshes(const CConditionList& list, const CCase& analysisCase, const SearchControl& control,
                                     std::span<const CircleReinforcement* const> reinforcements);
     void SelectExtreme(int extreme);
+    /// Takes the mesh of a search under the key as the result, with the typical circles that the search chose.
+    void TakeSearched(CRepMesh mesh);
 
     CRepeateKey m_key;
     bool m_ownKey = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
@@ -11,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/cores.h"
 #include "platform/calc/methods/reservoir.h"
 #include "platform/calc/search/circle_calculator.h"
 #include "platform/input/model/case.h"
@@ -42,6 +44,9 @@ CalcFault RefusedStage(const CCase& analysisCase, const COptionForSlice& slices)
     return toLine && slices.residualWaterLine.size() < 2 ? CalcFault::NoResidualLine : CalcFault::None;
 }
 
+/// A centre keeps at most this many governing circles.
+constexpr std::size_t kGoverningCriteria = 4;
+
 /// The indices, in radius order, of the circles about one centre that govern: by the least Fs or the greatest Pr of
 /// a condition, the first of equal values.
 std::vector<std::size_t> GoverningOf(std::span<const CRepMeshPoint> circles) {
@@ -50,10 +55,11 @@ std::vector<std::size_t> GoverningOf(std::span<const CRepMeshPoint> circles) {
         double CircleValues::*quantity;
         double sign;  ///< 1 where the greatest governs, -1 where the least does.
     };
-    static constexpr std::array<Criterion, 4> kCriteria{{{Condition::Normal, &CircleValues::fs, -1.0},
-                                                         {Condition::Seismic, &CircleValues::fs, -1.0},
-                                                         {Condition::Normal, &CircleValues::pr, 1.0},
-                                                         {Condition::Seismic, &CircleValues::pr, 1.0}}};
+    static constexpr std::array<Criterion, kGoverningCriteria> kCriteria{
+        {{Condition::Normal, &CircleValues::fs, -1.0},
+         {Condition::Seismic, &CircleValues::fs, -1.0},
+         {Condition::Normal, &CircleValues::pr, 1.0},
+         {Condition::Seismic, &CircleValues::pr, 1.0}}};
     std::vector<std::size_t> chosen;
     for (const Criterion& criterion : kCriteria) {
         std::optional<std::size_t> best;
@@ -73,7 +79,23 @@ std::vector<std::size_t> GoverningOf(std::span<const CRepMeshPoint> circles) {
     return chosen;
 }
 
-/// What the threads of a search share. Each centre is taken by one thread, which writes only its own slots.
+/// What one centre found, kept until the mesh takes it in mesh order: its circles and, by the positions among them,
+/// its typical circle and extremes, for each reinforcement.
+struct CentreResult {
+    struct OfMesh {
+        std::vector<CRepMeshPoint> circles;
+        int typical = -1;
+        ExtremePositions extremes = kNoExtremes;
+    };
+    std::vector<OfMesh> meshes;  ///< by reinforcement
+    int counted = 0;             ///< circles with an Fs
+    CalcFault missing = CalcFault::None;
+    bool finished = false;  ///< every radius was tried
+};
+
+/// What the threads of a search share. Each centre is taken by one thread. The thread that ends a centre hands the
+/// mesh every centre that is ready from the first not yet taken on, so that the circles are written into the mesh in
+/// mesh order, once, while the search runs; a centre that ends early waits here for those before it.
 struct SharedSearch {
     const CConditionList& list;
     const CCase& analysisCase;
@@ -92,10 +114,15 @@ struct SharedSearch {
         return radii ? radii->GetAt(k) : centre.y - (*tangents)[static_cast<std::size_t>(k)];
     }
 
-    std::vector<std::vector<std::vector<CRepMeshPoint>>> found;  ///< by reinforcement, then by centre
-    std::vector<int> counted;                                    ///< by centre: circles with an Fs
-    std::vector<CalcFault> missing;                              ///< by centre
-    std::vector<char> finished;                                  ///< by centre
+    std::vector<CRepMesh> meshes;            ///< by reinforcement, with their circles reserved
+    std::vector<ExtremePositions> extremes;  ///< by reinforcement, of the centres taken so far
+    std::vector<CentreResult> results;       ///< by centre, until the mesh takes them
+    std::vector<std::atomic<bool>> ready;    ///< by centre: its thread has left what it found in `results`
+    std::mutex handing;                      ///< over `results` and the meshes
+    std::size_t nextToTake = 0;              ///< the first centre that the meshes have not taken
+    int counted = 0;
+    bool allFinished = true;
+    CalcFault missing = CalcFault::None;  ///< of the first centre in mesh order that lacked data
     std::atomic<int> nextCentre{0};
     std::atomic<std::int64_t> done{0};
     /// What ended a worker, such as memory running out: the other workers stop, and the calling thread throws it.
@@ -112,18 +139,17 @@ struct SharedSearch {
         CircleCalculator calculator(list, analysisCase, ground, conditions, SearchMethod(conditions, analysisCase),
                                     reinforcements, control.slices.IsDefault() ? nullptr : &control.slices);
         const int radiusCount = RadiusCount();
-        const std::size_t meshes = reinforcements.size();
-        // The circles of the current centre, for each reinforcement; only those that it keeps are copied out, into
-        // one block. Whether a circle counts, and which govern, does not depend on the reinforcement.
-        std::vector<std::vector<CRepMeshPoint>> circles(meshes);
-        for (std::vector<CRepMeshPoint>& each : circles) {
-            each.reserve(static_cast<std::size_t>(std::max(radiusCount, 0)));
-        }
-        std::vector<CRepMeshPoint> records(meshes);
+        const std::size_t meshCount = reinforcements.size();
+        // The circles of the current centre, for each reinforcement. Whether a circle counts, and which govern, does
+        // not depend on the reinforcement.
+        CentreResult found;
+        found.meshes.resize(meshCount);
+        std::vector<CRepMeshPoint> records(meshCount);
         for (int centre = nextCentre++; centre < centres.GetSize() && !Stopped(); centre = nextCentre++) {
             const Point2D at = centres.GetAt(centre);
-            for (std::vector<CRepMeshPoint>& each : circles) {
-                each.clear();
+            for (CentreResult::OfMesh& mesh : found.meshes) {
+                mesh.circles.clear();
+                mesh.circles.reserve(static_cast<std::size_t>(std::max(radiusCount, 0)));
             }
             for (CRepMeshPoint& record : records) {
                 record.centre = centre;
@@ -132,36 +158,120 @@ struct SharedSearch {
             for (; k < radiusCount && !Stopped(); ++k) {
                 const double radius = RadiusAt(at, k);
                 if (radius > 0.0 && calculator.Calculate({at, radius}, records)) {
-                    for (std::size_t m = 0; m < meshes; ++m) {
-                        circles[m].push_back(records[m]);
+                    for (std::size_t m = 0; m < meshCount; ++m) {
+                        found.meshes[m].circles.push_back(records[m]);
                     }
                 }
             }
             done += k;
-            const auto slot = static_cast<std::size_t>(centre);
-            counted[slot] = static_cast<int>(circles.front().size());
-            missing[slot] = calculator.MissingData();
-            const std::vector<std::size_t> governing =
-                keepEvery ? std::vector<std::size_t>{} : GoverningOf(circles.front());
-            for (std::size_t m = 0; m < meshes; ++m) {
-                std::vector<CRepMeshPoint>& kept = found[m][slot];
-                if (keepEvery) {
-                    kept.assign(circles[m].begin(), circles[m].end());
-                } else {
-                    kept.reserve(governing.size());
-                    for (const std::size_t i : governing) {
-                        kept.push_back(circles[m][i]);
-                    }
-                }
+            found.counted = static_cast<int>(found.meshes.front().circles.size());
+            found.missing = calculator.MissingData();
+            found.finished = k == radiusCount;
+            if (!keepEvery) {
+                KeepGoverning(found);
             }
-            finished[slot] = k == radiusCount;
+            for (CentreResult::OfMesh& mesh : found.meshes) {
+                mesh.typical = TypicalOf(mesh.circles, conditions.key);
+                mesh.extremes = FindExtremePositions(mesh.circles);
+            }
+            Hand(static_cast<std::size_t>(centre), found);
+        }
+    }
+
+    /// Keeps only the governing circles of a centre, chosen by the first mesh.
+    static void KeepGoverning(CentreResult& found) {
+        const std::vector<std::size_t> governing = GoverningOf(found.meshes.front().circles);
+        for (CentreResult::OfMesh& mesh : found.meshes) {
+            for (std::size_t i = 0; i < governing.size(); ++i) {
+                mesh.circles[i] = mesh.circles[governing[i]];
+            }
+            mesh.circles.resize(governing.size());
+        }
+    }
+
+    /// Leaves what a centre found, and hands the meshes every centre that is ready in mesh order. No thread waits for
+    /// another: one that finds the meshes taken by a thread that is handing leaves its centre, which that thread takes
+    /// when it looks again after it has let go. `found` is left as it was, for the next centre.
+    void Hand(std::size_t centre, CentreResult& found) {
+        std::unique_lock lock(handing, std::try_to_lock);
+        if (lock.owns_lock() && centre == nextToTake) {
+            Take(centre, found);
+            ++nextToTake;
+        } else {
+            Leave(centre, found);
+        }
+        for (;;) {
+            if (!lock.owns_lock() && !lock.try_lock()) {
+                return;
+            }
+            while (nextToTake < results.size() && ready[nextToTake].load(std::memory_order_acquire)) {
+                Take(nextToTake, results[nextToTake]);
+                CentreResult().meshes.swap(results[nextToTake].meshes);
+                ++nextToTake;
+            }
+            const std::size_t next = nextToTake;
+            lock.unlock();
+            // A thread that could not take the meshes meanwhile may have left the next centre.
+            if (next >= results.size() || !ready[next].load(std::memory_order_acquire)) {
+                return;
+            }
+        }
+    }
+
+    /// Leaves a centre for the thread that hands the centres before it, in as little room as its circles need; the
+    /// thread keeps its own room for the next centre.
+    void Leave(std::size_t centre, const CentreResult& found) {
+        CentreResult& waiting = results[centre];
+        waiting.meshes.resize(found.meshes.size());
+        for (std::size_t m = 0; m < found.meshes.size(); ++m) {
+            waiting.meshes[m].circles.assign(found.meshes[m].circles.begin(), found.meshes[m].circles.end());
+            waiting.meshes[m].typical = found.meshes[m].typical;
+            waiting.meshes[m].extremes = found.meshes[m].extremes;
+        }
+        waiting.counted = found.counted;
+        waiting.missing = found.missing;
+        waiting.finished = found.finished;
+        ready[centre].store(true, std::memory_order_release);
+    }
+
+    /// Writes a centre's circles into the meshes, with its typical circle and extremes. Called in mesh order, with
+    /// `handing` held, or after the threads have ended.
+    void Take(std::size_t centre, const CentreResult& found) {
+        for (std::size_t m = 0; m < meshes.size(); ++m) {
+            CRepMesh& mesh = meshes[m];
+            const CentreResult::OfMesh& own = found.meshes[m];
+            const auto first = static_cast<std::int32_t>(mesh.circles.size());
+            mesh.firstOfCentre[centre] = first;
+            mesh.circles.insert(mesh.circles.end(), own.circles.begin(), own.circles.end());
+            mesh.typical[centre] = own.typical < 0 ? -1 : first + own.typical;
+            WidenExtremes(extremes[m], mesh.circles, own.extremes, first);
+        }
+        counted += found.counted;
+        allFinished = allFinished && found.finished;
+        if (missing == CalcFault::None) {
+            missing = found.missing;
+        }
+    }
+
+    /// After the threads have ended: the centres that a stopped search left behind the first one it did not end.
+    void TakeTheRest() {
+        for (; nextToTake < results.size(); ++nextToTake) {
+            CentreResult& rest = results[nextToTake];
+            if (!ready[nextToTake].load(std::memory_order_acquire)) {
+                rest.meshes.resize(meshes.size());
+                rest.finished = false;
+            }
+            Take(nextToTake, rest);
+            CentreResult().meshes.swap(rest.meshes);
+        }
+        for (CRepMesh& mesh : meshes) {
+            mesh.firstOfCentre.back() = static_cast<std::int32_t>(mesh.circles.size());
         }
     }
 };
 
 int ThreadCount(const SearchControl& control, int centres) {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
-    return std::clamp(control.threads > 0 ? control.threads : cores, 1, std::max(1, centres));
+    return std::clamp(control.threads > 0 ? control.threads : UsableCores(), 1, std::max(1, centres));
 }
 
 /// Runs the workers, and on the calling thread reports the progress about ten times a second until they end. The
@@ -252,43 +362,36 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
     if (total == 0 || total > static_cast<std::int64_t>(CircleSearchSetting::kMaxCircles)) {
         return failed(CalcFault::NoSlipSurface);
     }
-    search.keepEvery = conditions.key.keepEveryCircle && total <= CRepMesh::kMaxKeptCircles;
+    search.keepEvery = conditions.key.keepEveryCircle && !control.extremesOnly && total <= CRepMesh::kMaxKeptCircles;
     const auto size = static_cast<std::size_t>(centres.GetSize());
-    search.found.assign(reinforcements.size(), std::vector<std::vector<CRepMeshPoint>>(size));
-    search.counted.assign(size, 0);
-    search.missing.assign(size, CalcFault::None);
-    search.finished.assign(size, 0);
-    RunOnThreads(search, total);
-
-    // The first centre in mesh order that lacked data tells the fault, whatever thread found it.
-    for (const CalcFault fault : search.missing) {
-        if (fault != CalcFault::None) {
-            return failed(fault);
-        }
-    }
-    const bool cancelled = !std::ranges::all_of(search.finished, [](char f) { return f != 0; });
-    std::vector<CRepMesh> meshes;
-    meshes.reserve(reinforcements.size());
-    for (std::vector<std::vector<CRepMeshPoint>>& found : search.found) {
-        CRepMesh& mesh = meshes.emplace_back(CRepMesh{.centres = centres});
+    // Room for the most circles that the search can keep, so that the meshes never move them: pages of it that no
+    // circle reaches are never touched, and take no memory.
+    const std::int64_t most = search.keepEvery ? total : static_cast<std::int64_t>(size * kGoverningCriteria);
+    search.meshes.resize(reinforcements.size());
+    for (CRepMesh& mesh : search.meshes) {
+        mesh.centres = centres;
         mesh.allKept = search.keepEvery;
-        mesh.cancelled = cancelled;
-        mesh.firstOfCentre.reserve(size + 1);
-        std::size_t kept = 0;
-        for (const auto& circles : found) {
-            kept += circles.size();
-        }
-        mesh.circles.reserve(kept);
-        for (std::size_t i = 0; i < size; ++i) {
-            mesh.firstOfCentre.push_back(static_cast<std::int32_t>(mesh.circles.size()));
-            mesh.circles.insert(mesh.circles.end(), found[i].begin(), found[i].end());
-            mesh.circleCount += search.counted[i];
-            std::vector<CRepMeshPoint>().swap(found[i]);
-        }
-        mesh.firstOfCentre.push_back(static_cast<std::int32_t>(mesh.circles.size()));
-        mesh.fault = mesh.circles.empty() && !mesh.cancelled ? CalcFault::OutsideSection : CalcFault::None;
+        mesh.circles.reserve(static_cast<std::size_t>(std::min<std::int64_t>(most, total)));
+        mesh.firstOfCentre.assign(size + 1, 0);
+        mesh.typical.assign(size, -1);
     }
-    return meshes;
+    search.extremes.assign(reinforcements.size(), kNoExtremes);
+    search.results.resize(size);
+    search.ready = std::vector<std::atomic<bool>>(size);
+    RunOnThreads(search, total);
+    search.TakeTheRest();
+
+    if (search.missing != CalcFault::None) {
+        return failed(search.missing);
+    }
+    for (std::size_t m = 0; m < search.meshes.size(); ++m) {
+        CRepMesh& mesh = search.meshes[m];
+        mesh.circleCount = search.counted;
+        mesh.cancelled = !search.allFinished;
+        mesh.fault = mesh.circles.empty() && !mesh.cancelled ? CalcFault::OutsideSection : CalcFault::None;
+        mesh.foundExtremes = search.extremes[m];
+    }
+    return std::move(search.meshes);
 }
 
 }  // namespace

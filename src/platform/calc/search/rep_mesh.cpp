@@ -1,6 +1,7 @@
 #include "platform/calc/search/rep_mesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -65,6 +66,30 @@ void Widen(sPointValue& extreme, double sign, const CRepMeshPoint* point, double
     }
 }
 
+/// One extreme of sMeshDataMinMaxInfo: the member, whether the greatest (1) or the least (-1) holds, and the value.
+struct ExtremeRule {
+    sPointValue sMeshDataMinMaxInfo::*member;
+    double sign;
+    double (*value)(const CRepMeshPoint&);
+};
+constexpr std::array<ExtremeRule, kExtremeCount> kExtremeRules{{
+    {&sMeshDataMinMaxInfo::minFs, -1, [](const CRepMeshPoint& p) { return p.Of(Condition::Normal).fs; }},
+    {&sMeshDataMinMaxInfo::minFsSeismic, -1, [](const CRepMeshPoint& p) { return p.Of(Condition::Seismic).fs; }},
+    {&sMeshDataMinMaxInfo::maxPr, 1, [](const CRepMeshPoint& p) { return p.Of(Condition::Normal).pr; }},
+    {&sMeshDataMinMaxInfo::maxPrSeismic, 1, [](const CRepMeshPoint& p) { return p.Of(Condition::Seismic).pr; }},
+    {&sMeshDataMinMaxInfo::minFsAfter, -1, [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Normal).fs; }},
+    {&sMeshDataMinMaxInfo::minFsAfterSeismic, -1,
+     [](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Seismic).fs; }},
+    {&sMeshDataMinMaxInfo::minKyPeak, -1, [](const CRepMeshPoint& p) { return p.kyPeak; }},
+    {&sMeshDataMinMaxInfo::minKyResidual, -1, [](const CRepMeshPoint& p) { return p.kyResidual; }},
+}};
+
+void WidenAll(sMeshDataMinMaxInfo& info, const CRepMeshPoint* point, int index) {
+    for (const ExtremeRule& rule : kExtremeRules) {
+        Widen(info.*rule.member, rule.sign, point, rule.value(*point), index);
+    }
+}
+
 void ExchangeValues(CArchive& ar, CircleValues& values) {
     ExchangeWithin(ar, stored_range::kSigned, values.fs, values.pr, values.resisting, values.driving);
 }
@@ -76,6 +101,13 @@ void ExchangeReinforced(CArchive& ar, ReinforcedValues& values) {
 
 /// The bytes of a stored circle, for the count check.
 constexpr std::size_t kStoredCircleBytes = 30 * sizeof(double) + 2 * sizeof(std::int32_t);
+
+/// The least bytes of a compact circle: the word of its set values, its centre, its flags, and the five numbers of
+/// the circle and the ranking Fs that a circle must have.
+constexpr std::size_t kLeastCompactCircleBytes = sizeof(std::uint32_t) + sizeof(std::int32_t) + 1 + 6 * sizeof(double);
+
+/// So many circles are reserved at once when a mesh is read; more follow as they are read.
+constexpr std::size_t kReservedOnLoading = 1 << 16;
 
 /// The marching-squares segments of one level in one cell whose corners, anticlockwise from the lower left, have
 /// the values v. Each edge that the level crosses gives a point by linear interpolation; a saddle is split by the
@@ -134,7 +166,48 @@ bool CRepMeshPoint::operator==(const CRepMeshPoint& other) const {
            adopted == other.adopted && overhang == other.overhang;
 }
 
+/// The values of a circle in the order in which a document stores them; the last, Janbu's f0, is never negative.
+std::array<double*, kStoredCircleValues> CRepMeshPoint::StoredValues() {
+    auto& [centreX, centreY, radius, leftX, rightX] = circle;
+    auto& [after, afterSeismic] = reinforced;
+    return {&centreX,
+            &centreY,
+            &radius,
+            &leftX,
+            &rightX,
+            &values[0].fs,
+            &values[0].pr,
+            &values[0].resisting,
+            &values[0].driving,
+            &values[1].fs,
+            &values[1].pr,
+            &values[1].resisting,
+            &values[1].driving,
+            &after.fs,
+            &after.pr,
+            &after.ph,
+            &after.ps,
+            &after.trPull,
+            &after.trTighten,
+            &after.strengthAfter,
+            &afterSeismic.fs,
+            &afterSeismic.pr,
+            &afterSeismic.ph,
+            &afterSeismic.ps,
+            &afterSeismic.trPull,
+            &afterSeismic.trTighten,
+            &afterSeismic.strengthAfter,
+            &maxDepth,
+            &kyPeak,
+            &kyResidual,
+            &f0};
+}
+
 void CRepMeshPoint::Serialize(CArchive& ar) {
+    if (QuillonGetDocVer() >= kFirstVersionWithCompactCircles) {
+        SerializeCompact(ar);
+        return;
+    }
     auto& [centreX, centreY, radius, leftX, rightX] = circle;
     ExchangeWithin(ar, stored_range::kSigned, centreX, centreY, radius, leftX, rightX);
     for (CircleValues& condition : values) {
@@ -157,6 +230,32 @@ void CRepMeshPoint::Serialize(CArchive& ar) {
     ar.Require(ar.IsStoring() || (AllSet(centreX, centreY, leftX, GetRankingFs()) && radius > 0.0 && leftX < rightX &&
                                   GetRankingFs() >= 0.0 && centre >= 0 && (flags & ~7) == 0),
                "探索結果の円弧が正しくありません");
+}
+
+void CRepMeshPoint::SerializeCompact(CArchive& ar) {
+    const std::array<double*, kStoredCircleValues> stored = StoredValues();
+    std::uint32_t set = 0;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        set |= isvalids(*stored[i]) ? std::uint32_t{1} << i : 0;
+    }
+    std::uint8_t flags = (shown ? 1 : 0) | (adopted ? 2 : 0) | (overhang ? 4 : 0);
+    ar.Exchange(set, centre, flags);
+    ar.Require(ar.IsStoring() || ((set >> kStoredCircleValues) == 0 && (flags & ~7) == 0),
+               "探索結果の円弧が正しくありません");
+    shown = flags & 1;
+    adopted = flags & 2;
+    overhang = flags & 4;
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        if (set & (std::uint32_t{1} << i)) {
+            ExchangeWithin(ar, i + 1 == stored.size() ? stored_range::kNotNegative : stored_range::kSigned, *stored[i]);
+        } else {
+            *stored[i] = kNotSet;
+        }
+    }
+    ar.Require(
+        ar.IsStoring() || (AllSet(circle.centreX, circle.centreY, circle.leftX, GetRankingFs()) &&
+                           circle.radius > 0.0 && circle.leftX < circle.rightX && GetRankingFs() >= 0.0 && centre >= 0),
+        "探索結果の円弧が正しくありません");
 }
 
 double SortValue(const CRepMeshPoint& point, SortKey key) {
@@ -195,17 +294,64 @@ double SortValue(const CRepMeshPoint& point, SortKey key) {
 sMeshDataMinMaxInfo FindMinMaxResult(std::span<const CRepMeshPoint* const> list) {
     sMeshDataMinMaxInfo info;
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        const CRepMeshPoint* point = list[static_cast<std::size_t>(i)];
-        const CircleValues& normal = point->Of(Condition::Normal);
-        const CircleValues& seismic = point->Of(Condition::Seismic);
-        Widen(info.minFs, -1, point, normal.fs, i);
-        Widen(info.minFsSeismic, -1, point, seismic.fs, i);
-        Widen(info.maxPr, 1, point, normal.pr, i);
-        Widen(info.maxPrSeismic, 1, point, seismic.pr, i);
-        Widen(info.minFsAfter, -1, point, point->ReinforcedOf(Condition::Normal).fs, i);
-        Widen(info.minFsAfterSeismic, -1, point, point->ReinforcedOf(Condition::Seismic).fs, i);
-        Widen(info.minKyPeak, -1, point, point->kyPeak, i);
-        Widen(info.minKyResidual, -1, point, point->kyResidual, i);
+        WidenAll(info, list[static_cast<std::size_t>(i)], i);
+    }
+    return info;
+}
+
+ExtremePositions FindExtremePositions(std::span<const CRepMeshPoint> block) {
+    sMeshDataMinMaxInfo info;
+    for (int i = 0; i < static_cast<int>(block.size()); ++i) {
+        WidenAll(info, &block[static_cast<std::size_t>(i)], i);
+    }
+    ExtremePositions positions;
+    for (std::size_t k = 0; k < kExtremeCount; ++k) {
+        positions[k] = (info.*kExtremeRules[k].member).index;
+    }
+    return positions;
+}
+
+void WidenExtremes(ExtremePositions& extremes, std::span<const CRepMeshPoint> circles, const ExtremePositions& block,
+                   std::int32_t offset) {
+    for (std::size_t k = 0; k < kExtremeCount; ++k) {
+        if (block[k] < 0) {
+            continue;
+        }
+        const ExtremeRule& rule = kExtremeRules[k];
+        const std::int32_t candidate = offset + block[k];
+        const double value = rule.value(circles[static_cast<std::size_t>(candidate)]);
+        if (extremes[k] < 0 ||
+            rule.sign * value > rule.sign * rule.value(circles[static_cast<std::size_t>(extremes[k])])) {
+            extremes[k] = candidate;
+        }
+    }
+}
+
+int TypicalOf(std::span<const CRepMeshPoint> block, const CRepeateKey& key) {
+    const Condition ranking = RankingCondition(key);
+    const auto value = [&](int i) {
+        const CRepMeshPoint& point = block[static_cast<std::size_t>(i)];
+        return key.draw.kind == DisplayKind::Ky ? point.kyPeak : point.Of(ranking).fs;
+    };
+    // A circle that the user has switched off in the drawing stays in the lists but stands for no centre.
+    const auto passes = [&](int i) {
+        const CRepMeshPoint& point = block[static_cast<std::size_t>(i)];
+        return point.shown && PassesFilters(key, point);
+    };
+    return Extreme(0, static_cast<int>(block.size()), -1.0, value, passes);
+}
+
+sMeshDataMinMaxInfo CRepMesh::GetMinMaxInfo() const {
+    if (!foundExtremes) {
+        return FindMinMaxResult(FullSizeResult());
+    }
+    sMeshDataMinMaxInfo info;
+    for (std::size_t k = 0; k < kExtremeCount; ++k) {
+        const std::int32_t at = (*foundExtremes)[k];
+        if (at >= 0 && static_cast<std::size_t>(at) < circles.size()) {
+            const CRepMeshPoint& point = circles[static_cast<std::size_t>(at)];
+            (info.*kExtremeRules[k].member).SetData(&point, kExtremeRules[k].value(point), at);
+        }
     }
     return info;
 }
@@ -251,20 +397,10 @@ const CRepMeshPoint& CRepMesh::GetChild(int centre, int index) const {
 void CRepMesh::MovTypicalFromResarray(const CRepeateKey& key) {
     const int count = GetCentreCount();
     typical.assign(static_cast<std::size_t>(count), -1);
-    const Condition ranking = RankingCondition(key);
-    const auto value = [&](int i) {
-        const CRepMeshPoint& point = circles[static_cast<std::size_t>(i)];
-        return key.draw.kind == DisplayKind::Ky ? point.kyPeak : point.Of(ranking).fs;
-    };
-    // A circle that the user has switched off in the drawing stays in the lists but stands for no centre.
-    const auto passes = [&](int i) {
-        const CRepMeshPoint& point = circles[static_cast<std::size_t>(i)];
-        return point.shown && PassesFilters(key, point);
-    };
     for (int centre = 0; centre < count; ++centre) {
+        const int local = TypicalOf(CirclesOf(centre), key);
         typical[static_cast<std::size_t>(centre)] =
-            Extreme(firstOfCentre[static_cast<std::size_t>(centre)],
-                    firstOfCentre[static_cast<std::size_t>(centre) + 1], -1.0, value, passes);
+            local < 0 ? -1 : firstOfCentre[static_cast<std::size_t>(centre)] + local;
     }
 }
 
@@ -277,6 +413,11 @@ double CRepMesh::TypicalValue(int centre, const CRepeateKey& key) const {
 }
 
 void CRepMesh::CreateContour(const CRepeateKey& key) {
+    MovTypicalFromResarray(key);
+    CreateContourOfTypical(key);
+}
+
+void CRepMesh::CreateContourOfTypical(const CRepeateKey& key) {
     contours.clear();
     const int columns = centres.x.GetCount();
     const int rows = centres.y.GetCount();
@@ -284,7 +425,6 @@ void CRepMesh::CreateContour(const CRepeateKey& key) {
     if (!(interval > 0.0) || columns < 2 || rows < 2 || GetCentreCount() != columns * rows) {
         return;
     }
-    MovTypicalFromResarray(key);
     std::vector<double> values(static_cast<std::size_t>(columns * rows));
     double least = HUGE_VAL;
     double greatest = -HUGE_VAL;
@@ -494,13 +634,27 @@ void CRepMesh::Serialize(CArchive& ar) {
         }
         allKept = false;
         typical.clear();
+        foundExtremes.reset();
         current = -1;
         return;
     }
 
-    circles.resize(ar.ExchangeCount(circles.size(), kStoredCircleBytes));
-    for (CRepMeshPoint& point : circles) {
-        point.Serialize(ar);
+    if (QuillonGetDocVer() < kFirstVersionWithCompactCircles) {
+        circles.resize(ar.ExchangeCount(circles.size(), kStoredCircleBytes));
+        for (CRepMeshPoint& point : circles) {
+            point.Serialize(ar);
+        }
+    } else {
+        // The circles take memory as they are read, not by the stored count, since a compact circle takes a quarter
+        // of its record.
+        const std::size_t count = ar.ExchangeCount(circles.size(), kLeastCompactCircleBytes);
+        if (ar.IsLoading()) {
+            circles.clear();
+            circles.reserve(std::min(count, kReservedOnLoading));
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            (ar.IsLoading() ? circles.emplace_back() : circles[i]).Serialize(ar);
+        }
     }
     ar.Exchange(circleCount, allKept, cancelled, current, contourRightUp);
     ar.ExchangeCode(fault, CalcFault::None, CalcFault::NoResidualLine);
@@ -520,6 +674,7 @@ void CRepMesh::Serialize(CArchive& ar) {
         ar.Require(current >= -1 && current < static_cast<int>(circles.size()) && circleCount >= 0,
                    "探索結果の選択が正しくありません");
         typical.clear();
+        foundExtremes.reset();
         contours.clear();
     }
 }

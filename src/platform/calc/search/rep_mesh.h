@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct CircleValues {
 
     bool operator==(const CircleValues&) const = default;
 };
+
+/// The values of a circle that a document stores, those that are set.
+inline constexpr std::size_t kStoredCircleValues = 31;
+
+/// The most bytes that a document takes for one circle: the word that tells which values are set, the centre, the
+/// flags and every value.
+inline constexpr std::size_t kLargestStoredCircleBytes =
+    sizeof(std::uint32_t) + sizeof(std::int32_t) + 1 + kStoredCircleValues * sizeof(double);
 
 /// One calculated circle, as a compact record: the slip surface is made from it on demand.
 struct CRepMeshPoint {
@@ -68,6 +77,10 @@ struct CRepMeshPoint {
 
     void Serialize(CArchive& ar);
     bool operator==(const CRepMeshPoint& other) const;
+
+private:
+    std::array<double*, kStoredCircleValues> StoredValues();
+    void SerializeCompact(CArchive& ar);
 };
 
 /// A circle of a list, with the index of the list in which it has it.
@@ -98,6 +111,20 @@ struct sMeshDataMinMaxInfo {
 
 /// The extremes of the circles of a list, by FindMinMaxResult's rule.
 sMeshDataMinMaxInfo FindMinMaxResult(std::span<const CRepMeshPoint* const> list);
+
+/// The extremes of sMeshDataMinMaxInfo as positions in a block of circles, in the order of its members; -1 for none.
+inline constexpr std::size_t kExtremeCount = 8;
+using ExtremePositions = std::array<std::int32_t, kExtremeCount>;
+inline constexpr ExtremePositions kNoExtremes{-1, -1, -1, -1, -1, -1, -1, -1};
+/// FindMinMaxResult of a block of circles, as positions in it.
+ExtremePositions FindExtremePositions(std::span<const CRepMeshPoint> block);
+/// Takes the extremes of a block, which starts at `offset` in `circles` and follows every circle that `extremes`
+/// has seen, into them: of equal values the first in `circles` holds.
+void WidenExtremes(ExtremePositions& extremes, std::span<const CRepMeshPoint> circles, const ExtremePositions& block,
+                   std::int32_t offset);
+/// The position in a centre's circles of its typical circle under a key (see CRepMesh::MovTypicalFromResarray); -1
+/// for none.
+int TypicalOf(std::span<const CRepMeshPoint> block, const CRepeateKey& key);
 
 /// The label of a contour line as it is written: its text, where it starts and the box that it takes, in device units.
 struct ContourLabel {
@@ -158,6 +185,10 @@ struct CRepMesh {
     std::vector<CContour> contours;
     bool contourRightUp = false;  ///< the labels of the contour read from the lower left
     int current = -1;             ///< the selected circle; -1 none
+    /// The extremes of every circle as the search found them on its threads, as positions in `circles`, so that they
+    /// need not be sought again; empty where they are to be found from the circles. Nothing that changes a circle's
+    /// values keeps them.
+    std::optional<ExtremePositions> foundExtremes;
 
     bool IsParfect() const { return fault == CalcFault::None && !cancelled; }
     void SetParfect(bool complete) { cancelled = !complete; }
@@ -180,8 +211,11 @@ struct CRepMesh {
     void MovTypicalFromResarray(const CRepeateKey& key);
     /// The typical value of a centre by the display kind of the key; not set without a typical circle.
     double TypicalValue(int centre, const CRepeateKey& key) const;
-    /// The contour lines of the typical values at the interval of the key's drawing settings.
+    /// Chooses the typical circles, and makes the contour lines of their values at the interval of the key's drawing
+    /// settings.
     void CreateContour(const CRepeateKey& key);
+    /// The contour lines of the typical circles as they are chosen.
+    void CreateContourOfTypical(const CRepeateKey& key);
     const std::vector<CContour>& GetContourArray() const { return contours; }
     void SetContourRightup(bool rightUp) { contourRightUp = rightUp; }
 
@@ -195,7 +229,7 @@ struct CRepMesh {
     static void SortSerial(std::vector<const CRepMeshPoint*>& list, SortKey key, int direction);
 
     /// The extremes of every circle.
-    sMeshDataMinMaxInfo GetMinMaxInfo() const { return FindMinMaxResult(FullSizeResult()); }
+    sMeshDataMinMaxInfo GetMinMaxInfo() const;
 
     /// Where the contour labels go so that none covers another: each at the start of the segment nearest the middle
     /// of its line that is clear of those placed before; a line without such a segment has none. `extent` gives the

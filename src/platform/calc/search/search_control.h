@@ -46,5 +46,7 @@ struct SearchControl {
     std::function<void(std::int64_t done, std::int64_t total)> progress;
     /// Called for each condition of each circle; null for none.
     const CircleReinforcement* reinforcement = nullptr;
+    /// The caller needs only the extremes, as a report does: each centre keeps its governing circles, whatever the key.
+    bool extremesOnly = false;
     COptionForSlice slices;
 };

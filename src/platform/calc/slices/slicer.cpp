@@ -90,7 +90,8 @@ struct BaseShape {
     Sag sag;
 };
 
-BaseShape ShapeBase(const BaseSegment& segment, Point2D left, Point2D right) {
+/// `halfCurvature` is 1 / 2R of the segment's arc, and 0 for a straight segment.
+BaseShape ShapeBase(const BaseSegment& segment, double halfCurvature, Point2D left, Point2D right) {
     const double width = right.x - left.x;
     const double rise = right.y - left.y;
     const double chord = std::sqrt(width * width + rise * rise);
@@ -99,7 +100,7 @@ BaseShape ShapeBase(const BaseSegment& segment, Point2D left, Point2D right) {
     if (segment.circle) {
         // Series in the sine of half the turn, which is so small that they are exact.
         shape.arcRadius = segment.circle->radius;
-        const double sine = chord / (2 * shape.arcRadius);
+        const double sine = chord * halfCurvature;
         const double square = sine * sine;
         shape.length = chord * (1 + square * (1.0 / 6 + square * (3.0 / 40)));
         shape.sag.depth = chord * sine * (1.0 / 4 + square / 16);
@@ -253,9 +254,9 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, const Middl
 
 /// Adds the slice over the stretch of a segment from `left` to `right` within a strip to a mass that slides to the
 /// left, unless the ground does not cover its base.
-CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, const Strip& strip, Point2D left,
-                   Point2D right, SlidingMass& mass) {
-    const BaseShape shape = ShapeBase(segment, left, right);
+CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, double halfCurvature, const Strip& strip,
+                   Point2D left, Point2D right, SlidingMass& mass) {
+    const BaseShape shape = ShapeBase(segment, halfCurvature, left, right);
     const double groundMiddle = strip.Ground().At(shape.middle.x);
     if (groundMiddle < shape.middle.y + kMinCover) {
         return CalcFault::None;
@@ -383,10 +384,15 @@ void Slicer::PlaceEvenCuts(const BaseSegment& segment, double share) {
 
 CalcFault Slicer::DivideSegment(const BaseSegment& segment, SlidingMass& mass) {
     const auto pointAt = [&segment](double x) { return Point2D{x, BaseY(segment, x)}; };
+    const double halfCurvature = segment.circle ? 0.5 / segment.circle->radius : 0.0;
     auto evenCut = m_evenCuts.cbegin();
+    // Where one strip ends the next begins: the point of the base there is found once.
+    Point2D previousEnd{kNotSet, kNotSet};
     for (const Strip& strip : m_section.Over(segment.left.x, segment.right.x)) {
-        Point2D left = pointAt(std::max(strip.leftX, segment.left.x));
+        const double leftX = std::max(strip.leftX, segment.left.x);
+        Point2D left = leftX == previousEnd.x ? previousEnd : pointAt(leftX);
         const Point2D end = pointAt(std::min(strip.rightX, segment.right.x));
+        previousEnd = end;
 
         m_cuts.clear();
         const BaseStretch stretch(segment, left, end);
@@ -408,7 +414,7 @@ CalcFault Slicer::DivideSegment(const BaseSegment& segment, SlidingMass& mass) {
                 continue;
             }
             const Point2D right = pointAt(x);
-            if (const CalcFault fault = AddSlice(m_section, segment, strip, left, right, mass);
+            if (const CalcFault fault = AddSlice(m_section, segment, halfCurvature, strip, left, right, mass);
                 fault != CalcFault::None) {
                 return fault;
             }
