@@ -1,7 +1,6 @@
 #include <random>
 
 #include <gmock/gmock.h>
-
 #include <gtest/gtest.h>
 
 #include "platform/base/document_version.h"
@@ -76,7 +75,6 @@ TEST(GeotextDriverStorage, EveryTruncationIsRefusedAndDamageLoadsWholeOrNotAtAll
         EXPECT_EQ(StoredBytes(target).size(), damaged.size()) << round;
     }
 }
-
 
 /// A design of one range with two layers as the placement, material and design-condition steps leave them.
 CGeotextDriver DriverWithLayers() {
