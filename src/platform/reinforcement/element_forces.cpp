@@ -1,4 +1,4 @@
-#include "platform/calc/anchor/element_forces.h"
+#include "platform/reinforcement/element_forces.h"
 
 #include <algorithm>
 #include <array>

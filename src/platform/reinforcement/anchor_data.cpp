@@ -1,4 +1,4 @@
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 
 #include <algorithm>
 #include <cmath>

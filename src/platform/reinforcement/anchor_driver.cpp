@@ -1,4 +1,4 @@
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -271,8 +271,6 @@ void CAnchorDriver::Copy(const CAnchorDriver& source) {
     m_arcCase = source.m_arcCase;
     m_repeats = source.m_repeats;
     m_view = source.m_view;
-    m_window = source.m_window;
-    m_dc = source.m_dc;
     data.Copy(source.data);
     construction = source.construction;
     m_results = source.m_results;
