@@ -1,5 +1,10 @@
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <random>
+#include <set>
+#include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +161,73 @@ TEST(SearchRun, StopsWhenAskedAndKeepsWhatItFound) {
         });
         EXPECT_NE(same, whole.circles.end());
     }
+}
+
+/// Holds the first thread that asks for a long while where it is to hold, and meanwhile counts the centres whose
+/// circles the other threads reach; it stops the search as it lets go when asked to.
+class HoldingReinforcement : public CircleReinforcement {
+public:
+    explicit HoldingReinforcement(bool hold, std::atomic<bool>* stop = nullptr) : m_stop(stop), m_holding(!hold) {}
+    ReinforcedValues Reinforce(const SlidingMass& mass, const CCalcBase&, const CCalcInfo&, double,
+                               PrForm) const override {
+        const Point2D centre = mass.mainCircle->centre;
+        if (!m_holding.exchange(true)) {
+            m_held = centre;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (std::chrono::steady_clock::now() < until && OthersReached() <= kEnough) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            m_reached = OthersReached();
+            m_released = true;
+            if (m_stop) {
+                *m_stop = true;
+            }
+        } else if (!m_released) {
+            const std::scoped_lock lock(m_mutex);
+            if (centre.x != m_held.x || centre.y != m_held.y) {
+                m_others.emplace(centre.x, centre.y);
+            }
+        }
+        return {};
+    }
+    /// How many centres the other threads reached while the first was held.
+    std::size_t Reached() const { return m_reached; }
+    static constexpr std::size_t kEnough = 200;
+
+private:
+    std::size_t OthersReached() const {
+        const std::scoped_lock lock(m_mutex);
+        return m_others.size();
+    }
+    std::atomic<bool>* m_stop;
+    mutable std::atomic<bool> m_holding;
+    mutable std::atomic<bool> m_released = false;
+    mutable Point2D m_held;
+    mutable std::mutex m_mutex;
+    mutable std::set<std::pair<double, double>> m_others;
+    mutable std::size_t m_reached = 0;
+};
+
+// A thread that is held up does not let the others run on without bound: what they find waits for it in memory. The
+// circles are the same as on one thread, and a stop while threads wait ends the search.
+TEST(SearchRun, RunsOnlySoFarAheadOfAThreadHeldUp) {
+    Slope slope = SearchedSlope();
+    slope.SetSearch({{-4, 12, 0.5}, {8, 28, 0.5}, {6.3, 36.3, 7.5}});
+    const HoldingReinforcement free(false);
+    const CRepMesh one = Search(slope, {.threads = 1, .reinforcement = &free});
+    const HoldingReinforcement holding(true);
+    CRepMesh held = Search(slope, {.threads = 3, .reinforcement = &holding});
+    ASSERT_GT(one.GetCentreCount(), 1000);
+    // 16 centres a thread may run ahead of the first one not written into the mesh; those before the held one.
+    EXPECT_LE(holding.Reached(), 3u * 16u + 2u);
+    CRepMesh first = one;
+    EXPECT_EQ(StoredBytes(held), StoredBytes(first));
+
+    std::atomic<bool> stop = false;
+    const HoldingReinforcement stopping(true, &stop);
+    const CRepMesh part = Search(slope, {.threads = 3, .stop = &stop, .reinforcement = &stopping});
+    EXPECT_TRUE(part.cancelled);
+    EXPECT_LT(part.circles.size(), one.circles.size());
 }
 
 /// Tells each condition apart and counts its calls.

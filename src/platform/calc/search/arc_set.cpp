@@ -127,6 +127,12 @@ struct SharedSearch {
     std::vector<std::atomic<bool>> ready;    ///< by centre: its thread has left what it found in `results`
     std::mutex handing;                      ///< over `results` and the meshes
     std::size_t nextToTake = 0;              ///< the first centre that the meshes have not taken
+    /// How many centres past the first not taken a thread may begin, so that the centres waiting in `results` stay
+    /// few however long one thread is held up.
+    int ahead = 1;
+    std::mutex waiting;                ///< over the wait for `taken`
+    std::condition_variable advanced;  ///< `taken` has grown
+    std::atomic<int> taken{0};         ///< `nextToTake` as the waiting threads see it
     int counted = 0;
     bool allFinished = true;
     CalcFault missing = CalcFault::None;  ///< of the first centre in mesh order that lacked data
@@ -152,7 +158,7 @@ struct SharedSearch {
         CentreResult found;
         found.meshes.resize(meshCount);
         std::vector<CRepMeshPoint> records(meshCount);
-        for (int centre = nextCentre++; centre < centres.GetSize() && !Stopped(); centre = nextCentre++) {
+        for (int centre = nextCentre++; centre < centres.GetSize() && WaitForRoom(centre); centre = nextCentre++) {
             const Point2D at = centres.GetAt(centre);
             for (CentreResult::OfMesh& mesh : found.meshes) {
                 mesh.circles.clear();
@@ -183,6 +189,19 @@ struct SharedSearch {
             }
             Hand(static_cast<std::size_t>(centre), found);
         }
+    }
+
+    /// Waits until a centre is near enough to the first not taken, or the search is stopped; whether it goes on.
+    /// The thread with the first centre never waits, so the centres before any waiting one are ended and taken.
+    bool WaitForRoom(int centre) {
+        if (centre - taken.load(std::memory_order_acquire) >= ahead) {
+            std::unique_lock lock(waiting);
+            // A stop is not signalled: it is seen at the next look.
+            while (centre - taken.load(std::memory_order_acquire) >= ahead && !Stopped()) {
+                advanced.wait_for(lock, std::chrono::milliseconds(10));
+            }
+        }
+        return !Stopped();
     }
 
     /// Keeps only the governing circles of a centre, chosen by the first mesh.
@@ -218,11 +237,25 @@ struct SharedSearch {
             }
             const std::size_t next = nextToTake;
             lock.unlock();
+            Advance(next);
             // A thread that could not take the meshes meanwhile may have left the next centre.
             if (next >= results.size() || !ready[next].load(std::memory_order_acquire)) {
                 return;
             }
         }
+    }
+
+    /// Lets the threads that wait for room see how far the meshes have taken the centres. Threads that have handed
+    /// in turn may come here out of turn: the furthest holds.
+    void Advance(std::size_t next) {
+        {
+            const std::scoped_lock lock(waiting);
+            if (static_cast<int>(next) <= taken.load(std::memory_order_relaxed)) {
+                return;
+            }
+            taken.store(static_cast<int>(next), std::memory_order_release);
+        }
+        advanced.notify_all();
     }
 
     /// Leaves a centre for the thread that hands the centres before it, in as little room as its circles need; the
@@ -277,6 +310,10 @@ struct SharedSearch {
     }
 };
 
+/// How many centres each thread of a search may run ahead of the first not taken: enough that one held up for a while
+/// seldom holds the others, few enough that the centres waiting for it take little memory beside the mesh.
+constexpr int kCentresAheadPerThread = 16;
+
 int ThreadCount(const SearchControl& control, int centres) {
     return std::clamp(control.threads > 0 ? control.threads : UsableCores(), 1, std::max(1, centres));
 }
@@ -285,6 +322,7 @@ int ThreadCount(const SearchControl& control, int centres) {
 /// calling thread wakes as soon as the last worker ends: a search is not held to the next report.
 void RunOnThreads(SharedSearch& search, std::int64_t total) {
     const int count = ThreadCount(search.control, search.centres.GetSize());
+    search.ahead = count * kCentresAheadPerThread;
     if (count == 1 && !search.control.progress) {
         search.Work();
         return;
