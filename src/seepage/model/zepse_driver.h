@@ -5,8 +5,11 @@
 
 #include "platform/base/text.h"
 #include "platform/input/geometry/point.h"
+#include "platform/seepage/section_files.h"
 
 class CArchive;
+class CCase;
+class CConditionList;
 
 /// The result of one output time (9.107): per node the total head, the pressure head and the flow, per element the
 /// two components of Darcy's velocity.
@@ -109,6 +112,17 @@ public:
     void GetTalmunoError2(int code, CStringArray& lines) const;
     void GetPelskarError(int code, CStringArray& lines) const;
 
+    /// Whether every stratum of the case's active topography has kx, ky, Ss and both curves of its characteristic;
+    /// each stratum that lacks one adds a log line naming it.
+    bool CheckSoilData(const CConditionList& list, const CCase& analysisCase, CStringArray& log) const;
+    /// Takes the case's section as the solver input: the active topography's strata with their soils and mesh sizes,
+    /// the active water level turned left to right, and the settings. False with log lines, and no input kept, when
+    /// the soils are incomplete or the case has no topography.
+    bool SetVorneldata(const CConditionList& list, const CCase& analysisCase, CStringArray& log);
+    /// Writes the input taken by SetVorneldata as a .zps file; false when there is none or it cannot be written.
+    bool ConvertCaseToZps(const CString& path) const;
+    const std::optional<seepage::Section>& GetSolverInput() const { return m_input; }
+
     void ClearData_Result(bool all);
     bool IsResultExist() const { return !results.empty(); }
 
@@ -116,4 +130,5 @@ public:
 
 private:
     std::optional<CZepseSettings> m_backup;
+    std::optional<seepage::Section> m_input;
 };
