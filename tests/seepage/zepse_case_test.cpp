@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/base/archive.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/model/zepse_run.h"
@@ -104,6 +105,51 @@ TEST(ZepseCase, AnIncompleteSoilEndsTheRunWithALoggedError) {
         EXPECT_FALSE(driver.GetSolverInput());
         EXPECT_FALSE(fs::exists(work.Base() + ".zps"));
     }
+}
+
+// A used drainage layer brings its own material and rectangle; one switched off is neither checked nor meshed.
+TEST(ZepseCase, UsedDrainageLayersAreCheckedAndTaken) {
+    const test::Section section = TwoStrata();
+    CZepseDriver driver;
+    CHaisuiLayer drain;
+    drain.prop.layerName = "排水層";
+    drain.prop.seepage = GardnerSoil(1e-2);
+    drain.corner1 = {0, 0};
+    drain.corner2 = {2, 1};
+    CHaisuiLayer off;
+    off.prop.layerName = "未使用";
+    off.use = 0;
+    driver.set.drains = {drain, off};
+    CStringArray log;
+    ASSERT_TRUE(driver.SetVorneldata(section.conditions, section.Case("現況"), log));
+    const seepage::Section& input = *driver.GetSolverInput();
+    ASSERT_EQ(input.drains.size(), 1u);
+    EXPECT_EQ(input.materials.at(static_cast<size_t>(input.drains[0].material)).kx, 1e-2);
+    EXPECT_EQ(input.drains[0].b.x, 2.0);
+
+    for (auto spoil : {+[](CHaisuiLayer& l) { l.prop.seepage.ss = kNotSet; },
+                       +[](CHaisuiLayer& l) { l.prop.seepage.curves[0].clear(); },
+                       +[](CHaisuiLayer& l) { l.corner2.y = kNotSet; }}) {
+        driver.set.drains = {drain, off};
+        spoil(driver.set.drains[0]);
+        log.clear();
+        EXPECT_FALSE(driver.SetVorneldata(section.conditions, section.Case("現況"), log));
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find("排水層「排水層」"), CString::npos);
+        EXPECT_FALSE(driver.GetSolverInput());
+    }
+
+    // The layers go through the model's archive and back.
+    driver.set.drains = {drain, off};
+    CArchive out = CArchive::ForStoring();
+    driver.Serialize(out);
+    CArchive in = CArchive::ForLoading(out.Bytes());
+    CZepseDriver loaded;
+    loaded.Serialize(in);
+    ASSERT_EQ(loaded.set.drains.size(), 2u);
+    EXPECT_EQ(loaded.set.drains[0].prop, drain.prop);
+    EXPECT_EQ(loaded.set.drains[0].corner2, drain.corner2);
+    EXPECT_EQ(loaded.set.drains[1].use, 0);
 }
 
 // Both ends held at the water level and no rain: the water stands still, and every head is the level.

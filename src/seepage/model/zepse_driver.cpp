@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/archive.h"
+#include "platform/base/document_version.h"
 #include "platform/base/not_set.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -53,6 +54,14 @@ void CZepseRain::Serialize(CArchive& ar) {
 void CZepseRange::Serialize(CArchive& ar) {
     ar.Exchange(x1, y1, x2, y2, text);
 }
+void CHaisuiLayer::Serialize(CArchive& ar) {
+    prop.Serialize(ar);
+    prop.SerializeResidual(ar);
+    prop.seepage.Serialize(ar);
+    ar.Exchange(corner1, corner2, thickness, use);
+    ar.Require(use == 0 || use == 1, "排水層の使用の指定が範囲外です");
+}
+
 void CZepseMeshRegion::Serialize(CArchive& ar) {
     ar.Exchange(x1, y1, x2, y2, size1, size2);
 }
@@ -237,6 +246,18 @@ bool CZepseDriver::CheckSoilData(const CConditionList& list, const CCase& analys
             complete = false;
         }
     }
+    for (const CHaisuiLayer& layer : set.drains) {
+        if (layer.use == 0)
+            continue;
+        if (!layer.prop.seepage.IsComplete()) {
+            log.push_back(Format("排水層「%s」の透水係数・比貯留係数・不飽和浸透特性が設定されていません。",
+                                 layer.prop.layerName.c_str()));
+            complete = false;
+        } else if (!AllSet(layer.corner1.x, layer.corner1.y, layer.corner2.x, layer.corner2.y)) {
+            log.push_back(Format("排水層「%s」の範囲が設定されていません。", layer.prop.layerName.c_str()));
+            complete = false;
+        }
+    }
     return complete;
 }
 
@@ -292,6 +313,15 @@ bool CZepseDriver::SetVorneldata(const CConditionList& list, const CCase& analys
         s.strata.push_back(
             {static_cast<int>(found - soils.begin()), MeshSizeOf(soil->seepage), ToPoints(stratum->GetPoints())});
     }
+    for (const CHaisuiLayer& layer : set.drains) {
+        if (layer.use == 0)
+            continue;
+        const CSeepageProp& p = layer.prop.seepage;
+        s.materials.push_back({p.kx, p.ky, p.ss, p.curveKind, ToPoints(p.FirstCurve()), ToPoints(p.SecondCurve())});
+        s.drains.push_back({static_cast<int>(s.materials.size()) - 1,
+                            {layer.corner1.x, layer.corner1.y},
+                            {layer.corner2.x, layer.corner2.y}});
+    }
     m_input = std::move(s);
     return true;
 }
@@ -322,6 +352,10 @@ void CZepseSettings::Serialize(CArchive& ar) {
     ar.Exchange(rainUnit, waveName, rain, tolerance, maxIterations, suctionBound, waterRule, saturatedDistance,
                 smallestStep, largestStep, outputTimes, meshType, meshRegions, addedPoints, faceMode, leftFixed,
                 rightFixed, noInfiltration, noExudation);
+    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithSeepageSoils)
+        ar.Exchange(drains);
+    else
+        drains.clear();
 }
 
 void CZepseDriver::Serialize(CArchive& ar) {
