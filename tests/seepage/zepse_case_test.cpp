@@ -9,19 +9,14 @@
 #include "platform/input/soils/stratum_prop.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/model/zepse_run.h"
+#include "seepage/work_folder.h"
 #include "support/sections.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct WorkFolder {
-    fs::path folder = fs::temp_directory_path() / ("zepse_case_" + std::to_string(getpid()) + "_" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    WorkFolder() { fs::create_directories(folder); }
-    ~WorkFolder() { fs::remove_all(folder); }
-    CString Base() const { return (folder / "WkData").string(); }
-};
+using test::WorkFolder;
 
 /// Gardner's soil, Kr = e^{2ψ} and θ = 0.05 + 0.30 e^{2ψ}, tabulated down to ψ = -2 m.
 CSeepageProp GardnerSoil(double k) {
