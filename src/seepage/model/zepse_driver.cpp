@@ -352,7 +352,7 @@ void CZepseSettings::Serialize(CArchive& ar) {
     ar.Exchange(rainUnit, waveName, rain, tolerance, maxIterations, suctionBound, waterRule, saturatedDistance,
                 smallestStep, largestStep, outputTimes, meshType, meshRegions, addedPoints, faceMode, leftFixed,
                 rightFixed, noInfiltration, noExudation);
-    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithSeepageSoils)
+    if (QuillonGetDocVer() >= kFirstVersionWithSeepageSoils)
         ar.Exchange(drains);
     else
         drains.clear();

@@ -59,7 +59,7 @@ void CSeepageProp::Serialize(CArchive& ar) {
 }
 
 void CStratumProp::SerializeSeepage(CArchive& ar) {
-    if (ar.IsStoring() || QuillonGetDocVer() >= kFirstVersionWithSeepageSoils)
+    if (QuillonGetDocVer() >= kFirstVersionWithSeepageSoils)
         seepage.Serialize(ar);
     else
         seepage = {};
