@@ -11,18 +11,13 @@
 
 #include "platform/base/archive.h"
 #include "seepage/model/zepse_driver.h"
+#include "seepage/work_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct WorkFolder {
-    fs::path folder = fs::temp_directory_path() / ("zepse_run_" + std::to_string(getpid()) + "_" +
-                                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    WorkFolder() { fs::create_directories(folder); }
-    ~WorkFolder() { fs::remove_all(folder); }
-    CString Base() const { return (folder / "WkData").string(); }
-};
+using test::WorkFolder;
 
 seepage::SectionMaterial Gardner(double k, double alpha) {
     seepage::SectionMaterial m{k, k, 0.0, 0, {}, {}};

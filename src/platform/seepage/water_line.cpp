@@ -11,34 +11,49 @@ struct Piece {
     double y0, psi0, y1, psi1;
 };
 
-/// Cuts the vertical at x with every element; pieces sorted from the bottom up.
+/// Cuts the vertical at x with every element; pieces sorted from the bottom up. A vertical through nodes or along
+/// edges meets several elements at one height: each element gives the span between its lowest and highest meeting
+/// point, and a span that a lower one already covers (the neighbour across a vertical edge) is left out, so that the
+/// pieces follow one another without overlap.
 std::vector<Piece> PiecesAt(const Model& model, const std::vector<double>& pressure, double x) {
     std::vector<Piece> pieces;
     for (const Element& element : model.elements) {
-        double ys[3], psis[3];
-        int count = 0;
+        bool met = false;
+        Piece span{0.0, 0.0, 0.0, 0.0};
         const size_t corners = element.Count();
-        for (size_t a = 0; a < corners && count < 3; ++a) {
+        for (size_t a = 0; a < corners; ++a) {
             const auto ia = static_cast<size_t>(element.nodes[a]);
             const auto ib = static_cast<size_t>(element.nodes[(a + 1) % corners]);
             const Point pa = model.nodes[ia].p, pb = model.nodes[ib].p;
             const double lo = std::min(pa.x, pb.x), hi = std::max(pa.x, pb.x);
-            if (x < lo || x > hi || lo == hi)
+            if (x < lo || x > hi)
                 continue;
-            const double f = (x - pa.x) / (pb.x - pa.x);
-            ys[count] = pa.y + f * (pb.y - pa.y);
-            psis[count] = pressure[ia] + f * (pressure[ib] - pressure[ia]);
-            ++count;
+            const double f = lo == hi ? 0.0 : (x - pa.x) / (pb.x - pa.x);
+            const double y = pa.y + f * (pb.y - pa.y), psi = pressure[ia] + f * (pressure[ib] - pressure[ia]);
+            // An edge on the vertical itself meets it along its length: both its ends count.
+            for (const auto& [py, ppsi] :
+                 lo == hi ? std::vector<std::pair<double, double>>{{pa.y, pressure[ia]}, {pb.y, pressure[ib]}}
+                          : std::vector<std::pair<double, double>>{{y, psi}}) {
+                if (!met || py < span.y0)
+                    span.y0 = py, span.psi0 = ppsi;
+                if (!met || py > span.y1)
+                    span.y1 = py, span.psi1 = ppsi;
+                met = true;
+            }
         }
-        if (count < 2)
-            continue;
-        const int lo = ys[0] <= ys[1] ? 0 : 1, hi = 1 - lo;
-        if (ys[hi] - ys[lo] <= 0.0)
-            continue;
-        pieces.push_back({ys[lo], psis[lo], ys[hi], psis[hi]});
+        if (met && span.y1 > span.y0)
+            pieces.push_back(span);
     }
-    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.y0 < b.y0; });
-    return pieces;
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& a, const Piece& b) { return a.y0 != b.y0 ? a.y0 < b.y0 : a.y1 > b.y1; });
+    std::vector<Piece> chain;
+    for (const Piece& piece : pieces) {
+        const double covered = chain.empty() ? -INFINITY : chain.back().y1;
+        if (piece.y1 <= covered + 1e-12 * (1.0 + std::abs(covered)))
+            continue;
+        chain.push_back(piece);
+    }
+    return chain;
 }
 
 /// The heights where ψ turns from ≥ 0 below to < 0 above, and back, along the pieces.

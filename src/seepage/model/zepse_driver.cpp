@@ -1,9 +1,17 @@
 #include "seepage/model/zepse_driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/archive.h"
+#include "platform/base/document_version.h"
 #include "platform/base/not_set.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/stratum.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/input/shapes/water_level.h"
+#include "platform/input/soils/stratum_prop.h"
 #include "platform/seepage/section_files.h"
 #include "platform/seepage/solver_files.h"
 #include "platform/seepage/solver_process.h"
@@ -46,6 +54,14 @@ void CZepseRain::Serialize(CArchive& ar) {
 void CZepseRange::Serialize(CArchive& ar) {
     ar.Exchange(x1, y1, x2, y2, text);
 }
+void CHaisuiLayer::Serialize(CArchive& ar) {
+    prop.Serialize(ar);
+    prop.SerializeResidual(ar);
+    prop.seepage.Serialize(ar);
+    ar.Exchange(corner1, corner2, thickness, use);
+    ar.Require(use == 0 || use == 1, "排水層の使用の指定が範囲外です");
+}
+
 void CZepseMeshRegion::Serialize(CArchive& ar) {
     ar.Exchange(x1, y1, x2, y2, size1, size2);
 }
@@ -182,6 +198,145 @@ void CZepseDriver::GetPelskarError(int code, CStringArray& lines) const {
     lines.push_back(CodeLine(code));
 }
 
+namespace {
+
+std::vector<seepage::Point> ToPoints(const std::vector<CDPoint>& points) {
+    std::vector<seepage::Point> out;
+    for (const CDPoint& p : points)
+        out.push_back({p.x, p.y});
+    return out;
+}
+
+/// The strata of the case's active topography, in order; empty without one.
+std::vector<const CSpStratum*> StrataOf(const CConditionList& list, const CCase& analysisCase) {
+    std::vector<const CSpStratum*> strata;
+    if (const CSpTopograph* topograph = analysisCase.GetActiveTopograph(list))
+        for (int i = 0; i < topograph->GetPolyArray().GetSize(); ++i)
+            strata.push_back(&topograph->GetPolyArray().GetAt(i));
+    return strata;
+}
+
+/// The mesh size of a stratum: the smaller of its two sizes that are set and positive; 0 when neither is.
+double MeshSizeOf(const CSeepageProp& seepage) {
+    double size = 0.0;
+    for (double v : {seepage.meshSize1, seepage.meshSize2})
+        if (IsSetValue(v) && v > 0.0 && (size == 0.0 || v < size))
+            size = v;
+    return size;
+}
+
+}  // namespace
+
+bool CZepseDriver::CheckSoilData(const CConditionList& list, const CCase& analysisCase, CStringArray& log) const {
+    const std::vector<const CSpStratum*> strata = StrataOf(list, analysisCase);
+    if (strata.empty()) {
+        log.push_back("地層のある地形がありません。");
+        return false;
+    }
+    bool complete = true;
+    for (const CSpStratum* stratum : strata) {
+        const CStratumProp* soil = stratum->GetPropPtr();
+        if (!soil || !soil->seepage.IsComplete()) {
+            log.push_back(Format("地層「%s」の透水係数・比貯留係数・不飽和浸透特性が設定されていません。",
+                                 stratum->GetPropString(0).c_str()));
+            complete = false;
+        } else if (MeshSizeOf(soil->seepage) == 0.0) {
+            log.push_back(
+                Format("地層「%s」の基本メッシュの大きさが設定されていません。", stratum->GetPropString(0).c_str()));
+            complete = false;
+        }
+    }
+    for (const CHaisuiLayer& layer : set.drains) {
+        if (layer.use == 0)
+            continue;
+        if (!layer.prop.seepage.IsComplete()) {
+            log.push_back(Format("排水層「%s」の透水係数・比貯留係数・不飽和浸透特性が設定されていません。",
+                                 layer.prop.layerName.c_str()));
+            complete = false;
+        } else if (!AllSet(layer.corner1.x, layer.corner1.y, layer.corner2.x, layer.corner2.y)) {
+            log.push_back(Format("排水層「%s」の範囲が設定されていません。", layer.prop.layerName.c_str()));
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+bool CZepseDriver::SetVorneldata(const CConditionList& list, const CCase& analysisCase, CStringArray& log) {
+    m_input.reset();
+    if (!CheckSoilData(list, analysisCase, log))
+        return false;
+    seepage::Section s;
+    s.mode = static_cast<int>(set.mode);
+    s.unit = set.rainUnit;
+    s.meshType = set.meshType;
+    s.tolerance = set.tolerance;
+    s.maxIterations = set.maxIterations;
+    s.suctionFloor = set.suctionBound;
+    s.waterRule = set.waterRule;
+    s.saturatedDistance = set.saturatedDistance;
+    s.smallestStep = set.smallestStep;
+    s.largestStep = set.largestStep;
+    for (const CZepseOutputTime& t : set.outputTimes)
+        s.outputTimes.push_back(t.time);
+    for (const CZepseRain& r : set.rain)
+        s.rain.push_back({r.time, r.amount});
+    s.leftFixed = set.leftFixed != 0;
+    s.rightFixed = set.rightFixed != 0;
+    s.faceMode = set.faceMode;
+    for (const CZepseRange& r : set.noInfiltration)
+        s.noInfiltration.push_back({{r.x1, r.y1}, {r.x2, r.y2}});
+    for (const CZepseRange& r : set.noExudation)
+        s.noExudation.push_back({{r.x1, r.y1}, {r.x2, r.y2}});
+    for (const CZepseMeshRegion& r : set.meshRegions)
+        s.meshRegions.push_back({{r.x1, r.y1}, {r.x2, r.y2}, r.size1, r.size2});
+    s.fixedPoints = ToPoints(set.addedPoints);
+
+    const CSpTopograph* topograph = analysisCase.GetActiveTopograph(list);
+    CSpTopograph ground(*topograph);
+    ground.LeftToRight();
+    s.surface = ToPoints(ground.GetPoints());
+    if (const CSpWaterLevel* level = analysisCase.GetActiveWaterLevel(list)) {
+        CSpWaterLevel turned(*level);
+        turned.LeftToRight();
+        s.waterLevel = ToPoints(turned.GetPoints());
+    }
+    std::vector<const CStratumProp*> soils;  // one material for each soil, in the order the strata first use them
+    for (const CSpStratum* stratum : StrataOf(list, analysisCase)) {
+        const CStratumProp* soil = stratum->GetPropPtr();
+        auto found = std::find(soils.begin(), soils.end(), soil);
+        if (found == soils.end()) {
+            soils.push_back(soil);
+            const CSeepageProp& p = soil->seepage;
+            s.materials.push_back({p.kx, p.ky, p.ss, p.curveKind, ToPoints(p.FirstCurve()), ToPoints(p.SecondCurve())});
+            found = soils.end() - 1;
+        }
+        s.strata.push_back(
+            {static_cast<int>(found - soils.begin()), MeshSizeOf(soil->seepage), ToPoints(stratum->GetPoints())});
+    }
+    for (const CHaisuiLayer& layer : set.drains) {
+        if (layer.use == 0)
+            continue;
+        const CSeepageProp& p = layer.prop.seepage;
+        s.materials.push_back({p.kx, p.ky, p.ss, p.curveKind, ToPoints(p.FirstCurve()), ToPoints(p.SecondCurve())});
+        s.drains.push_back({static_cast<int>(s.materials.size()) - 1,
+                            {layer.corner1.x, layer.corner1.y},
+                            {layer.corner2.x, layer.corner2.y}});
+    }
+    m_input = std::move(s);
+    return true;
+}
+
+bool CZepseDriver::ConvertCaseToZps(const CString& path) const {
+    if (!m_input)
+        return false;
+    try {
+        seepage::WriteSectionFile(path, *m_input);
+        return true;
+    } catch (const seepage::FileFault&) {
+        return false;
+    }
+}
+
 void CZepseDriver::ClearData_Result(bool all) {
     results.clear();
     waterLines.clear();
@@ -197,6 +352,10 @@ void CZepseSettings::Serialize(CArchive& ar) {
     ar.Exchange(rainUnit, waveName, rain, tolerance, maxIterations, suctionBound, waterRule, saturatedDistance,
                 smallestStep, largestStep, outputTimes, meshType, meshRegions, addedPoints, faceMode, leftFixed,
                 rightFixed, noInfiltration, noExudation);
+    if (QuillonGetDocVer() >= kFirstVersionWithSeepageSoils)
+        ar.Exchange(drains);
+    else
+        drains.clear();
 }
 
 void CZepseDriver::Serialize(CArchive& ar) {

@@ -5,8 +5,12 @@
 
 #include "platform/base/text.h"
 #include "platform/input/geometry/point.h"
+#include "platform/input/soils/stratum_prop.h"
+#include "platform/seepage/section_files.h"
 
 class CArchive;
+class CCase;
+class CConditionList;
 
 /// The result of one output time (9.107): per node the total head, the pressure head and the flow, per element the
 /// two components of Darcy's velocity.
@@ -44,6 +48,18 @@ struct CZepseMeshRegion {
     void Serialize(CArchive& ar);
 };
 
+/// A drainage layer (9.110): a rectangle of the section, between two corners, whose soil replaces the strata's, with
+/// its seepage constants and characteristic in `prop.seepage`. A layer that is not used is kept but not meshed.
+struct CHaisuiLayer {
+    CStratumProp prop;
+    CDPoint corner1{kNotSet, kNotSet}, corner2{kNotSet, kNotSet};
+    double thickness = kNotSet;  // m
+    int use = 1;
+
+    void Copy(const CHaisuiLayer& source) { *this = source; }
+    void Serialize(CArchive& ar);
+};
+
 /// What the seepage pages set (9.105, 9.107, 9.111, 9.112); the defaults are the model's own.
 struct CZepseSettings {
     enum class Mode { Steady = 1, Transient = 2 };
@@ -65,6 +81,7 @@ struct CZepseSettings {
     int faceMode = 0;
     int leftFixed = 0, rightFixed = 0;
     std::vector<CZepseRange> noInfiltration, noExudation;
+    std::vector<CHaisuiLayer> drains;
 
     void Serialize(CArchive& ar);
 };
@@ -109,6 +126,19 @@ public:
     void GetTalmunoError2(int code, CStringArray& lines) const;
     void GetPelskarError(int code, CStringArray& lines) const;
 
+    /// Whether every stratum of the case's active topography, and every used drainage layer, has kx, ky, Ss, both
+    /// curves of its characteristic and (a stratum) a mesh size, or (a layer) both corners; each that lacks one adds a
+    /// log line naming it.
+    bool CheckSoilData(const CConditionList& list, const CCase& analysisCase, CStringArray& log) const;
+    /// Takes the case's section as the solver input: the active topography's strata with their soils and mesh sizes,
+    /// the active water level turned left to right, and the settings. False with log lines, and no input kept, when
+    /// the soils are incomplete or the case has no topography.
+    bool SetVorneldata(const CConditionList& list, const CCase& analysisCase, CStringArray& log);
+    /// Writes the input taken by SetVorneldata as a .zps file; false when there is none or it cannot be written.
+    bool ConvertCaseToZps(const CString& path) const;
+    const std::optional<seepage::Section>& GetSolverInput() const { return m_input; }
+
+    void ClearData_Haisui() { set.drains.clear(); }
     void ClearData_Result(bool all);
     bool IsResultExist() const { return !results.empty(); }
 
@@ -116,4 +146,5 @@ public:
 
 private:
     std::optional<CZepseSettings> m_backup;
+    std::optional<seepage::Section> m_input;
 };

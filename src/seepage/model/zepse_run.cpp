@@ -118,3 +118,44 @@ bool RunZepseSteps(CZepseDriver& driver, const seepage::Section& input, const CS
     driver.BackOrgDataModel();
     return ok;
 }
+
+bool WriteZpsFile(CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase, const CString& base,
+                  CStringArray& log) {
+    if (!driver.SetVorneldata(list, analysisCase, log))
+        return false;
+    if (!driver.ConvertCaseToZps(base + ".zps")) {
+        log.push_back("浸透流計算の入力ファイルを書き込めませんでした。");
+        return false;
+    }
+    return true;
+}
+
+bool RunZepseCase(CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase,
+                  const CString& programFolder, const CString& base, CZepseRunFlags flags,
+                  const seepage::ProcessHooks& hooks, CStringArray& log) {
+    CStringArray soilLines;
+    if (!driver.CheckSoilData(list, analysisCase, soilLines)) {
+        log.push_back("土質定数、不飽和浸透特性に誤りがあります。");
+        log.insert(log.end(), soilLines.begin(), soilLines.end());
+        return false;
+    }
+    if (driver.IsValidMeshSetting() == 0) {
+        log.insert(log.end(), {"メッシュ設定に誤りがあります。",
+                               "基本メッシュ・部分メッシュ領域・追加点に未入力データがないか確認してください。"});
+        return false;
+    }
+    if (driver.IsValidTimeSetting() == 0) {
+        log.push_back("出力時間が登録されていません。");
+        return false;
+    }
+    seepage::Section input;
+    if (flags.mesh) {
+        CStringArray lines;
+        if (!driver.SetVorneldata(list, analysisCase, lines)) {
+            log.insert(log.end(), lines.begin(), lines.end());
+            return false;
+        }
+        input = *driver.GetSolverInput();
+    }
+    return RunZepseSteps(driver, input, programFolder, base, flags, hooks, log);
+}

@@ -4,6 +4,8 @@
 #include "platform/seepage/section_files.h"
 #include "platform/seepage/solver_process.h"
 
+class CCase;
+class CConditionList;
 class CZepseDriver;
 
 /// Which steps a seepage run takes (9.103): the mesh programs, the solver and its water lines.
@@ -22,3 +24,15 @@ void DeleteWorkFiles(const CString& base, CZepseRunFlags flags);
 /// solver finished before it stopped converging are kept for display, and the run still fails.
 bool RunZepseSteps(CZepseDriver& driver, const seepage::Section& input, const CString& programFolder,
                    const CString& base, CZepseRunFlags flags, const seepage::ProcessHooks& hooks, CStringArray& log);
+
+/// Gives the model the case's section and writes it as `base` + ".zps" (9.103's mesh step); false with log lines when
+/// the section cannot be taken or written.
+bool WriteZpsFile(CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase, const CString& base,
+                  CStringArray& log);
+
+/// The run of a case (9.103): the input checks of the soils, the mesh and the output times, then with the mesh step the
+/// case's section written and meshed, then the solver and its water lines as RunZepseSteps runs them. A failed check
+/// logs its message and changes nothing.
+bool RunZepseCase(CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase,
+                  const CString& programFolder, const CString& base, CZepseRunFlags flags,
+                  const seepage::ProcessHooks& hooks, CStringArray& log);

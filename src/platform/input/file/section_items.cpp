@@ -137,9 +137,37 @@ SearchAxis ReadSearchAxis(const JsonNode& interval, const ValueRange& range, con
 
 }  // namespace
 
+/// The seepage constants of a soil: kx, ky, Ss, the two base mesh sizes and the unsaturated characteristic.
+CSeepageProp ReadSeepage(const JsonNode& node) {
+    constexpr ValueRange kPermeability{0.0, 1.0}, kStorage{0.0, 1.0}, kMeshSize{0.01, 1e3}, kCurveValue{-1e6, 1e6};
+    node.AllowKeys({"kx", "ky", "ss", "mesh_size", "characteristic"});
+    CSeepageProp seepage{.kx = node["kx"].Number(kPermeability),
+                         .ky = node["ky"].Number(kPermeability),
+                         .ss = node["ss"].Number(kStorage)};
+    if (const std::optional<JsonNode> sizes = node.Find("mesh_size")) {
+        const std::vector<JsonNode> both = sizes->Items(2, 2);
+        seepage.meshSize1 = both[0].Number(kMeshSize);
+        seepage.meshSize2 = both[1].Number(kMeshSize);
+    }
+    if (const std::optional<JsonNode> characteristic = node.Find("characteristic")) {
+        characteristic->AllowKeys({"name", "kind", "curves"});
+        seepage.curveName = (*characteristic)["name"].Name();
+        seepage.curveKind = (*characteristic)["kind"].Integer(0, 1);
+        const std::vector<JsonNode> curves = (*characteristic)["curves"].Items(2, 2);
+        for (size_t tab = 0; tab < 2; ++tab) {
+            std::vector<CDPoint>& curve = seepage.curves.at(static_cast<size_t>(seepage.curveKind) * 2 + tab);
+            for (const JsonNode& point : curves[tab].Items(2)) {
+                const std::vector<JsonNode> pair = point.Items(2, 2);
+                curve.emplace_back(pair[0].Number(kCurveValue), pair[1].Number(kCurveValue));
+            }
+        }
+    }
+    return seepage;
+}
+
 CStratumProp ReadSoil(const JsonNode& node, int index) {
     node.AllowKeys({"name", "soil_name", "colour", "unit_weight", "saturated_unit_weight", "cohesion", "friction_angle",
-                    "strength_increase", "reference_elevation"});
+                    "strength_increase", "reference_elevation", "seepage"});
     const CGeology values = ReadSoilValues(node);
     const std::optional<JsonNode> soilName = node.Find("soil_name");
     const std::optional<JsonNode> color = node.Find("colour");
@@ -155,6 +183,7 @@ CStratumProp ReadSoil(const JsonNode& node, int index) {
         .strengthIncrease = increases ? node["strength_increase"].Number(kStrengthIncrease) : kNotSet,
         .referenceElevation = increases ? node["reference_elevation"].Number(kCoordinate) : kNotSet,
         .useStrengthIncrease = increases,
+        .seepage = node.Find("seepage") ? ReadSeepage(node["seepage"]) : CSeepageProp{},
     };
 }
 

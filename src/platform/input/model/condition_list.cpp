@@ -208,6 +208,7 @@ void CConditionList::Store(CArchive& ar) {
     for (const auto& prop : m_props) {
         prop->Serialize(ar);
         prop->SerializeResidual(ar);
+        prop->SerializeSeepage(ar);
     }
     for (const Shapes& shapes : m_shapes) {
         ar.ExchangeCount(shapes.size());
@@ -222,6 +223,7 @@ void CConditionList::Load(CArchive& ar) {
     for (size_t left = ar.ExchangeCount(0); left > 0; --left) {
         CStratumProp prop = ar.Load<CStratumProp>();
         prop.SerializeResidual(ar);
+        prop.SerializeSeepage(ar);
         AddStratumProp(std::move(prop));
     }
     for (int kind = 0; kind < kShapeKindCount; ++kind) {

@@ -31,6 +31,8 @@ CString CSpStratum::GetPropString(int index) const {
     switch (index) {
         case 0: return m_prop ? m_prop->layerName : GetName();
         case 1: return m_prop ? m_prop->soilName : CString();
+        case 18: return m_prop ? m_prop->seepage.curveName : CString();
+        case 19: return m_prop ? m_prop->seepage.curveFile : CString();
         default: return {};
     }
 }
@@ -44,6 +46,11 @@ double CSpStratum::GetPropValue(int index) const {
         case 3: return m_prop->gammaT;
         case 4: return m_prop->phi;
         case 5: return m_prop->cohesion;
+        case 15: return m_prop->seepage.kx;
+        case 16: return m_prop->seepage.ky;
+        case 17: return m_prop->seepage.ss;
+        case 21: return m_prop->seepage.meshSize1;
+        case 22: return m_prop->seepage.meshSize2;
         default: return kNotSet;
     }
 }

@@ -41,3 +41,26 @@ void CStratumProp::SerializeResidual(CArchive& ar) {
         residualCohesion = residualPhi = kNotSet;
     }
 }
+
+bool CSeepageProp::IsComplete() const {
+    if (!AllSet(kx, ky, ss) || (curveKind != 0 && curveKind != 1))
+        return false;
+    return !FirstCurve().empty() && !SecondCurve().empty();
+}
+
+void CSeepageProp::Serialize(CArchive& ar) {
+    ExchangeWithin(ar, stored_range::kNotNegative, kx, ky, ss);
+    ar.Exchange(curveName, curveFile);
+    ar.Exchange(curveKind);
+    ar.Require(curveKind == 0 || curveKind == 1, "不飽和浸透特性の種類が範囲外です");
+    for (std::vector<CDPoint>& curve : curves)
+        ar.Exchange(curve);
+    ExchangeWithin(ar, stored_range::kNotNegative, meshSize1, meshSize2);
+}
+
+void CStratumProp::SerializeSeepage(CArchive& ar) {
+    if (QuillonGetDocVer() >= kFirstVersionWithSeepageSoils)
+        seepage.Serialize(ar);
+    else
+        seepage = {};
+}

@@ -206,6 +206,38 @@ TEST(SectionFile, ATextOfManyObjectsIsReadInTimeThatGrowsWithItsLength) {
     EXPECT_LT(secondsToRead(80'000), 9 * secondsToRead(20'000));
 }
 
+TEST(SectionFile, ASoilMayCarryItsSeepageConstants) {
+    const CString seepage = R"("friction_angle": 30, "seepage": {"kx": 1e-5, "ky": 2e-6, "ss": 1e-4,
+      "mesh_size": [1.0, 0.5], "characteristic": {"name": "砂", "kind": 1,
+      "curves": [[[0.1, 0.001], [0.4, 1]], [[0.1, -2], [0.25, -0.5], [0.4, 0]]]}})";
+    const CString json = ReplaceAll(kSlope, R"("friction_angle": 30)", seepage);
+    const SectionData section = ParseSection(json);
+    const CSeepageProp& soil = section.conditions.GetStratumProp(0).seepage;
+    EXPECT_EQ(soil.kx, 1e-5);
+    EXPECT_EQ(soil.ky, 2e-6);
+    EXPECT_EQ(soil.ss, 1e-4);
+    EXPECT_EQ(soil.meshSize2, 0.5);
+    EXPECT_EQ(soil.curveName, "砂");
+    EXPECT_EQ(soil.curveKind, 1);
+    EXPECT_EQ(soil.curves[2], (std::vector<CDPoint>{{0.1, 0.001}, {0.4, 1}}));  // θ-Kr
+    EXPECT_EQ(soil.curves[3].size(), 3u);                                       // θ-ψ
+    EXPECT_TRUE(soil.IsComplete());
+    EXPECT_FALSE(ParseSection(kSlope).conditions.GetStratumProp(0).seepage.IsComplete());
+
+    const struct {
+        const char *from, *to, *place;
+    } faults[] = {
+        {R"("kind": 1)", R"("kind": 2)", "soils[0].seepage.characteristic.kind"},
+        {R"("kx": 1e-5)", R"("kx": -1e-5)", "soils[0].seepage.kx"},
+        {R"("ky": 2e-6, )", "", "soils[0].seepage.ky"},
+        {"[1.0, 0.5]", "[1.0]", "soils[0].seepage.mesh_size"},
+        {"[[0.1, 0.001], [0.4, 1]]", "[[0.1, 0.001]]", "soils[0].seepage.characteristic.curves[0]"},
+    };
+    for (const auto& each : faults) {
+        EXPECT_THAT(FaultOf(ReplaceAll(json, each.from, each.to)), StartsWith(CString(each.place) + ": ")) << each.to;
+    }
+}
+
 TEST(SectionFile, AFaultInAFileNamesTheFile) {
     const test::TempFolder folder;
     ReplaceFile(folder.Path("slope.json"), ReplaceAll(kSlope, "loads", "load"));

@@ -116,13 +116,46 @@ TEST(SectionRecord, ASoilOfAnOlderDocumentHasNoResidualStrength) {
     }
     ASSERT_LT(at, bytes.size());
     {
-        // The version before stores no residual strength after the soil.
+        // The version before stores no residual strength after the soil, nor the seepage constants after that.
         const auto older = UseDocVersion(kFirstVersionWithResidualStrength - 1);
-        test::LoadBytes(back, std::string(bytes).erase(at, 2 * sizeof(double)));
+        CSeepageProp seepage = list.GetStratumProp(0).seepage;
+        const size_t seepageBytes = test::StoredBytes(seepage).size();
+        test::LoadBytes(back, std::string(bytes).erase(at, 2 * sizeof(double) + seepageBytes));
         EXPECT_FALSE(isvalids(back.GetStratumProp(0).residualCohesion) || isvalids(back.GetStratumProp(0).residualPhi));
         EXPECT_EQ(back.GetStratumProp(0).phi, 30);
     }
     list.GetStratumProp(0).residualPhi = 95;
+    EXPECT_THROW(test::LoadBytes(back, test::StoredBytes(list)), ArchiveError);
+}
+
+TEST(SectionRecord, TheSeepageConstantsOfASoilAreKeptFromVersion481) {
+    CConditionList list;
+    CStratumProp soil{.phi = 30, .cohesion = 10};
+    soil.seepage = {.kx = 1e-5, .ky = 2e-6, .ss = 1e-4, .curveName = "砂質土", .curveFile = "sand.usp", .curveKind = 1};
+    soil.seepage.curves[2] = {{0.1, 0.01}, {0.4, 1.0}};
+    soil.seepage.curves[3] = {{0.1, -2.0}, {0.4, 0.0}};
+    soil.seepage.meshSize1 = 0.5;
+    soil.seepage.meshSize2 = 1.0;
+    list.AddStratumProp(soil);
+    const std::string bytes = test::StoredBytes(list);
+    CConditionList back;
+    test::LoadBytes(back, bytes);
+    EXPECT_EQ(back.GetStratumProp(0), soil);
+    EXPECT_TRUE(back.GetStratumProp(0).seepage.IsComplete());
+    {
+        // A document of the version before has no seepage constants: all of them are not set, and incomplete.
+        const auto older = UseDocVersion(kFirstVersionWithSeepageSoils - 1);
+        CSeepageProp seepage = soil.seepage;
+        const std::string block = test::StoredBytes(seepage);
+        const size_t at = bytes.rfind(block);
+        ASSERT_NE(at, std::string::npos);
+        test::LoadBytes(back, std::string(bytes).erase(at, block.size()));
+        EXPECT_EQ(back.GetStratumProp(0).seepage, CSeepageProp{});
+        EXPECT_FALSE(back.GetStratumProp(0).seepage.IsComplete());
+        EXPECT_EQ(back.GetStratumProp(0).phi, 30);
+    }
+    soil.seepage.curveKind = 2;
+    list.GetStratumProp(0) = soil;
     EXPECT_THROW(test::LoadBytes(back, test::StoredBytes(list)), ArchiveError);
 }
 
