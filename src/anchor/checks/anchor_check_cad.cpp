@@ -2,8 +2,8 @@
 
 #include "common/figure/check_cad.h"
 #include "platform/cad/grp_save.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 bool WriteAnchorCheckCad(const CAnchorDriver& driver, CGrpSave& cad, const CSpSlideFace& surface, double fsAfter,
                          bool withSurface) {

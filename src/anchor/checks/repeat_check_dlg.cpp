@@ -20,12 +20,12 @@
 #include "common/study/case_variant.h"
 #include "common/study/study_context.h"
 #include "common/study_ui/result_report.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/figure/check_cad.h"
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 class CDC;
 class CGrpSave;

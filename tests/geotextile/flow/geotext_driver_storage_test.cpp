@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/document_version.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/anchor/anchor_areas.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "support/round_trip.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "platform/calc/anchor/element_forces.h"
 #include "platform/input/anchor/anchor_areas.h"
+#include "platform/reinforcement/element_forces.h"
 
 class CCase;
 class CConditionList;

@@ -4,11 +4,11 @@
 
 #include "platform/base/angle.h"
 #include "platform/cad/grp_save.h"
-#include "platform/calc/anchor/anchor_data.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/reinforcement/anchor_data.h"
 
 namespace {
 
