@@ -12,8 +12,18 @@ bool CDDEOperations::DDEcreateProcess(const std::string& program, const std::vec
 }
 
 bool CDDEOperations::DDEinitiate() {
-    const std::optional<std::string> line = m_link ? m_link->TakeLine() : std::nullopt;
-    return line && line->starts_with("READY");
+    // Every line that has come is looked at: one a look would leave a program that talks before it is ready
+    // unheard behind its own lines, and what it wrote would pile up.
+    while (m_link) {
+        const std::optional<std::string> line = m_link->TakeLine();
+        if (!line) {
+            return false;
+        }
+        if (line->starts_with("READY")) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CDDEOperations::callDDEexecute(std::string_view command) {

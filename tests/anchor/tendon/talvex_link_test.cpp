@@ -167,6 +167,16 @@ TEST(TalvexLink, GivesUpOnAProgramThatIsNeverReady) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
 }
 
+TEST(TalvexLink, HearsReadyBehindManyLinesAtOnce) {
+    // Looked at one line at a time, 5 ms apart, the ready line would come after 100 s.
+    const StandIn standIn({"CHATTER 20000", "SAY READY", "EXPECT TENDON_KIKAKU",
+                           "SAY SEEE, F型, F40TA, 40.2, 115, 458.0, 390.0", "SAY SERVERCLOSE"});
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Ask(TalvexCaller::BatchDialog, {}, {.connectSeconds = 5}),
+              (CAnchorElement{"SEEE", "F型", "F40TA", 40.2, 115, 458.0, 390.0}));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+}
+
 TEST(TalvexLink, SaysWhatIsMissingBeforeStartingAnything) {
     // Nothing linked: the page has said so already; the other callers say it here.
     EXPECT_EQ(Ask(TalvexCaller::TendonPage), std::nullopt);

@@ -7,6 +7,7 @@
 //   HANG          waits until its input closes
 //   EXIT n        ends at once with the code n
 //   FLOOD n       writes n bytes of 'x' without a line end, then sleeps until it is stopped
+//   CHATTER n     writes n short lines
 // Every line that it reads is appended to $QUILLON_STANDIN_LOG, after its process id and its arguments.
 #include <chrono>
 #include <cstdio>
@@ -55,6 +56,11 @@ int main(int argc, char** argv) {
             for (;;) {
                 pause();
             }
+        } else if (word == "CHATTER") {
+            for (unsigned long i = std::stoul(rest); i > 0; --i) {
+                std::cout << "BUSY\n";
+            }
+            std::cout.flush();
         } else if (word == "WAIT") {
             std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(rest.c_str())));
         }
