@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/calc/stability.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "support/sections.h"
 #include "twenty_anchors.h"
 

@@ -11,8 +11,8 @@
 
 #include <time.h>
 
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "support/round_trip.h"
 #include "support/sections.h"
 #include "twenty_anchors.h"

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/arc_set.h"
 #include "platform/calc/stability.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "support/sections.h"
 #include "twenty_anchors.h"
 

@@ -12,8 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "support/sections.h"
 #include "twenty_anchors.h"
 

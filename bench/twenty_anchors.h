@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "support/sections.h"
 
 namespace bench {

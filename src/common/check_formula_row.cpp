@@ -1,10 +1,10 @@
 #include "common/check_formula_row.h"
 
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "anchor/workflow/anc_option_flow_dlg.h"
 #include "hub/taisakukou.h"
 #include "platform/base/document_version.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/drawing/anchor_drawing.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 using enum CountermeasureKind;
 
@@ -75,7 +75,6 @@ ModelessStart CreatePanel(CTaisakukou& hub, const HubRequest& request, CCase& wo
         for (CAnchorDriver* driver : {&d19, &d20, &d21}) {
             driver->SetVornelData(nullptr, nullptr);
             driver->SetViewInfo(nullptr);
-            driver->SetWndPointer(nullptr, nullptr);
             driver->data.SetData(nullptr, nullptr);
         }
     };

@@ -13,8 +13,8 @@
 #include "piles/kick_up/haneage_data.h"
 #include "piles/pile_range/kuihani_data.h"
 #include "platform/base/document_version.h"
-#include "platform/calc/anchor/anchor_data.h"
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_data.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "reservoir/model/tansui.h"
 #include "support/round_trip.h"
 

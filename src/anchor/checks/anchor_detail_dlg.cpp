@@ -5,9 +5,9 @@
 #include "anchor/checks/check_cells.h"
 #include "common/study_ui/result_report.h"
 #include "platform/base/text.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/clipboard.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/methods/calc_base.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 namespace {
 

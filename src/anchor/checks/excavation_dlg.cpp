@@ -7,9 +7,9 @@
 #include "anchor/checks/check_cells.h"
 #include "anchor/checks/top_down_stages.h"
 #include "platform/base/scoped.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/shapes/shape.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/prompts.h"
 
 namespace {
@@ -45,11 +45,12 @@ std::vector<double> EqualPitchElevations(double start, double pitch, double plan
     return elevations;
 }
 
-CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, double topOfCut, double planMinimum,
-                                       int activeRow)
+CKussakuHyoukouDlg::CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, CWnd* view, double topOfCut,
+                                       double planMinimum, int activeRow)
     : CDialog(receiver, "掘削標高の設定"),
       m_driver(driver),
       m_receiver(receiver),
+      m_view(view),
       m_topOfCut(topOfCut),
       m_planMinimum(planMinimum),
       m_activeRow(activeRow),
@@ -520,8 +521,8 @@ void CKussakuHyoukouDlg::ShowStep(int row) {
         m_driver.data.SetExceptAnchor(nullptr);
     }
     m_driver.data.SetCalcArrayAnchorHaiti();
-    if (CWnd* view = m_driver.GetWndPointer()) {
-        view->Invalidate();
+    if (m_view) {
+        m_view->Invalidate();
     }
 }
 

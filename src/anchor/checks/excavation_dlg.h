@@ -39,8 +39,10 @@ public:
     /// The table has at least this many rows, and the assignments never make more than it holds.
     static constexpr int kRows = 200;
 
-    /// `topOfCut` and `planMinimum` bound the band in which a head below the excavation cannot take its anchor yet.
-    CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, double topOfCut, double planMinimum, int activeRow = -1);
+    /// `topOfCut` and `planMinimum` bound the band in which a head below the excavation cannot take its anchor yet;
+    /// `view`, the host's view, is repainted as the edited step changes (none: nothing is repainted).
+    CKussakuHyoukouDlg(CAnchorDriver& driver, CWnd* receiver, CWnd* view, double topOfCut, double planMinimum,
+                       int activeRow = -1);
 
     std::optional<CRect> savedRect;
 
@@ -112,6 +114,7 @@ private:
 
     CAnchorDriver& m_driver;
     CWnd* m_receiver;
+    CWnd* m_view;  ///< borrowed; may be null
     double m_topOfCut;
     double m_planMinimum;
     int m_activeRow;

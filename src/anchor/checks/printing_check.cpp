@@ -2,7 +2,7 @@
 
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/value_format.h"
 #include "platform/base/not_set.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/controls/field.h"
 #include "platform/ui/prompts.h"
 

@@ -4,9 +4,9 @@
 
 #include "anchor/checks/step_conditions.h"
 #include "common/planned_fs.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/prompts.h"
 
 CStepConditionsBlock::CStepConditionsBlock(CAnchorDriver& driver) : m_driver(driver), m_plannedFs(PlannedFsFormat()) {

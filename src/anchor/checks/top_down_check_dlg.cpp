@@ -15,13 +15,13 @@
 #include "common/hub_link.h"
 #include "common/planned_fs.h"
 #include "common/value_format.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/host_messages.h"
@@ -365,7 +365,8 @@ void CAncOptionTopDownCheckDlg::OnExcavation() {
     if (ground && isvalids(top)) {
         planMinimum = SetOr(planMinimum, ground->GetMinimumHeight());
     }
-    m_excavation = std::make_unique<CKussakuHyoukouDlg>(m_driver, this, top, planMinimum, m_sheet.GetActiveRecord());
+    m_excavation = std::make_unique<CKussakuHyoukouDlg>(m_driver, this, m_context.view, top, planMinimum,
+                                                        m_sheet.GetActiveRecord());
     m_excavation->savedRect = m_excavationRect;
     m_savedMouse = HubLink::IsMouseEnable();
     HubLink::SetMouseEnable(true);

@@ -5,10 +5,10 @@
 #include "common/study/earthwork_volumes.h"
 #include "common/study/slip_pieces.h"
 #include "common/study/study_context.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 namespace {
 

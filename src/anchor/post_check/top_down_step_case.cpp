@@ -1,8 +1,8 @@
 #include "anchor/post_check/top_down_step_case.h"
 
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 std::optional<TopDownStepCase> MakeTopDownStepCase(const CAnchorDriver& driver, const CCase* preCut) {
     const CCase* current = driver.GetCase();

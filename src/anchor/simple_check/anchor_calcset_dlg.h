@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "common/study_ui/result_sheet.h"
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/panel.h"

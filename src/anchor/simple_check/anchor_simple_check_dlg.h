@@ -9,7 +9,7 @@
 #include "common/report_content.h"
 #include "common/study/study_context.h"
 #include "common/study_ui/case_sheets.h"
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/controls/tabs.h"
 
 /// The dialog "アンカー照査 (簡易機能・打設順序)": anchors placed on the slope of a case, checked one by one in the

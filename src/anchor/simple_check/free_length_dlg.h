@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 

@@ -3,7 +3,7 @@
 #include "anchor/tendon/anchor_kikaku_dlg.h"
 #include "common/hub_link.h"
 #include "common/study_ui/calculation_run.h"
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "earthwork/planned_line/study/project_line_data.h"
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 
 class CDC;
 

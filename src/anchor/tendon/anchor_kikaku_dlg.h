@@ -5,7 +5,7 @@
 
 #include "anchor/tendon/talvex_link.h"
 #include "common/controls/input_table.h"
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
 

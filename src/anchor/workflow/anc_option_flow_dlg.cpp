@@ -153,7 +153,6 @@ void CAncOptionFlowDlg::SetupAnchorDrivers() {
     wait.Show();
     for (CAnchorDriver* driver : {&m_d19, &m_d20, &m_d21}) {
         driver->SetViewInfo(m_context.viewInfo);
-        driver->SetWndPointer(m_context.view, nullptr);
         driver->SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase, m_context.repeatList);
         if (!driver->searchKey) {
             // A check that has never searched starts from the conditions of the case's search.

@@ -7,8 +7,8 @@
 #include "common/controls/round_color_button.h"
 #include "common/dialogs/modeless_dlg.h"
 #include "common/report_content.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/arc_case.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 class CArcCase;
 class CAncOptionStepDlg;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "common/dialogs/resizable_dlg.h"
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 /// A step dialog of the anchor workflow. It stays beside the panel, edits the check that the panel gives it, reports
 /// once how it ended and stays open until the panel deletes it, which the panel does only after the report's handler

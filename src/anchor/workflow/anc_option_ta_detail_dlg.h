@@ -5,7 +5,7 @@
 
 #include "common/controls/input_table.h"
 #include "common/dialogs/resizable_dlg.h"
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/controls.h"
 
 /// "許容アンカー力詳細": for every anchor, how its allowable force Ta is made up of Ta1 from the tendon and Ta2 from

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/file/xml_node.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/controls/message_icon_view.h"
 #include "platform/ui/dialog.h"
 

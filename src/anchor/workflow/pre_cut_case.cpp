@@ -4,12 +4,12 @@
 
 #include "common/shape_names.h"
 #include "earthwork/planned_line/study/case_relation.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/case_array.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 namespace {
 

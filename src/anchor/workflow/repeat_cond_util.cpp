@@ -6,7 +6,6 @@
 #include "common/dialogs/repeat_filter_dlg.h"
 #include "common/dialogs/repeate_strength_dlg.h"
 #include "common/shape_names.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
@@ -14,6 +13,7 @@
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 namespace {
 

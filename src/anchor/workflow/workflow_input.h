@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 // The input that the steps of the anchor workflow edit on one check and hand to the others, and the tests that tell
 // whether an edit makes the results of a check stale. The dialogs of the steps call these; they open no window.

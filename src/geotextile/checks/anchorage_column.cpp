@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/calc/anchor/anchor_data.h"
-#include "platform/calc/anchor/anchor_driver.h"
-#include "platform/calc/anchor/element_forces.h"
 #include "platform/calc/slices/section_strips.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -13,6 +10,9 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/input/soils/stratum_prop.h"
+#include "platform/reinforcement/anchor_data.h"
+#include "platform/reinforcement/anchor_driver.h"
+#include "platform/reinforcement/element_forces.h"
 
 namespace {
 

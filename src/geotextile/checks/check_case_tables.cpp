@@ -1,12 +1,12 @@
 #include "geotextile/checks/check_case_tables.h"
 
 #include "common/shape_names.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 namespace {
 

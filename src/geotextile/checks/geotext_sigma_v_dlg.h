@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/canvas.h"
 #include "platform/ui/controls/label.h"

@@ -76,7 +76,6 @@ void CGeotextFlowDlg::SetupDriver() {
                          "しばらくお待ちください...");
     wait.Show();
     driver.SetViewInfo(m_context.viewInfo);
-    driver.SetWndPointer(m_context.view, nullptr);
     driver.SetVornelData(m_context.analysisCase, m_context.list, m_context.arcCase, m_context.repeatList);
     design.calcMode = static_cast<int>(AnchorCalcMode::Geotextile);
     PushDriverKeysToCase();

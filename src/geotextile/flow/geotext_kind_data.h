@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "geotextile/checks/check_output.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/search/rep_mesh.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 class CArchive;
 class CDC;

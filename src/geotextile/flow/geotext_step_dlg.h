@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/dialog.h"
 
 /// A step of the geotextile flow: a modeless dialog over the panel that edits the driver and reports how it ended.

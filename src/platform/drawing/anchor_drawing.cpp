@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "platform/base/angle.h"
-#include "platform/calc/anchor/anchor_data.h"
-#include "platform/calc/anchor/anchor_driver.h"
 #include "platform/drawing/shape_drawing.h"
 #include "platform/drawing/view_drawing.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/view/view_inf.h"
+#include "platform/reinforcement/anchor_data.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "platform/ui/drawing/dc.h"
 
 namespace {

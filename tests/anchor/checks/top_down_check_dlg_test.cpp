@@ -376,7 +376,7 @@ protected:
 struct ExcavationDialog {
     TopDownCheck check;
     Receiver receiver;
-    CKussakuHyoukouDlg dialog{Listed(check.driver), &receiver, 10, 0};
+    CKussakuHyoukouDlg dialog{Listed(check.driver), &receiver, nullptr, 10, 0};
     Window w{Created(dialog)};
     SheetDriver steps{w, "掘削標高(m)"};
 

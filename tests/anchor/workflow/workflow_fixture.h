@@ -2,7 +2,7 @@
 
 #include "hub/anchor_workflow_rows.h"
 #include "hub/taisakukou.h"
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 #include "support/sheet_driver.h"

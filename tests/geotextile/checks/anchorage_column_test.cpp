@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "platform/calc/anchor/element_forces.h"
 #include "platform/calc/slices/section_strips.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/reinforcement/element_forces.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/calc/anchor/anchor_data.h"
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/stratum.h"
+#include "platform/reinforcement/anchor_data.h"
 
 namespace test {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/drawing/anchor_drawing.h"
 
-#include "platform/calc/anchor_check.h"
 #include "platform/input/view/view_inf.h"
+#include "platform/reinforcement/anchor_check.h"
 #include "platform/ui/drawing/image.h"
 
 namespace test {

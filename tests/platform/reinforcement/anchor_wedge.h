@@ -4,8 +4,8 @@
 
 #include "fixtures.h"
 #include "platform/base/angle.h"
-#include "platform/calc/anchor/anchor_data.h"
 #include "platform/input/anchor/anchor.h"
+#include "platform/reinforcement/anchor_data.h"
 
 /// The wedge of the anchor hand calculations: a 45 degree face 10 m high over a plane from the toe at 1 in 2. The
 /// block weighs 1000 kN/m, c = 10 kN/m2 and φ = 30°.

@@ -1,4 +1,4 @@
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 #include <array>
 #include <cmath>
@@ -441,17 +441,12 @@ TEST_P(AnchorCheck, TheHeightLineIsThatOfTheCurrentStepOfATopDownCheck) {
     driver.currentResult = 3;
     EXPECT_EQ(driver.GetCurrentHeightLine(), nullptr);
 
-    // The view and window go with a copy; the other modes have no height line.
-    int window = 0;
-    int dc = 0;
+    // The view's coordinates go with a copy; the other modes have no height line.
     const ViewInf view;
     driver.SetViewInfo(&view);
-    driver.SetWndPointer(reinterpret_cast<CWnd*>(&window), reinterpret_cast<CDC*>(&dc));
     driver.currentResult = 0;
     CAnchorDriver copy(driver);
     EXPECT_EQ(copy.GetViewInfo(), &view);
-    EXPECT_EQ(copy.GetWndPointer(), reinterpret_cast<CWnd*>(&window));
-    EXPECT_EQ(copy.GetDCPointer(), reinterpret_cast<CDC*>(&dc));
     EXPECT_EQ(copy.GetCurrentHeightLine(), &copy.construction.stages[0]);
     copy.SetMode(AnchorCalcMode::ByOrder);
     EXPECT_EQ(copy.GetCurrentHeightLine(), nullptr);
@@ -878,10 +873,10 @@ TEST(AnchorRecord, ReadsThePlacementOfTheAnchorDesignProgram) {
         EXPECT_EQ(data.areas.AllAnchors()[0]->lengthFree, 17.0) << bad;
     }
     // The edges that a field holds are taken: φ = 0, a vertical anchor, the allowable force.
-    const std::string edges = std::regex_replace(
-        std::regex_replace(std::regex_replace(bytes, std::regex("<Phi>19</Phi>"), "<Phi>0</Phi>"),
-                           std::regex("<Angle>30</Angle>"), "<Angle>90</Angle>"),
-        std::regex("<ForceMode>0</ForceMode>"), "<ForceMode>1</ForceMode>");
+    const std::string edges =
+        std::regex_replace(std::regex_replace(std::regex_replace(bytes, std::regex("<Phi>19</Phi>"), "<Phi>0</Phi>"),
+                                              std::regex("<Angle>30</Angle>"), "<Angle>90</Angle>"),
+                           std::regex("<ForceMode>0</ForceMode>"), "<ForceMode>1</ForceMode>");
     ReplaceFile(folder.Path("edges.xml"), edges);
     data.ReadAnchorXML(folder.Path("edges.xml"), ground);
     EXPECT_EQ(data.areas.AllAnchors()[0]->tanPhi, 0.0);

@@ -1,4 +1,4 @@
-#include "platform/calc/anchor/anchor_data.h"
+#include "platform/reinforcement/anchor_data.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/reinforcement/reinforcement_policy.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ double LinkNumber(const CXmlNode& parent, std::string_view tag, const ValueRange
                                node->Text().c_str()));
     }
     if (!range.Contains(*value)) {
-        throw DataError(Format("Talvex のファイルの %s の値「%s」は扱えません。", CString(tag).c_str(),
-                               node->Text().c_str()));
+        throw DataError(
+            Format("Talvex のファイルの %s の値「%s」は扱えません。", CString(tag).c_str(), node->Text().c_str()));
     }
     return *value;
 }
@@ -245,7 +246,7 @@ void CAnchorData::DataConstruct(int which, const SlidingMass* slipSurface) {
     }
     CAnchorArray all;
     areas.GetFullAreaAnchor(all);
-    const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    const bool layers = PolicyOf(calcMode).layersInFill;
     for (CAnchor* anchor : all) {
         if (which == -2) {
             anchor->lengthBody = model.lengthBody;
@@ -255,8 +256,8 @@ void CAnchorData::DataConstruct(int which, const SlidingMass* slipSurface) {
             continue;
         }
         anchor->tendonSettings = model.tendonSettings;
-        if (geotextile) {
-            continue;
+        if (layers) {
+            continue;  // laid as they are
         }
         const bool toRight = slipSurface ? slipSurface->risesToRight : direction == 1;
         if (slipSurface && anchor->freeLengthEntered == 0 && isvalids(anchor->theta)) {
@@ -387,8 +388,10 @@ void CAnchorData::ReadAnchorXML(const CString& path, const CSpTopograph* ground)
     for (std::size_t r = 0; r < ranges.size(); ++r) {
         const CXmlNode& range = *ranges[r];
         CAnchorHaitiArea area;
-        area.upper = {LinkNumber(range, "UpperX", stored_range::kSigned), LinkNumber(range, "UpperY", stored_range::kSigned)};
-        area.lower = {LinkNumber(range, "LowerX", stored_range::kSigned), LinkNumber(range, "LowerY", stored_range::kSigned)};
+        area.upper = {LinkNumber(range, "UpperX", stored_range::kSigned),
+                      LinkNumber(range, "UpperY", stored_range::kSigned)};
+        area.lower = {LinkNumber(range, "LowerX", stored_range::kSigned),
+                      LinkNumber(range, "LowerY", stored_range::kSigned)};
         if (!area.upper.IsValidPoint() || !area.lower.IsValidPoint()) {
             throw DataError(Format("Talvex のファイルの範囲%d に両端の座標がありません。", static_cast<int>(r) + 1));
         }
@@ -614,9 +617,9 @@ void CAnchorData::StoreFillStrength(const CShapeArray& strata) {
 }
 
 ElementSettings CAnchorData::GetElementSettings(std::span<const CSpOverLoad* const> caseLoads) const {
-    const bool geotextile = calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    const ReinforcementPolicy& policy = PolicyOf(calcMode);
     std::vector<const CSpOverLoad*> surcharges;
-    if (geotextile && surchargeOn != 0) {
+    if (policy.layersInFill && surchargeOn != 0) {
         for (const CSpOverLoad* load : caseLoads) {
             if (std::ranges::find(excludedSurcharges, load->GetName()) == excludedSurcharges.end()) {
                 surcharges.push_back(load);
@@ -627,9 +630,9 @@ ElementSettings CAnchorData::GetElementSettings(std::span<const CSpOverLoad* con
         .inclination = static_cast<InclinationMode>(std::clamp(inclinationMode, 0, 3)),
         .givenAlpha = inclinationAngle,
         .effect = effect,
-        .form = geotextile || fsFormula == 1 ? ReinforcementForm::Resistance : ReinforcementForm::Relief,
+        .form = policy.restraintResists || fsFormula == 1 ? ReinforcementForm::Resistance : ReinforcementForm::Relief,
         .frictionFromSlip = frictionFromSlip != 0,
-        .geotextile = geotextile,
+        .layers = policy.layersInFill,
         .surcharges = std::move(surcharges),
     };
 }
@@ -645,7 +648,7 @@ void CAnchorData::Refresh_AllAnchorGeoInfoVer6(const SlidingMass& mass, const Se
                                                std::span<const CSpOverLoad* const> caseLoads) {
     const ElementSettings settings = GetElementSettings(caseLoads);
     for (const bool quake : {false, true}) {
-        if (quake && !settings.geotextile) {
+        if (quake && !settings.layers) {
             break;
         }
         bool sound = true;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/calc/anchor/anchor_data.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/circle.h"
 #include "platform/calc/search/circle_reinforcement.h"
@@ -18,14 +17,13 @@
 #include "platform/input/model/fs_pr.h"
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/reinforcement/anchor_data.h"
 
 class CArcCase;
 class CCalcBase;
-class CDC;
 class CaseSection;
 class CRepeatList;
 class CSliceList;
-class CWnd;
 
 /// The excavation stages of a check by top-down construction: the section of each stage, from the top down.
 class CConstructionData {
@@ -156,16 +154,9 @@ public:
     CArcCase* GetArcCase() const { return m_arcCase; }
     CRepeatList* GetRepeatList() const { return m_repeats; }
 
-    /// The view that the check's dialogs draw in, and its window and device context, which their messages and
-    /// drawings go to; borrowed, and copied with the driver.
+    /// The view's coordinates that the check's dialogs draw in; borrowed, and copied with the driver.
     void SetViewInfo(const ViewInf* view) { m_view = view; }
     const ViewInf* GetViewInfo() const { return m_view; }
-    void SetWndPointer(CWnd* window, CDC* dc) {
-        m_window = window;
-        m_dc = dc;
-    }
-    CWnd* GetWndPointer() const { return m_window; }
-    CDC* GetDCPointer() const { return m_dc; }
 
     void Copy(const CAnchorDriver& source);
 
@@ -297,8 +288,6 @@ private:
     CArcCase* m_arcCase = nullptr;
     CRepeatList* m_repeats = nullptr;
     const ViewInf* m_view = nullptr;
-    CWnd* m_window = nullptr;
-    CDC* m_dc = nullptr;
     std::vector<CArcAnchorResult> m_results;
     std::vector<CRepMesh> m_meshes;
     std::vector<std::optional<CRepeatArray>> m_children;  ///< by step, beside m_meshes

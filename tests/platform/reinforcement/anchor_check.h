@@ -4,7 +4,7 @@
 
 #include "anchor_wedge.h"
 #include "fixtures.h"
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 namespace test {
 

@@ -1,4 +1,4 @@
-#include "platform/calc/anchor/anchor_driver.h"
+#include "platform/reinforcement/anchor_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,16 +9,18 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/slices/case_section.h"
 #include "platform/calc/slices/slice_list.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/reinforcement/reinforcement_policy.h"
 
 namespace {
 
-ReinforcedValues ToValues(const ReinforcedSolution& solution, bool geotextile) {
+ReinforcedValues ToValues(const ReinforcedSolution& solution, bool layers) {
     ReinforcedValues values{.fs = solution.fs, .pr = solution.pr, .strengthAfter = solution.strengthAfter};
-    if (geotextile) {
+    if (layers) {
         values.trPull = solution.ph;
         values.trTighten = solution.ps;
     } else {
@@ -205,11 +207,11 @@ AnchorCircleReinforcement::AnchorCircleReinforcement(const CAnchorData& data, in
 ReinforcedValues AnchorCircleReinforcement::Reinforce(const SlidingMass& mass, const CCalcBase& loadedMethod,
                                                       const CCalcInfo& info, double plannedFs, PrForm form) const {
     if (const std::optional<ReinforcedSolution> solution = m_onCircles.Solve(mass, loadedMethod, plannedFs, form)) {
-        return ToValues(*solution, m_settings.geotextile);
+        return ToValues(*solution, m_settings.layers);
     }
     const MassReinforcement outcome = ReinforceMass(m_elements, m_settings, mass, loadedMethod, info.quake, plannedFs,
                                                     form, m_section ? &m_section->Strips() : nullptr);
-    return ToValues(outcome.solution, m_settings.geotextile);
+    return ToValues(outcome.solution, m_settings.layers);
 }
 
 ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass& mass, const CCalcBase& loadedMethod,
@@ -228,20 +230,13 @@ ReinforcedValues AnchorCircleReinforcement::ReinforceCondition(const SlidingMass
     const ReinforcedSolution solution =
         scratch.sound ? loadedMethod.SolveReinforced(scratch.forces, m_settings.form, plannedFs, form, &unreinforced)
                       : ReinforcedSolution{};
-    return ToValues(solution, m_settings.geotextile);
+    return ToValues(solution, m_settings.layers);
 }
 
 CAnchorDriver::CAnchorDriver(AnchorCalcMode mode) : m_mode(mode) {
     data.calcMode = static_cast<int>(mode);
-    if (mode == AnchorCalcMode::Geotextile) {
-        // The geotextile check offers none of these: the force is the layer's own, α is found for each layer, all
-        // restraint is added to the resistance, and φ is the slip surface's.
-        data.designLoad = 0;
-        data.inclinationMode = 3;
-        data.perTier = 1;
-        data.listChoice = 0;
-        data.fsFormula = 1;
-        data.frictionFromSlip = 1;
+    if (const auto fix = PolicyOf(mode).fixSettings) {
+        fix(data);
     }
 }
 
@@ -271,8 +266,6 @@ void CAnchorDriver::Copy(const CAnchorDriver& source) {
     m_arcCase = source.m_arcCase;
     m_repeats = source.m_repeats;
     m_view = source.m_view;
-    m_window = source.m_window;
-    m_dc = source.m_dc;
     data.Copy(source.data);
     construction = source.construction;
     m_results = source.m_results;
@@ -403,8 +396,7 @@ std::vector<CAnchorDriver::StepPlan> CAnchorDriver::PlanSteps() const {
     const int count = static_cast<int>(list.size());
     std::vector<StepPlan> plans;
     switch (m_mode) {
-        case AnchorCalcMode::AfterInstallation:
-        case AnchorCalcMode::Geotextile: plans.push_back({0, count}); break;
+        default: plans.push_back({0, count}); break;  // every element in force at once
         case AnchorCalcMode::ByOrder:
             for (int k = 0; k < count; ++k) {
                 if (list[static_cast<std::size_t>(k)].IsInUse() && list[static_cast<std::size_t>(k)].order > 0) {
@@ -450,14 +442,14 @@ bool CAnchorDriver::Prepare(CString* message) {
         return false;
     }
     data.calcMode = static_cast<int>(m_mode);
-    const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
+    const bool layers = PolicyOf(m_mode).layersInFill;
     data.direction = m_case->IsRightUpper(*m_list) ? 1 : 2;
-    if (geotextile) {
+    if (layers) {
         if (const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list)) {
             data.StoreFillStrength(ground->GetPolyArray());
         }
     }
-    if (geotextile ? !data.IsHaitiDataCheckGeotextile(message) : !data.IsHaitiDataCheck(message)) {
+    if (layers ? !data.IsHaitiDataCheckGeotextile(message) : !data.IsHaitiDataCheck(message)) {
         return false;
     }
     if (m_mode == AnchorCalcMode::ByOrder && !data.IsHaitiOrderCheck(message)) {
@@ -473,7 +465,7 @@ bool CAnchorDriver::Prepare(CString* message) {
         own.push_back(anchor->tendonSettings);
     }
     data.DataConstruct(-3);
-    if (!geotextile) {
+    if (!layers) {
         for (std::size_t i = 0; i < anchors.size(); ++i) {
             anchors[i]->tendonSettings = own[i];
         }
@@ -653,7 +645,7 @@ bool CAnchorDriver::CalcFsFixModeManual(int stage, CArcAnchorResult* into) {
 // The seismic condition goes first, so that the anchors keep what they give under the normal condition, or under the
 // seismic one for a case without it, which the details of a step show.
 CArcAnchorResult CAnchorDriver::CalcFixStep(const StepPlan& plan, int step, CCalcBase& method) {
-    const bool geotextile = m_mode == AnchorCalcMode::Geotextile;
+    const bool layers = PolicyOf(m_mode).layersInFill;
     CArcAnchorResult result{.step = step, .anchorsInForce = plan.after, .elevation = plan.elevation};
     // A check by top-down construction takes the water level and the loads of the case before the cut where the user
     // chose them.
@@ -685,7 +677,7 @@ CArcAnchorResult CAnchorDriver::CalcFixStep(const StepPlan& plan, int step, CCal
     std::shared_ptr<const CaseSection> section;
     const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
     const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), slices);
-    if (geotextile && range && (plan.strata || ground)) {
+    if (layers && range && (plan.strata || ground)) {
         section = std::make_shared<CaseSection>(*m_list, *m_case, plan.strata ? *plan.strata : ground->GetPolyArray(),
                                                 m_case->GetActiveWaterLevel(*m_list), *range);
     }
@@ -729,7 +721,7 @@ CArcAnchorResult CAnchorDriver::CalcFixStep(const StepPlan& plan, int step, CCal
         const ReinforcedSolution after = data.KeisanVer6(
             plan.after - 1, slices.GetMass(), method, quake, planned, prForm, section ? &section->Strips() : nullptr,
             section ? section->Loads() : std::span<const CSpOverLoad* const>{});
-        (quake ? result.seismic : result.normal) = ToValues(after, geotextile);
+        (quake ? result.seismic : result.normal) = ToValues(after, layers);
     }
     return result;
 }
@@ -790,7 +782,7 @@ CAnchorData CAnchorDriver::WithExcluded(const std::vector<unsigned>& excluded) c
 
 std::unique_ptr<AnchorCircleReinforcement> CAnchorDriver::MakeCircleReinforcement(int count) const {
     std::shared_ptr<const CaseSection> section;
-    if (m_mode == AnchorCalcMode::Geotextile && m_case && m_list) {
+    if (PolicyOf(m_mode).layersInFill && m_case && m_list) {
         const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
         CSliceList none;
         const std::optional<ValueRange> range = LayerRange(data.GetCalcList(), none);
@@ -877,7 +869,7 @@ void CGeotextDriver::Serialize(CArchive& ar) {
         crackKey = {};
     }
     if (QuillonGetDocVer() >= kFirstVersionWithGeotextileFixPlannedFs) {
-        ar.Exchange(fixPlannedFs.normal, fixPlannedFs.seismic);
+        ExchangeWithin(ar, ValueRange{0.0, 99.99}, fixPlannedFs.normal, fixPlannedFs.seismic);
     } else {
         fixPlannedFs = {};
     }

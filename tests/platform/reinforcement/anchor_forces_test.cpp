@@ -5,8 +5,8 @@
 #include "anchor_wedge.h"
 #include "fixtures.h"
 #include "platform/base/angle.h"
-#include "platform/calc/anchor/element_forces.h"
 #include "platform/calc/slices/slice_list.h"
+#include "platform/reinforcement/element_forces.h"
 
 namespace test {
 namespace {

@@ -26,7 +26,7 @@ struct ElementSettings {
     int effect = 2;               ///< Anchors 0 to 2, layers 0 to 3; see docs/formulas.md.
     ReinforcementForm form = ReinforcementForm::Relief;
     bool frictionFromSlip = false;  ///< tanφ of the crossed base instead of the entered one
-    bool geotextile = false;
+    bool layers = false;            ///< geotextile layers in the fill, not anchors (see ReinforcementPolicy)
     /// The surcharges that weigh on the anchorage part of layers, each in the conditions it acts in.
     std::vector<const CSpOverLoad*> surcharges;
 };

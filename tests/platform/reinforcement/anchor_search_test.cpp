@@ -7,11 +7,11 @@
 
 #include "anchor_wedge.h"
 #include "fixtures.h"
-#include "platform/calc/anchor/anchor_driver.h"
-#include "platform/calc/anchor/element_forces.h"
 #include "platform/calc/search/arc_set.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/shapes/slide_face.h"
+#include "platform/reinforcement/anchor_driver.h"
+#include "platform/reinforcement/element_forces.h"
 #include "support/round_trip.h"
 
 namespace test {

@@ -1,4 +1,4 @@
-#include "platform/calc/anchor/element_forces.h"
+#include "platform/reinforcement/element_forces.h"
 
 #include <algorithm>
 #include <array>
@@ -94,7 +94,7 @@ struct Direction {
 
 Direction DirectionOf(const CAnchor& element, const ElementSettings& settings, bool risesToRight) {
     const double toHead = risesToRight ? 1.0 : -1.0;
-    if (settings.geotextile) {
+    if (settings.layers) {
         return {toHead, 0.0};
     }
     if (!isvalids(element.theta)) {
@@ -145,7 +145,7 @@ struct EffectTerms {
 };
 
 EffectTerms TermsOf(const ElementSettings& settings) {
-    if (settings.geotextile) {
+    if (settings.layers) {
         return {.pulls = settings.effect != 1,
                 .presses = settings.effect == 1 || settings.effect == 2,
                 .wholeForce = settings.effect == 3};
@@ -337,8 +337,8 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
             continue;
         }
         const Direction direction = DirectionOf(element, settings, mass.risesToRight);
-        const double length = settings.geotextile ? element.lengthFree : element.GetL();
-        const double freeLength = settings.geotextile ? length : element.lengthFree;
+        const double length = settings.layers ? element.lengthFree : element.GetL();
+        const double freeLength = settings.layers ? length : element.lengthFree;
         ElementOutcome where =
             LocateElement(mass, element.head, direction.dx, direction.dy, length, freeLength, innerRadius);
         if (isvalids(where.distance) && !isvalids(where.crossing.x)) {
@@ -350,7 +350,7 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
         if (where.IsActing()) {
             const SliceBody& slice = mass.slices[where.slice];
             where.values.alpha = DipOf(slice);
-            where.tanPhi = settings.frictionFromSlip || settings.geotextile ? slice.tanPhi : element.tanPhi;
+            where.tanPhi = settings.frictionFromSlip || settings.layers ? slice.tanPhi : element.tanPhi;
         }
         placed.push_back(where);
     }
@@ -385,7 +385,7 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
         } else if (settings.inclination == InclinationMode::Given) {
             where.values.alpha = kNotSet;
         }
-        if (settings.geotextile) {
+        if (settings.layers) {
             where.values.beta = where.values.alpha;
             LayerStrength(element, where, settings, quake, strips, where.values);
         } else {
@@ -394,7 +394,7 @@ std::vector<ElementOutcome> PlaceElements(std::span<const CAnchor> elements, con
             where.values.po = AnchorPo(element);
         }
         const BaseReinforcement base =
-            ForceOf(where, settings, settings.geotextile ? where.values.tAvail : where.values.po);
+            ForceOf(where, settings, settings.layers ? where.values.tAvail : where.values.po);
         sound = sound && AllSet(base.pull, base.press);
     }
     return placed;
@@ -413,7 +413,7 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
     forces.reserve(outcome.elements.size());
     for (const ElementOutcome& where : outcome.elements) {
         if (where.IsActing()) {
-            forces.push_back(ForceOf(where, settings, settings.geotextile ? where.values.tAvail : where.values.po));
+            forces.push_back(ForceOf(where, settings, settings.layers ? where.values.tAvail : where.values.po));
         }
     }
     outcome.solution = method.SolveReinforced(forces, settings.form, plannedFs, prForm);
@@ -427,7 +427,7 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
         where.values.ph = effect.ph;
         where.values.ps = effect.ps;
         where.values.nAlpha = effect.nAlpha;
-        if (settings.geotextile && AllSet(effect.ph, effect.ps)) {
+        if (settings.layers && AllSet(effect.ph, effect.ps)) {
             where.values.tr = effect.ph + effect.ps;
         }
     }
@@ -436,8 +436,7 @@ MassReinforcement ReinforceMass(std::span<const CAnchor> elements, const Element
 
 AnchorsOnCircles::AnchorsOnCircles(std::span<const CAnchor> elements, const ElementSettings& settings)
     : m_settings(settings) {
-    m_usable =
-        !settings.geotextile && (settings.inclination != InclinationMode::Given || isvalids(settings.givenAlpha));
+    m_usable = !settings.layers && (settings.inclination != InclinationMode::Given || isvalids(settings.givenAlpha));
     for (const CAnchor& element : elements) {
         if (!m_usable) {
             break;
