@@ -539,3 +539,36 @@ TEST_F(HostAnchorWorkflow, TheSectionStaysInSightAboveTheWidePlacementStepOnASma
     test::FindWindow("アンカー配置").Click("ｷｬﾝｾﾙ");
     panel.Click("閉じる");
 }
+
+// On a whole small screen the panel stands over the right of the view, beside the wide placement step: the section is
+// drawn clear of both, not in the strip that the panel hides.
+TEST_F(HostAnchorWorkflow, ThePlacementStepDrawsTheSectionClearOfItsPanel) {
+    QScreen* small = nullptr;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        small = screen->name() == "1366x768" ? screen : small;
+    }
+    ASSERT_NE(small, nullptr);
+    const QRect room = small->availableGeometry();
+    window.setScreen(small);
+    window.setGeometry(room);
+    test::Settle();
+    const auto plot = [&] {
+        const CRect area = View().ViewInfo().GetArea();
+        return QRect(area.left, area.top, area.Width(), area.Height()).translated(View().mapToGlobal(QPoint()));
+    };
+    test::Window panel = OpenPanel();
+    panel.Click("アンカー配置");
+    test::Settle();
+    const QRect cover = panel.Wnd().Widget().frameGeometry();
+    // As a window manager keeps the tall step on the screen: a strip of 130 pixels above it.
+    QWidget& placement = test::FindWindow("アンカー配置").Wnd().Widget();
+    placement.move(placement.x(), View().mapToGlobal(QPoint()).y() + 130);
+    test::Settle();
+    const QRect step = placement.frameGeometry();
+    ASSERT_TRUE(cover.intersects(QRect(View().mapToGlobal(QPoint()), View().size())));
+    EXPECT_FALSE(plot().intersects(step));
+    EXPECT_FALSE(plot().intersects(cover));
+    EXPECT_GT(plot().height(), 40);
+    test::FindWindow("アンカー配置").Click("ｷｬﾝｾﾙ");
+    panel.Click("閉じる");
+}

@@ -43,7 +43,12 @@ void SectionView::Fit() {
 }
 
 void SectionView::KeepClearOf(const QRect& cover) {
-    m_cover = cover;
+    KeepClearOf(std::vector{cover});
+}
+
+void SectionView::KeepClearOf(std::vector<QRect> covers) {
+    std::erase_if(covers, &QRect::isEmpty);
+    m_covers = std::move(covers);
     Arrange();
 }
 
@@ -52,7 +57,7 @@ void SectionView::Arrange() {
         const SectionExtent range = m_chosenRange.value_or(WholeSection(m_document->Conditions(), ShownSearch()));
         std::vector<ViewInf> views;
         // Beside a dialog the room may be far wider or taller than the section, whose own extent is then kept.
-        const bool besideDialog = !m_cover.isEmpty();
+        const bool besideDialog = !m_covers.empty();
         for (const QRect& room : FreeRooms()) {
             const CRect picture{CPoint{room.x(), room.y()}, CSize{room.width(), room.height()}};
             views.emplace_back(range, besideDialog ? PlotAreaFor(range, picture) : PlotAreaOf(picture));
@@ -63,12 +68,28 @@ void SectionView::Arrange() {
 }
 
 std::vector<QRect> SectionView::FreeRooms() const {
+    // Each cover splits every room it overlaps into the sides that it leaves of it.
     std::vector<QRect> sides;
-    if (const QRect cover = m_cover.translated(mapFromGlobal(QPoint())) & rect(); !cover.isEmpty()) {
-        sides = {{0, 0, cover.left(), height()},
-                 {0, 0, width(), cover.top()},
-                 {QPoint(cover.right() + 1, 0), rect().bottomRight()},
-                 {QPoint(0, cover.bottom() + 1), rect().bottomRight()}};
+    std::vector<QRect> rooms{rect()};
+    for (const QRect& onScreen : m_covers) {
+        const QRect cover = onScreen.translated(mapFromGlobal(QPoint()));
+        std::vector<QRect> left;
+        for (const QRect& room : rooms) {
+            const QRect over = cover & room;
+            if (over.isEmpty()) {
+                left.push_back(room);
+                continue;
+            }
+            left.insert(left.end(), {QRect(room.topLeft(), QPoint(over.left() - 1, room.bottom())),
+                                     QRect(room.topLeft(), QPoint(room.right(), over.top() - 1)),
+                                     QRect(QPoint(over.right() + 1, room.top()), room.bottomRight()),
+                                     QRect(QPoint(room.left(), over.bottom() + 1), room.bottomRight())});
+        }
+        std::erase_if(left, &QRect::isEmpty);
+        rooms = std::move(left);
+    }
+    if (rooms.size() != 1 || rooms.front() != rect()) {
+        sides = std::move(rooms);
     }
     // A dialog as wide as the screen leaves a strip above it; a small section there beats one hidden below the dialog.
     const QSize kLeastRoom(160, 120);

@@ -24,8 +24,9 @@ public:
     /// Enlarges about the middle of the view.
     void Zoom(double factor);
 
-    /// Draws beside this rectangle of the screen, where there is room. An empty one gives the whole view back.
+    /// Draws beside these rectangles of the screen, where there is room. Empty ones give the whole view back.
     void KeepClearOf(const QRect& cover);
+    void KeepClearOf(std::vector<QRect> covers);
 
     ViewInf& ViewInfo() { return m_view; }
 
@@ -58,14 +59,14 @@ private:
     void ZoomAt(double factor, CPoint center);
     /// Shows the chosen part of the section as large as the free room allows.
     void Arrange();
-    /// The sides that the cover leaves and that are large enough to read; without any, the whole view.
+    /// The rooms that the covers leave and that are large enough to read; without any, the whole view.
     std::vector<QRect> FreeRooms() const;
 
     Document* m_document = nullptr;
     const CCase* m_case = nullptr;
     ViewInf m_view;
     std::optional<SectionExtent> m_chosenRange;  ///< What the user has zoomed or panned to; none for the whole section.
-    QRect m_cover;
+    std::vector<QRect> m_covers;  ///< In screen coordinates; none that are empty.
     CPoint m_pointer;
     bool m_panning = false;
     const CCase* m_fittedSearch = nullptr;  ///< The case whose centres the view was last fitted to; only compared.

@@ -17,7 +17,7 @@ StudyPlacement::StudyPlacement(SectionView& view) : m_view(view) {
 }
 
 StudyPlacement::~StudyPlacement() {
-    m_view.KeepClearOf({});
+    m_view.KeepClearOf(QRect());
 }
 
 bool StudyPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -39,21 +39,30 @@ bool StudyPlacement::eventFilter(QObject* watched, QEvent* event) {
             m_step = *step;
         }
     }
-    if (watched == m_step && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
-        m_view.KeepClearOf(m_step->frameGeometry());
+    // The panel stays open beside its step, and the view keeps clear of both.
+    if ((watched == m_step || watched == m_dialog) &&
+        (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+        KeepClear();
     }
     if (watched == m_step && type == QEvent::Hide) {
         m_step = nullptr;
-        m_view.KeepClearOf(m_dialog && m_dialog->isVisible() ? m_dialog->frameGeometry() : QRect());
-    }
-    if (watched == m_dialog && !m_step && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
-        m_view.KeepClearOf(m_dialog->frameGeometry());
+        KeepClear();
     }
     // A dialog that stays open beside the view hides while it calculates and when it closes.
     if (watched == m_dialog && type == QEvent::Hide) {
-        m_view.KeepClearOf({});
+        m_view.KeepClearOf(QRect());
     }
     return false;
+}
+
+void StudyPlacement::KeepClear() const {
+    std::vector<QRect> covers;
+    for (const QWidget* open : {m_dialog.data(), m_step.data()}) {
+        if (open && open->isVisible()) {
+            covers.push_back(open->frameGeometry());
+        }
+    }
+    m_view.KeepClearOf(std::move(covers));
 }
 
 /// To the right of the main window as far as the screen allows, and down to its bottom.

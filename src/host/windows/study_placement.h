@@ -19,6 +19,8 @@ public:
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void MoveAside(QWidget& dialog) const;
+    /// Keeps the view clear of the dialog and of its open step.
+    void KeepClear() const;
 
     SectionView& m_view;
     const CTaisakukou* m_hub = nullptr;  ///< The hub whose dialog is placed; none for the host's own dialog.
