@@ -54,6 +54,8 @@ struct ModelessRules {
     bool keepsUnusedCracks = false;
     /// The dialog follows the mouse over the view; one such dialog at most is open.
     bool takesMouseMoves = false;
+    /// The host's CloseAllModelessDialog closes it; otherwise it stays open until its own end.
+    bool closesWithAll = false;
 };
 
 /// How the hub reaches one kind. Everything in which kinds differ is stated here or in the kind's own folder; the hub

@@ -65,7 +65,7 @@ private:
         m_journey.lastCadAddition = addition;
     }
     void OnGeotextilePanelClose() override { m_journey.Doc().EndGeotextileFlow(); }
-    void OnAnchorPanelClose() override { m_journey.Hub().DestroyAncOptionDialog(); }
+    void OnAnchorPanelClose() override { m_journey.Hub().DestroyModelessDialog(CountermeasureKind::AnchorWorkflow); }
 
     Journey& m_journey;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "earthwork/planned_line/study/project_line_mode.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/base/text.h"
 #include "platform/input/shapes/topograph.h"
 
