@@ -302,7 +302,7 @@ std::vector<KindRow> BuiltKinds() {
          .menuCaption = "ジオテキスタイル照査",
          .makeState = MakeState<CGeotextKindData, Keeping::Whole>(),
          .createModeless = CreateGeotextDialogFlow,
-         .modeless = {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true},
+         .modeless = {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true, .endChangesDocument = true},
          .stored = Storage{.sinceVersion = kFirstVersionWithGeotextile}},
     };
     for (KindRow& row : AnchorWorkflowRows()) {

@@ -56,6 +56,8 @@ struct ModelessRules {
     bool takesMouseMoves = false;
     /// The host's CloseAllModelessDialog closes it; otherwise it stays open until its own end.
     bool closesWithAll = false;
+    /// Some edits in the dialog mark the document changed only when it ends (see CTaisakukou::EndPanel).
+    bool endChangesDocument = false;
 };
 
 /// How the hub reaches one kind. Everything in which kinds differ is stated here or in the kind's own folder; the hub

@@ -87,6 +87,10 @@ public:
     /// Also when that dialog is not open, there is no current kind afterwards and no dialog counts as in use.
     void DestroyModelessDialog(CountermeasureKind kind) override;
 
+    /// Ends a modeless dialog at its own request, as DestroyModelessDialog does. True when the kind's row says that the
+    /// end changes the document.
+    bool EndPanel(CountermeasureKind kind);
+
     /// Closes the modeless dialogs whose rows say that they close with the others (the three anchor dialogs). The other
     /// modeless dialogs stay open.
     void CloseAllModelessDialog();

@@ -96,6 +96,12 @@ void CTaisakukou::CloseModeless(CountermeasureKind kind, OpenModeless& open) {
     open.request.InvalidateView();
 }
 
+bool CTaisakukou::EndPanel(CountermeasureKind kind) {
+    DestroyModelessDialog(kind);
+    const auto found = m_kinds.find(kind);
+    return found != m_kinds.end() && found->second.row.modeless.endChangesDocument;
+}
+
 void CTaisakukou::CloseAllModelessDialog() {
     CloseModelessWhere([](const ModelessRules& rules) { return rules.closesWithAll; });
 }

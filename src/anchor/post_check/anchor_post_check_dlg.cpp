@@ -4,6 +4,7 @@
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/printing_check.h"
 #include "anchor/post_check/top_down_step_case.h"
+#include "common/countermeasure_kind.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/planned_fs.h"
 #include "platform/calc/anchor/anchor_driver.h"
@@ -376,7 +377,7 @@ void CAnchorPostCheckDlg::OnAddCase() {
         if (m_context.stored) {
             m_context.stored->Add(registered);
         }
-        ui::NotifyAnchorCaseRegistered();
+        ui::NotifyCaseRegistered(CodeOf(CountermeasureKind::AnchorWorkflow));
     }
 }
 

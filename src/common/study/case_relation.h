@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/input/shapes/shape.h"
 #include "platform/base/text.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/topograph.h"
 
 class CCalcResArray;

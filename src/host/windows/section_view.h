@@ -46,10 +46,9 @@ protected:
     /// The program has no window of design standards to choose from, and says so.
     void OnStandardSelection() override;
     /// Shows what the open dialog gives of its chosen row; nothing without one.
-    void OnDetails(ui::DetailSource source) override;
+    void OnDetails() override;
     void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override;
-    void OnAnchorPanelClose() override;
-    void OnGeotextilePanelClose() override;
+    void OnPanelClose(int kindCode) override;
 
 private:
     bool DialogTakesMouse() const;
