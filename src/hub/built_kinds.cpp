@@ -10,11 +10,13 @@
 
 #include "anchor/simple_check/anchor_simple_check_dlg.h"
 #include "anchor/staged_cut/project_cut_anc_dlg.h"
+#include "anchor/tendon/talvex_link.h"
 #include "earthwork/counterweight_fill/morido_dlg.h"
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/road/kiri_mori_dlg.h"
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
+#include "geotextile/catalog/geotext_catalog_dlg.h"
 #include "geotextile/flow/geotext_flow_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/anchor_workflow_rows.h"
@@ -261,7 +263,9 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CAnchorData, Keeping::Whole>(&StartAnchorData),
          .createModeless = &CreateAnchorDialog,
          .modeless = {.closesWithAll = true},
-         .stored = kSimpleAnchorRecord},
+         .stored = kSimpleAnchorRecord,
+         // The anchor checks take tendon standards and placements from the program linked here.
+         .commands = {{KindCommand::Menu::Settings, "Talvexリンク設定(&L)...", &ShowTalvexLinkSetting}}},
         {.kind = StagedCutWithAnchors,
          .menuCaption = "アンカー照査 (簡易機能・逆巻き施工)",
          .makeState = MakeState<CProjectCutAncData, Keeping::Whole>(),
@@ -303,7 +307,10 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CGeotextKindData, Keeping::Whole>(),
          .createModeless = CreateGeotextDialogFlow,
          .modeless = {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true, .endChangesDocument = true},
-         .stored = Storage{.sinceVersion = kFirstVersionWithGeotextile}},
+         .stored = Storage{.sinceVersion = kFirstVersionWithGeotextile},
+         // The geotextiles registered in the past: a list of the program's own, which no check opens.
+         .commands = {{KindCommand::Menu::Countermeasures, "ジオテキスタイル登録一覧(&G)...",
+                       [] { CGeotextDicDlg().DoModal(); }}}},
     };
     for (KindRow& row : AnchorWorkflowRows()) {
         rows.push_back(std::move(row));

@@ -60,6 +60,17 @@ struct ModelessRules {
     bool endChangesDocument = false;
 };
 
+/// A command of a kind's own that the host offers in one of its menus, beside the kind's dialog.
+struct KindCommand {
+    enum class Menu {
+        Countermeasures,  ///< under the kinds, after a separator
+        Settings,
+    };
+    Menu menu;
+    CString caption;
+    std::function<void()> run;
+};
+
 /// How the hub reaches one kind. Everything in which kinds differ is stated here or in the kind's own folder; the hub
 /// names kinds only in the functions that hosts call for one. Adding a kind is a row in built_kinds.cpp
 /// (docs/architecture.md shows one).
@@ -77,6 +88,7 @@ struct KindRow {
     ModelessRules modeless = {};
     /// None for data that are neither stored nor copied.
     std::optional<Storage> stored = Storage{};
+    std::vector<KindCommand> commands = {};
 };
 
 /// For KindRow::makeState. `prepare` gives the new data what their constructor does not know.

@@ -13,6 +13,7 @@ CTaisakukou::CTaisakukou(std::vector<KindRow> rows) {
         if (row.showModal || row.createModeless) {
             m_menuOrder.push_back(kind);
         }
+        m_commands.insert(m_commands.end(), row.commands.begin(), row.commands.end());
         auto state = row.makeState();
         m_kinds.emplace(kind, Kind{std::move(row), std::move(state)});
     }

@@ -43,6 +43,8 @@ public:
 
     /// The kinds that a user can ask for, in menu order.
     std::vector<MenuEntry> GetMenuEntries() const;
+    /// The kinds' own commands for the host's menus, in the order of the rows.
+    const std::vector<KindCommand>& GetCommands() const { return m_commands; }
 
     /// Lets the user pick a stored result of the current case and opens the dialog of the current kind on it. Returns
     /// when a modal dialog has closed, or as soon as a modeless one is up. Opens nothing without a current case.
@@ -168,6 +170,7 @@ private:
     void HandOnRegisteredCases(CCalcResArray& results);
 
     std::vector<CountermeasureKind> m_menuOrder;
+    std::vector<KindCommand> m_commands;
     std::map<CountermeasureKind, Kind> m_kinds;
     /// In the order of the kinds' codes, which is also the order in which they claim the mouse.
     std::map<CountermeasureKind, OpenModeless> m_modeless;
