@@ -1,3 +1,5 @@
+#include <cmath>
+#include <cstring>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -376,6 +378,74 @@ TEST(Document, RefusesAChangedByteAndALaterVersion) {
     EXPECT_THAT([&] { LoadDocument(bytes); }, ThrowsMessage<ArchiveError>(HasSubstr("チェックサム")));
     EXPECT_THAT([&] { LoadDocument(Resealed(bytes)); },
                 ThrowsMessage<ArchiveError>(HasSubstr(Format("%d", kCurrentDocVersion + 1))));
+}
+
+/// Numbers that damage or a hostile hand may leave in a field: huge, negative, zero and the not-set value.
+constexpr double kHostileNumbers[] = {-1e300, 1e300, -1.0, 0.0, -9e32};
+
+bool FiniteOrNotSet(double value) {
+    return !isvalids(value) || std::isfinite(value);
+}
+
+/// Every stage of the document's reservoir study, calculated: false where one gives a number that is not finite.
+bool CalculatesFinitely(Document& document) {
+    CCase workingCase = document.Cases().GetAt(0);
+    CTansuiData& reservoir = document.Hub().StateOf<CTansuiData>(CountermeasureKind::Reservoir).data;
+    reservoir.SetData(nullptr, document.Conditions(), workingCase);
+    CTansuiBase* method = reservoir.GetTansuiBase();
+    if (!method || !reservoir.SetDataArray(*method, nullptr, nullptr)) {
+        return true;
+    }
+    bool finite = true;
+    const auto check = [&finite](const CTansui& stage) {
+        finite = finite && FiniteOrNotSet(stage.fs) && FiniteOrNotSet(stage.pr) && FiniteOrNotSet(stage.fsSeismic) &&
+                 FiniteOrNotSet(stage.prSeismic);
+    };
+    for (std::size_t i = 0; i < method->up.size(); ++i) {
+        reservoir.KeisanUp(static_cast<int>(i), *method);
+        check(*method->up[i]);
+    }
+    for (std::size_t i = 0; i < method->down.size(); ++i) {
+        reservoir.KeisanDown(static_cast<int>(i), *method);
+        check(*method->down[i]);
+    }
+    return finite;
+}
+
+// A hostile number written over every offset of the reservoir's record, resealed: the document is refused, or it is
+// drawn, its stages calculate to finite numbers, and it saves and opens again.
+TEST(Document, AHostileNumberAnywhereInTheReservoirRecordIsRefusedOrCalculatesFinitely) {
+    const std::string bytes = SavedReservoir();
+    CArchive ar = CArchive::ForStoring();
+    LoadDocument(bytes)->Hub().StateOf<CTansuiData>(CountermeasureKind::Reservoir).data.Serialize(ar);
+    const std::string record = ar.Bytes();
+    const std::size_t at = bytes.find(record);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.rfind(record), at);
+    int refused = 0;
+    int used = 0;
+    for (std::size_t offset = at; offset + sizeof(double) <= at + record.size(); ++offset) {
+        for (const double hostile : kHostileNumbers) {
+            std::string damaged = bytes;
+            std::memcpy(damaged.data() + offset, &hostile, sizeof hostile);
+            std::unique_ptr<Document> document;
+            try {
+                document = LoadDocument(Resealed(damaged));
+            } catch (const DataError&) {
+                ++refused;
+                continue;
+            }
+            ui::Image picture(120, 100);
+            const ViewInf view = FitSection(document->Conditions(), {120, 100});
+            DrawSection(picture.GetDC(), view, *document, document->Cases().GetAt(0));
+            EXPECT_TRUE(CalculatesFinitely(*document)) << offset << " " << hostile;
+            const std::string saved = StoreDocument(*document);
+            EXPECT_EQ(StoreDocument(*LoadDocument(saved)), saved) << offset << " " << hostile;
+            ++used;
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(used, 0);
 }
 
 /// A saved document to damage, by the name that a failure shows.

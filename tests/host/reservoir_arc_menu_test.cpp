@@ -7,12 +7,14 @@
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
 #include "host_window.h"
+#include "platform/cad/dxf_save.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/slide_face.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/ui/drawing/image.h"
 #include "report_files.h"
+#include "support/dxf_audit.h"
 #include "support/journey_steps.h"
 #include "support/reservoir_stages.h"
 #include "support/sheet_driver.h"
@@ -120,6 +122,15 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
         };
         EXPECT_GT(redNear(arcPoints[arcPoints.size() / 2]), 0);
         EXPECT_EQ(redNear({20, 93}), 0);
+        // So does the DXF file: the named circle as its arc, and not the case's own surface.
+        const auto& addition = dynamic_cast<const CadAddition&>(dialog.Wnd());
+        CDxfSave dxf;
+        ASSERT_TRUE(Doc().Conditions().DXFSave(dxf, section, addition.SectionCase()));
+        ASSERT_TRUE(addition.WriteCad(dxf, Doc().Conditions().GetExtent()));
+        const std::vector<test::DxfEntity> surfaces = test::AuditDxf(dxf).OnLayer(cad::Layer::SlipSurface);
+        ASSERT_EQ(surfaces.size(), 1U);
+        EXPECT_EQ(surfaces[0].type, "ARC");
+        EXPECT_NEAR(surfaces[0].size, shown->circle.radius, 1e-9);
         dialog.SavePicture("reservoir_arc_stage");
         test::SavePicture(View(), "reservoir_arc_view");
         test::ExpectDialog("相関図", [](Window& graphs) { graphs.Click("OK"); });

@@ -412,6 +412,55 @@ TEST(ReservoirRecord, EveryTruncationIsRefused) {
     }
 }
 
+// What the condition pages refuse is refused on loading too; a calculation would take it as it stands.
+TEST(ReservoirRecord, AValueThatNoPageTakesIsRefused) {
+    struct Case {
+        const char* field;
+        void (*damage)(CTansuiData&);
+    };
+    const Case cases[] = {
+        {"rising pitch -2", [](CTansuiData& d) { d.rows[1].risingPitch = -2; }},
+        {"falling pitch -1e300", [](CTansuiData& d) { d.rows[1].fallingPitch = -1e300; }},
+        {"level 1e300", [](CTansuiData& d) { d.rows[0].level = 1e300; }},
+        {"residual ratio -1e300", [](CTansuiData& d) { d.rows[1].residualRatio = -1e300; }},
+        {"ratio of row 5 1e300", [](CTansuiData& d) { d.residualRatio5 = 1e300; }},
+        {"ratio of row 3 -1e300", [](CTansuiData& d) { d.residualRatio3 = -1e300; }},
+        {"Kh1 -1", [](CTansuiData& d) { d.filldam.kh1 = -1; }},
+        {"Kh2 1e300", [](CTansuiData& d) { d.standardWater.kh2 = 1e300; }},
+        {"planned Fs 0", [](CTansuiData& d) { d.filldam.plannedFs = 0; }},
+        {"planned Fs -1", [](CTansuiData& d) { d.filldam.plannedFs = -1; }},
+        {"seismic planned Fs 1e300", [](CTansuiData& d) { d.standardWater.plannedFsSeismic = 1e300; }},
+        {"back Fs -1e300", [](CTansuiData& d) { d.standardWater.backFs = -1e300; }},
+        {"correction 1e300", [](CTansuiData& d) { d.standardWater.correction = 1e300; }},
+    };
+    for (const Case& c : cases) {
+        CTansuiData damaged = Edited();
+        c.damage(damaged);
+        const std::string bytes = Stored(damaged);
+        CTansuiData loaded;
+        CArchive ar = CArchive::ForLoading(bytes);
+        EXPECT_THAT([&] { loaded.Serialize(ar); },
+                    testing::ThrowsMessage<ArchiveError>(testing::HasSubstr("数値が範囲外です")))
+            << c.field;
+    }
+    // The bounds that the pages take, and a λ that a back-calculation derives beyond its field, load as they are.
+    CTansuiData edge = Edited();
+    edge.rows[1].risingPitch = 0;
+    edge.filldam.plannedFs = 9.99;
+    edge.filldam.plannedFsSeismic = 0.01;
+    edge.filldam.kh1 = 0;
+    edge.filldam.kh2 = 9.9999;
+    edge.standardWater.correction = 19.98;
+    edge.standardWater.backFs = -9.99;
+    const std::string bytes = Stored(edge);
+    CTansuiData loaded;
+    CArchive ar = CArchive::ForLoading(bytes);
+    loaded.Serialize(ar);
+    ExpectSameConditions(loaded, edge);
+    EXPECT_EQ(loaded.filldam.kh2, 9.9999);
+    EXPECT_EQ(loaded.standardWater.correction, 19.98);
+}
+
 TEST(ReservoirCopy, CarriesTheConditionsAndNoStages) {
     CTansuiData source = Edited();
     source.rows[0].rising = 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "anchor/checks/anchor_check_cad.h"
 #include "anchor/checks/anchor_circle_columns.h"
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
@@ -15,6 +16,7 @@
 #include "common/dialogs/repeate_strength_dlg.h"
 #include "common/dialogs/search_progress.h"
 #include "common/dialogs/slide_name_dlg.h"
+#include "common/figure/check_cad.h"
 #include "common/planned_fs.h"
 #include "common/study/case_variant.h"
 #include "common/study/study_context.h"
@@ -58,6 +60,7 @@ CAncOptionRepeatCheckDlg::CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const 
                 {.view = [this] { return m_context.view; },
                  .detail = [this](const CRepMeshPoint& point) { ShowAnchorDetail(point); },
                  .print = [this](const CRepMeshPoint& point, int row) { Print(point, row); },
+                 .cad = this,
                  .list = m_context.list,
                  .strength =
                      [this] {
@@ -421,6 +424,23 @@ void CAncOptionRepeatCheckDlg::Print(const CRepMeshPoint& point, int row) {
         ui::RequestCheckDetailsPrint(*target, CheckModeOf(m_driver.GetMode()), false);
     });
     key.plannedFs = keyPlanned;
+}
+
+const CCase& CAncOptionRepeatCheckDlg::SectionCase() const {
+    return *m_driver.GetCase();
+}
+
+// The circle that the view draws, the current one of the mesh, with the Fs after installation of the condition that
+// the list shows.
+bool CAncOptionRepeatCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const {
+    const CRepMesh* mesh = m_driver.GetCurrentMesh();
+    const CRepMeshPoint* point = mesh ? mesh->GetCurrentPoint() : nullptr;
+    if (!point || !m_driver.GetList()) {
+        return m_driver.data.DXFSave(cad);
+    }
+    const CSpSlideFace circle = FittedToGround(point->TransSpSlide(), *m_driver.GetCase(), *m_driver.GetList());
+    const double fs = point->ReinforcedOf(IsSeismicOnly() ? Condition::Seismic : Condition::Normal).fs;
+    return WriteAnchorCheckCad(m_driver, cad, circle, fs, true);
 }
 
 void CAncOptionRepeatCheckDlg::AddCase(const CRepMeshPoint& point) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "anchor/checks/anchor_check_context.h"
+#include "common/report_content.h"
 #include "common/study_ui/circle_conditions.h"
 #include "common/study_ui/circle_list.h"
 #include "platform/calc/search/repeate_key.h"
@@ -27,10 +28,13 @@ enum class RepeatCheckOwner {
 /// order and by top-down construction open it modally, as "一覧", on the circles of their selected step. The user
 /// sorts, switches circles off in the drawing, selects the circle that the view draws, and takes it out to the anchor
 /// details, print, CAD, a registered slip surface or case, and the clipboard.
-class CAncOptionRepeatCheckDlg : public ui::CDialog, private CircleConditionEditor {
+class CAncOptionRepeatCheckDlg : public ui::CDialog, public CadAddition, private CircleConditionEditor {
 public:
     CAncOptionRepeatCheckDlg(CAnchorDriver& driver, const AnchorCheckContext& context, CWnd* parent,
                              RepeatCheckOwner owner = RepeatCheckOwner::Panel);
+
+    const CCase& SectionCase() const override;
+    bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
 
     /// The conditions that "[計算]メニューの繰り返し円弧条件をコピー" restores: those of the circle search of the case.
     void SetCondKeys(const CRepeateKey& key, const CRepStrengthKey& strength);

@@ -1,11 +1,13 @@
 #include "anchor/post_check/anchor_post_check_dlg.h"
 
+#include "anchor/checks/anchor_check_cad.h"
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/printing_check.h"
 #include "anchor/post_check/top_down_step_case.h"
 #include "common/countermeasure_kind.h"
 #include "common/dialogs/add_case_dlg.h"
+#include "common/figure/check_cad.h"
 #include "common/planned_fs.h"
 #include "platform/calc/anchor/anchor_driver.h"
 #include "platform/calc/calc_res_array.h"
@@ -348,13 +350,35 @@ ReportContent CAnchorPostCheckDlg::PrintedReport() {
     return CheckReport(m_driver, title, std::move(chosen), nullptr, inForce, activeNumber);
 }
 
+const CCase& CAnchorPostCheckDlg::SectionCase() const {
+    return *m_driver.GetCase();
+}
+
+// The section holds the case's slip surface; a step of a top-down check was calculated on that surface fitted to the
+// step's ground, which is written besides. The Fs is that of the result row.
+bool CAnchorPostCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const {
+    const CArcAnchorResult* result = m_driver.GetCurrentResult();
+    const CCase* analysisCase = m_driver.GetCase();
+    const CConditionList* list = m_driver.GetList();
+    const CSpSlideFace* face = analysisCase && list ? analysisCase->GetActiveSlideFace(*list) : nullptr;
+    const CConstructionHeight* stage =
+        m_driver.GetMode() == AnchorCalcMode::TopDown ? m_driver.GetCurrentHeightLine() : nullptr;
+    const bool ownSurface = stage && stage->slipSurface;
+    if (!result || (!face && !ownSurface)) {
+        return m_driver.data.DXFSave(cad);
+    }
+    const CSpSlideFace surface = ownSurface ? *stage->slipSurface : FittedToGround(*face, *analysisCase, *list);
+    const ReinforcedValues& after = analysisCase->HasNormalCondition() ? result->normal : result->seismic;
+    return WriteAnchorCheckCad(m_driver, cad, surface, after.fs, ownSurface);
+}
+
 void CAnchorPostCheckDlg::OnCadOut() {
-    if (!m_driver.GetCurrentResult()) {
+    if (!m_driver.GetCurrentResult() || !m_driver.GetCase()) {
         ui::MessageBox(kNoResult);
         return;
     }
     if (m_context.view) {
-        ui::RequestCadOutput(*this, *m_context.view);
+        ui::RequestCadOutput(*this, *m_context.view, this);
     }
     EnableWindow(true);
     SetFocus();

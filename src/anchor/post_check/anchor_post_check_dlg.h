@@ -21,7 +21,7 @@ enum class PostCheckMode {
 /// required restraining force Pr and the restraining (Ph) and tightening (Ps) effects, against the planned safety
 /// factor. The result row has the columns of the case's formula: S of the bases after installation for Bishop and
 /// Janbu, f0 for Janbu only, S otherwise.
-class CAnchorPostCheckDlg : public ui::CDialog {
+class CAnchorPostCheckDlg : public ui::CDialog, public CadAddition {
 public:
     /// For PostCheckMode::Panel the panel is the parent, to which "閉じる" reports; the other modes run modally and
     /// end themselves.
@@ -36,6 +36,9 @@ public:
 
     /// The heading line and the line of the result row, as the copy button gives them.
     CString GetClipboardText() const;
+
+    const CCase& SectionCase() const override;
+    bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
 
 private:
     /// One of the nine columns of the result row.

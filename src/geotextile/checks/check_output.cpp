@@ -1,6 +1,6 @@
 #include "geotextile/checks/check_output.h"
 
-#include "platform/cad/dxf_save.h"
+#include "common/figure/check_cad.h"
 #include "platform/cad/grp_save.h"
 #include "platform/calc/methods/calc_base.h"
 #include "platform/calc/slices/case_section.h"
@@ -144,32 +144,6 @@ bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad) {
     return written;
 }
 
-bool WriteSurfaceCad(CGrpSave& cad, const CSpSlideFace& surface, const CString& label, bool withSurface) {
-    const std::vector<CDPoint> drawn = surface.GetDrawingPoints();
-    if (drawn.empty()) {
-        return true;
-    }
-    bool written = true;
-    cad.SetLayer(cad::Layer::SlipSurface);
-    cad.SetLineStyle(cad::LineStyle::Solid);
-    if (withSurface) {
-        if (auto* dxf = dynamic_cast<CDxfSave*>(&cad)) {
-            written = surface.DXFSave(*dxf, ViewInf());
-        } else {
-            std::vector<cad::Point> points;
-            for (const CDPoint& point : drawn) {
-                points.push_back({point.x, point.y});
-            }
-            written = cad.WritePolyline(points);
-        }
-    }
-    if (!label.empty()) {
-        const CDPoint top = *std::ranges::max_element(drawn, {}, &CDPoint::y);
-        written = cad.WriteText({.at = {top.x, top.y}, .text = label}) && written;
-    }
-    return written;
-}
-
 CString FsAfterLayingLabel(double fs) {
-    return isvalids(fs) ? "敷設後 Fs = " + CUnitFilter::ValidValStr(fs, UnitKind::SafetyFactor) : CString();
+    return FsLabel("敷設後", fs);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/figure/check_cad.h"
 #include "platform/calc/anchor/anchor_driver.h"
 
 class CDC;
@@ -22,8 +23,5 @@ void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view
 
 /// Writes the layers in use, from their point on the face to their far end.
 bool WriteLayersCad(const CAnchorData& design, CGrpSave& cad);
-/// Writes a slip surface, its arcs as arcs, unless the section has written it already, and the label of its Fs above
-/// its upper end.
-bool WriteSurfaceCad(CGrpSave& cad, const CSpSlideFace& surface, const CString& label, bool withSurface);
 /// The label of an Fs after laying, with the decimals of the result tables; empty when it was not calculated.
 CString FsAfterLayingLabel(double fs);

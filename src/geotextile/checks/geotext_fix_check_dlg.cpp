@@ -509,9 +509,7 @@ bool CGeotextFixCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const {
     if (!result || !face) {
         return written;
     }
-    const CSpTopograph* ground = analysisCase->GetActiveTopograph(*list);
-    const std::vector<CSlideDrawObj> pieces = ground ? face->CorrectSlideObj(*ground) : std::vector<CSlideDrawObj>{};
-    const CSpSlideFace fitted = pieces.empty() ? *face : CSpSlideFace(pieces.front());
+    const CSpSlideFace fitted = FittedToGround(*face, *analysisCase, *list);
     const double fs = Mode() == QuakeMode::SeismicOnly ? result->seismic.fs : result->normal.fs;
     return WriteSurfaceCad(cad, fitted, FsAfterLayingLabel(fs), false) && written;
 }

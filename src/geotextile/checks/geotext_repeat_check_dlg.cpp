@@ -390,10 +390,7 @@ bool CGeotextRepeatCheckDlg::WriteCad(CGrpSave& cad, const SectionExtent&) const
     if (!point || !m_context.list) {
         return WriteLayersCad(Design(), cad);
     }
-    const CSpTopograph* ground = Design().GetCase()->GetActiveTopograph(*m_context.list);
-    const std::vector<CSlideDrawObj> pieces =
-        ground ? point->TransSpSlide().CorrectSlideObj(*ground) : std::vector<CSlideDrawObj>{};
-    const CSpSlideFace surface = pieces.empty() ? point->TransSpSlide() : CSpSlideFace(pieces.front());
+    const CSpSlideFace surface = FittedToGround(point->TransSpSlide(), *Design().GetCase(), *m_context.list);
     const double fs = point->ReinforcedOf(Mode() == QuakeMode::SeismicOnly ? Condition::Seismic : Condition::Normal).fs;
     const bool layers = WriteLayersCad(Design(), cad);
     return WriteSurfaceCad(cad, surface, FsAfterLayingLabel(fs), true) && layers;

@@ -12,7 +12,8 @@ Stability CalculateStability(const CConditionList& list, const CCase& analysisCa
     }
     driver.SetDataPtr(analysisCase);
     CSliceList slices;
-    const CalcFault fault = slices.SetSliceArray(list, analysisCase, shapes.strata, shapes.water, shapes.slipSurface);
+    const CalcFault fault =
+        slices.SetSliceArray(list, analysisCase, shapes.strata, shapes.water, shapes.slipSurface, shapes.field);
     const FsPr result = driver.KeisanFsPr(analysisCase.plannedFs, slices);
     return {result, slices.GetTotals(), fault};
 }

@@ -10,12 +10,15 @@ class CConditionList;
 class CShapeArray;
 class CSpSlideFace;
 class CSpWaterLevel;
+class PoreWaterField;
 
 /// Shapes that stand in for the case's own during one calculation; null means the case's own.
 struct TrialShapes {
     const CShapeArray* strata = nullptr;
     const CSpWaterLevel* water = nullptr;  ///< a line without points means a dry slope
     const CSpSlideFace* slipSurface = nullptr;
+    /// Sets the pressure on the bases where it has a value, as docs/formulas.md says; null for the water line alone.
+    const PoreWaterField* field = nullptr;
 };
 
 /// The outcome of one stability calculation.

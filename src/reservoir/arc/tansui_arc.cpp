@@ -3,6 +3,7 @@
 #include "platform/base/archive.h"
 #include "platform/calc/methods/reservoir.h"
 #include "platform/calc/search/arc_set.h"
+#include "platform/calc/slices/section_water.h"
 #include "platform/drawing/search_drawing.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
@@ -103,7 +104,7 @@ bool CTansuiArc::KeisanJouken(const CArcSet& set, const SearchControl& control) 
             SearchConditions conditions = m_arcCase ? m_arcCase->GetSearchConditions() : SearchConditions{};
             conditions.key = key;
             SearchControl presentControl = control;
-            presentControl.slices = {};
+            presentControl.water = nullptr;
             const CRepMesh mesh = set.CalcRepeate(*context.list, present, conditions, presentControl);
             const double f = mesh.GetMinMaxInfo().minFsSeismic.value;
             if (Stopped(control)) {
@@ -227,19 +228,19 @@ void CTansuiArc::Search(CTansui& stage, bool falling, CTansuiBase& method, const
     CCase& stageCase = *context.workingCase;
     m_model.SetStageCase(stage, falling, method, stageCase);
     (falling ? method.currentDown : method.currentUp) = stage.level;
-    control.slices = {};
+    // The case's reservoir values carry the residual line fitted to the ground.
+    ReservoirStage water = ReservoirStage::Of(stageCase);
     if (m_model.residualMode == 1) {
-        control.slices.falling = falling;
-        control.slices.residualMode = 1;
-        control.slices.bedrockLine = m_model.bedrockLine.GetValidPoints();
-        if (falling) {
-            // The case's reservoir values carry the residual line fitted to the ground.
-            control.slices.residualWaterLine = stageCase.reservoir.residualLine;
-            if (const CSpWaterLevel* water = stageCase.GetActiveWaterLevel(*context.list)) {
-                control.slices.extraWaterLevels.push_back(water->GetValidPoints());
-            }
+        water.toResidualLine = falling;
+        if (const std::vector<CDPoint> bedrock = m_model.bedrockLine.GetValidPoints(); bedrock.size() >= 2) {
+            water.bedrock = CSpWaterLevel(bedrock).GetProfile();
         }
     }
+    std::optional<SectionWater> stageWater;
+    if (const CSpTopograph* ground = stageCase.GetActiveTopograph(*context.list)) {
+        stageWater = SectionWater::OfStage(water, *ground, stageCase.GetActiveWaterLevel(*context.list));
+    }
+    control.water = stageWater ? &*stageWater : nullptr;
     SearchConditions conditions = m_arcCase ? m_arcCase->GetSearchConditions() : SearchConditions{};
     conditions.key = StageKey();
     CRepMesh mesh = set.CalcRepeate(*context.list, stageCase, conditions, control);

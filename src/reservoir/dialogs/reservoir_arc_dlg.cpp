@@ -152,6 +152,12 @@ void ReservoirArcDlg::OnCad() {
     ui::RequestCadOutput(*this, m_view, this);
 }
 
+const CCase& ReservoirArcDlg::SectionCase() const {
+    m_sectionCase = m_case;
+    m_sectionCase.SetRepSlideFace(m_arc.ShownCircle());
+    return m_sectionCase;
+}
+
 bool ReservoirArcDlg::WriteCad(CGrpSave& cad, const SectionExtent& section) const {
     m_arc.DXFSave(cad, section);
     return true;

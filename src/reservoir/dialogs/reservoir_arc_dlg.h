@@ -22,7 +22,8 @@ public:
     ReservoirArcDlg(CTansuiArc& arc, CCase& analysisCase, CWnd& view, ReservoirArcSite site);
     ~ReservoirArcDlg() override;
 
-    const CCase& SectionCase() const override { return m_case; }
+    /// The case with the shown stage's chosen circle as its slip surface, as the view draws it.
+    const CCase& SectionCase() const override;
     /// The shown stage's water line and its mesh.
     bool WriteCad(CGrpSave& cad, const SectionExtent& section) const override;
     /// The report items that are ticked, with the slices of each stage printed in detail on its circle of least Fs.
@@ -47,6 +48,8 @@ private:
     CTansuiArc& m_arc;
     ReservoirArcSite m_site;
     CCase& m_case;
+    /// The section that a CAD file receives, made anew at each request.
+    mutable CCase m_sectionCase;
     CWnd& m_view;
     std::vector<StageRow> m_rows;
 

@@ -8,6 +8,7 @@
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/drawing/shape_drawing.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
@@ -21,6 +22,11 @@ constexpr int kSinceStrataRatios = 300;
 constexpr int kSinceResidualLine = 380;
 constexpr int kSinceRatioOfRow3 = 381;
 constexpr int kSincePrFormula = 435;
+
+/// What the method pages take for a planned safety factor, and for Kh₁ and Kh₂. A planned Fs may also come from
+/// the case, whose fields reach 9.999.
+constexpr ValueRange kPlannedFsRange{0.01, 9.999};
+constexpr ValueRange kSeismicCoefficientRange{0.0, 9.9999};
 
 /// The bedrock line and its ticks in the section view.
 constexpr CPen kBedrockPen = CPen::Solid(RGB(144, 120, 0));
@@ -54,7 +60,14 @@ std::unique_ptr<CTansui> NewStage(double level, double kh, const CTansuiBase& me
 }  // namespace
 
 void sTansuiLevelRow::Serialize(CArchive& ar) {
-    ar.Exchange(level, rising, risingPitch, falling, fallingPitch, residualRatio, hold);
+    // A pitch that the sheet refuses, or a level or ratio beyond any number, is damage: the stages would take it.
+    ExchangeWithin(ar, stored_range::kSigned, level);
+    ar.Exchange(rising);
+    ExchangeWithin(ar, stored_range::kNotNegative, risingPitch);
+    ar.Exchange(falling);
+    ExchangeWithin(ar, stored_range::kNotNegative, fallingPitch);
+    ExchangeWithin(ar, stored_range::kSigned, residualRatio);
+    ar.Exchange(hold);
 }
 
 void CTansuiBase::Copy(const CTansuiBase& source) {
@@ -75,7 +88,13 @@ void CTansuiBase::DeleteTansui() {
 }
 
 void CTansuiBase::Serialize(CArchive& ar) {
-    ar.Exchange(situation, plannedFs, coefficientChoice, backFs, correction, kh1, kh2, plannedFsSeismic);
+    // The back-calculated Fs and λ may be derived one from the other beyond their fields, so they are only bounded.
+    ar.Exchange(situation);
+    ExchangeWithin(ar, kPlannedFsRange, plannedFs);
+    ar.Exchange(coefficientChoice);
+    ExchangeWithin(ar, stored_range::kSigned, backFs, correction);
+    ExchangeWithin(ar, kSeismicCoefficientRange, kh1, kh2);
+    ExchangeWithin(ar, kPlannedFsRange, plannedFsSeismic);
     ar.Require(situation == 0 || situation == 1, "湛水の計算条件が範囲外です");
     if (QuillonGetDocVer() >= kSinceStrataRatios) {
         ar.Exchange(perStratum);
@@ -144,12 +163,12 @@ void CTansuiData::Serialize(CArchive& ar) {
     }
     if (version >= kSinceResidualLine) {
         ar.ExchangeCode(residualMode, 0, 1);
-        ar.Exchange(residualRatio5);
+        ExchangeWithin(ar, stored_range::kSigned, residualRatio5);
     } else if (ar.IsLoading()) {
         residualMode = 0;
     }
     if (version >= kSinceRatioOfRow3) {
-        ar.Exchange(residualRatio3);
+        ExchangeWithin(ar, stored_range::kSigned, residualRatio3);
     }
     if (version >= kSincePrFormula) {
         ar.ExchangeCode(prFormula, 0, 1);

@@ -55,6 +55,7 @@ public:
     const CCase* printedCase = nullptr;
     std::vector<Print> prints;
     int cadRequests = 0;
+    const CadAddition* lastCadAddition = nullptr;  ///< What the last CAD request added to the section.
     int repaints = 0;
 
     void Invalidate() override { ++repaints; }
@@ -68,7 +69,10 @@ protected:
                               : std::vector<CDPoint>{},
                           PrintingCheck::Content()});
     }
-    void OnCadOutput(const CadAddition*) override { ++cadRequests; }
+    void OnCadOutput(const CadAddition* addition) override {
+        ++cadRequests;
+        lastCadAddition = addition;
+    }
 };
 
 /// The wedge searched over 3 × 3 centres and 11 radii, 15 to 25 m.

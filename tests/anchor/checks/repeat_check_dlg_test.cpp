@@ -4,9 +4,11 @@
 
 #include "anchor_check_fixture.h"
 #include "common/dialogs/search_progress.h"
+#include "platform/cad/dxf_save.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/ui/clipboard.h"
 #include "support/driver.h"
+#include "support/dxf_audit.h"
 #include "support/journey_steps.h"
 #include "support/sheet_driver.h"
 
@@ -213,6 +215,21 @@ TEST(RepeatCheck, APrintLeavesTheCaseAsItWasAndKeepsThePrintedCircle) {
     ASSERT_NE(analysisCase.GetRepSlideFace(), nullptr);
     w.Click("CAD出力");
     EXPECT_EQ(check.view.cadRequests, 1);
+    // The DXF file holds what the view shows over the section: the anchors, and the chosen circle as its arc under the
+    // ground, labelled with its Fs after installation as the list shows it.
+    ASSERT_NE(check.view.lastCadAddition, nullptr);
+    CDxfSave dxf;
+    ASSERT_TRUE(check.view.lastCadAddition->WriteCad(dxf, check.slope.list.GetExtent()));
+    const DxfDrawing drawing = AuditDxf(dxf);
+    EXPECT_EQ(drawing.OnLayer(cad::Layer::Reinforcement).size(), 6U);  // three anchors, each a line and an outline
+    const SheetDriver sheet(w, kFsAfter);
+    const std::vector<DxfEntity> surface = drawing.OnLayer(cad::Layer::SlipSurface);
+    ASSERT_EQ(surface.size(), 2U);
+    EXPECT_EQ(surface[0].type, "ARC");
+    const int row = sheet.ActiveCell().row;
+    EXPECT_EQ(FormatFixed(surface[0].size, 3), sheet.Text("半径R(m)", row));
+    EXPECT_EQ(surface[1].type, "TEXT");
+    EXPECT_EQ(surface[1].text, "打設後 Fs = " + sheet.Text(kFsAfter, row));
     dialog.DestroyWindow();
 }
 

@@ -9,12 +9,14 @@
 #include "anchor/checks/top_down_stages.h"
 #include "anchor/post_check/top_down_step_case.h"
 #include "platform/base/angle.h"
+#include "platform/cad/dxf_save.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "support/case_maker.h"
 #include "support/driver.h"
+#include "support/dxf_audit.h"
 #include "support/sheet_driver.h"
 
 namespace test {
@@ -44,6 +46,38 @@ struct PostCheck : AnchoredWedge {
 
     NotingView view;
 };
+
+// What the check adds to the section in a DXF file, as its view shows it: each anchor on the reinforcement layer from
+// its head, its free length a line and its body an outline, and the Fs after installation at the upper end of the
+// slip surface, which the section itself holds.
+void ExpectCadOfTheView(const PostCheck& check, const CString& fsAfter) {
+    ASSERT_NE(check.view.lastCadAddition, nullptr);
+    CDxfSave dxf;
+    ASSERT_TRUE(check.view.lastCadAddition->WriteCad(dxf, check.slope.list.GetExtent()));
+    const DxfDrawing drawing = AuditDxf(dxf);
+    std::vector<std::pair<double, double>> lineStarts;
+    int bodies = 0;
+    for (const DxfEntity& entity : drawing.OnLayer(cad::Layer::Reinforcement)) {
+        EXPECT_EQ(entity.lineType, "CONTINUOUS");
+        if (entity.type == "LINE") {
+            lineStarts.emplace_back(entity.points[0].x, entity.points[0].y);
+        } else if (entity.type == "POLYLINE" && entity.form == "CLOSED") {
+            ++bodies;
+        }
+    }
+    std::vector<std::pair<double, double>> heads;
+    for (const CAnchor& anchor : check.driver.data.GetCalcList()) {
+        heads.emplace_back(anchor.head.x, anchor.head.y);
+    }
+    EXPECT_EQ(heads.size(), 3U);
+    EXPECT_EQ(lineStarts, heads);
+    EXPECT_EQ(bodies, 3);
+    const std::vector<DxfEntity> surface = drawing.OnLayer(cad::Layer::SlipSurface);
+    ASSERT_EQ(surface.size(), 1U);
+    EXPECT_EQ(surface[0].type, "TEXT");
+    EXPECT_EQ(surface[0].text, "打設後 Fs = " + fsAfter);
+    EXPECT_EQ(std::pair(surface[0].points.at(0).x, surface[0].points.at(0).y), std::pair(20.0, 10.0));
+}
 
 TEST(PostCheck, TheStepShowsItsHandCalculatedForcesBeforeAndAfterInstallation) {
     for (const Side side : kBothSides) {
@@ -147,6 +181,25 @@ TEST(PostCheck, AnEffectThatIsNotCountedShowsADash) {
     }
 }
 
+// At a step of the check by order the anchors installed are drawn whole and those still to come faint: in the DXF
+// file the first stays a line and an outline, the two to come are one dashed line each from head to tip.
+TEST(PostCheck, AStepByOrderWritesTheAnchorsToComeDashed) {
+    PostCheck check;
+    check.driver.data.plannedFs = 1.2;
+    check.driver.data.SetCalcArrayAnchorHaiti();
+    ASSERT_TRUE(check.driver.CalcFsFix());
+    // The first step of three, as the check by order leaves the data for its view.
+    check.driver.data.calcMode = static_cast<int>(AnchorCalcMode::ByOrder);
+    check.driver.data.SetActiveNum(1);
+    CDxfSave dxf;
+    ASSERT_TRUE(check.driver.data.DXFSave(dxf));
+    std::vector<std::string> styles;
+    for (const DxfEntity& entity : AuditDxf(dxf).OnLayer(cad::Layer::Reinforcement)) {
+        styles.push_back(entity.type + " " + entity.lineType);
+    }
+    EXPECT_THAT(styles, testing::ElementsAre("LINE CONTINUOUS", "POLYLINE CONTINUOUS", "LINE DASHED", "LINE DASHED"));
+}
+
 TEST(PostCheck, PrintsTheCaseOnItsSlipSurfaceAgainstTheChecksPlannedFsAndRestoresIt) {
     PostCheck check;
     check.slope.analysisCase.SetQuake(QuakeMode::NormalAndSeismic);
@@ -192,6 +245,7 @@ TEST(PostCheck, PrintsTheCaseOnItsSlipSurfaceAgainstTheChecksPlannedFsAndRestore
                                                            ReportCell{FormatFixed(kPs, 2)}));
     w.Click("CAD出力");
     EXPECT_EQ(check.view.cadRequests, 1);
+    ExpectCadOfTheView(check, Value((kS + kPs) / (kT - kPh), UnitKind::SafetyFactor));
     dialog.DestroyWindow();
 }
 

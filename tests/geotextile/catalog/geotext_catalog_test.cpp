@@ -1,6 +1,6 @@
 #include "geotextile/catalog/geotext_catalog.h"
 
-#include <chrono>
+#include <ctime>
 
 #include <gmock/gmock.h>
 
@@ -104,28 +104,33 @@ TEST(GeotextCatalog, AFileReadWrittenAndReadAgainIsTheListAsFirstRead) {
               "[X]");
 }
 
-// Reading and writing take a time in proportion to the length of the list: 100,000 products, each with a
-// specification, in both files, take some 10 s under the sanitizers. Looking up each product among those before it
-// took 17.5 s for one read of a release build, and more than 280 s here.
+// Reading and writing take a time in proportion to the length of the files: four times the products take about four
+// times the processor time. Looking up each product among those before it, as a quadratic reader does, would take
+// sixteen times (100,000 products took 17.5 s for one read of a release build, and more than 280 s under the
+// sanitizers, against some 10 s now).
 TEST(GeotextCatalog, ReadsAndWritesALargeFileInATimeInProportionToItsLength) {
-    constexpr int kProducts = 100'000;
-    std::string catalogBytes;
-    std::string listBytes;
-    for (int i = 0; i < kProducts; ++i) {
-        catalogBytes += Format("[P%d]\t1.2\r\nS%d\t30\t1.67\t1.1\t1.1\t1\t16.5\t19.8\r\n", i, i);
-        listBytes += Format("P%d\tS%d\t16.5\t19.8\t30\t1.67\t1.1\t1.1\t1\t1.2\r\n", i, i);
-    }
-    const auto start = std::chrono::steady_clock::now();
-    const CGeotextElemArray catalog = CGeotextElemArray::ParseCatalog(catalogBytes);
-    const std::string catalogWritten = catalog.FormatCatalog();
-    const CGeotextElemArray list = CGeotextElemArray::ParseList(listBytes);
-    const std::string listWritten = list.FormatList();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(catalog.GetKozaiKind().size(), static_cast<std::size_t>(kProducts));
-    EXPECT_EQ(list.GetRecords().size(), static_cast<std::size_t>(kProducts));
-    EXPECT_EQ(catalogWritten, catalogBytes);
-    EXPECT_EQ(listWritten, listBytes);
-    EXPECT_LT(seconds, 30.0);
+    const auto roundTrip = [](int products) {
+        std::string catalogBytes;
+        std::string listBytes;
+        for (int i = 0; i < products; ++i) {
+            catalogBytes += Format("[P%d]\t1.2\r\nS%d\t30\t1.67\t1.1\t1.1\t1\t16.5\t19.8\r\n", i, i);
+            listBytes += Format("P%d\tS%d\t16.5\t19.8\t30\t1.67\t1.1\t1.1\t1\t1.2\r\n", i, i);
+        }
+        const std::clock_t start = std::clock();
+        const CGeotextElemArray catalog = CGeotextElemArray::ParseCatalog(catalogBytes);
+        const std::string catalogWritten = catalog.FormatCatalog();
+        const CGeotextElemArray list = CGeotextElemArray::ParseList(listBytes);
+        const std::string listWritten = list.FormatList();
+        const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        EXPECT_EQ(catalog.GetKozaiKind().size(), static_cast<std::size_t>(products));
+        EXPECT_EQ(list.GetRecords().size(), static_cast<std::size_t>(products));
+        EXPECT_EQ(catalogWritten, catalogBytes);
+        EXPECT_EQ(listWritten, listBytes);
+        return seconds;
+    };
+    const double small = roundTrip(25'000);
+    const double large = roundTrip(100'000);
+    EXPECT_LT(large, 8 * small) << small << " s for 25,000 products, " << large << " s for 100,000";
 }
 
 TEST(GeotextCatalog, ASpecificationBeforeAnyProductIsRefused) {

@@ -843,6 +843,49 @@ TEST(AnchorRecord, ReadsThePlacementOfTheAnchorDesignProgram) {
         ASSERT_EQ(data.areas.AllAnchors().size(), 3u) << why;
         EXPECT_NEAR(data.areas.AllAnchors()[1]->head.y, 117.6, 1e-9) << why;
     }
+    // Values that no field of the placement holds, and that a saved document could not be opened with, are refused
+    // with their tag: negative lengths, forces and factors, a spacing of 0, a friction angle of 90° or more or below
+    // 0, an inclination or a coordinate beyond any section, a force mode that is neither 0 nor 1.
+    const std::pair<const char*, const char*> hostile[] = {
+        {"<FreeLength>17</FreeLength>", "<FreeLength>-17</FreeLength>"},
+        {"<BodyLength>5</BodyLength>", "<BodyLength>-5</BodyLength>"},
+        {"<Spacing>2.5</Spacing>", "<Spacing>0</Spacing>"},
+        {"<Spacing>2.5</Spacing>", "<Spacing>-2.5</Spacing>"},
+        {"<Angle>30</Angle>", "<Angle>1e20</Angle>"},
+        {"<Phi>19</Phi>", "<Phi>90</Phi>"},
+        {"<Phi>19</Phi>", "<Phi>-19</Phi>"},
+        {"<Force>220</Force>", "<Force>-220</Force>"},
+        {"<Tus>458</Tus>", "<Tus>-458</Tus>"},
+        {"<dA>115</dA>", "<dA>-115</dA>"},
+        {"<PullOutFs>2.5</PullOutFs>", "<PullOutFs>-2.5</PullOutFs>"},
+        {"<Lambda>1.0</Lambda>", "<Lambda>-1</Lambda>"},
+        {"<ForceMode>0</ForceMode>", "<ForceMode>0.5</ForceMode>"},
+        {"<X>60</X>", "<X>1e20</X>"},
+        {"<UpperX>84</UpperX>", "<UpperX>-3e12</UpperX>"},
+    };
+    for (const auto& [good, bad] : hostile) {
+        const std::string tag = std::string(bad).substr(1, std::string(bad).find('>') - 1);
+        const std::size_t at = bytes.find(good);
+        ASSERT_NE(at, std::string::npos) << good;
+        ReplaceFile(folder.Path("damaged.xml"), std::string(bytes).replace(at, std::string(good).size(), bad));
+        try {
+            data.ReadAnchorXML(folder.Path("damaged.xml"), ground);
+            ADD_FAILURE() << bad << " was taken";
+        } catch (const DataError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(tag + " の値")) << bad;
+        }
+        ASSERT_EQ(data.areas.AllAnchors().size(), 3u) << bad;
+        EXPECT_EQ(data.areas.AllAnchors()[0]->lengthFree, 17.0) << bad;
+    }
+    // The edges that a field holds are taken: φ = 0, a vertical anchor, the allowable force.
+    const std::string edges =
+        std::regex_replace(std::regex_replace(std::regex_replace(bytes, std::regex("<Phi>19</Phi>"), "<Phi>0</Phi>"),
+                                              std::regex("<Angle>30</Angle>"), "<Angle>90</Angle>"),
+                           std::regex("<ForceMode>0</ForceMode>"), "<ForceMode>1</ForceMode>");
+    ReplaceFile(folder.Path("edges.xml"), edges);
+    data.ReadAnchorXML(folder.Path("edges.xml"), ground);
+    EXPECT_EQ(data.areas.AllAnchors()[0]->tanPhi, 0.0);
+    EXPECT_EQ(data.areas.AllAnchors()[0]->forceMode, 1);
 }
 
 TEST(AnchorRecord, ExcavationPointsOfTheAnchors) {

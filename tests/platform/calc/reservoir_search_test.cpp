@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_set.h"
+#include "platform/calc/slices/section_water.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/shapes/slide_face.h"
 
@@ -28,11 +29,28 @@ void Stage(Slope& slope, ReservoirSetting stage) {
     slope.analysisCase.reservoir = stage;
 }
 
-CRepMesh Search(const Slope& slope, const COptionForSlice& slices = {}) {
+const CShape& Ground(const Slope& slope) {
+    return *slope.analysisCase.GetActiveShape(ShapeKind::Topograph, slope.list);
+}
+
+/// The stage of the case as it stands, which a test then changes.
+ReservoirStage CaseStage(const Slope& slope) {
+    return ReservoirStage::Of(slope.analysisCase);
+}
+
+/// The search in the case's own water, or in the water of `stage` over `groundwater` (the case's own where null).
+CRepMesh Search(const Slope& slope, const std::optional<ReservoirStage>& stage = std::nullopt,
+                const CSpWaterLevel* groundwater = nullptr) {
     CRepeateKey key = CRepeateKey::FromCase(slope.analysisCase);
     key.keepEveryCircle = true;
+    const std::optional<SectionWater> water =
+        stage ? std::optional(SectionWater::OfStage(
+                    *stage, Ground(slope),
+                    groundwater ? groundwater : slope.analysisCase.GetActiveWaterLevel(slope.list)))
+              : std::nullopt;
     return CArcSetRadius(*slope.analysisCase.search)
-        .CalcRepeate(slope.list, slope.analysisCase, SearchConditions{key, {}, {}}, {.slices = slices});
+        .CalcRepeate(slope.list, slope.analysisCase, SearchConditions{key, {}, {}},
+                     {.water = water ? &*water : nullptr});
 }
 
 /// The circle of a record as a given slip surface, calculated under the case as it stands.
@@ -88,8 +106,8 @@ TEST_P(ReservoirSearch, EachCircleHasTheResultOfItsStageCalculatedAlone) {
     }
 }
 
-// The options' residual water-level line acts as the case's own would; the options' first extra water level stands
-// in for the case's groundwater line under the reservoir.
+// A stage's own residual water-level line acts as the case's would; a groundwater line handed over stands in for the
+// case's under the reservoir.
 TEST_P(ReservoirSearch, TheOptionsCarryTheLinesOfADrawdown) {
     Slope slope = ReservoirSlope(GetParam());
     const std::vector<CDPoint> residual{slope.On({-30, 5}), slope.On({20, 10}), slope.On({70, 12})};
@@ -98,17 +116,19 @@ TEST_P(ReservoirSearch, TheOptionsCarryTheLinesOfADrawdown) {
                   .direction = ReservoirStageDirection::Falling,
                   .levelBefore = 12.0,
                   .seismicCoefficient = 0.1});
-    const COptionForSlice options{.falling = true, .residualMode = 1, .residualWaterLine = residual};
-    const CRepMesh withOptions = Search(slope, options);
+    ReservoirStage toResidual = CaseStage(slope);
+    toResidual.toResidualLine = true;
+    toResidual.setting.residualLine = residual;
+    const CRepMesh withOptions = Search(slope, toResidual);
     slope.analysisCase.reservoir.residualLine = residual;
     ExpectSameAsOneByOne(slope, withOptions);
     ASSERT_EQ(withOptions.circles.size(), Search(slope).circles.size());
 
     // A higher groundwater line handed over raises the steady line under the reservoir, and never raises an Fs.
     slope.analysisCase.reservoir.residualLine.clear();
-    const CRepMesh own = Search(slope, {.falling = true});
-    const CRepMesh wetter =
-        Search(slope, {.falling = true, .extraWaterLevels = {{slope.On({-30, 6}), slope.On({70, 13})}}});
+    const CRepMesh own = Search(slope, CaseStage(slope));
+    const CSpWaterLevel higher({slope.On({-30, 6}), slope.On({70, 13})});
+    const CRepMesh wetter = Search(slope, CaseStage(slope), &higher);
     ASSERT_EQ(own.circles.size(), wetter.circles.size());
     double largestDrop = 0;
     for (std::size_t i = 0; i < own.circles.size(); ++i) {
@@ -124,8 +144,9 @@ TEST_P(ReservoirSearch, CirclesThatEnterTheBedrockAreNoSlipSurfaces) {
     Slope slope = ReservoirSlope(GetParam());
     Stage(slope, {.method = ReservoirMethod::ReviseStandard, .level = 8.0});
     const CRepMesh all = Search(slope);
-    const CRepMesh bounded =
-        Search(slope, {.residualMode = 1, .bedrockLine = {slope.On({-30, -6}), slope.On({70, -6})}});
+    ReservoirStage onBedrock = CaseStage(slope);
+    onBedrock.bedrock = CSpWaterLevel({slope.On({-30, -6}), slope.On({70, -6})}).GetProfile();
+    const CRepMesh bounded = Search(slope, onBedrock);
     std::size_t above = 0;
     for (const CRepMeshPoint& point : all.circles) {
         above += point.circle.centreY - point.circle.radius >= -6 - 1e-9;
@@ -140,10 +161,9 @@ TEST_P(ReservoirSearch, CirclesThatEnterTheBedrockAreNoSlipSurfaces) {
 
 TEST(ReservoirSearchRefusal, OptionsNeedAStageThatCanBeCalculated) {
     Slope slope = ReservoirSlope(Side::AsWritten);
-    const COptionForSlice toLine{.falling = true, .residualMode = 1};
-    // Options belong to reservoir stages only.
+    // The water of a stage belongs to reservoir calculation only.
     slope.analysisCase.SetSikiSelect(Formula::Bishop);
-    EXPECT_EQ(Search(slope, {.falling = true}).fault, CalcFault::NoMethod);
+    EXPECT_EQ(Search(slope, CaseStage(slope)).fault, CalcFault::NoMethod);
     EXPECT_FALSE(Search(slope).circles.empty());
 
     slope.analysisCase.SetSikiSelect(Formula::Reservoir);
@@ -153,6 +173,8 @@ TEST(ReservoirSearchRefusal, OptionsNeedAStageThatCanBeCalculated) {
                   .level = 5.0,
                   .direction = ReservoirStageDirection::Falling,
                   .levelBefore = 12.0});
+    ReservoirStage toLine = CaseStage(slope);
+    toLine.toResidualLine = true;
     EXPECT_EQ(Search(slope, toLine).fault, CalcFault::NoResidualLine);
     EXPECT_TRUE(Search(slope, toLine).circles.empty());
 

@@ -57,8 +57,9 @@ constexpr int kLargestLinkRanges = 20;
 constexpr int kLargestLinkAnchorsPerRange = 99;
 
 /// A number of the anchor-design program's file: not set when the element is missing or empty, refused when it is
-/// there and not finite.
-double LinkNumber(const CXmlNode& parent, std::string_view tag) {
+/// there and not finite, or lies outside `range`: what no field of the placement holds could not be saved and opened
+/// again.
+double LinkNumber(const CXmlNode& parent, std::string_view tag, const ValueRange& range = stored_range::kNotNegative) {
     const CXmlNode* node = parent.FindData(tag);
     if (!node || node->Text().empty()) {
         return kNotSet;
@@ -68,26 +69,43 @@ double LinkNumber(const CXmlNode& parent, std::string_view tag) {
         throw DataError(Format("Talvex のファイルの %s の値「%s」は数値ではありません。", CString(tag).c_str(),
                                node->Text().c_str()));
     }
+    if (!range.Contains(*value)) {
+        throw DataError(
+            Format("Talvex のファイルの %s の値「%s」は扱えません。", CString(tag).c_str(), node->Text().c_str()));
+    }
     return *value;
 }
+
+/// A horizontal spacing: Po = Td/a has no meaning for a ≤ 0.
+constexpr ValueRange kLinkSpacing{1e-9, kMaxCoordinate};
+/// The inclinations that the placement table takes.
+constexpr ValueRange kLinkAngle{-1e5, 1e5};
+/// A friction angle whose tangent a friction can be: 0 ≤ φ < 90°.
+constexpr ValueRange kLinkFriction{0.0, 89.999};
+/// The force modes: 0 the entered force, 1 the allowable force.
+constexpr ValueRange kLinkForceMode{0.0, 1.0};
 
 /// One anchor of a range of the file, with the id and range it gets.
 CAnchor LinkAnchor(const CXmlNode& node, int id, int range) {
     CAnchor anchor;
     anchor.id = id;
     anchor.rangeIndex = range;
-    anchor.head = {LinkNumber(node, "X"), LinkNumber(node, "Y")};
+    anchor.head = {LinkNumber(node, "X", stored_range::kSigned), LinkNumber(node, "Y", stored_range::kSigned)};
     anchor.lengthFree = LinkNumber(node, "FreeLength");
     anchor.freeLengthEntered = isvalids(anchor.lengthFree) ? 1 : 0;
     anchor.lengthBody = LinkNumber(node, "BodyLength");
-    anchor.a = LinkNumber(node, "Spacing");
-    anchor.theta = LinkNumber(node, "Angle");
+    anchor.a = LinkNumber(node, "Spacing", kLinkSpacing);
+    anchor.theta = LinkNumber(node, "Angle", kLinkAngle);
     // φ where the anchor takes its own friction angle, tanφ as the placement table turns it.
-    anchor.phi = LinkNumber(node, "Phi");
+    anchor.phi = LinkNumber(node, "Phi", kLinkFriction);
     anchor.tanPhi = isvalids(anchor.phi)
                         ? CUnitFilter::RoundUnit(std::tan(anchor.phi / 180.0 * kStagedPi), UnitKind::TanPhi)
                         : kNotSet;
-    const double mode = LinkNumber(node, "ForceMode");
+    const double mode = LinkNumber(node, "ForceMode", kLinkForceMode);
+    if (isvalids(mode) && mode != 0.0 && mode != 1.0) {
+        throw DataError(Format("Talvex のファイルの ForceMode の値「%s」は扱えません。",
+                               node.FindData("ForceMode")->Text().c_str()));
+    }
     anchor.forceMode = mode == 1.0 ? 1 : 0;
     anchor.tDirect = LinkNumber(node, "Force");
     TendonSettings& tendon = anchor.tendonSettings;
@@ -369,8 +387,10 @@ void CAnchorData::ReadAnchorXML(const CString& path, const CSpTopograph* ground)
     for (std::size_t r = 0; r < ranges.size(); ++r) {
         const CXmlNode& range = *ranges[r];
         CAnchorHaitiArea area;
-        area.upper = {LinkNumber(range, "UpperX"), LinkNumber(range, "UpperY")};
-        area.lower = {LinkNumber(range, "LowerX"), LinkNumber(range, "LowerY")};
+        area.upper = {LinkNumber(range, "UpperX", stored_range::kSigned),
+                      LinkNumber(range, "UpperY", stored_range::kSigned)};
+        area.lower = {LinkNumber(range, "LowerX", stored_range::kSigned),
+                      LinkNumber(range, "LowerY", stored_range::kSigned)};
         if (!area.upper.IsValidPoint() || !area.lower.IsValidPoint()) {
             throw DataError(Format("Talvex のファイルの範囲%d に両端の座標がありません。", static_cast<int>(r) + 1));
         }

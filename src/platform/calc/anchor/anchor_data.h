@@ -164,7 +164,8 @@ public:
     bool IsLastCalcArrayAnchor(int index) const { return index >= 0 && index + 1 == GetSizeAllAnchor(); }
     static bool IsCutEnd(const CAnchor& anchor);
 
-    /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each.
+    /// The anchors of the calculation list as the view draws them: free length and anchor body as two lines each, and
+    /// on a step of the checks by order and by construction those still to come as one dashed line.
     /// False when one could not be written.
     bool DXFSave(CGrpSave& cad) const;
 

@@ -9,6 +9,7 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/slices/case_section.h"
 #include "platform/calc/slices/slice_list.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
@@ -877,7 +878,7 @@ void CGeotextDriver::Serialize(CArchive& ar) {
         crackKey = {};
     }
     if (QuillonGetDocVer() >= kFirstVersionWithGeotextileFixPlannedFs) {
-        ar.Exchange(fixPlannedFs.normal, fixPlannedFs.seismic);
+        ExchangeWithin(ar, ValueRange{0.0, 99.99}, fixPlannedFs.normal, fixPlannedFs.seismic);
     } else {
         fixPlannedFs = {};
     }

@@ -106,15 +106,22 @@ void CAnchorData::CreateArrayDataFromEditingArea(std::vector<CAnchor*>& list) {
 bool CAnchorData::DXFSave(CGrpSave& cad) const {
     bool written = true;
     cad.SetLayer(cad::Layer::Reinforcement);
-    cad.SetLineStyle(cad::LineStyle::Solid);
-    for (const CAnchor& anchor : m_calc) {
+    // At a step of the checks by order and by construction the anchors still to come are dashed, as the view draws
+    // them faint.
+    const bool stepped = (calcMode == static_cast<int>(AnchorCalcMode::ByOrder) ||
+                          calcMode == static_cast<int>(AnchorCalcMode::TopDown)) &&
+                         activeNum >= 0;
+    for (std::size_t i = 0; i < m_calc.size(); ++i) {
+        const CAnchor& anchor = m_calc[i];
         if (!anchor.IsInUse() || !anchor.head.IsValidPoint() || !anchor.tip.IsValidPoint()) {
             continue;
         }
+        const bool toCome = stepped && static_cast<long>(i) >= activeNum;
+        cad.SetLineStyle(toCome ? cad::LineStyle::Dash : cad::LineStyle::Solid);
         const double length = anchor.GetL();
         const cad::Point head{anchor.head.x, anchor.head.y};
         const cad::Point tip{anchor.tip.x, anchor.tip.y};
-        if (!AllSet(length, anchor.lengthFree) || !(length > 0.0)) {
+        if (toCome || !AllSet(length, anchor.lengthFree) || !(length > 0.0)) {
             written = cad.WriteLine(head, tip) && written;
             continue;
         }

@@ -30,18 +30,25 @@ std::unique_ptr<CCalcBase> SearchMethod(const SearchConditions& conditions, cons
     return MakeMethod(conditions.key.formula);
 }
 
-/// Why a search cannot run under its slice options: they belong to reservoir stages, which need a level and a water
-/// line that one rule makes; a drawdown to a residual water-level line needs the line.
-CalcFault RefusedStage(const CCase& analysisCase, const COptionForSlice& slices) {
-    if (!analysisCase.IsTansuiKeisanModeNow()) {
-        return slices.IsDefault() ? CalcFault::None : CalcFault::NoMethod;
-    }
-    const ReservoirSetting& stage = analysisCase.reservoir;
-    if (!isvalids(stage.level) || stage.ratiosOfStrata) {
+/// Why a search cannot run in the water it is given: the water of a reservoir stage belongs to a case in reservoir
+/// calculation, which needs a stage with a level and a water line that one rule makes; a drawdown to a residual
+/// water-level line needs the line.
+CalcFault RefusedWater(const CCase& analysisCase, const SectionWater* given) {
+    const bool inReservoir = analysisCase.IsTansuiKeisanModeNow();
+    const std::optional<ReservoirStage> stage = given         ? given->Reservoir()
+                                                : inReservoir ? std::optional(ReservoirStage::Of(analysisCase))
+                                                              : std::nullopt;
+    if (stage.has_value() != inReservoir) {
         return CalcFault::NoMethod;
     }
-    const bool toLine = slices.residualMode == 1 && slices.falling;
-    return toLine && slices.residualWaterLine.size() < 2 ? CalcFault::NoResidualLine : CalcFault::None;
+    if (!stage) {
+        return CalcFault::None;
+    }
+    const ReservoirSetting& setting = stage->setting;
+    if (!isvalids(setting.level) || setting.ratiosOfStrata) {
+        return CalcFault::NoMethod;
+    }
+    return stage->toResidualLine && setting.residualLine.size() < 2 ? CalcFault::NoResidualLine : CalcFault::None;
 }
 
 /// A centre keeps at most this many governing circles.
@@ -137,7 +144,7 @@ struct SharedSearch {
     /// Takes centres until none is left or the search is stopped.
     void Work() {
         CircleCalculator calculator(list, analysisCase, ground, conditions, SearchMethod(conditions, analysisCase),
-                                    reinforcements, control.slices.IsDefault() ? nullptr : &control.slices);
+                                    reinforcements, control.water);
         const int radiusCount = RadiusCount();
         const std::size_t meshCount = reinforcements.size();
         // The circles of the current centre, for each reinforcement. Whether a circle counts, and which govern, does
@@ -345,7 +352,7 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
     if (reinforcements.empty()) {
         return {};
     }
-    if (const CalcFault fault = RefusedStage(analysisCase, control.slices); fault != CalcFault::None) {
+    if (const CalcFault fault = RefusedWater(analysisCase, control.water); fault != CalcFault::None) {
         return failed(fault);
     }
     if (!SearchMethod(conditions, analysisCase)) {

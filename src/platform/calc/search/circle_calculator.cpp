@@ -88,54 +88,18 @@ std::optional<Crack> CrackOf(const CCase& analysisCase, Formula formula) {
     return janbu && isvalids(analysisCase.GetCrack().x) ? std::optional(analysisCase.GetCrack()) : std::nullopt;
 }
 
-std::optional<CircleCalculator::ReservoirStage> ReservoirOf(const CCase& analysisCase, const COptionForSlice* slices) {
-    if (!analysisCase.IsTansuiKeisanModeNow()) {
-        return std::nullopt;
-    }
-    CircleCalculator::ReservoirStage stage{.setting = analysisCase.reservoir,
-                                           .waterUnitWeight = analysisCase.GetGanmaW()};
-    const ReservoirSetting& setting = stage.setting;
-    if (analysisCase.IsTansuiStandardWater() && isvalids(setting.correction) && setting.correction > 0.0) {
-        stage.seismicCorrection = setting.correction;
-    }
-    if (slices && slices->residualMode == 1 && slices->falling) {
-        stage.setting.residualLine = slices->residualWaterLine;
-    }
-    if (slices && slices->bedrockLine.size() >= 2) {
-        stage.bedrock = CSpWaterLevel(slices->bedrockLine).GetProfile();
-    }
-    return stage;
-}
-
-/// The water line of a stage: ReservoirWaterLine over the groundwater line of the options or of the case.
-std::optional<CSpWaterLevel> StageWaterOf(const CConditionList& list, const CCase& analysisCase,
-                                          const CSpTopograph& ground,
-                                          const std::optional<CircleCalculator::ReservoirStage>& stage,
-                                          const COptionForSlice* slices) {
-    if (!stage) {
-        return std::nullopt;
-    }
-    const CSpWaterLevel* water = analysisCase.GetActiveWaterLevel(list);
-    std::optional<CSpWaterLevel> extra;
-    if (slices && !slices->extraWaterLevels.empty() && slices->extraWaterLevels.front().size() >= 2) {
-        water = &extra.emplace(slices->extraWaterLevels.front());
-    }
-    const Profile line = ReservoirWaterLine(stage->setting, ground, water);
-    return CSpWaterLevel(std::vector<CDPoint>(line.begin(), line.end()));
-}
-
 }  // namespace
 
 CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
                                    const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
-                                   const CircleReinforcement* reinforcement, const COptionForSlice* slices)
+                                   const CircleReinforcement* reinforcement, const SectionWater* water)
     : CircleCalculator(list, analysisCase, ground, conditions, std::move(method),
-                       std::span<const CircleReinforcement* const>(&reinforcement, 1), slices) {}
+                       std::span<const CircleReinforcement* const>(&reinforcement, 1), water) {}
 
 CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
                                    const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
                                    std::span<const CircleReinforcement* const> reinforcements,
-                                   const COptionForSlice* slices)
+                                   const SectionWater* water)
     : m_ground(ground),
       m_key(conditions.key),
       m_strength(conditions.strength.type),
@@ -149,14 +113,11 @@ CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& anal
                       ? std::optional(conditions.crackDepth)
                       : std::nullopt),
       m_crackWaterDepth(conditions.strength.crackWaterDepth),
-      m_reservoir(ReservoirOf(analysisCase, slices)),
-      m_stageWater(StageWaterOf(list, analysisCase, ground, m_reservoir, slices)),
-      m_section(list, analysisCase, ground.GetPolyArray(),
-                m_stageWater ? &*m_stageWater : analysisCase.GetActiveWaterLevel(list),
-                {-kMaxCoordinate, kMaxCoordinate}) {
+      m_water(water ? *water : SectionWater::OfCase(list, analysisCase, ground)),
+      m_section(list, analysisCase, ground.GetPolyArray(), m_water, {-kMaxCoordinate, kMaxCoordinate}) {
     // A stage's own seismic coefficient stands in for the case's; a stage without one has no seismic results.
-    if (m_reservoir && m_reservoir->setting.IsStage()) {
-        m_key.kh = m_reservoir->setting.seismicCoefficient;
+    if (const std::optional<ReservoirStage>& stage = m_water.Reservoir(); stage && stage->setting.IsStage()) {
+        m_key.kh = stage->setting.seismicCoefficient;
         if (!isvalids(m_key.kh) && m_key.HasSeismic()) {
             m_key.quake = m_key.HasNormal() ? QuakeMode::NormalOnly : QuakeMode::SeismicOnly;
             m_noSeismic = true;
@@ -172,7 +133,10 @@ CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& anal
                 stratum.SetPropPtr(stratum.GetPropIndex(), std::make_shared<const CStratumProp>(soil->Residual()));
             }
         }
-        m_residualSection.emplace(list, analysisCase, strata, analysisCase.GetActiveWaterLevel(list),
+        // The residual Ky of a reservoir stage is that of the case's own water, which the stage does not weigh.
+        const SectionWater residualWater =
+            m_water.Reservoir() ? SectionWater(analysisCase.GetActiveWaterLevel(list)) : m_water;
+        m_residualSection.emplace(list, analysisCase, strata, residualWater,
                                   ValueRange{-kMaxCoordinate, kMaxCoordinate});
         if (m_headCrack) {
             m_residualSection->SetCrackWaterDepth(m_crackWaterDepth);
@@ -199,7 +163,7 @@ bool CircleCalculator::Calculate(const Circle& circle, std::span<CRepMeshPoint> 
     if (!span) {
         return false;
     }
-    if (m_reservoir && EntersBedrock(circle, *span)) {
+    if (m_water.Reservoir() && EntersBedrock(circle, *span)) {
         return false;
     }
     const CalcFault fault = Divide(m_section, m_mass, circle, *span, overhang);
@@ -211,7 +175,7 @@ bool CircleCalculator::Calculate(const Circle& circle, std::span<CRepMeshPoint> 
     }
     record.circle = {circle.centre.x, circle.centre.y, circle.radius, span->low, span->high};
     record.overhang = overhang;
-    if (m_reservoir) {
+    if (m_water.Reservoir()) {
         ApplyStage();
     }
     Solve(records);
@@ -256,7 +220,7 @@ CalcFault CircleCalculator::Divide(CaseSection& section, SlidingMass& mass, cons
 /// straight piece, so its greatest value lies at an end of the piece or where the arc is parallel to it,
 /// x = xc + b·R / √(1 + b²) for a piece of gradient b.
 bool CircleCalculator::EntersBedrock(const Circle& circle, ValueRange span) const {
-    const Profile& bedrock = m_reservoir->bedrock;
+    const Profile& bedrock = m_water.Reservoir()->bedrock;
     for (std::size_t i = 1; i < bedrock.size(); ++i) {
         const CDPoint& a = bedrock[i - 1];
         const CDPoint& b = bedrock[i];
@@ -284,7 +248,8 @@ void CircleCalculator::ApplyStage() {
         const Linear& ground = strips[body.strip].Ground();
         m_tops.push_back({ground.At(body.leftX), ground.At(body.rightX)});
     }
-    ApplyReservoir(m_reservoir->setting, m_reservoir->waterUnitWeight, m_tops, m_mass);
+    const ReservoirStage& stage = *m_water.Reservoir();
+    ApplyReservoir(stage.setting, stage.waterUnitWeight, m_tops, m_mass);
 }
 
 bool CircleCalculator::KeepsLimits(ValueRange span) const {
@@ -315,7 +280,7 @@ void CircleCalculator::Solve(std::span<CRepMeshPoint> records) {
         }
         const double plannedFs = quake ? m_key.plannedFs.seismic : m_key.plannedFs.normal;
         // λ scales the seismic Fs, so the Pr that brings it to p.Fs is that of p.Fs / λ.
-        const double scale = quake && m_reservoir ? m_reservoir->seismicCorrection : 1.0;
+        const double scale = quake && m_water.Reservoir() ? m_water.Reservoir()->seismicCorrection : 1.0;
         if (scale != 1.0) {
             const Solution solution =
                 m_method->Solve(isvalids(plannedFs) ? plannedFs / scale : plannedFs, m_key.prForm);

@@ -11,6 +11,7 @@
 #include "platform/calc/search/rep_mesh.h"
 #include "platform/calc/search/search_control.h"
 #include "platform/calc/slices/case_section.h"
+#include "platform/calc/slices/section_water.h"
 #include "platform/calc/slices/slice.h"
 #include "platform/input/shapes/shape_array.h"
 #include "platform/input/shapes/water_level.h"
@@ -23,12 +24,13 @@ class CircleCalculator {
 public:
     CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
                      const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
-                     const CircleReinforcement* reinforcement = nullptr, const COptionForSlice* slices = nullptr);
+                     const CircleReinforcement* reinforcement = nullptr, const SectionWater* water = nullptr);
     /// One that calculates each circle under each of several reinforcements at once (null for none): the circle is
-    /// divided and solved once, and each reinforcement adds its own restraint to that solution.
+    /// divided and solved once, and each reinforcement adds its own restraint to that solution. `water` stands in
+    /// for the case's own (SectionWater::OfCase) where given; it is copied, and its field borrowed.
     CircleCalculator(const CConditionList& list, const CCase& analysisCase, const CSpTopograph& ground,
                      const SearchConditions& conditions, std::unique_ptr<CCalcBase> method,
-                     std::span<const CircleReinforcement* const> reinforcements, const COptionForSlice* slices);
+                     std::span<const CircleReinforcement* const> reinforcements, const SectionWater* water);
 
     /// Empty for a circle that is no slip surface, breaks a limit of the key or has no Fs under either condition.
     std::optional<CRepMeshPoint> Calculate(const Circle& circle);
@@ -40,14 +42,6 @@ public:
 
     /// What a soil lacked that some circle needed; None when nothing was lacking.
     CalcFault MissingData() const { return m_missingData; }
-
-    /// The reservoir stage of a case in reservoir calculation, with what the slice options add to it.
-    struct ReservoirStage {
-        ReservoirSetting setting;
-        double waterUnitWeight = 0.0;
-        double seismicCorrection = 1.0;  ///< λ of the standard water surface; 1 for none
-        Profile bedrock;                 ///< empty for none
-    };
 
 private:
     bool EntersBedrock(const Circle& circle, ValueRange span) const;
@@ -72,9 +66,8 @@ private:
     std::optional<Crack> m_crack;
     std::optional<CrackDepthSetting> m_headCrack;  ///< the search's own crack, in the head of every circle
     double m_crackWaterDepth = 0.0;
-    std::optional<ReservoirStage> m_reservoir;
-    std::optional<CSpWaterLevel> m_stageWater;  ///< the water line of the stage, in place of the case's
-    std::vector<SideLevels> m_tops;             ///< the ground at the sides of each slice of a stage
+    SectionWater m_water;
+    std::vector<SideLevels> m_tops;  ///< the ground at the sides of each slice of a stage
     CaseSection m_section;
     SlidingMass m_mass;
     /// The strata with their residual strengths, and their section, when the residual Ky is asked for.

@@ -8,6 +8,7 @@
 #include "platform/calc/search/repeate_key.h"
 
 class CircleReinforcement;
+class SectionWater;
 
 /// What a search calculates its circles under: the key, the strength of the arcs and the crack settings.
 struct SearchConditions {
@@ -16,24 +17,6 @@ struct SearchConditions {
     CrackDepthSetting crackDepth;
     /// Whether each circle gets its yield seismic coefficient, which costs some twenty solutions a circle.
     bool yieldCoefficient = false;
-};
-
-/// Options of the slices of a reservoir stage's search. They apply to a case in reservoir calculation only; a search
-/// of any other case refuses options that are set.
-struct COptionForSlice {
-    bool falling = false;  ///< the stage is one of a drawdown
-    int residualMode = 0;  ///< 1: the water of a drawdown is the residual water-level line, bounded by the bedrock
-    /// Circles that run below it are no slip surfaces: the bedrock does not slide. Empty for none.
-    std::vector<CDPoint> bedrockLine;
-    /// In residual mode 1, the water left in the slope after a drawdown, fitted to the ground.
-    std::vector<CDPoint> residualWaterLine;
-    /// The first is the groundwater line under the reservoir in place of the case's active water level.
-    std::vector<std::vector<CDPoint>> extraWaterLevels;
-
-    bool IsDefault() const {
-        return !falling && residualMode == 0 && bedrockLine.empty() && residualWaterLine.empty() &&
-               extraWaterLevels.empty();
-    }
 };
 
 /// How a search runs: on how many threads, with what it reports and what stops it.
@@ -48,5 +31,7 @@ struct SearchControl {
     const CircleReinforcement* reinforcement = nullptr;
     /// The caller needs only the extremes, as a report does: each centre keeps its governing circles, whatever the key.
     bool extremesOnly = false;
-    COptionForSlice slices;
+    /// The water of every circle in place of the case's own (SectionWater::OfCase), such as a reservoir stage's with
+    /// its bedrock or a seepage output time's; null for the case's. Borrowed.
+    const SectionWater* water = nullptr;
 };

@@ -74,10 +74,10 @@ void SlideToRight(SlidingMass& mass) {
 }  // namespace
 
 CaseSection::CaseSection(const CConditionList& list, const CCase& analysisCase, const CShapeArray& strata,
-                         const CSpWaterLevel* water, ValueRange range, std::span<const double> places)
+                         const SectionWater& water, ValueRange range, std::span<const double> places)
     : m_loads(ActingLoads(list, analysisCase)),
-      m_strips(strata, water ? water->GetProfile() : Profile(), analysisCase.GetGanmaW(), LoadBreaks(m_loads, places),
-               range),
+      m_strips(strata, water.LineProfile(), analysisCase.GetGanmaW(), LoadBreaks(m_loads, places), range,
+               water.Field()),
       m_slicer(m_strips),
       m_crackWaterDepth(analysisCase.GetCrack().waterDepth) {
     for (std::size_t code = 0; code < m_strengths.size(); ++code) {

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/calc/slices/section_water.h"
 #include "platform/calc/slices/slicer.h"
 #include "platform/input/model/case_settings.h"
 
@@ -12,16 +13,15 @@ class CCase;
 class CConditionList;
 class CSlideLine;
 class CSpOverLoad;
-class CSpWaterLevel;
 
 /// Strata, water, loads and strengths of one case, prepared once to turn any number of slip surfaces into loaded
 /// sliding masses. It borrows the soils and the loads.
 class CaseSection {
 public:
-    /// Slip surfaces must stay within `range`. Without a water level the slope is dry. Slices also end at each of the
-    /// `places`.
+    /// Slip surfaces must stay within `range`. Without a water line the slope is dry. Slices also end at each of the
+    /// `places`. The field of the water, if any, is borrowed.
     CaseSection(const CConditionList& list, const CCase& analysisCase, const CShapeArray& strata,
-                const CSpWaterLevel* water, ValueRange range, std::span<const double> places = {});
+                const SectionWater& water, ValueRange range, std::span<const double> places = {});
 
     const SectionStrips& Strips() const { return m_strips; }
     /// The surcharges that act in the case and are valid.

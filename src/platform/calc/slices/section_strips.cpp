@@ -140,8 +140,8 @@ double FirstWaterCrossing(const Strip& strip, std::span<const Band> layers) {
 }  // namespace
 
 SectionStrips::SectionStrips(const CShapeArray& strata, const Profile& water, double waterUnitWeight,
-                             std::span<const double> loadBreaks, ValueRange range)
-    : m_waterUnitWeight(waterUnitWeight) {
+                             std::span<const double> loadBreaks, ValueRange range, const PoreWaterField* field)
+    : m_waterUnitWeight(waterUnitWeight), m_field(field) {
     const std::vector<Edge> edges = EdgesOf(strata, range);
     const std::vector<double> breaks = BreaksOf(edges, water, loadBreaks, range);
     m_strips.reserve(breaks.size());

@@ -8,6 +8,7 @@
 #include "platform/input/geometry/profile.h"
 
 class CShapeArray;
+class PoreWaterField;
 struct CStratumProp;
 
 /// A quantity that is linear in x.
@@ -57,8 +58,9 @@ struct Strip {
 class SectionStrips {
 public:
     /// Prepares the part of the section that reaches into `range`. Strips also end at each of the `loadBreaks`.
+    /// Where `field` has a value it sets the pressure on the bases in place of the water line; it is borrowed.
     SectionStrips(const CShapeArray& strata, const Profile& water, double waterUnitWeight,
-                  std::span<const double> loadBreaks, ValueRange range);
+                  std::span<const double> loadBreaks, ValueRange range, const PoreWaterField* field = nullptr);
 
     // The strips point into the bands.
     SectionStrips(const SectionStrips&) = delete;
@@ -71,6 +73,8 @@ public:
     std::span<const Strip> Over(double leftX, double rightX) const;
 
     double WaterUnitWeight() const { return m_waterUnitWeight; }
+    /// Null where the water line alone sets the pressure.
+    const PoreWaterField* Field() const { return m_field; }
 
 private:
     void AddStrips(Strip whole, std::span<const Band> layers, std::vector<std::size_t>& bandEnds);
@@ -80,4 +84,5 @@ private:
     std::vector<Strip> m_strips;
     std::vector<Band> m_bands;
     double m_waterUnitWeight;
+    const PoreWaterField* m_field;
 };

@@ -4,7 +4,6 @@
 
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/methods/calc_base.h"
-#include "platform/calc/methods/reservoir.h"
 #include "platform/calc/slices/case_section.h"
 #include "platform/input/model/case.h"
 #include "platform/input/shapes/topograph.h"
@@ -153,7 +152,8 @@ std::vector<double> CSliceList::DividingPlaces(const CShape& ground, const CSpWa
 }
 
 CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& analysisCase, const CShapeArray* strata,
-                                    const CSpWaterLevel* water, const CSpSlideFace* slipSurface) {
+                                    const CSpWaterLevel* water, const CSpSlideFace* slipSurface,
+                                    const PoreWaterField* field) {
     const std::vector<CShape>* uniqueShapes = m_uniqueShapes;
     *this = {};
     m_uniqueShapes = uniqueShapes;
@@ -175,16 +175,10 @@ CalcFault CSliceList::SetSliceArray(const CConditionList& list, const CCase& ana
     CSlideDrawObj& fitted = pieces.front();
     const std::optional<CrackLine> crack =
         analysisCase.IsCalcJanbu() ? analysisCase.GetCrack().Locate(*ground, fitted) : std::nullopt;
-    water = water ? water : analysisCase.GetActiveWaterLevel(list);
-    // A reservoir stage puts its own water line in place of the groundwater line.
-    std::optional<CSpWaterLevel> stageWater;
-    if (analysisCase.IsTansuiKeisanModeNow()) {
-        const Profile line = ReservoirWaterLine(analysisCase.reservoir, *ground, water);
-        water = &stageWater.emplace(std::vector<CDPoint>(line.begin(), line.end()));
-    }
+    const SectionWater sectionWater = SectionWater::OfCase(list, analysisCase, *ground, water, field);
     const ValueRange range = *fitted.GetShapeRange();
-    const std::vector<double> places = DividingPlaces(*ground, water, fitted, range);
-    CaseSection section(list, analysisCase, ground->GetPolyArray(), water, range, places);
+    const std::vector<double> places = DividingPlaces(*ground, sectionWater.Line(), fitted, range);
+    CaseSection section(list, analysisCase, ground->GetPolyArray(), sectionWater, range, places);
     if (const CalcFault fault = section.Divide(fitted, crack, m_mass); fault != CalcFault::None) {
         return fault;
     }

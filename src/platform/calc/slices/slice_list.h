@@ -13,6 +13,7 @@ class CCase;
 class CConditionList;
 class CShapeArray;
 class CSpWaterLevel;
+class PoreWaterField;
 
 /// The extent of the slices in section coordinates.
 struct SliceRect {
@@ -32,10 +33,13 @@ struct SliceRange {
 class CSliceList {
 public:
     /// Divides the slip surface, fitted to the ground of the strata; of several pieces, the one at the head. A null
-    /// shape means the case's own, and a water line without points a dry slope. The case's crack counts as it is
-    /// now, and only when its formula has one. After a fault there are no slices, and every result is not set.
+    /// shape means the case's own, and a water line without points a dry slope; in reservoir calculation the stage's
+    /// water line stands over it. Where `field` has a value it sets the pressure on the bases (borrowed). The case's
+    /// crack counts as it is now, and only when its formula has one. After a fault there are no slices, and every
+    /// result is not set.
     CalcFault SetSliceArray(const CConditionList& list, const CCase& analysisCase, const CShapeArray* strata = nullptr,
-                            const CSpWaterLevel* water = nullptr, const CSpSlideFace* slipSurface = nullptr);
+                            const CSpWaterLevel* water = nullptr, const CSpSlideFace* slipSurface = nullptr,
+                            const PoreWaterField* field = nullptr);
 
     /// Lines at which the slices of the next divisions also end: at their nodes and where they meet the ground, the
     /// water, the slip surface or one another. Only the pointer is kept; the caller keeps the lines alive.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/base/angle.h"
+#include "platform/calc/slices/section_water.h"
 #include "platform/input/file/strata_check.h"
 #include "platform/input/soils/stratum_prop.h"
 
@@ -252,6 +253,23 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, const Middl
     return fault;
 }
 
+/// The pore pressure on the base of a slice from `left` to `right`, whose arc sags `sagDepth` below its chord on
+/// average: γw times the head above the mean height of the base, taken from the section's field where it has a value
+/// there and from the water line elsewhere (docs/formulas.md, "A field of pore pressure").
+double BasePorePressure(const SectionStrips& section, const Strip& strip, Point2D left, Point2D right,
+                        double sagDepth) {
+    const double centreX = (left.x + right.x) / 2;
+    const double chordY = (left.y + right.y) / 2;
+    double head = section.Field() ? section.Field()->HeadAt({centreX, chordY - sagDepth}) : kNotSet;
+    if (!isvalids(head)) {
+        if (!strip.water) {
+            return 0.0;
+        }
+        head = strip.water->At(centreX);
+    }
+    return section.WaterUnitWeight() * std::max(head - chordY + sagDepth, 0.0);
+}
+
 /// Adds the slice over the stretch of a segment from `left` to `right` within a strip to a mass that slides to the
 /// left, unless the ground does not cover its base.
 CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, double halfCurvature, const Strip& strip,
@@ -274,10 +292,8 @@ CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, dou
     slice.weight = weight->weight;
     slice.weightMoment = weight->moment;
 
-    const double centreX = (left.x + right.x) / 2;
-    if (strip.water && !segment.onCrack) {
-        const double head = strip.water->At(centreX) - (left.y + right.y) / 2 + sag.area / slice.Width();
-        slice.porePressure = section.WaterUnitWeight() * std::max(head, 0.0);
+    if (!segment.onCrack) {
+        slice.porePressure = BasePorePressure(section, strip, left, right, sag.area / slice.Width());
     }
     slice.strip = static_cast<std::size_t>(&strip - section.All().data());
     slice.strengthType = segment.strength.type;

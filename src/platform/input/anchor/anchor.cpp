@@ -18,6 +18,9 @@ namespace {
 /// The angles that the tables take, ±9999.99°, and more: what lies beyond is damage.
 constexpr ValueRange kAnyAngle{-1e5, 1e5};
 
+/// Tp of a layer is divided by its safety factor against pull-out, which the design conditions take from 0.01.
+constexpr ValueRange kPullOutFsRange{0.01, kMaxCoordinate};
+
 double Product(double a, double b) {
     return AllSet(a, b) ? a * b : kNotSet;
 }
@@ -85,7 +88,8 @@ void CAnchor::Serialize(CArchive& ar) {
     ar.ExchangeCode(referencePoint, 0, 1);
     // The lengths, spacings, forces and factors that every dialog refuses below 0, and the angles, are refused on
     // loading as well: a calculation would take them as they are.
-    ExchangeWithin(ar, stored_range::kNotNegative, offset, spacing);
+    // A geotextile layer may lie below its reference point: its offset and spacing are signed.
+    ExchangeWithin(ar, stored_range::kSigned, offset, spacing);
     ar.Exchange(name);
     ExchangeWithin(ar, stored_range::kNotNegative, reactionThickness, lengthFree, lengthBody);
     ar.Exchange(freeLengthEntered);
@@ -99,11 +103,12 @@ void CAnchor::Serialize(CArchive& ar) {
     ExchangeWithin(ar, kAnyAngle, alphaH, phi);
     ExchangeWithin(ar, stored_range::kSigned, tanPhi);
     ar.Exchange(tendonSettings, geotext);
-    ExchangeWithin(ar, stored_range::kNotNegative, alpha1, alpha2, pullOutFsNormal, pullOutFsSeismic);
+    ExchangeWithin(ar, stored_range::kNotNegative, alpha1, alpha2);
+    ExchangeWithin(ar, kPullOutFsRange, pullOutFsNormal, pullOutFsSeismic);
     ar.Exchange(correctionOn);
     ExchangeWithin(ar, stored_range::kNotNegative, fillC);
     ExchangeWithin(ar, kAnyAngle, fillPhi);
-    ar.Exchange(taNormal, taSeismic);
+    ExchangeWithin(ar, stored_range::kNotNegative, taNormal, taSeismic);
     ar.Exchange(resultNormal, resultSeismic, simplified, tanPhiSlip);
     ar.ExchangeCode(state, 0, 3);
     ar.Exchange(calculated, listIndex);
