@@ -27,3 +27,8 @@ enum class CountermeasureKind {
     ResidentialLand = 23,
     Geotextile = 24,
 };
+
+/// The code that stands for a kind in the requests of host_messages.h.
+constexpr int CodeOf(CountermeasureKind kind) {
+    return static_cast<int>(kind);
+}

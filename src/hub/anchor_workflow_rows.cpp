@@ -118,7 +118,10 @@ std::vector<KindRow> AnchorWorkflowRows() {
          .menuCaption = "アンカー照査（オプション）",
          .makeState = [] { return std::make_unique<WorkflowState>(); },
          .createModeless = CreatePanel,
-         .modeless = {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true, .keepsUnusedCracks = true},
+         .modeless = {.picker = Picker::ForFixedSlipSurface,
+                      .isWorkflow = true,
+                      .keepsUnusedCracks = true,
+                      .closesWithAll = true},
          .stored = std::nullopt},
     };
 }

@@ -10,11 +10,13 @@
 
 #include "anchor/simple_check/anchor_simple_check_dlg.h"
 #include "anchor/staged_cut/project_cut_anc_dlg.h"
+#include "anchor/tendon/talvex_link.h"
 #include "earthwork/counterweight_fill/morido_dlg.h"
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/road/kiri_mori_dlg.h"
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
 #include "earthwork/soil_removal/haido_dlg.h"
+#include "geotextile/catalog/geotext_catalog_dlg.h"
 #include "geotextile/flow/geotext_flow_dlg.h"
 #include "groundwater_dates/dialogs/per_date_dlg.h"
 #include "hub/anchor_workflow_rows.h"
@@ -260,11 +262,15 @@ std::vector<KindRow> BuiltKinds() {
          .menuCaption = "アンカー照査 (簡易機能・打設順序)",
          .makeState = MakeState<CAnchorData, Keeping::Whole>(&StartAnchorData),
          .createModeless = &CreateAnchorDialog,
-         .stored = kSimpleAnchorRecord},
+         .modeless = {.closesWithAll = true},
+         .stored = kSimpleAnchorRecord,
+         // The anchor checks take tendon standards and placements from the program linked here.
+         .commands = {{KindCommand::Menu::Settings, "Talvexリンク設定(&L)...", &ShowTalvexLinkSetting}}},
         {.kind = StagedCutWithAnchors,
          .menuCaption = "アンカー照査 (簡易機能・逆巻き施工)",
          .makeState = MakeState<CProjectCutAncData, Keeping::Whole>(),
          .createModeless = &CreateCutAncDialog,
+         .modeless = {.closesWithAll = true},
          .stored = kStagedCutAnchorRecord},
         {.kind = GroundwaterLowering,
          .menuCaption = "地下水位変化",
@@ -300,8 +306,11 @@ std::vector<KindRow> BuiltKinds() {
          .menuCaption = "ジオテキスタイル照査",
          .makeState = MakeState<CGeotextKindData, Keeping::Whole>(),
          .createModeless = CreateGeotextDialogFlow,
-         .modeless = {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true},
-         .stored = Storage{.sinceVersion = kFirstVersionWithGeotextile}},
+         .modeless = {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true, .endChangesDocument = true},
+         .stored = Storage{.sinceVersion = kFirstVersionWithGeotextile},
+         // The geotextiles registered in the past: a list of the program's own, which no check opens.
+         .commands = {{KindCommand::Menu::Countermeasures, "ジオテキスタイル登録一覧(&G)...",
+                       [] { CGeotextDicDlg().DoModal(); }}}},
     };
     for (KindRow& row : AnchorWorkflowRows()) {
         rows.push_back(std::move(row));

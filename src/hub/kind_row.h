@@ -54,6 +54,21 @@ struct ModelessRules {
     bool keepsUnusedCracks = false;
     /// The dialog follows the mouse over the view; one such dialog at most is open.
     bool takesMouseMoves = false;
+    /// The host's CloseAllModelessDialog closes it; otherwise it stays open until its own end.
+    bool closesWithAll = false;
+    /// Some edits in the dialog mark the document changed only when it ends (see CTaisakukou::EndPanel).
+    bool endChangesDocument = false;
+};
+
+/// A command of a kind's own that the host offers in one of its menus, beside the kind's dialog.
+struct KindCommand {
+    enum class Menu {
+        Countermeasures,  ///< under the kinds, after a separator
+        Settings,
+    };
+    Menu menu;
+    CString caption;
+    std::function<void()> run;
 };
 
 /// How the hub reaches one kind. Everything in which kinds differ is stated here or in the kind's own folder; the hub
@@ -73,6 +88,7 @@ struct KindRow {
     ModelessRules modeless = {};
     /// None for data that are neither stored nor copied.
     std::optional<Storage> stored = Storage{};
+    std::vector<KindCommand> commands = {};
 };
 
 /// For KindRow::makeState. `prepare` gives the new data what their constructor does not know.

@@ -13,15 +13,16 @@ CTaisakukou::CTaisakukou(std::vector<KindRow> rows) {
         if (row.showModal || row.createModeless) {
             m_menuOrder.push_back(kind);
         }
+        m_commands.insert(m_commands.end(), row.commands.begin(), row.commands.end());
         auto state = row.makeState();
         m_kinds.emplace(kind, Kind{std::move(row), std::move(state)});
     }
 }
 
-// The host closes the seepage and residential-land dialogs itself, while the case they work on still exists.
+// The host closes the other modeless dialogs itself, while the case they work on still exists; a workflow ends with
+// the hub.
 CTaisakukou::~CTaisakukou() {
-    CloseAllModelessDialog();
-    DestroyGeotextDialog();
+    CloseModelessWhere([](const ModelessRules& rules) { return rules.closesWithAll || rules.isWorkflow; });
 }
 
 std::vector<CTaisakukou::MenuEntry> CTaisakukou::GetMenuEntries() const {
@@ -30,10 +31,6 @@ std::vector<CTaisakukou::MenuEntry> CTaisakukou::GetMenuEntries() const {
         entries.push_back({kind, m_kinds.at(kind).row.menuCaption});
     }
     return entries;
-}
-
-bool CTaisakukou::IsNewmark() const {
-    return currentKind == NewmarkByHost && (!currentCase || currentCase->IsRepeatCaseSetting());
 }
 
 KindState* CTaisakukou::FindState(CountermeasureKind kind) const {

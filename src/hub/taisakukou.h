@@ -43,10 +43,14 @@ public:
 
     /// The kinds that a user can ask for, in menu order.
     std::vector<MenuEntry> GetMenuEntries() const;
+    /// The kinds' own commands for the host's menus, in the order of the rows.
+    const std::vector<KindCommand>& GetCommands() const { return m_commands; }
 
     /// Lets the user pick a stored result of the current case and opens the dialog of the current kind on it. Returns
     /// when a modal dialog has closed, or as soon as a modeless one is up. Opens nothing without a current case.
     void ShowDlg(const HubRequest& request) { Open(currentKind, request); }
+    /// As ShowDlg for the given kind. A workflow sets the current kind itself.
+    void ShowDlg(CountermeasureKind kind, const HubRequest& request) { Open(kind, request); }
 
     /// The printable content of the open dialog; null when none is open or it has none.
     const ReportSource* GetReportSource() const;
@@ -77,28 +81,20 @@ public:
 
     /// Whether a modeless dialog is open, so that no other countermeasure may start.
     bool IsUseTaisaku() const;
-    bool IsNewmark() const;
-    bool IsTakuchi() const { return currentKind == CountermeasureKind::ResidentialLand; }
 
     /// A click in the view, in section coordinates. One modeless dialog at most receives it.
     void SetShapeMousePoint(const CDPoint& point);
     void SetMouseMove(CDC& dc, const ViewInf& viewInfo, const CDPoint& point);
 
-    /// Start the anchor check and the geotextile check on the current case. Both set the current kind themselves.
-    void CreateAncOptionDialogFlow(const HubRequest& request) { Open(CountermeasureKind::AnchorWorkflow, request); }
-    void CreateGeotextDialogFlow(const HubRequest& request) { Open(CountermeasureKind::Geotextile, request); }
-
     /// Also when that dialog is not open, there is no current kind afterwards and no dialog counts as in use.
     void DestroyModelessDialog(CountermeasureKind kind) override;
-    void DestroyAnchorDialog() { DestroyModelessDialog(CountermeasureKind::SimpleAnchorCheck); }
-    void DestroyCutAncDialog() { DestroyModelessDialog(CountermeasureKind::StagedCutWithAnchors); }
-    void DestroyZepDialog() { DestroyModelessDialog(CountermeasureKind::Seepage); }
-    void DestroyZepKaniSetteiDialog() { DestroyModelessDialog(CountermeasureKind::SimpleSeepage); }
-    void DestroyAncOptionDialog() { DestroyModelessDialog(CountermeasureKind::AnchorWorkflow); }
-    void DestroyTakuchiDialog() { DestroyModelessDialog(CountermeasureKind::ResidentialLand); }
-    void DestroyGeotextDialog() { DestroyModelessDialog(CountermeasureKind::Geotextile); }
 
-    /// Closes the three anchor dialogs. The other modeless dialogs stay open.
+    /// Ends a modeless dialog at its own request, as DestroyModelessDialog does. True when the kind's row says that the
+    /// end changes the document.
+    bool EndPanel(CountermeasureKind kind);
+
+    /// Closes the modeless dialogs whose rows say that they close with the others (the three anchor dialogs). The other
+    /// modeless dialogs stay open.
     void CloseAllModelessDialog();
 
     /// Takes over the dialog of a planned line that the host shows beside the view, and draws and prints it.
@@ -169,10 +165,12 @@ private:
     void StartModelessRequest(const KindRow& row, HubRequest request);
     void ShowModeless(const KindRow& row, const HubRequest& request, const CCase* picked);
     void CloseModeless(CountermeasureKind kind, OpenModeless& open);
+    void CloseModelessWhere(bool (*closes)(const ModelessRules&));
     void DeleteProjectDialog(CountermeasureKind kind, const HubRequest& request);
     void HandOnRegisteredCases(CCalcResArray& results);
 
     std::vector<CountermeasureKind> m_menuOrder;
+    std::vector<KindCommand> m_commands;
     std::map<CountermeasureKind, Kind> m_kinds;
     /// In the order of the kinds' codes, which is also the order in which they claim the mouse.
     std::map<CountermeasureKind, OpenModeless> m_modeless;

@@ -96,10 +96,27 @@ void CTaisakukou::CloseModeless(CountermeasureKind kind, OpenModeless& open) {
     open.request.InvalidateView();
 }
 
+bool CTaisakukou::EndPanel(CountermeasureKind kind) {
+    DestroyModelessDialog(kind);
+    const auto found = m_kinds.find(kind);
+    return found != m_kinds.end() && found->second.row.modeless.endChangesDocument;
+}
+
 void CTaisakukou::CloseAllModelessDialog() {
-    DestroyAnchorDialog();
-    DestroyCutAncDialog();
-    DestroyAncOptionDialog();
+    CloseModelessWhere([](const ModelessRules& rules) { return rules.closesWithAll; });
+}
+
+// Each kind is ended whether its dialog is open or not, so that no current kind is left behind.
+void CTaisakukou::CloseModelessWhere(bool (*closes)(const ModelessRules&)) {
+    std::vector<CountermeasureKind> closing;
+    for (const auto& [kind, entry] : m_kinds) {
+        if (entry.row.createModeless && closes(entry.row.modeless)) {
+            closing.push_back(kind);
+        }
+    }
+    for (const CountermeasureKind kind : closing) {
+        DestroyModelessDialog(kind);
+    }
 }
 
 // The last open dialog decides, so one that is registering a case lifts the claim of those before it too.

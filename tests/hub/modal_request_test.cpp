@@ -98,17 +98,6 @@ TEST_F(ModalRequest, OpensNothingWithoutAKindACaseOrAPick) {
     EXPECT_FALSE(hub.dialogInUse);
 }
 
-TEST_F(ModalRequest, TheHostDrivesNewmarkOnlyOnACircleSearchOrWithoutACase) {
-    CTaisakukou hub;
-    EXPECT_FALSE(hub.IsNewmark());
-    hub.currentKind = NewmarkByHost;
-    EXPECT_TRUE(hub.IsNewmark());
-    hub.currentCase = &current;
-    EXPECT_FALSE(hub.IsNewmark());
-    current.search.emplace();
-    EXPECT_TRUE(hub.IsNewmark());
-}
-
 TEST_F(ModalRequest, TheDialogGetsTheViewThatTheHostNamesOrElseTheGivenOne) {
     CTaisakukou hub({ModalRow(SoilRemoval)});
     for (const bool namesView : {true, false}) {

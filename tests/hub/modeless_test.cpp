@@ -51,7 +51,7 @@ TEST_F(Modeless, EveryKindOpensTakesClicksAndClosesFromItsOwnHandler) {
         EXPECT_EQ(dialog.workingCase.GetSikiSelect(), picks ? Formula::FelleniusRevise : Formula::Fellenius);
         EXPECT_EQ(dialog.data.view, picks && !isWorkflow ? &mainWindow.caseView : &givenView);
         EXPECT_TRUE(hub.IsUseTaisaku() && hub.dialogInUse && Draws(hub));
-        EXPECT_EQ(hub.IsTakuchi(), kind == ResidentialLand);
+        EXPECT_EQ(hub.currentKind, kind);
 
         hub.SetShapeMousePoint({12.5, 101.0});
         EXPECT_THAT(dialog.clicks, testing::ElementsAre(std::pair(12.5, 101.0)));
@@ -71,7 +71,7 @@ TEST_F(Modeless, ACircleSearchSkipsThePickerExceptForResidentialLand) {
     EXPECT_EQ(&DialogOf(Seepage).workingCase, &current);
 
     current.SetRepSlideFace(*current.GetActiveSlideFace(section.conditions));
-    hub.CreateAncOptionDialogFlow(Request());
+    hub.ShowDlg(AnchorWorkflow, Request());
     EXPECT_EQ(hub.currentKind, AnchorWorkflow);
     EXPECT_EQ(&DialogOf(AnchorWorkflow).workingCase, &current);
     hub.DestroyModelessDialog(AnchorWorkflow);
@@ -90,7 +90,7 @@ TEST_F(Modeless, CancelInThePickerDropsTheKindButOfAWorkflowTheCase) {
 
     hub.currentKind = SoilRemoval;
     ExpectPicker("ｷｬﾝｾﾙ");
-    hub.CreateGeotextDialogFlow(Request());
+    hub.ShowDlg(Geotextile, Request());
     EXPECT_EQ(hub.currentKind, SoilRemoval);
     EXPECT_EQ(hub.currentCase, nullptr);
     EXPECT_FALSE(hub.IsUseTaisaku());
@@ -128,7 +128,7 @@ TEST_F(Modeless, ClosingTheAnchorDialogsLeavesTheOthersAndTheCaseSavedForSeepage
     hub.currentCase = &other;
     hub.CloseAllModelessDialog();
     EXPECT_EQ(hub.currentCase, &other) << "a workflow that is closed already has no claim on the current case";
-    hub.DestroyZepDialog();
+    hub.DestroyModelessDialog(Seepage);
     EXPECT_EQ(current.GetSikiSelect(), Formula::Fellenius);
     EXPECT_EQ(other.GetCaseName(), "現況(Janbu)");
 }

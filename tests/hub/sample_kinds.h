@@ -119,7 +119,12 @@ inline ModelessRules ModelessRulesOf(CountermeasureKind kind) {
                     .takesMouseMoves = true};
         // The anchor check sets the formula itself and so keeps the crack settings of every formula.
         case AnchorWorkflow:
-            return {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true, .keepsUnusedCracks = true};
+            return {.picker = Picker::ForFixedSlipSurface,
+                    .isWorkflow = true,
+                    .keepsUnusedCracks = true,
+                    .closesWithAll = true};
+        case SimpleAnchorCheck:
+        case StagedCutWithAnchors: return {.closesWithAll = true};
         case ResidentialLand:
             return {.picker = Picker::ForCircleSearch, .pickedCase = PickedCase::Unused, .needsTopography = true};
         case Geotextile: return {.picker = Picker::ForFixedSlipSurface, .isWorkflow = true};

@@ -64,8 +64,7 @@ private:
         ++m_journey.cadRequests;
         m_journey.lastCadAddition = addition;
     }
-    void OnGeotextilePanelClose() override { m_journey.Doc().EndGeotextileFlow(); }
-    void OnAnchorPanelClose() override { m_journey.Hub().DestroyAncOptionDialog(); }
+    void OnPanelClose(int kindCode) override { m_journey.Doc().EndPanel(static_cast<CountermeasureKind>(kindCode)); }
 
     Journey& m_journey;
 };

@@ -9,6 +9,7 @@
 #include "anchor/checks/printing_check.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/workflow/repeat_cond_util.h"
+#include "common/countermeasure_kind.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/calc_formula_select_dlg.h"
@@ -473,7 +474,7 @@ void CAncOptionRepeatCheckDlg::AddCase(const CRepMeshPoint& point) {
         base.SetIsBunbo(Key().prForm);
     };
     if (RegisterCircleCase(*analysisCase, prepare, variant, m_context.view, *m_context.list, m_context.stored)) {
-        ui::NotifyAnchorCaseRegistered();
+        ui::NotifyCaseRegistered(CodeOf(CountermeasureKind::AnchorWorkflow));
     }
 }
 

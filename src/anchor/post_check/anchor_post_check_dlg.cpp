@@ -5,6 +5,7 @@
 #include "anchor/checks/anchors_on_circle.h"
 #include "anchor/checks/printing_check.h"
 #include "anchor/post_check/top_down_step_case.h"
+#include "common/countermeasure_kind.h"
 #include "common/dialogs/add_case_dlg.h"
 #include "common/figure/check_cad.h"
 #include "common/planned_fs.h"
@@ -400,7 +401,7 @@ void CAnchorPostCheckDlg::OnAddCase() {
         if (m_context.stored) {
             m_context.stored->Add(registered);
         }
-        ui::NotifyAnchorCaseRegistered();
+        ui::NotifyCaseRegistered(CodeOf(CountermeasureKind::AnchorWorkflow));
     }
 }
 

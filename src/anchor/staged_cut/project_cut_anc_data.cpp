@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "anchor/simple_check/simple_check_run.h"
-#include "earthwork/planned_line/study/case_relation.h"
+#include "common/study/case_relation.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/drawing/anchor_drawing.h"
 #include "platform/input/model/condition_list.h"

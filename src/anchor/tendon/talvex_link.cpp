@@ -292,3 +292,18 @@ std::optional<CString> TalvexAnswerFault(std::string_view answer) {
     }
     return std::nullopt;
 }
+
+void ShowTalvexLinkSetting() {
+    const std::optional<std::string> program =
+        ui::ChooseFileToOpen({.filter = "プログラム (*.exe)|*.exe|すべてのファイル (*.*)|*.*||",
+                              .initialPath = _GetRegistratedTalvexPath(),
+                              .title = "Talvexリンク設定"});
+    if (!program) {
+        return;
+    }
+    try {
+        RegisterTalvexPath(*program);
+    } catch (const DataError& error) {
+        ui::MessageBox(error.what(), {.icon = ui::MessageIcon::Exclamation});
+    }
+}

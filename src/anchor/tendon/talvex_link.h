@@ -42,6 +42,8 @@ CString _GetRegistratedTalvexPath();
 /// Links the program at `program` ("Talvexリンク設定"), for every later session. Throws a FileError when the setting
 /// cannot be written.
 void RegisterTalvexPath(const CString& program);
+/// Lets the user choose the program to link ("Talvexリンク設定"); a setting that cannot be written is told.
+void ShowTalvexLinkSetting();
 
 /// The message for a caller that has no program linked.
 inline constexpr std::string_view kNoTalvexMessage =

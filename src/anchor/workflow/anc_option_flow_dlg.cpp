@@ -17,6 +17,7 @@
 #include "anchor/workflow/anchor_link_import.h"
 #include "anchor/workflow/pre_cut_case.h"
 #include "anchor/workflow/workflow_input.h"
+#include "common/countermeasure_kind.h"
 #include "common/dialogs/wait_message_dlg.h"
 #include "platform/base/files.h"
 #include "platform/calc/search/arc_case.h"
@@ -596,7 +597,7 @@ void CAncOptionFlowDlg::UpdatePreCutRange() {
 void CAncOptionFlowDlg::OnButtonClose() {
     RestoreArcCaseKey();
     if (m_context.view) {
-        ui::RequestAnchorPanelClose(*m_context.view);
+        ui::RequestPanelClose(*m_context.view, CodeOf(CountermeasureKind::AnchorWorkflow));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "anchor/workflow/pre_cut_case.h"
 #include "common/shape_names.h"
+#include "common/study/case_relation.h"
 #include "earthwork/planned_line/dialogs/about_terrain_dlgs.h"
-#include "earthwork/planned_line/study/case_relation.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/drawing/shape_drawing.h"
 #include "platform/drawing/view_drawing.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/shape_names.h"
-#include "earthwork/planned_line/study/case_relation.h"
+#include "common/study/case_relation.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/case_array.h"

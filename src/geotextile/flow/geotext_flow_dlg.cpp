@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/countermeasure_kind.h"
 #include "common/dialogs/wait_message_dlg.h"
 #include "common/hub_link.h"
 #include "geotextile/checks/geotext_fix_check_dlg.h"
@@ -317,7 +318,7 @@ void CGeotextFlowDlg::OnCloseFlow() {
     RestoreArcCase();
     // The host ends the flow through the hub, which deletes this panel later.
     if (m_context.view) {
-        ui::RequestGeotextilePanelClose(*m_context.view);
+        ui::RequestPanelClose(*m_context.view, CodeOf(CountermeasureKind::Geotextile));
     }
 }
 

@@ -101,9 +101,12 @@ void Document::CompleteNewCase() {
     UpdateResults(Cases().GetAt(Cases().GetSize() - 1));
 }
 
-void Document::EndGeotextileFlow() {
-    m_hub.DestroyModelessDialog(CountermeasureKind::Geotextile);
-    SetModified();
+bool Document::EndPanel(CountermeasureKind kind) {
+    const bool changes = m_hub.EndPanel(kind);
+    if (changes) {
+        SetModified();
+    }
+    return changes;
 }
 
 void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, CWnd& view, ViewInf& viewInfo) {

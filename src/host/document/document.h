@@ -49,9 +49,10 @@ public:
 
     /// Runs a countermeasure on one of the cases. Its dialogs draw into the view.
     void OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, CWnd& view, ViewInf& viewInfo);
-    /// Ends the geotextile flow at its panel's request. Some of its edits send no change of their own, so the end of
+    /// Ends a panel of steps at its request. Where the kind's row says that some of the panel's edits send no change of
+    /// their own, the end marks the document changed, and the answer is true.
     /// the flow counts as one.
-    void EndGeotextileFlow();
+    bool EndPanel(CountermeasureKind kind);
 
     /// The reservoir stages with a circle search, on the case that they were last set up for.
     CTansuiArc& ReservoirArc() { return m_reservoirArc; }

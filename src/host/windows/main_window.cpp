@@ -10,9 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "anchor/tendon/talvex_link.h"
 #include "common/dialogs/search_progress.h"
-#include "geotextile/catalog/geotext_catalog_dlg.h"
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
 #include "host/output/output_commands.h"
@@ -103,29 +101,26 @@ void MainWindow::AddCalculationMenus() {
         const auto open = [this, kind = entry.kind] { OnCountermeasure(kind); };
         m_caseCommands.push_back(menu->addAction(ui::ToQString(entry.caption), this, open));
     }
-    // The geotextiles registered in the past: a list of the program's own, which no check opens.
-    menu->addSeparator();
-    menu->addAction("ジオテキスタイル登録一覧(&G)...", this, [] { CGeotextDicDlg().DoModal(); });
+    AddKindCommands(*menu, KindCommand::Menu::Countermeasures);
 }
 
 void MainWindow::AddSettingsMenu() {
-    QMenu* menu = menuBar()->addMenu("設定(&O)");
-    menu->addAction("Talvexリンク設定(&L)...", this, &MainWindow::OnTalvexLink);
+    AddKindCommands(*menuBar()->addMenu("設定(&O)"), KindCommand::Menu::Settings);
 }
 
-// The anchor checks take tendon standards and placements from the program linked here.
-void MainWindow::OnTalvexLink() {
-    const std::optional<std::string> program =
-        ui::ChooseFileToOpen({.filter = "プログラム (*.exe)|*.exe|すべてのファイル (*.*)|*.*||",
-                              .initialPath = _GetRegistratedTalvexPath(),
-                              .title = "Talvexリンク設定"});
-    if (!program) {
-        return;
-    }
-    try {
-        RegisterTalvexPath(*program);
-    } catch (const DataError& error) {
-        ui::MessageBox(error.what(), {.icon = ui::MessageIcon::Exclamation});
+// The kinds' own commands, after a separator where the menu holds more.
+void MainWindow::AddKindCommands(QMenu& menu, KindCommand::Menu place) {
+    bool first = true;
+    const CTaisakukou hub;
+    for (const KindCommand& command : hub.GetCommands()) {
+        if (command.menu != place) {
+            continue;
+        }
+        if (first && !menu.isEmpty()) {
+            menu.addSeparator();
+        }
+        first = false;
+        menu.addAction(ui::ToQString(command.caption), this, command.run);
     }
 }
 

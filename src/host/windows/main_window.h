@@ -10,6 +10,7 @@
 
 class CaseList;
 class QComboBox;
+class QMenu;
 class SectionView;
 class StudyPlacement;
 
@@ -55,7 +56,7 @@ private:
     void OnChooseSlipSurface(int index);
     void OnCountermeasure(CountermeasureKind kind);
     void OnChooseUnits(bool si);
-    void OnTalvexLink();
+    void AddKindCommands(QMenu& menu, KindCommand::Menu place);
     void OnShowSearch(bool show);
     void OnReservoirArc();
     void OnSearchCondition(SearchCondition condition);

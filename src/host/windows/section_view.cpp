@@ -192,7 +192,7 @@ void SectionView::OnStandardSelection() {
     ui::MessageBox("このプログラムには基準選択の画面がありません。", {.icon = ui::MessageIcon::Information});
 }
 
-void SectionView::OnDetails(ui::DetailSource /*source*/) {
+void SectionView::OnDetails() {
     // Each study that asks offers the details of its chosen row through its open dialog.
     const ReportSource* source = m_document ? m_document->Hub().GetReportSource() : nullptr;
     if (const std::optional<ReportContent> details = source ? source->GetDetailContent() : std::nullopt) {
@@ -207,13 +207,10 @@ void SectionView::OnCheckDetailsPrint(ui::CheckMode /*mode*/, bool /*fromStepDia
     }
 }
 
-void SectionView::OnAnchorPanelClose() {
-    m_document->Hub().DestroyModelessDialog(CountermeasureKind::AnchorWorkflow);
-}
-
-void SectionView::OnGeotextilePanelClose() {
-    m_document->EndGeotextileFlow();
-    ui::NotifyDataChanged();
+void SectionView::OnPanelClose(int kindCode) {
+    if (m_document->EndPanel(static_cast<CountermeasureKind>(kindCode))) {
+        ui::NotifyDataChanged();
+    }
 }
 
 bool SectionView::DialogTakesMouse() const {

@@ -47,10 +47,9 @@ protected:
     /// The program has no window of design standards to choose from, and says so.
     void OnStandardSelection() override;
     /// Shows what the open dialog gives of its chosen row; nothing without one.
-    void OnDetails(ui::DetailSource source) override;
+    void OnDetails() override;
     void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override;
-    void OnAnchorPanelClose() override;
-    void OnGeotextilePanelClose() override;
+    void OnPanelClose(int kindCode) override;
 
 private:
     bool DialogTakesMouse() const;
@@ -66,7 +65,7 @@ private:
     const CCase* m_case = nullptr;
     ViewInf m_view;
     std::optional<SectionExtent> m_chosenRange;  ///< What the user has zoomed or panned to; none for the whole section.
-    std::vector<QRect> m_covers;  ///< In screen coordinates; none that are empty.
+    std::vector<QRect> m_covers;                 ///< In screen coordinates; none that are empty.
     CPoint m_pointer;
     bool m_panning = false;
     const CCase* m_fittedSearch = nullptr;  ///< The case whose centres the view was last fitted to; only compared.

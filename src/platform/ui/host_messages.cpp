@@ -17,20 +17,18 @@ enum Message : unsigned {
     kGetCaseNames = WM_USER + 52,
     kResidualRatios = WM_USER + 54,
     kCreateCaseForSlipSurface = WM_USER + 57,
-    kAnchorCaseRegistered = WM_USER + 58,
+    kCaseRegistered = WM_USER + 58,
     kCadOutput = WM_USER + 61,
     kStandardSelection = WM_USER + 63,
     kDetails = WM_USER + 64,
     kDetailsPrint = WM_USER + 66,
     kCheckDetails = WM_USER + 67,
     kCheckDetailsPrint = WM_USER + 68,
-    kAnchorPanelClose = WM_USER + 70,
-    kGeotextilePanelClose = WM_USER + 80,
+    kPanelClose = WM_USER + 70,
     kReport = WM_USER + 99,
 };
 
 constexpr WPARAM kMeshPointCommand = 1039;
-constexpr WPARAM kAnchorWorkflowKind = 22;
 
 WPARAM ToParam(const void* pointer) {
     return reinterpret_cast<WPARAM>(pointer);
@@ -90,8 +88,8 @@ void NotifyCaseAdded() {
     SendToMainWindow(kRefreshViews);
 }
 
-void NotifyAnchorCaseRegistered() {
-    SendToMainWindow(kAnchorCaseRegistered, kAnchorWorkflowKind, 1);
+void NotifyCaseRegistered(int kindCode) {
+    SendToMainWindow(kCaseRegistered, static_cast<WPARAM>(kindCode), 1);
 }
 
 CWnd* FindCaseView(const std::string& caseName) {
@@ -118,8 +116,8 @@ void RequestStandardSelection(CWnd& view) {
     view.SendMessage(kStandardSelection);
 }
 
-void RequestDetails(CWnd& view, DetailSource source) {
-    view.SendMessage(kDetails, 0, static_cast<LPARAM>(source));
+void RequestDetails(CWnd& view) {
+    view.SendMessage(kDetails);
 }
 
 void RequestDetailsPrint(CWnd& view) {
@@ -138,12 +136,8 @@ void RequestResidualRatios(CWnd& view) {
     view.SendMessage(kResidualRatios);
 }
 
-void RequestAnchorPanelClose(CWnd& view) {
-    view.SendMessage(kAnchorPanelClose, 1);
-}
-
-void RequestGeotextilePanelClose(CWnd& view) {
-    view.SendMessage(kGeotextilePanelClose, 1);
+void RequestPanelClose(CWnd& view, int kindCode) {
+    view.SendMessage(kPanelClose, 1, static_cast<LPARAM>(kindCode));
 }
 
 LRESULT HostMainWindow::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
@@ -156,7 +150,7 @@ LRESULT HostMainWindow::WindowProc(unsigned message, WPARAM wParam, LPARAM lPara
         case kSlipSurfaceCaseCreated: OnSlipSurfaceCaseCreated(); break;
         case kCaseAdded: OnCaseAdded(); break;
         case kRefreshViews: OnRefreshViews(); break;
-        case kAnchorCaseRegistered: OnAnchorCaseRegistered(); break;
+        case kCaseRegistered: OnCaseRegistered(); break;
         case kDataChanged: OnDataChanged(); break;
         case kCommand:
             if (wParam == kMeshPointCommand) {
@@ -173,13 +167,12 @@ LRESULT HostView::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
         case kReport: OnReport(*ToPointer<CCase>(wParam), static_cast<ReportOutput>(lParam)); break;
         case kCadOutput: OnCadOutput(ToPointer<const CadAddition>(wParam)); break;
         case kStandardSelection: OnStandardSelection(); break;
-        case kDetails: OnDetails(static_cast<DetailSource>(lParam)); break;
+        case kDetails: OnDetails(); break;
         case kDetailsPrint: OnDetailsPrint(); break;
         case kCheckDetails: OnCheckDetails(static_cast<CheckMode>(lParam)); break;
         case kCheckDetailsPrint: OnCheckDetailsPrint(static_cast<CheckMode>(lParam), wParam != 0); break;
         case kResidualRatios: OnResidualRatios(); break;
-        case kAnchorPanelClose: OnAnchorPanelClose(); break;
-        case kGeotextilePanelClose: OnGeotextilePanelClose(); break;
+        case kPanelClose: OnPanelClose(static_cast<int>(lParam)); break;
         default: break;
     }
     return 0;

@@ -20,9 +20,6 @@ enum class ReportOutput {
     Word = 2,
 };
 
-/// Whose detail information is asked for.
-enum class DetailSource { Reservoir = 0, Seepage = 1, ResidentialLand = 2 };
-
 /// Which anchor or geotextile check a result comes from.
 enum class CheckMode { AfterInstallation = 0, InstallationOrder = 1, TopDown = 2, FixedSlipSurface = 3 };
 
@@ -37,7 +34,8 @@ CCase* CreateCaseForSlipSurface(const std::string& name, int slipSurfaceIndex);
 void NotifySlipSurfaceCaseCreated();
 /// Follows every new case once its shapes are in place: `OnCaseAdded`, then `OnRefreshViews`.
 void NotifyCaseAdded();
-void NotifyAnchorCaseRegistered();
+/// A check registered a case of its own; `kindCode` is the code of its kind.
+void NotifyCaseRegistered(int kindCode);
 /// The view that shows a case.
 CWnd* FindCaseView(const std::string& caseName);
 /// The document has unsaved changes.
@@ -52,14 +50,14 @@ void RequestReport(CWnd& sender, CWnd& view, CCase& workingCase, ReportOutput ou
 void RequestCadOutput(CWnd& sender, CWnd& view, const CadAddition* addition = nullptr);
 
 void RequestStandardSelection(CWnd& view);
-void RequestDetails(CWnd& view, DetailSource source);
+/// The details of the chosen row of the open dialog, which gives them as its report source.
+void RequestDetails(CWnd& view);
 void RequestDetailsPrint(CWnd& view);
 void RequestCheckDetails(CWnd& view, CheckMode mode);
 void RequestCheckDetailsPrint(CWnd& view, CheckMode mode, bool fromStepDialog);
 void RequestResidualRatios(CWnd& view);
-/// These two panels stay open until the host has the hub destroy them.
-void RequestAnchorPanelClose(CWnd& view);
-void RequestGeotextilePanelClose(CWnd& view);
+/// A panel of steps stays open until the host has the hub destroy it; `kindCode` is the code of the panel's kind.
+void RequestPanelClose(CWnd& view, int kindCode);
 
 /// The receiver of the requests to the main window; register it with `SetMainWindow`. What is not overridden is
 /// ignored.
@@ -71,7 +69,7 @@ protected:
     virtual void OnSlipSurfaceCaseCreated() {}
     virtual void OnCaseAdded() {}
     virtual void OnRefreshViews() {}
-    virtual void OnAnchorCaseRegistered() {}
+    virtual void OnCaseRegistered() {}
     virtual CWnd* OnFindCaseView(const std::string& /*caseName*/) { return nullptr; }
     virtual void OnDataChanged() {}
     virtual void OnMeshPointSet() {}
@@ -85,13 +83,12 @@ protected:
     virtual void OnReport(CCase& /*workingCase*/, ReportOutput /*output*/) {}
     virtual void OnCadOutput(const CadAddition* /*addition*/) {}
     virtual void OnStandardSelection() {}
-    virtual void OnDetails(DetailSource /*source*/) {}
+    virtual void OnDetails() {}
     virtual void OnDetailsPrint() {}
     virtual void OnCheckDetails(CheckMode /*mode*/) {}
     virtual void OnCheckDetailsPrint(CheckMode /*mode*/, bool /*fromStepDialog*/) {}
     virtual void OnResidualRatios() {}
-    virtual void OnAnchorPanelClose() {}
-    virtual void OnGeotextilePanelClose() {}
+    virtual void OnPanelClose(int /*kindCode*/) {}
 
     LRESULT WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) override;
 };

@@ -136,7 +136,7 @@ CTansuiResultListPage::CTansuiResultListPage()
     });
     m_details.OnClick([this] {
         if (m_data && m_data->GetActiveTansui() && m_data->Context().view) {
-            ui::RequestDetails(*m_data->Context().view, ui::DetailSource::Reservoir);
+            ui::RequestDetails(*m_data->Context().view);
         }
     });
     m_cad.OnClick([this] {

@@ -1,7 +1,7 @@
 #include "earthwork/planned_line/dialogs/project_line_base_case_dlg.h"
 
+#include "common/study/case_relation.h"
 #include "common/study/study_context.h"
-#include "earthwork/planned_line/study/case_relation.h"
 #include "platform/input/model/case.h"
 
 CProjectLineBaseCaseDlg::CProjectLineBaseCaseDlg(CWnd* parent, ProjectLineMode mode, const StudyContext& context,

@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "earthwork/planned_line/study/case_relation.h"
+#include "common/study/case_relation.h"
+#include "earthwork/planned_line/study/project_line_mode.h"
 #include "platform/input/model/case.h"
 
 struct StudyContext;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "earthwork/planned_line/study/project_line_mode.h"
 #include "platform/base/text.h"
+#include "platform/input/shapes/shape.h"
 #include "platform/input/shapes/topograph.h"
 
 class CCalcResArray;

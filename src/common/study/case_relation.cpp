@@ -1,4 +1,4 @@
-#include "earthwork/planned_line/study/case_relation.h"
+#include "common/study/case_relation.h"
 
 #include "common/shape_names.h"
 #include "platform/calc/calc_res_array.h"
