@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
+#include "platform/base/files.h"
 
 namespace seepage {
 namespace {
@@ -140,18 +140,10 @@ LineWriter& LineWriter::EndLine() {
 }
 
 void LineWriter::Save() {
-    const std::string temporary = m_path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    bool ok = file != nullptr;
-    if (ok)
-        ok = std::fwrite(m_text.data(), 1, m_text.size(), file) == m_text.size();
-    if (file)
-        ok = (std::fflush(file) == 0) && ok && fsync(fileno(file)) == 0, ok = (std::fclose(file) == 0) && ok;
-    if (ok)
-        ok = std::rename(temporary.c_str(), m_path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temporary.c_str());
-        throw FileFault{-7, m_path + ": the file cannot be written"};
+    try {
+        ReplaceFile(m_path, m_text);
+    } catch (const FileError& error) {
+        throw FileFault{-7, error.what()};
     }
 }
 

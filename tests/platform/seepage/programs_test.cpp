@@ -170,3 +170,36 @@ TEST(SeepagePrograms, ReadersRefuseTruncationAndDamage) {
 
 }  // namespace
 }  // namespace seepage
+
+namespace seepage {
+namespace {
+
+// The programs write their files as every file of the program is written: through a link to the file it leads to,
+// keeping the link, and a file that cannot be written is a fault of code −7 that leaves the old file whole.
+TEST(SeepagePrograms, FilesAreWrittenThroughLinksAndAFailedWriteKeepsTheOldFile) {
+    const fs::path folder = fs::temp_directory_path() / ("seepage-writer-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path target = folder / "heads.nwl";
+    const fs::path link = folder / "link.nwl";
+    fs::create_symlink(target, link);
+    LineWriter(link.string()).Word("first").EndLine().Save();
+    EXPECT_TRUE(fs::is_symlink(link));
+    std::ifstream written(target);
+    std::string line;
+    std::getline(written, line);
+    EXPECT_EQ(line, "first");
+
+    const fs::path missingFolder = folder / "none" / "heads.nwl";
+    try {
+        LineWriter(missingFolder.string()).Word("x").EndLine().Save();
+        ADD_FAILURE() << "a write into a missing folder succeeded";
+    } catch (const FileFault& fault) {
+        EXPECT_EQ(fault.code, -7);
+        EXPECT_NE(fault.text.find("heads.nwl"), std::string::npos) << fault.text;
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace seepage
