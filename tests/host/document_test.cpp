@@ -213,6 +213,7 @@ TEST(Document, ASearchCutShortLeavesTheCaseAsItWas) {
 
     const std::atomic<bool> stop = true;
     EXPECT_EQ(document->Calculate(searched, {.stop = &stop}), CalcFault::None);
+    EXPECT_TRUE(document->WasLastSearchCutShort());
     EXPECT_EQ(searched.results, complete);
     const CRepMesh* kept = document->Searches().Find(searched)->GetResultMesh();
     ASSERT_TRUE(kept);
@@ -225,6 +226,11 @@ TEST(Document, ASearchCutShortLeavesTheCaseAsItWas) {
     document->Calculate(searched, {.stop = &stop});
     EXPECT_EQ(searched.results, FsPr{});
     EXPECT_FALSE(document->Searches().Find(searched)->IsArcCalcExist());
+
+    // A search that runs to its end is not cut short, whatever was pressed after it: its result is the case's.
+    EXPECT_EQ(document->Calculate(searched), CalcFault::None);
+    EXPECT_FALSE(document->WasLastSearchCutShort());
+    EXPECT_EQ(searched.results, complete);
 }
 
 TEST(Document, ACircleThatMissesTheGroundLeavesOnlyItsOwnCaseWithoutResult) {

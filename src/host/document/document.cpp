@@ -45,6 +45,7 @@ CalcFault Document::Calculate(CCase& analysisCase, const SearchControl& control)
     // A calculation that runs out of memory must not leave the case without the circles of its last search.
     CRepeatList searches = m_searches;
     CaseResult outcome;
+    m_lastSearchCutShort = false;
     try {
         outcome = m_searches.Calculate(Conditions(), analysisCase, control);
     } catch (...) {
@@ -55,6 +56,7 @@ CalcFault Document::Calculate(CCase& analysisCase, const SearchControl& control)
     // and the saved document: the case keeps the result of its last complete calculation, and its circles.
     if (outcome.cutShort) {
         m_searches = std::move(searches);
+        m_lastSearchCutShort = true;
         return CalcFault::None;
     }
     const CalcFault fault = TakeResults(analysisCase, outcome);

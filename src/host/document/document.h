@@ -34,6 +34,9 @@ public:
     /// Calculates one of the cases and stores its result in place of any earlier one. A failure stores none. A
     /// search runs under the control; one that its stop cuts short changes nothing, the case keeping its last result.
     CalcFault Calculate(CCase& analysisCase, const SearchControl& control = {});
+    /// Whether the last calculation was a search that its stop cut short, and so changed nothing. A stop that comes
+    /// after every circle is done cuts nothing short: that search's result is stored.
+    bool WasLastSearchCutShort() const { return m_lastSearchCutShort; }
 
     /// Gives a case another slip surface of the section. The case then has no result until it is calculated.
     void ChooseSlipSurface(CCase& analysisCase, int index);
@@ -84,4 +87,5 @@ private:
     /// Declared after all that its dialogs borrow, since it closes them when it goes.
     CTaisakukou m_hub;
     bool m_modified = false;
+    bool m_lastSearchCutShort = false;
 };

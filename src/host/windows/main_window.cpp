@@ -250,7 +250,7 @@ void MainWindow::OnCalculate() {
         if (analysisCase.IsRepeatCaseSetting()) {
             CSearchProgress progress(this);
             const CalcFault searched = m_document->Calculate(analysisCase, progress.Control());
-            stopped = progress.WasCanceled();
+            stopped = m_document->WasLastSearchCutShort();
             return searched;
         }
         const CWaitCursor wait;
