@@ -43,7 +43,7 @@ CAncOptionOrderCheckDlg::CAncOptionOrderCheckDlg(CAnchorDriver& driver, CAnchorD
     m_conditions.OnArcRange([this] { OnArcRange(); });
     m_conditions.OnFilters([this] { OnFilters(); });
     m_conditions.OnDrawing([this] { OnDrawing(); });
-    m_conditions.OnCopyConditions([this] { OnCopyConditions(); });
+    m_conditions.OnButtonCopyCalcCond([this] { OnButtonCopyCalcCond(); });
     m_detail.OnClick([this] { OnDetail(); });
     m_print.OnClick([this] { OnPrint(); });
 }
@@ -296,7 +296,7 @@ void CAncOptionOrderCheckDlg::OnDrawing() {
     }
 }
 
-void CAncOptionOrderCheckDlg::OnCopyConditions() {
+void CAncOptionOrderCheckDlg::OnButtonCopyCalcCond() {
     switch (CopyPlanConditions(m_reference, m_driver)) {
         case ConditionCopy::Refused: return;
         case ConditionCopy::RangeChanged: m_driver.ClearData_Result(); break;

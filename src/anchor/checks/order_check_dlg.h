@@ -59,7 +59,7 @@ private:
     void OnArcRange();
     void OnFilters();
     void OnDrawing();
-    void OnCopyConditions();
+    void OnButtonCopyCalcCond();
     void OnDetail();
     void OnPrint();
 

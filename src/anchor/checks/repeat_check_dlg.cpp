@@ -143,7 +143,7 @@ void CAncOptionRepeatCheckDlg::OnInitDialog() {
     m_circles.Show(Columns());
     UpdateCondTexts();
     if (!m_list.empty()) {
-        m_circles.Select(0);
+        m_circles.SelectCircle(0);
     }
     RefreshConditions();
 }
@@ -254,7 +254,7 @@ void CAncOptionRepeatCheckDlg::Calculate() {
         m_driver.currentResult = static_cast<int>(m_driver.GetResults().size()) - 1;
     }
     Reload();
-    m_circles.Select(0);
+    m_circles.SelectCircle(0);
     RefreshConditions();
     ui::NotifyDataChanged();
     TellIfSearchStopped(done && m_driver.GetCurrentMesh() && m_driver.GetCurrentMesh()->cancelled);
@@ -285,7 +285,7 @@ void CAncOptionRepeatCheckDlg::AfterConditionChange(bool clearResults, bool form
         RefreshConditions();
     } else {
         m_driver.RemakeContour(false);
-        m_circles.ResortKeepSelection(m_circles.Current());
+        m_circles.ResortTable(m_circles.Current());
         UpdateCondTexts();
     }
     m_context.InvalidateView();
@@ -352,7 +352,7 @@ void CAncOptionRepeatCheckDlg::OnDrawing() {
     }
 }
 
-void CAncOptionRepeatCheckDlg::OnCopyConditions() {
+void CAncOptionRepeatCheckDlg::OnButtonCopyCalcCond() {
     CRepeateKey& key = Key();
     const bool fromMenu = m_driver.GetMode() == AnchorCalcMode::AfterInstallation;
     if (!AskToCopyConditions(fromMenu)) {

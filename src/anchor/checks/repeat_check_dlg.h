@@ -83,7 +83,7 @@ private:
     void OnArcRange() override;
     void OnFilters() override;
     void OnDrawing() override;
-    void OnCopyConditions() override;
+    void OnButtonCopyCalcCond() override;
 
     void ShowAnchorDetail(const CRepMeshPoint& point);
     /// Asks the view to print the circle's check, under the check's formula, seismic mode and p.Fs.

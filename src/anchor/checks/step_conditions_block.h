@@ -33,7 +33,7 @@ public:
     void OnArcRange(std::function<void()> handler) { m_arcRange.OnClick(std::move(handler)); }
     void OnFilters(std::function<void()> handler) { m_filters.OnClick(std::move(handler)); }
     void OnDrawing(std::function<void()> handler) { m_drawing.OnClick(std::move(handler)); }
-    void OnCopyConditions(std::function<void()> handler) { m_copyConditions.OnClick(std::move(handler)); }
+    void OnButtonCopyCalcCond(std::function<void()> handler) { m_copyConditions.OnClick(std::move(handler)); }
 
     /// The field shows the driver's p.Fs.
     void ShowPlannedFs();

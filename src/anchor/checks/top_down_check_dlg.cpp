@@ -80,7 +80,7 @@ CAncOptionTopDownCheckDlg::CAncOptionTopDownCheckDlg(CAnchorDriver& driver, CAnc
     m_conditions.OnArcRange([this] { OnArcRange(); });
     m_conditions.OnFilters([this] { OnFilters(); });
     m_conditions.OnDrawing([this] { OnDrawing(); });
-    m_conditions.OnCopyConditions([this] { OnCopyConditions(); });
+    m_conditions.OnButtonCopyCalcCond([this] { OnButtonCopyCalcCond(); });
     m_calculate.OnClick([this] { OnCalculate(); });
     m_detail.OnClick([this] { OnDetail(); });
     m_print.OnClick([this] { OnPrint(); });
@@ -512,7 +512,7 @@ void CAncOptionTopDownCheckDlg::OnDrawing() {
 }
 
 // The conditions changed here as much as by their own buttons: the view and the host hear of it as they do.
-void CAncOptionTopDownCheckDlg::OnCopyConditions() {
+void CAncOptionTopDownCheckDlg::OnButtonCopyCalcCond() {
     switch (CopyPlanConditions(m_reference, m_driver)) {
         case ConditionCopy::Refused: return;
         case ConditionCopy::RangeChanged:

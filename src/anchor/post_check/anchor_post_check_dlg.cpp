@@ -60,7 +60,7 @@ CAnchorPostCheckDlg::CAnchorPostCheckDlg(CAnchorDriver& driver, const AnchorChec
         ui::Group{"計算結果", m_result},
         ui::Row{m_anchorDetail, m_print, m_cad, m_copy, ui::Stretch{}, m_addCase, OkButton("閉じる")},
     });
-    m_copyConditions.OnClick([this] { OnCopyConditions(); });
+    m_copyConditions.OnClick([this] { OnButtonCopyCalcCond(); });
     m_calculate.OnClick([this] { OnCalculate(); });
     m_anchorDetail.OnClick([this] { OnAnchorDetail(); });
     m_print.OnClick([this] { OnPrint(); });
@@ -246,7 +246,7 @@ void CAnchorPostCheckDlg::Recalculate() {
     m_driver.CalcFsFix();
 }
 
-void CAnchorPostCheckDlg::OnCopyConditions() {
+void CAnchorPostCheckDlg::OnButtonCopyCalcCond() {
     if (const CCase* analysisCase = m_driver.GetCase()) {
         m_plannedFs.SetValue(analysisCase->plannedFs.normal);
     }

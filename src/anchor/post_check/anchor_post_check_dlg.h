@@ -64,7 +64,7 @@ private:
     void Recalculate();
 
     void OnCalculate();
-    void OnCopyConditions();
+    void OnButtonCopyCalcCond();
     void OnAnchorDetail();
     void OnPrint();
     ReportContent PrintedReport();

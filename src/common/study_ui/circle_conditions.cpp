@@ -24,7 +24,7 @@ CCircleConditions::CCircleConditions(CircleConditionEditor& editor, const Captio
     arcRange.OnClick([&editor] { editor.OnArcRange(); });
     filters.OnClick([&editor] { editor.OnFilters(); });
     drawing.OnClick([&editor] { editor.OnDrawing(); });
-    copy.OnClick([&editor] { editor.OnCopyConditions(); });
+    copy.OnClick([&editor] { editor.OnButtonCopyCalcCond(); });
 }
 
 ui::Item CCircleConditions::Layout() {

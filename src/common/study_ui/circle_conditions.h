@@ -22,7 +22,7 @@ public:
     virtual void OnArcRange() = 0;
     virtual void OnFilters() = 0;
     virtual void OnDrawing() = 0;
-    virtual void OnCopyConditions() = 0;
+    virtual void OnButtonCopyCalcCond() = 0;
 
 protected:
     ~CircleConditionEditor() = default;

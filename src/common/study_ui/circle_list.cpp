@@ -85,7 +85,7 @@ CCircleList::CCircleList(CWnd& owner, Source source, Outputs outputs, const char
         // A click on a heading selects its whole column before it sorts, and keeps the circle selected.
         const ui::CellRange range = m_sheet.GetRange();
         if (!m_filling && range.row1 == range.row2) {
-            Select(row.value_or(-1));
+            SelectCircle(row.value_or(-1));
         }
     });
     m_sheet.OnFieldHeadingClick([this](int field) { OnHeading(field); });
@@ -103,7 +103,7 @@ CCircleList::CCircleList(CWnd& owner, Source source, Outputs outputs, const char
         }
     });
     m_cad.OnClick([this] { OnCad(); });
-    m_addSlip.OnClick([this] { OnAddSlipSurface(); });
+    m_addSlip.OnClick([this] { OnButtonAddSlipSurface(); });
     m_addCase.OnClick([this] {
         if (const int row = SelectedRow(); row < 0 || !Current()) {
             ui::MessageBox("登録できるケースがありません");
@@ -141,7 +141,7 @@ void CCircleList::OnCad() {
     m_owner.SetFocus();
 }
 
-void CCircleList::OnAddSlipSurface() {
+void CCircleList::OnButtonAddSlipSurface() {
     const int row = SelectedRow();
     if (row < 0 || !m_outputs.list) {
         ui::MessageBox("登録できるすべり面がありません");
@@ -216,7 +216,7 @@ CRepMeshPoint* CCircleList::Editable(int row) const {
     return &mesh->circles[static_cast<std::size_t>(Rows()[static_cast<std::size_t>(row)] - mesh->circles.data())];
 }
 
-void CCircleList::Select(int row) {
+void CCircleList::SelectCircle(int row) {
     CRepMesh* mesh = m_source.mesh();
     if (!mesh) {
         return;
@@ -247,7 +247,7 @@ int CCircleList::RowOf(const CRepMeshPoint* point) const {
     return point && found != rows.end() ? static_cast<int>(found - rows.begin()) : -1;
 }
 
-void CCircleList::ResortKeepSelection(const CRepMeshPoint* point) {
+void CCircleList::ResortTable(const CRepMeshPoint* point) {
     // The rows may have been taken again: the circle is found by its place in the mesh.
     const SlipCircle* kept = point ? &point->circle : nullptr;
     m_source.retake();
@@ -265,7 +265,7 @@ void CCircleList::ResortKeepSelection(const CRepMeshPoint* point) {
         const ScopedValue filling(m_filling, true);
         m_sheet.SetActiveRecord(found, 0);
     }
-    Select(found >= 0 ? found : SelectedRow());
+    SelectCircle(found >= 0 ? found : SelectedRow());
 }
 
 void CCircleList::OnHeading(int field) {
@@ -283,7 +283,7 @@ void CCircleList::OnHeading(int field) {
         const ScopedValue filling(m_filling, true);
         m_sheet.SetActiveRecord(row, field);
     }
-    Select(row);
+    SelectCircle(row);
 }
 
 void CCircleList::OnRecordClick(int row, int field) {

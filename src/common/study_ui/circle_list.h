@@ -110,7 +110,7 @@ public:
     void SortFirst(bool seismicOnly);
 
     /// Makes a row's circle the current one of the mesh and selects its row; none outside the list.
-    void Select(int row);
+    void SelectCircle(int row);
     /// The row that the cursor is on, or -1.
     int SelectedRow() const;
     /// The mesh's current circle.
@@ -119,7 +119,7 @@ public:
     int RowOf(const CRepMeshPoint* point) const;
     /// Takes the rows again, sorts and shows them, and selects the given circle again, or the row of the cursor
     /// without it.
-    void ResortKeepSelection(const CRepMeshPoint* point);
+    void ResortTable(const CRepMeshPoint* point);
 
     /// "表示件数 %d / 全データ件数 %d", marked when the search was cut short; "(計算なし)" without any result.
     CString CountText(bool anyResult) const;
@@ -140,7 +140,7 @@ private:
     /// The circle of the cursor's row; without one, tells the user `refusal` and gives null.
     const CRepMeshPoint* Chosen(const char* refusal) const;
     void OnCad();
-    void OnAddSlipSurface();
+    void OnButtonAddSlipSurface();
 
     CWnd& m_owner;
     Source m_source;

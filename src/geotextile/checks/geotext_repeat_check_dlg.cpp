@@ -106,7 +106,7 @@ void CGeotextRepeatCheckDlg::OnInitDialog() {
     InitData();
     ShowResultTable();
     if (Driver().GetCurrentMesh()) {
-        m_circles.Select(0);
+        m_circles.SelectCircle(0);
     }
     m_plannedFsArmed = true;
 }
@@ -211,7 +211,7 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     }
     // The new list stands in the order of the mesh; the user's sort column stays.
     ShowResultTable();
-    m_circles.Select(0);
+    m_circles.SelectCircle(0);
     ShowConditionTexts();
     m_circles.ShowForResults(Driver().IsResultExistSomewhere());
     ui::NotifyDataChanged();
@@ -308,7 +308,7 @@ void CGeotextRepeatCheckDlg::OnFilters() {
     if (!EditCircleFilters(this, Key(), true, static_cast<int>(AnchorCalcMode::Geotextile))) {
         return;
     }
-    m_circles.ResortKeepSelection(m_circles.Current());
+    m_circles.ResortTable(m_circles.Current());
     InitData();
     Driver().RemakeContour(false);
     RepaintView();
@@ -323,7 +323,7 @@ void CGeotextRepeatCheckDlg::OnDrawing() {
     }
 }
 
-void CGeotextRepeatCheckDlg::OnCopyConditions() {
+void CGeotextRepeatCheckDlg::OnButtonCopyCalcCond() {
     if (!AskToCopyConditions(true)) {
         return;
     }
@@ -346,7 +346,7 @@ void CGeotextRepeatCheckDlg::OnCopyConditions() {
     if (conditionsChanged || plannedChanged || copied.range) {
         AfterConditionChange(conditionsChanged);
     } else {
-        m_circles.ResortKeepSelection(m_circles.Current());
+        m_circles.ResortTable(m_circles.Current());
         Driver().RemakeContour(false);
         ShowConditionTexts();
         ui::NotifyDataChanged();

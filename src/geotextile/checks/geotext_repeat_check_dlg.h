@@ -76,7 +76,7 @@ private:
     void OnArcRange() override;
     void OnFilters() override;
     void OnDrawing() override;
-    void OnCopyConditions() override;
+    void OnButtonCopyCalcCond() override;
     void OnDetail(const CRepMeshPoint& point);
     void PrintCurrentCircle(const CRepMeshPoint& point);
     void OnButtonAddCase(const CRepMeshPoint& point);
