@@ -153,7 +153,7 @@ void CAncOptionRepeatCheckDlg::RefreshConditions() {
     m_caseText.SetWindowText(analysisCase ? "ケース : " + analysisCase->GetCaseName() : CString());
     UpdateCondTexts();
     m_plannedFs.SetValue(m_driver.data.plannedFs);
-    m_circles.ShowForResults(m_driver.IsResultExistSomewhere());
+    m_circles.UpdateButtons(m_driver.IsResultExistSomewhere());
 }
 
 void CAncOptionRepeatCheckDlg::UpdateCondTexts() {

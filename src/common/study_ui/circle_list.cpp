@@ -99,13 +99,13 @@ CCircleList::CCircleList(CWnd& owner, Source source, Outputs outputs, const char
     });
     m_print.OnClick([this] {
         if (const CRepMeshPoint* point = Chosen("出力できる結果がありません")) {
-            m_outputs.print(*point, SelectedRow());
+            m_outputs.print(*point, GetCurrentRow());
         }
     });
     m_cad.OnClick([this] { OnCad(); });
     m_addSlip.OnClick([this] { OnButtonAddSlipSurface(); });
     m_addCase.OnClick([this] {
-        if (const int row = SelectedRow(); row < 0 || !Current()) {
+        if (const int row = GetCurrentRow(); row < 0 || !Current()) {
             ui::MessageBox("登録できるケースがありません");
         } else {
             m_outputs.addCase(*Rows()[static_cast<std::size_t>(row)]);
@@ -122,7 +122,7 @@ ui::Item CCircleList::OutputButtons() {
 }
 
 const CRepMeshPoint* CCircleList::Chosen(const char* refusal) const {
-    if (SelectedRow() < 0) {
+    if (GetCurrentRow() < 0) {
         ui::MessageBox(refusal);
         return nullptr;
     }
@@ -130,7 +130,7 @@ const CRepMeshPoint* CCircleList::Chosen(const char* refusal) const {
 }
 
 void CCircleList::OnCad() {
-    if (SelectedRow() < 0) {
+    if (GetCurrentRow() < 0) {
         ui::MessageBox("出力できる結果がありません");
         return;
     }
@@ -142,7 +142,7 @@ void CCircleList::OnCad() {
 }
 
 void CCircleList::OnButtonAddSlipSurface() {
-    const int row = SelectedRow();
+    const int row = GetCurrentRow();
     if (row < 0 || !m_outputs.list) {
         ui::MessageBox("登録できるすべり面がありません");
         return;
@@ -231,7 +231,7 @@ void CCircleList::SelectCircle(int row) {
     m_onSelect();
 }
 
-int CCircleList::SelectedRow() const {
+int CCircleList::GetCurrentRow() const {
     const int row = m_sheet.GetActiveRecord();
     return row >= 0 && row < RowCount() ? row : -1;
 }
@@ -241,7 +241,7 @@ const CRepMeshPoint* CCircleList::Current() const {
     return mesh ? mesh->GetCurrentPoint() : nullptr;
 }
 
-int CCircleList::RowOf(const CRepMeshPoint* point) const {
+int CCircleList::FindSerialIndex(const CRepMeshPoint* point) const {
     const std::vector<const CRepMeshPoint*>& rows = Rows();
     const auto found = std::ranges::find(rows, point);
     return point && found != rows.end() ? static_cast<int>(found - rows.begin()) : -1;
@@ -265,7 +265,7 @@ void CCircleList::ResortTable(const CRepMeshPoint* point) {
         const ScopedValue filling(m_filling, true);
         m_sheet.SetActiveRecord(found, 0);
     }
-    SelectCircle(found >= 0 ? found : SelectedRow());
+    SelectCircle(found >= 0 ? found : GetCurrentRow());
 }
 
 void CCircleList::OnHeading(int field) {
@@ -278,7 +278,7 @@ void CCircleList::OnHeading(int field) {
     SetSortKey(key, !m_descending[key]);
     Sort();
     Refresh();
-    const int row = RowOf(kept);
+    const int row = FindSerialIndex(kept);
     if (row >= 0) {
         const ScopedValue filling(m_filling, true);
         m_sheet.SetActiveRecord(row, field);
@@ -304,7 +304,7 @@ void CCircleList::SetAllDisplay(bool shown) {
     m_onDisplayChanged();
 }
 
-void CCircleList::ShowForResults(bool any) {
+void CCircleList::UpdateButtons(bool any) {
     m_allOn.ShowWindow(any);
     m_allOff.ShowWindow(any);
     for (ui::Button* button :

@@ -112,11 +112,11 @@ public:
     /// Makes a row's circle the current one of the mesh and selects its row; none outside the list.
     void SelectCircle(int row);
     /// The row that the cursor is on, or -1.
-    int SelectedRow() const;
+    int GetCurrentRow() const;
     /// The mesh's current circle.
     const CRepMeshPoint* Current() const;
     /// The row of a circle, or -1.
-    int RowOf(const CRepMeshPoint* point) const;
+    int FindSerialIndex(const CRepMeshPoint* point) const;
     /// Takes the rows again, sorts and shows them, and selects the given circle again, or the row of the cursor
     /// without it.
     void ResortTable(const CRepMeshPoint* point);
@@ -124,7 +124,7 @@ public:
     /// "表示件数 %d / 全データ件数 %d", marked when the search was cut short; "(計算なし)" without any result.
     CString CountText(bool anyResult) const;
     /// The display switches are shown, and the outputs enabled, only while there are results.
-    void ShowForResults(bool any);
+    void UpdateButtons(bool any);
     void SetAllDisplay(bool shown);
 
     int RowCount() const { return static_cast<int>(Rows().size()); }

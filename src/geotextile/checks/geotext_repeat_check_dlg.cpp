@@ -118,7 +118,7 @@ void CGeotextRepeatCheckDlg::InitData() {
     m_plannedSeismic.SetValue(Key().plannedFs.seismic);
     m_plannedNormal.EnableWindow(Mode() != QuakeMode::SeismicOnly);
     m_plannedSeismic.EnableWindow(Mode() != QuakeMode::NormalOnly);
-    m_circles.ShowForResults(Driver().IsResultExistSomewhere());
+    m_circles.UpdateButtons(Driver().IsResultExistSomewhere());
 }
 
 void CGeotextRepeatCheckDlg::ShowResultTable() {
@@ -213,7 +213,7 @@ void CGeotextRepeatCheckDlg::OnButtonCalc() {
     ShowResultTable();
     m_circles.SelectCircle(0);
     ShowConditionTexts();
-    m_circles.ShowForResults(Driver().IsResultExistSomewhere());
+    m_circles.UpdateButtons(Driver().IsResultExistSomewhere());
     ui::NotifyDataChanged();
     RepaintView();
     TellIfSearchStopped(done && Driver().GetCurrentMesh() && Driver().GetCurrentMesh()->cancelled);
@@ -370,7 +370,7 @@ ReportContent CGeotextRepeatCheckDlg::GetReportContent() const {
     for (ResultColumn& column : table.columns) {
         column.group = column.group.empty() ? CString("円弧") : column.group;
     }
-    const int row = m_circles.RowOf(m_circles.Current());
+    const int row = m_circles.FindSerialIndex(m_circles.Current());
     content.tables.push_back(MakeReportTable("照査円弧", table, row));
     const QuakeMode mode = Mode();
     // The layers on that circle, as the detail table shows them.
