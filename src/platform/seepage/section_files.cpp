@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/seepage/text_file.h"
+#include "platform/seepage/timed_lines.h"
 
 namespace seepage {
 namespace {
@@ -92,12 +93,7 @@ Section ReadSectionFile(const std::string& path) {
     const auto steps = in.Numbers("time_steps", 2);
     s.smallestStep = steps[0];
     s.largestStep = steps[1];
-    for (size_t i = 0, n = in.Count("output_times"); i < n; ++i)
-        s.outputTimes.push_back(in.Row(1)[0]);
-    for (size_t i = 0, n = in.Count("rain"); i < n; ++i) {
-        const auto row = in.Row(2);
-        s.rain.push_back({row[0], row[1]});
-    }
+    ReadOutputTimesAndRain(in, s.outputTimes, s.rain);
     const auto ends = in.Numbers("ends", 2);
     s.leftFixed = Flag(in, ends[0]) == 1;
     s.rightFixed = Flag(in, ends[1]) == 1;
@@ -143,12 +139,7 @@ void WriteSectionFile(const std::string& path, const Section& s) {
     out.Word("suction_floor").Number(s.suctionFloor).EndLine();
     out.Word("water_rule").Integer(s.waterRule).Number(s.saturatedDistance).EndLine();
     out.Word("time_steps").Number(s.smallestStep).Number(s.largestStep).EndLine();
-    out.Word("output_times").Integer(static_cast<long long>(s.outputTimes.size())).EndLine();
-    for (double t : s.outputTimes)
-        out.Number(t).EndLine();
-    out.Word("rain").Integer(static_cast<long long>(s.rain.size())).EndLine();
-    for (const RainPoint& r : s.rain)
-        out.Number(r.time).Number(r.rate).EndLine();
+    WriteOutputTimesAndRain(out, s.outputTimes, s.rain);
     out.Word("ends").Integer(s.leftFixed ? 1 : 0).Integer(s.rightFixed ? 1 : 0).EndLine();
     WritePoints(out, "water_level", s.waterLevel);
     WritePoints(out, "surface", s.surface);

@@ -4,6 +4,7 @@
 
 #include "platform/seepage/solver.h"
 #include "platform/seepage/text_file.h"
+#include "platform/seepage/timed_lines.h"
 #include "platform/seepage/water_line.h"
 
 namespace seepage {
@@ -23,12 +24,7 @@ Model ReadModelFile(const std::string& path) {
         in.Fail("the water-line rule is neither 0 nor 1");
     s.waterRule = static_cast<int>(rule[0]);
     s.saturatedDistance = rule[1];
-    for (size_t i = 0, n = in.Count("output_times"); i < n; ++i)
-        s.outputTimes.push_back(in.Row(1)[0]);
-    for (size_t i = 0, n = in.Count("rain"); i < n; ++i) {
-        const auto row = in.Row(2);
-        s.rain.push_back({row[0], row[1]});
-    }
+    ReadOutputTimesAndRain(in, s.outputTimes, s.rain);
     for (size_t i = 0, n = in.Count("materials", 10000, 2); i < n; ++i) {
         const auto head = in.Numbers("material", 4);
         Material material{head[0], head[1], head[2], {}};
@@ -78,12 +74,7 @@ void WriteModelFile(const std::string& path, const Model& model) {
     out.Word("max_iterations").Integer(s.maxIterations).EndLine();
     out.Word("time_steps").Number(s.smallestStep).Number(s.largestStep).EndLine();
     out.Word("water_rule").Integer(s.waterRule).Number(s.saturatedDistance).EndLine();
-    out.Word("output_times").Integer(static_cast<long long>(s.outputTimes.size())).EndLine();
-    for (double t : s.outputTimes)
-        out.Number(t).EndLine();
-    out.Word("rain").Integer(static_cast<long long>(s.rain.size())).EndLine();
-    for (const RainPoint& r : s.rain)
-        out.Number(r.time).Number(r.rate).EndLine();
+    WriteOutputTimesAndRain(out, s.outputTimes, s.rain);
     out.Word("materials").Integer(static_cast<long long>(model.materials.size())).EndLine();
     for (const Material& m : model.materials) {
         out.Word("material").Number(m.kx).Number(m.ky).Number(m.ss).Integer(static_cast<long long>(m.table.size()));
