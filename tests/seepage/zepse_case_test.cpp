@@ -9,7 +9,7 @@
 #include "platform/input/soils/stratum_prop.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/model/zepse_run.h"
-#include "seepage/seepage_soil.h"
+#include "seepage/seepage_sections.h"
 #include "seepage/work_folder.h"
 #include "support/sections.h"
 

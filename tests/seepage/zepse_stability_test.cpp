@@ -14,30 +14,10 @@
 #include "seepage/model/zepse_driver.h"
 #include "seepage/model/zepse_head_field.h"
 #include "seepage/model/zepse_simple.h"
+#include "seepage/seepage_sections.h"
 #include "support/sections.h"
 
 namespace {
-
-/// A slope from 5 m up to 10 m over x = 10 to 20, of one soil whose unit weight is the same above and below water, so
-/// that the water line changes no weight: only the pressure on the slip surface differs between two waters.
-const char* const kSlope = R"({
-  "soils": [{"name": "盛土", "unit_weight": 18, "saturated_unit_weight": 18, "cohesion": 5, "friction_angle": 25}],
-  "topographies": [{"name": "地形", "strata": [
-    {"soil": "盛土", "polygon": [[0, 0], [40, 0], [40, 10], [20, 10], [10, 5], [0, 5]]}]}],
-  "water_levels": [{"name": "低水位", "points": [[0, 3], [40, 8]]}, {"name": "高水位", "points": [[0, 4], [40, 9]]}],
-  "slip_surfaces": [{"name": "すべり面", "points": [[4, 5], [10, 2.5], [18, 4.5], [24, 7], [28, 10.5]]}],
-  "cases": [
-    {"name": "低", "topography": "地形", "slip_surface": "すべり面", "water_level": "低水位", "formula": 0,
-     "planned_fs": 1.2, "kh": 0.15, "planned_fs_seismic": 1.0},
-    {"name": "高", "topography": "地形", "slip_surface": "すべり面", "water_level": "高水位", "formula": 0,
-     "planned_fs": 1.2, "kh": 0.15, "planned_fs_seismic": 1.0},
-    {"name": "水位なし", "topography": "地形", "slip_surface": "すべり面", "formula": 0, "planned_fs": 1.2},
-    {"name": "探索低", "topography": "地形", "water_level": "低水位", "formula": 0, "planned_fs": 1.2,
-     "search": {"centre_x": [15, 25], "centre_y": [20, 25], "centre_pitch": 5, "radius": [14, 20], "radius_pitch": 3}},
-    {"name": "探索高", "topography": "地形", "water_level": "高水位", "formula": 0, "planned_fs": 1.2,
-     "search": {"centre_x": [15, 25], "centre_y": [20, 25], "centre_pitch": 5, "radius": [14, 20], "radius_pitch": 3}}
-  ]
-})";
 
 /// A model with the results of a run that it did not make: a mesh of right triangles at 1 m over the box from (0, 0) to
 /// (40, 10), and one record for each of `heads`, with the water line `line` for each.
@@ -99,7 +79,7 @@ TEST(ZepseHeadField, InterpolatesAsTheElementsDo) {
 }
 
 TEST(ZepseStability, AHydrostaticFieldGivesExactlyTheLinesNumbers) {
-    test::Section section = test::LoadSection(kSlope);
+    test::Section section = test::LoadSection(test::kSeepageSlope);
     CZepseDriver driver = HandMadeResults({LowLine, LowLine}, kLowLine);
     CStringArray log;
     ASSERT_TRUE(driver.CalcFsRepeat(section.conditions, section.Case("低"), nullptr, {}, log));
@@ -133,7 +113,7 @@ TEST(ZepseStability, AHydrostaticFieldGivesExactlyTheLinesNumbers) {
 // With the same weight above and below water, a field one metre above the line gives the slip surface the pressure of
 // a line one metre higher, and so its Fs: the field, not the line, sets the pressure.
 TEST(ZepseStability, TheHeadsSetThePressureOnTheSlipSurface) {
-    test::Section section = test::LoadSection(kSlope);
+    test::Section section = test::LoadSection(test::kSeepageSlope);
     CZepseDriver driver = HandMadeResults({HighLine}, kLowLine);
     CStringArray log;
     ASSERT_TRUE(driver.CalcFsRepeat(section.conditions, section.Case("低"), nullptr, {}, log));
@@ -161,7 +141,7 @@ TEST(ZepseStability, TheHeadsSetThePressureOnTheSlipSurface) {
 }
 
 TEST(ZepseStability, NothingIsComputedWithoutRecordsOrWhenStopped) {
-    test::Section section = test::LoadSection(kSlope);
+    test::Section section = test::LoadSection(test::kSeepageSlope);
     CZepseDriver driver = HandMadeResults({LowLine}, kLowLine);
     driver.waterLines.clear();
     CStringArray log;
@@ -181,7 +161,7 @@ TEST(ZepseStability, NothingIsComputedWithoutRecordsOrWhenStopped) {
 // The filters of the key choose each time's list, extremes and accepted circle again; a copy and the archive keep
 // them, pointing into their own circles.
 TEST(ZepseStability, EachTimeKeepsItsListExtremesAndAcceptedCircle) {
-    test::Section section = test::LoadSection(kSlope);
+    test::Section section = test::LoadSection(test::kSeepageSlope);
     CZepseDriver driver = HandMadeResults({LowLine, HighLine}, kLowLine);
     CArcCase arcCase;
     CStringArray log;
@@ -276,7 +256,7 @@ TEST(ZepseContour, LevelsOfALinearFieldLieWhereTheFieldSaysAndTakeTheirColours) 
 }
 
 TEST(ZepseSimple, TheDrawnLineJoinsTheWaterLevelAtBothEnds) {
-    test::Section section = test::LoadSection(kSlope);
+    test::Section section = test::LoadSection(test::kSeepageSlope);
     CZepseSimple simple;
     simple.SetData(&section.conditions, &section.Case("低"));
     simple.name = "盛土内水位";
