@@ -1,10 +1,12 @@
 // The water line of the seepage solver as the mesh and the time step are halved together, against the convergence
 // tolerance of the seepage settings (0.001 m by default): a slope under a storm with run-off and a seepage face, on
 // pairs of meshes from 30 x 20 to 180 x 120 cells. Run in the release preset:
-//   build/release/bench/seepage_convergence
+//   build/release/bench/seepage_convergence [coarse column counts, each a multiple of 3]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 #include "platform/seepage/seepage_fixtures.h"  // of the tests
 #include "platform/seepage/solver.h"
@@ -15,35 +17,30 @@ namespace {
 using namespace seepage;
 using namespace seepage::testing;
 
-/// The slope of the solver's convergence test: the ground falls from 10 m to 4 m over 30 m, the right end holds 2 m
-/// with a seepage face above, and a storm of three times the permeability falls for 5 T.
+/// The slope of the solver's convergence test, iterated closely, its steps scaled by `stepScale`.
 Grid MakeSlope(int columns, int rows, double stepScale) {
-    Grid grid = MakeGrid(
-        0.0, 30.0, columns, rows, [](double) { return 0.0; }, [](double x) { return 10.0 - 0.2 * x; },
-        [](Point) { return 0; });
-    grid.model.materials = {Gardner(0.02, 1.0, 0.05, 0.40, -10.0, 0.05)};
-    grid.model.materials[0].ss = 1e-4;
-    FixSide(grid, grid.columns, 2.0);
-    RainOnTop(grid);
-    StartHydrostatic(grid.model, 2.0, -3.0);
+    Grid grid = MakeStormSlope(columns, rows);
     SolverSettings& settings = grid.model.settings;
     settings.tolerance = 1e-5;
-    settings.maxIterations = 40;
-    settings.smallestStep = 0.005 * stepScale;
-    settings.largestStep = 0.5 * stepScale;
-    settings.outputTimes = {2.0, 5.0, 10.0};
-    settings.rain = {{5.0, 0.06}, {10.0, 0.0}};
+    settings.smallestStep *= stepScale;
+    settings.largestStep *= stepScale;
     return grid;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // The coarse column counts of the pairs; 30, 60 and 90 unless given.
+    std::vector<int> pairs{30, 60, 90};
+    if (argc > 1)
+        pairs.clear();
+    for (int i = 1; i < argc; ++i)
+        pairs.push_back(std::max(3, std::atoi(argv[i])) / 3 * 3);
     constexpr double kTolerance = 0.001;  // m, the default of the seepage settings
     // The free surface meets the seepage face at a singular point, where the line converges slowest.
     constexpr double kFaceReach = 1.0;  // m
     bool holds = true, holdsInland = true;
-    for (const int columns : {30, 60, 90}) {
+    for (const int columns : pairs) {
         const double scale = 30.0 / columns;  // the steps shrink with the cells
         const Grid coarse = MakeSlope(columns, columns * 2 / 3, scale);
         const Grid fine = MakeSlope(columns * 2, columns * 4 / 3, scale / 2);
