@@ -173,6 +173,14 @@ TEST(ZepseStability, EachTimeKeepsItsListExtremesAndAcceptedCircle) {
     EXPECT_EQ(result.GetAcceptData(), result.MinFs().point);
     EXPECT_LT(driver.GetResult(1)->result.fs, least);  // the higher heads of the second time
 
+    // One core gives the same circles as all of them.
+    CZepseDriver alone = HandMadeResults({LowLine, HighLine}, kLowLine);
+    ASSERT_TRUE(alone.CalcFsRepeat(section.conditions, section.Case("探索低"), &arcCase, {.threads = 1}, log));
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_EQ(alone.GetResult(t)->result, driver.GetResult(t)->result);
+        EXPECT_EQ(alone.GetResult(t)->GetList().size(), driver.GetResult(t)->GetList().size());
+    }
+
     // A filter that leaves out the least Fs moves the accepted circle to the least that is left.
     arcCase.GetKey().filters.fs = {.enabled = true, .strict = true, .lower = least + 1e-6, .upper = kNotSet};
     driver.RemakeNewestResult(arcCase);

@@ -1,6 +1,9 @@
 // The stability of the output times of a seepage run, and what the result pages rebuild of it.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 #include "platform/base/cores.h"
@@ -70,7 +73,7 @@ bool CZepseDriver::CalcFsRepeat(const CConditionList& list, const CCase& analysi
     std::vector<std::optional<CZepseResultSuii>> computed(results.size());
 
     // One output time: its water line, and its heads as the field of pore water where they fit the mesh.
-    const auto calculate = [&](std::size_t i, const SearchControl& timeControl) {
+    const auto calculate = [&](std::size_t i, const SearchControl& searchControlOfTime) {
         CZepseResultSuii result;
         result.time = results[i].time;
         result.waterLine = CSpWaterLevel(waterLines[i]);
@@ -78,7 +81,7 @@ bool CZepseDriver::CalcFsRepeat(const CConditionList& list, const CCase& analysi
         const PoreWaterField* field = heads.IsUsable() ? &heads : nullptr;
         if (repeated) {
             const SectionWater water = SectionWater::OfCase(list, working, *ground, &result.waterLine, field);
-            SearchControl searchControl = timeControl;
+            SearchControl searchControl = searchControlOfTime;
             searchControl.water = &water;
             CArcCase search = *arcCase;
             search.Search(list, working, searchControl);
@@ -97,27 +100,48 @@ bool CZepseDriver::CalcFsRepeat(const CConditionList& list, const CCase& analysi
         computed[i] = std::move(result);
     };
 
-    if (repeated) {
-        for (std::size_t i = 0; i < results.size() && !Stopped(control); ++i) {
-            log.push_back(Format("降雨時間 %.2f の円弧を計算しています。", results[i].time));
-            calculate(i, control);
+    // The times run side by side on the cores, and a time's search spreads over the cores its share leaves; the
+    // calling thread reports and polls the stop meanwhile, so that the page stays live.
+    const std::size_t count = results.size();
+    const int cores = std::max(control.threads > 0 ? control.threads : UsableCores(), 1);
+    const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(cores), count);
+    SearchControl each;
+    each.threads = std::max(cores / static_cast<int>(workers), 1);
+    std::atomic<bool> stop{Stopped(control)};
+    each.stop = &stop;
+    std::atomic<std::size_t> next{0}, done{0}, finished{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        try {
+            for (std::size_t i = next++; i < count && !stop; i = next++) {
+                calculate(i, each);
+                ++done;
+            }
+        } catch (...) {
+            const std::lock_guard lock(failureLock);
+            failure = failure ? failure : std::current_exception();
+            stop = true;
         }
-    } else {
-        // A given slip surface is one calculation a time: the times share the cores.
-        const int cores = control.threads > 0 ? control.threads : UsableCores();
-        const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(std::max(cores, 1)), results.size());
-        std::atomic<std::size_t> next{0};
-        const auto work = [&] {
-            for (std::size_t i = next++; i < results.size() && !Stopped(control); i = next++)
-                calculate(i, control);
-        };
+        ++finished;
+    };
+    if (repeated)
+        log.push_back(Format("%zu の出力時間の円弧を計算しています。", count));
+    {
         std::vector<std::jthread> pool;
-        for (std::size_t t = 1; t < threads; ++t)
+        for (std::size_t w = 0; w < workers; ++w)
             pool.emplace_back(work);
-        work();
-        pool.clear();
+        while (finished < workers) {
+            if (Stopped(control))
+                stop = true;
+            if (control.progress)
+                control.progress(static_cast<std::int64_t>(done.load()), static_cast<std::int64_t>(count));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
-    if (Stopped(control)) {
+    if (failure)
+        std::rethrow_exception(failure);
+    if (stop || Stopped(control)) {
         log.push_back("計算が中断されました。");
         return false;
     }
