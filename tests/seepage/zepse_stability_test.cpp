@@ -222,6 +222,23 @@ TEST(ZepseStability, EachTimeKeepsItsListExtremesAndAcceptedCircle) {
     EXPECT_EQ(driver.GetResult(1)->GetResultMesh()->GetCurrentIndex(), -1);
 }
 
+// A record cut short anywhere is refused as damaged, never read past its end.
+TEST(ZepseStability, ATruncatedRecordIsRefused) {
+    test::Section section = test::LoadSection(test::kSeepageSlope);
+    CZepseDriver driver = HandMadeResults({LowLine}, kLowLine);
+    CArcCase arcCase;
+    CStringArray log;
+    ASSERT_TRUE(driver.CalcFsRepeat(section.conditions, section.Case("探索低"), &arcCase, {}, log));
+    CArchive out = CArchive::ForStoring();
+    driver.Serialize(out);
+    const std::string& bytes = out.Bytes();
+    for (std::size_t length = 0; length < bytes.size(); length += 1 + bytes.size() / 211) {
+        CArchive in = CArchive::ForLoading(bytes.substr(0, length));
+        CZepseDriver loaded;
+        EXPECT_THROW(loaded.Serialize(in), ArchiveError) << length;
+    }
+}
+
 TEST(ZepseStability, ADocumentBeforeTheStudyLoadsTheDefaults) {
     CZepseDriver driver = HandMadeResults({LowLine}, kLowLine);
     driver.set.tolerance = 0.5;
