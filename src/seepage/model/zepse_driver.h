@@ -93,7 +93,7 @@ struct CZepseSettings {
 
 /// A contour line of the seepage result: the segments of one level of the total or the pressure head, and its colour.
 struct CZepseContour {
-    double level = 0.0;       // m
+    double level = 0.0;        // m
     std::uint32_t colour = 0;  // 0x00BBGGRR
     std::vector<std::array<CDPoint, 2>> segments;
 };
