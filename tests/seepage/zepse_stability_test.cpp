@@ -138,6 +138,16 @@ TEST(ZepseStability, TheHeadsSetThePressureOnTheSlipSurface) {
     ASSERT_TRUE(driver.CalcFsRepeat(section.conditions, dry, nullptr, {}, log));
     EXPECT_NEAR(driver.GetResult(0)->result.fs, CalculateStability(section.conditions, section.Case("高")).result.fs,
                 1e-9);
+    // The slice information of a time calculates with the same case and water, and so gives the same Fs.
+    const std::optional<CZepseHeadField> heads = driver.GetHeadField(0);
+    ASSERT_TRUE(heads);
+    const CCase working = CZepseDriver::GetCalcCase(section.conditions, dry, nullptr);
+    EXPECT_TRUE(working.IsEnableU());
+    EXPECT_EQ(
+        CalculateStability(section.conditions, working, {.water = &driver.GetResult(0)->waterLine, .field = &*heads})
+            .result.fs,
+        driver.GetResult(0)->result.fs);
+    EXPECT_FALSE(driver.GetHeadField(1));
 }
 
 TEST(ZepseStability, NothingIsComputedWithoutRecordsOrWhenStopped) {

@@ -9,6 +9,7 @@
 #include "platform/input/geometry/point.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/seepage/section_files.h"
+#include "seepage/model/zepse_head_field.h"
 #include "seepage/model/zepse_result.h"
 
 class CArchive;
@@ -172,6 +173,13 @@ public:
     /// no water line, the case cannot be calculated at all, or a stop came.
     bool CalcFsRepeat(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase,
                       const SearchControl& control, CStringArray& log);
+    /// The case as every output time calculates it (9.117), which the slice information of a time takes too: for
+    /// repeated arcs with a key of their own the key's formula, conditions, Kh and planned Fs, and pore water on the
+    /// slip surface whenever the case has no water level of its own.
+    static CCase GetCalcCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase);
+    /// The total heads of an output time as the field of pore water that its stability took; none where the record
+    /// does not fit the mesh. It borrows the model's mesh and record.
+    std::optional<CZepseHeadField> GetHeadField(int index) const;
     /// The stability of an output time; null when it has none.
     CZepseResultSuii* GetResult(int index);
     const CZepseResultSuii* GetResult(int index) const;

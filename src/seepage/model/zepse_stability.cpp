@@ -20,10 +20,14 @@
 
 namespace {
 
-/// The case as every output time calculates it, as the slice information of a time shows it (9.117): for repeated
-/// arcs with a key of their own the key's formula, conditions, Kh and planned Fs; and pore water on the slip surface
-/// whenever the case has no water level of its own, since the computed one stands in for it.
-CCase WorkingCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase) {
+bool Stopped(const SearchControl& control) {
+    return control.stop && control.stop->load();
+}
+
+}  // namespace
+
+// Pore water acts whenever the case has no water level of its own, since the computed one stands in for it.
+CCase CZepseDriver::GetCalcCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase) {
     CCase working = analysisCase;
     if (arcCase && analysisCase.IsRepeatCaseSetting() && arcCase->HasOwnKey()) {
         const CRepeateKey& key = arcCase->GetKey();
@@ -39,11 +43,15 @@ CCase WorkingCase(const CConditionList& list, const CCase& analysisCase, const C
     return working;
 }
 
-bool Stopped(const SearchControl& control) {
-    return control.stop && control.stop->load();
+std::optional<CZepseHeadField> CZepseDriver::GetHeadField(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= results.size())
+        return std::nullopt;
+    std::optional<CZepseHeadField> field;
+    field.emplace(meshNodes, meshElements, results[static_cast<std::size_t>(index)].totalHead);
+    if (!field->IsUsable())
+        field.reset();
+    return field;
 }
-
-}  // namespace
 
 CZepseResultSuii* CZepseDriver::GetResult(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= stability.size() || !stability[static_cast<std::size_t>(index)])
@@ -68,7 +76,7 @@ bool CZepseDriver::CalcFsRepeat(const CConditionList& list, const CCase& analysi
         return false;
     }
     const bool repeated = analysisCase.IsRepeatCaseSetting() && arcCase;
-    const CCase working = WorkingCase(list, analysisCase, arcCase);
+    const CCase working = GetCalcCase(list, analysisCase, arcCase);
     const bool seismicShown = displayMode == 1 || working.GetQuake() == QuakeMode::SeismicOnly;
     std::vector<std::optional<CZepseResultSuii>> computed(results.size());
 
@@ -77,8 +85,8 @@ bool CZepseDriver::CalcFsRepeat(const CConditionList& list, const CCase& analysi
         CZepseResultSuii result;
         result.time = results[i].time;
         result.waterLine = CSpWaterLevel(waterLines[i]);
-        const CZepseHeadField heads(meshNodes, meshElements, results[i].totalHead);
-        const PoreWaterField* field = heads.IsUsable() ? &heads : nullptr;
+        const std::optional<CZepseHeadField> heads = GetHeadField(static_cast<int>(i));
+        const PoreWaterField* field = heads ? &*heads : nullptr;
         if (repeated) {
             const SectionWater water = SectionWater::OfCase(list, working, *ground, &result.waterLine, field);
             SearchControl searchControl = searchControlOfTime;
