@@ -127,7 +127,11 @@ Model BuildModel(const Section& section, const Mesh& mesh, const MeshBoundary& b
     double base = mesh.nodes.front().y;
     for (const Point& p : mesh.nodes)
         base = std::min(base, p.y);
-    const double floor = std::min(IsSet(section.suctionFloor) ? section.suctionFloor : -1e9, 0.0);
+    // The lower bound of a negative pressure head is 0 or below; a positive one would start the whole section
+    // saturated.
+    if (IsSet(section.suctionFloor) && section.suctionFloor > 0.0)
+        Refuse("the lower bound of the negative pressure head is above 0");
+    const double floor = IsSet(section.suctionFloor) ? section.suctionFloor : -1e9;
     // Beyond the driest point of its curves a soil holds θ and Kr, so it stores nothing there and the iteration
     // cannot take in rain: a node starts no drier than the driest point of any of its materials' curves, which
     // changes neither θ nor Kr of any of them.

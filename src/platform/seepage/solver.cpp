@@ -606,9 +606,15 @@ std::string CheckModel(const Model& model) {
             if (!(settings.outputTimes[i] > (i ? settings.outputTimes[i - 1] : 0.0)) ||
                 !std::isfinite(settings.outputTimes[i]))
                 return "the output times are not positive and ascending";
-        for (const RainPoint& rain : settings.rain)
+        // Each amount falls from the previous time to its own: a time that does not advance would lose its rain.
+        double previous = 0.0;
+        for (const RainPoint& rain : settings.rain) {
             if (!std::isfinite(rain.time) || !std::isfinite(rain.rate) || rain.rate < 0.0)
                 return "a rain amount is negative or not finite";
+            if (!(rain.time > previous))
+                return "the rain times are not positive and ascending";
+            previous = rain.time;
+        }
         if (!std::isfinite(settings.smallestStep) || !std::isfinite(settings.largestStep))
             return "a time step is not finite";
     }
