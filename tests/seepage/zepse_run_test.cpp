@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "platform/base/archive.h"
+#include "platform/seepage/solver_files.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/work_folder.h"
 
@@ -161,6 +162,44 @@ TEST(ZepseRun, DamagedResultFileFailsTheWaterStep) {
     EXPECT_FALSE(RunZepseSteps(driver, Block(), SOLVER_FOLDER, work.Base(), {.mesh = false}, {}, log));
     EXPECT_TRUE(Logged(log, "浸透流計算結果を読み込めませんでした。"));
     EXPECT_FALSE(driver.IsResultExist());
+}
+
+// Files that read well but do not fit the records are refused, and the model keeps what it held.
+TEST(ZepseRun, ResultsAndWaterLinesThatDoNotFitAreRefused) {
+    WorkFolder work;
+    CZepseDriver driver;
+    driver.meshNodes = {{0, 0}, {1, 0}, {0, 1}};
+    driver.meshElements = {{0, 0, 1, 2}};
+    const auto record = [](double time) {
+        seepage::Record r;
+        r.time = time;
+        r.head = r.pressure = r.flow = {1.0, 1.0, 1.0};
+        r.vx = r.vy = {0.0};
+        return r;
+    };
+    const CString results = work.Base() + ".nSFR";
+    seepage::WriteResultFile(results, {record(2.0), record(1.0)});
+    EXPECT_FALSE(driver.Load_nSFR(results));  // times out of order
+    seepage::WriteResultFile(results, {record(1.0), record(2.0)});
+    ASSERT_TRUE(driver.Load_nSFR(results));
+
+    const CString lines = work.Base() + ".nwl";
+    const std::vector<seepage::Point> good{{0, 0.5}, {1, 0.5}};
+    seepage::WriteWaterLineFile(lines, {{1.0, good}, {2.0, good}});
+    ASSERT_EQ(driver.Load_nwl(lines), 1);
+    struct Case {
+        const char* name;
+        std::vector<seepage::WaterLine> file;
+    };
+    for (const Case& c : {Case{"a line without points", {{1.0, good}, {2.0, {}}}},
+                          Case{"a line of one point", {{1.0, good}, {2.0, {{0, 0.5}}}}},
+                          Case{"a line right to left", {{1.0, good}, {2.0, {{1, 0.5}, {0, 0.5}}}}},
+                          Case{"a line of another time", {{1.0, good}, {3.0, good}}}}) {
+        seepage::WriteWaterLineFile(lines, c.file);
+        EXPECT_EQ(driver.Load_nwl(lines), 0) << c.name;
+        ASSERT_EQ(driver.waterLines.size(), 2u) << c.name;
+        EXPECT_EQ(driver.waterLines[1].size(), 2u) << c.name;
+    }
 }
 
 }  // namespace

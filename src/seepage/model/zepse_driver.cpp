@@ -128,6 +128,9 @@ bool CZepseDriver::Load_nSFR(const CString& path) {
         for (const seepage::Record& r : records) {
             if (r.head.size() != meshNodes.size() || r.vx.size() != meshElements.size())
                 return false;
+            // The output times follow one another; a record out of order would be read as a later time.
+            if (!loaded.empty() && !(r.time > loaded.back().time))
+                return false;
             loaded.push_back({r.time, r.head, r.pressure, r.flow, r.vx, r.vy});
         }
         results = std::move(loaded);
@@ -143,6 +146,16 @@ int CZepseDriver::Load_nwl(const CString& path) {
         const std::vector<seepage::WaterLine> lines = seepage::ReadWaterLineFile(path);
         if (lines.size() != results.size())
             return 0;
+        // Each line belongs to its record's time and runs left to right across the section; a line without two
+        // points would calculate the stability of that time as if the ground held no water.
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::vector<seepage::Point>& points = lines[i].points;
+            if (lines[i].time != results[i].time || points.size() < 2)
+                return 0;
+            for (size_t k = 1; k < points.size(); ++k)
+                if (!(points[k].x > points[k - 1].x))
+                    return 0;
+        }
         waterLines.clear();
         for (const seepage::WaterLine& line : lines) {
             std::vector<CDPoint> points;
