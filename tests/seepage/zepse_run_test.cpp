@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -149,6 +150,29 @@ TEST(ZepseRun, AStopEndsTheRunThatIsRunning) {
     EXPECT_FALSE(RunZepseSteps(driver, section, SOLVER_FOLDER, work.Base(), {}, hooks, log));
     EXPECT_TRUE(Logged(log, "計算が中断されました。"));
     EXPECT_TRUE(driver.results.empty());
+}
+
+// A program past its last look at the stop still ends well; the run stops all the same, before the next program.
+TEST(ZepseRun, AStopAfterAProgramEndedWellEndsTheRun) {
+    WorkFolder work;
+    const fs::path folder = work.folder / "programs";
+    fs::create_directories(folder);
+    for (const char* name : {"dorvik", "talmuno"}) {
+        const fs::path program = folder / name;
+        std::FILE* file = std::fopen(program.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("#!/bin/sh\ntrap '' TERM\nsleep 0.2\necho ran\nexit 1\n", file);
+        std::fclose(file);
+        fs::permissions(program, fs::perms::owner_all);
+    }
+    CZepseDriver driver;
+    CStringArray log;
+    seepage::ProcessHooks hooks;
+    hooks.stopRequested = [] { return true; };
+    EXPECT_FALSE(RunZepseSteps(driver, Block(), folder.string(), work.Base(), {}, hooks, log));
+    EXPECT_TRUE(Logged(log, "計算が中断されました。"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), CString("ran")), 1);  // talmuno never started
+    EXPECT_FALSE(Logged(log, "浸透流計算データを作成します。"));
 }
 
 TEST(ZepseRun, DamagedResultFileFailsTheWaterStep) {
