@@ -185,16 +185,15 @@ TEST(SeepageChain, TheMeshHonoursWhatTheSectionAsks) {
         }
         if (n.p.y == 8.0) {
             EXPECT_EQ(n.kind, NodeKind::Switching);
-            EXPECT_EQ(n.rainWidth == 0.0, n.p.x >= 12 && n.p.x <= 16) << n.p.x;
+            EXPECT_EQ(n.rainWidth == 0.0, n.p.x > 12 && n.p.x < 16) << n.p.x;
             EXPECT_EQ(n.exude, !(n.p.x >= 2.5 && n.p.x <= 4.5)) << n.p.x;
             width += n.rainWidth;
         }
         // Hydrostatic below the level, the suction cut where every material's curves end (-1 m) before the bound.
         EXPECT_NEAR(n.initialHead, n.p.y + std::max(3.0 - n.p.y, -1.0), 1e-12);
     }
-    // Rain falls on 20 m less the 4 m of the range, and half a segment at each of the range's ends.
-    EXPECT_GT(width, 15.0);
-    EXPECT_LT(width, 16.0 + 1e-9);
+    // Rain falls on the 20 m of ground less the 4 m of the range, whose end nodes take the rain beside it.
+    EXPECT_NEAR(width, 16.0, 1e-9);
 }
 
 TEST(SeepageChain, MissingConstantsAndCurvesAreRefused) {
