@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
@@ -66,15 +67,25 @@ void CZepseMeshRegion::Serialize(CArchive& ar) {
     ar.Exchange(x1, y1, x2, y2, size1, size2);
 }
 
+namespace {
+
+/// A record of a sheet is wholly empty (a row left between filled ones, which meshing skips), wholly filled, or
+/// partly filled, which cannot be meshed.
+bool PartlySet(std::initializer_list<double> values) {
+    const auto set = std::count_if(values.begin(), values.end(), IsSetValue);
+    return set > 0 && set < static_cast<std::ptrdiff_t>(values.size());
+}
+
+}  // namespace
+
 int CZepseDriver::IsValidMeshSetting() const {
     if (set.meshType != 1 && set.meshType != 2)
         return 0;
     for (const CZepseMeshRegion& r : set.meshRegions)
-        for (double v : {r.x1, r.y1, r.x2, r.y2, r.size1, r.size2})
-            if (!IsSetValue(v))
-                return 0;
+        if (PartlySet({r.x1, r.y1, r.x2, r.y2, r.size1, r.size2}))
+            return 0;
     for (const CDPoint& p : set.addedPoints)
-        if (!IsSetValue(p.x) || !IsSetValue(p.y))
+        if (PartlySet({p.x, p.y}))
             return 0;
     return 1;
 }
