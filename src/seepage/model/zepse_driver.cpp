@@ -202,8 +202,9 @@ void CZepseDriver::GetTalmunoError(int code, CStringArray& lines) const {
         lines.push_back(common);
         return;
     }
-    lines.push_back(code == -4 ? "土質定数、不飽和浸透特性に誤りがあります。"
-                               : "浸透流計算データの作成で不明なエラーが発生しました。");
+    lines.push_back(code == -4   ? "土質定数、不飽和浸透特性に誤りがあります。"
+                    : code == -8 ? "出力時間・降雨・収束条件の設定に誤りがあります。"
+                                 : "浸透流計算データの作成で不明なエラーが発生しました。");
 }
 
 void CZepseDriver::GetTalmunoError2(int code, CStringArray& lines) const {
