@@ -18,6 +18,7 @@ CString NewmarkFaultText(NewmarkFault fault) {
         case NewmarkFault::NoSlices: return "すべり土塊をスライスに分割できません。";
         case NewmarkFault::NoYieldCoefficient: return "降伏震度が求められません。";
         case NewmarkFault::NoInertia: return "すべり土塊の慣性モーメントが求められません。";
+        case NewmarkFault::NotComposite: return "円弧・直線・円弧からなるすべり面ではありません。";
     }
     return {};
 }

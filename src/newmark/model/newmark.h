@@ -12,7 +12,7 @@
 struct CRepMeshPoint;
 
 /// Why a model gives no constants.
-enum class NewmarkFault { None, NoCircle, NoWaveform, NoSlices, NoYieldCoefficient, NoInertia };
+enum class NewmarkFault { None, NoCircle, NoWaveform, NoSlices, NoYieldCoefficient, NoInertia, NotComposite };
 
 /// What the page shows for a fault; empty for None.
 CString NewmarkFaultText(NewmarkFault fault);
