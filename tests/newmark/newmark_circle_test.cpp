@@ -6,6 +6,7 @@
 
 #include "fixtures.h"
 #include "newmark/model/newmark.h"
+#include "newmark/model/newmark_exports.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
 
@@ -248,6 +249,82 @@ TEST_F(CircleModel, WithoutResidualValuesTheResidualRunIsRefused) {
     const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, "降伏震度が求められません。");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+DatNewmark HandStep(double time, double rot, double vel) {
+    DatNewmark step(time, 0.1);
+    step.SetAllComp(0.5, vel, rot);
+    step.SetNowKy(kNeverYields);
+    step.SetNowMdk(1234.5);
+    step.SetNowMrk(67.25);
+    step.SetNowJ(5000.0);
+    return step;
+}
+
+TEST_F(CircleModel, TheTimeHistoryListsEveryStep) {
+    EXPECT_EQ(NewmarkTimeHistoryText(model, true), "");  // no current result
+    AddSine(0.4, 0.01);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    model.GetCurrentSurveyData()->results = {HandStep(0.0, 0.0, 0.0), HandStep(0.01, 0.125, 0.25)};
+    // A Ky of 100 is a number here, and the rotation of 0.125 rad on the radius of 20 m is 2.5 m.
+    EXPECT_EQ(NewmarkTimeHistoryText(model, true),
+              "No. \t 経過時間(sec) \t 水平震度 \t 角加速度(rad/s2) \t 角速度(rad/s) \t 回転角(rad) \t 累積変形量(m) "
+              "\t 降伏震度 \t 慣性力の基準モーメント(kN･m) 滑動\t 抵抗 \t 慣性モーメントJ(kN･m･s2) \n"
+              "1\t0.000\t0.100\t0.500000\t0.000000\t0.000000\t0.000\t100.000\t1234.500\t67.250\t5000.000\n"
+              "2\t0.010\t0.100\t0.500000\t0.250000\t0.125000\t2.500\t100.000\t1234.500\t67.250\t5000.000\n");
+    EXPECT_EQ(NewmarkTimeHistoryText(model, false),
+              "No. \t 経過時間(sec) \t 水平震度 \t 角加速度(rad/s2) \t 角速度(rad/s) \t 回転角(rad) \t 累積変形量(m) \n"
+              "1\t0.000\t0.100\t0.500000\t0.000000\t0.000000\t0.000\n"
+              "2\t0.010\t0.100\t0.500000\t0.250000\t0.125000\t2.500\n");
+    model.GetCurrentSurveyData()->results.clear();
+    EXPECT_EQ(NewmarkTimeHistoryText(model, true), "");
+}
+
+TEST(SliceTableRotation, TakesTheLastStopAtOrBeforeTheActiveRow) {
+    const DatNewmarkArray steps = {HandStep(0, 0.0, 0.0), HandStep(0.01, 0.1, 0.0), HandStep(0.02, 0.2, 0.5),
+                                   HandStep(0.03, 0.3, 0.5)};
+    const struct {
+        int row;
+        bool reCut;
+        double rotation;
+    } cases[] = {
+        {4, false, 0.0},                                  // without re-cutting, always the unmoved mass
+        {4, true, 0.1},                                   // rows 4 and 3 slide; row 2 rests
+        {2, true, 0.1},  {1, true, 0.0}, {9, true, 0.1},  // beyond the steps, from the last
+        {0, true, 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SliceTableRotation(steps, c.row, c.reCut), c.rotation) << c.row << c.reCut;
+    }
+    const DatNewmarkArray sliding = {HandStep(0, 0.1, 0.5), HandStep(0.01, 0.2, 0.5)};
+    EXPECT_EQ(SliceTableRotation(sliding, 2, true), 0.2);  // rests at none: the active row's own
+}
+
+TEST_F(CircleModel, TheSliceTableHas27ColumnsAndTheMassOfTheSlices) {
+    AddSine(0.4, 0.01);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const std::optional<CString> table = NewmarkSliceTableText(model, 1);
+    ASSERT_TRUE(table);
+    const CStringArray lines = SplitLines(*table);
+    ASSERT_GT(lines.size(), 10u);
+    double weight = 0.0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const CStringArray fields = Split(lines[i], '\t');
+        ASSERT_EQ(fields.size(), 27u) << lines[i];
+        if (i > 0) {
+            EXPECT_EQ(fields[0], Format("%zu", i));
+            EXPECT_NE(fields[11], "- ");  // every slice turns about the centre
+            EXPECT_EQ(fields[10], "- ");  // and stands dry
+            weight += *ParseDouble(fields[17]);
+        }
+    }
+    EXPECT_NEAR(weight, kUnitWeight * IntegrateMass().area, 0.005 * weight);
 }
 
 }  // namespace

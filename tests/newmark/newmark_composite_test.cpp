@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
 
 namespace test {
@@ -188,6 +189,36 @@ TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
     EXPECT_TRUE(loaded.joinBlocks);
     EXPECT_EQ(loaded.GetParam(CNewmarkForRA::Line), model.GetParam(CNewmarkForRA::Line));
     EXPECT_EQ(loaded.GetWaves().GetSize(), 1);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(CompositeSurface, ArcColumnsOfAnAbsentArcStayEmpty) {
+    Slope slope{{{kOutline}}, Side::AsWritten};
+    slope.SetSlip(kPlane);
+    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+    CNewmarkForRA model;
+    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    DatNewmark step(0.0, 0.1);
+    step.SetAllComp(0.5, 0.25, 0.125);
+    step.SetNowKy(0.2);
+    model.GetCurrentSurveyData()->results = {step};
+    EXPECT_EQ(NewmarkTimeHistoryText(model, true),
+              "No. \t 経過時間(sec) \t 水平震度 \t 加速度(m/s2) \t 速度(m/s) \t 変位量(m)円弧1 \t 直線部 \t 円弧2 "
+              "\t 降伏震度 \n"
+              "1\t0.000\t0.100\t0.500000\t0.250000\t\t0.125\t\t0.200\n");
+    // The slice table of the composite surface is that of the unmoved mass, whose bases are straight.
+    const std::optional<CString> table = NewmarkSliceTableText(model, 1);
+    ASSERT_TRUE(table);
+    const CStringArray lines = SplitLines(*table);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(Split(lines[1], '\t')[11], "- ");
 }
 
 }  // namespace

@@ -356,3 +356,17 @@ void CNewmarkForRA::Copy(const CNewmarkForRA& other) {
     joinBlocks = other.joinBlocks;
     CNewmarkCommon::Copy(other);
 }
+
+std::optional<CNewmarkTempData> CNewmarkForRA::UnmovedSlices() const {
+    CCalcDriver driver;
+    if (!m_list || !m_case || !driver.CreateCalc(*m_case)) {
+        return std::nullopt;
+    }
+    driver.SetDataPtr(*m_case);
+    CNewmarkTempData data;
+    if (data.slices.SetSliceArray(*m_list, *m_case) != CalcFault::None) {
+        return std::nullopt;
+    }
+    data.result = driver.KeisanFsPr(m_case->plannedFs, data.slices);
+    return data;
+}

@@ -21,6 +21,8 @@ struct CNewmarkRA_CalcBase {
     double GetMoment(bool thousands) const { return thousands ? inertia / 1000 : inertia; }
     /// Whether the part exists on the surface.
     bool IsDataExist() const { return inertia != 0.0 || driving != 0.0 || resisting != 0.0; }
+    /// The displacement along the arc (m) when the line has moved by x; not set for a part that is absent.
+    double ArcDisplacement(double x) const { return IsDataExist() && a != 0.0 ? x / a * radius : kNotSet; }
     void Serialize(CArchive& ar) { ar.Exchange(radius, a, inertia, driving, resisting); }
     bool operator==(const CNewmarkRA_CalcBase&) const = default;
 };
@@ -61,6 +63,10 @@ public:
 
     /// Draw the moved blocks joined into one body (drawing type II); otherwise one by one (type I).
     bool joinBlocks = false;
+
+    /// The slices of the case's surface, unmoved, calculated by the case's formula with its planned safety factors;
+    /// empty where the surface does not divide.
+    std::optional<CNewmarkTempData> UnmovedSlices() const;
 
     /// Takes the parameters and the drawing type, then the shared part.
     void Copy(const CNewmarkForRA& other);
