@@ -79,8 +79,8 @@ std::vector<Point2D> WaveModel::Samples() const {
     return samples;
 }
 
-void CNewmarkCommon::SetData(const CConditionList* list, CCase* analysisCase, const CRepeatList* repeatList,
-                             CArcCase* arcCase) {
+void CNewmarkCommon::SetData(const CConditionList* list, const CCase* analysisCase, const CRepeatList* repeatList,
+                             const CArcCase* arcCase) {
     m_list = list;
     m_case = analysisCase;
     m_repeatList = repeatList;

@@ -113,7 +113,8 @@ public:
     virtual ~CNewmarkCommon() = default;
 
     /// The document's section and case, and for the circular model the search whose adopted circle it moves.
-    void SetData(const CConditionList* list, CCase* analysisCase, const CRepeatList* repeatList, CArcCase* arcCase);
+    void SetData(const CConditionList* list, const CCase* analysisCase, const CRepeatList* repeatList,
+                 const CArcCase* arcCase);
     /// Takes the inputs, waveforms, results and settings of another; not its borrowed data, kind, direction or flags.
     void Copy(const CNewmarkCommon& other);
 
@@ -210,9 +211,9 @@ public:
 
 protected:
     const CConditionList* m_list = nullptr;
-    CCase* m_case = nullptr;
+    const CCase* m_case = nullptr;
     const CRepeatList* m_repeatList = nullptr;
-    CArcCase* m_arcCase = nullptr;
+    const CArcCase* m_arcCase = nullptr;
 
 private:
     double m_maxDisp = 0.0;
