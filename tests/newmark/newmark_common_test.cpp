@@ -18,6 +18,7 @@ public:
     const DatNewmarkCont& GetContData(int) const override { return constants; }
     void SetMoveData(double move) override { m_move = move; }
     double GetMoveData() const override { return m_move; }
+    std::optional<NewmarkMovedView> GetMovedView() const override { return std::nullopt; }
     std::optional<NewmarkRefusal> CalculationForAllWaveData() override { return CheckWaveforms(); }
     bool SetNewmarkParam() override { return true; }
 

@@ -223,3 +223,39 @@ TEST(CompositeSurface, ArcColumnsOfAnAbsentArcStayEmpty) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_P(PlanarBlock, TheViewSlidesTheBlockDownTheLine) {
+    const std::optional<NewmarkMovedView> unmoved = model.GetMovedView();
+    ASSERT_TRUE(unmoved);
+    const auto figure = [](const std::vector<MassPiece>& pieces) {
+        double area = 0.0;
+        double mx = 0.0;
+        double my = 0.0;
+        for (const MassPiece& piece : pieces) {
+            for (std::size_t i = 0; i < piece.ring.size(); ++i) {
+                const CDPoint& a = piece.ring[i];
+                const CDPoint& b = piece.ring[(i + 1) % piece.ring.size()];
+                const double cross = a.x * b.y - b.x * a.y;
+                area += cross / 2;
+                mx += cross * (a.x + b.x) / 6;
+                my += cross * (a.y + b.y) / 6;
+            }
+        }
+        return std::array{area, mx / area, my / area};
+    };
+    ASSERT_FALSE(unmoved->blocks.empty());
+    const auto before = figure(unmoved->blocks.front());
+    EXPECT_NEAR(before[0], 50.0, 1e-6);  // the wedge
+    model.SetMoveData(0.5);
+    const auto after = figure(model.GetMovedView()->blocks.front());
+    EXPECT_NEAR(after[0], 50.0, 1e-6);
+    // Down the plane of 1 in 2, towards the toe.
+    EXPECT_NEAR(after[1] - before[1], XOn(GetParam(), -0.5 * kCos), 1e-9);
+    EXPECT_NEAR(after[2] - before[2], -0.5 * kSin, 1e-9);
+}
+
+}  // namespace
+}  // namespace test

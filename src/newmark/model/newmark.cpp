@@ -306,3 +306,19 @@ void CNewmark::Copy(const CNewmark& other) {
     m_constants = other.m_constants;
     CNewmarkCommon::Copy(other);
 }
+
+std::optional<NewmarkMovedView> CNewmark::GetMovedView() const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    const CSpTopograph* ground = adopted && m_list && m_case ? m_case->GetActiveTopograph(*m_list) : nullptr;
+    if (!ground) {
+        return std::nullopt;
+    }
+    const CSpSlideFace surface = adopted->TransSpSlide();
+    std::vector<MassPiece> mass = MassAbove(ground->GetPolyArray(), surface);
+    if (mass.empty()) {
+        return std::nullopt;
+    }
+    RotatePieces(mass, {adopted->circle.centreX, adopted->circle.centreY},
+                 m_case->IsRightUpper(*m_list) ? -m_move : m_move);
+    return NewmarkMovedView{GroundBelow(ground->GetPolyArray(), surface), {std::move(mass)}};
+}

@@ -41,6 +41,8 @@ public:
     const DatNewmarkCont& GetContData(int) const override { return m_constants; }
     void SetMoveData(double rotation) override { m_move = rotation; }
     double GetMoveData() const override { return m_move; }
+    /// The mass above the adopted circle turned by the move data about its centre, in one block.
+    std::optional<NewmarkMovedView> GetMovedView() const override;
     std::optional<NewmarkRefusal> CalculationForAllWaveData() override;
     bool SetNewmarkParam() override;
 

@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/calc/quake/newmark_step.h"
 #include "platform/calc/quake/quake_survey.h"
+#include "platform/calc/quake/sliding_body.h"
 
 class CArcCase;
 class CCase;
@@ -94,6 +95,13 @@ struct WaveModel {
 /// More samples than any record needs: ten minutes at 0.0001 s.
 inline constexpr std::size_t kLargestGeneratedSamples = 6'000'000;
 
+/// The section with the mass moved, as the view draws it: the ground that stays, and the blocks of the mass in their
+/// moved places.
+struct NewmarkMovedView {
+    std::vector<MassPiece> staying;
+    std::vector<std::vector<MassPiece>> blocks;
+};
+
 /// Why a Newmark run did not start, with what the page shows.
 struct NewmarkRefusal {
     CString text;
@@ -127,6 +135,8 @@ public:
     /// The displacement that the view shows: a rotation (rad) or a displacement along the line (m).
     virtual void SetMoveData(double move) = 0;
     virtual double GetMoveData() const = 0;
+    /// The section with the mass moved by the move data; empty where the mass cannot be made.
+    virtual std::optional<NewmarkMovedView> GetMovedView() const = 0;
     /// Runs every waveform in both directions and keeps, for each, the run that moves the mass farther. Refuses,
     /// changing nothing, when a waveform has a blank sample or the mass gives no constants.
     virtual std::optional<NewmarkRefusal> CalculationForAllWaveData() = 0;

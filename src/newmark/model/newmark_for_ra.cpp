@@ -370,3 +370,69 @@ std::optional<CNewmarkTempData> CNewmarkForRA::UnmovedSlices() const {
     data.result = driver.KeisanFsPr(m_case->plannedFs, data.slices);
     return data;
 }
+
+std::optional<NewmarkMovedView> CNewmarkForRA::GetMovedView() const {
+    const CSpTopograph* ground = m_list && m_case ? m_case->GetActiveTopograph(*m_list) : nullptr;
+    CSliceList slices;
+    if (!ground || slices.SetSliceArray(*m_list, *m_case) != CalcFault::None) {
+        return std::nullopt;
+    }
+    const CSlideDrawObj& surface = slices.GetSlideObj();
+    const std::vector<MassPiece> mass = MassAbove(ground->GetPolyArray(), surface);
+    if (mass.empty()) {
+        return std::nullopt;
+    }
+    const SurfaceParts parts = PartsOf(surface);
+    const bool toLeft = m_case->IsRightUpper(*m_list);
+    NewmarkMovedView view{GroundBelow(ground->GetPolyArray(), surface), {}};
+    if (!parts.line) {
+        // Without a line the mass turns with its one arc.
+        std::vector<MassPiece> block = mass;
+        if (!parts.arcs.empty() && m_params[Circle1].a != 0.0) {
+            const CArc& arc = parts.arcs.front();
+            RotatePieces(block, {arc.centre.x, arc.centre.y}, (toLeft ? -m_move : m_move) / m_params[Circle1].a);
+        }
+        view.blocks.push_back(std::move(block));
+        return view;
+    }
+    // The line's direction down the slope, in which the mass slides.
+    const Segment& line = *parts.line;
+    double dx = line.to.x - line.from.x;
+    double dy = line.to.y - line.from.y;
+    const double length = std::hypot(dx, dy);
+    dx /= length;
+    dy /= length;
+    if (dy > 0.0 || (dy == 0.0 && (dx < 0.0) != toLeft)) {
+        dx = -dx;
+        dy = -dy;
+    }
+    const double lineLeft = std::min(line.from.x, line.to.x);
+    const double lineRight = std::max(line.from.x, line.to.x);
+    std::vector<MassPiece> lineBlock = PiecesBetween(mass, lineLeft, lineRight);
+    ShiftPieces(lineBlock, dx * m_move, dy * m_move);
+    view.blocks.push_back(std::move(lineBlock));
+    for (const bool right : {false, true}) {
+        std::vector<MassPiece> block = right ? PiecesBetween(mass, lineRight, surface.GetPoints().back().x + 1.0)
+                                             : PiecesBetween(mass, surface.GetPoints().front().x - 1.0, lineLeft);
+        if (block.empty()) {
+            continue;
+        }
+        // The block turns with the arc on its side, or slides with the line where it has none.
+        const CArc* arc = nullptr;
+        for (std::size_t k = 0; k < parts.arcs.size(); ++k) {
+            const CArc& candidate = parts.arcs[k];
+            const double middle = candidate.PointAt((candidate.startAngle + candidate.endAngle) / 2).x;
+            if ((middle >= lineRight) == right && (middle <= lineLeft) == !right) {
+                arc = &candidate;
+            }
+        }
+        const Part part = right ? Circle2 : Circle1;
+        if (arc && Moves(part)) {
+            RotatePieces(block, {arc->centre.x, arc->centre.y}, (toLeft ? -m_move : m_move) / m_constants[part].a);
+        } else {
+            ShiftPieces(block, dx * m_move, dy * m_move);
+        }
+        view.blocks.push_back(std::move(block));
+    }
+    return view;
+}

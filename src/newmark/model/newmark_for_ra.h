@@ -43,6 +43,10 @@ public:
     const DatNewmarkCont& GetContData(int part) const override;
     void SetMoveData(double displacement) override { m_move = displacement; }
     double GetMoveData() const override { return m_move; }
+    /// The mass above the case's surface moved by the line's displacement in the move data: the block over the line
+    /// slides along it, and the block over each arc turns about its centre by the displacement over a. The blocks are
+    /// given one by one, the line's first.
+    std::optional<NewmarkMovedView> GetMovedView() const override;
     std::optional<NewmarkRefusal> CalculationForAllWaveData() override;
     bool SetNewmarkParam() override;
 

@@ -1,9 +1,9 @@
+#include "platform/calc/quake/sliding_body.h"
+
 #include <cmath>
 #include <numbers>
 
 #include <gtest/gtest.h>
-
-#include "platform/calc/quake/sliding_body.h"
 
 namespace test {
 namespace {
