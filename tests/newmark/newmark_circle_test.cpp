@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "mass_figure.h"
 #include "newmark/model/newmark.h"
 #include "newmark/model/newmark_exports.h"
 #include "platform/calc/search/arc_case.h"
@@ -333,36 +334,12 @@ TEST_F(CircleModel, TheSliceTableHas27ColumnsAndTheMassOfTheSlices) {
 namespace test {
 namespace {
 
-/// The area and the centroid of pieces, by the shoelace sums.
-struct Figure {
-    double area = 0.0;
-    Point2D centroid;
-};
-
-Figure FigureOf(const std::vector<MassPiece>& pieces) {
-    double area = 0.0;
-    double mx = 0.0;
-    double my = 0.0;
-    for (const MassPiece& piece : pieces) {
-        const Ring& ring = piece.ring;
-        for (std::size_t i = 0; i < ring.size(); ++i) {
-            const CDPoint& a = ring[i];
-            const CDPoint& b = ring[(i + 1) % ring.size()];
-            const double cross = a.x * b.y - b.x * a.y;
-            area += cross / 2;
-            mx += cross * (a.x + b.x) / 6;
-            my += cross * (a.y + b.y) / 6;
-        }
-    }
-    return {area, {mx / area, my / area}};
-}
-
 // A rigid rotation keeps the area and turns the centroid with it; the mass and the ground that stays make the section.
 TEST_F(CircleModel, TheViewTurnsTheMassAsOneBodyAboutTheCentre) {
     const std::optional<NewmarkMovedView> unmoved = model.GetMovedView();
     ASSERT_TRUE(unmoved);
     ASSERT_EQ(unmoved->blocks.size(), 1u);
-    const Figure mass = FigureOf(unmoved->blocks.front());
+    const MassFigure mass = FigureOf(unmoved->blocks.front());
     EXPECT_NEAR(mass.area, IntegrateMass().area, 1e-3 * mass.area);
     // 50 × 20 below the toe, the slope of 50 and 30 × 10 behind its crest.
     EXPECT_NEAR(mass.area + FigureOf(unmoved->staying).area, 1000.0 + 50 + 300, 1e-6);
@@ -371,7 +348,7 @@ TEST_F(CircleModel, TheViewTurnsTheMassAsOneBodyAboutTheCentre) {
     model.SetMoveData(rotation);
     const std::optional<NewmarkMovedView> moved = model.GetMovedView();
     ASSERT_TRUE(moved);
-    const Figure turned = FigureOf(moved->blocks.front());
+    const MassFigure turned = FigureOf(moved->blocks.front());
     EXPECT_NEAR(turned.area, mass.area, 1e-9 * mass.area);
     // Sliding to the left, the mass turns clockwise.
     const Point2D expected = RotatedPoint(mass.centroid, {kCentre.x, kCentre.y}, -rotation);

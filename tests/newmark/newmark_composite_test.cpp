@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "mass_figure.h"
 #include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
 
@@ -171,13 +172,22 @@ TEST(CompositeSurface, WithoutGroundOrWaveformNothingRuns) {
     EXPECT_TRUE(model.GetSitaListLine().empty());
 }
 
-TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
+/// The composite model on the plane, with a record of two samples.
+struct PlaneModel {
+    PlaneModel() {
+        slope.SetSlip(kPlane);
+        slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+        model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+        model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+    }
+
     Slope slope{{{kOutline}}, Side::AsWritten};
-    slope.SetSlip(kPlane);
-    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
     CNewmarkForRA model;
-    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
-    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+};
+
+TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
+    PlaneModel plane;
+    CNewmarkForRA& model = plane.model;
     ASSERT_TRUE(model.CalcMoment());
     model.joinBlocks = true;
     CArchive out = CArchive::ForStoring();
@@ -191,19 +201,9 @@ TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
     EXPECT_EQ(loaded.GetWaves().GetSize(), 1);
 }
 
-}  // namespace
-}  // namespace test
-
-namespace test {
-namespace {
-
 TEST(CompositeSurface, ArcColumnsOfAnAbsentArcStayEmpty) {
-    Slope slope{{{kOutline}}, Side::AsWritten};
-    slope.SetSlip(kPlane);
-    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
-    CNewmarkForRA model;
-    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
-    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+    PlaneModel plane;
+    CNewmarkForRA& model = plane.model;
     ASSERT_FALSE(model.CalculationForAllWaveData());
     DatNewmark step(0.0, 0.1);
     step.SetAllComp(0.5, 0.25, 0.125);
@@ -230,31 +230,15 @@ namespace {
 TEST_P(PlanarBlock, TheViewSlidesTheBlockDownTheLine) {
     const std::optional<NewmarkMovedView> unmoved = model.GetMovedView();
     ASSERT_TRUE(unmoved);
-    const auto figure = [](const std::vector<MassPiece>& pieces) {
-        double area = 0.0;
-        double mx = 0.0;
-        double my = 0.0;
-        for (const MassPiece& piece : pieces) {
-            for (std::size_t i = 0; i < piece.ring.size(); ++i) {
-                const CDPoint& a = piece.ring[i];
-                const CDPoint& b = piece.ring[(i + 1) % piece.ring.size()];
-                const double cross = a.x * b.y - b.x * a.y;
-                area += cross / 2;
-                mx += cross * (a.x + b.x) / 6;
-                my += cross * (a.y + b.y) / 6;
-            }
-        }
-        return std::array{area, mx / area, my / area};
-    };
     ASSERT_FALSE(unmoved->blocks.empty());
-    const auto before = figure(unmoved->blocks.front());
-    EXPECT_NEAR(before[0], 50.0, 1e-6);  // the wedge
+    const MassFigure before = FigureOf(unmoved->blocks.front());
+    EXPECT_NEAR(before.area, 50.0, 1e-6);  // the wedge
     model.SetMoveData(0.5);
-    const auto after = figure(model.GetMovedView()->blocks.front());
-    EXPECT_NEAR(after[0], 50.0, 1e-6);
+    const MassFigure after = FigureOf(model.GetMovedView()->blocks.front());
+    EXPECT_NEAR(after.area, 50.0, 1e-6);
     // Down the plane of 1 in 2, towards the toe.
-    EXPECT_NEAR(after[1] - before[1], XOn(GetParam(), -0.5 * kCos), 1e-9);
-    EXPECT_NEAR(after[2] - before[2], -0.5 * kSin, 1e-9);
+    EXPECT_NEAR(after.centroid.x - before.centroid.x, XOn(GetParam(), -0.5 * kCos), 1e-9);
+    EXPECT_NEAR(after.centroid.y - before.centroid.y, -0.5 * kSin, 1e-9);
 }
 
 }  // namespace

@@ -10,19 +10,6 @@
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
 
-CString NewmarkFaultText(NewmarkFault fault) {
-    switch (fault) {
-        case NewmarkFault::None: return {};
-        case NewmarkFault::NoCircle: return "この計算は、繰り返し円弧の計算結果が必要です。";
-        case NewmarkFault::NoWaveform: return "波形データが設定されていません。";
-        case NewmarkFault::NoSlices: return "すべり土塊をスライスに分割できません。";
-        case NewmarkFault::NoYieldCoefficient: return "降伏震度が求められません。";
-        case NewmarkFault::NoInertia: return "すべり土塊の慣性モーメントが求められません。";
-        case NewmarkFault::NotComposite: return "円弧・直線・円弧からなるすべり面ではありません。";
-    }
-    return {};
-}
-
 namespace {
 
 /// The weight that an earthquake moves times the depth of its centre of gravity below the centre, Σ W·h: the driving
@@ -238,59 +225,31 @@ void CNewmark::Calculate() {
     SetMaxDisp(m_steps.empty() ? 0.0 : m_steps.back().GetRot());
 }
 
-double CNewmark::RunDirection(bool recorded, const DatNewmarkCont& unmoved) {
-    m_constants = unmoved;
+std::optional<NewmarkRefusal> CNewmark::PrepareRuns() {
+    if (!CalcMoment(0.0)) {
+        return NewmarkRefusal{NewmarkFaultText(m_fault)};
+    }
+    m_unmoved = m_constants;
+    return std::nullopt;
+}
+
+double CNewmark::RunOneWay(bool recorded, double pitch) {
+    m_constants = m_unmoved;
+    m_constants.timeSpan = pitch;
     m_steps.clear();
     CreateCalculateData(m_steps, GetEngineAccelerations(), m_constants, recorded);
     Calculate();
     return GetMaxDisp();
 }
 
-std::optional<NewmarkRefusal> CNewmark::CalculationForAllWaveData() {
-    if (std::optional<NewmarkRefusal> refusal = CheckWaveforms()) {
-        return refusal;
-    }
-    CQuakeSurveyHead& waves = GetWaves();
-    if (waves.GetSize() == 0) {
-        return NewmarkRefusal{NewmarkFaultText(NewmarkFault::NoWaveform)};
-    }
-    // The unmoved mass is the same for every waveform but for the pitch, and a failure refuses them all.
-    const long current = GetCurrentDataIndex();
-    SetCurrentDataIndex(0);
-    if (!CalcMoment(0.0)) {
-        SetCurrentDataIndex(current);
-        return NewmarkRefusal{NewmarkFaultText(m_fault)};
-    }
-    const DatNewmarkCont unmoved = m_constants;
-    for (long d = 0; d < waves.GetSize(); ++d) {
-        SetCurrentDataIndex(d);
-        SetSurveyDataForCalcEngine();
-        CQuakeSurvey& wave = *waves.GetAt(d);
-        DatNewmarkCont constants = unmoved;
-        constants.timeSpan = wave.pitch;
-        const double forward = RunDirection(true, constants);
-        std::vector<DatNewmark> forwardSteps = std::move(m_steps);
-        const DatNewmarkCont forwardConstants = m_constants;
-        const double backward = RunDirection(false, constants);
-        const bool recorded = std::abs(forward - backward) < 1e-12 || forward >= backward;
-        if (recorded) {
-            m_steps = std::move(forwardSteps);
-            m_constants = forwardConstants;
-            SetMaxDisp(forward);
-        }
-        if (m_steps.size() >= 2) {
-            DatNewmark& last = m_steps.back();
-            const DatNewmark& before = m_steps[m_steps.size() - 2];
-            last.SetNowKy(before.GetNowKy());
-            last.SetNowMdk(before.GetNowMdk());
-            last.SetNowMrk(before.GetNowMrk());
-            last.SetNowJ(before.GetNowJ(false));
-        }
-        wave.results = m_steps;
-        wave.recordedDirection = recorded;
-        recordedDirection = recorded;
-    }
-    return std::nullopt;
+void CNewmark::KeepRun() {
+    m_keptSteps = std::move(m_steps);
+    m_keptConstants = m_constants;
+}
+
+void CNewmark::TakeBackKeptRun() {
+    m_steps = std::move(m_keptSteps);
+    m_constants = m_keptConstants;
 }
 
 std::optional<CNewmarkTempData> CNewmark::MakeCalcDriverAfterMoveEnko(double rotation) const {

@@ -11,12 +11,6 @@
 
 struct CRepMeshPoint;
 
-/// Why a model gives no constants.
-enum class NewmarkFault { None, NoCircle, NoWaveform, NoSlices, NoYieldCoefficient, NoInertia, NotComposite };
-
-/// What the page shows for a fault; empty for None.
-CString NewmarkFaultText(NewmarkFault fault);
-
 /// The moved state of the circular model: the ground and slip surface turned about the circle's centre, and their
 /// slices as calculated, which the slice table lists. It owns all of it.
 struct CNewmarkTempData {
@@ -43,7 +37,6 @@ public:
     double GetMoveData() const override { return m_move; }
     /// The mass above the adopted circle turned by the move data about its centre, in one block.
     std::optional<NewmarkMovedView> GetMovedView() const override;
-    std::optional<NewmarkRefusal> CalculationForAllWaveData() override;
     bool SetNewmarkParam() override;
 
     /// The circle that the user adopted in the search's list; null when none is adopted. The model always moves the
@@ -74,17 +67,26 @@ public:
     /// Takes the constants, then the shared part.
     void Copy(const CNewmark& other);
 
+protected:
+    std::optional<NewmarkRefusal> PrepareRuns() override;
+    double RunOneWay(bool recordedDirection, double pitch) override;
+    void KeepRun() override;
+    void TakeBackKeptRun() override;
+    const std::vector<DatNewmark>& ResultSteps() const override { return m_steps; }
+    double TieTolerance() const override { return 1e-12; }
+
 private:
     /// The moved ground and surface and their slices, with or without the residual strength; empty where they
     /// cannot be made.
     std::optional<CNewmarkTempData> MovedMass(double rotation, bool residualStrength, CCalcDriver& driver) const;
     /// Records a fault and gives the constants of a mass that rests; returns false.
     bool Fail(NewmarkFault fault);
-    /// Runs the current waveform in one direction and gives its final rotation.
-    double RunDirection(bool recorded, const DatNewmarkCont& unmoved);
 
     double m_move = 0.0;
     DatNewmarkCont m_constants;
     std::vector<DatNewmark> m_steps;
     NewmarkFault m_fault = NewmarkFault::None;
+    DatNewmarkCont m_unmoved;  ///< the constants of the unmoved mass, for every run
+    DatNewmarkCont m_keptConstants;
+    std::vector<DatNewmark> m_keptSteps;
 };

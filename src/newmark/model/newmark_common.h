@@ -102,6 +102,12 @@ struct NewmarkMovedView {
     std::vector<std::vector<MassPiece>> blocks;
 };
 
+/// Why a model gives no constants.
+enum class NewmarkFault { None, NoCircle, NoWaveform, NoSlices, NoYieldCoefficient, NoInertia, NotComposite };
+
+/// What the page shows for a fault; empty for None.
+CString NewmarkFaultText(NewmarkFault fault);
+
 /// Why a Newmark run did not start, with what the page shows.
 struct NewmarkRefusal {
     CString text;
@@ -137,9 +143,10 @@ public:
     virtual double GetMoveData() const = 0;
     /// The section with the mass moved by the move data; empty where the mass cannot be made.
     virtual std::optional<NewmarkMovedView> GetMovedView() const = 0;
-    /// Runs every waveform in both directions and keeps, for each, the run that moves the mass farther. Refuses,
-    /// changing nothing, when a waveform has a blank sample or the mass gives no constants.
-    virtual std::optional<NewmarkRefusal> CalculationForAllWaveData() = 0;
+    /// Runs every waveform in both directions and keeps, for each, the run that moves the mass farther; a tie within
+    /// the model's tolerance keeps the record as recorded. Refuses, changing nothing, when a waveform has a blank
+    /// sample or the mass gives no constants. The last waveform is left current.
+    std::optional<NewmarkRefusal> CalculationForAllWaveData();
     /// Prepares a run of the current waveform: the constants and the steps. False, with no steps, when the model
     /// cannot be calculated (no constants, Ky not set, no inertia).
     virtual bool SetNewmarkParam() = 0;
@@ -220,6 +227,21 @@ public:
     PrintNewmarkSet printSet;
 
 protected:
+    // What a model adds to the shared run of every waveform.
+
+    /// Finds the constants of the unmoved mass, which serve every waveform; the refusal where there are none.
+    virtual std::optional<NewmarkRefusal> PrepareRuns() = 0;
+    /// Runs the current waveform, with its accelerations ready, in one direction at its pitch, and gives the final
+    /// displacement.
+    virtual double RunOneWay(bool recordedDirection, double pitch) = 0;
+    /// Sets aside the run just made, and takes it back in place of a later one.
+    virtual void KeepRun() = 0;
+    virtual void TakeBackKeptRun() = 0;
+    /// The steps of the current run that a waveform keeps as its result.
+    virtual const std::vector<DatNewmark>& ResultSteps() const = 0;
+    /// Two directions whose displacements differ by less than this are a tie.
+    virtual double TieTolerance() const = 0;
+
     const CConditionList* m_list = nullptr;
     const CCase* m_case = nullptr;
     const CRepeatList* m_repeatList = nullptr;

@@ -294,61 +294,23 @@ void CNewmarkForRA::Calculate() {
     SetMaxDisp(line.back().GetRot());
 }
 
-double CNewmarkForRA::RunDirection(bool recorded, const std::array<DatNewmarkCont, 3>& constants) {
-    m_constants = constants;
+std::optional<NewmarkRefusal> CNewmarkForRA::PrepareRuns() {
+    if (!CalcMoment()) {
+        return NewmarkRefusal{NewmarkFaultText(m_fault)};
+    }
+    m_unmoved = m_constants;
+    return std::nullopt;
+}
+
+double CNewmarkForRA::RunOneWay(bool recorded, double pitch) {
+    m_constants = m_unmoved;
     for (const Part part : {Circle1, Line, Circle2}) {
+        m_constants[part].timeSpan = pitch;
         m_steps[part].clear();
         CreateCalculateData(m_steps[part], GetEngineAccelerations(), m_constants[part], recorded);
     }
     Calculate();
     return GetMaxDisp();
-}
-
-std::optional<NewmarkRefusal> CNewmarkForRA::CalculationForAllWaveData() {
-    if (std::optional<NewmarkRefusal> refusal = CheckWaveforms()) {
-        return refusal;
-    }
-    CQuakeSurveyHead& waves = GetWaves();
-    if (waves.GetSize() == 0) {
-        return NewmarkRefusal{NewmarkFaultText(NewmarkFault::NoWaveform)};
-    }
-    const long current = GetCurrentDataIndex();
-    SetCurrentDataIndex(0);
-    if (!CalcMoment()) {
-        SetCurrentDataIndex(current);
-        return NewmarkRefusal{NewmarkFaultText(m_fault)};
-    }
-    const std::array<DatNewmarkCont, 3> unmoved = m_constants;
-    for (long d = 0; d < waves.GetSize(); ++d) {
-        SetCurrentDataIndex(d);
-        SetSurveyDataForCalcEngine();
-        CQuakeSurvey& wave = *waves.GetAt(d);
-        std::array<DatNewmarkCont, 3> constants = unmoved;
-        for (DatNewmarkCont& part : constants) {
-            part.timeSpan = wave.pitch;
-        }
-        const double forward = RunDirection(true, constants);
-        std::array<std::vector<DatNewmark>, 3> forwardSteps = std::move(m_steps);
-        const double backward = RunDirection(false, constants);
-        const bool recorded = std::abs(forward - backward) < 1e-10 || forward >= backward;
-        if (recorded) {
-            m_steps = std::move(forwardSteps);
-            SetMaxDisp(forward);
-        }
-        std::vector<DatNewmark>& line = m_steps[Line];
-        if (line.size() >= 2) {
-            DatNewmark& last = line.back();
-            const DatNewmark& before = line[line.size() - 2];
-            last.SetNowKy(before.GetNowKy());
-            last.SetNowMdk(before.GetNowMdk());
-            last.SetNowMrk(before.GetNowMrk());
-            last.SetNowJ(before.GetNowJ(false));
-        }
-        wave.results = line;
-        wave.recordedDirection = recorded;
-        recordedDirection = recorded;
-    }
-    return std::nullopt;
 }
 
 void CNewmarkForRA::Copy(const CNewmarkForRA& other) {

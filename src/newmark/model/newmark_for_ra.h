@@ -47,7 +47,6 @@ public:
     /// slides along it, and the block over each arc turns about its centre by the displacement over a. The blocks are
     /// given one by one, the line's first.
     std::optional<NewmarkMovedView> GetMovedView() const override;
-    std::optional<NewmarkRefusal> CalculationForAllWaveData() override;
     bool SetNewmarkParam() override;
 
     /// The constants and parameters of the three parts of the case's slip surface: false where the case has no
@@ -75,15 +74,25 @@ public:
     /// Takes the parameters and the drawing type, then the shared part.
     void Copy(const CNewmarkForRA& other);
 
+protected:
+    std::optional<NewmarkRefusal> PrepareRuns() override;
+    double RunOneWay(bool recordedDirection, double pitch) override;
+    void KeepRun() override { m_keptSteps = std::move(m_steps); }
+    void TakeBackKeptRun() override { m_steps = std::move(m_keptSteps); }
+    /// The line's steps, whose rotation is the displacement of the mass.
+    const std::vector<DatNewmark>& ResultSteps() const override { return m_steps[Line]; }
+    double TieTolerance() const override { return 1e-10; }
+
 private:
     bool Fail(NewmarkFault fault);
     /// Whether a circle part takes part in the motion.
     bool Moves(Part part) const { return m_params[part].IsDataExist() && m_constants[part].a != 0.0; }
-    double RunDirection(bool recorded, const std::array<DatNewmarkCont, 3>& constants);
 
     std::array<CNewmarkRA_CalcBase, 3> m_params;
     std::array<DatNewmarkCont, 3> m_constants;
     std::array<std::vector<DatNewmark>, 3> m_steps;
+    std::array<DatNewmarkCont, 3> m_unmoved;  ///< the constants of the unmoved mass, for every run
+    std::array<std::vector<DatNewmark>, 3> m_keptSteps;
     double m_move = 0.0;
     NewmarkFault m_fault = NewmarkFault::None;
 };
