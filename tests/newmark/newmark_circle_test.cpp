@@ -359,3 +359,31 @@ TEST_F(CircleModel, TheViewTurnsTheMassAsOneBodyAboutTheCentre) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// Turned, the mass reaches beyond the unmoved arc at its toe; those slices float and are left out, and a mass turned
+// past the whole arc has none left.
+TEST_F(CircleModel, FloatingSlicesAreLeftOutOfTheMovedMass) {
+    AddSine(0.4, 0.01);
+    model.reCut = true;
+    const std::optional<CNewmarkTempData> kept = model.MakeCalcDriverAfterMoveEnko(0.1);
+    ASSERT_TRUE(kept);
+    model.removeFloating = true;
+    const std::optional<CNewmarkTempData> removed = model.MakeCalcDriverAfterMoveEnko(0.1);
+    ASSERT_TRUE(removed);
+    EXPECT_LT(removed->slices.GetSize(), kept->slices.GetSize());
+    for (const CSlice& slice : removed->slices.GetSlices()) {
+        EXPECT_GE(slice.GetCenterX(), 0.0);
+        EXPECT_LE(slice.GetCenterX(), std::sqrt(300.0));
+    }
+    // The arc spans 60 degrees about the centre.
+    EXPECT_FALSE(model.MakeCalcDriverAfterMoveEnko(1.1));
+    EXPECT_FALSE(model.CalcMoment(1.1));
+    EXPECT_EQ(model.GetFault(), NewmarkFault::NoSlices);
+    EXPECT_EQ(model.GetContData(0).peakKy, kNeverYields);
+}
+
+}  // namespace
+}  // namespace test
