@@ -57,15 +57,16 @@ MassIntegrals IntegrateMass() {
 /// The slope with a search whose one circle is adopted, and the circular model on it.
 class CircleModel : public testing::Test {
 protected:
-    explicit CircleModel(double phi = 20.0, Body residual = {}) {
+    explicit CircleModel(double phi = 20.0, Body residual = {}, Side side = Side::AsWritten) {
         Body body{kOutline, kUnitWeight, 15.0, phi, residual.residualCohesion, residual.residualPhi};
-        slope.emplace(std::vector<Body>{body}, Side::AsWritten);
+        slope.emplace(std::vector<Body>{body}, side);
         slope->analysisCase.SetSikiSelect(Formula::Fellenius);
         slope->analysisCase.SetEnableU(false);
         arcCase.TakeCaseConditions(slope->analysisCase);
         CRepMesh mesh;
         CRepMeshPoint point;
-        point.circle = {kCentre.x, kCentre.y, kRadius, 0.0, std::sqrt(300.0)};
+        const double crest = XOn(side, std::sqrt(300.0));
+        point.circle = {kCentre.x, kCentre.y, kRadius, std::min(0.0, crest), std::max(0.0, crest)};
         point.adopted = true;
         mesh.circles = {point};
         mesh.firstOfCentre = {0, 1};
@@ -383,6 +384,39 @@ TEST_F(CircleModel, FloatingSlicesAreLeftOutOfTheMovedMass) {
     EXPECT_FALSE(model.CalcMoment(1.1));
     EXPECT_EQ(model.GetFault(), NewmarkFault::NoSlices);
     EXPECT_EQ(model.GetContData(0).peakKy, kNeverYields);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+class MirroredCircle : public CircleModel {
+protected:
+    MirroredCircle() : CircleModel(20.0, {}, Side::Mirrored) {}
+};
+
+// The mirrored slope slides to the right: the same constants, and the mass turns the other way.
+TEST_F(MirroredCircle, GivesTheSameConstantsAndTurnsCounterClockwise) {
+    AddSine(0.3, 0.01);
+    ASSERT_TRUE(model.CalcMoment(0.0));
+    const DatNewmarkCont& c = model.GetContData(0);
+    const MassIntegrals mass = IntegrateMass();
+    EXPECT_NEAR(c.inertial, kUnitWeight / kGravity * mass.polar, 1e-3 * c.inertial);
+    EXPECT_NEAR(c.mdk, kUnitWeight * mass.depth, 1e-3 * c.mdk);
+    EXPECT_NEAR(c.mrk, std::tan(20 * std::numbers::pi / 180) * kUnitWeight * mass.offset, 2e-3 * c.mrk);
+    slope->SetCircle(kCentre, kRadius);
+    slope->SetKh(c.peakKy);
+    EXPECT_NEAR(slope->Calculate(Formula::Fellenius).fsSeismic, 1.0, 1e-6);
+
+    const MassFigure unmoved = FigureOf(model.GetMovedView()->blocks.front());
+    model.SetMoveData(0.05);
+    const MassFigure turned = FigureOf(model.GetMovedView()->blocks.front());
+    const Point2D expected = RotatedPoint(unmoved.centroid, {kCentre.x, kCentre.y}, 0.05);
+    EXPECT_NEAR(turned.centroid.x, expected.x, 1e-9);
+    EXPECT_NEAR(turned.centroid.y, expected.y, 1e-9);
+    EXPECT_GT(turned.centroid.x, unmoved.centroid.x);
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ std::optional<CNewmarkTempData> CNewmark::MovedMass(double rotation, bool residu
     if (!ground || ground->GetPolyArray().IsEmpty()) {
         return std::nullopt;
     }
-    // A mass that slides to the right turns counter-clockwise about the centre.
-    const double angle = m_case->IsRightUpper(*m_list) ? -rotation : rotation;
+    // A mass that slides to the right turns counter-clockwise about the centre; the circle's own head tells which.
+    const double angle = adopted->TransSpSlide().IsRightUpper() ? -rotation : rotation;
     const SlipCircle& circle = adopted->circle;
     const Point2D centre{circle.centreX, circle.centreY};
     const Circle whole{centre, circle.radius};
@@ -277,7 +277,6 @@ std::optional<NewmarkMovedView> CNewmark::GetMovedView() const {
     if (mass.empty()) {
         return std::nullopt;
     }
-    RotatePieces(mass, {adopted->circle.centreX, adopted->circle.centreY},
-                 m_case->IsRightUpper(*m_list) ? -m_move : m_move);
+    RotatePieces(mass, {adopted->circle.centreX, adopted->circle.centreY}, surface.IsRightUpper() ? -m_move : m_move);
     return NewmarkMovedView{GroundBelow(ground->GetPolyArray(), surface), {std::move(mass)}};
 }
