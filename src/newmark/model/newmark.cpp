@@ -1,6 +1,7 @@
 #include "newmark/model/newmark.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/base/document_version.h"
 #include "platform/calc/quake/sliding_body.h"
@@ -242,13 +243,14 @@ double CNewmark::RunOneWay(bool recorded, double pitch) {
     return GetMaxDisp();
 }
 
+// The two runs trade their buffers, so that long records are not allocated anew for each run.
 void CNewmark::KeepRun() {
-    m_keptSteps = std::move(m_steps);
+    std::swap(m_keptSteps, m_steps);
     m_keptConstants = m_constants;
 }
 
 void CNewmark::TakeBackKeptRun() {
-    m_steps = std::move(m_keptSteps);
+    std::swap(m_steps, m_keptSteps);
     m_constants = m_keptConstants;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "newmark/model/newmark.h"
@@ -77,8 +78,8 @@ public:
 protected:
     std::optional<NewmarkRefusal> PrepareRuns() override;
     double RunOneWay(bool recordedDirection, double pitch) override;
-    void KeepRun() override { m_keptSteps = std::move(m_steps); }
-    void TakeBackKeptRun() override { m_steps = std::move(m_keptSteps); }
+    void KeepRun() override { std::swap(m_keptSteps, m_steps); }
+    void TakeBackKeptRun() override { std::swap(m_steps, m_keptSteps); }
     /// The line's steps, whose rotation is the displacement of the mass.
     const std::vector<DatNewmark>& ResultSteps() const override { return m_steps[Line]; }
     double TieTolerance() const override { return 1e-10; }
