@@ -20,7 +20,7 @@ struct CNewmarkTempData {
     FsPr result;
 };
 
-/// The Yield coefficient that no record exceeds: the constants of a mass that cannot be divided, which therefore
+/// The yield coefficient that no record exceeds: the constants of a mass that cannot be divided, which therefore
 /// rests. The grid shows it as "- ".
 inline constexpr double kNeverYields = 100.0;
 
