@@ -53,15 +53,48 @@ void CNewmark::Serialize(CArchive& ar) {
 }
 
 const CRepMeshPoint* CNewmark::GetAdoptedCircle() const {
+    int index = -1;
+    return GetCurrentSelectRes(index);
+}
+
+const CRepMeshPoint* CNewmark::GetCurrentSelectRes(int& index) const {
+    index = -1;
     if (!m_arcCase) {
         return nullptr;
     }
-    for (const CRepMeshPoint* point : m_arcCase->FullSizeResult()) {
-        if (point->adopted) {
-            return point;
+    const std::vector<const CRepMeshPoint*> circles = m_arcCase->FullSizeResult();
+    for (std::size_t i = 0; i < circles.size(); ++i) {
+        if (circles[i]->adopted) {
+            index = static_cast<int>(i);
+            return circles[i];
         }
     }
     return nullptr;
+}
+
+std::optional<CSpSlideFace> CNewmark::GetSelSlide() const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    if (!adopted || !m_arcCase) {
+        return std::nullopt;
+    }
+    return adopted->TransSpSlide(m_arcCase->GetStrength().type);
+}
+
+void CNewmark::RemoveOutofRangeSlice(CSliceList& slices, double angle) const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    if (!adopted) {
+        return;
+    }
+    const SlipCircle& circle = adopted->circle;
+    const Circle whole{{circle.centreX, circle.centreY}, circle.radius};
+    // The arc's ends, seen from the centre: once the mass has turned by more than the arc spans, it has left it.
+    const double span =
+        std::abs(std::atan2(whole.LowerY(circle.rightX) - circle.centreY, circle.rightX - circle.centreX) -
+                 std::atan2(whole.LowerY(circle.leftX) - circle.centreY, circle.leftX - circle.centreX));
+    const bool leftTheArc = std::abs(angle) >= span;
+    slices.RemoveSlices([&](const CSlice& slice) {
+        return leftTheArc || slice.GetCenterX() < circle.leftX || slice.GetCenterX() > circle.rightX;
+    });
 }
 
 bool CNewmark::Fail(NewmarkFault fault) {
@@ -98,13 +131,7 @@ std::optional<CNewmarkTempData> CNewmark::MovedMass(double rotation, bool residu
         return std::nullopt;
     }
     if (reCut && removeFloating && rotation != 0.0) {
-        // The arc's ends, seen from the centre: once the mass has turned by more than the arc spans, it has left it.
-        const double span = std::abs(std::atan2(whole.LowerY(circle.rightX) - centre.y, circle.rightX - centre.x) -
-                                     std::atan2(whole.LowerY(circle.leftX) - centre.y, circle.leftX - centre.x));
-        const bool leftTheArc = std::abs(angle) >= span;
-        data.slices.RemoveSlices([&](const CSlice& slice) {
-            return leftTheArc || slice.GetCenterX() < circle.leftX || slice.GetCenterX() > circle.rightX;
-        });
+        RemoveOutofRangeSlice(data.slices, angle);
     }
     if (data.slices.GetSize() == 0) {
         return std::nullopt;

@@ -42,6 +42,13 @@ public:
     /// The circle that the user adopted in the search's list; null when none is adopted. The model always moves the
     /// adopted circle, whatever circle is highlighted.
     const CRepMeshPoint* GetAdoptedCircle() const;
+    /// The same with its index among every circle of the search (-1 with none).
+    const CRepMeshPoint* GetCurrentSelectRes(int& index) const;
+    /// The adopted circle as a slip surface in the search's strength; empty with none.
+    std::optional<CSpSlideFace> GetSelSlide() const;
+    /// Leaves out the slices of a mass turned by `angle` (rad, counter-clockwise) whose middle lies outside the
+    /// unmoved arc, and every slice once the mass has turned by more than the arc spans.
+    void RemoveOutofRangeSlice(CSliceList& slices, double angle) const;
 
     /// The constants of the mass turned by `rotation` (rad, in the direction of sliding) about the centre: false, with
     /// a Ky that nothing exceeds and no inertia, when there is no adopted circle, no ground, no current waveform or

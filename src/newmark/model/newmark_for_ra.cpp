@@ -215,6 +215,63 @@ double CNewmarkForRA::CalcDoubleDotX(double lineForce, double moment1, double mo
     return force / mass;
 }
 
+void CNewmarkForRA::SetMomentFor(Part part, std::size_t i, double ky, bool residualStep) {
+    const DatNewmarkCont& c = m_constants[part];
+    DatNewmark& now = m_steps[part][i];
+    DatNewmark& next = m_steps[part][i + 1];
+    now.SetNowKy(ky);
+    now.SetNowMdk(std::abs(residualStep ? c.resMomentDK : c.mdk));
+    now.SetNowMrk(std::abs(residualStep ? c.resMomentRK : c.mrk));
+    now.SetNowJ(c.inertial);
+    // Each part's moment takes its own constants.
+    const double ownKy = residualStep ? c.resKy : c.peakKy;
+    const double perKh = residualStep ? c.resMomentDK + c.resMomentRK : c.mdk + c.mrk;
+    now.SetMoment((now.GetHorizontal() - ownKy) * perKh);
+    next.SetMoment(perKh * (next.GetHorizontal() - ownKy));
+}
+
+void CNewmarkForRA::SlipStopStepFor(Part part, std::size_t i) {
+    std::vector<DatNewmark>& steps = m_steps[part];
+    CRotation rest = steps[i + 1].GetDat();
+    SlipStopStep(rest, steps[i].GetDat());
+    steps[i + 1].SetDat(rest);
+    steps[i + 1].SetPower(steps[i].GetPower());
+}
+
+void CNewmarkForRA::UpdateSitaForYieldStepFor(Part part, std::size_t i) {
+    std::vector<DatNewmark>& steps = m_steps[part];
+    CRotation stop = steps[i + 1].GetDat();
+    UpdateSitaForYieldStep(stop, steps[i].GetDat());
+    steps[i + 1].SetDat(stop);
+    steps[i + 1].SetPower(steps[i].GetPower());
+}
+
+void CNewmarkForRA::ClearAllCompIteration(std::size_t i) {
+    for (std::vector<DatNewmark>& steps : m_steps) {
+        steps[i + 1].SetAllComp(0.0, 0.0, 0.0);
+    }
+}
+
+void CNewmarkForRA::CalculateX(std::size_t i) {
+    std::vector<DatNewmark>& line = m_steps[Line];
+    const double dt = line[i + 1].GetTime() - line[i].GetTime();
+    const double x0 =
+        CalcDoubleDotX(line[i].GetMoment(), m_steps[Circle1][i].GetMoment(), m_steps[Circle2][i].GetMoment());
+    const double x1 = CalcDoubleDotX(line[i + 1].GetMoment(), m_steps[Circle1][i + 1].GetMoment(),
+                                     m_steps[Circle2][i + 1].GetMoment());
+    line[i + 1].SetAllComp(x1, line[i].GetVel() + dt * 0.5 * (x0 + x1),
+                           dt * line[i].GetVel() + line[i].GetRot() + dt * dt / 6 * (x1 + 2 * x0));
+}
+
+void CNewmarkForRA::CalcSitabyLine(Part part, std::size_t i) {
+    if (!Moves(part)) {
+        return;  // it stays at rest, as ClearAllCompIteration left it
+    }
+    const DatNewmark& line = m_steps[Line][i + 1];
+    const double a = m_constants[part].a;
+    m_steps[part][i + 1].SetAllComp(line.GetAcc() / a, line.GetVel() / a, line.GetRot() / a);
+}
+
 void CNewmarkForRA::Calculate() {
     std::vector<DatNewmark>& line = m_steps[Line];
     if (m_steps[Circle1].empty()) {
@@ -224,57 +281,29 @@ void CNewmarkForRA::Calculate() {
     bool peak = true;
     const auto advance = [&](std::size_t i) {
         const double kh = m_steps[Circle1][i].GetHorizontal();
+        // The step at which kh first exceeds the peak Ky already takes the residual one, and the peak never returns.
         const bool residualStep = !peak || IsKhOverKy(kh, true);
         const double ky = residualStep ? m_constants[Circle1].resKy : m_constants[Circle1].peakKy;
-        for (const Part part : {Circle1, Circle2, Line}) {
-            const DatNewmarkCont& c = m_constants[part];
-            DatNewmark& now = m_steps[part][i];
-            DatNewmark& next = m_steps[part][i + 1];
-            now.SetNowKy(ky);
-            now.SetNowMdk(std::abs(residualStep ? c.resMomentDK : c.mdk));
-            now.SetNowMrk(std::abs(residualStep ? c.resMomentRK : c.mrk));
-            now.SetNowJ(c.inertial);
-            // Each part's moment takes its own constants.
-            const double ownKy = residualStep ? c.resKy : c.peakKy;
-            const double perKh = residualStep ? c.resMomentDK + c.resMomentRK : c.mdk + c.mrk;
-            now.SetMoment((now.GetHorizontal() - ownKy) * perKh);
-            next.SetMoment(perKh * (next.GetHorizontal() - ownKy));
+        for (const Part part : {Circle1, Line, Circle2}) {
+            SetMomentFor(part, i, ky, residualStep);
         }
         if (resting) {
             if (!IsKhOverKy(kh, peak)) {
-                for (std::vector<DatNewmark>& steps : m_steps) {
-                    CRotation rest = steps[i + 1].GetDat();
-                    SlipStopStep(rest, steps[i].GetDat());
-                    steps[i + 1].SetDat(rest);
-                    steps[i + 1].SetPower(steps[i].GetPower());
+                for (const Part part : {Circle1, Circle2, Line}) {
+                    SlipStopStepFor(part, i);
                 }
                 return;
             }
             resting = false;
             peak = false;
         }
-        const double dt = line[i + 1].GetTime() - line[i].GetTime();
-        const double x0 =
-            CalcDoubleDotX(line[i].GetMoment(), m_steps[Circle1][i].GetMoment(), m_steps[Circle2][i].GetMoment());
-        const double x1 = CalcDoubleDotX(line[i + 1].GetMoment(), m_steps[Circle1][i + 1].GetMoment(),
-                                         m_steps[Circle2][i + 1].GetMoment());
-        line[i + 1].SetAllComp(x1, line[i].GetVel() + dt * 0.5 * (x0 + x1),
-                               dt * line[i].GetVel() + line[i].GetRot() + dt * dt / 6 * (x1 + 2 * x0));
-        for (const Part part : {Circle1, Circle2}) {
-            const double a = m_constants[part].a;
-            DatNewmark& next = m_steps[part][i + 1];
-            if (Moves(part)) {
-                next.SetAllComp(line[i + 1].GetAcc() / a, line[i + 1].GetVel() / a, line[i + 1].GetRot() / a);
-            } else {
-                next.SetAllComp(0.0, 0.0, 0.0);
-            }
-        }
+        ClearAllCompIteration(i);
+        YieldStepLine(i);
+        CalcSitabyLine(Circle1, i);
+        CalcSitabyLine(Circle2, i);
         if (line[i + 1].GetVel() <= 0.0) {
-            for (std::vector<DatNewmark>& steps : m_steps) {
-                CRotation stop = steps[i + 1].GetDat();
-                UpdateSitaForYieldStep(stop, steps[i].GetDat());
-                steps[i + 1].SetDat(stop);
-                steps[i + 1].SetPower(steps[i].GetPower());
+            for (const Part part : {Circle1, Line, Circle2}) {
+                UpdateSitaForYieldStepFor(part, i);
             }
             resting = true;
         }

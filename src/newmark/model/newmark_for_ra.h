@@ -59,6 +59,22 @@ public:
     /// A part that is absent or has no factor takes no part.
     double CalcDoubleDotX(double lineForce, double moment1, double moment2) const;
 
+    // The steps of a run from step i to step i + 1.
+
+    /// The step's Ky and coefficients on a part, and the part's moments at both ends.
+    void SetMomentFor(Part part, std::size_t i, double ky, bool residualStep);
+    /// At rest: the part keeps its rotation and the carried power.
+    void SlipStopStepFor(Part part, std::size_t i);
+    /// Sliding stops: no velocity, and a rotation never below the one before.
+    void UpdateSitaForYieldStepFor(Part part, std::size_t i);
+    /// Every part's next step from rest.
+    void ClearAllCompIteration(std::size_t i);
+    /// The line's next step, by linear acceleration under the generalised force.
+    void CalculateX(std::size_t i);
+    void YieldStepLine(std::size_t i) { CalculateX(i); }
+    /// A circle part's next step: the line's divided by its a.
+    void CalcSitabyLine(Part part, std::size_t i);
+
     const std::vector<DatNewmark>& GetSitaListCircle1() const { return m_steps[Circle1]; }
     const std::vector<DatNewmark>& GetSitaListCircle2() const { return m_steps[Circle2]; }
     const std::vector<DatNewmark>& GetSitaListLine() const { return m_steps[Line]; }
