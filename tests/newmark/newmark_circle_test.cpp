@@ -10,6 +10,7 @@
 #include "newmark/model/newmark_exports.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
+#include "support/round_trip.h"
 
 namespace test {
 namespace {
@@ -417,6 +418,30 @@ TEST_F(MirroredCircle, GivesTheSameConstantsAndTurnsCounterClockwise) {
     EXPECT_NEAR(turned.centroid.x, expected.x, 1e-9);
     EXPECT_NEAR(turned.centroid.y, expected.y, 1e-9);
     EXPECT_GT(turned.centroid.x, unmoved.centroid.x);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The grid shows rotation × radius of a loaded result before any new run, so the radius is stored with it.
+TEST_F(CircleModel, AStoredResultKeepsItsRadiusAndSteps) {
+    AddSine(0.4, 0.01);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const std::string bytes = StoredBytes(model);
+    CNewmark loaded;
+    LoadBytes(loaded, bytes);
+    EXPECT_EQ(loaded.GetContData(0).radius, kRadius);
+    ASSERT_NE(loaded.GetFinalResult(), nullptr);
+    EXPECT_EQ(*loaded.GetFinalResult(), *model.GetFinalResult());
+    EXPECT_EQ(loaded.GetCurrentSurveyData()->recordedDirection, model.GetCurrentSurveyData()->recordedDirection);
+    for (std::size_t length = 0; length < bytes.size(); length += 997) {
+        CNewmark cut;
+        CArchive ar = CArchive::ForLoading(bytes.substr(0, length));
+        EXPECT_THROW(cut.Serialize(ar), ArchiveError) << length;
+    }
 }
 
 }  // namespace
