@@ -115,8 +115,8 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
 
 namespace {
 
-/// Outlines the chosen layer's column of the table of the anchorage vertical force, shades the chosen slice and fills the
-/// chosen part; nothing while off.
+/// Outlines the chosen layer's column of the table of the anchorage vertical force, shades the chosen slice and fills
+/// the chosen part; nothing while off.
 void DrawSigmaVDisplay(CDC& dc, const ViewInf& view, const CGeotextDriver& driver) {
     const GeotextSigmaVDisplay& shown = driver.sigmaVDisplay;
     if (!shown.on || shown.layer < 0 || shown.layer >= static_cast<int>(shown.columns.size())) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <utility>
 
 #include "hub/kind_row.h"
 #include "platform/calc/slices/slice_list.h"
@@ -25,13 +24,22 @@ bool SuitsNewmark(const CCase& result, const CConditionList& list) {
     return slices.GetInfoSameSlideStrength().has_value();
 }
 
-// The rules of kinds that have no row yet, or whose rows do not state them: a row that states its own replaces its
-// entry here.
-const std::pair<CountermeasureKind, PickRules> kRulesByCode[] = {
-    {Seepage, {"浸透流計算を行う計算結果の選択", ListsWithNormalCondition}},
-    {NewmarkOfResult,
-     {"ニューマーク法計算を行う計算結果の選択", SuitsNewmark,
-      "★この計算は Fellenius法(R/a補正)の計算結果で、すべり面強度が統一の場合のみ選択できます。"}},
+// The names under which the table below has always combined its tests.
+constexpr auto AnyResult = ListsAnyResult;
+constexpr auto HasNormalCondition = ListsWithNormalCondition;
+
+/// Rules kept by a kind's code, for a kind whose row does not state them yet.
+struct KeptRules {
+    CountermeasureKind kind;
+    PickRules rules;
+};
+
+// The rules of kinds that have no row yet, or whose rows do not state them; a row that states its own replaces its
+// entry here. A new kind states them in its row instead (KindRow::pickRules).
+const KeptRules kPickRules[] = {
+    {Seepage, "浸透流計算を行う計算結果の選択", HasNormalCondition},
+    {NewmarkOfResult, "ニューマーク法計算を行う計算結果の選択", SuitsNewmark,
+     "★この計算は Fellenius法(R/a補正)の計算結果で、すべり面強度が統一の場合のみ選択できます。"},
 };
 
 }  // namespace
@@ -68,6 +76,6 @@ PickRules PickRulesOf(CountermeasureKind kind, const std::optional<PickRules>& r
             return *row.pickRules;
         }
     }
-    const auto* kept = std::ranges::find(kRulesByCode, kind, &std::pair<CountermeasureKind, PickRules>::first);
-    return kept == std::end(kRulesByCode) ? PickRules{} : kept->second;
+    const auto* kept = std::ranges::find(kPickRules, kind, &KeptRules::kind);
+    return kept == std::end(kPickRules) ? PickRules{} : kept->rules;
 }
