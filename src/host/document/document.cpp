@@ -122,7 +122,7 @@ void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, 
     m_hub.ShowDlg({&view, Conditions(), m_results, m_section.geology, viewInfo, arcCase,
                    arcCase ? &m_searches : nullptr, &Cases()});
 
-    // Slip surfaces that the pile range adds stay after Cancel, and no message announces them.
+    // Slip surfaces that a countermeasure adds stay after Cancel, and no message announces them.
     if (Conditions().GetShapeCount(ShapeKind::SlideFace) != slipSurfaces) {
         m_modified = true;
     }

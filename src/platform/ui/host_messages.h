@@ -27,7 +27,7 @@ std::vector<std::string> GetCaseNames();
 CCase* CreateCase(const std::string& name);
 /// The same for the slip surface that was just added to the condition list at this index.
 CCase* CreateCaseForSlipSurface(const std::string& name, int slipSurfaceIndex);
-/// Follows `CreateCaseForSlipSurface` in the repeated-circle anchor check.
+/// Follows `CreateCaseForSlipSurface` where a repeated-circle check registers a circle as a case.
 void NotifySlipSurfaceCaseCreated();
 /// Follows every new case once its shapes are in place: `OnCaseAdded`, then `OnRefreshViews`.
 void NotifyCaseAdded();
