@@ -22,6 +22,8 @@ enum class UnitKind {
     DrivingForce = 29,      ///< T
     PoreWaterForce = 31,    ///< U
     Weight = 32,
+    ResistingMoment = 52,  ///< MR, about a point (kN·m/m)
+    SlidingMoment = 53,    ///< MD
     X = 33,       ///< An abscissa, a length or a radius.
     Volume = 33,  ///< Per metre of width; written like a length.
     Elevation = 34,
