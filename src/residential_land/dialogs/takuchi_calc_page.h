@@ -50,7 +50,7 @@ private:
     bool m_busy = false;
     std::array<bool, 8> m_descending{};  ///< by column of the table
 
-    CResultSheet m_table{12};
+    CResultSheet m_table{8};
     ui::Button m_calculate{"計算開始"};
     ui::Button m_details{"詳細情報"};
     ui::IconButton m_copy;

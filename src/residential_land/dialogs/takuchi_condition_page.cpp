@@ -23,7 +23,7 @@ CTakuchiConditionPage::CTakuchiConditionPage()
     : m_kh({.decimals = CUnitFilter::ValidDigit(UnitKind::SeismicCoefficient), .min = 0.0, .max = 9.999}),
       m_centres({NumberColumn("X (m)", &CDPoint::x, AnyNumber(kDecimals), {.minChars = 10}),
                  NumberColumn("Y (m)", &CDPoint::y, AnyNumber(kDecimals), {.minChars = 10})},
-                {.visibleRows = 12, .rowEditing = true}) {
+                {.visibleRows = 8, .rowEditing = true}) {
     SetLayout(ui::Row{
         ui::Column{
             ui::Group{"任意点座標 (モーメント中心)  ※ﾏｳｽ入力可", m_centres},
@@ -84,7 +84,6 @@ void CTakuchiConditionPage::OnInitDialog() {
         analysisCase && m_data->GetList() ? analysisCase->GetActiveSlideFace(*m_data->GetList()) : nullptr;
     const CArc* arc = surface && surface->IsSingleArc() ? surface->GetFirstArc() : nullptr;
     m_arcCentre.SetWindowText(arc ? Format("X = %.3f   Y = %.3f", arc->centre.x, arc->centre.y) : "---");
-    m_assignArc.EnableWindow(arc != nullptr);
 }
 
 void CTakuchiConditionPage::Enter() {
