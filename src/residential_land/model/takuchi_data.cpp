@@ -207,6 +207,20 @@ void CTakuchiData::Draw(CDC& dc, const ViewInf& viewInfo) const {
     }
 }
 
+std::optional<SectionExtent> CTakuchiData::DrawnExtent() const {
+    if (meshShown && mesh.IsSettingNormal() == 0) {
+        return mesh.GetExtent();
+    }
+    std::optional<SectionExtent> extent;
+    for (const CDPoint& centre : centres) {
+        if (centre.IsValidPoint()) {
+            const SectionExtent point{centre.x, centre.x, centre.y, centre.y};
+            extent = extent ? extent->United(point) : point;
+        }
+    }
+    return extent;
+}
+
 void CTakuchiData::DrawResPoint(CDC& dc, const ViewInf& viewInfo, bool selectedOnly) const {
     for (int i = 0; i < GetShownCount(); ++i) {
         const bool selected = i == selectedResult;

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/input/geometry/point.h"
 #include "platform/input/model/case_settings.h"
+#include "platform/input/view/section_extent.h"
 #include "residential_land/model/mesh_point_set.h"
 #include "residential_land/model/takuchi_key.h"
 #include "residential_land/model/takuchi_result.h"
@@ -85,6 +87,8 @@ public:
     int IsPrint(int item) const;
 
     void Draw(CDC& dc, const ViewInf& viewInfo) const;
+    /// What the view must show besides the section: the centres, or the mesh while it is edited.
+    std::optional<SectionExtent> DrawnExtent() const;
 
     void Serialize(CArchive& ar);
 
