@@ -1,3 +1,5 @@
+#include "residential_land/model/takuchi_data.h"
+
 #include <cstring>
 #include <random>
 
@@ -6,7 +8,6 @@
 #include "fixtures.h"
 #include "platform/base/archive.h"
 #include "platform/base/errors.h"
-#include "residential_land/model/takuchi_data.h"
 #include "support/round_trip.h"
 
 namespace test {

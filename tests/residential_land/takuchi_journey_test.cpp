@@ -5,6 +5,7 @@
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/clipboard.h"
+#include "residential_land/dialogs/takuchi_small_dlgs.h"
 #include "residential_land/model/takuchi_data.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
@@ -95,7 +96,8 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     EXPECT_LE(results.Number(8, 1), results.Number(8, 3));
 
     dialog.Click("クリップボードにコピー");
-    EXPECT_THAT(GetClipboardText(), ::testing::StartsWith("No. \t 任意点X0(m) \t 任意点Y0(m) \t (常時)抵抗モーメントMR(kN"));
+    EXPECT_THAT(GetClipboardText(),
+                ::testing::StartsWith("No. \t 任意点X0(m) \t 任意点Y0(m) \t (常時)抵抗モーメントMR(kN"));
 
     dialog.Click("全OFF");
     dialog.SetChecked("ケース名も印刷");
@@ -121,6 +123,13 @@ TEST_F(TakuchiJourney, MeshCornersFillTheCentresAndChangesAskBeforeResultsGo) {
     Window dialog = FindWindow(kTitle);
     ExpectMessage("登録すべりが単一円弧の場合のみ有効です。");
     dialog.Click("円弧座標を代入");
+    ExpectDialog("解説：盛土等防災マニュアル（二次元分割法)", [](Window& note) {
+        EXPECT_TRUE(note.Shows("任意点回りの滑動および抵抗モーメント"));
+        note.Click("閉じる");
+    });
+    dialog.Click("解説");
+    ExpectDialog("繰り返し円弧の計算について", [](Window& note) { note.Click("閉じる"); });
+    dialog.Click("繰返円弧に\nついて");
 
     dialog.Click("メッシュ入力で代入");
     EXPECT_FALSE(dialog.IsShown());
@@ -155,6 +164,16 @@ TEST_F(TakuchiJourney, MeshCornersFillTheCentresAndChangesAskBeforeResultsGo) {
     EXPECT_FALSE(dialog.IsOpen());
     EXPECT_EQ(Data().GetShownCount(), 0);
     EXPECT_EQ(Data().centres[0].x, 11);
+}
+
+// Kh = Cz × k0 for the regions A, B, C and Okinawa (Cz = 1.0, 0.9, 0.8, 0.7) and the two motions (k0 = 0.20, 0.25).
+TEST(TakuchiReference, KhIsTheRegionalFactorTimesTheStandardCoefficient) {
+    const double large[] = {0.25, 0.225, 0.20, 0.175};
+    const double medium[] = {0.20, 0.18, 0.16, 0.14};
+    for (int region = 0; region < 4; ++region) {
+        EXPECT_DOUBLE_EQ(CTakuchiReferenceDlg::KhOf(region, 1), large[region]) << region;
+        EXPECT_DOUBLE_EQ(CTakuchiReferenceDlg::KhOf(region, 0), medium[region]) << region;
+    }
 }
 
 }  // namespace

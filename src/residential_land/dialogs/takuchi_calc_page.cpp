@@ -15,8 +15,8 @@ namespace {
 using Key = CTakuchiResult::Key;
 
 /// The sort key of each column of the table: x, y, then MR, MD and Fs of the normal and of the seismic condition.
-constexpr std::array<Key, 8> kColumnKeys{Key::CentreX,   Key::CentreY,   Key::NormalMR,  Key::NormalMD,
-                                         Key::NormalFs,  Key::SeismicMR, Key::SeismicMD, Key::SeismicFs};
+constexpr std::array<Key, 8> kColumnKeys{Key::CentreX,  Key::CentreY,   Key::NormalMR,  Key::NormalMD,
+                                         Key::NormalFs, Key::SeismicMR, Key::SeismicMD, Key::SeismicFs};
 
 /// The least value that is set, over the shown results.
 double LeastOf(const CTakuchiData& data, double CTakuchiResult::*value) {
@@ -136,19 +136,30 @@ ResultTable CTakuchiCalcPage::MakeTable() const {
     ResultTable table{.rowCount = data.GetShownCount()};
     table.Add({.heading = "任意点\nX0\n(m)", .cell = coordinate(true)});
     table.Add({.heading = "任意点\nY0\n(m)", .cell = coordinate(false)});
-    table.Add({.heading = mr, .cell = value(&CTakuchiResult::normalMR, UnitKind::ResistingMoment),
-               .applicable = normal, .group = "常時"});
-    table.Add({.heading = md, .cell = value(&CTakuchiResult::normalMD, UnitKind::SlidingMoment),
-               .applicable = normal, .group = "常時"});
-    table.Add({.heading = "安全率\nFs", .cell = value(&CTakuchiResult::normalFs, UnitKind::SafetyFactor, leastNormal),
-               .applicable = normal, .group = "常時"});
-    table.Add({.heading = mr, .cell = value(&CTakuchiResult::seismicMR, UnitKind::ResistingMoment),
-               .applicable = seismic, .group = "地震時"});
-    table.Add({.heading = md, .cell = value(&CTakuchiResult::seismicMD, UnitKind::SlidingMoment),
-               .applicable = seismic, .group = "地震時"});
+    table.Add({.heading = mr,
+               .cell = value(&CTakuchiResult::normalMR, UnitKind::ResistingMoment),
+               .applicable = normal,
+               .group = "常時"});
+    table.Add({.heading = md,
+               .cell = value(&CTakuchiResult::normalMD, UnitKind::SlidingMoment),
+               .applicable = normal,
+               .group = "常時"});
+    table.Add({.heading = "安全率\nFs",
+               .cell = value(&CTakuchiResult::normalFs, UnitKind::SafetyFactor, leastNormal),
+               .applicable = normal,
+               .group = "常時"});
+    table.Add({.heading = mr,
+               .cell = value(&CTakuchiResult::seismicMR, UnitKind::ResistingMoment),
+               .applicable = seismic,
+               .group = "地震時"});
+    table.Add({.heading = md,
+               .cell = value(&CTakuchiResult::seismicMD, UnitKind::SlidingMoment),
+               .applicable = seismic,
+               .group = "地震時"});
     table.Add({.heading = "安全率\nFs",
                .cell = value(&CTakuchiResult::seismicFs, UnitKind::SafetyFactor, leastSeismic),
-               .applicable = seismic, .group = "地震時"});
+               .applicable = seismic,
+               .group = "地震時"});
     return table;
 }
 
@@ -198,9 +209,9 @@ CString CTakuchiCalcPage::GetClipboardText() const {
         return {};
     }
     const CString unit = CUnitFilter::IsEnableSIUnit() ? "kN" : "tf";
-    CString text = "No. \t 任意点X0(m) \t 任意点Y0(m) \t (常時)抵抗モーメントMR(" + unit + "・m/m) \t 滑動モーメントMD(" +
-                   unit + "・m/m) \t 安全率Fs \t (地震時)抵抗モーメントMR(" + unit + "・m/m) \t 滑動モーメントMD(" +
-                   unit + "・m/m) \t 安全率Fs\n";
+    CString text = "No. \t 任意点X0(m) \t 任意点Y0(m) \t (常時)抵抗モーメントMR(" + unit +
+                   "・m/m) \t 滑動モーメントMD(" + unit + "・m/m) \t 安全率Fs \t (地震時)抵抗モーメントMR(" + unit +
+                   "・m/m) \t 滑動モーメントMD(" + unit + "・m/m) \t 安全率Fs\n";
     const bool normal = m_data->seismicMode != QuakeMode::SeismicOnly;
     const bool seismic = m_data->seismicMode != QuakeMode::NormalOnly;
     for (int i = 0; i < m_data->GetShownCount(); ++i) {

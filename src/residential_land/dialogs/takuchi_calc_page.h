@@ -58,11 +58,14 @@ private:
     ui::Button m_word{"Word 出力"};
     ui::Button m_allOn{"全ON"};
     ui::Button m_allOff{"全OFF"};
-    std::array<ui::CheckBox, 9> m_items{ui::CheckBox{"入力座標・ボーリング"}, ui::CheckBox{"荷重･地質・指定強度"},
+    std::array<ui::CheckBox, 9> m_items{ui::CheckBox{"入力座標・ボーリング"},
+                                        ui::CheckBox{"荷重･地質・指定強度"},
                                         ui::CheckBox{"スライス集計表"},
                                         ui::CheckBox{"スライス詳細集計表/\n上載荷重集計表"},
-                                        ui::CheckBox{"スライス座標一覧"},     ui::CheckBox{"計算結果"},
-                                        ui::CheckBox{"計算条件"},             ui::CheckBox{"総括表"},
+                                        ui::CheckBox{"スライス座標一覧"},
+                                        ui::CheckBox{"計算結果"},
+                                        ui::CheckBox{"計算条件"},
+                                        ui::CheckBox{"総括表"},
                                         ui::CheckBox{"結果一覧表"}};
     ui::CheckBox m_caseName{"ケース名も印刷"};
     ui::CheckBox m_points{"任意点を印刷"};

@@ -156,7 +156,7 @@ ReportContent CTakuchiDlg::GetReportContent() const {
         {.caption = "計算条件",
          .headings = {"計算式", "計算条件", "設計水平震度 Kh", "任意点数"},
          .rows = {{ReportCell{m_data.formula == Formula::Takuchi ? "フェレニウス式" : "修正フェレニウス式"},
-                   ReportCell{m_data.seismicMode == QuakeMode::NormalOnly        ? "常時"
+                   ReportCell{m_data.seismicMode == QuakeMode::NormalOnly         ? "常時"
                               : m_data.seismicMode == QuakeMode::NormalAndSeismic ? "常時 + 地震時"
                                                                                   : "地震時"},
                    ReportCell{seismic ? CUnitFilter::ValidValStr(m_data.kh, UnitKind::SeismicCoefficient) : "-"},
@@ -206,11 +206,11 @@ std::optional<ReportContent> CTakuchiDlg::GetDetailContent() const {
     content.tables.push_back(
         {.caption = Format("任意点 (%.3f, %.3f) 回りのモーメント", chosen->centre.x, chosen->centre.y),
          .headings = {"条件", "抵抗モーメント MR", "滑動モーメント MD", "安全率 Fs"},
-         .rows = {{ReportCell{"常時"}, cell(chosen->normalMR, UnitKind::ResistingMoment),
-                   cell(chosen->normalMD, UnitKind::SlidingMoment), cell(chosen->normalFs, UnitKind::SafetyFactor)},
-                  {ReportCell{"地震時"}, cell(chosen->seismicMR, UnitKind::ResistingMoment),
-                   cell(chosen->seismicMD, UnitKind::SlidingMoment),
-                   cell(chosen->seismicFs, UnitKind::SafetyFactor)}}});
+         .rows = {
+             {ReportCell{"常時"}, cell(chosen->normalMR, UnitKind::ResistingMoment),
+              cell(chosen->normalMD, UnitKind::SlidingMoment), cell(chosen->normalFs, UnitKind::SafetyFactor)},
+             {ReportCell{"地震時"}, cell(chosen->seismicMR, UnitKind::ResistingMoment),
+              cell(chosen->seismicMD, UnitKind::SlidingMoment), cell(chosen->seismicFs, UnitKind::SafetyFactor)}}});
     return content;
 }
 

@@ -13,8 +13,8 @@
 #include "residential_land/dialogs/takuchi_condition_page.h"
 #include "residential_land/dialogs/takuchi_small_dlgs.h"
 
-/// "盛土等防災マニュアル (二次元分割法) による安定解析": the residential-land method beside the view. It edits the hub's
-/// data in place; the hub closes it.
+/// "盛土等防災マニュアル (二次元分割法) による安定解析": the residential-land method beside the view. It edits the
+/// hub's data in place; the hub closes it.
 class CTakuchiDlg : public CModelessDlg, public ReportSource {
 public:
     enum PageIndex { kConditions = 0, kCalculation = 1 };

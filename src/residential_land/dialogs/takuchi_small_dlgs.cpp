@@ -26,12 +26,12 @@ CTakuchiMeshInputDlg::CTakuchiMeshInputDlg(CTakuchiData& data, std::function<voi
       m_onEnd(std::move(onEnd)),
       m_meshChanged(std::move(meshChanged)),
       m_axes{{&data.mesh.x}, {&data.mesh.y}},
-      m_table({NumberColumn<AxisRow>(
-                   "開始", [](auto& row) -> auto& { return row.axis->first; }, AnyNumber(4), {.minChars = 10}),
-               NumberColumn<AxisRow>(
-                   "終了", [](auto& row) -> auto& { return row.axis->last; }, AnyNumber(4), {.minChars = 10}),
-               NumberColumn<AxisRow>(
-                   "ピッチ", [](auto& row) -> auto& { return row.axis->pitch; }, AnyNumber(4), {.minChars = 10})},
+      m_table({NumberColumn<AxisRow>("開始", [](auto& row) -> auto& { return row.axis->first; }, AnyNumber(4),
+                                     {.minChars = 10}),
+               NumberColumn<AxisRow>("終了", [](auto& row) -> auto& { return row.axis->last; }, AnyNumber(4),
+                                     {.minChars = 10}),
+               NumberColumn<AxisRow>("ピッチ", [](auto& row) -> auto& { return row.axis->pitch; }, AnyNumber(4),
+                                     {.minChars = 10})},
               {.recordHeadings = {"X", "Y"}, .corner = "ﾏｳｽ可", .visibleRows = 2}) {
     SetLayout(ui::Column{
         m_table,
@@ -142,9 +142,9 @@ CTakuchiReferenceDlg::CTakuchiReferenceDlg(CWnd* parent)
     : ui::CDialog(parent, "参考値： 設計水平震度"),
       m_khField({.decimals = CUnitFilter::ValidDigit(UnitKind::SeismicCoefficient), .readOnly = true}) {
     SetLayout(ui::Column{
-        ui::Row{ui::Group{"地域区分 (地域別補正係数 Cz)",
-                          ui::Column{m_region[0], m_region[1], m_region[2], m_region[3]}},
-                ui::Group{"標準設計水平震度 k0", ui::Column{m_motion[0], m_motion[1]}}},
+        ui::Row{
+            ui::Group{"地域区分 (地域別補正係数 Cz)", ui::Column{m_region[0], m_region[1], m_region[2], m_region[3]}},
+            ui::Group{"標準設計水平震度 k0", ui::Column{m_motion[0], m_motion[1]}}},
         ui::Row{"設計水平震度 Kh = Cz × k0 =", m_product, "=", m_khField},
         "出典： 盛土等の安全対策推進ガイドライン及び同解説 /\n盛土等防災マニュアル",
         "盛土等防災マニュアルの解説\n盛土等防災研究会 令和5年11月 P.123",
@@ -211,16 +211,13 @@ CTakuchiNoteDlg::CTakuchiNoteDlg(CWnd* parent, bool seismic)
 void CTakuchiNoteDlg::DrawModel(CDC& dc, const CRect& area, bool seismic) {
     const double w = area.Width();
     const double h = area.Height();
-    const auto at = [&](double fx, double fy) {
-        return CPoint{area.left + fx * w, area.top + fy * h};
-    };
+    const auto at = [&](double fx, double fy) { return CPoint{area.left + fx * w, area.top + fy * h}; };
     const auto tools = dc.Select(CPen::Solid(kBlack), CFont{.height = 12});
     // The ground and the slip surface: a straight base below an arc toward the head.
     dc.Polyline({at(0.02, 0.85), at(0.25, 0.85), at(0.60, 0.35), at(0.98, 0.35)});
     {
         const auto red = dc.Select(CPen::Solid(kRed, 2.0));
-        dc.Polyline({at(0.18, 0.85), at(0.30, 0.92), at(0.50, 0.90), at(0.62, 0.80), at(0.72, 0.62),
-                     at(0.78, 0.35)});
+        dc.Polyline({at(0.18, 0.85), at(0.30, 0.92), at(0.50, 0.90), at(0.62, 0.80), at(0.72, 0.62), at(0.78, 0.35)});
     }
     // One slice, its weight and the forces on its base.
     const CPoint top = at(0.52, 0.53);

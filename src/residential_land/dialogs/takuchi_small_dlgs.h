@@ -9,12 +9,11 @@
 #include "platform/ui/dialog.h"
 #include "residential_land/model/takuchi_data.h"
 
-/// "メッシュによる座標代入": the rectangle of centres, set in its table or by two clicks in the view. The residential-land
-/// dialog hides while it is open; it ends by `onEnd`, with true for "代入".
+/// "メッシュによる座標代入": the rectangle of centres, set in its table or by two clicks in the view. The
+/// residential-land dialog hides while it is open; it ends by `onEnd`, with true for "代入".
 class CTakuchiMeshInputDlg : public ui::CDialog {
 public:
-    CTakuchiMeshInputDlg(CTakuchiData& data, std::function<void(bool assign)> onEnd,
-                         std::function<void()> meshChanged);
+    CTakuchiMeshInputDlg(CTakuchiData& data, std::function<void(bool assign)> onEnd, std::function<void()> meshChanged);
 
     /// A click in the view sets the start corner, the next one the end corner, and so on.
     void ViewClick(double x, double y);

@@ -180,9 +180,9 @@ const CTakuchiResult* CTakuchiData::GetActiveRes(int i) const {
 
 int CTakuchiData::IsPrint(int item) const {
     // The host's item numbers, from the overall summary down.
-    static constexpr std::array<PrintItem, 11> kByNumber{kSummary,          kConditions,  kResults,      kResultList,
-                                                         kInputCoordinates, kLoadsGeology, kSliceSummary, kSliceDetail,
-                                                         kSliceCoordinates, kCaseName,    kArbitraryPoints};
+    static constexpr std::array<PrintItem, 11> kByNumber{
+        kSummary,      kConditions,  kResults,          kResultList, kInputCoordinates, kLoadsGeology,
+        kSliceSummary, kSliceDetail, kSliceCoordinates, kCaseName,   kArbitraryPoints};
     return item >= 1 && item <= 11 ? printSettings[kByNumber[static_cast<std::size_t>(item - 1)]] : 0;
 }
 

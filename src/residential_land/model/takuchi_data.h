@@ -23,7 +23,7 @@ class ViewInf;
 /// What a calculation over many centres reports to, and what stops it. The progress is called on the calling thread.
 struct CentreRunControl {
     const std::function<bool(int done, int total)>* progress = nullptr;  ///< returns true to stop
-    int threads = 0;                                                    ///< 0 for every core
+    int threads = 0;                                                     ///< 0 for every core
 };
 
 /// The residential-land method (kind 23): the moment centres, the conditions under which Fs = MR / MD is taken about

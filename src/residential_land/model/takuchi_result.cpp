@@ -51,8 +51,8 @@ void CTakuchiResult::Serialize(CArchive& ar, int layout) {
         ExchangeWithin(ar, kResultRange, normalMR, normalMD, normalFs);
     }
     if (ar.IsLoading()) {
-        for (double* value : {&centre.x, &centre.y, &seismicMR, &seismicMD, &seismicFs, &normalMR, &normalMD,
-                              &normalFs}) {
+        for (double* value :
+             {&centre.x, &centre.y, &seismicMR, &seismicMD, &seismicFs, &normalMR, &normalMD, &normalFs}) {
             if (!std::isfinite(*value)) {
                 *value = kNotSet;  // a damaged number stands for nothing
             }
