@@ -59,6 +59,8 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     });
     dialog.Click("参考値");
     EXPECT_EQ(dialog.Number("設計水平震度 Kh"), 0.225);
+    ExpectDialog("解説：盛土等防災マニュアル（二次元分割法)", [](Window& note) { note.Click("閉じる"); });
+    dialog.Click("解説");
     dialog.Click("フェレニウス式");
 
     dialog.SelectTab("計算・印刷");

@@ -213,18 +213,15 @@ void CTakuchiNoteDlg::DrawModel(CDC& dc, const CRect& area, bool seismic) {
     const double h = area.Height();
     const auto at = [&](double fx, double fy) { return CPoint{area.left + fx * w, area.top + fy * h}; };
     const auto tools = dc.Select(CPen::Solid(kBlack), CFont{.height = 12});
-    // The ground and the slip surface: a straight base below an arc toward the head.
-    dc.Polyline({at(0.02, 0.85), at(0.25, 0.85), at(0.60, 0.35), at(0.98, 0.35)});
+    dc.Polyline({at(0.02, 0.80), at(0.22, 0.80), at(0.62, 0.30), at(0.98, 0.30)});
     {
         const auto red = dc.Select(CPen::Solid(kRed, 2.0));
-        dc.Polyline({at(0.18, 0.85), at(0.30, 0.92), at(0.50, 0.90), at(0.62, 0.80), at(0.72, 0.62), at(0.78, 0.35)});
+        dc.Polyline({at(0.18, 0.80), at(0.34, 0.90), at(0.56, 0.86), at(0.70, 0.68), at(0.80, 0.30)});
     }
-    // One slice, its weight and the forces on its base.
-    const CPoint top = at(0.52, 0.53);
-    const CPoint base = at(0.52, 0.89);
-    dc.Polyline({at(0.49, 0.57), at(0.49, 0.90)});
-    dc.Polyline({at(0.55, 0.49), at(0.55, 0.88)});
-    const auto arrow = [&dc](CPoint from, CPoint to, const char* name) {
+    // One slice between the face and the base, with its weight and the forces on its base.
+    dc.Polyline({at(0.44, 0.525), at(0.44, 0.882)});
+    dc.Polyline({at(0.52, 0.425), at(0.52, 0.867)});
+    const auto arrow = [&dc](CPoint from, CPoint to, const char* name, CSize offset) {
         dc.Line(from, to);
         const double dx = to.x - from.x;
         const double dy = to.y - from.y;
@@ -233,26 +230,29 @@ void CTakuchiNoteDlg::DrawModel(CDC& dc, const CRect& area, bool seismic) {
         const double uy = dy / length;
         dc.Line(to, CPoint{to.x - 8 * ux + 4 * uy, to.y - 8 * uy - 4 * ux});
         dc.Line(to, CPoint{to.x - 8 * ux - 4 * uy, to.y - 8 * uy + 4 * ux});
-        dc.TextOut(CPoint{to.x + 4, to.y}, name);
+        dc.TextOut(to + offset, name);
     };
-    const CPoint centroid = at(0.52, 0.72);
-    arrow(centroid, at(0.52, 0.84), "W");
-    arrow(base, at(0.49, 0.74), "N");
-    arrow(base, at(0.60, 0.86), "S");
+    const CPoint centroid = at(0.48, 0.62);
+    const CPoint base = at(0.48, 0.875);
+    dc.Circle(centroid, 2);
+    arrow(centroid, at(0.48, 0.73), "W", {4, -4});
+    arrow(base, at(0.47, 0.79), "N", {-14, -10});
+    arrow(base, at(0.60, 0.853), "S", {4, -6});
     if (seismic) {
-        arrow(centroid, at(0.40, 0.72), "Kh・W");
+        arrow(centroid, at(0.36, 0.62), "Kh・W", {-16, 6});
     }
-    // The point O and the arms.
-    const CPoint o = at(0.30, 0.12);
+    const CPoint o = at(0.24, 0.10);
     dc.Circle(o, 4);
-    dc.TextOut(CPoint{o.x + 8, o.y - 6}, "O (任意点)");
+    dc.TextOut(CPoint{o.x - 80, o.y + 6}, "O (任意点)");
     const auto dotted = dc.Select(CPen::Dotted(kBlue));
     dc.Line(o, base);
-    dc.Line(o, CPoint{top.x, o.y});
-    dc.TextOut(CPoint{(o.x + top.x) / 2, o.y - 16}, "Rw");
-    dc.TextOut(CPoint{(o.x + base.x) / 2 - 24, (o.y + base.y) / 2}, "Rt, Rr");
+    dc.TextOut(CPoint{(o.x + base.x) / 2 - 56, (o.y + base.y) / 2 - 20}, "Rt, Rr");
+    dc.Line(o, CPoint{centroid.x, o.y});
+    dc.Line(CPoint{centroid.x, o.y}, centroid);
+    dc.TextOut(CPoint{(o.x + centroid.x) / 2 - 8, o.y - 18}, "Rw");
     if (seismic) {
         dc.Line(o, CPoint{o.x, centroid.y});
+        dc.Line(CPoint{o.x, centroid.y}, at(0.36, 0.62));
         dc.TextOut(CPoint{o.x - 24, (o.y + centroid.y) / 2}, "Re");
     }
 }
