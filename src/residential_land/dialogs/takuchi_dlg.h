@@ -9,8 +9,8 @@
 #include "common/study_ui/case_sheets.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/controls/tabs.h"
-#include "residential_land/dialogs/takuchi_calc_page.h"
-#include "residential_land/dialogs/takuchi_condition_page.h"
+#include "residential_land/dialogs/takuchi_page1_dlg.h"
+#include "residential_land/dialogs/takuchi_page2_dlg.h"
 #include "residential_land/dialogs/takuchi_small_dlgs.h"
 
 /// "盛土等防災マニュアル (二次元分割法) による安定解析": the residential-land method beside the view. It edits the
@@ -50,7 +50,7 @@ private:
 
     CCaseSheet m_caseSheet;
     ui::Tabs m_tabs;
-    CTakuchiConditionPage m_conditions;
-    CTakuchiCalcPage m_calculation;
+    CTakuchiPage1Dlg m_conditions;
+    CTakuchiPage2Dlg m_calculation;
     ui::Button& m_close;
 };

@@ -1,4 +1,4 @@
-#include "residential_land/dialogs/takuchi_calc_page.h"
+#include "residential_land/dialogs/takuchi_page2_dlg.h"
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +30,7 @@ double LeastOf(const CTakuchiData& data, double CTakuchiResult::*value) {
 
 }  // namespace
 
-CTakuchiCalcPage::CTakuchiCalcPage()
+CTakuchiPage2Dlg::CTakuchiPage2Dlg()
     : m_copy(ui::Icon::Clipboard, "クリップボードにコピー", [this] { SetClipboardText(GetClipboardText()); }) {
     SetLayout(ui::Column{
         ui::Row{m_calculate, m_details, m_copy, ui::Stretch{}},
@@ -83,17 +83,17 @@ CTakuchiCalcPage::CTakuchiCalcPage()
     });
 }
 
-void CTakuchiCalcPage::SetData(CTakuchiData& data) {
+void CTakuchiPage2Dlg::SetData(CTakuchiData& data) {
     m_data = &data;
 }
 
-void CTakuchiCalcPage::OnInitDialog() {
+void CTakuchiPage2Dlg::OnInitDialog() {
     LoadPrintSettings();
     SetBusy(false);
     Refill();
 }
 
-void CTakuchiCalcPage::LoadPrintSettings() {
+void CTakuchiPage2Dlg::LoadPrintSettings() {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         m_items[i].SetValue(m_data->printSettings[i] != 0);
     }
@@ -102,14 +102,14 @@ void CTakuchiCalcPage::LoadPrintSettings() {
     m_pageNumber.SetValue(CCase::GetPrintPageNum());
 }
 
-void CTakuchiCalcPage::SetBusy(bool busy) {
+void CTakuchiPage2Dlg::SetBusy(bool busy) {
     m_busy = busy;
     for (ui::Button* button : {static_cast<ui::Button*>(&m_details), static_cast<ui::Button*>(&m_copy), &m_print}) {
         button->EnableWindow(!busy);
     }
 }
 
-ResultTable CTakuchiCalcPage::MakeTable() const {
+ResultTable CTakuchiPage2Dlg::MakeTable() const {
     const CTakuchiData& data = *m_data;
     const bool normal = data.seismicMode != QuakeMode::SeismicOnly;
     const bool seismic = data.seismicMode != QuakeMode::NormalOnly;
@@ -163,7 +163,7 @@ ResultTable CTakuchiCalcPage::MakeTable() const {
     return table;
 }
 
-void CTakuchiCalcPage::Refill() {
+void CTakuchiPage2Dlg::Refill() {
     if (!m_data) {
         return;
     }
@@ -179,7 +179,7 @@ void CTakuchiCalcPage::Refill() {
 }
 
 // The row of the least seismic Fs, the upper one among equals, in every seismic mode, as users of the method know it.
-void CTakuchiCalcPage::ChooseLeast() {
+void CTakuchiPage2Dlg::ChooseLeast() {
     m_data->selectedResult = -1;
     const double least = LeastOf(*m_data, &CTakuchiResult::seismicFs);
     for (int i = 0; i < m_data->GetShownCount(); ++i) {
@@ -193,7 +193,7 @@ void CTakuchiCalcPage::ChooseLeast() {
 }
 
 // A first click sorts a value column descending, the next ascending; the chosen row keeps its number.
-void CTakuchiCalcPage::OnHeading(int field) {
+void CTakuchiPage2Dlg::OnHeading(int field) {
     if (field < 0 || field >= static_cast<int>(kColumnKeys.size()) || !m_data) {
         return;
     }
@@ -204,7 +204,7 @@ void CTakuchiCalcPage::OnHeading(int field) {
     m_requests.repaint();
 }
 
-CString CTakuchiCalcPage::GetClipboardText() const {
+CString CTakuchiPage2Dlg::GetClipboardText() const {
     if (!m_data) {
         return {};
     }
@@ -230,7 +230,7 @@ CString CTakuchiCalcPage::GetClipboardText() const {
     return text;
 }
 
-bool CTakuchiCalcPage::PrepareReport(bool word) {
+bool CTakuchiPage2Dlg::PrepareReport(bool word) {
     if (!m_data || m_data->GetShownCount() == 0) {
         ui::MessageBox(word ? "計算結果がありません。\n計算を行ってください。"
                             : "計算結果がありません。計算を行ってください。");

@@ -1,4 +1,4 @@
-#include "residential_land/dialogs/takuchi_condition_page.h"
+#include "residential_land/dialogs/takuchi_page1_dlg.h"
 
 #include <algorithm>
 
@@ -19,7 +19,7 @@ constexpr int kDecimals = 3;
 
 }  // namespace
 
-CTakuchiConditionPage::CTakuchiConditionPage()
+CTakuchiPage1Dlg::CTakuchiPage1Dlg()
     : m_kh({.decimals = CUnitFilter::ValidDigit(UnitKind::SeismicCoefficient), .min = 0.0, .max = 9.999}),
       m_centres({NumberColumn("X (m)", &CDPoint::x, AnyNumber(kDecimals), {.minChars = 10}),
                  NumberColumn("Y (m)", &CDPoint::y, AnyNumber(kDecimals), {.minChars = 10})},
@@ -67,16 +67,16 @@ CTakuchiConditionPage::CTakuchiConditionPage()
     });
 }
 
-void CTakuchiConditionPage::SetData(CTakuchiData& data) {
+void CTakuchiPage1Dlg::SetData(CTakuchiData& data) {
     m_data = &data;
 }
 
-void CTakuchiConditionPage::SetRequests(std::function<void()> openMesh, std::function<void()> repaint) {
+void CTakuchiPage1Dlg::SetRequests(std::function<void()> openMesh, std::function<void()> repaint) {
     m_openMesh = std::move(openMesh);
     m_repaint = std::move(repaint);
 }
 
-void CTakuchiConditionPage::OnInitDialog() {
+void CTakuchiPage1Dlg::OnInitDialog() {
     LoadFromData();
     TakeSnapshot();
     const CCase* analysisCase = m_data->GetCase();
@@ -86,13 +86,13 @@ void CTakuchiConditionPage::OnInitDialog() {
     m_arcCentre.SetWindowText(arc ? Format("X = %.3f   Y = %.3f", arc->centre.x, arc->centre.y) : "---");
 }
 
-void CTakuchiConditionPage::Enter() {
+void CTakuchiPage1Dlg::Enter() {
     LoadFromData();
     HubLink::SetMouseEnable(true);
     Repaint();
 }
 
-void CTakuchiConditionPage::LoadFromData() {
+void CTakuchiPage1Dlg::LoadFromData() {
     m_kh.SetValue(m_data->kh);
     m_mode.SetValue(static_cast<int>(m_data->seismicMode));
     m_formula.SetValue(m_data->formula == Formula::Takuchi ? 0 : 1);
@@ -106,13 +106,13 @@ void CTakuchiConditionPage::LoadFromData() {
     UpdateEnable();
 }
 
-std::vector<CDPoint> CTakuchiConditionPage::TypedRows() const {
+std::vector<CDPoint> CTakuchiPage1Dlg::TypedRows() const {
     const auto last = std::find_if(m_rows.rbegin(), m_rows.rend(),
                                    [](const CDPoint& row) { return isvalids(row.x) || isvalids(row.y); });
     return {m_rows.begin(), last.base()};
 }
 
-void CTakuchiConditionPage::StoreIntoData() {
+void CTakuchiPage1Dlg::StoreIntoData() {
     m_data->kh = m_kh.GetValue();
     m_data->seismicMode = static_cast<QuakeMode>(std::max(m_mode.GetValue(), 0));
     m_data->formula = m_formula.GetValue() == 0 ? Formula::Takuchi : Formula::TakuchiReviseUB;
@@ -120,12 +120,12 @@ void CTakuchiConditionPage::StoreIntoData() {
     Repaint();
 }
 
-void CTakuchiConditionPage::TakeSnapshot() {
+void CTakuchiPage1Dlg::TakeSnapshot() {
     m_snapshot = {m_data->kh, m_data->seismicMode, m_data->formula, m_data->centres};
 }
 
 // A row counts as a centre only with both coordinates: one with X alone is dropped when the page is left.
-bool CTakuchiConditionPage::IsChanged() const {
+bool CTakuchiPage1Dlg::IsChanged() const {
     const int formula = m_formula.GetValue() == 0 ? 10 : 11;
     if (m_kh.GetValue() != m_snapshot.kh || m_mode.GetValue() != static_cast<int>(m_snapshot.mode) ||
         formula != static_cast<int>(m_snapshot.formula)) {
@@ -141,7 +141,7 @@ bool CTakuchiConditionPage::IsChanged() const {
                                [](const CDPoint& a, const CDPoint& b) { return a.x == b.x && a.y == b.y; });
 }
 
-bool CTakuchiConditionPage::CanLeave() {
+bool CTakuchiPage1Dlg::CanLeave() {
     if (!ui::Page::CanLeave()) {
         return false;
     }
@@ -160,19 +160,19 @@ bool CTakuchiConditionPage::CanLeave() {
     return true;
 }
 
-void CTakuchiConditionPage::UpdateEnable() {
+void CTakuchiPage1Dlg::UpdateEnable() {
     const bool seismic = m_mode.GetValue() != 0;
     m_khLabel.EnableWindow(seismic);
     m_kh.EnableWindow(seismic);
     m_reference.EnableWindow(seismic);
 }
 
-void CTakuchiConditionPage::SelectRow(int row) {
+void CTakuchiPage1Dlg::SelectRow(int row) {
     m_data->selectedCentre = row;
     Repaint();
 }
 
-void CTakuchiConditionPage::ViewClick(double x, double y) {
+void CTakuchiPage1Dlg::ViewClick(double x, double y) {
     if (!m_tableInUse) {
         return;
     }
@@ -188,7 +188,7 @@ void CTakuchiConditionPage::ViewClick(double x, double y) {
     StoreIntoData();
 }
 
-void CTakuchiConditionPage::OnClear() {
+void CTakuchiPage1Dlg::OnClear() {
     if (ui::MessageBox("任意座標を全てクリアします。\nよろしいですか？",
                        {.buttons = ui::Buttons::YesNo, .icon = ui::MessageIcon::Question}) != IDYES) {
         return;
@@ -200,7 +200,7 @@ void CTakuchiConditionPage::OnClear() {
     SelectRow(0);
 }
 
-void CTakuchiConditionPage::OnArcCentre() {
+void CTakuchiPage1Dlg::OnArcCentre() {
     const CCase* analysisCase = m_data->GetCase();
     const CSpSlideFace* surface =
         analysisCase && m_data->GetList() ? analysisCase->GetActiveSlideFace(*m_data->GetList()) : nullptr;
@@ -220,7 +220,7 @@ void CTakuchiConditionPage::OnArcCentre() {
     SelectRow(0);
 }
 
-void CTakuchiConditionPage::OnReference() {
+void CTakuchiPage1Dlg::OnReference() {
     StoreIntoData();
     CTakuchiReferenceDlg reference(this);
     reference.regionIndex = m_data->regionIndex;
@@ -233,7 +233,7 @@ void CTakuchiConditionPage::OnReference() {
     }
 }
 
-void CTakuchiConditionPage::Repaint() const {
+void CTakuchiPage1Dlg::Repaint() const {
     if (m_repaint) {
         m_repaint();
     }

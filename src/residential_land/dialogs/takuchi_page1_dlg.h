@@ -12,9 +12,9 @@
 
 /// The page "計算条件" of the residential-land dialog: the moment centres, typed or clicked in the view, Kh, the
 /// seismic mode and the formula. Leaving it with changed conditions offers to clear the results.
-class CTakuchiConditionPage : public ui::Page {
+class CTakuchiPage1Dlg : public ui::Page {
 public:
-    CTakuchiConditionPage();
+    CTakuchiPage1Dlg();
 
     /// The data are edited in place and must outlive the page.
     void SetData(CTakuchiData& data);

@@ -11,9 +11,9 @@
 
 /// The page "計算・印刷" of the residential-land dialog: the run over all centres, the results in a table that sorts by
 /// any column, their copy, and the print settings.
-class CTakuchiCalcPage : public ui::Page {
+class CTakuchiPage2Dlg : public ui::Page {
 public:
-    CTakuchiCalcPage();
+    CTakuchiPage2Dlg();
 
     void SetData(CTakuchiData& data);
     /// What the page asks of its dialog: the run, the detail information, a print or Word output, and a repaint.
