@@ -60,6 +60,6 @@ void ResidentialLandCentres(benchmark::State& state) {
     state.counters["centres"] = static_cast<double>(centres.size());
 }
 
-BENCHMARK(ResidentialLandCentres)->Args({60, 0})->Args({60, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ResidentialLandCentres)->Args({100, 0})->Args({100, 1})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

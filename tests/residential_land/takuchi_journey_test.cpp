@@ -4,6 +4,7 @@
 
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "residential_land/dialogs/takuchi_small_dlgs.h"
 #include "residential_land/model/takuchi_data.h"
@@ -109,6 +110,11 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     dialog.Click("印刷");
     ASSERT_EQ(host.printouts.size(), 1u);
     EXPECT_EQ(host.printouts[0].content.title, kTitle);
+    // The report names the conditions of the method; the main window stays usable beside the open dialog.
+    ASSERT_NE(host.printouts[0].content.reportedCase, nullptr);
+    EXPECT_EQ(host.printouts[0].content.reportedCase->kh, 0.225);
+    ASSERT_NE(AfxGetMainWnd(), nullptr);
+    EXPECT_TRUE(AfxGetMainWnd()->IsWindowEnabled());
 
     dialog.Click("閉じる");
     EXPECT_FALSE(dialog.IsOpen());

@@ -113,7 +113,8 @@ void CTakuchiDlg::EndMesh(bool assign) {
     Repaint();
 }
 
-// The dialog hides while the centres are calculated on every core; Cancel keeps the centres done.
+// The dialog hides while the centres are calculated on every core; Cancel keeps the centres done. The progress window
+// holds the main window meanwhile, since the threads read the section that it edits.
 void CTakuchiDlg::Calculate() {
     m_conditions.StoreIntoData();
     if (!m_data.IsCheckInput()) {
@@ -126,7 +127,7 @@ void CTakuchiDlg::Calculate() {
     ShowWindow(false);
     {
         CProgressDlg progress;
-        progress.Create(this);
+        progress.Create(nullptr);
         progress.SetStatus("計算中...");
         progress.SetRange(0, static_cast<int>(m_data.centres.size()));
         const std::function<bool(int, int)> report = [&progress](int done, int) {
