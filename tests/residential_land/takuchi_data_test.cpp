@@ -46,6 +46,20 @@ TEST(TakuchiKey, RangesAreInclusiveOrStrictWithinATolerance) {
     EXPECT_EQ(key.GetPrintMoji_MR(), "全て出力");
 }
 
+TEST(TakuchiKey, StoresItsFiltersButNotTheSeismicSettings) {
+    CTakuchiKey key;
+    key.md = {.on = true, .upper = 500.0, .lower = 20.0, .strict = true};
+    key.excludeAbnormal = true;
+    key.kh = 0.2;
+    CTakuchiKey loaded;
+    LoadBytes(loaded, StoredBytes(key));
+    EXPECT_TRUE(loaded.md.on && loaded.md.strict && loaded.excludeAbnormal);
+    EXPECT_EQ(loaded.md.upper, 500.0);
+    EXPECT_EQ(loaded.md.lower, 20.0);
+    EXPECT_EQ(loaded.fs.upper, 1.4);
+    EXPECT_EQ(loaded.kh, 0.0);
+}
+
 TEST(TakuchiKey, TextsNameTheActiveBounds) {
     CTakuchiKey key;
     key.fs = {.on = true, .upper = 2.0, .lower = 1.4};

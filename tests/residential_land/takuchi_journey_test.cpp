@@ -49,6 +49,15 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     centres.Type("X (m)", 3, "4");
     centres.Type("Y (m)", 3, "26");
     EXPECT_GE(centres.RowCount(), 999);
+    // The row of the centre that the view highlights is pink; rows go in and out before the active one.
+    centres.Click("X (m)", 2);
+    EXPECT_EQ(centres.BackColor("X (m)", 2), RGB(0xFF, 0xD2, 0xF0));
+    dialog.Click("<< 挿入");
+    EXPECT_EQ(centres.Text("X (m)", 2), "");
+    EXPECT_EQ(centres.Text("X (m)", 3), "12.346");
+    dialog.Click(">> 削除");
+    EXPECT_EQ(centres.Text("X (m)", 2), "12.346");
+    EXPECT_EQ(centres.Text("X (m)", 3), "4.000");
 
     EXPECT_FALSE(dialog.IsEnabled("参考値"));
     dialog.Click("常時 + 地震時");
@@ -161,6 +170,10 @@ TEST_F(TakuchiJourney, MeshCornersFillTheCentresAndChangesAskBeforeResultsGo) {
     dialog.Click("計算開始");
     EXPECT_EQ(Data().GetShownCount(), 9);
     EXPECT_EQ(Data().selectedResult, -1);  // normal condition only: no seismic Fs to choose by
+    dialog.Click("クリップボードにコピー");
+    const std::string copied = GetClipboardText();
+    EXPECT_THAT(copied, ::testing::HasSubstr("\n1\t10.000\t20.000\t"));
+    EXPECT_THAT(copied, ::testing::EndsWith("\t\t\n"));
     dialog.SelectTab("計算条件");
     SheetDriver centres(dialog, "X (m)");
     centres.Type("X (m)", 1, "11");

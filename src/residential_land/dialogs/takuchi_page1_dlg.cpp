@@ -16,18 +16,22 @@ namespace {
 /// The table offers at least as many rows as the mesh can fill.
 constexpr int kLeastRows = CTakuchiData::kMaxMeshCentres;
 constexpr int kDecimals = 3;
+/// The row whose centre the view highlights.
+constexpr COLORREF kCurrentRow = 0xF0D2FF;
 
 }  // namespace
 
 CTakuchiPage1Dlg::CTakuchiPage1Dlg()
     : m_kh({.decimals = CUnitFilter::ValidDigit(UnitKind::SeismicCoefficient), .min = 0.0, .max = 9.999}),
-      m_centres({NumberColumn("X (m)", &CDPoint::x, AnyNumber(kDecimals), {.minChars = 10}),
-                 NumberColumn("Y (m)", &CDPoint::y, AnyNumber(kDecimals), {.minChars = 10})},
+      m_centres({NumberColumn("X (m)", &CDPoint::x, AnyNumber(kDecimals), {.minChars = 10})
+                     .DressedBy([this](const CDPoint& row) { return DressOf(row); }),
+                 NumberColumn("Y (m)", &CDPoint::y, AnyNumber(kDecimals), {.minChars = 10})
+                     .DressedBy([this](const CDPoint& row) { return DressOf(row); })},
                 {.visibleRows = 8, .rowEditing = true}) {
     SetLayout(ui::Row{
         ui::Column{
             ui::Group{"任意点座標 (モーメント中心)  ※ﾏｳｽ入力可", m_centres},
-            ui::Row{m_mesh, m_clear, ui::Stretch{}},
+            ui::Row{m_insert, m_delete, ui::Stretch{}, m_mesh, m_clear},
         },
         ui::Column{
             ui::Group{"登録すべりの円弧中心", ui::Column{m_arcCentre, m_assignArc}},
@@ -45,6 +49,8 @@ CTakuchiPage1Dlg::CTakuchiPage1Dlg()
         m_openMesh();
     });
     m_clear.OnClick([this] { OnClear(); });
+    m_insert.OnClick([this] { EditRows(true); });
+    m_delete.OnClick([this] { EditRows(false); });
     m_assignArc.OnClick([this] { OnArcCentre(); });
     m_reference.OnClick([this] { OnReference(); });
     m_note.OnClick([this] { CTakuchiNoteDlg(this, m_mode.GetValue() != 0).DoModal(); });
@@ -168,8 +174,36 @@ void CTakuchiPage1Dlg::UpdateEnable() {
 }
 
 void CTakuchiPage1Dlg::SelectRow(int row) {
+    const int before = m_data->selectedCentre;
     m_data->selectedCentre = row;
+    for (const int shown : {before, row}) {
+        if (shown >= 0 && shown < static_cast<int>(m_rows.size())) {
+            m_centres.ShowRecord(shown);
+        }
+    }
     Repaint();
+}
+
+ui::CellDress CTakuchiPage1Dlg::DressOf(const CDPoint& row) const {
+    const bool current = m_data && m_tableInUse && !m_rows.empty() && &row >= m_rows.data() &&
+                         &row - m_rows.data() == m_data->selectedCentre;
+    return current ? ui::CellDress{.backColor = kCurrentRow} : ui::CellDress{};
+}
+
+void CTakuchiPage1Dlg::EditRows(bool insert) {
+    const int row = m_centres.GetActiveRecord();
+    if (row < 0 || row >= static_cast<int>(m_rows.size())) {
+        return;
+    }
+    if (insert) {
+        m_rows.insert(m_rows.begin() + row, CDPoint());
+    } else {
+        m_rows.erase(m_rows.begin() + row);
+        m_rows.resize(std::max<std::size_t>(m_rows.size(), kLeastRows));
+    }
+    m_centres.Bind(m_rows);
+    m_centres.SetActiveRecord(row);
+    StoreIntoData();
 }
 
 void CTakuchiPage1Dlg::ViewClick(double x, double y) {

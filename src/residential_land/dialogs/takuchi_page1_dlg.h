@@ -46,6 +46,9 @@ private:
     void TakeSnapshot();
     void UpdateEnable();
     void SelectRow(int row);
+    ui::CellDress DressOf(const CDPoint& row) const;
+    /// "<< 挿入" puts an empty row before the active one; ">> 削除" deletes it.
+    void EditRows(bool insert);
     /// The rows down to the last that holds anything.
     std::vector<CDPoint> TypedRows() const;
     void OnClear();
@@ -69,6 +72,8 @@ private:
     ui::Button m_reference{"参考値"};
     ui::Button m_mesh{"メッシュ入力で代入"};
     ui::Button m_clear{"座標クリア"};
+    ui::Button m_insert{"<< 挿入"};
+    ui::Button m_delete{">> 削除"};
     ui::Button m_assignArc{"円弧座標を代入"};
     ui::Button m_note{"解説"};
     CRoundColorButton m_repeatNote{"繰返円弧に\nついて"};
