@@ -52,6 +52,7 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     // The row of the centre that the view highlights is pink; rows go in and out before the active one.
     centres.Click("X (m)", 2);
     EXPECT_EQ(centres.BackColor("X (m)", 2), RGB(0xFF, 0xD2, 0xF0));
+    EXPECT_EQ(centres.BackColor("X (m)", 1), RGB(255, 255, 255));
     dialog.Click("<< 挿入");
     EXPECT_EQ(centres.Text("X (m)", 2), "");
     EXPECT_EQ(centres.Text("X (m)", 3), "12.346");

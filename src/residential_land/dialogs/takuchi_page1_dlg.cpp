@@ -187,7 +187,7 @@ void CTakuchiPage1Dlg::SelectRow(int row) {
 ui::CellDress CTakuchiPage1Dlg::DressOf(const CDPoint& row) const {
     const bool current = m_data && m_tableInUse && !m_rows.empty() && &row >= m_rows.data() &&
                          &row - m_rows.data() == m_data->selectedCentre;
-    return current ? ui::CellDress{.backColor = kCurrentRow} : ui::CellDress{};
+    return ui::CellDress{.backColor = current ? kCurrentRow : kWhite};
 }
 
 void CTakuchiPage1Dlg::EditRows(bool insert) {
