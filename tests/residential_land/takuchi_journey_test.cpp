@@ -177,7 +177,16 @@ TEST_F(TakuchiJourney, MeshCornersFillTheCentresAndChangesAskBeforeResultsGo) {
     EXPECT_THAT(copied, ::testing::EndsWith("\t\t\n"));
     dialog.SelectTab("計算条件");
     SheetDriver centres(dialog, "X (m)");
+    // A row with X alone is no centre, so it changes nothing; leaving the page drops it.
+    centres.Type("X (m)", 12, "3");
+    dialog.SelectTab("計算・印刷");
+    EXPECT_EQ(Data().GetShownCount(), 9);
+    EXPECT_EQ(Data().centres.size(), 9u);
+    dialog.SelectTab("計算条件");
+    // An edit made before the mesh input, which hides the dialog, still asks when the page is left.
     centres.Type("X (m)", 1, "11");
+    dialog.Click("メッシュ入力で代入");
+    FindWindow("メッシュによる座標代入").Click("ｷｬﾝｾﾙ");
     ExpectMessage("計算条件が変更されています。計算結果をクリアしますか？", IDCANCEL);
     dialog.Click("閉じる");
     EXPECT_TRUE(dialog.IsOpen());
