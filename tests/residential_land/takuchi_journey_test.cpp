@@ -161,6 +161,15 @@ TEST_F(TakuchiJourney, MeshCornersFillTheCentresAndChangesAskBeforeResultsGo) {
     EXPECT_EQ(table.Text("終了", 2), "30.0000");
     EXPECT_TRUE(mesh.Shows("座標代入数：9"));
     host.PaintView("residential-land-mesh");
+    // More than 999 centres need the user's word; Cancel keeps the dialog.
+    table.Type("ピッチ", 1, "0.1");
+    EXPECT_TRUE(mesh.Shows("座標代入数：303"));
+    table.Type("ピッチ", 2, "0.1");
+    ExpectMessage("作成される座標数が最大値の999個を超えています。\n999個までの座標代入でもよろしいですか？", IDCANCEL);
+    mesh.Click("代入");
+    EXPECT_TRUE(mesh.IsOpen());
+    table.Type("ピッチ", 1, "5");
+    table.Type("ピッチ", 2, "5");
     mesh.Click("代入");
     EXPECT_TRUE(dialog.IsShown());
     ASSERT_EQ(Data().centres.size(), 9u);
