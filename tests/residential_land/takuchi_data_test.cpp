@@ -228,13 +228,23 @@ TEST_F(TakuchiOnASlope, EachCentreGetsItsMomentsAndTheCaseStaysAsItWas) {
     }
 }
 
-TEST_F(TakuchiOnASlope, CancelKeepsTheCentresDone) {
+// The progress hears of every centre done, and Cancel stops the run; a cancelled run keeps only centres it reached.
+TEST_F(TakuchiOnASlope, ProgressCountsTheCentresAndCancelStops) {
     data.centres.assign(200, CDPoint(0, 20));
-    int calls = 0;
-    const std::function<bool(int, int)> cancelAtOnce = [&calls](int, int) { return ++calls > 0; };
+    int last = -1;
+    const std::function<bool(int, int)> follow = [&last](int done, int total) {
+        EXPECT_EQ(total, 200);
+        EXPECT_GE(done, last);
+        last = done;
+        return false;
+    };
+    data.CalcFs({.progress = &follow, .threads = 2});
+    EXPECT_EQ(last, 200);
+    EXPECT_EQ(data.GetShownCount(), 200);
+
+    const std::function<bool(int, int)> cancelAtOnce = [](int, int) { return true; };
     data.CalcFs({.progress = &cancelAtOnce, .threads = 2});
-    EXPECT_GT(calls, 0);
-    EXPECT_LT(data.GetShownCount(), 200);
+    EXPECT_EQ(data.GetShownCount(), 0);
 }
 
 TEST_F(TakuchiOnASlope, SingleArcTakesTheArcsCentreAndNothingWithoutAnArc) {

@@ -75,6 +75,9 @@ std::vector<CTakuchiResult> CalculateCentres(const CConditionList& list, const C
     }
     CentreRun run{slices, analysisCase, centres, results, reached};
     const int count = static_cast<int>(centres.size());
+    if (control.progress && (*control.progress)(0, count)) {
+        return {};  // cancelled before the first centre
+    }
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads = std::clamp(control.threads > 0 ? control.threads : cores, 1, std::max(count, 1));
     if (threads == 1 && !control.progress) {
