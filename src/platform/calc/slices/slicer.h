@@ -37,11 +37,39 @@ public:
     /// yet, and are those of a mass that slides to the left.
     CalcFault Divide(std::span<const BaseSegment> base, SlidingMass& mass);
 
+    /// The circular segment between the chord of a slice's base and its arc.
+    struct Sag {
+        double depth = 0.0;
+        double area = 0.0;
+    };
+
+    /// The base of a slice, with α positive where it rises to the right.
+    struct BaseShape {
+        double length = 0.0;
+        double sinAlpha = 0.0;
+        double cosAlpha = 1.0;
+        double arcRadius = 0.0;
+        Point2D middle;
+        Sag sag;
+    };
+
+    /// The stretch of the current segment from one cut to the next within a strip, which becomes a slice unless the
+    /// ground does not cover its base.
+    struct Piece {
+        const Strip* strip = nullptr;
+        Point2D left;
+        Point2D right;
+        BaseShape shape;
+    };
+
 private:
     void PlaceEvenCuts(const BaseSegment& segment, double share);
     CalcFault DivideSegment(const BaseSegment& segment, SlidingMass& mass);
+    void PlanPieces(const BaseSegment& segment);
+    void ShapePieces(const BaseSegment& segment);
 
     const SectionStrips& m_section;
     std::vector<double> m_evenCuts;  ///< Where the current segment is divided whatever the section, ascending.
     std::vector<double> m_cuts;      ///< The right sides of the slices in the current strip, ascending.
+    std::vector<Piece> m_pieces;     ///< Those of the current segment, from left to right.
 };
