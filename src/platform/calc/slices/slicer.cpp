@@ -248,13 +248,18 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, const Middl
     return fault;
 }
 
-/// The pore pressure on the base of a slice from `left` to `right`, whose arc sags `sagDepth` below its chord on
-/// average: γw times the head above the mean height of the base, taken from the section's field where it has a value
-/// there and from the water line elsewhere (docs/formulas.md, "A field of pore pressure").
+/// The pore pressure on the base of a slice from `left` to `right`, whose arc sags below its chord by `sagArea` over
+/// its width on average: γw times the head above the mean height of the base, taken from the section's field where it
+/// has a value there and from the water line elsewhere (docs/formulas.md, "A field of pore pressure"). A dry strip
+/// without a field costs a test.
 double BasePorePressure(const SectionStrips& section, const Strip& strip, Point2D left, Point2D right,
-                        double sagDepth) {
+                        double sagArea) {
+    if (!section.Field() && !strip.water) {
+        return 0.0;
+    }
     const double centreX = (left.x + right.x) / 2;
     const double chordY = (left.y + right.y) / 2;
+    const double sagDepth = sagArea / (right.x - left.x);
     double head = section.Field() ? section.Field()->HeadAt({centreX, chordY - sagDepth}) : kNotSet;
     if (!isvalids(head)) {
         if (!strip.water) {
@@ -291,7 +296,7 @@ CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, con
     slice.weightMoment = weight->moment;
 
     if (!segment.onCrack) {
-        slice.porePressure = BasePorePressure(section, strip, left, right, sag.area / slice.Width());
+        slice.porePressure = BasePorePressure(section, strip, left, right, sag.area);
     }
     slice.strip = static_cast<std::size_t>(&strip - section.All().data());
     slice.strengthType = segment.strength.type;
@@ -453,17 +458,20 @@ void Slicer::PlanPieces(const BaseSegment& segment) {
     }
 }
 
-/// The points of the base that the plan left not set, and the shape of each piece's base.
+/// The points of the base that the plan left not set, and the shape of each piece's base. The points come first, in a
+/// loop of their own, so that their square roots do not wait for those of the chords.
 void Slicer::ShapePieces(const BaseSegment& segment) {
     const BaseLine base(segment);
+    for (Piece& piece : m_pieces) {
+        if (!isvalids(piece.right.y)) {
+            piece.right.y = base.Y(piece.right.x);
+        }
+    }
     const double halfCurvature = segment.circle ? 0.5 / segment.circle->radius : 0.0;
     double previousY = kNotSet;
     for (Piece& piece : m_pieces) {
         if (!isvalids(piece.left.y)) {
             piece.left.y = previousY;
-        }
-        if (!isvalids(piece.right.y)) {
-            piece.right.y = base.Y(piece.right.x);
         }
         previousY = piece.right.y;
         piece.shape = ShapeBase(segment, halfCurvature, piece.left, piece.right);
