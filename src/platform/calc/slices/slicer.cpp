@@ -328,6 +328,51 @@ std::optional<Circle> MainCircle(std::span<const BaseSegment> base) {
 
 }  // namespace
 
+Slicer::Slicer(const SectionStrips& section) : m_section(section) {
+    for (const Strip& strip : section.All()) {
+        for (const Band& band : strip.bands) {
+            m_everyBandWeighs = m_everyBandWeighs && isvalids(band.unitWeight);
+            m_everyBandHasStrength =
+                m_everyBandHasStrength && !band.cohesionVaries && AllSet(band.cohesion, band.tanPhi);
+        }
+    }
+}
+
+bool Slicer::RunsBelowStrata(const Circle& circle, ValueRange span, const BaseStrength& strength) const {
+    const bool ofStrata =
+        strength.type == StrengthType::Stratum || strength.type == StrengthType::StratumNoCohesion;
+    if (!m_everyBandWeighs || !(ofStrata ? m_everyBandHasStrength : AllSet(strength.cohesion, strength.tanPhi))) {
+        return false;
+    }
+    const auto& [centre, radius] = circle;
+    if (!(span.low < centre.x && centre.x < span.high)) {
+        return false;
+    }
+    const std::span<const Strip> strips = m_section.Over(centre.x, centre.x);
+    if (strips.empty()) {
+        return false;
+    }
+    // The slice that holds the lowest point turns by kMaxTurn at most, a little more for the rounding of its count,
+    // so the middle of its base lies this near to the lowest point, and no higher than this above it.
+    constexpr double kTurn = kMaxTurn * 1.25;
+    const double reach = radius * std::sin(kTurn) + kMinWidth;
+    const double highest = centre.y - radius * std::cos(kTurn);
+    const Strip& strip = strips.front();
+    const double left = std::max(strip.leftX, centre.x - reach);
+    const double right = std::min(strip.rightX, centre.x + reach);
+    // The least that Reach::Low gives a band anywhere over that stretch: each line is straight in the strip.
+    const auto least = [left, right](const Linear& line) { return std::min(line.At(left), line.At(right)); };
+    for (std::size_t i = 0; i < strip.bands.size(); ++i) {
+        const Band& band = strip.bands[i];
+        const double bottom =
+            band.gapBelow ? std::min(least(band.bottom), least(strip.bands[i + 1].top)) : least(band.bottom);
+        if (!(highest + kMinCover < bottom - kArcContact * band.bottomSteepness)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::optional<ValueRange> MeetCircle(const Circle& circle, const Linear& line) {
     const double height = line.At(circle.centre.x) - circle.centre.y;
     const double secantSquared = 1 + line.slope * line.slope;

@@ -31,11 +31,17 @@ std::optional<ValueRange> MeetCircle(const Circle& circle, const Linear& line);
 /// that it fills, have grown to size.
 class Slicer {
 public:
-    explicit Slicer(const SectionStrips& section) : m_section(section) {}
+    explicit Slicer(const SectionStrips& section);
 
     /// Fills `mass` with the soil above `base`, whose segments run from left to right. The slices bear no loads
     /// yet, and are those of a mass that slides to the left.
     CalcFault Divide(std::span<const BaseSegment> base, SlidingMass& mass);
+
+    /// Whether dividing the lower arc of a circle between two abscissae in one strength would certainly end in
+    /// CalcFault::OutsideSection, because near its lowest point the arc runs below every band by more than a slice's
+    /// sag and the contact allowance. False wherever some soil lacks a value, since a slice further left might then
+    /// end the division with that fault first. It costs a few lines of the strip below the circle's centre.
+    bool RunsBelowStrata(const Circle& circle, ValueRange span, const BaseStrength& strength) const;
 
     /// The circular segment between the chord of a slice's base and its arc.
     struct Sag {
@@ -69,6 +75,8 @@ private:
     void ShapePieces(const BaseSegment& segment);
 
     const SectionStrips& m_section;
+    bool m_everyBandWeighs = true;     ///< Every band has a unit weight.
+    bool m_everyBandHasStrength = true;  ///< Every band has a constant cohesion and a friction angle.
     std::vector<double> m_evenCuts;  ///< Where the current segment is divided whatever the section, ascending.
     std::vector<double> m_cuts;      ///< The right sides of the slices in the current strip, ascending.
     std::vector<Piece> m_pieces;     ///< Those of the current segment, from left to right.
