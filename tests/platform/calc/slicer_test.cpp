@@ -1,7 +1,8 @@
+#include "platform/calc/slices/slicer.h"
+
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "platform/calc/slices/slicer.h"
 #include "platform/input/shapes/topograph.h"
 
 namespace test {
@@ -64,11 +65,10 @@ TEST(Slicer, RejectsBeforeSlicingWhereTheArcRunsBelowTheBaseByMoreThanASliceSags
         bool rejected;
         CalcFault fault;
     };
-    for (const auto [belowBase, rejected, fault] : {Case{-0.5, false, CalcFault::None},
-                                                    Case{-0.001, false, CalcFault::None},
-                                                    Case{0.01, false, CalcFault::OutsideSection},
-                                                    Case{0.03, true, CalcFault::OutsideSection},
-                                                    Case{2.0, true, CalcFault::OutsideSection}}) {
+    for (const auto [belowBase, rejected, fault] :
+         {Case{-0.5, false, CalcFault::None}, Case{-0.001, false, CalcFault::None},
+          Case{0.01, false, CalcFault::OutsideSection}, Case{0.03, true, CalcFault::OutsideSection},
+          Case{2.0, true, CalcFault::OutsideSection}}) {
         const Circle circle{{-3, 14 - belowBase}, 20};
         const ValueRange span{-18, 12};
         EXPECT_EQ(slicer.RunsBelowStrata(circle, span, {}), rejected) << belowBase;

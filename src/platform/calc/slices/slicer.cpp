@@ -252,8 +252,7 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, const Middl
 /// its width on average: γw times the head above the mean height of the base, taken from the section's field where it
 /// has a value there and from the water line elsewhere (docs/formulas.md, "A field of pore pressure"). A dry strip
 /// without a field costs a test.
-double BasePorePressure(const SectionStrips& section, const Strip& strip, Point2D left, Point2D right,
-                        double sagArea) {
+double BasePorePressure(const SectionStrips& section, const Strip& strip, Point2D left, Point2D right, double sagArea) {
     if (!section.Field() && !strip.water) {
         return 0.0;
     }
@@ -339,8 +338,7 @@ Slicer::Slicer(const SectionStrips& section) : m_section(section) {
 }
 
 bool Slicer::RunsBelowStrata(const Circle& circle, ValueRange span, const BaseStrength& strength) const {
-    const bool ofStrata =
-        strength.type == StrengthType::Stratum || strength.type == StrengthType::StratumNoCohesion;
+    const bool ofStrata = strength.type == StrengthType::Stratum || strength.type == StrengthType::StratumNoCohesion;
     if (!m_everyBandWeighs || !(ofStrata ? m_everyBandHasStrength : AllSet(strength.cohesion, strength.tanPhi))) {
         return false;
     }
@@ -453,8 +451,7 @@ CalcFault Slicer::DivideSegment(const BaseSegment& segment, SlidingMass& mass) {
     PlanPieces(segment);
     ShapePieces(segment);
     for (const Piece& piece : m_pieces) {
-        if (const CalcFault fault = AddSlice(m_section, segment, piece, mass);
-            fault != CalcFault::None) {
+        if (const CalcFault fault = AddSlice(m_section, segment, piece, mass); fault != CalcFault::None) {
             return fault;
         }
     }

@@ -75,9 +75,9 @@ private:
     void ShapePieces(const BaseSegment& segment);
 
     const SectionStrips& m_section;
-    bool m_everyBandWeighs = true;     ///< Every band has a unit weight.
+    bool m_everyBandWeighs = true;       ///< Every band has a unit weight.
     bool m_everyBandHasStrength = true;  ///< Every band has a constant cohesion and a friction angle.
-    std::vector<double> m_evenCuts;  ///< Where the current segment is divided whatever the section, ascending.
-    std::vector<double> m_cuts;      ///< The right sides of the slices in the current strip, ascending.
-    std::vector<Piece> m_pieces;     ///< Those of the current segment, from left to right.
+    std::vector<double> m_evenCuts;      ///< Where the current segment is divided whatever the section, ascending.
+    std::vector<double> m_cuts;          ///< The right sides of the slices in the current strip, ascending.
+    std::vector<Piece> m_pieces;         ///< Those of the current segment, from left to right.
 };
