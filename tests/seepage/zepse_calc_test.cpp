@@ -133,8 +133,7 @@ TEST(ZepseCalc, AStopIsApartFromRunningAndACloseWaitsForTheRun) {
 TEST(ZepseCalc, ARunEndedByAnExceptionIsNoLongerRunning) {
     RainedSlope slope;
     WorkFolder work;
-    CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(),
-                      {.addLogLine = [](const CString& line) {
+    CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(), {.addLogLine = [](const CString& line) {
                           if (line == "浸透流計算データを作成します。")
                               throw std::runtime_error("the log list is full");
                       }});

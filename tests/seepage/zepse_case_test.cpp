@@ -148,11 +148,11 @@ TEST(ZepseCase, EmptyMeshRowsAreSkippedAndPartRowsRefused) {
         int valid;
     };
     const CZepseMeshRegion region{0, 0, 2, 2, 0.5, 0.5};
-    for (const Case& c : {Case{"filled", {region}, {{1, 1}}, 1},
-                          Case{"an empty region between", {region, {u, u, u, u, u, u}, region}, {}, 1},
-                          Case{"an empty point first", {}, {{u, u}, {1, 1}}, 1},
-                          Case{"a region without its size", {{0, 0, 2, 2, u, u}}, {}, 0},
-                          Case{"a point without y", {}, {{1, u}}, 0}}) {
+    for (const Case& c :
+         {Case{"filled", {region}, {{1, 1}}, 1},
+          Case{"an empty region between", {region, {u, u, u, u, u, u}, region}, {}, 1},
+          Case{"an empty point first", {}, {{u, u}, {1, 1}}, 1},
+          Case{"a region without its size", {{0, 0, 2, 2, u, u}}, {}, 0}, Case{"a point without y", {}, {{1, u}}, 0}}) {
         CZepseDriver driver;
         driver.set.meshRegions = c.regions;
         driver.set.addedPoints = c.points;

@@ -114,7 +114,9 @@ TEST(ZepseRun, EachFailedStepLogsItsLinesAndKeepsNoResult) {
          SOLVER_FOLDER,
          {"土質定数、不飽和浸透特性に誤りがあります。"}},
         {"rain times that go back",
-         [](seepage::Section& s) { s.rain = {{1.5, 20.0}, {1.0, 5.0}}; },
+         [](seepage::Section& s) {
+             s.rain = {{1.5, 20.0}, {1.0, 5.0}};
+         },
          SOLVER_FOLDER,
          {"出力時間・降雨・収束条件の設定に誤りがあります。"}},
         {"no convergence",
