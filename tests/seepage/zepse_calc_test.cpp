@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,22 @@ TEST(ZepseCalc, AStopIsApartFromRunningAndACloseWaitsForTheRun) {
     EXPECT_TRUE(slope.driver.stability.empty());
     EXPECT_EQ(slope.driver.set.outputTimes.size(), 1u);
     EXPECT_TRUE(run.RequestClose());  // no run: the window may close at once
+}
+
+// A run that ends by an exception (here from the page's own log list) is over all the same: the page is not left in
+// the running state, in which it could neither close nor start again.
+TEST(ZepseCalc, ARunEndedByAnExceptionIsNoLongerRunning) {
+    RainedSlope slope;
+    WorkFolder work;
+    CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(),
+                      {.addLogLine = [](const CString& line) {
+                          if (line == "浸透流計算データを作成します。")
+                              throw std::runtime_error("the log list is full");
+                      }});
+    EXPECT_THROW(run.RunZepseCalc(slope.section.conditions, slope.Case(), &slope.arcCase, true, false, false),
+                 std::runtime_error);
+    EXPECT_FALSE(run.IsCalculating());
+    EXPECT_TRUE(run.RequestClose());
 }
 
 /// A program folder whose programs are the real ones except one, a shell script that runs the real one (as $REAL)

@@ -128,7 +128,8 @@ public:
     int selectedNode = -1, selectedElement = -1;
 
     bool IsTeijouKeisan() const { return set.mode == Mode::Steady; }
-    /// Nonzero when the mesh type is known and no region or added point holds a value that is not set.
+    /// Nonzero when the mesh type is known and no region or added point is partly set; a record of which nothing is
+    /// set is a row left empty between filled ones, which meshing skips.
     int IsValidMeshSetting() const;
     /// Nonzero for a steady analysis, and for an unsteady one with at least one output time.
     int IsValidTimeSetting() const;
