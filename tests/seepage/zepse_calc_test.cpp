@@ -48,15 +48,20 @@ TEST(ZepseCalc, TheWholeRunGivesEveryOutputTimeItsStability) {
     RainedSlope slope;
     WorkFolder work;
     CStringArray shown;
-    CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(),
-                      {.addLogLine = [&](const CString& line) { shown.push_back(line); }});
+    bool searchLineWhileSearching = false;
+    CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(), {.addLogLine = [&](const CString& line) {
+                          shown.push_back(line);
+                          if (line == "2 の出力時間の円弧を計算しています。")
+                              searchLineWhileSearching = slope.driver.stability.empty();
+                      }});
     ASSERT_TRUE(run.RunZepseCalc(slope.section.conditions, slope.Case(), &slope.arcCase, true, true, true)) << [&] {
         CString all;
         for (auto& l : run.Log())
             all += l + "\n";
         return all;
     }();
-    EXPECT_EQ(shown, run.Log());  // every line reached the page as it came
+    EXPECT_EQ(shown, run.Log());            // every line reached the page as it came
+    EXPECT_TRUE(searchLineWhileSearching);  // the stability's own lines too, before its results are kept
     EXPECT_TRUE(Logged(run.Log(), "安定計算を行います。"));
     EXPECT_EQ(run.Log().back(), "終了しました。");
     ASSERT_EQ(slope.driver.results.size(), 2u);

@@ -105,16 +105,23 @@ bool CZepseCalcRun::Steps(const CConditionList& list, const CCase& analysisCase,
     }
     AddLogLine("");
     AddLogLine(m_driver.IsTeijouKeisan() ? "結果生成中です。" : "安定計算を行います。");
+    // The stability writes its log on this thread, where its progress is reported too: each report hands the page
+    // the lines written since the last, so that they show as they come.
+    CStringArray lines;
+    std::size_t shown = 0;
+    const auto showNewLines = [&] {
+        for (; shown < lines.size(); ++shown)
+            AddLogLine(lines[shown]);
+    };
     SearchControl control;
     control.stop = &m_stop;
-    control.progress = [this](std::int64_t, std::int64_t) {
+    control.progress = [&](std::int64_t, std::int64_t) {
+        showNewLines();
         if (m_page.pumpMessages)
             m_page.pumpMessages();
     };
-    CStringArray lines;
     const bool computed = m_driver.CalcFsRepeat(list, analysisCase, arcCase, control, lines);
-    for (const CString& line : lines)
-        AddLogLine(line);
+    showNewLines();
     if (!computed)
         return false;
     AddLogLine("終了しました。");

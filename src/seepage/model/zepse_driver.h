@@ -169,7 +169,8 @@ public:
     /// water level, and its total heads set the pressure on the slip surface (docs/formulas.md, "Stability of an
     /// output time"). For a case with repeated arcs each time runs the search of `arcCase` under its key; otherwise the
     /// case's slip surface is calculated. The times run side by side on the cores of `control`, each search on the
-    /// cores its share leaves; `control.progress` is called on the calling thread with the times done, and
+    /// cores its share leaves; `control.progress` is called on the calling thread with the times done (the log is
+    /// written on that thread too, so a progress call may read the lines written so far), and
     /// `control.stop` ends it. False with a log line, and no stability kept, when there are no records, a record has
     /// no water line, the case cannot be calculated at all, or a stop came.
     bool CalcFsRepeat(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase,
