@@ -41,12 +41,12 @@ protected:
         model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
     }
 
-    /// A record of kh = A for t ≤ t0 and quiet after it until 3 s, at the pitch.
-    void AddPulse(double amplitude, double duration, double pitch) {
+    /// A record of kh = A for t ≤ t0 and quiet after it until `end` (s), at the pitch.
+    void AddPulse(double amplitude, double duration, double pitch, double end = 3.0) {
         CQuakeSurvey& wave = model.AddNewSurveyData();
         wave.name = "pulse";
         wave.pitch = pitch;
-        for (int i = 0; i * pitch <= 3.0; ++i) {
+        for (int i = 0; i * pitch <= end + 1e-12; ++i) {
             wave.samples.push_back({i * pitch, i * pitch <= duration + 1e-12 ? amplitude * kGravityGal : 0.0});
         }
     }
@@ -108,6 +108,25 @@ TEST_P(PlanarBlock, ARectangularPulseGivesNewmarksClosedForm) {
     for (const DatNewmark& step : model.GetSitaListCircle1()) {
         EXPECT_EQ(step.GetRot(), 0.0);
     }
+}
+
+// A record that ends with the pulse leaves the block sliding: it runs on at kh = 0 for t₀ (A − Ky) / Ky, here
+// more than twice the record's length, and stops where Newmark's closed form has it.
+TEST_P(PlanarBlock, ABlockStillSlidingAtTheEndOfTheRecordRunsOnUntilItStops) {
+    constexpr double amplitude = 1.0;
+    constexpr double duration = 0.5;
+    constexpr double pitch = 0.0005;
+    AddPulse(amplitude, duration, pitch, duration);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const double ky = BlockKy();
+    ASSERT_GT((amplitude - ky) / ky, 2.0);
+    const double t0 = duration + pitch / 2;
+    const double expected = 0.5 * kGravity * InclinedFactor() * t0 * t0 * (amplitude - ky) * amplitude / ky;
+    const DatNewmark* last = model.GetFinalResult();
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->GetDisplacement(1.0), expected, 1e-3 * expected);
+    EXPECT_EQ(last->GetVel(), 0.0);
+    EXPECT_NEAR(last->GetTime(), t0 * amplitude / ky, 2 * pitch);
 }
 
 TEST_P(PlanarBlock, ResidualStrengthMovesItFartherAndEqualStrengthAlike) {

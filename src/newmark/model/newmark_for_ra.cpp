@@ -312,13 +312,22 @@ void CNewmarkForRA::Calculate() {
     for (std::size_t i = 0; i + 1 < recorded; ++i) {
         advance(i);
     }
-    // After the record the ground is still, and a mass that is still sliding runs out until it stops.
+    // After the record the ground is still, and a mass that is still sliding runs out until it stops: at kh = 0 the
+    // line slows at the generalised force of −ResKy over the generalised mass, which bounds the steps that it takes.
     const double ky = m_constants[Circle1].resKy;
-    while (!resting && ky > 0.0 && ky < kNeverYields && line.size() < 2 * recorded) {
-        for (std::vector<DatNewmark>& steps : m_steps) {
-            steps.emplace_back(steps.back().GetTime() + m_constants[Line].timeSpan, 0.0);
+    if (!resting && ky < kNeverYields) {
+        const auto still = [&](Part part) {
+            const DatNewmarkCont& c = m_constants[part];
+            return -ky * (c.resMomentDK + c.resMomentRK);
+        };
+        const double slowing = -CalcDoubleDotX(still(Line), still(Circle1), still(Circle2));
+        const std::size_t limit = line.size() + RunOutSteps(line.back().GetVel(), slowing, m_constants[Line].timeSpan);
+        while (!resting && line.size() < limit) {
+            for (std::vector<DatNewmark>& steps : m_steps) {
+                steps.emplace_back(steps.back().GetTime() + m_constants[Line].timeSpan, 0.0);
+            }
+            advance(line.size() - 2);
         }
-        advance(line.size() - 2);
     }
     SetMaxDisp(line.back().GetRot());
 }
