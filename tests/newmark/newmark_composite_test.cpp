@@ -7,6 +7,7 @@
 #include "mass_figure.h"
 #include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
+#include "support/round_trip.h"
 
 namespace test {
 namespace {
@@ -127,6 +128,12 @@ TEST_P(PlanarBlock, ABlockStillSlidingAtTheEndOfTheRecordRunsOnUntilItStops) {
     EXPECT_NEAR(last->GetDisplacement(1.0), expected, 1e-3 * expected);
     EXPECT_EQ(last->GetVel(), 0.0);
     EXPECT_NEAR(last->GetTime(), t0 * amplitude / ky, 2 * pitch);
+    // The run-on, longer than the record, is stored and read back with it.
+    ASSERT_GT(model.GetCurrentResult()->size(), 2 * model.GetCurrentSurveyData()->samples.size());
+    CNewmarkForRA loaded;
+    LoadBytes(loaded, StoredBytes(model));
+    ASSERT_NE(loaded.GetFinalResult(), nullptr);
+    EXPECT_EQ(*loaded.GetFinalResult(), *last);
 }
 
 TEST_P(PlanarBlock, ResidualStrengthMovesItFartherAndEqualStrengthAlike) {

@@ -84,8 +84,7 @@ std::size_t RunOutSteps(double velocity, double slowing, double pitch) {
         return 0;
     }
     const double steps = std::ceil(velocity / (slowing * pitch)) + 2;
-    return steps < static_cast<double>(kLargestGeneratedSamples) ? static_cast<std::size_t>(steps)
-                                                                   : kLargestGeneratedSamples;
+    return steps < static_cast<double>(kLongestRunOut) ? static_cast<std::size_t>(steps) : kLongestRunOut;
 }
 
 void CNewmarkCommon::SetData(const CConditionList* list, const CCase* analysisCase, const CRepeatList* repeatList,

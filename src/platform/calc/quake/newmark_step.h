@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/archive.h"
@@ -90,6 +91,9 @@ private:
     double m_nowMdk = 0.0;
     double m_power = 0.0;
 };
+
+/// More steps than a mass that still slides at the end of a record takes to come to rest after it.
+inline constexpr std::size_t kLongestRunOut = 6'000'000;
 
 /// The steps of one run, first to last.
 using DatNewmarkArray = std::vector<DatNewmark>;
