@@ -308,11 +308,16 @@ struct TangentArc {
 
 // x = (M/a + F) / (J/a² + m) · (kh − Ky) for the arc and the line as one body: a pulse moves it by
 // ½ K t₀² (A − Ky) A / Ky, K being that ratio per unit kh.
-TEST(CompositeSurface, AnArcAndALineMoveAsOneBodyUnderAPulse) {
+class TangentComposite : public testing::TestWithParam<Side> {};
+
+INSTANTIATE_TEST_SUITE_P(BothSides, TangentComposite, testing::ValuesIn(kBothSides));
+
+// Mirrored, the mass slides to the right and moves exactly as far.
+TEST_P(TangentComposite, AnArcAndALineMoveAsOneBodyUnderAPulse) {
     const TangentArc geometry;
-    Slope slope{{{kOutline}}, Side::AsWritten};
+    Slope slope{{{kOutline}}, GetParam()};
     CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
-    face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
+    face.AddArcPoint(slope.On(geometry.head), slope.On(geometry.centre), TangentArc::kRadius, StrengthType::Stratum);
     slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
     CNewmarkForRA model;
     model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
