@@ -308,6 +308,37 @@ struct TangentArc {
 
 // x = (M/a + F) / (J/a² + m) · (kh − Ky) for the arc and the line as one body: a pulse moves it by
 // ½ K t₀² (A − Ky) A / Ky, K being that ratio per unit kh.
+// A stored study, read back, turns the arc's block by x / a about its centre, a = R at the tangent: clockwise, as the
+// mass slides to the left.
+TEST(CompositeSurface, AStoredStudyShowsTheArcTurnedByTheDisplacementOverA) {
+    const TangentArc geometry;
+    Slope slope{{{kOutline}}, Side::AsWritten};
+    CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
+    face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
+    CNewmarkForRA model;
+    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 400.0}, {0.02, 0.0}};
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+
+    CNewmarkForRA loaded;
+    LoadBytes(loaded, StoredBytes(model));
+    loaded.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    const std::optional<NewmarkMovedView> unmoved = loaded.GetMovedView();
+    ASSERT_TRUE(unmoved);
+    ASSERT_EQ(unmoved->blocks.size(), 2u);  // the line's block, and the arc's at the head
+    const MassFigure before = FigureOf(unmoved->blocks[1]);
+    constexpr double x = 0.5;
+    loaded.SetMoveData(x);
+    const std::optional<NewmarkMovedView> moved = loaded.GetMovedView();
+    ASSERT_TRUE(moved);
+    const MassFigure after = FigureOf(moved->blocks[1]);
+    const Point2D expected =
+        RotatedPoint(before.centroid, {geometry.centre.x, geometry.centre.y}, -x / TangentArc::kRadius);
+    EXPECT_NEAR(after.centroid.x, expected.x, 1e-9);
+    EXPECT_NEAR(after.centroid.y, expected.y, 1e-9);
+}
+
 class TangentComposite : public testing::TestWithParam<Side> {};
 
 INSTANTIATE_TEST_SUITE_P(BothSides, TangentComposite, testing::ValuesIn(kBothSides));

@@ -101,8 +101,11 @@ void CNewmarkForRA::Serialize(CArchive& ar) {
     }
     ar.Exchange(m_params[Circle1], m_params[Circle2], m_params[Line], joinBlocks);
     if (ar.IsLoading()) {
-        m_constants[Circle1].radius = m_params[Circle1].radius;
-        m_constants[Circle2].radius = m_params[Circle2].radius;
+        // The view and the exports of a stored result turn each arc by x / a before any new run.
+        for (const Part part : {Circle1, Circle2}) {
+            m_constants[part].radius = m_params[part].radius;
+            m_constants[part].a = m_params[part].a;
+        }
     }
     CNewmarkCommon::Serialize(ar);
 }
