@@ -136,6 +136,17 @@ TEST_P(PlanarBlock, ABlockStillSlidingAtTheEndOfTheRecordRunsOnUntilItStops) {
     EXPECT_EQ(*loaded.GetFinalResult(), *last);
 }
 
+// The displacement of the study is that of its last waveform: none for one without samples, whatever ran before.
+TEST_P(PlanarBlock, AWaveformWithoutSamplesMovesNothing) {
+    AddPulse(0.5, 0.5, 0.01);
+    model.AddNewSurveyData().pitch = 0.01;
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    EXPECT_GT(model.GetWaves().GetAt(0)->GetFinalResult()->GetRot(), 0.0);
+    EXPECT_EQ(model.GetCurrentDataIndex(), 1);
+    EXPECT_EQ(model.GetFinalResult(), nullptr);
+    EXPECT_EQ(model.GetMaxDisp(), 0.0);
+}
+
 TEST_P(PlanarBlock, ResidualStrengthMovesItFartherAndEqualStrengthAlike) {
     AddPulse(0.5, 0.5, 0.002);
     ASSERT_FALSE(model.CalculationForAllWaveData());

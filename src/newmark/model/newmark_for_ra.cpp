@@ -278,6 +278,7 @@ void CNewmarkForRA::CalcSitabyLine(Part part, std::size_t i) {
 void CNewmarkForRA::Calculate() {
     std::vector<DatNewmark>& line = m_steps[Line];
     if (m_steps[Circle1].empty()) {
+        SetMaxDisp(0.0);
         return;
     }
     bool resting = true;
