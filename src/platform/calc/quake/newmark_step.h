@@ -92,8 +92,9 @@ private:
     double m_power = 0.0;
 };
 
-/// More steps than a mass that still slides at the end of a record takes to come to rest after it.
-inline constexpr std::size_t kLongestRunOut = 6'000'000;
+/// The most steps that a run goes on after its record while the mass still slides: 10,000 s at 0.01 s, more than any
+/// mass that stops takes, and a bound on the memory of a run.
+inline constexpr std::size_t kLongestRunOut = 1'000'000;
 
 /// The steps of one run, first to last.
 using DatNewmarkArray = std::vector<DatNewmark>;
