@@ -1,10 +1,11 @@
 #include "platform/calc/quake/sliding_body.h"
-#include "platform/calc/slices/slice.h"
 
 #include <cmath>
 #include <numbers>
 
 #include <gtest/gtest.h>
+
+#include "platform/calc/slices/slice.h"
 
 namespace test {
 namespace {
