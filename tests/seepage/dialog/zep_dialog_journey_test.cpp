@@ -110,3 +110,70 @@ TEST_F(ZepDialogJourney, LeavingAChangedPageWithResultsAsksAndCancelPutsItBack) 
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ZepDialogJourney, ClicksFillRegionsAndPointsAndLandRangesOnTheGround) {
+    Window dialog = OpenStudy();
+    dialog.SelectTab("メッシュ");
+    dialog.SetChecked(Caption("マウス入力", 0));
+    EXPECT_TRUE(HubLink::IsMouseEnable());
+    host.Hub().SetShapeMousePoint({40.0, 95.0});
+    host.Hub().SetShapeMousePoint({60.0, 105.0});
+    ASSERT_EQ(Kept().driver.set.meshRegions.size(), 1u);
+    const CZepseMeshRegion& region = Kept().driver.set.meshRegions[0];
+    EXPECT_EQ(region.x1, 40.0);
+    EXPECT_EQ(region.y2, 105.0);
+    EXPECT_EQ(Kept().marks.meshRegion, 1);
+
+    dialog.SelectTab("浸透･浸出面");
+    EXPECT_FALSE(HubLink::IsMouseEnable());
+    dialog.Click("浸透・浸出しない領域を設定する");
+    // Leaving with both lists empty is refused.
+    ExpectMessage("不浸透面・不浸出面を設定するになっています\nどちらかの設定を必ず入力してください");
+    dialog.SelectTab("メッシュ");
+    EXPECT_EQ(dialog.CurrentTab(), "浸透･浸出面");
+    // The check of the marked table says so.
+    dialog.SetChecked("マウス入力 (色付きセル)");
+    // The ground runs from (20, 100) to (30, 104): (25, 110) lands on it at its nearest point.
+    host.Hub().SetShapeMousePoint({25.0, 110.0});
+    ASSERT_EQ(Kept().driver.set.noInfiltration.size(), 1u);
+    const CZepseRange& range = Kept().driver.set.noInfiltration[0];
+    const double t = ((25.0 - 20.0) * 10 + (110.0 - 100.0) * 4) / (10.0 * 10 + 4 * 4);
+    EXPECT_NEAR(range.x1, 20 + 10 * t, 1e-9);
+    EXPECT_NEAR(range.y1, 100 + 4 * t, 1e-9);
+    dialog.SelectTab("メッシュ");
+    EXPECT_EQ(dialog.CurrentTab(), "メッシュ");
+    dialog.Click("閉じる");
+
+    host.SaveAndReopen();
+    EXPECT_EQ(Kept().driver.set.meshRegions.size(), 1u);
+    EXPECT_EQ(Kept().driver.set.faceMode, 1);
+    EXPECT_EQ(Kept().driver.set.noInfiltration.size(), 1u);
+}
+
+TEST_F(ZepDialogJourney, RainRowsAreCheckedOnLeavingAndKept) {
+    Window dialog = OpenStudy();
+    dialog.SelectTab("降雨");
+    SheetDriver rain(dialog, "降雨量\n(mm/h)");
+    rain.Type(1, 1, "2");
+    rain.Type(2, 1, "10");
+    rain.Type(1, 2, "2");
+    rain.Type(2, 2, "5");
+    ExpectMessage("降雨時間は必ず進ませるようにしてください。(2行目)");
+    dialog.SelectTab("排水層");
+    EXPECT_EQ(dialog.CurrentTab(), "降雨");
+    rain.Type(1, 2, "4");
+    dialog.SelectTab("排水層");
+    EXPECT_EQ(dialog.CurrentTab(), "排水層");
+    ASSERT_EQ(Kept().driver.set.rain.size(), 2u);
+    EXPECT_EQ(Kept().driver.set.rain[1].time, 4.0);
+    dialog.SavePicture("seepage_rain");
+    dialog.Click("閉じる");
+    host.SaveAndReopen();
+    EXPECT_EQ(Kept().driver.set.rain.size(), 2u);
+}
+
+}  // namespace
+}  // namespace test
