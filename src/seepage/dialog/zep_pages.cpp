@@ -3,6 +3,7 @@
 
 #include "seepage/dialog/zep_dlg.h"
 #include "seepage/pages/zep_doshitsu_page.h"
+#include "seepage/pages/zep_haisui_page.h"
 #include "seepage/pages/zep_kouu_page.h"
 #include "seepage/pages/zep_mesh_page.h"
 #include "seepage/pages/zep_pending_page.h"
@@ -15,7 +16,7 @@ ZepPages MakeZepPages() {
     pages[static_cast<size_t>(ZepPage::Mesh)] = std::make_unique<CZepMeshPage>();
     pages[static_cast<size_t>(ZepPage::Faces)] = std::make_unique<CZepShintouPage>();
     pages[static_cast<size_t>(ZepPage::Rain)] = std::make_unique<CZepKouuPage>();
-    pages[static_cast<size_t>(ZepPage::Drains)] = std::make_unique<CZepPendingPage>();
+    pages[static_cast<size_t>(ZepPage::Drains)] = std::make_unique<CZepHaisuiPage>();
     pages[static_cast<size_t>(ZepPage::Calculation)] = std::make_unique<CZepPendingPage>();
     return pages;
 }

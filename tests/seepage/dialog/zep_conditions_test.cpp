@@ -92,3 +92,25 @@ TEST(ReferenceValue, SplitsIntoAMantissaAndANegativePowerOfTenAndKeepsLargeValue
 }
 
 }  // namespace
+
+#include "seepage/pages/zep_haisui_page.h"
+
+namespace {
+
+TEST(DrainageLayer, ANewNameCountsOnFromTheNumberOfLayersPastTakenNames) {
+    std::vector<CHaisuiLayer> layers(2);
+    layers[0].prop.layerName = "排水層1";
+    layers[1].prop.layerName = "排水層3";
+    EXPECT_EQ(CZepHaisuiPage::NewLayerName(layers), "排水層4");
+    layers[1].prop.layerName = "砕石";
+    EXPECT_EQ(CZepHaisuiPage::NewLayerName(layers), "排水層3");
+    EXPECT_EQ(CZepHaisuiPage::NewLayerName({}), "排水層1");
+}
+
+TEST(DrainageLayer, EmptyConstantsReachTheReferenceDialogAsZero) {
+    CSeepageProp seepage;
+    seepage.kx = 2e-4;
+    EXPECT_THAT(CZepHaisuiPage::ReferenceValuesOf(seepage), testing::ElementsAre(2e-4, 0.0, 0.0));
+}
+
+}  // namespace
