@@ -7,6 +7,16 @@
 /// The back colour of the row that a page marks for mouse input, which the view picks out too.
 inline constexpr COLORREF kMarkedRowColor = RGB(0xFF, 0xD2, 0xF0);
 
+/// The dress of a column whose marked row, counted from 1 (0 none), stands out; both are read at each showing.
+template <class Row>
+auto MarkedRowDress(const std::vector<Row>& rows, const int& marked) {
+    return [&rows, &marked](const Row& row) {
+        const bool isMarked =
+            marked > 0 && static_cast<size_t>(marked) <= rows.size() && &rows[static_cast<size_t>(marked) - 1] == &row;
+        return ui::CellDress{.backColor = isMarked ? kMarkedRowColor : kWhite};
+    };
+}
+
 /// The rows of a table down to the last one that holds anything; the empty rows between them stay, not set.
 template <class Row>
 std::vector<Row> FilledRows(const std::vector<Row>& rows, bool (*isEmpty)(const Row&)) {

@@ -32,40 +32,31 @@ std::vector<InputColumn<StratumRow>> StrataColumns() {
             NumberColumn("メッシュ\n大きさ2(m)", &StratumRow::size2, {.decimals = 1, .min = 0.0, .max = 999.9})};
 }
 
-template <class Row>
-auto Marking(const std::vector<Row>& rows, const int& marked) {
-    return [&rows, &marked](const Row& row) {
-        const bool isMarked =
-            marked > 0 && static_cast<size_t>(marked) <= rows.size() && &rows[static_cast<size_t>(marked) - 1] == &row;
-        return ui::CellDress{.backColor = isMarked ? kMarkedRowColor : kWhite};
-    };
-}
-
 }  // namespace
 
 CZepMeshPage::CZepMeshPage()
     : m_strataTable(StrataColumns(), {.visibleRows = 5}),
       m_regionTable({NumberColumn<RegionRow>(
                          "X1", [](auto& r) -> auto& { return r.a.x; }, AnyNumber(3))
-                         .DressedBy(Marking(m_regions, m_markedRegion)),
+                         .DressedBy(MarkedRowDress(m_regions, m_markedRegion)),
                      NumberColumn<RegionRow>(
                          "Y1", [](auto& r) -> auto& { return r.a.y; }, AnyNumber(3))
-                         .DressedBy(Marking(m_regions, m_markedRegion)),
+                         .DressedBy(MarkedRowDress(m_regions, m_markedRegion)),
                      NumberColumn<RegionRow>(
                          "X2", [](auto& r) -> auto& { return r.b.x; }, AnyNumber(3))
-                         .DressedBy(Marking(m_regions, m_markedRegion)),
+                         .DressedBy(MarkedRowDress(m_regions, m_markedRegion)),
                      NumberColumn<RegionRow>(
                          "Y2", [](auto& r) -> auto& { return r.b.y; }, AnyNumber(3))
-                         .DressedBy(Marking(m_regions, m_markedRegion)),
+                         .DressedBy(MarkedRowDress(m_regions, m_markedRegion)),
                      NumberColumn("大きさ1(m)", &RegionRow::size1, {.decimals = 1, .min = 0.0, .max = 999.9}),
                      NumberColumn("大きさ2(m)", &RegionRow::size2, {.decimals = 1, .min = 0.0, .max = 999.9})},
                     {.visibleRows = 5, .leastRows = 20, .rowEditing = true}),
       m_pointTable({NumberColumn<PointRow>(
                         "X", [](auto& r) -> auto& { return r.p.x; }, AnyNumber(3))
-                        .DressedBy(Marking(m_points, m_markedPoint)),
+                        .DressedBy(MarkedRowDress(m_points, m_markedPoint)),
                     NumberColumn<PointRow>(
                         "Y", [](auto& r) -> auto& { return r.p.y; }, AnyNumber(3))
-                        .DressedBy(Marking(m_points, m_markedPoint))},
+                        .DressedBy(MarkedRowDress(m_points, m_markedPoint))},
                    {.visibleRows = 5, .leastRows = 500, .rowEditing = true}) {
     SetLayout(ui::Column{
         ui::Row{ui::Group{"基本メッシュ", m_type}, ui::Stretch{}, m_explain},
