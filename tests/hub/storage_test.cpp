@@ -17,6 +17,7 @@
 #include "platform/reinforcement/anchor_driver.h"
 #include "reservoir/model/tansui.h"
 #include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/simple/simple_seepage_data.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -130,6 +131,17 @@ std::string MarkedSeepage(CTaisakukou& hub) {
     return StoredBytes(data);
 }
 
+/// Gives the simple seepage setting a point and a name of its own, and returns its record; nothing before it was stored.
+std::string MarkedSimpleSeepage(CTaisakukou& hub) {
+    if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
+        return {};
+    }
+    CSimpleSeepageData& data = hub.StateOf<CSimpleSeepageData>(SimpleSeepage).data;
+    data.simple.points = {{12.5, 101.0}};
+    data.simple.name = "盛土内";
+    return StoredBytes(data);
+}
+
 /// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
 std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
     CAnchorDriver& driver = WorkflowDriver(hub, kind);
@@ -150,7 +162,7 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
                MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedSeepage(hub) +
-               MarkedDriver(hub, FirstAnchorDriver) +
+               MarkedSimpleSeepage(hub) + MarkedDriver(hub, FirstAnchorDriver) +
                MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
@@ -165,6 +177,7 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     EXPECT_TRUE(StoredBytes(copy) == records);
 
     EXPECT_EQ(loaded.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, 0.016);
+    EXPECT_EQ(loaded.StateOf<CSimpleSeepageData>(SimpleSeepage).data.simple.name, "盛土内");
     {
         const auto older = UseDocVersion(kFirstVersionWithSeepage - 1);
         const std::string olderRecords = recordsBeforeGeotextile() + MarkedRecord<CGeotextKindData>(hub, Geotextile);
@@ -172,6 +185,7 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         CTaisakukou old;
         LoadBytes(old, olderRecords);
         EXPECT_EQ(old.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, CZepseSettings{}.tolerance);
+        EXPECT_TRUE(old.StateOf<CSimpleSeepageData>(SimpleSeepage).data.simple.points.empty());
     }
 
     // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
