@@ -131,7 +131,7 @@ std::string MarkedSeepage(CTaisakukou& hub) {
     return StoredBytes(data);
 }
 
-/// Gives the simple seepage setting a point and a name of its own, and returns its record; nothing before it was stored.
+/// Gives the simple seepage setting a point and a name of its own, and returns its record; none before it was stored.
 std::string MarkedSimpleSeepage(CTaisakukou& hub) {
     if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
         return {};
@@ -162,8 +162,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
                MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedSeepage(hub) +
-               MarkedSimpleSeepage(hub) + MarkedDriver(hub, FirstAnchorDriver) +
-               MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
+               MarkedSimpleSeepage(hub) + MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
+               MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
     const std::string geotextile = MarkedRecord<CGeotextKindData>(hub, Geotextile);
