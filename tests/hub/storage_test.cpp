@@ -121,25 +121,18 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     return StoredBytes(data);
 }
 
-/// Gives the seepage study a tolerance of its own, and returns its record; nothing for a version before it was stored.
+/// Gives the seepage study a tolerance of its own and the simple setting a point and a name, and returns their records,
+/// which follow each other; nothing for a version before they were stored.
 std::string MarkedSeepage(CTaisakukou& hub) {
     if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
         return {};
     }
     CSeepageKindData& data = hub.StateOf<CSeepageKindData>(Seepage).data;
     data.driver.set.tolerance = 0.016;
-    return StoredBytes(data);
-}
-
-/// Gives the simple seepage setting a point and a name of its own, and returns its record; none before it was stored.
-std::string MarkedSimpleSeepage(CTaisakukou& hub) {
-    if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
-        return {};
-    }
-    CSimpleSeepageData& data = hub.StateOf<CSimpleSeepageData>(SimpleSeepage).data;
-    data.simple.points = {{12.5, 101.0}};
-    data.simple.name = "盛土内";
-    return StoredBytes(data);
+    CSimpleSeepageData& simple = hub.StateOf<CSimpleSeepageData>(SimpleSeepage).data;
+    simple.simple.points = {{12.5, 101.0}};
+    simple.simple.name = "盛土内";
+    return StoredBytes(data) + StoredBytes(simple);
 }
 
 /// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
@@ -162,8 +155,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
                MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedSeepage(hub) +
-               MarkedSimpleSeepage(hub) + MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
-               MarkedDriver(hub, ThirdAnchorDriver);
+               MarkedDriver(hub, FirstAnchorDriver) +
+               MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
     const std::string geotextile = MarkedRecord<CGeotextKindData>(hub, Geotextile);
