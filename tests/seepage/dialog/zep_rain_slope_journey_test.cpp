@@ -35,6 +35,8 @@ TEST_F(RainSlopeJourney, EveryPageFilledComesBackAfterSavingAndReopening) {
     soils.Type(5, 2, "3.0e-6");
 
     dialog.SelectTab("メッシュ");
+    ExpectDialog("追加点・部分メッシュについて", [](Window& note) { note.Close(); });
+    dialog.Click("解説");
     dialog.SetChecked(Caption("マウス入力", 0));
     host.Hub().SetShapeMousePoint({10.0, 5.0});
     host.Hub().SetShapeMousePoint({20.0, 11.0});
