@@ -4,6 +4,8 @@
 
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
 #include "seepage/simple/simple_seepage_data.h"
 #include "seepage/simple/zep_kani_settei_dlg.h"
 #include "support/journey.h"
@@ -80,6 +82,21 @@ TEST_F(ZepKaniJourney, ClickedPointsAreJoinedToTheWaterLevelOnBothSidesAndRegist
     // A row with only x is kept by a cell change and dropped by "更新".
     points.Type(1, 5, "90");
     EXPECT_EQ(Model().points.size(), 5u);
+
+    // The pointer over the view draws the band from the third point, the last before the active row.
+    const auto bandPixels = [this](const CDPoint& pointer) {
+        ui::Image image(1600, 1200);
+        const ViewInf& view = host.ViewInfo();
+        host.Hub().SetMouseMove(image.GetDC(), view, pointer);
+        const CPoint from = view.ToDevice({80.0, 121.0}), to = view.ToDevice(pointer);
+        const int left = std::min(from.x, to.x), right = std::max(from.x, to.x);
+        const int top = std::min(from.y, to.y), bottom = std::max(from.y, to.y);
+        return image.CountPixels(RGB(255, 0, 255), CRect(left - 1, top - 1, right + 2, bottom + 2));
+    };
+    points.Click(1, 4);
+    EXPECT_GT(bandPixels({100.0, 125.0}), 0);
+    dialog.SetChecked("マウス入力 (色付きセル)", false);
+    EXPECT_EQ(bandPixels({100.0, 125.0}), 0);
 
     dialog.Click("更新");
     EXPECT_EQ(Model().points.size(), 3u);
