@@ -151,6 +151,15 @@ TEST_F(ZepKaniJourney, TooFewPointsCannotBeJoinedAndRegistrationAsksForAnUpdateF
     ExpectMessage("水位座標が入力されてないか、正しくありません。\n水位座標を正しく入力してください。");
     dialog.Click("更新");
     EXPECT_FALSE(dialog.IsEnabled("水位登録"));
+
+    // A click on the last row fills it and stays there; the rows between are kept as points that are not set.
+    dialog.SetChecked("マウス入力");
+    points.Click(1, 500);
+    host.Hub().SetShapeMousePoint({30.0, 104.0});
+    EXPECT_EQ(points.ActiveCell().row, 500);
+    ASSERT_EQ(Model().points.size(), 500u);
+    EXPECT_EQ(Model().points[499].x, 30.0);
+    EXPECT_FALSE(isvalids(Model().points[1].y));
     dialog.Click("閉じる");
 }
 
