@@ -61,11 +61,12 @@ int main(int argc, char** argv) {
                 if (x <= 30.0 - kFaceReach)
                     inland = std::max(inland, std::abs(la - lb));
             }
-        std::printf("%d x %d against %d x %d cells, steps %.4g-%.4g against half: the water line moves at most %.4f m"
-                    " (x = %.1f, t = %.0f), %.4f m farther than %.1f m from the seepage face; in %.2f s + %.2f s\n",
-                    columns, columns * 2 / 3, columns * 2, columns * 4 / 3, coarse.model.settings.smallestStep,
-                    coarse.model.settings.largestStep, largest, where, when, inland, kFaceReach, a.stats.totalSeconds,
-                    b.stats.totalSeconds);
+        std::printf(
+            "%d x %d against %d x %d cells, steps %.4g-%.4g against half: the water line moves at most %.4f m"
+            " (x = %.1f, t = %.0f), %.4f m farther than %.1f m from the seepage face; in %.2f s + %.2f s\n",
+            columns, columns * 2 / 3, columns * 2, columns * 4 / 3, coarse.model.settings.smallestStep,
+            coarse.model.settings.largestStep, largest, where, when, inland, kFaceReach, a.stats.totalSeconds,
+            b.stats.totalSeconds);
         holds = largest < kTolerance;
         holdsInland = inland < kTolerance;
     }

@@ -56,7 +56,12 @@ CZepseDriver Results(int times) {
     return driver;
 }
 
-double Seconds(const SectionData& section, const char* caseName, int times, int threads) {
+struct Timed {
+    double seconds = 0.0;
+    long circles = 0;  // with an Fs, over every output time
+};
+
+Timed Seconds(const SectionData& section, const char* caseName, int times, int threads) {
     CZepseDriver driver = Results(times);
     const CCase* found = nullptr;
     for (int i = 0; i < section.cases.GetSize(); ++i)
@@ -69,7 +74,11 @@ double Seconds(const SectionData& section, const char* caseName, int times, int 
     const auto start = std::chrono::steady_clock::now();
     if (!driver.CalcFsRepeat(section.conditions, *found, &arcCase, control, log))
         std::printf("the stability failed: %s\n", log.empty() ? "" : log.back().c_str());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    Timed timed{std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0};
+    for (int t = 0; t < times; ++t)
+        if (const CZepseResultSuii* result = driver.GetResult(t); result && result->GetResultMesh())
+            timed.circles += result->GetResultMesh()->circleCount;
+    return timed;
 }
 
 }  // namespace
@@ -78,9 +87,9 @@ int main() {
     const SectionData section = ParseSection(kSlope);
     const int cores = UsableCores();
     for (const auto& [name, times] : {std::pair{"探索", 12}, std::pair{"指定", 2000}}) {
-        const double one = Seconds(section, name, times, 1), every = Seconds(section, name, times, 0);
-        std::printf("%s, %d output times: one core %.3f s, %d cores %.3f s, %.2f times as fast\n",
-                    name == std::string("探索") ? "repeated arcs" : "given slip surface", times, one, cores, every,
-                    one / every);
+        const Timed one = Seconds(section, name, times, 1), every = Seconds(section, name, times, 0);
+        std::printf("%s, %d output times (%ld circles): one core %.3f s, %d cores %.3f s, %.2f times as fast\n",
+                    name == std::string("探索") ? "repeated arcs" : "given slip surface", times, every.circles,
+                    one.seconds, cores, every.seconds, one.seconds / every.seconds);
     }
 }

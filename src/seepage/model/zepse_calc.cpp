@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/base/files.h"
+#include "platform/base/scoped.h"
 #include "platform/calc/search/search_control.h"
 #include "seepage/model/zepse_driver.h"
 
@@ -50,9 +51,15 @@ bool CZepseCalcRun::RunZepseCalc(const CConditionList& list, const CCase& analys
     m_stop = false;
     m_closePending = false;
     m_log.clear();
-    const bool ok = Steps(list, analysisCase, arcCase, mesh, seepage, stability);
-    m_running = false;
-    m_stop = false;
+    bool ok = false;
+    {
+        // However the steps end, an exception too, the run is over: the page may close and start again.
+        const ScopeExit ended([this] {
+            m_running = false;
+            m_stop = false;
+        });
+        ok = Steps(list, analysisCase, arcCase, mesh, seepage, stability);
+    }
     if (m_closePending) {
         m_closePending = false;
         if (m_page.closeNow)
