@@ -17,6 +17,8 @@
 #include "platform/reinforcement/anchor_driver.h"
 #include "reservoir/model/tansui.h"
 #include "residential_land/model/takuchi_data.h"
+#include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/simple/simple_seepage_data.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -122,6 +124,20 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     return StoredBytes(data);
 }
 
+/// Gives the seepage study a tolerance of its own and the simple setting a point and a name, and returns their records,
+/// which follow each other; nothing for a version before they were stored.
+std::string MarkedSeepage(CTaisakukou& hub) {
+    if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
+        return {};
+    }
+    CSeepageKindData& data = hub.StateOf<CSeepageKindData>(Seepage).data;
+    data.driver.set.tolerance = 0.016;
+    CSimpleSeepageData& simple = hub.StateOf<CSimpleSeepageData>(SimpleSeepage).data;
+    simple.simple.points = {{12.5, 101.0}};
+    simple.simple.name = "盛土内";
+    return StoredBytes(data) + StoredBytes(simple);
+}
+
 /// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
 std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
     CAnchorDriver& driver = WorkflowDriver(hub, kind);
@@ -141,7 +157,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
                MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-               MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
+               MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedSeepage(hub) +
+               MarkedDriver(hub, FirstAnchorDriver) +
                MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
@@ -163,6 +180,18 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou copy;
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
+
+    EXPECT_EQ(loaded.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, 0.016);
+    EXPECT_EQ(loaded.StateOf<CSimpleSeepageData>(SimpleSeepage).data.simple.name, "盛土内");
+    {
+        const auto older = UseDocVersion(kFirstVersionWithSeepage - 1);
+        const std::string olderRecords = recordsBeforeGeotextile() + MarkedRecord<CGeotextKindData>(hub, Geotextile);
+        EXPECT_TRUE(StoredBytes(hub) == olderRecords);
+        CTaisakukou old;
+        LoadBytes(old, olderRecords);
+        EXPECT_EQ(old.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, CZepseSettings{}.tolerance);
+        EXPECT_TRUE(old.StateOf<CSimpleSeepageData>(SimpleSeepage).data.simple.points.empty());
+    }
 
     // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
     // of the workflow, then the staged cut with anchors, then the batch values of every anchor design, then

@@ -2,10 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -267,7 +271,7 @@ void Window::SelectTab(std::string_view caption) {
     for (const bool whole : {true, false}) {
         for (QTabBar* tabs : OnDisplay<QTabBar>(m_scope->Root())) {
             for (int i = 0; i < tabs->count(); ++i) {
-                if (Matches(TabCaption(*tabs, i), std::string(caption), whole)) {
+                if (tabs->isTabVisible(i) && Matches(TabCaption(*tabs, i), std::string(caption), whole)) {
                     Activate(*tabs);
                     SendClick(tabs, tabs->tabRect(i).center());
                     SavePicture(caption);
@@ -292,6 +296,34 @@ void Window::Press(Key key) {
 
 void Window::Close() {
     m_scope->UsableTop().close();
+    Settle();
+}
+
+void Window::Drag(CWnd& control, CPoint from, CPoint to) {
+    const QPointer<QWidget> widget(&control.Widget());
+    const auto send = [&](QEvent::Type type, CPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        if (widget != nullptr) {
+            const QPointF point(at.x, at.y);
+            QMouseEvent event(type, point, widget->mapToGlobal(point), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &event);
+        }
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    Settle();
+}
+
+void Window::Scroll(int steps, int nth) {
+    m_scope->UsableTop();
+    const std::vector<QScrollBar*> bars = OnDisplay<QScrollBar>(m_scope->Root());
+    if (nth >= static_cast<int>(bars.size())) {
+        m_scope->Fail("There is no scroll bar " + std::to_string(nth) + " on display.");
+    }
+    for (int step = 0; step < std::abs(steps); ++step) {
+        bars[static_cast<std::size_t>(nth)]->triggerAction(steps > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                                      : QAbstractSlider::SliderSingleStepSub);
+    }
     Settle();
 }
 
@@ -373,6 +405,17 @@ std::string Window::CurrentTab(int nth) const {
     return TabCaption(tabs, tabs.currentIndex());
 }
 
+std::vector<std::string> Window::TabCaptions(int nth) const {
+    const QTabBar& tabs = *ui::As<QTabWidget>(Find<ui::Tabs>(nth)).tabBar();
+    std::vector<std::string> captions;
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.isTabVisible(i)) {
+            captions.push_back(TabCaption(tabs, i));
+        }
+    }
+    return captions;
+}
+
 int Window::Progress() const {
     return Find<ui::ProgressBar>().GetPos();
 }
@@ -407,6 +450,11 @@ void Window::SavePicture(std::string_view name) const {
 
 bool MoveFocusTo(CWnd& control) {
     return GiveFocus(control.Widget());
+}
+
+CSize ClipboardPictureSize() {
+    const QImage picture = QGuiApplication::clipboard()->image();
+    return picture.isNull() ? CSize{} : CSize{picture.width(), picture.height()};
 }
 
 }  // namespace test
