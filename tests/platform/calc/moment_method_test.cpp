@@ -155,6 +155,7 @@ TEST_P(MomentMethodOnACircle, SeismicMomentIsThatOfTheInertiaAtTheCentroids) {
 // The yield coefficient of a method by moments is taken about the same point as its Fs: at Kh = Ky the seismic Fs
 // about that point is 1, which the arc's own centre would not give.
 TEST_P(MomentMethodOnACircle, YieldCoefficientTakesTheMomentsAboutTheGivenPoint) {
+    slope.SetWater({});
     slope.analysisCase.SetSikiSelect(Formula::Takuchi);
     slope.analysisCase.SetQuake(QuakeMode::NormalAndSeismic);
     CSliceList slices;
