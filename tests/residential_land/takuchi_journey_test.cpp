@@ -107,6 +107,16 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     EXPECT_EQ(Data().selectedResult, 0);
     results.Click(8, 0);
     EXPECT_LE(results.Number(8, 1), results.Number(8, 3));
+    // The heading of the row numbers gives the order of calculation, the order of the centres, and then its reverse.
+    const auto xColumn = [&results] {
+        return std::vector<CString>{results.Text("任意点\nX0\n(m)", 1), results.Text("任意点\nX0\n(m)", 2),
+                                    results.Text("任意点\nX0\n(m)", 3)};
+    };
+    results.Click(0, 0);
+    EXPECT_THAT(xColumn(), ::testing::ElementsAre("8.000", "12.346", "4.000"));
+    results.Click(0, 0);
+    EXPECT_THAT(xColumn(), ::testing::ElementsAre("4.000", "12.346", "8.000"));
+    EXPECT_EQ(Data().selectedResult, 0);
 
     dialog.Click("クリップボードにコピー");
     EXPECT_THAT(GetClipboardText(),
