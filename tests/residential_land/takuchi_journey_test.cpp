@@ -131,6 +131,23 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     ASSERT_EQ(host.printouts.size(), 1u);
     EXPECT_EQ(host.printouts[0].content.title, kTitle);
     // The report names the conditions of the method; the main window stays usable beside the open dialog.
+    // The slice tables are those of the chosen centre: their moments sum to its MR and MD.
+    const std::vector<ReportTable>& printed = host.printouts[0].content.tables;
+    const auto summary = std::ranges::find_if(
+        printed, [](const ReportTable& table) { return table.caption.find("スライス集計表") == 0; });
+    ASSERT_NE(summary, printed.end());
+    const CTakuchiResult& chosen = *Data().GetActiveRes(Data().selectedResult);
+    ASSERT_GT(summary->rows.size(), 3u);
+    ASSERT_EQ(summary->headings.size(), 11u);
+    double mr = 0.0;
+    double mdSeismic = 0.0;
+    for (const std::vector<ReportCell>& row : summary->rows) {
+        mr += std::stod(row[6].text);
+        mdSeismic += std::stod(row[10].text);
+    }
+    const double rounding = 0.01 * static_cast<double>(summary->rows.size());
+    EXPECT_NEAR(mr, chosen.normalMR, rounding);
+    EXPECT_NEAR(mdSeismic, chosen.seismicMD, rounding);
     ASSERT_NE(host.printouts[0].content.reportedCase, nullptr);
     EXPECT_EQ(host.printouts[0].content.reportedCase->kh, 0.225);
     ASSERT_NE(AfxGetMainWnd(), nullptr);
