@@ -75,8 +75,19 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     dialog.Click("フェレニウス式");
 
     dialog.SelectTab("計算・印刷");
+    // Cancel in the progress window before the first centre leaves no results, and the dialog back and usable.
+    WhileOpen("進捗状況", [cancelled = false](Window& progress) mutable {
+        if (!std::exchange(cancelled, true)) {
+            ClickCancel(progress);
+        }
+    });
     dialog.Click("計算開始");
     SheetDriver results(dialog, "任意点\nX0\n(m)");
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(Data().GetShownCount(), 0);
+    EXPECT_EQ(Data().selectedResult, -1);
+    EXPECT_TRUE(dialog.IsEnabled("印刷") && dialog.IsEnabled("詳細情報"));
+    dialog.Click("計算開始");
     ASSERT_EQ(results.RowCount(), 3);
     const FsPr fellenius = FelleniusOf("円弧すべり", 0.225);
     int atCentre = 0;
