@@ -87,8 +87,10 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     EXPECT_EQ(Data().GetShownCount(), 0);
     EXPECT_EQ(Data().selectedResult, -1);
     EXPECT_TRUE(dialog.IsEnabled("印刷") && dialog.IsEnabled("詳細情報"));
+    host.Doc().SetModified(false);
     dialog.Click("計算開始");
     ASSERT_EQ(results.RowCount(), 3);
+    EXPECT_TRUE(host.Doc().IsModified());  // the results are saved with the document
     const FsPr fellenius = FelleniusOf("円弧すべり", 0.225);
     int atCentre = 0;
     for (int row = 1; row <= 3; ++row) {

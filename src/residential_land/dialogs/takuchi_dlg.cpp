@@ -209,6 +209,7 @@ void CTakuchiDlg::Calculate() {
     m_conditions.StoreIntoData();
     if (!m_data.IsCheckInput()) {
         ui::MessageBox("計算条件が入力されていません。");
+        ui::NotifyDataChanged();
         return;
     }
     m_calculation.SetBusy(true);
@@ -230,6 +231,7 @@ void CTakuchiDlg::Calculate() {
     ShowWindow(true);
     m_calculation.SetBusy(false);
     m_calculation.ChooseLeast();
+    ui::NotifyDataChanged();  // the results are the document's
 }
 
 CCase CTakuchiDlg::ReportedCase() const {
