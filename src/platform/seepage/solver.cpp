@@ -18,6 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kSteadyRelaxation = 0.5;
 constexpr int kSwitchesBeforeFreeze = 4;
+constexpr double kLargestChange = 1.0;  // m of pressure head per iterate
 constexpr double kGrowth = 1.5, kShrink = 0.7;
 constexpr int kEasyIterations = 3, kHardIterations = 7;
 
@@ -363,10 +364,8 @@ StepResult Solver::Iterate(double dt, bool steady, double rainRate) {
                 toHead = canHold && m_psi[index] > 0.0;
             }
             if (toHead || toFlux) {
+                m_switch.head[i] = toHead;
                 ++m_switch.switches[i];
-                // The last switch a step allows leaves the node a flux node, so that a node that cycles between the
-                // two never takes in more than its rain.
-                m_switch.head[i] = toHead && m_switch.switches[i] < kSwitchesBeforeFreeze;
                 switched = true;
             }
         }
