@@ -9,6 +9,7 @@
 #include "platform/input/soils/stratum_prop.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/model/zepse_run.h"
+#include "seepage/seepage_sections.h"
 #include "seepage/work_folder.h"
 #include "support/sections.h"
 
@@ -16,20 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::GardnerSoil;
 using test::WorkFolder;
-
-/// Gardner's soil, Kr = e^{2ψ} and θ = 0.05 + 0.30 e^{2ψ}, tabulated down to ψ = -2 m.
-CSeepageProp GardnerSoil(double k) {
-    CSeepageProp p{.kx = k, .ky = k, .ss = 1e-4, .curveName = "砂", .curveFile = "sand.usp", .curveKind = 0};
-    for (int i = 100; i >= 0; --i) {
-        const double psi = -0.02 * i, e = std::exp(2.0 * psi);
-        p.curves[0].push_back({psi, 0.05 + 0.30 * e});
-        p.curves[1].push_back({psi, e});
-    }
-    p.meshSize1 = 1.0;
-    p.meshSize2 = 0.8;
-    return p;
-}
 
 /// A block 20 m wide of two strata, sand over clay at 2 m, with a level water line at 3 m written right to left.
 test::Section TwoStrata() {

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 481;
+inline constexpr int kCurrentDocVersion = 482;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -62,6 +62,9 @@ inline constexpr int kFirstVersionWithCompactCircles = 480;
 
 /// The first version that stores the seepage constants of each soil and the drainage layers of the seepage model.
 inline constexpr int kFirstVersionWithSeepageSoils = 481;
+
+/// The first version that stores the seepage study: the seepage model with its results, and the simple setting.
+inline constexpr int kFirstVersionWithSeepage = 482;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

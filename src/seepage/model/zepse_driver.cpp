@@ -340,7 +340,10 @@ bool CZepseDriver::ConvertCaseToZps(const CString& path) const {
 void CZepseDriver::ClearData_Result(bool all) {
     results.clear();
     waterLines.clear();
+    stability.clear();
+    contours.clear();
     currentResult = -1;
+    selectedNode = selectedElement = -1;
     if (all) {
         meshNodes.clear();
         meshElements.clear();
@@ -359,6 +362,11 @@ void CZepseSettings::Serialize(CArchive& ar) {
 }
 
 void CZepseDriver::Serialize(CArchive& ar) {
+    if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
+        if (ar.IsLoading())
+            *this = CZepseDriver();
+        return;
+    }
     ar.Exchange(set, meshNodes, results, currentResult);
     const size_t elements = ar.ExchangeCount(meshElements.size(), 4);
     if (ar.IsLoading())
@@ -371,4 +379,14 @@ void CZepseDriver::Serialize(CArchive& ar) {
     for (std::vector<CDPoint>& line : waterLines)
         ar.Exchange(line);
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(results.size()), "結果の番号が範囲外です");
+    ar.Exchange(stability, displayMode, contourKind);
+    for (std::uint32_t& colour : contourColours)
+        ar.Exchange(colour);
+    ar.Require(stability.size() <= results.size(), "安定計算の結果の数が出力時間の数を越えています");
+    ar.Require(displayMode == 0 || displayMode == 1, "表示する条件が範囲外です");
+    ar.Require(contourKind == 0 || contourKind == 1, "等値線の種類が範囲外です");
+    if (ar.IsLoading()) {
+        contours.clear();
+        selectedNode = selectedElement = -1;
+    }
 }
