@@ -2,10 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -295,6 +299,34 @@ void Window::Close() {
     Settle();
 }
 
+void Window::Drag(CWnd& control, CPoint from, CPoint to) {
+    const QPointer<QWidget> widget(&control.Widget());
+    const auto send = [&](QEvent::Type type, CPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        if (widget != nullptr) {
+            const QPointF point(at.x, at.y);
+            QMouseEvent event(type, point, widget->mapToGlobal(point), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &event);
+        }
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    Settle();
+}
+
+void Window::Scroll(int steps, int nth) {
+    m_scope->UsableTop();
+    const std::vector<QScrollBar*> bars = OnDisplay<QScrollBar>(m_scope->Root());
+    if (nth >= static_cast<int>(bars.size())) {
+        m_scope->Fail("There is no scroll bar " + std::to_string(nth) + " on display.");
+    }
+    for (int step = 0; step < std::abs(steps); ++step) {
+        bars[static_cast<std::size_t>(nth)]->triggerAction(steps > 0 ? QAbstractSlider::SliderSingleStepAdd
+                                                                      : QAbstractSlider::SliderSingleStepSub);
+    }
+    Settle();
+}
+
 void Window::ResizeBy(int dx, int dy) {
     QWidget& top = m_scope->UsableTop();
     top.resize(top.size() + QSize(dx, dy));
@@ -407,6 +439,11 @@ void Window::SavePicture(std::string_view name) const {
 
 bool MoveFocusTo(CWnd& control) {
     return GiveFocus(control.Widget());
+}
+
+CSize ClipboardPictureSize() {
+    const QImage picture = QGuiApplication::clipboard()->image();
+    return picture.isNull() ? CSize{} : CSize{picture.width(), picture.height()};
 }
 
 }  // namespace test

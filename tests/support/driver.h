@@ -65,6 +65,10 @@ public:
     void Press(Key key);
     /// Clicks the close box of the title bar.
     void Close();
+    /// Presses the left button at one point of a control, moves the mouse to another holding it and lets it go.
+    void Drag(CWnd& control, CPoint from, CPoint to);
+    /// Clicks an arrow of the nth shown scroll bar so many times: the right one for a positive count.
+    void Scroll(int steps, int nth = 0);
     /// Drags the frame by so many pixels, as far as the dialog allows.
     void ResizeBy(int dx, int dy);
 
@@ -136,6 +140,9 @@ void ExpectMenu(std::string entry);
 void AnswerUnexpected(Script script);
 /// Fails now, and not only at the end of the test, if something expected has not come up.
 void VerifyExpectations();
+
+/// The size in pixels of the picture on the clipboard; empty when it holds none.
+CSize ClipboardPictureSize();
 
 /// Runs the script at each `DoEventsVC` while that modeless window is open, until the end of the test:
 ///

@@ -8,4 +8,5 @@
 #include "platform/ui/controls/field.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/progress_bar.h"
+#include "platform/ui/controls/scroll_bar.h"
 #include "platform/ui/controls/tabs.h"

@@ -21,7 +21,8 @@ struct CanvasOptions {
     bool framed = true;
 };
 
-/// A press of a mouse button in a canvas, or a move over it: where, in the pixels of its area, and the keys held.
+/// A press of a mouse button in a canvas, or a move over it: where, in the pixels of its area, which button is pressed
+/// or, on a move, held down, and the keys held.
 struct CanvasMouse {
     enum class Button { None, Left, Right };
     CPoint point;
