@@ -33,6 +33,8 @@
 #include "reservoir/dialogs/reservoir_arc_dlg.h"
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
 #include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
+#include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/dialog/zep_dlg.h"
 
 using enum CountermeasureKind;
 
@@ -110,6 +112,21 @@ ModelessStart CreateCutAncDialog(CTaisakukou& hub, const HubRequest& request, CC
                 hub.registeredCases.Add(open.WorkingData().GetArrayCase());
                 hub.caseRegistered = state.data.GetAddCaseFlag();
             }};
+}
+
+/// Opens the seepage study on the case, which the picked result replaces while it is open. The pages edit the hub's
+/// model in place, so the view draws it and nothing is taken back at the end.
+ModelessStart CreateZepDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    KindData<CSeepageKindData>& state = hub.StateOf<CSeepageKindData>(Seepage);
+    state.workingCopy = &state.data;
+    auto dialog = std::make_unique<CZepDlg>(hub, state.data,
+                                            ZepContext{.view = request.view,
+                                                       .list = &request.list,
+                                                       .workingCase = &workingCase,
+                                                       .arcCase = request.arcCase,
+                                                       .repeatList = request.repeatList,
+                                                       .viewInfo = &request.viewInfo});
+    return {std::move(dialog)};
 }
 
 template <ProjectLineMode mode>
@@ -283,6 +300,14 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
          .showModal = &CTaisakukou::ShowPerDateGroundWater,
          .stored = std::nullopt},
+        {.kind = Seepage,
+         .menuCaption = "浸透流解析（降雨時の検討）",
+         .makeState = MakeState<CSeepageKindData, Keeping::Whole>(),
+         .createModeless = &CreateZepDialog,
+         .modeless = {.picker = Picker::ForFixedSlipSurface,
+                      .pickedCase = PickedCase::ReplacesCurrent,
+                      .needsTopography = true},
+         .stored = Storage{.sinceVersion = kFirstVersionWithSeepage}},
         {.kind = PileKickUp,
          .menuCaption = "はね上げすべり",
          .makeState = MakeState<CHaneageData>(),

@@ -16,6 +16,7 @@
 #include "platform/reinforcement/anchor_data.h"
 #include "platform/reinforcement/anchor_driver.h"
 #include "reservoir/model/tansui.h"
+#include "seepage/dialog/seepage_kind_data.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -119,6 +120,16 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     return StoredBytes(data);
 }
 
+/// Gives the seepage study a tolerance of its own, and returns its record; nothing for a version before it was stored.
+std::string MarkedSeepage(CTaisakukou& hub) {
+    if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
+        return {};
+    }
+    CSeepageKindData& data = hub.StateOf<CSeepageKindData>(Seepage).data;
+    data.driver.set.tolerance = 0.016;
+    return StoredBytes(data);
+}
+
 /// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
 std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
     CAnchorDriver& driver = WorkflowDriver(hub, kind);
@@ -138,7 +149,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
                MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-               MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedDriver(hub, FirstAnchorDriver) +
+               MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedSeepage(hub) +
+               MarkedDriver(hub, FirstAnchorDriver) +
                MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
@@ -151,6 +163,16 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou copy;
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
+
+    EXPECT_EQ(loaded.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, 0.016);
+    {
+        const auto older = UseDocVersion(kFirstVersionWithSeepage - 1);
+        const std::string olderRecords = recordsBeforeGeotextile() + MarkedRecord<CGeotextKindData>(hub, Geotextile);
+        EXPECT_TRUE(StoredBytes(hub) == olderRecords);
+        CTaisakukou old;
+        LoadBytes(old, olderRecords);
+        EXPECT_EQ(old.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, CZepseSettings{}.tolerance);
+    }
 
     // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
     // of the workflow, then the staged cut with anchors, then the batch values of every anchor design, then
