@@ -85,7 +85,7 @@ TEST(HuhowaDlg, ARegisteredCharacteristicIsTypedOnBothTabsAndGivenToTheSoil) {
     EXPECT_EQ(setting.soil.curveFile, "loam.usp");
     EXPECT_EQ(setting.library.files[0], CStringArray{"loam.usp"});
     const CSeepageProp stored = ReadBack("loam.usp");
-    EXPECT_EQ(stored.curves[1], (std::vector<CDPoint>{{0.0, 1.0}, {-1.0, 1.359e-3}}));
+    EXPECT_EQ(stored.curves[1], (std::vector<CDPoint>{{0.0, 1.0}, {-1.0, 1.3591e-3}})) << "Kr as typed";
     EXPECT_EQ(stored.curves[0].size(), 2U);
 }
 

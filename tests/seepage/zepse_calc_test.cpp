@@ -48,8 +48,12 @@ TEST(ZepseCalc, TheWholeRunGivesEveryOutputTimeItsStability) {
     CStringArray shown;
     CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(),
                       {.addLogLine = [&](const CString& line) { shown.push_back(line); }});
-    ASSERT_TRUE(run.RunZepseCalc(slope.section.conditions, slope.Case(), &slope.arcCase, true, true, true))
-        << [&] { CString all; for (auto& l : run.Log()) all += l + "\n"; return all; }();
+    ASSERT_TRUE(run.RunZepseCalc(slope.section.conditions, slope.Case(), &slope.arcCase, true, true, true)) << [&] {
+        CString all;
+        for (auto& l : run.Log())
+            all += l + "\n";
+        return all;
+    }();
     EXPECT_EQ(shown, run.Log());  // every line reached the page as it came
     EXPECT_TRUE(Logged(run.Log(), "安定計算を行います。"));
     EXPECT_EQ(run.Log().back(), "終了しました。");
@@ -151,16 +155,25 @@ struct SpoiltStep {
 
 TEST(ZepseCalc, EachFailedStepLogsItsLineAndComputesNothing) {
     const std::vector<SpoiltStep> steps{
-        {"a killed solver", "pelskar", "kill -9 $$",
+        {"a killed solver",
+         "pelskar",
+         "kill -9 $$",
          {"プログラムが異常終了しました。", "浸透流計算を正しく行えませんでした。"}},
-        {"a truncated water-line file", "vornelp-wl",
+        {"a truncated water-line file",
+         "vornelp-wl",
          "\"$REAL\" \"$1\"; code=$?; head -c 60 \"$1.nwl\" > \"$1.cut\"; mv \"$1.cut\" \"$1.nwl\"; exit $code",
          {"水位データの作成ができませんでした。"}},
-        {"a water-line program that fails after writing", "vornelp-wl", "\"$REAL\" \"$1\"; exit 0",
+        {"a water-line program that fails after writing",
+         "vornelp-wl",
+         "\"$REAL\" \"$1\"; exit 0",
          {"水位データの作成ができませんでした。"}},
-        {"a malformed element file", "talmuno", "\"$REAL\" \"$1\"; code=$?; printf 'x\\n' >> \"$1.nELM\"; exit $code",
+        {"a malformed element file",
+         "talmuno",
+         "\"$REAL\" \"$1\"; code=$?; printf 'x\\n' >> \"$1.nELM\"; exit $code",
          {"FEM要素データを読み込めませんでした。"}},
-        {"a missing result file", "pelskar", "\"$REAL\" \"$1\"; code=$?; rm -f \"$1.nSFR\"; exit $code",
+        {"a missing result file",
+         "pelskar",
+         "\"$REAL\" \"$1\"; code=$?; rm -f \"$1.nSFR\"; exit $code",
          {"浸透流計算結果を読み込めませんでした。"}},
     };
     for (const SpoiltStep& step : steps) {

@@ -68,8 +68,8 @@ TEST(ZepseHeadField, InterpolatesAsTheElementsDo) {
     EXPECT_NEAR(field.HeadAt({3.0, 0.75}), (3 + 5 + 8 + 7) / 4.0, 1e-12);
     // At ξ = 1/2, η = -1/2: x = 3.5, y = 0.3125 by the map, and the head by the bilinear shape functions.
     const double n[4] = {0.25 * 0.5 * 1.5, 0.25 * 1.5 * 1.5, 0.25 * 1.5 * 0.5, 0.25 * 0.5 * 0.5};
-    EXPECT_NEAR(field.HeadAt({3.5, n[0] * 0 + n[1] * 0 + n[2] * 1 + n[3] * 2}), n[0] * 3 + n[1] * 5 + n[2] * 8 + n[3] * 7,
-                1e-12);
+    EXPECT_NEAR(field.HeadAt({3.5, n[0] * 0 + n[1] * 0 + n[2] * 1 + n[3] * 2}),
+                n[0] * 3 + n[1] * 5 + n[2] * 8 + n[3] * 7, 1e-12);
     EXPECT_FALSE(isvalids(field.HeadAt({3.0, 2.5})));  // outside every element
     EXPECT_FALSE(isvalids(field.HeadAt({-1.0, 0.0})));
     // Heads that do not fit the mesh make no field.

@@ -50,11 +50,6 @@ struct InputColumn {
         };
         return std::move(*this);
     }
-    /// The cells show their numbers in exponent form, as 1.359e-03, with the decimals of the format in the mantissa.
-    InputColumn InExponentForm() && {
-        field.look.type.exponent = true;
-        return std::move(*this);
-    }
     /// The cells keep so many decimals of a value that the program gives them, though they show fewer.
     InputColumn Keeping(int decimals) && {
         field.keptDecimals = decimals;

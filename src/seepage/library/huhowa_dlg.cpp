@@ -48,10 +48,8 @@ std::vector<InputColumn<CurvePoint>> CurveColumns(int k) {
     static constexpr std::array<std::array<const char*, 2>, 4> kHeadings{
         {{"ψ", "θ"}, {"ψ", "Kr"}, {"θ", "Kr"}, {"θ", "ψ"}}};
     const auto& headings = kHeadings.at(static_cast<size_t>(std::clamp(k, 0, 3)));
-    auto second = NumberColumn(headings[1], &CurvePoint::second, AnyNumber(3), {.minChars = 10});
-    if (k == 1 || k == 2) {
-        second = std::move(second).InExponentForm();
-    }
+    auto second = k == 1 || k == 2 ? ScientificColumn(headings[1], &CurvePoint::second, 3, {.minChars = 10})
+                                   : NumberColumn(headings[1], &CurvePoint::second, AnyNumber(3), {.minChars = 10});
     return {NumberColumn(headings[0], &CurvePoint::first, AnyNumber(3), {.minChars = 10}), std::move(second)};
 }
 

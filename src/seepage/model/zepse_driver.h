@@ -9,6 +9,7 @@
 #include "platform/input/geometry/point.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/seepage/section_files.h"
+#include "seepage/library/usp_library.h"
 #include "seepage/model/zepse_result.h"
 
 class CArchive;
@@ -93,7 +94,7 @@ struct CZepseSettings {
 
 /// A contour line of the seepage result: the segments of one level of the total or the pressure head, and its colour.
 struct CZepseContour {
-    double level = 0.0;       // m
+    double level = 0.0;        // m
     std::uint32_t colour = 0;  // 0x00BBGGRR
     std::vector<std::array<CDPoint, 2>> segments;
 };
@@ -125,6 +126,9 @@ public:
     std::vector<CZepseContour> contours;
     /// The node and the element that the FEM dialogs select; -1 none. Not stored.
     int selectedNode = -1, selectedElement = -1;
+    /// The library of unsaturated characteristics with the model's kind of characteristic, listed when the seepage
+    /// dialog opens. Not stored.
+    CUspLibrary usp;
 
     bool IsTeijouKeisan() const { return set.mode == Mode::Steady; }
     /// Nonzero when the mesh type is known and no region or added point holds a value that is not set.

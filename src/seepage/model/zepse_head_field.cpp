@@ -89,8 +89,7 @@ double CZepseHeadField::HeadIn(std::size_t element, Point2D point) const {
         if (s < -kEdgeSlack || t < -kEdgeSlack || s + t > 1.0 + kEdgeSlack)
             return kNotSet;
         const double value = (1.0 - s - t) * head(0) + s * head(1) + t * head(2);
-        return std::isfinite(value) && AllSet(head(0), head(1), head(2)) ? value
-                                                                                                        : kNotSet;
+        return std::isfinite(value) && AllSet(head(0), head(1), head(2)) ? value : kNotSet;
     }
     // A quadrilateral: Newton's iteration for the local coordinates (ξ, η) in [-1, 1]² of the bilinear map.
     double xi = 0.0, eta = 0.0;

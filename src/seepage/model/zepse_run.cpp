@@ -162,7 +162,8 @@ bool RunZepseCase(CZepseDriver& driver, const CConditionList& list, const CCase&
         return false;
     }
     if (driver.IsValidMeshSetting() == 0) {
-        log.Add({"メッシュ設定に誤りがあります。", "基本メッシュ・部分メッシュ領域・追加点に未入力データがないか確認してください。"});
+        log.Add({"メッシュ設定に誤りがあります。",
+                 "基本メッシュ・部分メッシュ領域・追加点に未入力データがないか確認してください。"});
         return false;
     }
     if (driver.IsValidTimeSetting() == 0) {

@@ -52,19 +52,12 @@ struct CellType {
     double min = -kLargest;
     double max = kLargest;
     std::vector<std::string> items = {};
-    bool exponent = false;  ///< A number shows as 1.359e-03, with the decimals in its mantissa.
 
     static CellType Text() { return {}; }
     /// Shows its value with these decimals. An entry is rounded to them and refused outside the range.
     static CellType Number(int decimals, double min = -kLargest, double max = kLargest) {
         return {CellKind::Number, decimals, min, max};
     }
-    /// A number in exponent form, for a quantity that spans decades. An entry is rounded to the mantissa's decimals.
-    static CellType Exponent(int decimals, double min = -kLargest, double max = kLargest) {
-        return {.kind = CellKind::Number, .decimals = decimals, .min = min, .max = max, .exponent = true};
-    }
-    /// The text of a number in a cell of this type; empty for the not-set value.
-    std::string Shown(double value) const;
     /// A box that holds 1 or 0; empty counts as 0.
     static CellType Check() { return {CellKind::Check}; }
     /// Holds the text of one of the items.

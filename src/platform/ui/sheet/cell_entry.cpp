@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/base/cp932.h"
-#include "platform/base/not_set.h"
 #include "platform/base/text.h"
 #include "platform/ui/controls/number_entry.h"
 
@@ -18,19 +17,12 @@ std::optional<std::string> AcceptNumber(const CellType& type, const std::string&
     if (!typed) {
         return std::nullopt;
     }
-    const std::string text = type.Shown(*typed);
+    const std::string text = FormatFixed(*typed, type.decimals);
     const auto rounded = ParseDouble(text);
     return rounded && type.min <= *rounded && *rounded <= type.max ? std::optional(text) : std::nullopt;
 }
 
 }  // namespace
-
-std::string CellType::Shown(double value) const {
-    if (!exponent || !isvalids(value)) {
-        return FormatFixed(value, decimals);
-    }
-    return Format("%.*e", decimals, value);
-}
 
 std::optional<std::string> AcceptEntry(const CellType& type, std::string_view entry) {
     switch (type.kind) {
@@ -58,7 +50,7 @@ std::string DescribeAcceptedEntries(const CellType& type) {
     if (type.kind != CellKind::Number) {
         return "一覧から選択してください。";
     }
-    if (type.min == -CellType::kLargest && type.max == CellType::kLargest) {
+    if (type == CellType::Number(type.decimals)) {
         return "数値を入力してください。";
     }
     return DescribeRange(type.min, type.max, type.decimals);

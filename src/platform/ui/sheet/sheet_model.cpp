@@ -136,11 +136,8 @@ void SheetModel::SetText(CellPos cell, std::string_view text) {
 void SheetModel::SetNumber(CellPos cell, double value, int decimals) {
     const std::string given = FormatFixed(value, decimals);
     const CellType& type = Style(cell).type;
-    if (Has(cell) && type.kind == CellKind::Number && type.exponent) {
-        // A number in exponent form is held as it is shown: its cell keeps no more digits than the mantissa.
-        SetText(cell, type.Shown(value));
-    } else if (Has(cell) && type.kind == CellKind::Number && type.decimals != decimals) {
-        SetText(cell, type.Shown(value));
+    if (Has(cell) && type.kind == CellKind::Number && type.decimals != decimals) {
+        SetText(cell, FormatFixed(value, type.decimals));
         At(cell).exact = ParseDouble(given).value_or(kNotSet);
     } else {
         SetText(cell, given);
@@ -206,7 +203,7 @@ void SheetModel::SetType(const CellRange& range, const CellType& type) {
     }
     ForEach(range, [&](CellPos cell) {
         if (const auto number = Number(cell)) {
-            SetText(cell, type.Shown(*number));
+            SetText(cell, FormatFixed(*number, type.decimals));
             At(cell).exact = *number;
         }
     });
