@@ -4,6 +4,7 @@
 #include "seepage/dialog/zep_dlg.h"
 #include "seepage/pages/zep_doshitsu_page.h"
 #include "seepage/pages/zep_huhowa_page.h"
+#include "seepage/pages/zep_keisan_page.h"
 #include "seepage/pages/zep_pending_page.h"
 
 ZepPages MakeZepPages() {
@@ -14,6 +15,6 @@ ZepPages MakeZepPages() {
     pages[static_cast<size_t>(ZepPage::Faces)] = std::make_unique<CZepPendingPage>();
     pages[static_cast<size_t>(ZepPage::Rain)] = std::make_unique<CZepPendingPage>();
     pages[static_cast<size_t>(ZepPage::Drains)] = std::make_unique<CZepPendingPage>();
-    pages[static_cast<size_t>(ZepPage::Calculation)] = std::make_unique<CZepPendingPage>();
+    pages[static_cast<size_t>(ZepPage::Calculation)] = std::make_unique<CZepKeisanPage>();
     return pages;
 }

@@ -110,27 +110,21 @@ void CZepHuhowaPage::ShowPageData() {
     m_strata.Bind(m_rows);
 }
 
-bool CZepHuhowaPage::StoreChoice(int row) {
+void CZepHuhowaPage::StoreChoice(int row) {
     CSeepageProp* soil = SoilOf(row);
     if (!soil || row >= static_cast<int>(m_rows.size())) {
-        return true;
+        return;
     }
+    // The combo offers the library's entries only: a name that it has not is no choice, and only the kind is set.
     const int kind = PageKind();
     const CUspLibrary& library = GetZepseDriver().usp;
     const CString& chosen = m_rows[static_cast<size_t>(row)].chosen;
-    if (chosen.empty()) {
-        soil->curveKind = kind;
-        return true;
-    }
     const int index = library.IndexOfName(kind, chosen);
-    if (index < 0) {
-        ui::MessageBox("浸透特性データが登録されていません");
-        return false;
+    if (index >= 0) {
+        soil->curveName = chosen;
+        ReadUspFile(*soil, library.FileAt(kind, index));
     }
-    soil->curveName = chosen;
-    ReadUspFile(*soil, library.FileAt(kind, index));
     soil->curveKind = kind;
-    return true;
 }
 
 void CZepHuhowaPage::StoreChoices() {

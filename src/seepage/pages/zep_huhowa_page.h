@@ -39,8 +39,8 @@ private:
     const CStringArray& Names() const;
     /// Gives the strata their choices of the page's kind, which becomes the model's.
     void StoreChoices();
-    /// The choice of one stratum; false, after saying so, when it names no entry of the library.
-    bool StoreChoice(int row);
+    /// The choice of one stratum: the entry's name and curves, and the page's kind.
+    void StoreChoice(int row);
     void ShowTabs();
     void ShowCurve(int row);
 

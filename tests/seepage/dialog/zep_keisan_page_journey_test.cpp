@@ -1,0 +1,136 @@
+// A seepage study through the hub, from the calculation page: an unsteady run under rain and a steady one on the
+// example slope, their times and safety factors, and the registration of their water lines.
+
+#include <gtest/gtest.h>
+
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/water_level.h"
+#include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/pages/zep_keisan_page.h"
+#include "support/journey.h"
+#include "support/sheet_driver.h"
+
+namespace test {
+namespace {
+
+constexpr auto kKind = CountermeasureKind::Seepage;
+constexpr const char* kTitle = "降雨時の検討";
+constexpr const char* kFs = "安全率\nFs";
+
+/// The height of a line at x, straight between its points.
+double LevelAt(const CShape& line, double x) {
+    const std::vector<CDPoint>& points = line.GetPoints();
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (points[i - 1].x <= x && x <= points[i].x && points[i].x > points[i - 1].x) {
+            return points[i - 1].y +
+                   (points[i].y - points[i - 1].y) * (x - points[i - 1].x) / (points[i].x - points[i - 1].x);
+        }
+    }
+    return kNotSet;
+}
+
+class ZepKeisanPageJourney : public ::testing::Test {
+protected:
+    void SetUp() override { CZepKeisanPage::SetProgramFolder(SOLVER_FOLDER); }
+    void TearDown() override { CZepKeisanPage::SetProgramFolder({}); }
+
+    /// The rain and the output times that the rain and condition pages set: 40 mm an hour for a day on a slope
+    /// whose two ends hold the initial water level.
+    void SetRain() {
+        CZepseSettings& set = Kept().driver.set;
+        set.rainUnit = 2;
+        set.rain = {{24.0, 40.0}};
+        set.outputTimes = {{.time = 6.0}, {.time = 12.0}, {.time = 24.0}};
+        set.leftFixed = set.rightFixed = 1;
+        set.largestStep = 0.5;
+        set.tolerance = 0.002;
+    }
+    /// A case of one slip surface comes through the result picker; one that searches circles has no result to pick.
+    Window OpenCalculation(const char* caseName) {
+        if (host.Case(caseName).IsRepeatCaseSetting()) {
+            host.Ask(kKind, caseName);
+        } else {
+            host.Open(kKind, caseName);
+        }
+        Window dialog = FindWindow(kTitle);
+        dialog.SelectTab("計算");
+        return dialog;
+    }
+    CSeepageKindData& Kept() { return host.Hub().StateOf<CSeepageKindData>(kKind).data; }
+    int WaterLevels() { return host.Conditions().GetShapeCount(ShapeKind::WaterLevel); }
+
+    Journey host{"rain_slope"};
+};
+
+TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistered) {
+    SetRain();
+    Window dialog = OpenCalculation("降雨時(円弧探索)");
+    EXPECT_EQ(dialog.CurrentTab(), "計算");
+    dialog.Click("計算開始");
+    const CZepseDriver& driver = Kept().driver;
+    ASSERT_EQ(driver.results.size(), 3U) << dialog.Text("－計算過程－");
+    SheetDriver times(dialog, "降雨時間");
+    ASSERT_EQ(times.RowCount(), 3);
+    EXPECT_EQ(times.Text("降雨時間", 1), "6.00");
+    EXPECT_EQ(times.Text("降雨時間", 3), "24.00");
+    const double first = times.Number(kFs, 1), last = times.Number(kFs, 3);
+    EXPECT_LT(last, first) << "rain on the permeable slope raises the water and lowers Fs";
+    // The least Fs is the last time's: checked, red, and the current result.
+    EXPECT_EQ(times.Text("選\n択", 3), "1");
+    EXPECT_EQ(times.Text("選\n択", 1), "0");
+    EXPECT_EQ(times.ForeColor(kFs, 3), kRed);
+    EXPECT_NE(times.ForeColor(kFs, 1), kRed);
+    EXPECT_EQ(driver.currentResult, 2);
+    EXPECT_TRUE(dialog.Shows("－グラフ－")) << "the graph follows a successful unsteady run";
+    dialog.SavePicture("rain_fs_graph");
+
+    const int before = WaterLevels();
+    ExpectDialog("水位データの登録", [](Window& registration) {
+        EXPECT_EQ(registration.Text("水位線名称"), "降雨時間=24.00");
+        registration.Click("登録");
+    });
+    dialog.Click("水位を登録");
+    ASSERT_EQ(WaterLevels(), before + 1);
+    const CShape* registered = host.Conditions().GetShape(ShapeKind::WaterLevel, before);
+    EXPECT_EQ(registered->GetName(), "降雨時間=24.00");
+    EXPECT_EQ(registered->GetPoints(), driver.waterLines[2]);
+    EXPECT_GT(LevelAt(*registered, 25.0), LevelAt(*host.Conditions().GetShape(ShapeKind::WaterLevel, 0), 25.0))
+        << "the water has risen under the slope";
+    dialog.Click("閉じる");
+}
+
+TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyFlow) {
+    SetRain();
+    Window dialog = OpenCalculation("降雨時");
+    EXPECT_TRUE(dialog.Shows("( 指定すべり計算 )"));
+    EXPECT_FALSE(dialog.IsShown("すべり面強度"));
+    dialog.SelectTab("土質定数");
+    dialog.Click("定常流解析");
+    dialog.SelectTab("計算");
+    dialog.Click("計算開始");
+    const CZepseDriver& driver = Kept().driver;
+    ASSERT_EQ(driver.results.size(), 1U) << dialog.Text("－計算過程－");
+    EXPECT_EQ(SheetDriver(dialog, "降雨時間").RowCount(), 0);
+    EXPECT_TRUE(dialog.Shows("－計算過程－")) << "the log stays";
+    ASSERT_NE(driver.GetResult(0), nullptr);
+    EXPECT_TRUE(isvalids(driver.GetResult(0)->result.fs));
+    for (const char* name : {"定常流", "定常流2"}) {
+        ExpectDialog("水位データの登録", [name](Window& registration) {
+            EXPECT_EQ(registration.Text("水位線名称"), name);
+            registration.Click("登録");
+        });
+        dialog.Click("水位を登録");
+    }
+    EXPECT_TRUE(host.Conditions().FindShape(ShapeKind::WaterLevel, "定常流2").has_value());
+    dialog.Click("閉じる");
+}
+
+TEST_F(ZepKeisanPageJourney, WithoutResultsThereIsNoWaterLineToRegister) {
+    Window dialog = OpenCalculation("降雨時");
+    ExpectMessage("登録できる水位線がありません。");
+    dialog.Click("水位を登録");
+    dialog.Click("閉じる");
+}
+
+}  // namespace
+}  // namespace test
