@@ -175,6 +175,9 @@ public:
     /// no water line, the case cannot be calculated at all, or a stop came.
     bool CalcFsRepeat(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase,
                       const SearchControl& control, CStringArray& log);
+    /// The case as every output time calculates it: that of repeated arcs under their own key, with pore water on
+    /// the slip surface when the case has no water level of its own.
+    static CCase StabilityCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase);
     /// The stability of an output time; null when it has none.
     CZepseResultSuii* GetResult(int index);
     const CZepseResultSuii* GetResult(int index) const;

@@ -42,6 +42,10 @@ bool Stopped(const SearchControl& control) {
 
 }  // namespace
 
+CCase CZepseDriver::StabilityCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase) {
+    return WorkingCase(list, analysisCase, arcCase);
+}
+
 CZepseResultSuii* CZepseDriver::GetResult(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= stability.size() || !stability[static_cast<std::size_t>(index)])
         return nullptr;

@@ -11,10 +11,12 @@
 #include "platform/ui/clipboard.h"
 #include "platform/ui/drawing/image.h"
 #include "platform/ui/host_messages.h"
+#include "platform/ui/prompts.h"
 #include "seepage/calculation/formula_dlgs.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialog/zep_dlg.h"
 #include "seepage/model/zepse_driver.h"
+#include "seepage/results/slice_info.h"
 #include "seepage/results/water_line_registration.h"
 
 namespace {
@@ -40,7 +42,8 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
         },
         ui::Grid{{m_strength, m_strengthText, m_mesh},
                  {m_formula, m_formulaText, m_start},
-                 {m_arcRange, m_rangeText, m_register}},
+                 {m_arcRange, m_rangeText, m_register},
+                 {"", "", m_sliceInfo}},
     });
     m_start.OnClick([this] { OnStart(); });
     m_mesh.OnClick([this] { OnMesh(); });
@@ -48,6 +51,7 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
     m_formula.OnClick([this] { OnFormula(); });
     m_arcRange.OnClick([this] { OnArcRange(); });
     m_register.OnClick([this] { OnRegister(); });
+    m_sliceInfo.OnClick([this] { OnSliceInfo(); });
     m_toggle.OnClick([this] {
         m_displayMode = 1 - m_displayMode;
         ShowDisplayMode();
@@ -234,8 +238,8 @@ void CZepKeisanPage::UpdateControls() {
     m_register.EnableWindow(!running);
     for (ui::Control* control : {static_cast<ui::Control*>(&m_toggle), static_cast<ui::Control*>(&m_strength),
                                  static_cast<ui::Control*>(&m_formula), static_cast<ui::Control*>(&m_arcRange),
-                                 static_cast<ui::Control*>(&m_strengthText), static_cast<ui::Control*>(&m_formulaText),
-                                 static_cast<ui::Control*>(&m_rangeText)}) {
+                                 static_cast<ui::Control*>(&m_sliceInfo), static_cast<ui::Control*>(&m_strengthText),
+                                 static_cast<ui::Control*>(&m_formulaText), static_cast<ui::Control*>(&m_rangeText)}) {
         control->EnableWindow(unsteady && !running);
     }
     m_copyGraph.EnableWindow(m_displayMode == 1 && !running);
@@ -372,6 +376,20 @@ void CZepKeisanPage::OnRegister() {
     if (RegisterWaterLine(&GetZepDlg(), GetZepseDriver(), GetCondData(), record)) {
         RedrawView();
     }
+}
+
+void CZepKeisanPage::OnSliceInfo() {
+    const int active = m_table.GetActiveRecord();
+    std::optional<ZepSliceTable> slices;
+    if (active >= 0 && active < static_cast<int>(m_rows.size())) {
+        slices = ZepSlicesOfTime(GetZepseDriver(), GetCondData(), CaseForStability(),
+                                 IsRepeated() ? GetArcCase() : nullptr, m_rows[static_cast<size_t>(active)].record);
+    }
+    if (!slices) {
+        ui::MessageBox("作成可能なスライス情報がありません。");
+        return;
+    }
+    CZepSliceInfoDlg(&GetZepDlg(), std::move(*slices)).DoModal();
 }
 
 void CZepKeisanPage::OnGraphMouse(const ui::CanvasMouse& mouse) {

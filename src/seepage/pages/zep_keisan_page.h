@@ -53,6 +53,7 @@ private:
     void OnFormula();
     void OnArcRange();
     void OnRegister();
+    void OnSliceInfo();
     void OnGraphMouse(const ui::CanvasMouse& mouse);
     void OnCopyGraph() const;
 
@@ -84,6 +85,7 @@ private:
     ui::Button m_formula{"計算式の選択"};
     ui::Button m_arcRange{"円弧の制限範囲"};
     ui::Button m_register{"水位を登録"};
+    ui::Button m_sliceInfo{"ｽﾗｲｽ情報"};
     ui::Button m_toggle{"計算過程/グラフ"};
     ui::Button m_copyGraph{"ｸﾞﾗﾌｺﾋﾟｰ"};
 };

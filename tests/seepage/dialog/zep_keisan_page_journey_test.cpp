@@ -84,6 +84,17 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
     EXPECT_TRUE(dialog.Shows("－グラフ－")) << "the graph follows a successful unsteady run";
     dialog.SavePicture("rain_fs_graph");
 
+    // The slices of the chosen time: total S over total T is the Fs of its row (Fellenius).
+    ExpectDialog("スライス情報", [&](Window& info) {
+        SheetDriver totals(info, "合計");
+        const double ratio = totals.Number("抵抗力\n(kN/m)", 1) / totals.Number("滑動力\n(kN/m)", 1);
+        EXPECT_NEAR(ratio, times.Number(kFs, 3), 0.0005);
+        EXPECT_GT(SheetDriver(info, "高さ\nh1(m)").RowCount(), 5);
+        info.SavePicture("slice_info");
+        info.Click("閉じる");
+    });
+    dialog.Click("ｽﾗｲｽ情報");
+
     const int before = WaterLevels();
     ExpectDialog("水位データの登録", [](Window& registration) {
         EXPECT_EQ(registration.Text("水位線名称"), "降雨時間=24.00");
