@@ -204,14 +204,18 @@ bool CZepHuhowaDlg::Write(CSeepageProp& prop, int kind, const CString& file) {
     }
 }
 
+CSeepageProp CZepHuhowaDlg::WithTables(CSeepageProp prop) const {
+    for (int tab = 0; tab < 2; ++tab) {
+        prop.curves.at(static_cast<size_t>(m_loadedKind * 2 + tab)) = PointsOfRows(m_rows[static_cast<size_t>(tab)]);
+    }
+    return prop;
+}
+
 bool CZepHuhowaDlg::SaveCurve() {
     if (m_loadedFile.empty()) {
         return true;
     }
-    CSeepageProp stored = m_working;
-    for (int tab = 0; tab < 2; ++tab) {
-        stored.curves.at(static_cast<size_t>(m_loadedKind * 2 + tab)) = PointsOfRows(m_rows[static_cast<size_t>(tab)]);
-    }
+    CSeepageProp stored = WithTables(m_working);
     if (!Write(stored, m_loadedKind, m_loadedFile)) {
         return false;
     }
@@ -295,11 +299,8 @@ void CZepHuhowaDlg::OnRename() {
     if (m_modified && !AskToStore(ui::Buttons::YesNo)) {
         return;
     }
-    CSeepageProp renamed = m_working;
+    CSeepageProp renamed = WithTables(m_working);
     renamed.curveFile = m_loadedFile;
-    for (int tab = 0; tab < 2; ++tab) {
-        renamed.curves.at(static_cast<size_t>(m_loadedKind * 2 + tab)) = PointsOfRows(m_rows[static_cast<size_t>(tab)]);
-    }
     CZepHuhowaNameDlg ask(this, renamed, m_loadedKind);
     if (ask.DoModal() != IDOK || !Write(renamed, m_loadedKind, m_loadedFile)) {
         return;
@@ -347,10 +348,7 @@ void CZepHuhowaDlg::OnGraph() {
     if (!SaveCurve()) {
         return;
     }
-    CSeepageProp shown = m_working;
-    for (int tab = 0; tab < 2; ++tab) {
-        shown.curves.at(static_cast<size_t>(m_loadedKind * 2 + tab)) = PointsOfRows(m_rows[static_cast<size_t>(tab)]);
-    }
+    CSeepageProp shown = WithTables(m_working);
     shown.curveKind = m_loadedKind;
     CZepHuhowaGraphDlg graph(this, shown);
     graph.DoModal();

@@ -72,6 +72,8 @@ private:
     /// Puts the tables into the loaded characteristic and writes its file. False, after saying why, when the file
     /// could not be written.
     bool SaveCurve();
+    /// The characteristic with the two curves of the loaded kind as the tables hold them.
+    CSeepageProp WithTables(CSeepageProp prop) const;
     /// "変更内容を保存しますか？" when the tables have changed. False when the user stops.
     bool AskToStore(ui::Buttons buttons);
     bool Write(CSeepageProp& prop, int kind, const CString& file);
