@@ -16,6 +16,7 @@
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialog/zep_dlg.h"
 #include "seepage/model/zepse_driver.h"
+#include "seepage/results/arc_list_dlg.h"
 #include "seepage/results/slice_info.h"
 #include "seepage/results/water_line_registration.h"
 
@@ -43,7 +44,7 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
         ui::Grid{{m_strength, m_strengthText, m_mesh},
                  {m_formula, m_formulaText, m_start},
                  {m_arcRange, m_rangeText, m_register},
-                 {"", "", m_sliceInfo}},
+                 {m_arcList, "", m_sliceInfo}},
     });
     m_start.OnClick([this] { OnStart(); });
     m_mesh.OnClick([this] { OnMesh(); });
@@ -52,6 +53,7 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
     m_arcRange.OnClick([this] { OnArcRange(); });
     m_register.OnClick([this] { OnRegister(); });
     m_sliceInfo.OnClick([this] { OnSliceInfo(); });
+    m_arcList.OnClick([this] { OnArcList(); });
     m_toggle.OnClick([this] {
         m_displayMode = 1 - m_displayMode;
         ShowDisplayMode();
@@ -120,7 +122,8 @@ void CZepKeisanPage::OnInitDialog() {
     m_table.SetColumns(std::move(columns));
     m_singleNote.ShowWindow(!repeated);
     for (ui::Control* control : {static_cast<ui::Control*>(&m_strength), static_cast<ui::Control*>(&m_strengthText),
-                                 static_cast<ui::Control*>(&m_arcRange), static_cast<ui::Control*>(&m_rangeText)}) {
+                                 static_cast<ui::Control*>(&m_arcRange), static_cast<ui::Control*>(&m_rangeText),
+                                 static_cast<ui::Control*>(&m_arcList)}) {
         control->ShowWindow(repeated);
     }
     ShowLabels();
@@ -238,8 +241,9 @@ void CZepKeisanPage::UpdateControls() {
     m_register.EnableWindow(!running);
     for (ui::Control* control : {static_cast<ui::Control*>(&m_toggle), static_cast<ui::Control*>(&m_strength),
                                  static_cast<ui::Control*>(&m_formula), static_cast<ui::Control*>(&m_arcRange),
-                                 static_cast<ui::Control*>(&m_sliceInfo), static_cast<ui::Control*>(&m_strengthText),
-                                 static_cast<ui::Control*>(&m_formulaText), static_cast<ui::Control*>(&m_rangeText)}) {
+                                 static_cast<ui::Control*>(&m_sliceInfo), static_cast<ui::Control*>(&m_arcList),
+                                 static_cast<ui::Control*>(&m_strengthText), static_cast<ui::Control*>(&m_formulaText),
+                                 static_cast<ui::Control*>(&m_rangeText)}) {
         control->EnableWindow(unsteady && !running);
     }
     m_copyGraph.EnableWindow(m_displayMode == 1 && !running);
@@ -390,6 +394,26 @@ void CZepKeisanPage::OnSliceInfo() {
         return;
     }
     CZepSliceInfoDlg(&GetZepDlg(), std::move(*slices)).DoModal();
+}
+
+void CZepKeisanPage::OnArcList() {
+    const int active = m_table.GetActiveRecord();
+    if (!GetZepseDriver().IsResultExist() || active < 0 || active >= static_cast<int>(m_rows.size())) {
+        ui::MessageBox("計算結果一覧がありません。");
+        return;
+    }
+    const int checked = GetCheckedRow();
+    CZepArcListDlg list(&GetZepDlg(), GetZepseDriver(), *GetArcCase(), GetCondData(),
+                        m_rows[static_cast<size_t>(active)].record, GetZepDlg().GetContext().view);
+    list.DoModal();
+    ShowPageData();
+    CheckRow(checked);
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
+        if (m_rows[static_cast<size_t>(row)].record == GetZepseDriver().currentResult) {
+            SelectResultRow(row);
+        }
+    }
+    RedrawView();
 }
 
 void CZepKeisanPage::OnGraphMouse(const ui::CanvasMouse& mouse) {

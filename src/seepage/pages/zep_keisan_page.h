@@ -54,6 +54,7 @@ private:
     void OnArcRange();
     void OnRegister();
     void OnSliceInfo();
+    void OnArcList();
     void OnGraphMouse(const ui::CanvasMouse& mouse);
     void OnCopyGraph() const;
 
@@ -86,6 +87,7 @@ private:
     ui::Button m_arcRange{"円弧の制限範囲"};
     ui::Button m_register{"水位を登録"};
     ui::Button m_sliceInfo{"ｽﾗｲｽ情報"};
+    ui::Button m_arcList{"円弧一覧"};
     ui::Button m_toggle{"計算過程/グラフ"};
     ui::Button m_copyGraph{"ｸﾞﾗﾌｺﾋﾟｰ"};
 };

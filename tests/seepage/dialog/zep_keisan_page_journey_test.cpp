@@ -5,6 +5,7 @@
 
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/input/units/unit_filter.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/pages/zep_keisan_page.h"
 #include "support/journey.h"
@@ -94,6 +95,22 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
         info.Click("閉じる");
     });
     dialog.Click("ｽﾗｲｽ情報");
+
+    // Another circle accepted in the list of the time becomes that time's result.
+    const CZepseResultSuii& chosen = *driver.GetResult(2);
+    ASSERT_GT(chosen.GetList().size(), 1U);
+    ExpectDialog("時間別繰り返し円弧一覧", [](Window& arcs) {
+        EXPECT_EQ(arcs.Text("指定降雨時間"), "     24.00");
+        SheetDriver list(arcs, "安全率\nFs");
+        EXPECT_EQ(list.ForeColor("安全率\nFs", 1), kRed) << "sorted by Fs, the least first";
+        list.Click("安全率\nFs", 2);
+        arcs.SavePicture("arc_list");
+        arcs.Click("閉じる");
+    });
+    dialog.Click("円弧一覧");
+    ASSERT_NE(chosen.GetAcceptData(), nullptr);
+    EXPECT_GT(chosen.GetAcceptData()->GetFsPr().fs, last);
+    EXPECT_DOUBLE_EQ(times.Number(kFs, 3), RoundValue(chosen.GetAcceptData()->GetFsPr().fs, 3));
 
     const int before = WaterLevels();
     ExpectDialog("水位データの登録", [](Window& registration) {
