@@ -17,6 +17,7 @@
 #include "seepage/dialog/zep_dlg.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/results/arc_list_dlg.h"
+#include "seepage/results/fem_info.h"
 #include "seepage/results/slice_info.h"
 #include "seepage/results/water_line_registration.h"
 
@@ -44,7 +45,8 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
         ui::Grid{{m_strength, m_strengthText, m_mesh},
                  {m_formula, m_formulaText, m_start},
                  {m_arcRange, m_rangeText, m_register},
-                 {m_arcList, "", m_sliceInfo}},
+                 {m_arcList, "", m_sliceInfo},
+                 {m_femInfo, "", m_gradient}},
     });
     m_start.OnClick([this] { OnStart(); });
     m_mesh.OnClick([this] { OnMesh(); });
@@ -54,6 +56,8 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
     m_register.OnClick([this] { OnRegister(); });
     m_sliceInfo.OnClick([this] { OnSliceInfo(); });
     m_arcList.OnClick([this] { OnArcList(); });
+    m_femInfo.OnClick([this] { OnFemDialog<CZepFemInfoDlg>(); });
+    m_gradient.OnClick([this] { OnFemDialog<CZepGradientDlg>(); });
     m_toggle.OnClick([this] {
         m_displayMode = 1 - m_displayMode;
         ShowDisplayMode();
@@ -239,6 +243,8 @@ void CZepKeisanPage::UpdateControls() {
     }
     m_mesh.EnableWindow(!running);
     m_register.EnableWindow(!running);
+    m_femInfo.EnableWindow(!running);
+    m_gradient.EnableWindow(!running);
     for (ui::Control* control : {static_cast<ui::Control*>(&m_toggle), static_cast<ui::Control*>(&m_strength),
                                  static_cast<ui::Control*>(&m_formula), static_cast<ui::Control*>(&m_arcRange),
                                  static_cast<ui::Control*>(&m_sliceInfo), static_cast<ui::Control*>(&m_arcList),
@@ -413,6 +419,20 @@ void CZepKeisanPage::OnArcList() {
             SelectResultRow(row);
         }
     }
+    RedrawView();
+}
+
+template <class Dialog>
+void CZepKeisanPage::OnFemDialog() {
+    // A steady run has no rows to choose from: its one result record is enough.
+    CZepseDriver& driver = GetZepseDriver();
+    const bool any = driver.IsTeijouKeisan() ? driver.IsResultExist() && !driver.meshNodes.empty() : !m_rows.empty();
+    if (!any) {
+        ui::MessageBox("計算結果一覧がありません。");
+        return;
+    }
+    Dialog(&GetZepDlg(), driver, GetZepDlg().GetContext().view).DoModal();
+    driver.selectedNode = driver.selectedElement = -1;
     RedrawView();
 }
 

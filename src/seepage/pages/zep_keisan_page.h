@@ -55,6 +55,9 @@ private:
     void OnRegister();
     void OnSliceInfo();
     void OnArcList();
+    /// "FEM情報" and "局所動水勾配": a time of the table, or the one result of a steady run.
+    template <class Dialog>
+    void OnFemDialog();
     void OnGraphMouse(const ui::CanvasMouse& mouse);
     void OnCopyGraph() const;
 
@@ -88,6 +91,8 @@ private:
     ui::Button m_register{"水位を登録"};
     ui::Button m_sliceInfo{"ｽﾗｲｽ情報"};
     ui::Button m_arcList{"円弧一覧"};
+    ui::Button m_femInfo{"FEM情報"};
+    ui::Button m_gradient{"局所動水勾配"};
     ui::Button m_toggle{"計算過程/グラフ"};
     ui::Button m_copyGraph{"ｸﾞﾗﾌｺﾋﾟｰ"};
 };

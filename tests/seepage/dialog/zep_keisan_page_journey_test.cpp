@@ -150,6 +150,26 @@ TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyF
         dialog.Click("水位を登録");
     }
     EXPECT_TRUE(host.Conditions().FindShape(ShapeKind::WaterLevel, "定常流2").has_value());
+    // The FEM tables of a steady run need no row: its one record, without a time column.
+    ExpectDialog("FEM情報", [&](Window& fem) {
+        EXPECT_EQ(fem.Text("出力時間"), "0.00");
+        EXPECT_FALSE(fem.IsEnabled("出力時間"));
+        SheetDriver nodes(fem, "節点\nNo");
+        EXPECT_EQ(nodes.RowCount(), static_cast<int>(driver.meshNodes.size()));
+        EXPECT_EQ(nodes.Headings().front(), "節点\nNo");
+        fem.SelectTab(" 要素情報 ");
+        EXPECT_EQ(SheetDriver(fem, "要素\nNo").RowCount(), static_cast<int>(driver.meshElements.size()));
+        fem.SavePicture("fem_info");
+        fem.Click("閉じる");
+    });
+    dialog.Click("FEM情報");
+    ExpectDialog("局所動水勾配", [&](Window& gradient) {
+        EXPECT_EQ(SheetDriver(gradient, "FEM\n要素No").Text("FEM\n要素No", 1), "1");
+        gradient.SavePicture("local_gradient");
+        gradient.Click("閉じる");
+    });
+    dialog.Click("局所動水勾配");
+    EXPECT_EQ(driver.selectedElement, -1) << "reset after the dialog";
     dialog.Click("閉じる");
 }
 
