@@ -1,0 +1,53 @@
+#include "seepage/calculation/rain_graph.h"
+
+#include <gtest/gtest.h>
+
+#include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/model/zepse_driver.h"
+
+namespace {
+
+std::vector<ZepTimeRow> Rows(std::initializer_list<std::pair<double, double>> timesAndFs) {
+    std::vector<ZepTimeRow> rows;
+    for (const auto& [time, fs] : timesAndFs) {
+        rows.push_back({.record = static_cast<int>(rows.size()), .time = time, .fs = fs});
+    }
+    return rows;
+}
+
+TEST(RainGraph, TheLeastFsIsTheFirstOfEqualOnesAndNoneWithoutAValue) {
+    EXPECT_EQ(LeastFsRow(Rows({{1, 1.3}, {2, 1.1}, {3, 1.1}, {4, 1.2}})), 1);
+    EXPECT_EQ(LeastFsRow(Rows({{1, kNotSet}, {2, 1.4}})), 1);
+    EXPECT_FALSE(LeastFsRow(Rows({{1, kNotSet}})).has_value());
+}
+
+TEST(RainGraph, APickBetweenTwoTimesTakesTheNearerAndHalfwayTheEarlier) {
+    const auto rows = Rows({{2.0, 1.2}, {4.0, 1.1}, {8.0, 1.0}});
+    EXPECT_EQ(CRainGraph::NearestRow(rows, 3.2), 1);
+    EXPECT_EQ(CRainGraph::NearestRow(rows, 3.0), 0);
+    EXPECT_EQ(CRainGraph::NearestRow(rows, 100.0), 2);
+}
+
+TEST(RainGraph, RainFallsFromThePreviousTimeAndAPitchOfZeroLeavesTheAxisToTheGraph) {
+    CZepseDriver driver;
+    driver.set.rain = {{2.0, 10.0}, {5.0, 30.0}};
+    DrawZepseSet settings;
+    settings.timeMax = 50.0;
+    settings.timePitch = 0.0;  // stored by an older program: no usable axis
+    CRainGraph graph;
+    graph.SetData(driver, settings, Rows({{5.0, 1.1}}), 5.0);
+    const ChartSeries& bars = graph.Rain().series.at(0);
+    ASSERT_EQ(bars.points.size(), 3U);
+    EXPECT_EQ(bars.points[0].x, 0.0);
+    EXPECT_EQ(bars.points[0].y, 10.0) << "10 mm from 0 to 2";
+    EXPECT_EQ(bars.points[1].x, 2.0);
+    EXPECT_EQ(bars.points[1].y, 30.0) << "30 mm from 2 to 5";
+    EXPECT_EQ(bars.points[2].y, 0.0) << "none after the last";
+    EXPECT_FALSE(graph.Fs().givenTime.IsUsable());
+    EXPECT_EQ(graph.Fs().mark, 5.0);
+    const CRect area(0, 0, 600, 400);
+    EXPECT_NEAR(graph.TimeAt(area, 2000.0), graph.Fs().time.max, 1e-9) << "the automatic axis ends at the data";
+    EXPECT_LT(graph.Fs().time.max, 50.0);
+}
+
+}  // namespace
