@@ -21,14 +21,15 @@ namespace fs = std::filesystem;
 
 using test::WorkFolder;
 
-/// The slope of the stability tests with Gardner's soil, its water level held at both ends, under rain for two hours.
+/// The slope of the stability tests with Gardner's soil, its water level held at both ends, under rain for two hours
+/// at nearly its permeability; the soil's curves stop at ψ = -2 m, far short of the suction bound of -10 m.
 struct RainedSlope {
     test::Section section = test::LoadSection(test::kSeepageSlope);
     CZepseDriver driver;
     CArcCase arcCase;
 
     RainedSlope() {
-        section.conditions.GetStratumProp(0).seepage = test::GardnerSoil(1e-4);
+        section.conditions.GetStratumProp(0).seepage = test::GardnerSoil(1e-5);
         driver.set.leftFixed = driver.set.rightFixed = 1;
         driver.set.outputTimes = {{1.0}, {2.0}};
         driver.set.rain = {{2.0, 30.0}};

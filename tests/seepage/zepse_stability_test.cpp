@@ -138,6 +138,16 @@ TEST(ZepseStability, TheHeadsSetThePressureOnTheSlipSurface) {
     ASSERT_TRUE(driver.CalcFsRepeat(section.conditions, dry, nullptr, {}, log));
     EXPECT_NEAR(driver.GetResult(0)->result.fs, CalculateStability(section.conditions, section.Case("高")).result.fs,
                 1e-9);
+    // The slice information of a time calculates with the same case and water, and so gives the same Fs.
+    const std::optional<CZepseHeadField> heads = driver.GetHeadField(0);
+    ASSERT_TRUE(heads);
+    const CCase working = CZepseDriver::GetCalcCase(section.conditions, dry, nullptr);
+    EXPECT_TRUE(working.IsEnableU());
+    EXPECT_EQ(
+        CalculateStability(section.conditions, working, {.water = &driver.GetResult(0)->waterLine, .field = &*heads})
+            .result.fs,
+        driver.GetResult(0)->result.fs);
+    EXPECT_FALSE(driver.GetHeadField(1));
 }
 
 TEST(ZepseStability, NothingIsComputedWithoutRecordsOrWhenStopped) {
@@ -172,6 +182,14 @@ TEST(ZepseStability, EachTimeKeepsItsListExtremesAndAcceptedCircle) {
     const double least = result.MinFs().value;
     EXPECT_EQ(result.GetAcceptData(), result.MinFs().point);
     EXPECT_LT(driver.GetResult(1)->result.fs, least);  // the higher heads of the second time
+
+    // One core gives the same circles as all of them.
+    CZepseDriver alone = HandMadeResults({LowLine, HighLine}, kLowLine);
+    ASSERT_TRUE(alone.CalcFsRepeat(section.conditions, section.Case("探索低"), &arcCase, {.threads = 1}, log));
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_EQ(alone.GetResult(t)->result, driver.GetResult(t)->result);
+        EXPECT_EQ(alone.GetResult(t)->GetList().size(), driver.GetResult(t)->GetList().size());
+    }
 
     // A filter that leaves out the least Fs moves the accepted circle to the least that is left.
     arcCase.GetKey().filters.fs = {.enabled = true, .strict = true, .lower = least + 1e-6, .upper = kNotSet};
@@ -212,6 +230,23 @@ TEST(ZepseStability, EachTimeKeepsItsListExtremesAndAcceptedCircle) {
     EXPECT_EQ(driver.GetResult(1)->GetResultMesh()->GetCurrentIndex(), 0);
     driver.ResetSelectEnko(-1);
     EXPECT_EQ(driver.GetResult(1)->GetResultMesh()->GetCurrentIndex(), -1);
+}
+
+// A record cut short anywhere is refused as damaged, never read past its end.
+TEST(ZepseStability, ATruncatedRecordIsRefused) {
+    test::Section section = test::LoadSection(test::kSeepageSlope);
+    CZepseDriver driver = HandMadeResults({LowLine}, kLowLine);
+    CArcCase arcCase;
+    CStringArray log;
+    ASSERT_TRUE(driver.CalcFsRepeat(section.conditions, section.Case("探索低"), &arcCase, {}, log));
+    CArchive out = CArchive::ForStoring();
+    driver.Serialize(out);
+    const std::string& bytes = out.Bytes();
+    for (std::size_t length = 0; length < bytes.size(); length += 1 + bytes.size() / 211) {
+        CArchive in = CArchive::ForLoading(bytes.substr(0, length));
+        CZepseDriver loaded;
+        EXPECT_THROW(loaded.Serialize(in), ArchiveError) << length;
+    }
 }
 
 TEST(ZepseStability, ADocumentBeforeTheStudyLoadsTheDefaults) {

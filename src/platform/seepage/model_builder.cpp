@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/seepage/characteristic.h"
@@ -127,11 +128,22 @@ Model BuildModel(const Section& section, const Mesh& mesh, const MeshBoundary& b
     for (const Point& p : mesh.nodes)
         base = std::min(base, p.y);
     const double floor = std::min(IsSet(section.suctionFloor) ? section.suctionFloor : -1e9, 0.0);
-    for (const Point& p : mesh.nodes) {
+    // Beyond the driest point of its curves a soil holds θ and Kr, so it stores nothing there and the iteration
+    // cannot take in rain: a node starts no drier than the driest point of any of its materials' curves, which
+    // changes neither θ nor Kr of any of them.
+    std::vector<double> driest(mesh.nodes.size(), std::numeric_limits<double>::infinity());
+    for (const Element& element : model.elements)
+        for (size_t k = 0; k < element.Count(); ++k) {
+            double& d = driest[static_cast<size_t>(element.nodes[k])];
+            d = std::min(d, model.materials[static_cast<size_t>(element.material)].table.front().psi);
+        }
+    for (size_t i = 0; i < mesh.nodes.size(); ++i) {
+        const Point& p = mesh.nodes[i];
         const double water = level.Exists() ? level.At(p.x) : base;
         Node node;
         node.p = p;
-        node.initialHead = p.y + std::max(water - p.y, floor);
+        const double cut = std::isinf(driest[i]) ? floor : std::max(floor, std::min(driest[i], 0.0));
+        node.initialHead = p.y + std::max(water - p.y, cut);
         model.nodes.push_back(node);
     }
     SetGround(section, boundary, model);

@@ -10,6 +10,7 @@
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/seepage/section_files.h"
 #include "seepage/library/usp_library.h"
+#include "seepage/model/zepse_head_field.h"
 #include "seepage/model/zepse_result.h"
 
 class CArchive;
@@ -169,15 +170,20 @@ public:
 
     /// The stability of every output time (9.102, 9.117): each result record's water line stands in for the case's
     /// water level, and its total heads set the pressure on the slip surface (docs/formulas.md, "Stability of an
-    /// output time"). For a case with repeated arcs each time runs the search of `arcCase` under its key on the cores
-    /// of `control`; otherwise the case's slip surface is calculated, the output times spread over every core.
+    /// output time"). For a case with repeated arcs each time runs the search of `arcCase` under its key; otherwise the
+    /// case's slip surface is calculated. The times run side by side on the cores of `control`, each search on the
+    /// cores its share leaves; `control.progress` is called on the calling thread with the times done, and
     /// `control.stop` ends it. False with a log line, and no stability kept, when there are no records, a record has
     /// no water line, the case cannot be calculated at all, or a stop came.
     bool CalcFsRepeat(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase,
                       const SearchControl& control, CStringArray& log);
-    /// The case as every output time calculates it: that of repeated arcs under their own key, with pore water on
-    /// the slip surface when the case has no water level of its own.
-    static CCase StabilityCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase);
+    /// The case as every output time calculates it (9.117), which the slice information of a time takes too: for
+    /// repeated arcs with a key of their own the key's formula, conditions, Kh and planned Fs, and pore water on the
+    /// slip surface whenever the case has no water level of its own.
+    static CCase GetCalcCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase);
+    /// The total heads of an output time as the field of pore water that its stability took; none where the record
+    /// does not fit the mesh. It borrows the model's mesh and record.
+    std::optional<CZepseHeadField> GetHeadField(int index) const;
     /// The stability of an output time; null when it has none.
     CZepseResultSuii* GetResult(int index);
     const CZepseResultSuii* GetResult(int index) const;

@@ -1,6 +1,9 @@
 // The stability of the output times of a seepage run, and what the result pages rebuild of it.
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
 #include <thread>
 
 #include "platform/base/cores.h"
@@ -17,10 +20,14 @@
 
 namespace {
 
-/// The case as every output time calculates it, as the slice information of a time shows it (9.117): for repeated
-/// arcs with a key of their own the key's formula, conditions, Kh and planned Fs; and pore water on the slip surface
-/// whenever the case has no water level of its own, since the computed one stands in for it.
-CCase WorkingCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase) {
+bool Stopped(const SearchControl& control) {
+    return control.stop && control.stop->load();
+}
+
+}  // namespace
+
+// Pore water acts whenever the case has no water level of its own, since the computed one stands in for it.
+CCase CZepseDriver::GetCalcCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase) {
     CCase working = analysisCase;
     if (arcCase && analysisCase.IsRepeatCaseSetting() && arcCase->HasOwnKey()) {
         const CRepeateKey& key = arcCase->GetKey();
@@ -36,14 +43,14 @@ CCase WorkingCase(const CConditionList& list, const CCase& analysisCase, const C
     return working;
 }
 
-bool Stopped(const SearchControl& control) {
-    return control.stop && control.stop->load();
-}
-
-}  // namespace
-
-CCase CZepseDriver::StabilityCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase) {
-    return WorkingCase(list, analysisCase, arcCase);
+std::optional<CZepseHeadField> CZepseDriver::GetHeadField(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= results.size())
+        return std::nullopt;
+    std::optional<CZepseHeadField> field;
+    field.emplace(meshNodes, meshElements, results[static_cast<std::size_t>(index)].totalHead);
+    if (!field->IsUsable())
+        field.reset();
+    return field;
 }
 
 CZepseResultSuii* CZepseDriver::GetResult(int index) {
@@ -69,20 +76,20 @@ bool CZepseDriver::CalcFsRepeat(const CConditionList& list, const CCase& analysi
         return false;
     }
     const bool repeated = analysisCase.IsRepeatCaseSetting() && arcCase;
-    const CCase working = WorkingCase(list, analysisCase, arcCase);
+    const CCase working = GetCalcCase(list, analysisCase, arcCase);
     const bool seismicShown = displayMode == 1 || working.GetQuake() == QuakeMode::SeismicOnly;
     std::vector<std::optional<CZepseResultSuii>> computed(results.size());
 
     // One output time: its water line, and its heads as the field of pore water where they fit the mesh.
-    const auto calculate = [&](std::size_t i, const SearchControl& timeControl) {
+    const auto calculate = [&](std::size_t i, const SearchControl& searchControlOfTime) {
         CZepseResultSuii result;
         result.time = results[i].time;
         result.waterLine = CSpWaterLevel(waterLines[i]);
-        const CZepseHeadField heads(meshNodes, meshElements, results[i].totalHead);
-        const PoreWaterField* field = heads.IsUsable() ? &heads : nullptr;
+        const std::optional<CZepseHeadField> heads = GetHeadField(static_cast<int>(i));
+        const PoreWaterField* field = heads ? &*heads : nullptr;
         if (repeated) {
             const SectionWater water = SectionWater::OfCase(list, working, *ground, &result.waterLine, field);
-            SearchControl searchControl = timeControl;
+            SearchControl searchControl = searchControlOfTime;
             searchControl.water = &water;
             CArcCase search = *arcCase;
             search.Search(list, working, searchControl);
@@ -101,27 +108,48 @@ bool CZepseDriver::CalcFsRepeat(const CConditionList& list, const CCase& analysi
         computed[i] = std::move(result);
     };
 
-    if (repeated) {
-        for (std::size_t i = 0; i < results.size() && !Stopped(control); ++i) {
-            log.push_back(Format("降雨時間 %.2f の円弧を計算しています。", results[i].time));
-            calculate(i, control);
+    // The times run side by side on the cores, and a time's search spreads over the cores its share leaves; the
+    // calling thread reports and polls the stop meanwhile, so that the page stays live.
+    const std::size_t count = results.size();
+    const int cores = std::max(control.threads > 0 ? control.threads : UsableCores(), 1);
+    const std::size_t workers = std::min<std::size_t>(static_cast<std::size_t>(cores), count);
+    SearchControl each;
+    each.threads = std::max(cores / static_cast<int>(workers), 1);
+    std::atomic<bool> stop{Stopped(control)};
+    each.stop = &stop;
+    std::atomic<std::size_t> next{0}, done{0}, finished{0};
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    const auto work = [&] {
+        try {
+            for (std::size_t i = next++; i < count && !stop; i = next++) {
+                calculate(i, each);
+                ++done;
+            }
+        } catch (...) {
+            const std::lock_guard lock(failureLock);
+            failure = failure ? failure : std::current_exception();
+            stop = true;
         }
-    } else {
-        // A given slip surface is one calculation a time: the times share the cores.
-        const int cores = control.threads > 0 ? control.threads : UsableCores();
-        const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(std::max(cores, 1)), results.size());
-        std::atomic<std::size_t> next{0};
-        const auto work = [&] {
-            for (std::size_t i = next++; i < results.size() && !Stopped(control); i = next++)
-                calculate(i, control);
-        };
+        ++finished;
+    };
+    if (repeated)
+        log.push_back(Format("%zu の出力時間の円弧を計算しています。", count));
+    {
         std::vector<std::jthread> pool;
-        for (std::size_t t = 1; t < threads; ++t)
+        for (std::size_t w = 0; w < workers; ++w)
             pool.emplace_back(work);
-        work();
-        pool.clear();
+        while (finished < workers) {
+            if (Stopped(control))
+                stop = true;
+            if (control.progress)
+                control.progress(static_cast<std::int64_t>(done.load()), static_cast<std::int64_t>(count));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
-    if (Stopped(control)) {
+    if (failure)
+        std::rethrow_exception(failure);
+    if (stop || Stopped(control)) {
         log.push_back("計算が中断されました。");
         return false;
     }

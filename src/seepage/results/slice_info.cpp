@@ -109,7 +109,7 @@ std::optional<ZepSliceTable> ZepSlicesOfTime(const CZepseDriver& driver, const C
     if (repeated && !accepted) {
         return std::nullopt;
     }
-    CCase working = CZepseDriver::StabilityCase(list, analysisCase, arcCase);
+    CCase working = CZepseDriver::GetCalcCase(list, analysisCase, arcCase);
     const bool seismic = driver.displayMode == 1;
     if (repeated) {
         working.SetQuake(seismic ? QuakeMode::NormalAndSeismic : QuakeMode::NormalOnly);
@@ -118,8 +118,7 @@ std::optional<ZepSliceTable> ZepSlicesOfTime(const CZepseDriver& driver, const C
     if (repeated) {
         circle = accepted->TransSpSlide(arcCase->GetStrength().type);
     }
-    const CZepseHeadField heads(driver.meshNodes, driver.meshElements,
-                                driver.results[static_cast<size_t>(index)].totalHead);
+    const std::optional<CZepseHeadField> heads = driver.GetHeadField(index);
     CCalcDriver calc;
     if (!calc.CreateCalc(working)) {
         return std::nullopt;
@@ -127,7 +126,7 @@ std::optional<ZepSliceTable> ZepSlicesOfTime(const CZepseDriver& driver, const C
     calc.SetDataPtr(working);
     CSliceList slices;
     slices.SetSliceArray(list, working, nullptr, &result->waterLine, circle ? &*circle : nullptr,
-                         heads.IsUsable() ? &heads : nullptr);
+                         heads ? &*heads : nullptr);
     calc.KeisanFsPr(working.plannedFs, slices);
 
     ZepSliceTable table;

@@ -189,7 +189,8 @@ TEST(SeepageChain, TheMeshHonoursWhatTheSectionAsks) {
             EXPECT_EQ(n.exude, !(n.p.x >= 2.5 && n.p.x <= 4.5)) << n.p.x;
             width += n.rainWidth;
         }
-        EXPECT_NEAR(n.initialHead, n.p.y + std::max(3.0 - n.p.y, -10.0), 1e-12);
+        // Hydrostatic below the level, the suction cut where every material's curves end (-1 m) before the bound.
+        EXPECT_NEAR(n.initialHead, n.p.y + std::max(3.0 - n.p.y, -1.0), 1e-12);
     }
     // Rain falls on 20 m less the 4 m of the range, and half a segment at each of the range's ends.
     EXPECT_GT(width, 15.0);

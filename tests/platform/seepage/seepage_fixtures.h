@@ -116,6 +116,27 @@ inline void StartHydrostatic(Model& model, double level, double floor = -1e9) {
         node.initialHead = node.p.y + std::max(level - node.p.y, floor);
 }
 
+/// A slope: the ground falls from 10 m at the left to 4 m at the right over 30 m; the right end holds a level of
+/// 2 m with a seepage face above it; a storm of three times the permeability runs off in part.
+inline Grid MakeStormSlope(int columns, int rows) {
+    Grid grid = MakeGrid(
+        0.0, 30.0, columns, rows, [](double) { return 0.0; }, [](double x) { return 10.0 - 0.2 * x; },
+        [](Point) { return 0; });
+    grid.model.materials = {Gardner(0.02, 1.0, 0.05, 0.40, -10.0, 0.05)};
+    grid.model.materials[0].ss = 1e-4;
+    FixSide(grid, grid.columns, 2.0);
+    RainOnTop(grid);
+    StartHydrostatic(grid.model, 2.0, -3.0);
+    SolverSettings& settings = grid.model.settings;
+    settings.tolerance = 1e-4;
+    settings.maxIterations = 40;
+    settings.smallestStep = 0.005;
+    settings.largestStep = 0.5;
+    settings.outputTimes = {2.0, 5.0, 10.0};
+    settings.rain = {{5.0, 0.06}, {10.0, 0.0}};
+    return grid;
+}
+
 /// The inflow through the fixed nodes of one column (m²/T per metre), from a record.
 inline double InflowAtColumn(const Grid& grid, const Record& record, int column) {
     double inflow = 0.0;

@@ -15,6 +15,7 @@ using testing::Gardner;
 using testing::Grid;
 using testing::MakeBox;
 using testing::MakeGrid;
+using testing::MakeStormSlope;
 using testing::RainOnTop;
 using testing::StartHydrostatic;
 
@@ -127,29 +128,8 @@ TEST(SeepageBalance, ClosedBoxStoresTheRain) {
     EXPECT_NEAR(outcome.records.back().volumes.outflow, 0.0, 1e-12);
 }
 
-/// A slope: the ground falls from 10 m at the left to 4 m at the right over 30 m; the right end holds a level of
-/// 2 m with a seepage face above it; a storm of three times the permeability runs off in part.
-Grid MakeSlope(int columns, int rows) {
-    Grid grid = MakeGrid(
-        0.0, 30.0, columns, rows, [](double) { return 0.0; }, [](double x) { return 10.0 - 0.2 * x; },
-        [](Point) { return 0; });
-    grid.model.materials = {Gardner(0.02, 1.0, 0.05, 0.40, -10.0, 0.05)};
-    grid.model.materials[0].ss = 1e-4;
-    FixSide(grid, grid.columns, 2.0);
-    RainOnTop(grid);
-    StartHydrostatic(grid.model, 2.0, -3.0);
-    SolverSettings& settings = grid.model.settings;
-    settings.tolerance = 1e-4;
-    settings.maxIterations = 40;
-    settings.smallestStep = 0.005;
-    settings.largestStep = 0.5;
-    settings.outputTimes = {2.0, 5.0, 10.0};
-    settings.rain = {{5.0, 0.06}, {10.0, 0.0}};
-    return grid;
-}
-
 TEST(SeepageBalance, SlopeWithRunoffAndSeepageFace) {
-    Grid grid = MakeSlope(30, 20);
+    Grid grid = MakeStormSlope(30, 20);
     const SolveOutcome outcome = Solve(grid.model);
     ASSERT_EQ(outcome.status, SolveStatus::Done) << outcome.message;
     ExpectBalanced(outcome);
@@ -158,9 +138,10 @@ TEST(SeepageBalance, SlopeWithRunoffAndSeepageFace) {
 }
 
 // Halving the mesh and the steps moves the water line by less than 1 % of the slope's height (0.1 m); the largest
-// move, 0.06 m, is where the line meets the seepage face.
+// move, 0.06 m, is where the line meets the seepage face. The finer pairs, against the convergence tolerance of the
+// seepage settings, are measured by bench/seepage_convergence.
 TEST(SeepageConvergence, HalvingMeshAndStepMovesTheWaterLineLittle) {
-    Grid coarse = MakeSlope(30, 20), fine = MakeSlope(60, 40);
+    Grid coarse = MakeStormSlope(30, 20), fine = MakeStormSlope(60, 40);
     for (Grid* grid : {&coarse, &fine})
         grid->model.settings.tolerance = 1e-5;
     fine.model.settings.smallestStep /= 2;
