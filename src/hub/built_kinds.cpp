@@ -35,6 +35,8 @@
 #include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialog/zep_dlg.h"
+#include "seepage/simple/simple_seepage_data.h"
+#include "seepage/simple/zep_kani_settei_dlg.h"
 
 using enum CountermeasureKind;
 
@@ -127,6 +129,14 @@ ModelessStart CreateZepDialog(CTaisakukou& hub, const HubRequest& request, CCase
                                                        .repeatList = request.repeatList,
                                                        .viewInfo = &request.viewInfo});
     return {std::move(dialog)};
+}
+
+/// Opens the simple setting of the seepage water level on the current case. It edits the hub's model in place, which
+/// the view draws while it is open.
+ModelessStart CreateZepKaniSetteiDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    KindData<CSimpleSeepageData>& state = hub.StateOf<CSimpleSeepageData>(SimpleSeepage);
+    state.workingCopy = &state.data;
+    return {std::make_unique<CZepKaniSetteiDlg>(hub, state.data, request.list, workingCase, request.view)};
 }
 
 template <ProjectLineMode mode>
@@ -307,6 +317,12 @@ std::vector<KindRow> BuiltKinds() {
          .modeless = {.picker = Picker::ForFixedSlipSurface,
                       .pickedCase = PickedCase::ReplacesCurrent,
                       .needsTopography = true},
+         .stored = Storage{.sinceVersion = kFirstVersionWithSeepage}},
+        {.kind = SimpleSeepage,
+         .menuCaption = "浸透流の簡易設定法",
+         .makeState = MakeState<CSimpleSeepageData, Keeping::Whole>(),
+         .createModeless = &CreateZepKaniSetteiDialog,
+         .modeless = {.picker = Picker::Never, .needsTopography = true, .takesMouseMoves = true, .closesWithAll = true},
          .stored = Storage{.sinceVersion = kFirstVersionWithSeepage}},
         {.kind = PileKickUp,
          .menuCaption = "はね上げすべり",

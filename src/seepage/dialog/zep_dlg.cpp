@@ -111,6 +111,10 @@ bool CZepDlg::CanLeavePage() {
             return false;
         }
     }
+    if (const CString fault = page.CheckBeforeLeave(); !fault.empty()) {
+        ui::MessageBox(fault);
+        return false;
+    }
     if (m_shown == ZepPage::Calculation || !m_data.driver.IsResultExist() || !page.IsChangedSinceBackup()) {
         return true;
     }

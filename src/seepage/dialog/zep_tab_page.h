@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/text.h"
 #include "platform/ui/panel.h"
 
 class CArcCase;
@@ -35,6 +36,8 @@ public:
     /// Puts the kept state back into the model and the controls.
     virtual void RestoreBackup() {}
 
+    /// Why the page cannot be left as it is, for a message box; empty when it can.
+    virtual CString CheckBeforeLeave() { return {}; }
     /// The page has become the one shown.
     virtual void OnShowPage() {}
     /// The page is no longer the one shown: by default it stores its controls and takes a backup.

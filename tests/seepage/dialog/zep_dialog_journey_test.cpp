@@ -110,3 +110,152 @@ TEST_F(ZepDialogJourney, LeavingAChangedPageWithResultsAsksAndCancelPutsItBack) 
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ZepDialogJourney, ClicksFillRegionsAndPointsAndLandRangesOnTheGround) {
+    Window dialog = OpenStudy();
+    dialog.SelectTab("メッシュ");
+    dialog.SetChecked(Caption("マウス入力", 0));
+    EXPECT_TRUE(HubLink::IsMouseEnable());
+    host.Hub().SetShapeMousePoint({40.0, 95.0});
+    host.Hub().SetShapeMousePoint({60.0, 105.0});
+    ASSERT_EQ(Kept().driver.set.meshRegions.size(), 1u);
+    const CZepseMeshRegion& region = Kept().driver.set.meshRegions[0];
+    EXPECT_EQ(region.x1, 40.0);
+    EXPECT_EQ(region.y2, 105.0);
+    EXPECT_EQ(Kept().marks.meshRegion, 1);
+
+    dialog.SelectTab("浸透･浸出面");
+    EXPECT_FALSE(HubLink::IsMouseEnable());
+    dialog.Click("浸透・浸出しない領域を設定する");
+    // Leaving with both lists empty is refused.
+    ExpectMessage("不浸透面・不浸出面を設定するになっています\nどちらかの設定を必ず入力してください");
+    dialog.SelectTab("メッシュ");
+    EXPECT_EQ(dialog.CurrentTab(), "浸透･浸出面");
+    // The check of the marked table says so.
+    dialog.SetChecked("マウス入力 (色付きセル)");
+    // The ground runs from (20, 100) to (30, 104): (25, 110) lands on it at its nearest point.
+    host.Hub().SetShapeMousePoint({25.0, 110.0});
+    ASSERT_EQ(Kept().driver.set.noInfiltration.size(), 1u);
+    const CZepseRange& range = Kept().driver.set.noInfiltration[0];
+    const double t = ((25.0 - 20.0) * 10 + (110.0 - 100.0) * 4) / (10.0 * 10 + 4 * 4);
+    EXPECT_NEAR(range.x1, 20 + 10 * t, 1e-9);
+    EXPECT_NEAR(range.y1, 100 + 4 * t, 1e-9);
+    dialog.SelectTab("メッシュ");
+    EXPECT_EQ(dialog.CurrentTab(), "メッシュ");
+    dialog.Click("閉じる");
+
+    host.SaveAndReopen();
+    EXPECT_EQ(Kept().driver.set.meshRegions.size(), 1u);
+    EXPECT_EQ(Kept().driver.set.faceMode, 1);
+    EXPECT_EQ(Kept().driver.set.noInfiltration.size(), 1u);
+}
+
+TEST_F(ZepDialogJourney, RainRowsAreCheckedOnLeavingAndKept) {
+    Window dialog = OpenStudy();
+    dialog.SelectTab("降雨");
+    SheetDriver rain(dialog, "降雨量\n(mm/h)");
+    rain.Type(1, 1, "2");
+    rain.Type(2, 1, "10");
+    rain.Type(1, 2, "2");
+    rain.Type(2, 2, "5");
+    ExpectMessage("降雨時間は必ず進ませるようにしてください。(2行目)");
+    dialog.SelectTab("排水層");
+    EXPECT_EQ(dialog.CurrentTab(), "降雨");
+    rain.Type(1, 2, "4");
+    dialog.SelectTab("排水層");
+    EXPECT_EQ(dialog.CurrentTab(), "排水層");
+    ASSERT_EQ(Kept().driver.set.rain.size(), 2u);
+    EXPECT_EQ(Kept().driver.set.rain[1].time, 4.0);
+    dialog.SavePicture("seepage_rain");
+    dialog.Click("閉じる");
+    host.SaveAndReopen();
+    EXPECT_EQ(Kept().driver.set.rain.size(), 2u);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(ZepDialogJourney, DrainageLayersAreAddedColouredClickedSwitchedOffAndKept) {
+    Window dialog = OpenStudy();
+    dialog.SelectTab("排水層");
+    SheetDriver layer(dialog, "排水層名");
+    SheetDriver range(dialog, "排水層の\n厚み(m)");
+    SheetDriver coefficients(dialog, "比貯留係数\nSs(1/m)");
+    // Without a layer the sheets are locked and the use check is off.
+    EXPECT_TRUE(range.IsLocked(1, 1));
+    EXPECT_FALSE(dialog.IsEnabled("この排水層を使用する"));
+
+    dialog.Click("追加");
+    dialog.Click("追加");
+    ASSERT_EQ(Kept().driver.set.drains.size(), 2u);
+    EXPECT_EQ(dialog.Text("排水層"), "排水層2");
+    EXPECT_TRUE(dialog.IsChecked("この排水層を使用する"));
+    ExpectColorDialog(RGB(10, 20, 30));
+    layer.Click(2, 1);
+    EXPECT_EQ(layer.BackColor(2, 1), RGB(10, 20, 30));
+    EXPECT_EQ(Kept().driver.set.drains[1].prop.color, RGB(10, 20, 30));
+
+    // Two clicks in the view fill the first corner, then the second.
+    dialog.SetChecked("マウス入力");
+    range.Click(1, 1);
+    host.Hub().SetShapeMousePoint({40.0, 95.0});
+    host.Hub().SetShapeMousePoint({60.0, 101.5});
+    const CHaisuiLayer& second = Kept().driver.set.drains[1];
+    EXPECT_EQ(second.corner1.x, 40.0);
+    EXPECT_EQ(second.corner1.y, 95.0);
+    EXPECT_EQ(second.corner2.x, 60.0);
+    EXPECT_EQ(second.corner2.y, 101.5);
+    range.Type(5, 1, "0.5");
+    coefficients.Type(1, 1, "1e-3");
+    EXPECT_DOUBLE_EQ(Kept().driver.set.drains[1].prop.seepage.kx, 1e-3);
+
+    // "参考値" opens with the layer's values, the empty ones as 0, and "代入" takes the three over.
+    ExpectDialog("参考資料", [](Window& reference) {
+        EXPECT_NEAR(reference.Number("透水係数 kx"), 1.0, 1e-12);
+        EXPECT_NEAR(reference.Number("透水係数 ky"), 1.0, 1e-12);
+        reference.Click("代入");
+    });
+    dialog.Click("参考値");
+    EXPECT_DOUBLE_EQ(Kept().driver.set.drains[1].prop.seepage.ky, 1.0);
+
+    // Switched off, the layer keeps its values, locked; on again they are unchanged.
+    dialog.SetChecked("この排水層を使用する", false);
+    EXPECT_TRUE(range.IsLocked(1, 1));
+    EXPECT_FALSE(dialog.IsEnabled("マウス入力"));
+    EXPECT_EQ(Kept().driver.set.drains[1].use, 0);
+    dialog.SetChecked("この排水層を使用する", true);
+    EXPECT_FALSE(range.IsLocked(1, 1));
+    EXPECT_EQ(range.Text(3, 1), "60.000");
+
+    // Deleting asks, then the layer before becomes current.
+    ExpectMessage("「排水層2」を消去します。", IDCANCEL);
+    dialog.Click("削除");
+    EXPECT_EQ(Kept().driver.set.drains.size(), 2u);
+    dialog.Choose("排水層", "排水層1");
+    ExpectMessage("「排水層1」を消去します。");
+    dialog.Click("削除");
+    ASSERT_EQ(Kept().driver.set.drains.size(), 1u);
+    EXPECT_EQ(dialog.Text("排水層"), "排水層2");
+    dialog.SavePicture("seepage_drains");
+    dialog.Click("閉じる");
+
+    host.SaveAndReopen();
+    ASSERT_EQ(Kept().driver.set.drains.size(), 1u);
+    const CHaisuiLayer& kept = Kept().driver.set.drains[0];
+    EXPECT_EQ(kept.prop.layerName, "排水層2");
+    EXPECT_EQ(kept.prop.color, RGB(10, 20, 30));
+    EXPECT_EQ(kept.corner2.y, 101.5);
+    EXPECT_EQ(kept.thickness, 0.5);
+    Window again = OpenStudy();
+    again.SelectTab("排水層");
+    EXPECT_EQ(SheetDriver(again, "排水層の\n厚み(m)").Text(5, 1), "0.500");
+}
+
+}  // namespace
+}  // namespace test
