@@ -17,6 +17,7 @@
 #include "platform/reinforcement/anchor_driver.h"
 #include "reservoir/model/tansui.h"
 #include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/simple/simple_seepage_data.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -120,14 +121,18 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     return StoredBytes(data);
 }
 
-/// Gives the seepage study a tolerance of its own, and returns its record; nothing for a version before it was stored.
+/// Gives the seepage study a tolerance of its own and the simple setting a point and a name, and returns their records,
+/// which follow each other; nothing for a version before they were stored.
 std::string MarkedSeepage(CTaisakukou& hub) {
     if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
         return {};
     }
     CSeepageKindData& data = hub.StateOf<CSeepageKindData>(Seepage).data;
     data.driver.set.tolerance = 0.016;
-    return StoredBytes(data);
+    CSimpleSeepageData& simple = hub.StateOf<CSimpleSeepageData>(SimpleSeepage).data;
+    simple.simple.points = {{12.5, 101.0}};
+    simple.simple.name = "盛土内";
+    return StoredBytes(data) + StoredBytes(simple);
 }
 
 /// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
@@ -150,8 +155,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
                MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedSeepage(hub) +
-               MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
-               MarkedDriver(hub, ThirdAnchorDriver);
+               MarkedDriver(hub, FirstAnchorDriver) +
+               MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
     const std::string geotextile = MarkedRecord<CGeotextKindData>(hub, Geotextile);
@@ -165,6 +170,7 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     EXPECT_TRUE(StoredBytes(copy) == records);
 
     EXPECT_EQ(loaded.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, 0.016);
+    EXPECT_EQ(loaded.StateOf<CSimpleSeepageData>(SimpleSeepage).data.simple.name, "盛土内");
     {
         const auto older = UseDocVersion(kFirstVersionWithSeepage - 1);
         const std::string olderRecords = recordsBeforeGeotextile() + MarkedRecord<CGeotextKindData>(hub, Geotextile);
@@ -172,6 +178,7 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         CTaisakukou old;
         LoadBytes(old, olderRecords);
         EXPECT_EQ(old.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, CZepseSettings{}.tolerance);
+        EXPECT_TRUE(old.StateOf<CSimpleSeepageData>(SimpleSeepage).data.simple.points.empty());
     }
 
     // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
