@@ -15,6 +15,7 @@
 #include "seepage/calculation/formula_dlgs.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialog/zep_dlg.h"
+#include "seepage/dialogs/zep_repeat_cond_dlg.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/results/arc_list_dlg.h"
 #include "seepage/results/fem_info.h"
@@ -42,14 +43,15 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
             ui::Column{ui::Row{m_viewCaption, ui::Stretch{}, m_toggle, m_copyGraph}, m_view},
             ui::Column{m_singleNote, m_table},
         },
-        ui::Grid{{m_strength, m_strengthText, m_mesh},
-                 {m_formula, m_formulaText, m_start},
-                 {m_arcRange, m_rangeText, m_register},
-                 {m_arcList, "", m_sliceInfo},
-                 {m_femInfo, "", m_gradient}},
+        ui::Grid{{m_strength, m_strengthText, m_conditions, m_mesh},
+                 {m_formula, m_formulaText, m_start, m_register},
+                 {m_arcRange, m_rangeText, m_arcList, m_sliceInfo},
+                 {"", "", m_femInfo, m_gradient}},
     });
     m_start.OnClick([this] { OnStart(); });
     m_mesh.OnClick([this] { OnMesh(); });
+    // The conditions change no result: the records keep the times they were computed for.
+    m_conditions.OnClick([this] { CZepRepeatCondDlg(GetZepseDriver(), &GetZepDlg()).DoModal(); });
     m_strength.OnClick([this] { OnStrength(); });
     m_formula.OnClick([this] { OnFormula(); });
     m_arcRange.OnClick([this] { OnArcRange(); });
@@ -242,6 +244,7 @@ void CZepKeisanPage::UpdateControls() {
         ShowDisplayMode();
     }
     m_mesh.EnableWindow(!running);
+    m_conditions.EnableWindow(!running);
     m_register.EnableWindow(!running);
     m_femInfo.EnableWindow(!running);
     m_gradient.EnableWindow(!running);

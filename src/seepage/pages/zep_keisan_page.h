@@ -85,6 +85,7 @@ private:
 
     ui::Button m_start{"計算開始"};
     ui::Button m_mesh{"メッシュ生成"};
+    ui::Button m_conditions{"浸透流 繰返し条件"};
     ui::Button m_strength{"すべり面強度"};
     ui::Button m_formula{"計算式の選択"};
     ui::Button m_arcRange{"円弧の制限範囲"};

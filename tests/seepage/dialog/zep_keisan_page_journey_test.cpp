@@ -35,16 +35,27 @@ protected:
     void SetUp() override { CZepKeisanPage::SetProgramFolder(SOLVER_FOLDER); }
     void TearDown() override { CZepKeisanPage::SetProgramFolder({}); }
 
-    /// The rain and the output times that the rain and condition pages set: 40 mm an hour for a day on a slope
-    /// whose two ends hold the initial water level.
-    void SetRain() {
-        CZepseSettings& set = Kept().driver.set;
-        set.rainUnit = 2;
-        set.rain = {{24.0, 40.0}};
-        set.outputTimes = {{.time = 6.0}, {.time = 12.0}, {.time = 24.0}};
-        set.leftFixed = set.rightFixed = 1;
-        set.largestStep = 0.5;
-        set.tolerance = 0.002;
+    /// 40 mm an hour for a day on a slope whose two ends hold the initial water level, output at 6, 12 and 24 hours,
+    /// as the user sets them on the rain and face pages and in "浸透流 繰返し条件".
+    void SetRain(Window& dialog) {
+        dialog.SelectTab("降雨");
+        SheetDriver rain(dialog, "降雨量\n(mm/h)");
+        rain.Type("時間\n(時間)", 1, "24");
+        rain.Type("降雨量\n(mm/h)", 1, "40");
+        dialog.SelectTab("浸透･浸出面");
+        dialog.SetChecked("左端を固定");
+        dialog.SetChecked("右端を固定");
+        dialog.SelectTab("計算");
+        ExpectDialog("浸透流計算繰返し条件と出力条件", [](Window& conditions) {
+            conditions.Type("収束判定値", 0.002);
+            conditions.Type("最大値", 0.5);
+            SheetDriver times(conditions, "出力時間");
+            times.Type("出力時間", 1, "6");
+            times.Type("出力時間", 2, "12");
+            times.Type("出力時間", 3, "24");
+            conditions.Click("OK");
+        });
+        dialog.Click("浸透流 繰返し条件");
     }
     /// A case of one slip surface comes through the result picker; one that searches circles has no result to pick.
     Window OpenCalculation(const char* caseName) {
@@ -64,9 +75,10 @@ protected:
 };
 
 TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistered) {
-    SetRain();
     Window dialog = OpenCalculation("降雨時(円弧探索)");
-    EXPECT_EQ(dialog.CurrentTab(), "計算");
+    SetRain(dialog);
+    EXPECT_EQ(Kept().driver.set.outputTimes.size(), 3U);
+    EXPECT_EQ(Kept().driver.set.rain.size(), 1U);
     dialog.Click("計算開始");
     const CZepseDriver& driver = Kept().driver;
     ASSERT_EQ(driver.results.size(), 3U) << dialog.Text("－計算過程－");
@@ -128,8 +140,8 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
 }
 
 TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyFlow) {
-    SetRain();
     Window dialog = OpenCalculation("降雨時");
+    SetRain(dialog);
     EXPECT_TRUE(dialog.Shows("( 指定すべり計算 )"));
     EXPECT_FALSE(dialog.IsShown("すべり面強度"));
     dialog.SelectTab("土質定数");
