@@ -23,33 +23,41 @@ Column Usable(Column column) {
 }
 
 std::vector<InputColumn<Layer>> LayerColumns() {
-    return {Usable(TextColumn<Layer>("排水層名", [](auto& l) -> auto& { return l.prop.layerName; })),
+    return {Usable(TextColumn<Layer>(
+                "排水層名", [](auto& l) -> auto& { return l.prop.layerName; })),
             ShownColumn<Layer>("表示\n色", [](const Layer&) { return CString(); }).DressedBy([](const Layer& l) {
                 return ui::CellDress{.backColor = l.prop.color};
             }),
-            Usable(TextColumn<Layer>("土質名", [](auto& l) -> auto& { return l.prop.soilName; })),
+            Usable(TextColumn<Layer>(
+                "土質名", [](auto& l) -> auto& { return l.prop.soilName; })),
             ShownColumn<Layer>("不飽和浸透特性", [](const Layer& l) { return l.prop.seepage.curveName; })};
 }
 
 std::vector<InputColumn<Layer>> RangeColumns() {
-    return {Usable(NumberColumn<Layer>("X1", [](auto& l) -> auto& { return l.corner1.x; }, AnyNumber(3))),
-            Usable(NumberColumn<Layer>("Y1", [](auto& l) -> auto& { return l.corner1.y; }, AnyNumber(3))),
-            Usable(NumberColumn<Layer>("X2", [](auto& l) -> auto& { return l.corner2.x; }, AnyNumber(3))),
-            Usable(NumberColumn<Layer>("Y2", [](auto& l) -> auto& { return l.corner2.y; }, AnyNumber(3))),
-            Usable(NumberColumn<Layer>("排水層の\n厚み(m)", &Layer::thickness, {.decimals = 3, .min = 0.0, .max = 999.999})),
-            Usable(NumberColumn<Layer>("メッシュ\n大きさ1(m)", [](auto& l) -> auto& { return l.prop.seepage.meshSize1; },
-                                       {.decimals = 1, .min = 0.0, .max = 999.9})),
-            Usable(NumberColumn<Layer>("メッシュ\n大きさ2(m)", [](auto& l) -> auto& { return l.prop.seepage.meshSize2; },
-                                       {.decimals = 1, .min = 0.0, .max = 999.9}))};
+    return {
+        Usable(NumberColumn<Layer>(
+            "X1", [](auto& l) -> auto& { return l.corner1.x; }, AnyNumber(3))),
+        Usable(NumberColumn<Layer>(
+            "Y1", [](auto& l) -> auto& { return l.corner1.y; }, AnyNumber(3))),
+        Usable(NumberColumn<Layer>(
+            "X2", [](auto& l) -> auto& { return l.corner2.x; }, AnyNumber(3))),
+        Usable(NumberColumn<Layer>(
+            "Y2", [](auto& l) -> auto& { return l.corner2.y; }, AnyNumber(3))),
+        Usable(
+            NumberColumn<Layer>("排水層の\n厚み(m)", &Layer::thickness, {.decimals = 3, .min = 0.0, .max = 999.999})),
+        Usable(NumberColumn<Layer>("メッシュ\n大きさ1(m)", [](auto& l) -> auto& { return l.prop.seepage.meshSize1; },
+                                   {.decimals = 1, .min = 0.0, .max = 999.9})),
+        Usable(NumberColumn<Layer>("メッシュ\n大きさ2(m)", [](auto& l) -> auto& { return l.prop.seepage.meshSize2; },
+                                   {.decimals = 1, .min = 0.0, .max = 999.9}))};
 }
 
 std::vector<InputColumn<Layer>> CoefficientColumns() {
-    return {Usable(ScientificColumn<Layer>("飽和透水係数\nkx(m/s)", [](auto& l) -> auto& { return l.prop.seepage.kx; },
-                                           kExponentDecimals)),
-            Usable(ScientificColumn<Layer>("飽和透水係数\nky(m/s)", [](auto& l) -> auto& { return l.prop.seepage.ky; },
-                                           kExponentDecimals)),
-            Usable(ScientificColumn<Layer>("比貯留係数\nSs(1/m)", [](auto& l) -> auto& { return l.prop.seepage.ss; },
-                                           kExponentDecimals))};
+    return {Usable(ScientificColumn<Layer>(
+                "飽和透水係数\nkx(m/s)", [](auto& l) -> auto& { return l.prop.seepage.kx; }, kExponentDecimals)),
+            Usable(ScientificColumn<Layer>(
+                "飽和透水係数\nky(m/s)", [](auto& l) -> auto& { return l.prop.seepage.ky; }, kExponentDecimals)),
+            Usable(ScientificColumn<Layer>(
+                "比貯留係数\nSs(1/m)", [](auto& l) -> auto& { return l.prop.seepage.ss; }, kExponentDecimals))};
 }
 
 /// The headings of curve k = kind × 2 + tab: ψ-θ, ψ-Kr, θ-Kr, θ-ψ.
@@ -82,8 +90,8 @@ bool SameLayer(const Layer& a, const Layer& b) {
     const CSeepageProp& t = b.prop.seepage;
     return a.use == b.use && a.thickness == b.thickness && s.meshSize1 == t.meshSize1 && s.meshSize2 == t.meshSize2 &&
            s.kx == t.kx && s.ky == t.ky && s.ss == t.ss && s.curveName == t.curveName &&
-           a.prop.layerName == b.prop.layerName && a.prop.soilName == b.prop.soilName &&
-           a.prop.color == b.prop.color && near(a.corner1, b.corner1) && near(a.corner2, b.corner2);
+           a.prop.layerName == b.prop.layerName && a.prop.soilName == b.prop.soilName && a.prop.color == b.prop.color &&
+           near(a.corner1, b.corner1) && near(a.corner2, b.corner2);
 }
 
 }  // namespace

@@ -59,8 +59,7 @@ CZepKaniSetteiDlg::CZepKaniSetteiDlg(HubLink& hub, CSimpleSeepageData& data, CCo
     SetLayout(ui::Column{
         ui::Row{
             ui::Group{"浸透水 （盛土内の水位を入力してください）",
-                      ui::Column{m_table, m_mouse, ui::Row{"水位名", m_name},
-                                 ui::Row{m_update, m_register, m_clear}}},
+                      ui::Column{m_table, m_mouse, ui::Row{"水位名", m_name}, ui::Row{m_update, m_register, m_clear}}},
             ui::Column{
                 m_picture,
                 "基盤排水層を設ける場合には、簡易設定法を用いてもよい。",

@@ -6,8 +6,8 @@
 #include "common/controls/input_table.h"
 #include "common/dialogs/modeless_dlg.h"
 #include "common/hub_link.h"
-#include "platform/ui/controls.h"
 #include "platform/input/geometry/point.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/controls/canvas.h"
 
 class CCase;

@@ -96,7 +96,7 @@ TEST(Waveform, DamagedRecordsAreRefused) {
         {"pitch 0", [](CQuakeSurveyHead& h) { h.GetAt(0)->pitch = 0.0; }, "時間ピッチ"},
         {"pitch -0.01", [](CQuakeSurveyHead& h) { h.GetAt(0)->pitch = -0.01; }, "時間ピッチ"},
         {"a step too few", [](CQuakeSurveyHead& h) { h.GetAt(0)->results.pop_back(); }, "計算結果の数"},
-        {"a step too many", [](CQuakeSurveyHead& h) { h.GetAt(0)->results.emplace_back(); }, "計算結果の数"},
+        {"too many steps", [](CQuakeSurveyHead& h) { h.GetAt(0)->results.resize(9); }, "計算結果の数"},
     };
     for (const Case& c : cases) {
         CQuakeSurveyHead head;
@@ -161,6 +161,18 @@ TEST(WaveformFile, ReadsATwoColumnRecordAndTakesItsPitchFromTheTimes) {
     ASSERT_EQ(wave.samples.size(), 3u);
     EXPECT_EQ(wave.samples[1].y, -2.25);
     EXPECT_EQ(wave.maximum, 3.0);
+    EXPECT_FALSE(wave.correction);
+}
+
+// The example's record, made by examples/make_waveform.py: 20 s at 0.01 s, scaled to a peak of 300 gal.
+TEST(WaveformFile, TheExampleRecordLoads) {
+    CQuakeSurvey wave;
+    wave.LoadCSV(ExamplePath("newmark_wave.csv"));
+    EXPECT_EQ(wave.name, "模擬地震波 20秒");
+    EXPECT_EQ(wave.pitch, 0.01);
+    EXPECT_EQ(wave.samples.size(), 2001u);
+    EXPECT_NEAR(wave.maximum, 300.0, 0.001);
+    EXPECT_TRUE(wave.IsValidData());
     EXPECT_FALSE(wave.correction);
 }
 

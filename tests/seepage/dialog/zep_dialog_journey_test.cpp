@@ -71,6 +71,8 @@ TEST_F(ZepDialogJourney, TheSoilConstantsGoToTheStrataAndComeBackAfterSaving) {
     dialog.Click("参考値");
     EXPECT_DOUBLE_EQ(SoilOf(1).kx, 3.2e-6);
     EXPECT_DOUBLE_EQ(SoilOf(1).ky, 1.0);
+    ExpectDialog("解説 (解析方法)", [](Window& note) { note.Close(); });
+    dialog.Click("解説");
     dialog.Click("定常流解析");
     dialog.Click("閉じる");
 

@@ -1,12 +1,11 @@
 // The simple setting of the seepage water level, kind 17, as a user works it through the hub.
 
-#include "seepage/simple/zep_kani_settei_dlg.h"
-
 #include <gmock/gmock.h>
 
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/water_level.h"
 #include "seepage/simple/simple_seepage_data.h"
+#include "seepage/simple/zep_kani_settei_dlg.h"
 #include "support/journey.h"
 #include "support/sheet_driver.h"
 
