@@ -33,6 +33,7 @@
 #include "reservoir/arc/reservoir_arc_study.h"
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
 #include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
+#include "residential_land/dialogs/takuchi_dlg.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialog/zep_dlg.h"
 #include "seepage/simple/simple_seepage_data.h"
@@ -61,6 +62,15 @@ ModelessStart CreateGeotextDialogFlow(CTaisakukou& hub, const HubRequest& reques
     state.workingCopy = &state.data;
     CGeotextFlowDlg& flow = *panel;
     return ModelessStart{std::move(panel), [&flow] { flow.EndFlow(); }};
+}
+
+/// Opens the residential-land method on the hub's own data, which its dialog edits in place and the view draws.
+ModelessStart CreateTakuchiDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    auto& state = hub.StateOf<CTakuchiData>(ResidentialLand);
+    state.data.SetData(request.view, &request.list, &workingCase);
+    state.workingCopy = &state.data;
+    return {std::make_unique<CTakuchiDlg>(
+        hub, state.data, StudyContext{.view = request.view, .list = &request.list, .workingCase = &workingCase})};
 }
 
 template <class Data>
@@ -384,6 +394,12 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CTeikouData>(),
          .showModal = &CTaisakukou::ShowTeikou,
          .pickRules = PickRules{"有効抵抗力による杭範囲特定を行う計算結果の選択", ListsAnyResult}},
+        {.kind = ResidentialLand,
+         .menuCaption = "盛土等防災マニュアル (二次元分割法)",
+         .makeState = MakeState<CTakuchiData>(),
+         .createModeless = &CreateTakuchiDialog,
+         .modeless = {.picker = Picker::ForCircleSearch, .needsTopography = true},
+         .stored = Storage{.sinceVersion = kFirstVersionWithResidentialLand}},
         {.kind = Geotextile,
          .menuCaption = "ジオテキスタイル照査",
          .makeState = MakeState<CGeotextKindData, Keeping::Whole>(),
