@@ -1,5 +1,6 @@
 #include "seepage/results/arc_list_dlg.h"
 
+#include "common/dialogs/repeat_filter_dlg.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/host_messages.h"
@@ -72,8 +73,8 @@ CString ZepArcClipboardText(const std::vector<const CRepMeshPoint*>& rows, const
     return text;
 }
 
-CZepArcListDlg::CZepArcListDlg(CWnd* parent, CZepseDriver& driver, const CArcCase& arcCase, CConditionList& list,
-                               int record, CWnd* view)
+CZepArcListDlg::CZepArcListDlg(CWnd* parent, CZepseDriver& driver, CArcCase& arcCase, CConditionList& list, int record,
+                               CWnd* view)
     : CDialog(parent, "時間別繰り返し円弧一覧"),
       m_driver(driver),
       m_arcCase(arcCase),
@@ -108,12 +109,13 @@ CZepArcListDlg::CZepArcListDlg(CWnd* parent, CZepseDriver& driver, const CArcCas
           "詳細情報", 12) {
     SetLayout(ui::Column{
         ui::Row{"指定降雨時間", m_time, m_unit, ui::Stretch{}},
-        m_filter,
+        ui::Row{m_filter, ui::Stretch{}, m_filters},
         m_count,
         m_circles.Layout(),
         ui::Row{m_circles.OutputButtons(), ui::Stretch{}, CancelButton("閉じる")},
     });
     m_time.OnChange([this] { OnTimeChange(); });
+    m_filters.OnClick([this] { OnFilters(); });
     m_circles.OnSelect([this] {
         if (m_view) {
             m_view->Invalidate();
@@ -150,7 +152,7 @@ void CZepArcListDlg::ShowTime() {
     m_circles.SetSortKey(m_driver.displayMode == 1 ? SortKey::FsSeismic : SortKey::Fs);
     m_circles.Sort();
     m_circles.Refresh();
-    m_filter.SetWindowText(FilterText());
+    m_filter.SetWindowText(RepeatFilterText(m_arcCase.GetKey()));
     m_count.SetWindowText(m_circles.CountText(Shown() != nullptr));
     m_circles.UpdateButtons(m_circles.RowCount() > 0);
     const CZepseResultSuii* result = Shown();
@@ -160,20 +162,19 @@ void CZepArcListDlg::ShowTime() {
     }
 }
 
-CString CZepArcListDlg::FilterText() const {
-    const CRepeateKey& key = m_arcCase.GetKey();
-    CString text;
-    for (const CString& part : {key.filters.fs.enabled ? key.GetHyouji_Fs() : CString(),
-                                key.filters.pr.enabled ? key.GetHyouji_Pr() : CString(),
-                                key.filters.t.enabled ? key.GetHyouji_T() : CString(),
-                                key.filters.depth.enabled ? key.GetHyouji_Depth() : CString(),
-                                key.filters.excludeOverhang ? CString("オーバーハング除外") : CString(),
-                                key.filters.excludeAbnormal ? CString("異常値除外") : CString()}) {
-        if (!part.empty()) {
-            text += (text.empty() ? "" : ", ") + part;
-        }
+void CZepArcListDlg::OnFilters() {
+    CRepeateKey key = m_arcCase.GetKey();
+    CCalcRepeatFilter3Dlg dialog(this);
+    dialog.SetData(key);
+    dialog.SetSi(CUnitFilter::IsEnableSIUnit());
+    if (dialog.DoModal() != IDOK) {
+        return;
     }
-    return text;
+    StoreAcceptance();
+    m_arcCase.SetKey(key);
+    m_driver.RemakeNewestResult(m_arcCase);
+    ShowTime();
+    ui::NotifyDataChanged();
 }
 
 CString CZepArcListDlg::ClipboardText() const {

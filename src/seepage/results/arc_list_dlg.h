@@ -19,8 +19,7 @@ class CZepseResultSuii;
 class CZepArcListDlg : public ui::CDialog {
 public:
     /// The times are those of the result records; `record` is the one shown first.
-    CZepArcListDlg(CWnd* parent, CZepseDriver& driver, const CArcCase& arcCase, CConditionList& list, int record,
-                   CWnd* view);
+    CZepArcListDlg(CWnd* parent, CZepseDriver& driver, CArcCase& arcCase, CConditionList& list, int record, CWnd* view);
 
     /// The record shown.
     int GetShownRecord() const { return m_record; }
@@ -33,11 +32,12 @@ private:
     /// The selected circle becomes the accepted one of the time shown.
     void StoreAcceptance();
     CZepseResultSuii* Shown() const;
-    CString FilterText() const;
+    /// "結果表示条件": the filters of the search, which apply to the circles of every time.
+    void OnFilters();
     CString ClipboardText() const;
 
     CZepseDriver& m_driver;
-    const CArcCase& m_arcCase;
+    CArcCase& m_arcCase;
     CWnd* m_view;
     std::vector<int> m_records;  ///< the records that have a stability, in the order of the combo
     int m_record = -1;
@@ -47,6 +47,7 @@ private:
     ui::Label m_unit;
     ui::Label m_filter{"", {.width = 40}};
     ui::Label m_count{"", {.width = 40}};
+    ui::Button m_filters{"結果表示条件"};
     CCircleList m_circles;
 };
 

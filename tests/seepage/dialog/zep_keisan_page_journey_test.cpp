@@ -115,6 +115,19 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
         EXPECT_EQ(arcs.Text("指定降雨時間"), "     24.00");
         SheetDriver list(arcs, "安全率\nFs");
         EXPECT_EQ(list.ForeColor("安全率\nFs", 1), kRed) << "sorted by Fs, the least first";
+        // The filter of the search applies to the circles of the time: those of Fs up to 2.0 stay.
+        const int all = list.RowCount();
+        ExpectDialog("計算結果表示条件の設定", [](Window& filter) {
+            filter.SetChecked("安全率");
+            filter.Type(Caption("≦", 0), "2.0");
+            filter.Click("OK");
+        });
+        arcs.Click("結果表示条件");
+        ASSERT_GT(list.RowCount(), 1);
+        EXPECT_LT(list.RowCount(), all);
+        for (int row = 1; row <= list.RowCount(); ++row) {
+            EXPECT_LE(list.Number("安全率\nFs", row), 2.0) << row;
+        }
         list.Click("安全率\nFs", 2);
         arcs.SavePicture("arc_list");
         arcs.Click("閉じる");
