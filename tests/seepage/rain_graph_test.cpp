@@ -33,7 +33,8 @@ TEST(RainGraph, RainFallsFromThePreviousTimeAndAPitchOfZeroLeavesTheAxisToTheGra
     driver.set.rain = {{2.0, 10.0}, {5.0, 30.0}};
     DrawZepseSet settings;
     settings.timeMax = 50.0;
-    settings.timePitch = 0.0;  // stored by an older program: no usable axis
+    settings.timeMode = 1;
+    settings.timePitch = 0.0;  // given, but no usable axis
     CRainGraph graph;
     graph.SetData(driver, settings, Rows({{5.0, 1.1}}), 5.0);
     const ChartSeries& bars = graph.Rain().series.at(0);

@@ -9,9 +9,13 @@
 
 namespace {
 
-constexpr COLORREF kFsColor = RGB(200, 0, 0);
 /// The share of the height that the rain takes.
 constexpr double kRainShare = 0.4;
+
+/// Halfway to white, so that the line stays visible over its fill.
+COLORREF Lighter(COLORREF color) {
+    return RGB((GetRValue(color) + 255) / 2, (GetGValue(color) + 255) / 2, (GetBValue(color) + 255) / 2);
+}
 
 CString UnitName(int rainUnit) {
     switch (rainUnit) {
@@ -23,6 +27,21 @@ CString UnitName(int rainUnit) {
 }
 
 }  // namespace
+
+ChartAxis ZepFsAxis(const DrawZepseSet& settings, double leastFs, double mostFs) {
+    ChartAxis axis = ScaledValueAxis(leastFs, mostFs);
+    const bool usable = settings.fsMode == 1 && std::isfinite(settings.fsMin) && std::isfinite(settings.fsMax) &&
+                        std::isfinite(settings.fsPitch) && settings.fsPitch > 0.0 && settings.fsMax > settings.fsMin &&
+                        settings.fsMin >= 0.0;
+    if (usable) {
+        axis.min = settings.fsMin;
+        axis.max = settings.fsMax;
+        axis.pitch = settings.fsPitch;
+        axis.exponent = 0;
+        axis.decimals = 3;
+    }
+    return axis;
+}
 
 std::vector<ZepTimeRow> ZepTimeRows(const CZepseDriver& driver) {
     std::vector<ZepTimeRow> rows;
@@ -73,7 +92,7 @@ void CRainGraph::SetData(const CZepseDriver& driver, const DrawZepseSet& setting
         bars.points.push_back({previous, 0.0});
     }
     double last = previous;
-    ChartSeries line{.color = kFsColor};
+    ChartSeries line{.color = settings.fsColor};
     double leastFs = kNotSet, mostFs = kNotSet;
     for (const ZepTimeRow& row : rows) {
         line.points.push_back({row.time, row.fs});
@@ -85,26 +104,36 @@ void CRainGraph::SetData(const CZepseDriver& driver, const DrawZepseSet& setting
     }
     const CString timeTitle = "降雨時間 (" + UnitName(driver.set.rainUnit) + ")";
     const ChartAxis time = TimeAxis(0.0, last);
-    const GivenAxis givenRain{.given = true, .max = settings.rainMax, .pitch = settings.rainPitch};
-    const GivenAxis givenTime{.given = true, .max = settings.timeMax, .pitch = settings.timePitch};
+    const GivenAxis givenRain{.given = settings.rainMode == 1, .max = settings.rainMax, .pitch = settings.rainPitch};
+    const GivenAxis givenTime{.given = settings.timeMode == 1, .max = settings.timeMax, .pitch = settings.timePitch};
     m_rain = {.series = {bars},
               .y = WithGiven(ScaledValueAxis(0.0, most), givenRain, false),
               .time = time,
               .givenTime = givenTime,
               .yTitle = "降雨量 (mm)",
               .timeTitle = "",
+              .showYValues = settings.showRainValues != 0,
               .showTimeValues = false};
     // The rain takes the smaller share of the height: at most two steps of its grid, so that its labels stand apart.
     if (m_rain.y.pitch > 0.0 && (m_rain.y.max - m_rain.y.min) / m_rain.y.pitch > 2.0 && !givenRain.IsUsable()) {
         m_rain.y.pitch = (m_rain.y.max - m_rain.y.min) / 2.0;
     }
     m_fs = {.series = {line},
-            .y = ScaledValueAxis(leastFs, mostFs),
+            .y = ZepFsAxis(settings, leastFs, mostFs),
             .time = time,
             .givenTime = givenTime,
             .yTitle = "安全率 Fs",
             .timeTitle = timeTitle,
+            .showYValues = settings.showFsValues != 0,
+            .showTimeValues = settings.showTimeValues != 0,
             .mark = mark};
+    if (settings.fillFs != 0) {
+        // Filled as the area between the line and the foot of its axis.
+        m_fs.hatches.push_back({.series = 0,
+                                .side = ChartExceedance::Side::Above,
+                                .level = m_fs.y.min,
+                                .color = Lighter(settings.fsColor)});
+    }
 }
 
 std::pair<CRect, CRect> CRainGraph::Areas(const CRect& area) const {

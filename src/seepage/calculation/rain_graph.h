@@ -20,6 +20,11 @@ struct ZepTimeRow {
     double fs = kNotSet;
 };
 
+/// The Fs axis of the graph: the settings' least and largest value and pitch in their mode 1 when they make an axis
+/// (a positive pitch, a largest value above the least one, none below 0); otherwise fitted to the Fs from `leastFs`
+/// to `mostFs`.
+ChartAxis ZepFsAxis(const DrawZepseSet& settings, double leastFs, double mostFs);
+
 /// A row for every result record that has a stability, in record order.
 std::vector<ZepTimeRow> ZepTimeRows(const CZepseDriver& driver);
 /// The row of the least Fs that is set; the first of equal ones; none without one.

@@ -13,11 +13,13 @@
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 #include "seepage/calculation/formula_dlgs.h"
+#include "seepage/calculation/graph_set_dlg.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialog/zep_dlg.h"
 #include "seepage/dialogs/zep_repeat_cond_dlg.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/results/arc_list_dlg.h"
+#include "seepage/results/disp_set_dlg.h"
 #include "seepage/results/fem_info.h"
 #include "seepage/results/slice_info.h"
 #include "seepage/results/water_line_registration.h"
@@ -40,13 +42,13 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
     m_view.AddPage(m_graphPage);
     SetLayout(ui::Column{
         ui::Row{
-            ui::Column{ui::Row{m_viewCaption, ui::Stretch{}, m_toggle, m_copyGraph}, m_view},
+            ui::Column{ui::Row{m_viewCaption, ui::Stretch{}, m_toggle, m_graphSettings, m_copyGraph}, m_view},
             ui::Column{m_singleNote, m_table},
         },
         ui::Grid{{m_strength, m_strengthText, m_conditions, m_mesh},
                  {m_formula, m_formulaText, m_start, m_register},
                  {m_arcRange, m_rangeText, m_arcList, m_sliceInfo},
-                 {"", "", m_femInfo, m_gradient}},
+                 {m_displaySettings, "", m_femInfo, m_gradient}},
     });
     m_start.OnClick([this] { OnStart(); });
     m_mesh.OnClick([this] { OnMesh(); });
@@ -65,6 +67,8 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
         ShowDisplayMode();
     });
     m_copyGraph.OnClick([this] { OnCopyGraph(); });
+    m_displaySettings.OnClick([this] { OnDisplaySettings(); });
+    m_graphSettings.OnClick([this] { OnGraphSettings(); });
     m_table.OnRecordChanged([this](int record, int field) {
         if (field == 0 && record >= 0 && record < static_cast<int>(m_rows.size())) {
             CheckRow(m_rows[static_cast<size_t>(record)].chosen ? record : -1);
@@ -256,6 +260,8 @@ void CZepKeisanPage::UpdateControls() {
         control->EnableWindow(unsteady && !running);
     }
     m_copyGraph.EnableWindow(m_displayMode == 1 && !running);
+    m_displaySettings.EnableWindow(!running);
+    m_graphSettings.EnableWindow(unsteady && !running);
 }
 
 void CZepKeisanPage::ShowDisplayMode() {
@@ -459,4 +465,25 @@ void CZepKeisanPage::OnCopyGraph() const {
                       std::max(static_cast<int>(area.Height()) - 2, 1));
     m_graph.Draw(picture.GetDC(), {0, 0, static_cast<double>(picture.Width()), static_cast<double>(picture.Height())});
     SetClipboardPicture(picture);
+}
+
+void CZepKeisanPage::OnDisplaySettings() {
+    CZepDispSetDlg dialog(GetKindData(), IsRepeated() ? GetArcCase() : nullptr, &GetZepDlg());
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    ShowPageData();
+    RedrawView();
+    ui::NotifyDataChanged();
+}
+
+void CZepKeisanPage::OnGraphSettings() {
+    CZepGraphSetDlg dialog(&GetZepDlg());
+    dialog.SetData(GetKindData().drawSet, GetZepseDriver().set.rainUnit);
+    if (dialog.DoModal() != IDOK) {
+        return;
+    }
+    GetKindData().drawSet = dialog.GetData();
+    RefreshGraph();
+    ui::NotifyDataChanged();
 }

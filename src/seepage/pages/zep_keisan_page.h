@@ -60,6 +60,8 @@ private:
     void OnFemDialog();
     void OnGraphMouse(const ui::CanvasMouse& mouse);
     void OnCopyGraph() const;
+    void OnDisplaySettings();
+    void OnGraphSettings();
 
     static CString s_programFolder;
 
@@ -96,4 +98,6 @@ private:
     ui::Button m_gradient{"局所動水勾配"};
     ui::Button m_toggle{"計算過程/グラフ"};
     ui::Button m_copyGraph{"ｸﾞﾗﾌｺﾋﾟｰ"};
+    ui::Button m_displaySettings{"断面表示設定"};
+    ui::Button m_graphSettings{"ｸﾞﾗﾌ設定"};
 };
