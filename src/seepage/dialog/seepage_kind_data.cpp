@@ -313,9 +313,13 @@ void CSeepageKindData::Draw(CDC& dc, const ViewInf& viewInfo) const {
 void CSeepageKindData::Serialize(CArchive& ar) {
     driver.Serialize(ar);
     drawSet.Serialize(ar);
+    for (int& item : printItems) {
+        ar.Exchange(item);
+    }
 }
 
 void CSeepageKindData::Copy(const CSeepageKindData& source) {
     driver = source.driver;
     drawSet = source.drawSet;
+    printItems = source.printItems;
 }

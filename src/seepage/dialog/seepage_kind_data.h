@@ -50,8 +50,12 @@ struct CZepseMarks {
 struct CSeepageKindData {
     CZepseDriver driver;
     DrawZepseSet drawSet;
+    /// The items that a printout holds: summary, conditions, result list, characteristic graphs (1 on).
+    std::array<int, 4> printItems{1, 1, 1, 0};
     /// Not stored: they follow the page that is shown.
     CZepseMarks marks;
+    /// The result record that a print request is of; -1 none. Not stored.
+    int printRecord = -1;
 
     /// The seepage items of the section: drainage layers, mesh regions and points, ranges of the faces, with the
     /// marked rows picked out; under them the layers of the current result that `drawSet` switches on.

@@ -6,6 +6,7 @@
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/topograph.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
@@ -21,6 +22,7 @@
 #include "seepage/results/arc_list_dlg.h"
 #include "seepage/results/disp_set_dlg.h"
 #include "seepage/results/fem_info.h"
+#include "seepage/results/print_dlg.h"
 #include "seepage/results/slice_info.h"
 #include "seepage/results/water_line_registration.h"
 
@@ -486,4 +488,31 @@ void CZepKeisanPage::OnGraphSettings() {
     GetKindData().drawSet = dialog.GetData();
     RefreshGraph();
     ui::NotifyDataChanged();
+}
+
+void CZepKeisanPage::OnPrintRequest() {
+    const CZepseDriver& driver = GetZepseDriver();
+    int record = -1;
+    if (driver.IsTeijouKeisan()) {
+        record = driver.IsResultExist() ? 0 : -1;
+    } else if (const int checked = GetCheckedRow(); checked >= 0) {
+        record = m_rows[static_cast<size_t>(checked)].record;
+    }
+    if (record < 0) {
+        CZepTabPage::OnPrintRequest();
+        return;
+    }
+    const CSpTopograph* topograph = GetCase().GetActiveTopograph(GetCondData());
+    const int strata = topograph ? static_cast<int>(topograph->GetPolyArray().GetSize()) : 0;
+    CZepDlg& dialog = GetZepDlg();
+    CZepPrintDlg(
+        GetKindData(), strata,
+        [this, &dialog, record](ui::ReportOutput output) {
+            GetKindData().printRecord = record;
+            if (CWnd* view = dialog.GetContext().view) {
+                ui::RequestReport(*this, *view, GetCase(), output);
+            }
+        },
+        &dialog)
+        .DoModal();
 }

@@ -23,6 +23,8 @@ public:
     bool IsCalculating() const override { return m_run && m_run->IsCalculating(); }
     void OnShowPage() override { UpdateControls(); }
     void OnCloseDialog() override;
+    /// The print selection of the checked time, or of the one result of a steady run.
+    void OnPrintRequest() override;
 
     /// The row of the chosen time; -1 none.
     int GetCheckedRow() const;
