@@ -51,4 +51,34 @@ TEST(RainGraph, RainFallsFromThePreviousTimeAndAPitchOfZeroLeavesTheAxisToTheGra
     EXPECT_LT(graph.Fs().time.max, 50.0);
 }
 
+TEST(RainGraph, TheZoomShowsATenthOfTheTimeMovedByItsScrollBarAndAPickFindsTheTimeInIt) {
+    CZepseDriver driver;
+    driver.set.rain = {{100.0, 5.0}};
+    DrawZepseSet settings;
+    settings.timeMode = 1;
+    settings.timeMax = 100.0;
+    settings.timePitch = 20.0;
+    CRainGraph graph;
+    graph.SetData(driver, settings, Rows({{10.0, 1.3}, {55.0, 1.2}, {100.0, 1.1}}), std::nullopt);
+    EXPECT_EQ(graph.ShownTime().min, 0.0);
+    EXPECT_EQ(graph.ShownTime().max, 100.0);
+    // A window of 10 over 0 to 100: at the scroll bar's start 0 to 10, halfway (45 of 90) 45 to 55, at its end 90 to
+    // 100.
+    for (const auto& [position, from] : {std::pair{0, 0.0}, {45, 45.0}, {90, 90.0}}) {
+        graph.SetZoom(position);
+        EXPECT_DOUBLE_EQ(graph.ShownTime().min, from) << position;
+        EXPECT_DOUBLE_EQ(graph.ShownTime().max, from + 10.0) << position;
+        EXPECT_EQ(graph.ShownTime().pitch, 20.0) << "the given pitch stays";
+    }
+    graph.SetZoom(45);
+    const CRect area(0, 0, 600, 400);
+    const CRect plot = ChartFrame(CRect(0, 160, 600, 400), graph.ShownTime(), graph.Fs().y).Plot();
+    // The right end of the plot is 55 in the window; the whole axis would put 100 there.
+    EXPECT_NEAR(graph.TimeAt(area, plot.right), 55.0, 1e-9);
+    EXPECT_EQ(CRainGraph::NearestRow(Rows({{10.0, 1.3}, {55.0, 1.2}, {100.0, 1.1}}), graph.TimeAt(area, plot.right)),
+              1);
+    graph.SetZoom(std::nullopt);
+    EXPECT_NEAR(graph.TimeAt(area, plot.right), 100.0, 1e-9);
+}
+
 }  // namespace

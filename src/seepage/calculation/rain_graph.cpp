@@ -141,17 +141,21 @@ std::pair<CRect, CRect> CRainGraph::Areas(const CRect& area) const {
     return {CRect(area.left, area.top, area.right, split), CRect(area.left, split, area.right, area.bottom)};
 }
 
+ChartAxis CRainGraph::ShownTime() const {
+    const ChartAxis whole = WithGiven(m_fs.time, m_fs.givenTime, false);
+    return m_zoom ? ZoomedTime(whole, *m_zoom, m_fs.givenTime.IsUsable()) : whole;
+}
+
 void CRainGraph::Draw(CDC& dc, const CRect& area) const {
     dc.FillSolidRect(area, kWhite);
     const auto [rain, fs] = Areas(area);
-    const ChartAxis time = WithGiven(m_fs.time, m_fs.givenTime, false);
+    const ChartAxis time = ShownTime();
     DrawTimeChart(dc, rain, m_rain, time);
     DrawTimeChart(dc, fs, m_fs, time);
 }
 
 double CRainGraph::TimeAt(const CRect& area, double x) const {
-    const ChartAxis time = WithGiven(m_fs.time, m_fs.givenTime, false);
-    return ChartFrame(Areas(area).second, time, m_fs.y).TimeAt(x);
+    return ChartFrame(Areas(area).second, ShownTime(), m_fs.y).TimeAt(x);
 }
 
 std::optional<int> CRainGraph::NearestRow(const std::vector<ZepTimeRow>& rows, double time) {

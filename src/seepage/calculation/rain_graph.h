@@ -36,6 +36,12 @@ class CRainGraph {
 public:
     void SetData(const CZepseDriver& driver, const DrawZepseSet& settings, const std::vector<ZepTimeRow>& rows,
                  std::optional<double> mark);
+    /// Shows the zoomed window of the time axis at a position of its scroll bar (0 to 100 - kTimeChartZoomPage), or
+    /// with none the whole time.
+    void SetZoom(std::optional<int> scrollPos) { m_zoom = scrollPos; }
+    bool IsZoomed() const { return m_zoom.has_value(); }
+    /// The time window drawn.
+    ChartAxis ShownTime() const;
     void Draw(CDC& dc, const CRect& area) const;
     /// The time under a column of pixels of `area`, within the time axis.
     double TimeAt(const CRect& area, double x) const;
@@ -50,4 +56,5 @@ private:
 
     TimeChartContent m_rain;
     TimeChartContent m_fs;
+    std::optional<int> m_zoom;
 };

@@ -44,7 +44,7 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
     m_view.AddPage(m_graphPage);
     SetLayout(ui::Column{
         ui::Row{
-            ui::Column{ui::Row{m_viewCaption, ui::Stretch{}, m_toggle, m_graphSettings, m_copyGraph}, m_view},
+            ui::Column{ui::Row{m_viewCaption, ui::Stretch{}, m_zoom, m_toggle, m_graphSettings, m_copyGraph}, m_view},
             ui::Column{m_singleNote, m_table},
         },
         ui::Grid{{m_strength, m_strengthText, m_conditions, m_mesh},
@@ -70,6 +70,14 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
     });
     m_copyGraph.OnClick([this] { OnCopyGraph(); });
     m_displaySettings.OnClick([this] { OnDisplaySettings(); });
+    m_graphScroll.SetRange(100 - kTimeChartZoomPage, kTimeChartZoomPage);
+    m_graphScroll.SetLineStep(5);
+    m_graphScroll.ShowWindow(false);
+    m_zoom.OnChange([this] { OnZoom(); });
+    m_graphScroll.OnScroll([this] {
+        m_graph.SetZoom(m_graphScroll.GetPos());
+        m_graphCanvas.Invalidate();
+    });
     m_graphSettings.OnClick([this] { OnGraphSettings(); });
     m_table.OnRecordChanged([this](int record, int field) {
         if (field == 0 && record >= 0 && record < static_cast<int>(m_rows.size())) {
@@ -262,6 +270,7 @@ void CZepKeisanPage::UpdateControls() {
         control->EnableWindow(unsteady && !running);
     }
     m_copyGraph.EnableWindow(m_displayMode == 1 && !running);
+    m_zoom.EnableWindow(m_displayMode == 1 && !running);
     m_displaySettings.EnableWindow(!running);
     m_graphSettings.EnableWindow(unsteady && !running);
 }
@@ -270,6 +279,7 @@ void CZepKeisanPage::ShowDisplayMode() {
     m_view.SetCurSel(m_displayMode);
     m_viewCaption.SetWindowText(m_displayMode == 0 ? "－計算過程－" : "－グラフ－");
     m_copyGraph.EnableWindow(m_displayMode == 1 && !IsCalculating());
+    m_zoom.EnableWindow(m_displayMode == 1 && !IsCalculating());
     if (m_displayMode == 1) {
         RefreshGraph();
     }
@@ -515,4 +525,12 @@ void CZepKeisanPage::OnPrintRequest() {
         },
         &dialog)
         .DoModal();
+}
+
+void CZepKeisanPage::OnZoom() {
+    const bool zoomed = m_zoom.GetValue();
+    m_graphScroll.SetPos(0);
+    m_graphScroll.ShowWindow(zoomed);
+    m_graph.SetZoom(zoomed ? std::optional<int>(0) : std::nullopt);
+    m_graphCanvas.Invalidate();
 }

@@ -62,6 +62,7 @@ private:
     void OnFemDialog();
     void OnGraphMouse(const ui::CanvasMouse& mouse);
     void OnCopyGraph() const;
+    void OnZoom();
     void OnDisplaySettings();
     void OnGraphSettings();
 
@@ -79,7 +80,9 @@ private:
     ui::TextBox m_logBox{{.width = 60, .lines = 18}};
     ui::Canvas m_graphCanvas{{.width = 520, .height = 320}};
     ui::Page m_logPage{ui::Column{m_logBox}};
-    ui::Page m_graphPage{ui::Column{m_graphCanvas}};
+    ui::CheckBox m_zoom{"拡大"};
+    ui::ScrollBar m_graphScroll;
+    ui::Page m_graphPage{ui::Column{m_graphCanvas, m_graphScroll}};
     ui::Stack m_view;
     ui::Label m_viewCaption{"－計算過程－"};
     ui::Label m_singleNote{"( 指定すべり計算 )"};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
 #include "platform/input/units/unit_filter.h"
 #include "seepage/dialog/seepage_kind_data.h"
@@ -149,6 +150,91 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
     EXPECT_EQ(registered->GetPoints(), driver.waterLines[2]);
     EXPECT_GT(LevelAt(*registered, 25.0), LevelAt(*host.Conditions().GetShape(ShapeKind::WaterLevel, 0), 25.0))
         << "the water has risen under the slope";
+    dialog.Click("閉じる");
+}
+
+TEST_F(ZepKeisanPageJourney, TheLayersGraphSettingsZoomAndPrintoutOfARun) {
+    Window dialog = OpenCalculation("降雨時(円弧探索)");
+    SetRain(dialog);
+    dialog.Click("計算開始");
+    ASSERT_EQ(Kept().driver.results.size(), 3U) << dialog.Text("－計算過程－");
+
+    // Each layer alone, drawn for the current time (the least Fs, 24 hours).
+    const std::vector<std::pair<const char*, const char*>> layers{{"流速ベクトル", "layer_velocity"},
+                                                                  {"全水頭　等値線", "layer_total_head"},
+                                                                  {"圧力水頭　等値線", "layer_pressure_head"},
+                                                                  {"流量　等値線", "layer_flow"},
+                                                                  {"グラデーション", "layer_gradation"}};
+    const ui::Image plain = host.PaintView();
+    for (const auto& [layer, picture] : layers) {
+        ExpectDialog("画面表示設定", [layer](Window& settings) {
+            for (const char* other :
+                 {"流速ベクトル", "全水頭　等値線", "圧力水頭　等値線", "流量　等値線", "グラデーション"}) {
+                settings.SetChecked(other, std::string(other) == layer);
+            }
+            settings.SetChecked("メッシュ図", false);
+            settings.SavePicture("display_settings");
+            settings.Click("OK");
+        });
+        dialog.Click("断面表示設定");
+        const ui::Image drawn = host.PaintView(picture);
+        EXPECT_NE(drawn.GetInkBounds(), CRect()) << layer;
+        int changed = 0;
+        for (int y = 0; y < drawn.Height(); y += 2) {
+            for (int x = 0; x < drawn.Width(); x += 2) {
+                changed += drawn.GetPixel(x, y) != plain.GetPixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_GT(changed, 20) << layer << " is drawn";
+    }
+    ExpectDialog("画面表示設定", [](Window& settings) {
+        settings.SetChecked("グラデーション", false);
+        settings.SetChecked("メッシュ図");
+        settings.SetChecked("要素No");
+        settings.SetChecked("節点No");
+        settings.Click("OK");
+    });
+    dialog.Click("断面表示設定");
+    host.PaintView("layer_mesh_numbers");
+
+    ExpectDialog("グラフ描画設定", [](Window& graph) {
+        graph.In("安全率軸").Click("最大・最小値とピッチ設定");
+        graph.In("安全率軸").Type("最大値", "3.0");
+        graph.In("安全率軸").Type("最小値", "0.0");
+        graph.In("安全率軸").Type("ピッチ", "0.5");
+        graph.Click("折れ線を塗りつぶす");
+        graph.SavePicture("graph_settings");
+        graph.Click("OK");
+    });
+    dialog.Click("ｸﾞﾗﾌ設定");
+    EXPECT_EQ(Kept().drawSet.fsMax, 3.0);
+    dialog.SavePicture("rain_fs_graph_set");
+    dialog.Click("拡大");
+    dialog.Scroll(3);
+    dialog.SavePicture("rain_fs_graph_zoomed");
+
+    // The printout holds exactly the chosen items of the checked time.
+    ExpectDialog("印刷(浸透流解析)", [](Window& print) {
+        print.SetChecked("総括表");
+        print.SetChecked("計算条件", false);
+        print.SetChecked("解析・安定計算結果一覧");
+        print.SetChecked("不飽和浸透特性グラフ");
+        print.SavePicture("print_selection");
+        print.Click("印刷");
+        print.Click("閉じる");
+    });
+    dialog.Click("計算結果印刷");
+    ASSERT_EQ(host.printouts.size(), 1U);
+    const ReportContent& content = host.printouts[0].content;
+    ASSERT_EQ(content.tables.size(), 2U);
+    EXPECT_EQ(content.tables[0].caption, "総括表");
+    EXPECT_EQ(content.tables[0].rows.size(), 3U);
+    EXPECT_EQ(content.tables[1].caption, "解析・安定計算結果一覧");
+    EXPECT_EQ(content.tables[1].rows.at(0).at(0).text, "24.00");
+    EXPECT_EQ(content.drawings.size(),
+              static_cast<size_t>(
+                  host.Case("降雨時(円弧探索)").GetActiveTopograph(host.Conditions())->GetPolyArray().GetSize()));
+    EXPECT_EQ(Kept().printItems, (std::array<int, 4>{1, 0, 1, 1}));
     dialog.Click("閉じる");
 }
 
