@@ -6,6 +6,7 @@
 
 #include "platform/base/not_set.h"
 #include "platform/input/units/unit_filter.h"
+#include "seepage/calculation/rain_graph.h"
 
 namespace {
 
@@ -19,15 +20,6 @@ double Within(double low, double high, double value, int decimals) {
 
 double Rounded(double value, int decimals) {
     return isvalids(value) && std::isfinite(value) ? RoundValue(value, decimals) : 0.0;
-}
-
-const char* TimeUnit(int rainUnit) {
-    switch (rainUnit) {
-        case 1: return "(min)";
-        case 2: return "(hour)";
-        case 3: return "(day)";
-        default: return "(unit)";
-    }
 }
 
 }  // namespace
@@ -96,8 +88,8 @@ void CZepGraphSetDlg::OnInitDialog() {
     m_fsPitch.SetValue(set.fsPitch);
     m_rainColor.SetColor(set.rainColor);
     m_fsColor.SetColor(set.fsColor);
-    m_timeUnit1.SetWindowText(TimeUnit(m_rainUnit));
-    m_timeUnit2.SetWindowText(TimeUnit(m_rainUnit));
+    m_timeUnit1.SetWindowText(Format("(%s)", ZepRainUnitName(m_rainUnit)));
+    m_timeUnit2.SetWindowText(Format("(%s)", ZepRainUnitName(m_rainUnit)));
     UpdateEnabled();
 }
 

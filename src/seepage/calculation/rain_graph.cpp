@@ -17,7 +17,9 @@ COLORREF Lighter(COLORREF color) {
     return RGB((GetRValue(color) + 255) / 2, (GetGValue(color) + 255) / 2, (GetBValue(color) + 255) / 2);
 }
 
-CString UnitName(int rainUnit) {
+}  // namespace
+
+const char* ZepRainUnitName(int rainUnit) {
     switch (rainUnit) {
         case 1: return "min";
         case 2: return "hour";
@@ -25,8 +27,6 @@ CString UnitName(int rainUnit) {
         default: return "unit";
     }
 }
-
-}  // namespace
 
 ChartAxis ZepFsAxis(const DrawZepseSet& settings, double leastFs, double mostFs) {
     ChartAxis axis = ScaledValueAxis(leastFs, mostFs);
@@ -102,7 +102,7 @@ void CRainGraph::SetData(const CZepseDriver& driver, const DrawZepseSet& setting
             mostFs = isvalids(mostFs) ? std::max(mostFs, row.fs) : row.fs;
         }
     }
-    const CString timeTitle = "降雨時間 (" + UnitName(driver.set.rainUnit) + ")";
+    const CString timeTitle = Format("降雨時間 (%s)", ZepRainUnitName(driver.set.rainUnit));
     const ChartAxis time = TimeAxis(0.0, last);
     const GivenAxis givenRain{.given = settings.rainMode == 1, .max = settings.rainMax, .pitch = settings.rainPitch};
     const GivenAxis givenTime{.given = settings.timeMode == 1, .max = settings.timeMax, .pitch = settings.timePitch};

@@ -20,6 +20,9 @@ struct ZepTimeRow {
     double fs = kNotSet;
 };
 
+/// The rainfall unit's name: "min", "hour" or "day" for 1, 2 or 3, "unit" otherwise.
+const char* ZepRainUnitName(int rainUnit);
+
 /// The Fs axis of the graph: the settings' least and largest value and pitch in their mode 1 when they make an axis
 /// (a positive pitch, a largest value above the least one, none below 0); otherwise fitted to the Fs from `leastFs`
 /// to `mostFs`.

@@ -28,18 +28,9 @@ CString Fs(double value) {
     return isvalids(value) ? CUnitFilter::ValidValStr(value, UnitKind::SafetyFactor) : CString();
 }
 
-const char* UnitName(int rainUnit) {
-    switch (rainUnit) {
-        case 1: return "min";
-        case 2: return "hour";
-        case 3: return "day";
-        default: return "unit";
-    }
-}
-
 ReportTable SummaryTable(const CZepseDriver& driver) {
     ReportTable table{.caption = "総括表",
-                      .headings = {Format("降雨時間\n(%s)", UnitName(driver.set.rainUnit)), "累積降雨量\n(mm)",
+                      .headings = {Format("降雨時間\n(%s)", ZepRainUnitName(driver.set.rainUnit)), "累積降雨量\n(mm)",
                                    "中心X\n(m)", "中心Y\n(m)", "半径\n(m)", "安全率\nFs"}};
     const std::vector<ZepTimeRow> rows = ZepTimeRows(driver);
     const std::optional<int> least = LeastFsRow(rows);
@@ -81,13 +72,13 @@ std::vector<ReportTable> ConditionTables(const CZepseDriver& driver) {
         return tables;
     }
     ReportTable rain{.caption = "降雨データ " + set.waveName,
-                     .headings = {Format("時間\n(%s)", UnitName(set.rainUnit)),
-                                  Format("降雨強度\n(mm/%s)", UnitName(set.rainUnit))}};
+                     .headings = {Format("時間\n(%s)", ZepRainUnitName(set.rainUnit)),
+                                  Format("降雨強度\n(mm/%s)", ZepRainUnitName(set.rainUnit))}};
     for (const CZepseRain& pair : set.rain) {
         rain.rows.push_back({{Number(pair.time, 2)}, {Number(pair.amount, 1)}});
     }
     tables.push_back(std::move(rain));
-    ReportTable times{.caption = "出力時間", .headings = {Format("出力時間\n(%s)", UnitName(set.rainUnit))}};
+    ReportTable times{.caption = "出力時間", .headings = {Format("出力時間\n(%s)", ZepRainUnitName(set.rainUnit))}};
     for (const CZepseOutputTime& output : set.outputTimes) {
         times.rows.push_back({{Number(output.time, 2)}});
     }

@@ -159,6 +159,33 @@ TEST_F(ZepKeisanPageJourney, TheLayersGraphSettingsZoomAndPrintoutOfARun) {
     dialog.Click("計算開始");
     ASSERT_EQ(Kept().driver.results.size(), 3U) << dialog.Text("－計算過程－");
 
+    // The filter of the circles, set here, applies to the lists of every time; Cancel would have kept it as it was.
+    const CZepseDriver& driver = Kept().driver;
+    std::vector<size_t> unfiltered;
+    for (int i = 0; i < 3; ++i) {
+        unfiltered.push_back(driver.GetResult(i)->GetList().size());
+    }
+    ExpectDialog("画面表示設定", [](Window& settings) {
+        ExpectDialog("計算結果表示条件の設定", [](Window& filter) {
+            filter.SetChecked("安全率");
+            filter.Type(Caption("≦", 0), "2.0");
+            filter.Click("OK");
+        });
+        settings.Click("結果表示条件");
+        EXPECT_TRUE(settings.Shows("Fs")) << "the filter text names it";
+        settings.SavePicture("display_settings_filter");
+        settings.Click("OK");
+    });
+    dialog.Click("断面表示設定");
+    for (int i = 0; i < 3; ++i) {
+        const CZepseResultSuii& result = *driver.GetResult(i);
+        EXPECT_LT(result.GetList().size(), unfiltered[static_cast<size_t>(i)]) << i;
+        ASSERT_FALSE(result.GetList().empty()) << i;
+        for (const CRepMeshPoint* circle : result.GetList()) {
+            EXPECT_LE(circle->GetFsPr().fs, 2.0) << i;
+        }
+    }
+
     // Each layer alone, drawn for the current time (the least Fs, 24 hours).
     const std::vector<std::pair<const char*, const char*>> layers{{"流速ベクトル", "layer_velocity"},
                                                                   {"全水頭　等値線", "layer_total_head"},
