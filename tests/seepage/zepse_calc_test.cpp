@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -47,15 +48,20 @@ TEST(ZepseCalc, TheWholeRunGivesEveryOutputTimeItsStability) {
     RainedSlope slope;
     WorkFolder work;
     CStringArray shown;
-    CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(),
-                      {.addLogLine = [&](const CString& line) { shown.push_back(line); }});
+    bool searchLineWhileSearching = false;
+    CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(), {.addLogLine = [&](const CString& line) {
+                          shown.push_back(line);
+                          if (line == "2 の出力時間の円弧を計算しています。")
+                              searchLineWhileSearching = slope.driver.stability.empty();
+                      }});
     ASSERT_TRUE(run.RunZepseCalc(slope.section.conditions, slope.Case(), &slope.arcCase, true, true, true)) << [&] {
         CString all;
         for (auto& l : run.Log())
             all += l + "\n";
         return all;
     }();
-    EXPECT_EQ(shown, run.Log());  // every line reached the page as it came
+    EXPECT_EQ(shown, run.Log());            // every line reached the page as it came
+    EXPECT_TRUE(searchLineWhileSearching);  // the stability's own lines too, before its results are kept
     EXPECT_TRUE(Logged(run.Log(), "安定計算を行います。"));
     EXPECT_EQ(run.Log().back(), "終了しました。");
     ASSERT_EQ(slope.driver.results.size(), 2u);
@@ -125,6 +131,21 @@ TEST(ZepseCalc, AStopIsApartFromRunningAndACloseWaitsForTheRun) {
     EXPECT_TRUE(slope.driver.stability.empty());
     EXPECT_EQ(slope.driver.set.outputTimes.size(), 1u);
     EXPECT_TRUE(run.RequestClose());  // no run: the window may close at once
+}
+
+// A run that ends by an exception (here from the page's own log list) is over all the same: the page is not left in
+// the running state, in which it could neither close nor start again.
+TEST(ZepseCalc, ARunEndedByAnExceptionIsNoLongerRunning) {
+    RainedSlope slope;
+    WorkFolder work;
+    CZepseCalcRun run(slope.driver, SOLVER_FOLDER, work.folder.string(), {.addLogLine = [](const CString& line) {
+                          if (line == "浸透流計算データを作成します。")
+                              throw std::runtime_error("the log list is full");
+                      }});
+    EXPECT_THROW(run.RunZepseCalc(slope.section.conditions, slope.Case(), &slope.arcCase, true, false, false),
+                 std::runtime_error);
+    EXPECT_FALSE(run.IsCalculating());
+    EXPECT_TRUE(run.RequestClose());
 }
 
 /// A program folder whose programs are the real ones except one, a shell script that runs the real one (as $REAL)

@@ -137,6 +137,32 @@ TEST(ZepseCase, UsedDrainageLayersAreCheckedAndTaken) {
 }
 
 // Both ends held at the water level and no rain: the water stands still, and every head is the level.
+// A row left empty between filled ones is a record of not-set values that meshing skips; a row filled in part cannot be
+// meshed.
+TEST(ZepseCase, EmptyMeshRowsAreSkippedAndPartRowsRefused) {
+    const double u = kNotSet;
+    struct Case {
+        const char* name;
+        std::vector<CZepseMeshRegion> regions;
+        std::vector<CDPoint> points;
+        int valid;
+    };
+    const CZepseMeshRegion region{0, 0, 2, 2, 0.5, 0.5};
+    for (const Case& c :
+         {Case{"filled", {region}, {{1, 1}}, 1},
+          Case{"an empty region between", {region, {u, u, u, u, u, u}, region}, {}, 1},
+          Case{"an empty point first", {}, {{u, u}, {1, 1}}, 1},
+          Case{"a region without its size", {{0, 0, 2, 2, u, u}}, {}, 0}, Case{"a point without y", {}, {{1, u}}, 0}}) {
+        CZepseDriver driver;
+        driver.set.meshRegions = c.regions;
+        driver.set.addedPoints = c.points;
+        EXPECT_EQ(driver.IsValidMeshSetting(), c.valid) << c.name;
+    }
+    CZepseDriver driver;
+    driver.set.meshType = 3;
+    EXPECT_EQ(driver.IsValidMeshSetting(), 0);
+}
+
 TEST(ZepseCase, BothEndsAtOneLevelGiveHydrostaticHeads) {
     const test::Section section = TwoStrata();
     WorkFolder work;

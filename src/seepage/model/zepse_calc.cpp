@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/base/files.h"
+#include "platform/base/scoped.h"
 #include "platform/calc/search/search_control.h"
 #include "seepage/model/zepse_driver.h"
 
@@ -50,9 +51,15 @@ bool CZepseCalcRun::RunZepseCalc(const CConditionList& list, const CCase& analys
     m_stop = false;
     m_closePending = false;
     m_log.clear();
-    const bool ok = Steps(list, analysisCase, arcCase, mesh, seepage, stability);
-    m_running = false;
-    m_stop = false;
+    bool ok = false;
+    {
+        // However the steps end, an exception too, the run is over: the page may close and start again.
+        const ScopeExit ended([this] {
+            m_running = false;
+            m_stop = false;
+        });
+        ok = Steps(list, analysisCase, arcCase, mesh, seepage, stability);
+    }
     if (m_closePending) {
         m_closePending = false;
         if (m_page.closeNow)
@@ -98,16 +105,23 @@ bool CZepseCalcRun::Steps(const CConditionList& list, const CCase& analysisCase,
     }
     AddLogLine("");
     AddLogLine(m_driver.IsTeijouKeisan() ? "結果生成中です。" : "安定計算を行います。");
+    // The stability writes its log on this thread, where its progress is reported too: each report hands the page
+    // the lines written since the last, so that they show as they come.
+    CStringArray lines;
+    std::size_t shown = 0;
+    const auto showNewLines = [&] {
+        for (; shown < lines.size(); ++shown)
+            AddLogLine(lines[shown]);
+    };
     SearchControl control;
     control.stop = &m_stop;
-    control.progress = [this](std::int64_t, std::int64_t) {
+    control.progress = [&](std::int64_t, std::int64_t) {
+        showNewLines();
         if (m_page.pumpMessages)
             m_page.pumpMessages();
     };
-    CStringArray lines;
     const bool computed = m_driver.CalcFsRepeat(list, analysisCase, arcCase, control, lines);
-    for (const CString& line : lines)
-        AddLogLine(line);
+    showNewLines();
     if (!computed)
         return false;
     AddLogLine("終了しました。");

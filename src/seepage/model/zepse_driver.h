@@ -132,7 +132,8 @@ public:
     CUspLibrary usp;
 
     bool IsTeijouKeisan() const { return set.mode == Mode::Steady; }
-    /// Nonzero when the mesh type is known and no region or added point holds a value that is not set.
+    /// Nonzero when the mesh type is known and no region or added point is partly set; a record of which nothing is
+    /// set is a row left empty between filled ones, which meshing skips.
     int IsValidMeshSetting() const;
     /// Nonzero for a steady analysis, and for an unsteady one with at least one output time.
     int IsValidTimeSetting() const;
@@ -172,7 +173,8 @@ public:
     /// water level, and its total heads set the pressure on the slip surface (docs/formulas.md, "Stability of an
     /// output time"). For a case with repeated arcs each time runs the search of `arcCase` under its key; otherwise the
     /// case's slip surface is calculated. The times run side by side on the cores of `control`, each search on the
-    /// cores its share leaves; `control.progress` is called on the calling thread with the times done, and
+    /// cores its share leaves; `control.progress` is called on the calling thread with the times done (the log is
+    /// written on that thread too, so a progress call may read the lines written so far), and
     /// `control.stop` ends it. False with a log line, and no stability kept, when there are no records, a record has
     /// no water line, the case cannot be calculated at all, or a stop came.
     bool CalcFsRepeat(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase,

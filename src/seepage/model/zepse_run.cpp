@@ -33,12 +33,14 @@ private:
 
 const char* const kSeparator = "----------------------------------------------------------";
 
-/// Runs one program; its output lines become log lines as they come.
+/// Runs one program; its output lines become log lines as they come. A program that ends well after a stop was asked
+/// (it was past its last check) counts as stopped, so that a stop always ends the run.
 int RunProgram(const CString& folder, const char* name, const CString& base, const seepage::ProcessHooks& hooks,
                RunLog& log) {
     seepage::ProcessHooks logged = hooks;
     logged.line = [&](const std::string& line) { log.Add(line); };
-    return seepage::RunSolverProcess(folder + "/" + name, base, logged);
+    const int code = seepage::RunSolverProcess(folder + "/" + name, base, logged);
+    return code > 0 && hooks.stopRequested && hooks.stopRequested() ? -1 : code;
 }
 
 bool MeshSteps(CZepseDriver& driver, const seepage::Section& input, const CString& folder, const CString& base,

@@ -81,6 +81,7 @@ CHaisuiLayer EmptyLayer() {
     return layer;
 }
 
+/// Whether a layer is the same to the solver; its name, text and colour are not compared.
 bool SameLayer(const Layer& a, const Layer& b) {
     constexpr double kCornerTolerance = 0.0001;
     const auto near = [](const CDPoint& p, const CDPoint& q) {
@@ -89,9 +90,8 @@ bool SameLayer(const Layer& a, const Layer& b) {
     const CSeepageProp& s = a.prop.seepage;
     const CSeepageProp& t = b.prop.seepage;
     return a.use == b.use && a.thickness == b.thickness && s.meshSize1 == t.meshSize1 && s.meshSize2 == t.meshSize2 &&
-           s.kx == t.kx && s.ky == t.ky && s.ss == t.ss && s.curveName == t.curveName &&
-           a.prop.layerName == b.prop.layerName && a.prop.soilName == b.prop.soilName && a.prop.color == b.prop.color &&
-           near(a.corner1, b.corner1) && near(a.corner2, b.corner2);
+           s.kx == t.kx && s.ky == t.ky && s.ss == t.ss && s.curveName == t.curveName && near(a.corner1, b.corner1) &&
+           near(a.corner2, b.corner2);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "platform/base/not_set.h"
 #include "platform/drawing/view_drawing.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr COLORREF kEntered = RGB(255, 0, 255);
 constexpr COLORREF kJoined = RGB(0, 0, 255);
+constexpr COLORREF kExisting = RGB(90, 120, 200);
 
 bool IsSet(const CDPoint& p) {
     return isvalids(p.x) && isvalids(p.y) && std::isfinite(p.x) && std::isfinite(p.y);
@@ -20,6 +23,11 @@ bool IsSet(const CDPoint& p) {
 }  // namespace
 
 void CSimpleSeepageData::Draw(CDC& dc, const ViewInf& viewInfo) const {
+    const CConditionList* list = simple.GetConditionList();
+    if (const CSpWaterLevel* existing = list && shownCase ? shownCase->GetActiveWaterLevel(*list) : nullptr) {
+        const auto tools = dc.Select(CPen{ui::PenStyle::Dash, 1.0, kExisting});
+        DrawPolyline(dc, viewInfo, existing->GetPoints());
+    }
     if (const CSpWaterLevel* joined = simple.GetNewSuii()) {
         const auto tools = dc.Select(CPen::Solid(kJoined, 2.0));
         DrawPolyline(dc, viewInfo, joined->GetPoints());

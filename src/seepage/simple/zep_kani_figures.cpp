@@ -71,5 +71,6 @@ void DrawKaniGradualJoinFigure(CDC& dc, const CRect& area) {
     const Sketch sketch(dc, area, kExtent);
     DrawValleyFill(sketch);
     DrawJoined(sketch, kLowExisting, {{10, 24}, {27, 28}, {50, 32}, {73, 28}, {90, 24}});
-    sketch.Label({10, 24}, "盛土層以外にも設定", Side::BelowRight, Role::Varied);
+    sketch.Label({1, 43}, "盛土層以外にも設定", Side::Right, Role::Varied);
+    sketch.Arrow({6, 40.5}, {9.6, 25.5});
 }

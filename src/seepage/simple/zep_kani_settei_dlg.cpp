@@ -107,6 +107,7 @@ CString CZepKaniSetteiDlg::ProposedName(const CString& typed, int waterLevelCoun
 
 void CZepKaniSetteiDlg::OnInitDialog() {
     m_data.simple.SetData(&m_list, &m_case);
+    m_data.shownCase = &m_case;
     ShowPoints();
     m_table.SetActiveRecord(0, 0);
     MarkRow();
@@ -252,5 +253,7 @@ void CZepKaniSetteiDlg::OnDestroy() {
     }
     HubLink::SetMouseEnable(false);
     m_mouse.SetValue(false);
+    m_data.shownCase = nullptr;
+    m_data.simple.SetData(nullptr, nullptr);
     RedrawView();
 }

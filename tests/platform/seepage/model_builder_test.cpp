@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/seepage/text_file.h"
+
 namespace seepage {
 namespace {
 
@@ -39,6 +41,10 @@ TEST(SeepageModelBuilder, NodesStartNoDrierThanTheirCurvesReach) {
     section.suctionFloor = -0.5;
     const Model bounded = BuildModel(section, mesh, boundary);
     EXPECT_DOUBLE_EQ(bounded.nodes[6].initialHead - bounded.nodes[6].p.y, -0.5);
+
+    // A bound above 0 is no bound of a negative pressure head: read as 0 it would start every node saturated.
+    section.suctionFloor = 2.0;
+    EXPECT_THROW(BuildModel(section, mesh, boundary), FileFault);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Unsaturated seepage in time: the wetting of a column against its closed form, the water balance, and convergence.
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/seepage/solver.h"
 #include "platform/seepage/water_line.h"
@@ -15,8 +18,11 @@ using testing::Gardner;
 using testing::Grid;
 using testing::MakeBox;
 using testing::MakeGrid;
+using testing::MakeRegionSlope;
 using testing::MakeStormSlope;
+using testing::MeshedRun;
 using testing::RainOnTop;
+using testing::SolveThroughMesher;
 using testing::StartHydrostatic;
 
 /// The positive roots of tan(λL) + 2λ = 0, one in each ((n − ½)π/L, nπ/L), by bisection of sin(λL) + 2λ cos(λL).
@@ -157,6 +163,42 @@ TEST(SeepageConvergence, HalvingMeshAndStepMovesTheWaterLineLittle) {
             EXPECT_NEAR(la, lb, 0.1) << "t = " << a.records[r].time << ", x = " << x;
         }
     }
+}
+
+// The same slope as an engineer meshes it: gmsh with the mesh's own regions along the ground, over the band of the
+// water line and at the seepage face, every size and step halved from base 4 m to 2 m to 1 m, through the storm (to
+// t = 5). Linear elements converge at second order where the field is smooth, so the moves must fall faster than the
+// mesh: the water line's largest move (0.037 m, then 0.0064 m) and the rain taken in (0.61 m², then 0.07 m²), each at
+// an order above 1.5. The strict tolerance of 0.001 m, and the drying after the storm, are measured on finer meshes by
+// bench/seepage_convergence (regions).
+TEST(SeepageConvergence, TheWaterLineConvergesOnTheMeshsOwnRegions) {
+    const std::string base =
+        (std::filesystem::temp_directory_path() / ("seepage_regions_" + std::to_string(getpid()))).string();
+    std::vector<MeshedRun> runs;
+    for (const double size : {4.0, 2.0, 1.0}) {
+        Section storm = MakeRegionSlope(size);
+        storm.outputTimes = {2.0, 5.0};
+        runs.push_back(SolveThroughMesher(storm, base));
+        ASSERT_EQ(runs.back().outcome.status, SolveStatus::Done) << size << ": " << runs.back().outcome.message;
+        ASSERT_EQ(runs.back().outcome.records.size(), 2u);
+    }
+    auto largestMove = [](const MeshedRun& a, const MeshedRun& b) {
+        double largest = 0.0;
+        for (size_t r = 0; r < a.outcome.records.size(); ++r)
+            for (double x = 0.5; x < 30.0; x += 0.5) {
+                double la = 0, lb = 0;
+                EXPECT_TRUE(WaterLevelAt(a.model, a.outcome.records[r].pressure, x, 0, 0.0, la));
+                EXPECT_TRUE(WaterLevelAt(b.model, b.outcome.records[r].pressure, x, 0, 0.0, lb));
+                largest = std::max(largest, std::abs(la - lb));
+            }
+        return largest;
+    };
+    const double coarse = largestMove(runs[0], runs[1]), fine = largestMove(runs[1], runs[2]);
+    EXPECT_GT(std::log2(coarse / fine), 1.5) << coarse << " then " << fine;
+    EXPECT_LT(fine, 0.01);
+    auto taken = [&](size_t k) { return runs[k].outcome.records[1].volumes.infiltration; };
+    EXPECT_GT(std::log2(std::abs(taken(0) - taken(1)) / std::abs(taken(1) - taken(2))), 1.5)
+        << taken(0) << ", " << taken(1) << ", " << taken(2);
 }
 
 }  // namespace

@@ -259,5 +259,29 @@ TEST_F(ZepDialogJourney, DrainageLayersAreAddedColouredClickedSwitchedOffAndKept
     EXPECT_EQ(SheetDriver(again, "排水層の\n厚み(m)").Text(5, 1), "0.500");
 }
 
+TEST_F(ZepDialogJourney, WithResultsARenamedLayerAsksNothingAndAChangedThicknessAsks) {
+    CHaisuiLayer layer;
+    layer.prop.layerName = "排水層1";
+    Kept().driver.set.drains.push_back(layer);
+    Kept().driver.results.push_back({.time = 1.0});
+    Window dialog = OpenStudy();
+    dialog.SelectTab("排水層");
+    SheetDriver(dialog, "排水層名").Type(1, 1, "砕石層");
+    EXPECT_EQ(dialog.Text("排水層"), "砕石層");
+    dialog.SelectTab("降雨");
+    EXPECT_EQ(dialog.CurrentTab(), "降雨");
+
+    dialog.SelectTab("排水層");
+    SheetDriver(dialog, "排水層の\n厚み(m)").Type(5, 1, "0.3");
+    ExpectMessage("計算条件が変更されています。計算結果をクリアしますか？\n(キャンセル時は入力前の状態に戻ります)",
+                  IDCANCEL);
+    dialog.SelectTab("降雨");
+    EXPECT_EQ(dialog.CurrentTab(), "排水層");
+    EXPECT_FALSE(isvalids(Kept().driver.set.drains[0].thickness));
+    EXPECT_EQ(SheetDriver(dialog, "排水層の\n厚み(m)").Text(5, 1), "");
+    EXPECT_TRUE(Kept().driver.IsResultExist());
+    dialog.Click("閉じる");
+}
+
 }  // namespace
 }  // namespace test

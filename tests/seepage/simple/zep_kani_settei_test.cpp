@@ -4,6 +4,8 @@
 
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/water_level.h"
+#include "platform/input/view/view_inf.h"
+#include "platform/ui/drawing/image.h"
 #include "seepage/simple/simple_seepage_data.h"
 #include "seepage/simple/zep_kani_settei_dlg.h"
 #include "support/journey.h"
@@ -81,6 +83,21 @@ TEST_F(ZepKaniJourney, ClickedPointsAreJoinedToTheWaterLevelOnBothSidesAndRegist
     points.Type(1, 5, "90");
     EXPECT_EQ(Model().points.size(), 5u);
 
+    // The pointer over the view draws the band from the third point, the last before the active row.
+    const auto bandPixels = [this](const CDPoint& pointer) {
+        ui::Image image(1600, 1200);
+        const ViewInf& view = host.ViewInfo();
+        host.Hub().SetMouseMove(image.GetDC(), view, pointer);
+        const CPoint from = view.ToDevice({80.0, 121.0}), to = view.ToDevice(pointer);
+        const int left = std::min(from.x, to.x), right = std::max(from.x, to.x);
+        const int top = std::min(from.y, to.y), bottom = std::max(from.y, to.y);
+        return image.CountPixels(RGB(255, 0, 255), CRect(left - 1, top - 1, right + 2, bottom + 2));
+    };
+    points.Click(1, 4);
+    EXPECT_GT(bandPixels({100.0, 125.0}), 0);
+    dialog.SetChecked("マウス入力 (色付きセル)", false);
+    EXPECT_EQ(bandPixels({100.0, 125.0}), 0);
+
     dialog.Click("更新");
     EXPECT_EQ(Model().points.size(), 3u);
     EXPECT_EQ(points.Text(1, 5), "");
@@ -134,6 +151,15 @@ TEST_F(ZepKaniJourney, TooFewPointsCannotBeJoinedAndRegistrationAsksForAnUpdateF
     ExpectMessage("水位座標が入力されてないか、正しくありません。\n水位座標を正しく入力してください。");
     dialog.Click("更新");
     EXPECT_FALSE(dialog.IsEnabled("水位登録"));
+
+    // A click on the last row fills it and stays there; the rows between are kept as points that are not set.
+    dialog.SetChecked("マウス入力");
+    points.Click(1, 500);
+    host.Hub().SetShapeMousePoint({30.0, 104.0});
+    EXPECT_EQ(points.ActiveCell().row, 500);
+    ASSERT_EQ(Model().points.size(), 500u);
+    EXPECT_EQ(Model().points[499].x, 30.0);
+    EXPECT_FALSE(isvalids(Model().points[1].y));
     dialog.Click("閉じる");
 }
 
