@@ -82,7 +82,7 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
     EXPECT_EQ(Kept().driver.set.rain.size(), 1U);
     dialog.Click("計算開始");
     const CZepseDriver& driver = Kept().driver;
-    ASSERT_EQ(driver.results.size(), 3U) << dialog.Text("－計算過程－");
+    ASSERT_EQ(driver.results.size(), 3U) << dialog.Find<ui::TextBox>().GetValue();
     SheetDriver times(dialog, "降雨時間");
     ASSERT_EQ(times.RowCount(), 3);
     EXPECT_EQ(times.Text("降雨時間", 1), "6.00");
@@ -157,7 +157,7 @@ TEST_F(ZepKeisanPageJourney, TheLayersGraphSettingsZoomAndPrintoutOfARun) {
     Window dialog = OpenCalculation("降雨時(円弧探索)");
     SetRain(dialog);
     dialog.Click("計算開始");
-    ASSERT_EQ(Kept().driver.results.size(), 3U) << dialog.Text("－計算過程－");
+    ASSERT_EQ(Kept().driver.results.size(), 3U) << dialog.Find<ui::TextBox>().GetValue();
 
     // The filter of the circles, set here, applies to the lists of every time; Cancel would have kept it as it was.
     const CZepseDriver& driver = Kept().driver;
@@ -275,7 +275,7 @@ TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyF
     dialog.SelectTab("計算");
     dialog.Click("計算開始");
     const CZepseDriver& driver = Kept().driver;
-    ASSERT_EQ(driver.results.size(), 1U) << dialog.Text("－計算過程－");
+    ASSERT_EQ(driver.results.size(), 1U) << dialog.Find<ui::TextBox>().GetValue();
     EXPECT_EQ(SheetDriver(dialog, "降雨時間").RowCount(), 0);
     EXPECT_TRUE(dialog.Shows("－計算過程－")) << "the log stays";
     ASSERT_NE(driver.GetResult(0), nullptr);
