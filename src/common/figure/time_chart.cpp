@@ -305,7 +305,7 @@ CTimeChart::CTimeChart(ui::CanvasOptions options) : m_canvas(options) {
     m_canvas.OnPaint([this](CDC& dc, const CRect& area) { DrawTimeChart(dc, area, m_content, ShownTime()); });
     m_canvas.OnMouseDown([this](const ui::CanvasMouse& mouse) { OnMouse(mouse); });
     m_canvas.OnMouseMove([this](const ui::CanvasMouse& mouse) { OnMouse(mouse); });
-    m_scroll.SetRange(100 - kZoomPage, kZoomPage);
+    m_scroll.SetRange(100 - kTimeChartZoomPage, kTimeChartZoomPage);
     m_scroll.SetLineStep(5);
     m_scroll.OnScroll([this] { OnScroll(); });
     m_scroll.ShowWindow(false);
@@ -341,19 +341,21 @@ ChartAxis CTimeChart::WholeTime() const {
     return whole;
 }
 
-ChartAxis CTimeChart::ShownTime() const {
-    const ChartAxis whole = WholeTime();
-    if (!IsZoomed()) {
-        return whole;
-    }
-    const double span = (whole.max - whole.min) * kZoomPage / 100.0;
+ChartAxis ZoomedTime(const ChartAxis& whole, int scrollPos, bool keepPitch) {
+    const double span = (whole.max - whole.min) * kTimeChartZoomPage / 100.0;
+    const int last = 100 - kTimeChartZoomPage;
     ChartAxis shown = whole;
-    shown.min = m_shownFrom;
-    shown.max = m_shownFrom + span;
-    if (!m_content.givenTime.IsUsable()) {
+    shown.min = whole.min + (whole.max - whole.min - span) * std::clamp(scrollPos, 0, last) / last;
+    shown.max = shown.min + span;
+    if (!keepPitch) {
         shown.pitch = TimePitch(span);
     }
     return shown;
+}
+
+ChartAxis CTimeChart::ShownTime() const {
+    const ChartAxis whole = WholeTime();
+    return IsZoomed() ? ZoomedTime(whole, m_scroll.GetPos(), m_content.givenTime.IsUsable()) : whole;
 }
 
 void CTimeChart::SetZoomed(bool zoomed) {
@@ -368,9 +370,6 @@ void CTimeChart::OnWindowChange() {
 }
 
 void CTimeChart::OnScroll() {
-    const ChartAxis whole = WholeTime();
-    const double span = (whole.max - whole.min) * kZoomPage / 100.0;
-    m_shownFrom = whole.min + (whole.max - whole.min - span) * m_scroll.GetPos() / (100.0 - kZoomPage);
     m_canvas.Invalidate();
 }
 

@@ -93,6 +93,13 @@ private:
 /// Draws a chart into `area`, showing the time window of `shown` with its grid step.
 void DrawTimeChart(CDC& dc, const CRect& area, const TimeChartContent& content, const ChartAxis& shown);
 
+/// The zoomed window of a chart, in percent of its whole time: the position of its scroll bar runs from 0 to
+/// 100 - kTimeChartZoomPage.
+inline constexpr int kTimeChartZoomPage = 10;
+/// The window of `whole` that a zoomed chart shows at scroll position `scrollPos`: a tenth of it, from its start at 0
+/// to its end at the last position. Its grid step follows `TimePitch`, or stays `whole`'s when `keepPitch`.
+ChartAxis ZoomedTime(const ChartAxis& whole, int scrollPos, bool keepPitch);
+
 /// A time chart in a dialog: the figure with a scroll bar under it, the choice of the whole time or a zoomed tenth of
 /// it ("全体を表示", "拡大表示") and a button that puts the picture on the clipboard ("画像データとしてコピー"). A
 /// press or a drag of the left button over the plot reports the time under the mouse.
@@ -128,15 +135,12 @@ public:
     ui::ScrollBar& ScrollBar() { return m_scroll; }
 
 private:
-    static constexpr int kZoomPage = 10;  ///< the zoomed window as a percentage of the whole
-
     void OnWindowChange();
     void OnScroll();
     void OnMouse(const ui::CanvasMouse& mouse);
     void CopyPicture() const;
 
     TimeChartContent m_content;
-    double m_shownFrom = 0.0;  ///< the start of the zoomed window
     std::function<void(double)> m_onDrag;
 
     ui::Canvas m_canvas;

@@ -1,12 +1,16 @@
 #include "seepage/dialog/seepage_kind_data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/base/archive.h"
 #include "platform/base/not_set.h"
 #include "platform/drawing/view_drawing.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
+#include "seepage/model/zepse_contour.h"
 
 namespace {
 
@@ -15,6 +19,45 @@ constexpr COLORREF kRegion = RGB(0, 128, 255);
 constexpr COLORREF kNoInfiltration = RGB(230, 120, 0);
 constexpr COLORREF kNoExudation = RGB(0, 160, 80);
 constexpr COLORREF kMesh = RGB(140, 140, 140);
+constexpr COLORREF kVelocity = RGB(0, 0, 200);
+constexpr std::array<COLORREF, 3> kFlowColors{RGB(120, 0, 160), RGB(200, 80, 200), RGB(80, 160, 255)};
+/// The contours of a layer: ten equal steps between the least and the greatest value of the time.
+constexpr int kContourSteps = 10;
+
+/// The corners of element `e` that are nodes of the mesh.
+std::vector<CDPoint> ElementOutline(const CZepseDriver& driver, size_t e) {
+    const std::vector<int>& element = driver.meshElements[e];
+    std::vector<CDPoint> outline;
+    for (size_t i = 1; i < element.size(); ++i) {
+        if (element[i] >= 0 && static_cast<size_t>(element[i]) < driver.meshNodes.size()) {
+            outline.push_back(driver.meshNodes[static_cast<size_t>(element[i])]);
+        }
+    }
+    return outline;
+}
+
+/// The mean of the corners; none for fewer than three.
+std::optional<CDPoint> Centre(const std::vector<CDPoint>& outline) {
+    if (outline.size() < 3) {
+        return std::nullopt;
+    }
+    CDPoint sum{0.0, 0.0};
+    for (const CDPoint& p : outline) {
+        sum.x += p.x;
+        sum.y += p.y;
+    }
+    return CDPoint{sum.x / static_cast<double>(outline.size()), sum.y / static_cast<double>(outline.size())};
+}
+
+double PolygonArea(const std::vector<CDPoint>& outline) {
+    double twice = 0.0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const CDPoint& a = outline[i];
+        const CDPoint& b = outline[(i + 1) % outline.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2.0;
+}
 
 bool IsSet(const CDPoint& p) {
     return isvalids(p.x) && isvalids(p.y) && std::isfinite(p.x) && std::isfinite(p.y);
@@ -54,17 +97,166 @@ void DrawRange(CDC& dc, const ViewInf& view, const CZepseRange& range, COLORREF 
 
 void DrawMesh(CDC& dc, const ViewInf& view, const CZepseDriver& driver) {
     const auto scope = dc.Select(CPen::Solid(kMesh, 0.0), CBrush::Null());
-    const auto nodeCount = static_cast<int>(driver.meshNodes.size());
-    for (const std::vector<int>& element : driver.meshElements) {
-        std::vector<CDPoint> outline;
-        for (size_t i = 1; i < element.size(); ++i) {
-            if (element[i] >= 0 && element[i] < nodeCount) {
-                outline.push_back(driver.meshNodes[static_cast<size_t>(element[i])]);
-            }
-        }
+    for (size_t e = 0; e < driver.meshElements.size(); ++e) {
+        const std::vector<CDPoint> outline = ElementOutline(driver, e);
         if (outline.size() >= 3) {
             DrawPolygon(dc, view, outline);
         }
+    }
+}
+
+/// The numbers of the elements at their centres and of the nodes beside them, counted from 1 as the solver does.
+void DrawNumbers(CDC& dc, const ViewInf& view, const CZepseDriver& driver, bool elements, bool nodes) {
+    const auto scope = dc.Select(CFont{.height = 10});
+    if (elements) {
+        dc.SetTextColor(RGB(0, 0, 160));
+        for (size_t e = 0; e < driver.meshElements.size(); ++e) {
+            if (const std::optional<CDPoint> centre = Centre(ElementOutline(driver, e))) {
+                dc.TextOut(view.ToDevice(*centre), std::to_string(e + 1), {ui::HAlign::Center, ui::VAlign::Middle});
+            }
+        }
+    }
+    if (nodes) {
+        dc.SetTextColor(RGB(160, 0, 0));
+        for (size_t n = 0; n < driver.meshNodes.size(); ++n) {
+            dc.TextOut(view.ToDevice(driver.meshNodes[n]), std::to_string(n + 1),
+                       {ui::HAlign::Left, ui::VAlign::Bottom});
+        }
+    }
+    dc.SetTextColor(kBlack);
+}
+
+/// Darcy's velocity of each element as an arrow from its centre; the fastest is as long as an average element is
+/// wide, the others in proportion.
+void DrawVelocity(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const CZepseRecord& record) {
+    const size_t count = std::min({driver.meshElements.size(), record.velocityX.size(), record.velocityY.size()});
+    double fastest = 0.0;
+    for (size_t e = 0; e < count; ++e) {
+        if (std::isfinite(record.velocityX[e]) && std::isfinite(record.velocityY[e])) {
+            fastest = std::max(fastest, std::hypot(record.velocityX[e], record.velocityY[e]));
+        }
+    }
+    if (count == 0 || fastest <= 0.0) {
+        return;
+    }
+    double area = 0.0;
+    for (size_t e = 0; e < count; ++e) {
+        area += PolygonArea(ElementOutline(driver, e));
+    }
+    const double length = std::sqrt(area / static_cast<double>(count));
+    const auto scope = dc.Select(CPen::Solid(kVelocity, 1.0));
+    for (size_t e = 0; e < count; ++e) {
+        const std::optional<CDPoint> centre = Centre(ElementOutline(driver, e));
+        const double vx = record.velocityX[e], vy = record.velocityY[e];
+        if (!centre || !std::isfinite(vx) || !std::isfinite(vy) || (vx == 0.0 && vy == 0.0)) {
+            continue;
+        }
+        const double scale = length / fastest;
+        const CDPoint tip{centre->x + vx * scale, centre->y + vy * scale};
+        DrawLine(dc, view, *centre, tip);
+        // The head: two strokes of a quarter of the arrow, 25 degrees either side of it.
+        const double angle = std::atan2(-vy, -vx), head = 0.25 * std::hypot(vx, vy) * scale;
+        for (const double side : {-0.436, 0.436}) {
+            DrawLine(dc, view, tip, {tip.x + head * std::cos(angle + side), tip.y + head * std::sin(angle + side)});
+        }
+    }
+}
+
+/// The colour of `value` between the smallest, middle and largest colour of `colors` (largest first).
+COLORREF Shade(double value, double least, double most, const std::array<COLORREF, 3>& colors) {
+    const double t = most > least ? std::clamp((value - least) / (most - least), 0.0, 1.0) : 0.5;
+    const auto mix = [](COLORREF a, COLORREF b, double s) {
+        const auto channel = [s](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * s)); };
+        return RGB(channel(GetRValue(a), GetRValue(b)), channel(GetGValue(a), GetGValue(b)),
+                   channel(GetBValue(a), GetBValue(b)));
+    };
+    return t < 0.5 ? mix(colors[2], colors[1], t * 2.0) : mix(colors[1], colors[0], (t - 0.5) * 2.0);
+}
+
+/// Each element filled in the colour of the mean of its nodes' head of the gradation's kind.
+void DrawGradation(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const std::vector<double>& values,
+                   const std::array<COLORREF, 3>& colors) {
+    if (values.size() != driver.meshNodes.size()) {
+        return;
+    }
+    double least = INFINITY, most = -INFINITY;
+    for (const double value : values) {
+        if (std::isfinite(value) && isvalids(value)) {
+            least = std::min(least, value);
+            most = std::max(most, value);
+        }
+    }
+    if (least > most) {
+        return;
+    }
+    for (const std::vector<int>& element : driver.meshElements) {
+        std::vector<CDPoint> outline;
+        double sum = 0.0;
+        int counted = 0;
+        for (size_t i = 1; i < element.size(); ++i) {
+            if (element[i] >= 0 && static_cast<size_t>(element[i]) < values.size()) {
+                outline.push_back(driver.meshNodes[static_cast<size_t>(element[i])]);
+                const double value = values[static_cast<size_t>(element[i])];
+                if (std::isfinite(value) && isvalids(value)) {
+                    sum += value;
+                    ++counted;
+                }
+            }
+        }
+        if (outline.size() < 3 || counted == 0) {
+            continue;
+        }
+        const COLORREF color = Shade(sum / counted, least, most, colors);
+        const auto scope = dc.Select(CPen::Solid(color, 0.0), CBrush{color});
+        DrawPolygon(dc, view, outline);
+    }
+}
+
+void DrawContours(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const std::vector<double>& values,
+                  const std::array<COLORREF, 3>& colors) {
+    const std::array<std::uint32_t, 3> colours{colors[0], colors[1], colors[2]};
+    for (const CZepseContour& contour :
+         MakeContours(driver.meshNodes, driver.meshElements, values, kContourSteps, colours)) {
+        const auto scope = dc.Select(CPen::Solid(static_cast<COLORREF>(contour.colour), 1.5));
+        for (const std::array<CDPoint, 2>& segment : contour.segments) {
+            DrawLine(dc, view, segment[0], segment[1]);
+        }
+    }
+}
+
+std::array<COLORREF, 3> HeadColors(const DrawZepseSet& set, int kind) {
+    const size_t first = kind == 1 ? 3 : 0;
+    return {set.contourColors[first], set.contourColors[first + 1], set.contourColors[first + 2]};
+}
+
+/// The layers of the current result, the filled ones first so that the lines stay visible over them.
+void DrawResult(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const DrawZepseSet& set) {
+    const CZepseRecord* record =
+        driver.currentResult >= 0 && driver.currentResult < static_cast<int>(driver.results.size())
+            ? &driver.results[static_cast<size_t>(driver.currentResult)]
+            : nullptr;
+    if (record && set.IsShown(ZepLayer::Gradation)) {
+        const int kind = set.contourKind == 1 ? 1 : 0;
+        DrawGradation(dc, view, driver, kind == 1 ? record->pressureHead : record->totalHead, HeadColors(set, kind));
+    }
+    if (set.IsShown(ZepLayer::Mesh)) {
+        DrawMesh(dc, view, driver);
+        DrawNumbers(dc, view, driver, set.IsShown(ZepLayer::ElementNumbers), set.IsShown(ZepLayer::NodeNumbers));
+    }
+    if (!record) {
+        return;
+    }
+    if (set.IsShown(ZepLayer::TotalHead)) {
+        DrawContours(dc, view, driver, record->totalHead, HeadColors(set, 0));
+    }
+    if (set.IsShown(ZepLayer::PressureHead)) {
+        DrawContours(dc, view, driver, record->pressureHead, HeadColors(set, 1));
+    }
+    if (set.IsShown(ZepLayer::Flow)) {
+        DrawContours(dc, view, driver, record->nodeFlow, kFlowColors);
+    }
+    if (set.IsShown(ZepLayer::Velocity)) {
+        DrawVelocity(dc, view, driver, *record);
     }
 }
 
@@ -75,14 +267,20 @@ void DrawZepseSet::Serialize(CArchive& ar) {
     for (COLORREF& color : contourColors) {
         ar.Exchange(color);
     }
+    ar.Exchange(fillFs, showTimeValues, showRainValues, showFsValues, timeMode, rainMode, fsMode);
+    ar.Exchange(fsMin, fsMax, fsPitch, fsColor);
+    for (int& shown : layers) {
+        ar.Exchange(shown);
+    }
     ar.Require(contourKind == 0 || contourKind == 1, "等高線の種類が範囲外です");
+    ar.Require(timeMode == 0 || timeMode == 1, "時間軸の設定が範囲外です");
+    ar.Require(rainMode == 0 || rainMode == 1, "降雨量軸の設定が範囲外です");
+    ar.Require(fsMode == 0 || fsMode == 1, "安全率軸の設定が範囲外です");
 }
 
 void CSeepageKindData::Draw(CDC& dc, const ViewInf& viewInfo) const {
     const CZepseSettings& set = driver.set;
-    if (showMesh[0] != 0) {
-        DrawMesh(dc, viewInfo, driver);
-    }
+    DrawResult(dc, viewInfo, driver, drawSet);
     if (!driver.IsTeijouKeisan()) {
         for (const CHaisuiLayer& layer : set.drains) {
             if (layer.use != 0) {
@@ -115,13 +313,13 @@ void CSeepageKindData::Draw(CDC& dc, const ViewInf& viewInfo) const {
 void CSeepageKindData::Serialize(CArchive& ar) {
     driver.Serialize(ar);
     drawSet.Serialize(ar);
-    for (int& shown : showMesh) {
-        ar.Exchange(shown);
+    for (int& item : printItems) {
+        ar.Exchange(item);
     }
 }
 
 void CSeepageKindData::Copy(const CSeepageKindData& source) {
     driver = source.driver;
     drawSet = source.drawSet;
-    showMesh = source.showMesh;
+    printItems = source.printItems;
 }

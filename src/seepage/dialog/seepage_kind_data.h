@@ -9,12 +9,27 @@ class CArchive;
 class CDC;
 class ViewInf;
 
-/// How the graphs and contours of the seepage study are drawn (the rain graph, 9.106; the gradation, 9.107). A pitch
-/// or a largest value of 0 or less leaves the axis to the graph, which then fits it to the data.
+/// The layers of the seepage result that the view draws for the current time, in the order of their switches.
+enum class ZepLayer { Mesh, ElementNumbers, NodeNumbers, Velocity, TotalHead, PressureHead, Flow, Gradation };
+inline constexpr size_t kZepLayerCount = 8;
+
+/// How the graphs, the layers and the contours of the seepage study are drawn (the rain graph, 9.106; the gradation,
+/// 9.107; the graph and view settings). An axis is given only in its mode 1; even then a pitch or a largest value of 0
+/// or less leaves it to the graph, which fits it to the data.
 struct DrawZepseSet {
     double timeMax = 0.0, timePitch = 0.0;  // in the rainfall unit
     double rainMax = 0.0, rainPitch = 0.0;  // mm per rainfall unit
     COLORREF rainColor = RGB(0, 112, 192);
+    int fillFs = 0;  ///< 1 fills below the Fs line
+    int showTimeValues = 1, showRainValues = 1, showFsValues = 1;
+    int timeMode = 0, rainMode = 0;  ///< 0 automatic, 1 the largest value and the pitch above
+    int fsMode = 0;                  ///< 0 automatic, 1 the least and largest value and the pitch below
+    double fsMin = 0.0, fsMax = 0.0, fsPitch = 0.0;
+    COLORREF fsColor = RGB(200, 0, 0);
+    /// 1 where the view draws the layer, by `ZepLayer`.
+    std::array<int, kZepLayerCount> layers{1, 0, 0, 0, 0, 0, 0, 0};
+
+    bool IsShown(ZepLayer layer) const { return layers[static_cast<size_t>(layer)] != 0; }
     int contourKind = 0;  // 0 total head, 1 pressure head
     /// The largest, middle and smallest colour of the total head, then of the pressure head.
     std::array<COLORREF, 6> contourColors{RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255),
@@ -35,13 +50,15 @@ struct CZepseMarks {
 struct CSeepageKindData {
     CZepseDriver driver;
     DrawZepseSet drawSet;
+    /// The items that a printout holds: summary, conditions, result list, characteristic graphs (1 on).
+    std::array<int, 4> printItems{1, 1, 1, 0};
     /// Not stored: they follow the page that is shown.
     CZepseMarks marks;
-    /// Whether the view shows the mesh: its elements, its node numbers, its element numbers.
-    std::array<int, 3> showMesh{0, 0, 0};
+    /// The result record that a print request is of; -1 none. Not stored.
+    int printRecord = -1;
 
-    /// The seepage items of the section: drainage layers, mesh regions and points, ranges of the faces, the mesh when
-    /// it is shown, with the marked rows picked out.
+    /// The seepage items of the section: drainage layers, mesh regions and points, ranges of the faces, with the
+    /// marked rows picked out; under them the layers of the current result that `drawSet` switches on.
     void Draw(CDC& dc, const ViewInf& viewInfo) const;
     void Serialize(CArchive& ar);
     void Copy(const CSeepageKindData& source);

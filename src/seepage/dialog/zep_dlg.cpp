@@ -5,6 +5,7 @@
 #include "platform/ui/prompts.h"
 #include "platform/ui/wnd.h"
 #include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/results/print_dlg.h"
 
 namespace {
 
@@ -133,6 +134,10 @@ bool CZepDlg::CanLeavePage() {
 
 void CZepDlg::SendMoudeClick(double x, double y) {
     GetPage(m_shown).OnViewClick(x, y);
+}
+
+ReportContent CZepDlg::GetReportContent() const {
+    return ZepReportContent(m_data, *m_context.list, *m_context.workingCase, m_data.printRecord);
 }
 
 void CZepDlg::UpdatePrintButton() {

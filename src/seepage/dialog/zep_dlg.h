@@ -5,6 +5,7 @@
 
 #include "common/dialogs/modeless_dlg.h"
 #include "common/hub_link.h"
+#include "common/report_content.h"
 #include "platform/ui/controls.h"
 #include "seepage/dialog/zep_tab_page.h"
 
@@ -39,7 +40,7 @@ struct ZepContext {
 /// "降雨時の検討": the modeless dialog in which the user prepares, runs and inspects a seepage analysis of the case.
 /// Its pages edit the hub's seepage model in place. A page that is left stores itself; when results exist and the page
 /// has changed, the user chooses between clearing the results and putting the page back.
-class CZepDlg : public CModelessDlg {
+class CZepDlg : public CModelessDlg, public ReportSource {
 public:
     CZepDlg(HubLink& hub, CSeepageKindData& data, const ZepContext& context, ZepPages pages = MakeZepPages());
     ~CZepDlg() override;
@@ -67,6 +68,8 @@ public:
     void SetReversedWaterLevel(CShape* waterLevel) { m_reversedWaterLevel = waterLevel; }
     /// Repaints the host's view.
     void RedrawView() const;
+    /// The items of the printout that the calculation page's print selection chose, of its result record.
+    ReportContent GetReportContent() const override;
 
 private:
     void OnInitDialog() override;

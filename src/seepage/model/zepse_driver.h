@@ -9,6 +9,7 @@
 #include "platform/input/geometry/point.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/seepage/section_files.h"
+#include "seepage/library/usp_library.h"
 #include "seepage/model/zepse_head_field.h"
 #include "seepage/model/zepse_result.h"
 
@@ -126,6 +127,9 @@ public:
     std::vector<CZepseContour> contours;
     /// The node and the element that the FEM dialogs select; -1 none. Not stored.
     int selectedNode = -1, selectedElement = -1;
+    /// The library of unsaturated characteristics with the model's kind of characteristic, listed when the seepage
+    /// dialog opens. Not stored.
+    CUspLibrary usp;
 
     bool IsTeijouKeisan() const { return set.mode == Mode::Steady; }
     /// Nonzero when the mesh type is known and no region or added point is partly set; a record of which nothing is

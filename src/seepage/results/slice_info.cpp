@@ -1,0 +1,191 @@
+#include "seepage/results/slice_info.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/calc/calc_driver.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/calc/slices/slice_list.h"
+#include "platform/input/model/case.h"
+#include "platform/input/units/unit_filter.h"
+#include "platform/ui/clipboard.h"
+#include "seepage/model/zepse_driver.h"
+#include "seepage/model/zepse_head_field.h"
+
+namespace {
+
+double Degrees(double radians) {
+    return radians * 180.0 / std::numbers::pi;
+}
+
+double Difference(double top, double bottom) {
+    return isvalids(top) && isvalids(bottom) ? top - bottom : kNotSet;
+}
+
+/// The height of the water over the middle of the base; not set where the water runs below it.
+double WaterHeight(const CSlice& slice) {
+    const SideLevels water = slice.GetWaterLev();
+    const SideLevels base = slice.GetBottomY();
+    if (!isvalids(water.left) || !isvalids(water.right)) {
+        return kNotSet;
+    }
+    return (water.left + water.right) / 2.0 - (base.left + base.right) / 2.0;
+}
+
+ZepSliceRow RowOf(const CSlice& slice, bool seismic) {
+    const SliceBody& body = slice.GetBody();
+    const RESULTSLICE& result = slice.GetResult();
+    const SideLevels top = slice.GetTopY();
+    const Point2D centroid = slice.GetCentroid();
+    return {.leftX = body.leftX,
+            .leftY = body.leftBaseY,
+            .rightX = body.rightX,
+            .rightY = body.rightBaseY,
+            .h1 = Difference(top.left, body.leftBaseY),
+            .h2 = Difference(top.right, body.rightBaseY),
+            .width = body.Width(),
+            .length = body.length,
+            .alpha = Degrees(std::asin(std::clamp(body.sinAlpha, -1.0, 1.0))),
+            .hw = WaterHeight(slice),
+            .cohesion = body.cohesion,
+            .phi = Degrees(std::atan(body.tanPhi)),
+            .area = body.area,
+            .weight = body.weight,
+            .normal = result.GetN(seismic),
+            .seismicNormal = result.GetNe(),
+            .pore = body.porePressure * body.length,
+            .resisting = result.GetS(seismic),
+            .driving = seismic ? result.GetTTe() : result.GetT(false),
+            .centroidX = centroid.x,
+            .centroidY = centroid.y};
+}
+
+double Sum(const std::vector<ZepSliceRow>& rows, double ZepSliceRow::*member) {
+    double sum = 0.0;
+    for (const ZepSliceRow& row : rows) {
+        if (!isvalids(row.*member)) {
+            return kNotSet;
+        }
+        sum += row.*member;
+    }
+    return sum;
+}
+
+CString Field(const char* format, double value) {
+    return isvalids(value) ? Format(format, value) : CString();
+}
+
+InputColumn<ZepSliceRow> Shown(CString heading, double ZepSliceRow::*member) {
+    return NumberColumn(std::move(heading), member, AnyNumber(4)).LockedWhen([](const ZepSliceRow&) { return true; });
+}
+
+std::vector<InputColumn<ZepSliceRow>> Columns() {
+    const CString unit = CUnitFilter::IsEnableSIUnit() ? "kN" : "tf";
+    return {Shown("高さ\nh1(m)", &ZepSliceRow::h1),
+            Shown("高さ\nh2(m)", &ZepSliceRow::h2),
+            Shown("ｽﾗｲｽ幅\nd(m)", &ZepSliceRow::width),
+            Shown("すべり長\nl(m)", &ZepSliceRow::length),
+            Shown("すべり角\nα(°)", &ZepSliceRow::alpha),
+            Shown("水位高\nhw(m)", &ZepSliceRow::hw),
+            Shown("C\n(" + unit + "/m2)", &ZepSliceRow::cohesion),
+            Shown("φ(°)", &ZepSliceRow::phi),
+            Shown("重量\nW(" + unit + "/m)", &ZepSliceRow::weight),
+            Shown("間隙水圧\n(" + unit + "/m)", &ZepSliceRow::pore),
+            Shown("抵抗力\n(" + unit + "/m)", &ZepSliceRow::resisting),
+            Shown("滑動力\n(" + unit + "/m)", &ZepSliceRow::driving)};
+}
+
+}  // namespace
+
+std::optional<ZepSliceTable> ZepSlicesOfTime(const CZepseDriver& driver, const CConditionList& list,
+                                             const CCase& analysisCase, const CArcCase* arcCase, int index) {
+    const CZepseResultSuii* result = driver.GetResult(index);
+    if (!result || index >= static_cast<int>(driver.results.size())) {
+        return std::nullopt;
+    }
+    const bool repeated = analysisCase.IsRepeatCaseSetting() && arcCase;
+    const CRepMeshPoint* accepted = result->GetAcceptData();
+    if (repeated && !accepted) {
+        return std::nullopt;
+    }
+    CCase working = CZepseDriver::GetCalcCase(list, analysisCase, arcCase);
+    const bool seismic = driver.displayMode == 1;
+    if (repeated) {
+        working.SetQuake(seismic ? QuakeMode::NormalAndSeismic : QuakeMode::NormalOnly);
+    }
+    std::optional<CSpSlideFace> circle;
+    if (repeated) {
+        circle = accepted->TransSpSlide(arcCase->GetStrength().type);
+    }
+    const std::optional<CZepseHeadField> heads = driver.GetHeadField(index);
+    CCalcDriver calc;
+    if (!calc.CreateCalc(working)) {
+        return std::nullopt;
+    }
+    calc.SetDataPtr(working);
+    CSliceList slices;
+    slices.SetSliceArray(list, working, nullptr, &result->waterLine, circle ? &*circle : nullptr,
+                         heads ? &*heads : nullptr);
+    calc.KeisanFsPr(working.plannedFs, slices);
+
+    ZepSliceTable table;
+    for (const CSlice& slice : slices.GetSlices()) {
+        table.slices.push_back(RowOf(slice, seismic));
+    }
+    if (!table.slices.empty()) {
+        table.totals = {.width = Sum(table.slices, &ZepSliceRow::width),
+                        .length = Sum(table.slices, &ZepSliceRow::length),
+                        .weight = Sum(table.slices, &ZepSliceRow::weight),
+                        .pore = Sum(table.slices, &ZepSliceRow::pore),
+                        .resisting = Sum(table.slices, &ZepSliceRow::resisting),
+                        .driving = Sum(table.slices, &ZepSliceRow::driving)};
+    }
+    return table;
+}
+
+CString ZepSliceText(const ZepSliceTable& table) {
+    CString text =
+        "No. \t X1 \t Y1 \t X2 \t Y2 \t h1 \t h2 \t d \t l \t α \t hw \t y \t Gx \t Gy \t c \t φ \t A \t W \t N \t "
+        "Ne \t U \t S \t T \n";
+    int number = 0;
+    for (const ZepSliceRow& row : table.slices) {
+        // y: the centroid below the centre of the base, as the slice's point of reference.
+        const double y = Difference((row.leftY + row.rightY) / 2.0, row.centroidY);
+        text += Format("%d\t", ++number) + Field("%.3f", row.leftX) + "\t" + Field("%.3f", row.leftY) + "\t" +
+                Field("%.3f", row.rightX) + "\t" + Field("%.3f", row.rightY) + "\t" + Field("%.3f", row.h1) + "\t" +
+                Field("%.3f", row.h2) + "\t" + Field("%.3f", row.width) + "\t" + Field("%.3f", row.length) + "\t" +
+                Field("%.3f", row.alpha) + "\t" + Field("%.3f", row.hw) + "\t" + Field("%.3f", y) + "\t" +
+                Field("%.3f", row.centroidX) + "\t" + Field("%.3f", row.centroidY) + "\t" +
+                Field("%.2f", row.cohesion) + "\t" + Field("%.4f", row.phi) + "\t" + Field("%.2f", row.area) + "\t" +
+                Field("%.1f", row.weight) + "\t" + Field("%.1f", row.normal) + "\t" + Field("%.1f", row.seismicNormal) +
+                "\t" + Field("%.1f", row.pore) + "\t" + Field("%.3f", row.resisting) + "\t" +
+                Field("%.3f", row.driving) + "\n";
+    }
+    const ZepSliceRow& sum = table.totals;
+    text += "合計\t\t\t\t\t\t\t" + Field("%.3f", sum.width) + "\t" + Field("%.3f", sum.length) + "\t\t\t\t\t\t\t\t\t" +
+            Field("%.2f", sum.weight) + "\t\t\t" + Field("%.2f", sum.pore) + "\t" + Field("%.3f", sum.resisting) +
+            "\t" + Field("%.3f", sum.driving) + "\n";
+    return text;
+}
+
+CZepSliceInfoDlg::CZepSliceInfoDlg(CWnd* parent, ZepSliceTable table)
+    : CDialog(parent, "スライス情報"),
+      m_table(std::move(table)),
+      m_slices(Columns(), {.visibleRows = 14, .readOnly = true}),
+      m_totals(Columns(), {.recordHeadings = {"合計"}, .visibleRows = 1, .readOnly = true}) {
+    SetLayout(ui::Column{
+        m_slices,
+        m_totals,
+        ui::Row{m_copy, ui::Stretch{}, CancelButton("閉じる")},
+    });
+    SetKeyRules({.enter = ui::EnterKey::PressesFocusedButton, .escape = ui::EscapeKey::Cancels});
+    m_copy.OnClick([this] { SetClipboardText(ZepSliceText(m_table)); });
+    SetResizable();
+}
+
+void CZepSliceInfoDlg::OnInitDialog() {
+    m_slices.Bind(m_table.slices);
+    m_totalRows = {m_table.totals};
+    m_totals.Bind(m_totalRows);
+}
