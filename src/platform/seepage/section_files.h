@@ -7,12 +7,12 @@
 
 namespace seepage {
 
-/// A stretch of the ground between two points (9.112).
+/// A stretch of the ground between two points.
 struct GroundRange {
     Point a, b;
 };
 
-/// One material as the case gives it: k in m/s, Ss in 1/m, and the two curves of its characteristic (9.108).
+/// One material as the case gives it: k in m/s, Ss in 1/m, and the two curves of its characteristic.
 struct SectionMaterial {
     double kx = 0.0, ky = 0.0, ss = 0.0;
     int kind = 0;
@@ -26,13 +26,13 @@ struct SectionStratum {
     std::vector<Point> outline;
 };
 
-/// A used drainage layer (9.110): the rectangle between two corners, whose material replaces the strata.
+/// A used drainage layer: the rectangle between two corners, whose material replaces the strata.
 struct SectionDrain {
     int material = 0;
     Point a, b;
 };
 
-/// A region with its own mesh size (9.111): the rectangle between two corners and its two size values.
+/// A region with its own mesh size: the rectangle between two corners and its two size values.
 struct SectionMeshRegion {
     Point a, b;
     double size1 = 0.0, size2 = 0.0;

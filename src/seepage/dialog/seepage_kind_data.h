@@ -13,8 +13,8 @@ class ViewInf;
 enum class ZepLayer { Mesh, ElementNumbers, NodeNumbers, Velocity, TotalHead, PressureHead, Flow, Gradation };
 inline constexpr size_t kZepLayerCount = 8;
 
-/// How the graphs, the layers and the contours of the seepage study are drawn (the rain graph, 9.106; the gradation,
-/// 9.107; the graph and view settings). An axis is given only in its mode 1; even then a pitch or a largest value of 0
+/// How the graphs, the layers and the contours of the seepage study are drawn (the rain graph, the gradation,
+/// the graph and view settings). An axis is given only in its mode 1; even then a pitch or a largest value of 0
 /// or less leaves it to the graph, which fits it to the data.
 struct DrawZepseSet {
     double timeMax = 0.0, timePitch = 0.0;  // in the rainfall unit

@@ -11,12 +11,12 @@ class CCase;
 class CConditionList;
 class CZepseDriver;
 
-/// The folder of the work files of a run (9.103): "zep" under the application folder, without a separator at its end.
+/// The folder of the work files of a run: "zep" under the application folder, without a separator at its end.
 CString GetZepWorkFolder();
 /// The folder of the four solver programs: the one that holds the running program, since they are installed beside it.
 CString GetZepProgramFolder();
 
-/// The run of the seepage calculation page (9.103): the input checks, the four programs, and the stability of every
+/// The run of the seepage calculation page: the input checks, the four programs, and the stability of every
 /// output time, with its log lines.
 ///
 /// Running and a requested stop are two states: the stop button asks for a stop and the run stays running until its

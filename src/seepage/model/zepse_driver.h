@@ -19,7 +19,7 @@ class CCase;
 class CConditionList;
 struct SearchControl;
 
-/// The result of one output time (9.107): per node the total head, the pressure head and the flow, per element the
+/// The result of one output time: per node the total head, the pressure head and the flow, per element the
 /// two components of Darcy's velocity.
 struct CZepseRecord {
     double time = 0.0;
@@ -28,7 +28,7 @@ struct CZepseRecord {
     void Serialize(CArchive& ar);
 };
 
-/// A requested output time (9.107); the flag is always 1.
+/// A requested output time; the flag is always 1.
 struct CZepseOutputTime {
     double time = 0.0;
     int flag = 1;
@@ -42,20 +42,20 @@ struct CZepseRain {
     void Serialize(CArchive& ar);
 };
 
-/// A range of the ground where water does not seep in, or out (9.112).
+/// A range of the ground where water does not seep in, or out.
 struct CZepseRange {
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     CString text;
     void Serialize(CArchive& ar);
 };
 
-/// A region with its own mesh size (9.111), in the column order of its sheet.
+/// A region with its own mesh size, in the column order of its sheet.
 struct CZepseMeshRegion {
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0, size1 = 0.0, size2 = 0.0;
     void Serialize(CArchive& ar);
 };
 
-/// A drainage layer (9.110): a rectangle of the section, between two corners, whose soil replaces the strata's, with
+/// A drainage layer: a rectangle of the section, between two corners, whose soil replaces the strata's, with
 /// its seepage constants and characteristic in `prop.seepage`. A layer that is not used is kept but not meshed.
 struct CHaisuiLayer {
     CStratumProp prop;
@@ -67,7 +67,7 @@ struct CHaisuiLayer {
     void Serialize(CArchive& ar);
 };
 
-/// What the seepage pages set (9.105, 9.107, 9.111, 9.112); the defaults are the model's own.
+/// What the seepage pages set; the defaults are the model's own.
 struct CZepseSettings {
     enum class Mode { Steady = 1, Transient = 2 };
 
@@ -100,7 +100,7 @@ struct CZepseContour {
     std::vector<std::array<CDPoint, 2>> segments;
 };
 
-/// The seepage model of the countermeasure (9.102): the settings that the seepage pages edit, the outputs of the solver
+/// The seepage model of the countermeasure: the settings that the seepage pages edit, the outputs of the solver
 /// run read back from its files, the log lines of each failure code of its programs, and the stability of every
 /// output time, which goes through the core's one door for water.
 class CZepseDriver {
@@ -169,7 +169,7 @@ public:
     bool ConvertCaseToZps(const CString& path) const;
     const std::optional<seepage::Section>& GetSolverInput() const { return m_input; }
 
-    /// The stability of every output time (9.102, 9.117): each result record's water line stands in for the case's
+    /// The stability of every output time: each result record's water line stands in for the case's
     /// water level, and its total heads set the pressure on the slip surface (docs/formulas.md, "Stability of an
     /// output time"). For a case with repeated arcs each time runs the search of `arcCase` under its key; otherwise the
     /// case's slip surface is calculated. The times run side by side on the cores of `control`, each search on the
@@ -179,7 +179,7 @@ public:
     /// no water line, the case cannot be calculated at all, or a stop came.
     bool CalcFsRepeat(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase,
                       const SearchControl& control, CStringArray& log);
-    /// The case as every output time calculates it (9.117), which the slice information of a time takes too: for
+    /// The case as every output time calculates it, which the slice information of a time takes too: for
     /// repeated arcs with a key of their own the key's formula, conditions, Kh and planned Fs, and pore water on the
     /// slip surface whenever the case has no water level of its own.
     static CCase GetCalcCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase);

@@ -10,7 +10,7 @@
 
 class CArchive;
 
-/// The stability of one output time of a seepage run (9.102): the water line it was computed with, Fs and Pr of both
+/// The stability of one output time of a seepage run: the water line it was computed with, Fs and Pr of both
 /// conditions, and for a case with repeated arcs what the search of that time found: its result mesh and child sets,
 /// the list of circles that the key's filters pass, its four extremes and the accepted circle.
 ///

@@ -8,16 +8,16 @@ class CCase;
 class CConditionList;
 class CZepseDriver;
 
-/// Which steps a seepage run takes (9.103): the mesh programs, the solver and its water lines.
+/// Which steps a seepage run takes: the mesh programs, the solver and its water lines.
 struct CZepseRunFlags {
     bool mesh = true;
     bool seepage = true;
 };
 
-/// Deletes the work files that a run will write anew (9.103): with the mesh all six, with the solver alone its two.
+/// Deletes the work files that a run will write anew: with the mesh all six, with the solver alone its two.
 void DeleteWorkFiles(const CString& base, CZepseRunFlags flags);
 
-/// The solver programs over the work files of `base` (9.103, the steps between the input checks and the stability):
+/// The solver programs over the work files of `base` (the steps between the input checks and the stability):
 /// writes the solver input, starts dorvik and talmuno, then pelskar and vornelp-wl from `programFolder`, reads each
 /// output back and logs each step; every log line also goes to `hooks.line` as it comes. A failed step, a killed
 /// program or a missing, truncated or malformed file logs its lines and ends the run with false; the model's settings
@@ -26,12 +26,12 @@ void DeleteWorkFiles(const CString& base, CZepseRunFlags flags);
 bool RunZepseSteps(CZepseDriver& driver, const seepage::Section& input, const CString& programFolder,
                    const CString& base, CZepseRunFlags flags, const seepage::ProcessHooks& hooks, CStringArray& log);
 
-/// Gives the model the case's section and writes it as `base` + ".zps" (9.103's mesh step); false with log lines when
+/// Gives the model the case's section and writes it as `base` + ".zps" (the mesh step); false with log lines when
 /// the section cannot be taken or written.
 bool WriteZpsFile(CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase, const CString& base,
                   CStringArray& log);
 
-/// The run of a case (9.103): the input checks of the soils, the mesh and the output times, then with the mesh step the
+/// The run of a case: the input checks of the soils, the mesh and the output times, then with the mesh step the
 /// case's section written and meshed, then the solver and its water lines as RunZepseSteps runs them. A failed check
 /// logs its message and changes nothing.
 bool RunZepseCase(CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase,

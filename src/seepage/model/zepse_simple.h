@@ -11,7 +11,7 @@ class CArchive;
 class CCase;
 class CConditionList;
 
-/// The simple setting of the seepage water level (9.113): a polyline that the user draws inside a fill, joined at both
+/// The simple setting of the seepage water level: a polyline that the user draws inside a fill, joined at both
 /// ends to the case's water level into a new water level of the section.
 class CZepseSimple {
 public:

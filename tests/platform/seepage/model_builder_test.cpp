@@ -16,8 +16,8 @@ SectionMaterial Reaching(double driest) {
 }
 
 // A column 1 m wide over a water table at its base, 10 m high: clay whose curves reach ψ = -1 m up to 5 m, sand whose
-// curves reach -3 m above. The bound of 9.107 is -10 m; a node starts no drier than the driest curve point of any of
-// its materials, where θ and Kr are what they would be at its hydrostatic suction.
+// curves reach -3 m above. The suction bound of the iteration conditions is -10 m; a node starts no drier than the
+// driest curve point of any of its materials, where θ and Kr are what they would be at its hydrostatic suction.
 TEST(SeepageModelBuilder, NodesStartNoDrierThanTheirCurvesReach) {
     Section section;
     section.suctionFloor = -10.0;
