@@ -94,8 +94,8 @@ private:
 void DrawTimeChart(CDC& dc, const CRect& area, const TimeChartContent& content, const ChartAxis& shown);
 
 /// A time chart in a dialog: the figure with a scroll bar under it, the choice of the whole time or a zoomed tenth of
-/// it ("全体を表示", "拡大表示") and a button that puts the picture on the clipboard ("画像データとしてコピー"). A press or
-/// a drag of the left button over the plot reports the time under the mouse.
+/// it ("全体を表示", "拡大表示") and a button that puts the picture on the clipboard ("画像データとしてコピー"). A
+/// press or a drag of the left button over the plot reports the time under the mouse.
 class CTimeChart {
 public:
     explicit CTimeChart(ui::CanvasOptions options = {.width = 560, .height = 300});

@@ -1,8 +1,8 @@
 #include "common/figure/time_chart.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "platform/ui/dialog.h"
 #include "platform/ui/drawing/dc.h"
@@ -48,13 +48,12 @@ TEST(ChartAxis, SymmetricAxisReachesTheNextWholeUnitAndStepsByHalfItsSpan) {
         double max, pitch;
     };
     const Case cases[] = {
-        {80.0, 100.0, 100.0, 50.0},      // below one unit: one unit
-        {100.0005, 100.0, 100.0, 50.0},  // noise above a whole unit
-        {340.0, 100.0, 400.0, 100.0},    // 4 units reach 3.5
-        {1350.0, 100.0, 1400.0, 500.0},  // 14 units reach 13
-        {2600.0, 100.0, 2600.0, 1000.0},
-        {0.05, 0.1, 0.1, 0.05},  // a seismic coefficient below 0.1
-        {-0.72, 0.1, 0.8, 0.2},  // 8 units reach 6.5
+        {80.0, 100.0, 100.0, 50.0},                               // below one unit: one unit
+        {100.0005, 100.0, 100.0, 50.0},                           // noise above a whole unit
+        {340.0, 100.0, 400.0, 100.0},                             // 4 units reach 3.5
+        {1350.0, 100.0, 1400.0, 500.0},                           // 14 units reach 13
+        {2600.0, 100.0, 2600.0, 1000.0}, {0.05, 0.1, 0.1, 0.05},  // a seismic coefficient below 0.1
+        {-0.72, 0.1, 0.8, 0.2},                                   // 8 units reach 6.5
     };
     for (const Case& c : cases) {
         const ChartAxis axis = SymmetricAxis(c.peak, c.unit, 0);
