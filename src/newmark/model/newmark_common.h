@@ -192,6 +192,10 @@ public:
     /// The first waveform with a blank sample, with the page's message; empty when every one is whole.
     std::optional<NewmarkRefusal> CheckWaveforms() const;
 
+    /// The borrowed section and case; null before SetData.
+    const CConditionList* GetConditionList() const { return m_list; }
+    const CCase* GetCase() const { return m_case; }
+
     WaveModel& Model() { return m_model; }
     const WaveModel& Model() const { return m_model; }
 

@@ -10,10 +10,13 @@ Slope::Slope(const std::vector<Body>& bodies, Side side) : m_side(side) {
     for (const Body& body : bodies) {
         CSpStratum stratum(On(body.outline));
         const double saturated = isvalids(body.unitWeight) ? body.unitWeight + 2 : kNotSet;
-        stratum.SetPropPtr(
-            list.AddStratumProp(
-                {.gammaSat = saturated, .gammaT = body.unitWeight, .phi = body.phi, .cohesion = body.cohesion}),
-            nullptr);
+        stratum.SetPropPtr(list.AddStratumProp({.gammaSat = saturated,
+                                                .gammaT = body.unitWeight,
+                                                .phi = body.phi,
+                                                .cohesion = body.cohesion,
+                                                .residualCohesion = body.residualCohesion,
+                                                .residualPhi = body.residualPhi}),
+                           nullptr);
         strata.Add(std::move(stratum));
     }
     Use(strata.CreateTopoFromStratum().value());

@@ -19,6 +19,8 @@ struct Body {
     double unitWeight = 20.0;
     double cohesion = 10.0;
     double phi = 30.0;
+    double residualCohesion = kNotSet;
+    double residualPhi = kNotSet;
 };
 
 /// A section with one case, built in code. Abscissae and angles are given as written and mirrored here; water weighs

@@ -61,7 +61,8 @@ public:
     /// Reads that text; `fallbackName` serves when it names no waveform. Throws DataError.
     static CQuakeSurvey FromCsvText(std::string_view text, const CString& fallbackName);
 
-    /// Loading refuses a pitch that is not above 0 and a result that is neither empty nor one step per sample.
+    /// Loading refuses a pitch that is not above 0 and a result that is neither empty nor one step per sample, with
+    /// at most as many again after the record.
     void Serialize(CArchive& ar);
 };
 

@@ -198,6 +198,20 @@ CalcFault CSliceList::CheckFsCalculatable(const CConditionList& list, const CCas
     return CCalcDriver().CreateCalc(analysisCase) ? fault : CalcFault::NoMethod;
 }
 
+void CSliceList::RemoveSlices(const std::function<bool(const CSlice&)>& remove) {
+    std::vector<CSlice> kept;
+    std::vector<SliceBody> keptBodies;
+    for (const CSlice& slice : m_slices) {
+        if (!remove(slice)) {
+            kept.push_back(slice);
+            keptBodies.push_back(slice.GetBody());
+        }
+    }
+    m_slices = std::move(kept);
+    m_mass.slices = std::move(keptBodies);
+    m_total = {};
+}
+
 SliceRect CSliceList::GetRect() const {
     if (m_slices.empty()) {
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -91,6 +92,10 @@ public:
 
     /// The slices as the stability methods read them.
     const SlidingMass& GetMass() const { return m_mass; }
+
+    /// Leaves out the slices for which `remove` is true, such as those that a moved mass has lifted off its surface.
+    /// The forces of the last calculation go with them.
+    void RemoveSlices(const std::function<bool(const CSlice&)>& remove);
 
     /// Takes the forces of a calculation, one record for each slice, and sums them.
     void SetResults(std::span<const RESULTSLICE> results);

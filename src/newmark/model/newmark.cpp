@@ -1,0 +1,308 @@
+#include "newmark/model/newmark.h"
+
+#include <cmath>
+
+#include "platform/base/document_version.h"
+#include "platform/calc/quake/sliding_body.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/calc/search/repeat_list.h"
+#include "platform/input/model/case.h"
+#include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/topograph.h"
+
+CString NewmarkFaultText(NewmarkFault fault) {
+    switch (fault) {
+        case NewmarkFault::None: return {};
+        case NewmarkFault::NoCircle: return "この計算は、繰り返し円弧の計算結果が必要です。";
+        case NewmarkFault::NoWaveform: return "波形データが設定されていません。";
+        case NewmarkFault::NoSlices: return "すべり土塊をスライスに分割できません。";
+        case NewmarkFault::NoYieldCoefficient: return "降伏震度が求められません。";
+        case NewmarkFault::NoInertia: return "すべり土塊の慣性モーメントが求められません。";
+        case NewmarkFault::NotComposite: return "円弧・直線・円弧からなるすべり面ではありません。";
+    }
+    return {};
+}
+
+namespace {
+
+/// The weight that an earthquake moves times the depth of its centre of gravity below the centre, Σ W·h: the driving
+/// moment per unit kh.
+double DrivingPerKh(const CSliceList& slices, const Point2D& centre) {
+    double sum = 0.0;
+    for (const CSlice& slice : slices.GetSlices()) {
+        const SliceBody& body = slice.GetBody();
+        sum += body.InertialWeight() * (centre.y - body.baseMiddle.y) - body.InertialMoment();
+    }
+    return sum;
+}
+
+/// R·Σ W sinα tanφ: the resisting moment that unit kh takes away, by unloading the bases.
+double ResistanceLostPerKh(const CSliceList& slices, double radius) {
+    double sum = 0.0;
+    for (const CSlice& slice : slices.GetSlices()) {
+        const SliceBody& body = slice.GetBody();
+        sum += body.InertialWeight() * body.sinAlpha * body.tanPhi;
+    }
+    return radius * sum;
+}
+
+double InertiaAbout(const CSliceList& slices, const Point2D& centre, double gravity) {
+    double sum = 0.0;
+    for (const CSlice& slice : slices.GetSlices()) {
+        sum += WeightInertiaAbout(slice, centre);
+    }
+    return sum / gravity;
+}
+
+}  // namespace
+
+void CNewmark::Serialize(CArchive& ar) {
+    if (QuillonGetDocVer() < kFirstVersionWithNewmark) {
+        return;
+    }
+    ar.Exchange(m_constants.radius);
+    CNewmarkCommon::Serialize(ar);
+}
+
+const CRepMeshPoint* CNewmark::GetAdoptedCircle() const {
+    if (!m_arcCase) {
+        return nullptr;
+    }
+    for (const CRepMeshPoint* point : m_arcCase->FullSizeResult()) {
+        if (point->adopted) {
+            return point;
+        }
+    }
+    return nullptr;
+}
+
+bool CNewmark::Fail(NewmarkFault fault) {
+    m_fault = fault;
+    const double pitch = GetCurrentSurveyData() ? GetCurrentSurveyData()->pitch : m_constants.timeSpan;
+    m_constants = {m_constants.radius, kGravityGal / 100, kNeverYields, kNeverYields, 0.0, 0.0, 0.0, pitch, 1.0};
+    return false;
+}
+
+std::optional<CNewmarkTempData> CNewmark::MovedMass(double rotation, bool residualStrength, CCalcDriver& driver) const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    if (!adopted || !m_list || !m_case || !m_repeatList || !driver.SetDataPtr2(*m_arcCase, *m_repeatList)) {
+        return std::nullopt;
+    }
+    const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
+    if (!ground || ground->GetPolyArray().IsEmpty()) {
+        return std::nullopt;
+    }
+    // A mass that slides to the right turns counter-clockwise about the centre.
+    const double angle = m_case->IsRightUpper(*m_list) ? -rotation : rotation;
+    const SlipCircle& circle = adopted->circle;
+    const Point2D centre{circle.centreX, circle.centreY};
+    const Circle whole{centre, circle.radius};
+    const Point2D left = RotatedPoint({circle.leftX, whole.LowerY(circle.leftX)}, centre, angle);
+    const Point2D right = RotatedPoint({circle.rightX, whole.LowerY(circle.rightX)}, centre, angle);
+    SlipCircle moved = circle;
+    moved.leftX = std::min(left.x, right.x);
+    moved.rightX = std::max(left.x, right.x);
+
+    CShapeArray strata = RotatedStrata(ground->GetPolyArray(), centre, angle);
+    CNewmarkTempData data{residualStrength ? ResidualStrata(strata) : std::move(strata),
+                          moved.ToSlideFace(m_arcCase->GetStrength().type)};
+    if (data.slices.SetSliceArray(*m_list, *m_case, &data.strata, nullptr, &data.slipSurface) != CalcFault::None) {
+        return std::nullopt;
+    }
+    if (reCut && removeFloating && rotation != 0.0) {
+        // The arc's ends, seen from the centre: once the mass has turned by more than the arc spans, it has left it.
+        const double span = std::abs(std::atan2(whole.LowerY(circle.rightX) - centre.y, circle.rightX - centre.x) -
+                                     std::atan2(whole.LowerY(circle.leftX) - centre.y, circle.leftX - centre.x));
+        const bool leftTheArc = std::abs(angle) >= span;
+        data.slices.RemoveSlices([&](const CSlice& slice) {
+            return leftTheArc || slice.GetCenterX() < circle.leftX || slice.GetCenterX() > circle.rightX;
+        });
+    }
+    if (data.slices.GetSize() == 0) {
+        return std::nullopt;
+    }
+    return data;
+}
+
+bool CNewmark::CalcMoment(double rotation) {
+    const CQuakeSurvey* wave = GetCurrentSurveyData();
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    if (!adopted) {
+        return Fail(NewmarkFault::NoCircle);
+    }
+    if (!wave) {
+        return Fail(NewmarkFault::NoWaveform);
+    }
+    CCalcDriver driver;
+    const std::optional<CNewmarkTempData> moved = MovedMass(rotation, false, driver);
+    if (!moved) {
+        return Fail(NewmarkFault::NoSlices);
+    }
+    const Point2D centre{adopted->circle.centreX, adopted->circle.centreY};
+    const double radius = adopted->circle.radius;
+    const double gravity = kGravityGal / 100;
+    const double peakKy = driver.KeisanKhReverse(moved->slices);
+    double residualKy = peakKy;
+    double mrk = ResistanceLostPerKh(moved->slices, radius);
+    if (residual) {
+        CCalcDriver residualDriver;
+        const std::optional<CNewmarkTempData> weakened = MovedMass(rotation, true, residualDriver);
+        if (!weakened) {
+            return Fail(NewmarkFault::NoYieldCoefficient);
+        }
+        residualKy = residualDriver.KeisanKhReverse(weakened->slices);
+        // Sliding always runs on the residual strength, so its friction is what kh unloads.
+        mrk = ResistanceLostPerKh(weakened->slices, radius);
+    }
+    if (!isvalids(peakKy) || !isvalids(residualKy)) {
+        return Fail(NewmarkFault::NoYieldCoefficient);
+    }
+    const double inertia = InertiaAbout(moved->slices, centre, gravity);
+    if (!(inertia > 0.0)) {
+        return Fail(NewmarkFault::NoInertia);
+    }
+    m_constants = {radius,      gravity, peakKy, residualKy, inertia, mrk, DrivingPerKh(moved->slices, centre),
+                   wave->pitch, 1.0};
+    m_fault = NewmarkFault::None;
+    return true;
+}
+
+bool CNewmark::SetNewmarkParam() {
+    m_steps.clear();
+    SetMaxDisp(0.0);
+    if (!CalcMoment(0.0)) {
+        return false;
+    }
+    CreateCalculateData(m_steps, GetEngineAccelerations(), m_constants, recordedDirection);
+    return true;
+}
+
+double CNewmark::CalcDotSita(double a, double b, double c, double d) const {
+    return d * 0.5 * (a + b) / m_constants.inertial + c;
+}
+
+void CNewmark::CalculateSita(DatNewmark& next, const DatNewmark& prev) const {
+    const double dt = next.GetTime() - prev.GetTime();
+    const double j = m_constants.inertial;
+    next.SetRot(prev.GetRot() + prev.GetVel() * dt + dt * dt / 6 * (2 * prev.GetMoment() + next.GetMoment()) / j);
+    next.SetAcc(CalcDoubleDotSita(next.GetMoment()));
+    next.SetVel(CalcDotSita(prev.GetMoment(), next.GetMoment(), prev.GetVel(), dt));
+}
+
+void CNewmark::Calculate() {
+    bool resting = true;
+    bool peak = true;
+    const auto advance = [&](std::size_t i) {
+        DatNewmark& now = m_steps[i];
+        DatNewmark& next = m_steps[i + 1];
+        const double kh = now.GetHorizontal();
+        // The step at which kh first exceeds the peak Ky already takes the residual one, and the peak never returns.
+        const double ky = !peak || IsKhOverKy(kh, true) ? m_constants.resKy : m_constants.peakKy;
+        now.SetNowKy(ky);
+        now.SetNowMdk(std::abs(m_constants.mdk));
+        now.SetNowMrk(std::abs(m_constants.mrk));
+        now.SetNowJ(m_constants.inertial);
+        const double perKh = m_constants.mrk + m_constants.mdk;
+        now.SetMoment(perKh * (kh - ky));
+        next.SetMoment(perKh * (next.GetHorizontal() - ky));
+        if (resting) {
+            if (!IsKhOverKy(kh, peak)) {
+                CRotation rest = next.GetDat();
+                StopConditon(rest, now.GetDat());
+                next.SetDat(rest);
+                return;
+            }
+            resting = false;
+            peak = false;
+        }
+        CalculateSita(next, now);
+        if (!IsNowSlipping(next.GetDat())) {
+            CRotation stop = next.GetDat();
+            UpdateSitaForYieldStep(stop, now.GetDat());
+            next.SetDat(stop);
+            resting = true;
+            if (reCut) {
+                CalcMoment(next.GetRot());
+            }
+        }
+    };
+    const std::size_t recorded = m_steps.size();
+    for (std::size_t i = 0; i + 1 < recorded; ++i) {
+        advance(i);
+    }
+    // After the record the ground is still, and a mass that is still sliding runs out until it stops.
+    while (!resting && m_constants.resKy > 0.0 && m_constants.resKy < kNeverYields && m_steps.size() < 2 * recorded) {
+        m_steps.emplace_back(m_steps.back().GetTime() + m_constants.timeSpan, 0.0);
+        advance(m_steps.size() - 2);
+    }
+    SetMaxDisp(m_steps.empty() ? 0.0 : m_steps.back().GetRot());
+}
+
+double CNewmark::RunDirection(bool recorded, const DatNewmarkCont& unmoved) {
+    m_constants = unmoved;
+    m_steps.clear();
+    CreateCalculateData(m_steps, GetEngineAccelerations(), m_constants, recorded);
+    Calculate();
+    return GetMaxDisp();
+}
+
+std::optional<NewmarkRefusal> CNewmark::CalculationForAllWaveData() {
+    if (std::optional<NewmarkRefusal> refusal = CheckWaveforms()) {
+        return refusal;
+    }
+    CQuakeSurveyHead& waves = GetWaves();
+    if (waves.GetSize() == 0) {
+        return NewmarkRefusal{NewmarkFaultText(NewmarkFault::NoWaveform)};
+    }
+    // The unmoved mass is the same for every waveform but for the pitch, and a failure refuses them all.
+    const long current = GetCurrentDataIndex();
+    SetCurrentDataIndex(0);
+    if (!CalcMoment(0.0)) {
+        SetCurrentDataIndex(current);
+        return NewmarkRefusal{NewmarkFaultText(m_fault)};
+    }
+    const DatNewmarkCont unmoved = m_constants;
+    for (long d = 0; d < waves.GetSize(); ++d) {
+        SetCurrentDataIndex(d);
+        SetSurveyDataForCalcEngine();
+        CQuakeSurvey& wave = *waves.GetAt(d);
+        DatNewmarkCont constants = unmoved;
+        constants.timeSpan = wave.pitch;
+        const double forward = RunDirection(true, constants);
+        std::vector<DatNewmark> forwardSteps = std::move(m_steps);
+        const DatNewmarkCont forwardConstants = m_constants;
+        const double backward = RunDirection(false, constants);
+        const bool recorded = std::abs(forward - backward) < 1e-12 || forward >= backward;
+        if (recorded) {
+            m_steps = std::move(forwardSteps);
+            m_constants = forwardConstants;
+            SetMaxDisp(forward);
+        }
+        if (m_steps.size() >= 2) {
+            DatNewmark& last = m_steps.back();
+            const DatNewmark& before = m_steps[m_steps.size() - 2];
+            last.SetNowKy(before.GetNowKy());
+            last.SetNowMdk(before.GetNowMdk());
+            last.SetNowMrk(before.GetNowMrk());
+            last.SetNowJ(before.GetNowJ(false));
+        }
+        wave.results = m_steps;
+        wave.recordedDirection = recorded;
+        recordedDirection = recorded;
+    }
+    return std::nullopt;
+}
+
+std::optional<CNewmarkTempData> CNewmark::MakeCalcDriverAfterMoveEnko(double rotation) const {
+    CCalcDriver driver;
+    std::optional<CNewmarkTempData> moved = MovedMass(rotation, false, driver);
+    if (moved) {
+        moved->result = driver.KeisanFsPr(m_case->plannedFs, moved->slices);
+    }
+    return moved;
+}
+
+void CNewmark::Copy(const CNewmark& other) {
+    m_constants = other.m_constants;
+    CNewmarkCommon::Copy(other);
+}

@@ -1,0 +1,95 @@
+#include "platform/calc/quake/sliding_body.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/calc/slices/slice.h"
+#include "platform/input/soils/stratum_prop.h"
+
+double PolarMomentAbout(std::span<const Point2D> corners, const Point2D& about) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point2D a{corners[i].x - about.x, corners[i].y - about.y};
+        const Point2D& next = corners[(i + 1) % corners.size()];
+        const Point2D b{next.x - about.x, next.y - about.y};
+        const double cross = a.x * b.y - b.x * a.y;
+        sum += cross * (a.x * a.x + a.x * b.x + b.x * b.x + a.y * a.y + a.y * b.y + b.y * b.y);
+    }
+    return std::abs(sum) / 12;
+}
+
+namespace {
+
+/// ∫ r² dA about the centre of the circular segment between the chord from `a` to `b` and its arc: the sector's
+/// R⁴θ/4 less the triangle of the chord and the centre.
+double SegmentMomentAbout(const Point2D& a, const Point2D& b, const Point2D& centre, double radius) {
+    const double half = a.GetDistance(b) / 2;
+    if (!(half > 0.0) || !(radius >= half)) {
+        return 0.0;
+    }
+    const double theta = 2 * std::asin(half / radius);
+    const Point2D triangle[] = {centre, a, b};
+    return std::max(radius * radius * radius * radius * theta / 4 - PolarMomentAbout(triangle, centre), 0.0);
+}
+
+}  // namespace
+
+double WeightInertiaAbout(const CSlice& slice, const Point2D& centre) {
+    const SliceBody& body = slice.GetBody();
+    const std::vector<DEVY>& divisions = slice.GetDivisions();
+    double inertia = 0.0;
+    double lowestUnitWeight = 0.0;
+    for (std::size_t k = 0; k + 1 < divisions.size(); ++k) {
+        const DEVY& top = divisions[k];
+        const DEVY& bottom = divisions[k + 1];
+        if (!AllSet(top.leftY, top.rightY, bottom.leftY, bottom.rightY)) {
+            continue;
+        }
+        const Point2D part[] = {{body.leftX, bottom.leftY},
+                                {body.rightX, bottom.rightY},
+                                {body.rightX, top.rightY},
+                                {body.leftX, top.leftY}};
+        inertia += top.unitWeight * PolarMomentAbout(part, centre);
+        lowestUnitWeight = top.unitWeight;
+    }
+    if (body.IsOnArc()) {
+        inertia += lowestUnitWeight * SegmentMomentAbout({body.leftX, body.leftBaseY}, {body.rightX, body.rightBaseY},
+                                                         centre, body.arcRadius);
+    }
+    return inertia;
+}
+
+Point2D RotatedPoint(const Point2D& point, const Point2D& centre, double angle) {
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    const double dx = point.x - centre.x;
+    const double dy = point.y - centre.y;
+    return {centre.x + dx * cosine - dy * sine, centre.y + dx * sine + dy * cosine};
+}
+
+CShapeArray RotatedStrata(const CShapeArray& strata, const Point2D& centre, double angle) {
+    CShapeArray rotated = strata;
+    for (CSpStratum& stratum : rotated) {
+        std::vector<CDPoint> points = stratum.GetPoints();
+        for (CDPoint& point : points) {
+            if (point.IsValidPoint()) {
+                const Point2D moved = RotatedPoint({point.x, point.y}, centre, angle);
+                point.x = moved.x;
+                point.y = moved.y;
+            }
+        }
+        stratum.SetPoints(std::move(points));
+    }
+    return rotated;
+}
+
+CShapeArray ResidualStrata(const CShapeArray& strata) {
+    CShapeArray residual = strata;
+    for (CSpStratum& stratum : residual) {
+        if (const CStratumProp* soil = stratum.GetPropPtr()) {
+            stratum.SetPropPtr(stratum.GetPropIndex(), std::make_shared<const CStratumProp>(soil->Residual()));
+        }
+    }
+    return residual;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <span>
+
+#include "platform/base/point_2d.h"
+#include "platform/input/shapes/shape_array.h"
+
+class CSlice;
+
+// What the sliding-block analyses ask of a divided mass beyond its stability (docs/formulas.md, "Newmark's sliding
+// block").
+
+/// ∫ r² dA of a polygon about a point, r the distance from it: its polar second moment (m⁴). The corners run in either
+/// direction; the result is positive.
+double PolarMomentAbout(std::span<const Point2D> corners, const Point2D& about);
+
+/// Σ γ ∫ r² dA of a slice about the centre of the arc under it (kN·m per metre of slope): each part between its
+/// dividing lines with its unit weight and, on an arc, the circular segment below the chord with that of the lowest
+/// part. Divided by g it is the slice's moment of inertia about that centre.
+double WeightInertiaAbout(const CSlice& slice, const Point2D& centre);
+
+/// The strata turned by `angle` (rad, counter-clockwise) about `centre`, with their soils.
+CShapeArray RotatedStrata(const CShapeArray& strata, const Point2D& centre, double angle);
+
+/// The strata with the residual strength cr, φr of each soil in place of its peak strength.
+CShapeArray ResidualStrata(const CShapeArray& strata);
+
+/// A point turned by `angle` (rad, counter-clockwise) about `centre`.
+Point2D RotatedPoint(const Point2D& point, const Point2D& centre, double angle);

@@ -1,0 +1,225 @@
+#include <cmath>
+#include <numbers>
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+#include "newmark/model/newmark_exports.h"
+#include "newmark/model/newmark_for_ra.h"
+
+namespace test {
+namespace {
+
+// A slope 10 m high at 45 degrees, with a plane from its toe at 1 in 2: the wedge weighs 1000 kN/m, c = 10, φ = 30.
+const Points kOutline = {{-10, 0}, {0, 0}, {10, 10}, {40, 10}, {40, -10}, {-10, -10}};
+const Points kPlane = {{0, 0}, {20, 10}};
+const double kSin = 1 / std::sqrt(5.0);
+const double kCos = 2 / std::sqrt(5.0);
+const double kTanPhi = std::tan(30 * std::numbers::pi / 180);
+constexpr double kWeight = 1000.0;
+constexpr double kGravity = 9.8;
+
+/// Ky of the block on the plane: Fs = [c L + W (cos β − Ky sin β) tan φ] / [W sin β + Ky W cos β] = 1.
+double BlockKy() {
+    const double cohesion = 10 * std::sqrt(500.0);
+    return (cohesion + kWeight * kCos * kTanPhi - kWeight * kSin) / (kWeight * kCos + kWeight * kSin * kTanPhi);
+}
+
+/// cos(β − φ) / cos φ of the plane.
+double InclinedFactor() {
+    const double beta = std::atan(0.5);
+    const double phi = 30 * std::numbers::pi / 180;
+    return std::cos(beta - phi) / std::cos(phi);
+}
+
+class PlanarBlock : public testing::TestWithParam<Side> {
+protected:
+    PlanarBlock() {
+        slope.SetSlip(kPlane);
+        slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+        model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    }
+
+    /// A record of kh = A for t ≤ t0 and quiet after it until 3 s, at the pitch.
+    void AddPulse(double amplitude, double duration, double pitch) {
+        CQuakeSurvey& wave = model.AddNewSurveyData();
+        wave.name = "pulse";
+        wave.pitch = pitch;
+        for (int i = 0; i * pitch <= 3.0; ++i) {
+            wave.samples.push_back({i * pitch, i * pitch <= duration + 1e-12 ? amplitude * kGravityGal : 0.0});
+        }
+    }
+
+    Slope slope{{{kOutline}}, GetParam()};
+    CNewmarkForRA model;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothSides, PlanarBlock, testing::ValuesIn(kBothSides));
+
+TEST_P(PlanarBlock, KyIsTheClosedFormAndFsIsOneThereForEachFormula) {
+    AddPulse(0.5, 0.5, 0.01);
+    for (const Formula formula :
+         {Formula::Fellenius, Formula::FelleniusRevise, Formula::FelleniusRa, Formula::Bishop, Formula::Janbu,
+          Formula::ShinJanbu, Formula::FelleniusReviseUB, Formula::FelleniusNorin}) {
+        slope.analysisCase.SetSikiSelect(formula);
+        ASSERT_TRUE(model.CalcMoment()) << static_cast<int>(formula);
+        const double ky = model.GetContData(CNewmarkForRA::Line).peakKy;
+        if (formula != Formula::Bishop) {
+            // Every method but Bishop's balances the forces on a block on a plane.
+            EXPECT_NEAR(ky, BlockKy(), 1e-8) << static_cast<int>(formula);
+        }
+        slope.SetKh(ky);
+        EXPECT_NEAR(slope.Calculate(formula).fsSeismic, 1.0, 1e-6) << static_cast<int>(formula);
+    }
+}
+
+TEST_P(PlanarBlock, TheLineMovesWithTheInclinedBlockFactor) {
+    AddPulse(0.5, 0.5, 0.01);
+    ASSERT_TRUE(model.CalcMoment());
+    const DatNewmarkCont& line = model.GetContData(CNewmarkForRA::Line);
+    EXPECT_NEAR(line.inertial, kWeight / kGravity, 1e-6);
+    // ẍ / (kh − Ky) = (Fd + Fr) / m = g cos(β − φ) / cos φ.
+    EXPECT_NEAR((line.mdk + line.mrk) / line.inertial, kGravity * InclinedFactor(), 1e-9);
+    EXPECT_EQ(line.a, 1.0);
+    // No arc: both circle parts are absent and take part in no division.
+    EXPECT_FALSE(model.GetParam(CNewmarkForRA::Circle1).IsDataExist());
+    EXPECT_FALSE(model.GetParam(CNewmarkForRA::Circle2).IsDataExist());
+    EXPECT_EQ(model.CalcDoubleDotX(line.inertial * 2.0, 5.0, 7.0), 2.0);
+}
+
+// Newmark (1965): a pulse of A for t₀ moves the block by ½ g f t₀² (A − Ky) A / Ky.
+TEST_P(PlanarBlock, ARectangularPulseGivesNewmarksClosedForm) {
+    constexpr double amplitude = 0.5;
+    constexpr double duration = 0.5;
+    constexpr double pitch = 0.0005;
+    AddPulse(amplitude, duration, pitch);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const double ky = BlockKy();
+    // The samples join the pulse to the quiet linearly over one step, which lengthens it by half a step.
+    const double t0 = duration + pitch / 2;
+    const double expected = 0.5 * kGravity * InclinedFactor() * t0 * t0 * (amplitude - ky) * amplitude / ky;
+    const DatNewmark* last = model.GetFinalResult();
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->GetDisplacement(1.0), expected, 1e-3 * expected);
+    EXPECT_EQ(model.GetMaxDisp(), last->GetRot());
+    EXPECT_TRUE(model.GetCurrentSurveyData()->recordedDirection);  // reversed, the pulse pulls and nothing moves
+    EXPECT_EQ(last->GetVel(), 0.0);
+    for (const DatNewmark& step : model.GetSitaListCircle1()) {
+        EXPECT_EQ(step.GetRot(), 0.0);
+    }
+}
+
+TEST_P(PlanarBlock, ResidualStrengthMovesItFartherAndEqualStrengthAlike) {
+    AddPulse(0.5, 0.5, 0.002);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const double peakOnly = model.GetMaxDisp();
+    model.residual = true;
+    // Without residual values there is no residual Ky.
+    ASSERT_TRUE(model.CalculationForAllWaveData());
+
+    for (const auto& [cr, phiR, farther] : {std::tuple{10.0, 30.0, false}, std::tuple{5.0, 25.0, true}}) {
+        Slope weakened{{{kOutline, 20.0, 10.0, 30.0, cr, phiR}}, GetParam()};
+        weakened.SetSlip(kPlane);
+        weakened.analysisCase.SetSikiSelect(Formula::Fellenius);
+        CNewmarkForRA residual = model;
+        residual.SetData(&weakened.list, &weakened.analysisCase, nullptr, nullptr);
+        ASSERT_FALSE(residual.CalculationForAllWaveData());
+        if (farther) {
+            EXPECT_LT(residual.GetContData(0).resKy, residual.GetContData(0).peakKy);
+            EXPECT_GT(residual.GetMaxDisp(), peakOnly * 1.1);
+        } else {
+            EXPECT_EQ(residual.GetMaxDisp(), peakOnly);
+        }
+    }
+}
+
+// A line from the toe and an arc that leaves it at a tangent, up to the crest: the arc turns by x / R.
+TEST(CompositeSurface, AnArcAtATangentToTheLineTurnsByTheDisplacementOverItsRadius) {
+    Slope slope{{{kOutline}}, Side::AsWritten};
+    const CDPoint joint{10, 5};
+    constexpr double radius = 10.0;
+    const CDPoint centre{joint.x - radius * kSin, joint.y + radius * kCos};
+    const CDPoint head{centre.x + std::sqrt(radius * radius - (10 - centre.y) * (10 - centre.y)), 10};
+    CSpSlideFace& face = slope.SetSlip({{0, 0}, joint});
+    face.AddArcPoint(head, centre, radius, StrengthType::Stratum);
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
+    CNewmarkForRA model;
+    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 400.0}, {0.02, 0.0}};
+    ASSERT_TRUE(model.CalcMoment());
+    // The arc is right of the line, at the head.
+    const CNewmarkRA_CalcBase& arc = model.GetParam(CNewmarkForRA::Circle2);
+    EXPECT_TRUE(arc.IsDataExist());
+    EXPECT_FALSE(model.GetParam(CNewmarkForRA::Circle1).IsDataExist());
+    EXPECT_NEAR(arc.a, radius, 1e-9);
+    EXPECT_NEAR(arc.radius, radius, 1e-9);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const DatNewmark& line = model.GetSitaListLine().back();
+    const DatNewmark& turned = model.GetSitaListCircle2().back();
+    ASSERT_GT(line.GetRot(), 0.0);
+    EXPECT_NEAR(turned.GetRot(), line.GetRot() / radius, 1e-12);
+}
+
+TEST(CompositeSurface, WithoutGroundOrWaveformNothingRuns) {
+    CNewmarkForRA model;
+    EXPECT_FALSE(model.SetNewmarkParam());
+    EXPECT_EQ(model.GetFault(), NewmarkFault::NoWaveform);
+    model.AddNewSurveyData().samples = {{0.0, 1.0}};
+    const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "すべり土塊をスライスに分割できません。");
+    EXPECT_TRUE(model.GetSitaListLine().empty());
+}
+
+TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
+    Slope slope{{{kOutline}}, Side::AsWritten};
+    slope.SetSlip(kPlane);
+    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+    CNewmarkForRA model;
+    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+    ASSERT_TRUE(model.CalcMoment());
+    model.joinBlocks = true;
+    CArchive out = CArchive::ForStoring();
+    model.Serialize(out);
+    CNewmarkForRA loaded;
+    CArchive in = CArchive::ForLoading(out.Bytes());
+    loaded.Serialize(in);
+    EXPECT_EQ(in.BytesLeft(), 0u);
+    EXPECT_TRUE(loaded.joinBlocks);
+    EXPECT_EQ(loaded.GetParam(CNewmarkForRA::Line), model.GetParam(CNewmarkForRA::Line));
+    EXPECT_EQ(loaded.GetWaves().GetSize(), 1);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST(CompositeSurface, ArcColumnsOfAnAbsentArcStayEmpty) {
+    Slope slope{{{kOutline}}, Side::AsWritten};
+    slope.SetSlip(kPlane);
+    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+    CNewmarkForRA model;
+    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    DatNewmark step(0.0, 0.1);
+    step.SetAllComp(0.5, 0.25, 0.125);
+    step.SetNowKy(0.2);
+    model.GetCurrentSurveyData()->results = {step};
+    EXPECT_EQ(NewmarkTimeHistoryText(model, true),
+              "No. \t 経過時間(sec) \t 水平震度 \t 加速度(m/s2) \t 速度(m/s) \t 変位量(m)円弧1 \t 直線部 \t 円弧2 "
+              "\t 降伏震度 \n"
+              "1\t0.000\t0.100\t0.500000\t0.250000\t\t0.125\t\t0.200\n");
+    // The slice table of the composite surface is that of the unmoved mass, whose bases are straight.
+    const std::optional<CString> table = NewmarkSliceTableText(model, 1);
+    ASSERT_TRUE(table);
+    const CStringArray lines = SplitLines(*table);
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(Split(lines[1], '\t')[11], "- ");
+}
+
+}  // namespace
+}  // namespace test
