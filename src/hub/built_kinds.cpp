@@ -22,6 +22,9 @@
 #include "hub/anchor_workflow_rows.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
+#include "newmark/dialog/newmark_dialog.h"
+#include "newmark/dialog/newmark_pages.h"
+#include "newmark/model/newmark_for_ra.h"
 #include "piles/effective_resistance/teikou_dlg.h"
 #include "piles/effective_resistance/teikou_figures.h"
 #include "piles/groundwater_lowering/tika_suii_dlg.h"
@@ -39,6 +42,10 @@ using enum CountermeasureKind;
 void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CAnchorData& data) {
     DrawAnchorDesign(dc, viewInfo, data);
 }
+
+// The Newmark models draw no moved mass yet: the view shows the case as it stands.
+void DrawKindData(CDC& /*dc*/, const ViewInf& /*viewInfo*/, const CNewmark& /*model*/) {}
+void DrawKindData(CDC& /*dc*/, const ViewInf& /*viewInfo*/, const CNewmarkForRA& /*model*/) {}
 
 namespace {
 
@@ -192,6 +199,29 @@ void CTaisakukou::DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& ran
     }
 }
 
+void CTaisakukou::ShowNewmark(const HubRequest& request, CCase& baseCase) {
+    KindData<CNewmarkForRA>& state = StateOf<CNewmarkForRA>(NewmarkOfResult);
+    CNewmarkForRA& model = state.data;
+    if (model.IsNewmarkCaseChange(baseCase.GetCaseName()) &&
+        ui::MessageBox("異なる条件でニューマーク法計算をしようとしています。\nケース名 '" + model.caseName +
+                           "' のニューマーク法計算結果をクリアしますか？",
+                       {.buttons = ui::Buttons::YesNo, .icon = ui::MessageIcon::Question}) == IDYES) {
+        model.ClearCurrentResult(-1);
+    }
+    // The study edits the hub's own model, which the view draws while the dialog is open.
+    state.workingCase = baseCase;
+    model.SetData(&request.list, &state.workingCase, nullptr, nullptr);
+    const ScopedValue inUse(dialogInUse, true);
+    const ScopeExit detach([&] {
+        model.SetMoveData(0.0);
+        state.DetachDialog();
+        request.InvalidateView();
+    });
+    state.workingCopy = &model;
+    CNewmarkDialog dialog(nullptr, model, CompositeNewmarkPages(model, baseCase.GetCaseName()), request.view);
+    dialog.DoModal();
+}
+
 void CTaisakukou::ShowTansui(const HubRequest& request, CCase& baseCase) {
     CTansuiData& data = StateOf<CTansuiData>(Reservoir).data;
     // How the water left in the slope is described; Cancel keeps the choice, and the study opens either way.
@@ -220,6 +250,7 @@ constexpr Storage kStoredWithTyping{.sinceVersion = 0, .copiesWorkingCopy = true
 constexpr Storage kPlannedLineRecord{.sinceVersion = 300, .copiesWorkingCopy = true};
 constexpr Storage kSimpleAnchorRecord{.sinceVersion = kFirstVersionWithSimpleAnchorCheck};
 constexpr Storage kStagedCutAnchorRecord{.sinceVersion = kFirstVersionWithStagedCutAnchors, .copiesWorkingCopy = true};
+constexpr Storage kNewmarkRecord{.sinceVersion = kFirstVersionWithNewmark};
 
 std::vector<KindRow> BuiltKinds() {
     std::vector<KindRow> rows{
@@ -283,6 +314,16 @@ std::vector<KindRow> BuiltKinds() {
          .makeState = MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
          .showModal = &CTaisakukou::ShowPerDateGroundWater,
          .stored = std::nullopt},
+        // The circular study is driven by the host, which draws it; the hub only keeps it.
+        {.kind = NewmarkByHost,
+         .menuCaption = "ニューマーク法 (繰返し円弧)",
+         .makeState = MakeState<CNewmark, Keeping::Whole>(),
+         .stored = kNewmarkRecord},
+        {.kind = NewmarkOfResult,
+         .menuCaption = "ニューマーク法による地震時変形量解析",
+         .makeState = MakeState<CNewmarkForRA, Keeping::Whole>(),
+         .showModal = &CTaisakukou::ShowNewmark,
+         .stored = kNewmarkRecord},
         {.kind = PileKickUp,
          .menuCaption = "はね上げすべり",
          .makeState = MakeState<CHaneageData>(),

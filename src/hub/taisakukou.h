@@ -132,6 +132,7 @@ public:
     void ShowKuihani(const HubRequest& request, CCase& baseCase);
     void ShowTeikou(const HubRequest& request, CCase& baseCase);
     void ShowTansui(const HubRequest& request, CCase& baseCase);
+    void ShowNewmark(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
     CCase* currentCase = nullptr;

@@ -61,9 +61,10 @@ struct SmallSeries {
 
 }  // namespace
 
-CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMass()> mass)
+CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMass()> mass, CString caseName)
     : CNewmarkPageDlg(model),
       m_massOf(std::move(mass)),
+      m_caseName(std::move(caseName)),
       m_mass(m_massOf ? m_massOf() : MovingMass{}),
       m_grid(ResultColumns(m_mass, false), {.visibleRows = 14, .readOnly = true}) {
     SetLayout(ui::Column{
@@ -217,6 +218,7 @@ void CNewmarkPage4Dlg::OnCalculate() {
         ui::MessageBox(refusal->text);
         return;
     }
+    m_model.caseName = m_caseName;
     m_changed = true;
     OnActivate();
     RedrawView();

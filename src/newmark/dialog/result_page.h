@@ -13,8 +13,9 @@
 /// mass in the view to the chosen step.
 class CNewmarkPage4Dlg : public CNewmarkPageDlg {
 public:
-    /// `mass` tells the shape of the moving mass as the last run left it.
-    CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMass()> mass);
+    /// `mass` tells the shape of the moving mass as the last run left it; a run's results are stored as those of
+    /// the case `caseName`.
+    CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMass()> mass, CString caseName = {});
 
     CString GetPageName() const override { return "計算条件・結果"; }
     void OnActivate() override;
@@ -36,6 +37,7 @@ private:
     bool IsCircular() const { return m_mass.circular; }
 
     std::function<MovingMass()> m_massOf;
+    CString m_caseName;
     MovingMass m_mass;
     DatNewmarkArray m_rows;  ///< the steps the grid shows
     int m_selected = -1;

@@ -1,0 +1,31 @@
+#include "newmark/dialog/newmark_pages.h"
+
+#include "newmark/dialog/result_page.h"
+#include "newmark/dialog/wave_page.h"
+#include "newmark/model/newmark_for_ra.h"
+
+namespace {
+
+std::optional<ArcPart> ArcOf(const CNewmarkForRA& model, CNewmarkForRA::Part part) {
+    const CNewmarkRA_CalcBase& params = model.GetParam(part);
+    return params.IsDataExist() ? std::optional(ArcPart{params.radius, params.a}) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<CNewmarkPageDlg>> CompositeNewmarkPages(CNewmarkForRA& model, const CString& caseName) {
+    std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
+    // Before displacement the mass yields at the Ky of its constants, which all parts share; none where it has none.
+    pages.push_back(std::make_unique<CNewmarkPage3Dlg>(model, [&model] {
+        return model.CalcMoment() ? model.GetContData(CNewmarkForRA::Line).GetPeakKy() : kNotSet;
+    }));
+    pages.push_back(std::make_unique<CNewmarkPage4Dlg>(
+        model,
+        [&model] {
+            return MovingMass{.circular = false,
+                              .arc1 = ArcOf(model, CNewmarkForRA::Circle1),
+                              .arc2 = ArcOf(model, CNewmarkForRA::Circle2)};
+        },
+        caseName));
+    return pages;
+}
