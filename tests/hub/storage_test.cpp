@@ -150,8 +150,8 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
                MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) +
                MarkedNewmark<CNewmark>(hub, NewmarkByHost) + MarkedNewmark<CNewmarkForRA>(hub, NewmarkOfResult) +
-               MarkedDriver(hub, FirstAnchorDriver) +
-               MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
+               MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
+               MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
     const std::string geotextile = MarkedRecord<CGeotextKindData>(hub, Geotextile);

@@ -16,9 +16,8 @@ std::optional<ArcPart> ArcOf(const CNewmarkForRA& model, CNewmarkForRA::Part par
 std::vector<std::unique_ptr<CNewmarkPageDlg>> CompositeNewmarkPages(CNewmarkForRA& model, const CString& caseName) {
     std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
     // Before displacement the mass yields at the Ky of its constants, which all parts share; none where it has none.
-    pages.push_back(std::make_unique<CNewmarkPage3Dlg>(model, [&model] {
-        return model.CalcMoment() ? model.GetContData(CNewmarkForRA::Line).GetPeakKy() : kNotSet;
-    }));
+    pages.push_back(std::make_unique<CNewmarkPage3Dlg>(
+        model, [&model] { return model.CalcMoment() ? model.GetContData(CNewmarkForRA::Line).GetPeakKy() : kNotSet; }));
     pages.push_back(std::make_unique<CNewmarkPage4Dlg>(
         model,
         [&model] {

@@ -103,7 +103,7 @@ CNewmarkResultGraphDlg::CNewmarkResultGraphDlg(CWnd* parent, CNewmarkCommon& mod
     : CNewmarkGraphDlg(parent, "計算結果グラフ確認", model), m_quantities(std::move(quantities)) {
     SetLayout(ui::Column{
         ui::Row{"現在採用されているデータ ：", m_waves, ui::Stretch{}},
-        ui::Group{"表示項目 / 表示方法", ui::Row{m_quantity, m_chart.WindowChoice(), ui::Stretch{}}},
+        ui::Group{"表示項目 / 表示方法", ui::Row{"表示項目", m_quantity, m_chart.WindowChoice(), ui::Stretch{}}},
         m_chart.Figure(),
         ui::Row{m_chart.CopyButton(), ui::Stretch{}, OkButton("閉じる")},
     });
