@@ -218,7 +218,7 @@ void CTaisakukou::ShowNewmark(const HubRequest& request, CCase& baseCase) {
         request.InvalidateView();
     });
     state.workingCopy = &model;
-    CNewmarkDialog dialog(nullptr, model, CompositeNewmarkPages(model, baseCase.GetCaseName()), request.view);
+    CNewmarkDialog dialog(nullptr, model, CompositeNewmarkPages(model, request.list, state.workingCase), request.view);
     dialog.DoModal();
 }
 

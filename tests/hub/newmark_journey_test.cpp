@@ -28,6 +28,22 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
     host.Calculate("地震時");
     double shown = 0.0;
     test::ExpectDialog(kTitle, [&](test::Window& dialog) {
+        // The block of 1000 kN/m on the plane at 1 in 2 with c = 10, φ = 30 yields at
+        // Ky = (c L + W cos β tan φ − W sin β) / (W cos β + W sin β tan φ) = 292.79 / 1152.63 = 0.254,
+        // and with cr = 5, φr = 25 at 81.67 / 1102.97 = 0.074.
+        EXPECT_DOUBLE_EQ(dialog.Number("ピーク強度 Ky ="), 0.254);
+        dialog.SetChecked("即時強度低下(残留強度)を考慮する");
+        test::SheetDriver soils(dialog, "残留粘着力\ncr (kN/m2)");
+        soils.Type("残留粘着力\ncr (kN/m2)", 1, "5");
+        soils.Type("残留内部摩擦角\nφr (度)", 1, "25");
+        // The ground below the plane takes no part, but the page asks for each soil of the case.
+        test::ExpectMessage("残留強度の値が設定されていません。");
+        dialog.SelectTab("地震波形の設定");
+        EXPECT_EQ(dialog.CurrentTab(), "地質定数の設定");
+        soils.Type("残留粘着力\ncr (kN/m2)", 2, "30");
+        soils.Type("残留内部摩擦角\nφr (度)", 2, "35");
+        EXPECT_DOUBLE_EQ(dialog.Number("残留強度 Ky ="), 0.074);
+        test::ExpectMessage("ニューマーク法計算結果をクリアしますか？", IDOK);
         LoadExampleWave(dialog);
         dialog.SelectTab("計算条件・結果");
         dialog.Click("計算開始");
@@ -65,6 +81,8 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
     ASSERT_NE(Model(host).GetFinalResult(), nullptr);
     EXPECT_NEAR(Model(host).GetFinalResult()->GetDisplacement(1.0), shown, 0.0005);
     EXPECT_EQ(Model(host).caseName, "地震時");
+    EXPECT_TRUE(Model(host).residual);
+    EXPECT_EQ(host.Conditions().GetStratumProp(0).residualPhi, 25.0);
 }
 
 }  // namespace

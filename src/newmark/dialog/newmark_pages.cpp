@@ -1,8 +1,10 @@
 #include "newmark/dialog/newmark_pages.h"
 
+#include "newmark/dialog/geology_page.h"
 #include "newmark/dialog/result_page.h"
 #include "newmark/dialog/wave_page.h"
 #include "newmark/model/newmark_for_ra.h"
+#include "platform/input/model/case.h"
 
 namespace {
 
@@ -13,8 +15,10 @@ std::optional<ArcPart> ArcOf(const CNewmarkForRA& model, CNewmarkForRA::Part par
 
 }  // namespace
 
-std::vector<std::unique_ptr<CNewmarkPageDlg>> CompositeNewmarkPages(CNewmarkForRA& model, const CString& caseName) {
+std::vector<std::unique_ptr<CNewmarkPageDlg>> CompositeNewmarkPages(CNewmarkForRA& model, CConditionList& list,
+                                                                    const CCase& analysisCase) {
     std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
+    pages.push_back(std::make_unique<CNewmarkPage1Dlg>(model, list, analysisCase));
     // Before displacement the mass yields at the Ky of its constants, which all parts share; none where it has none.
     pages.push_back(std::make_unique<CNewmarkPage3Dlg>(
         model, [&model] { return model.CalcMoment() ? model.GetContData(CNewmarkForRA::Line).GetPeakKy() : kNotSet; }));
@@ -25,6 +29,6 @@ std::vector<std::unique_ptr<CNewmarkPageDlg>> CompositeNewmarkPages(CNewmarkForR
                               .arc1 = ArcOf(model, CNewmarkForRA::Circle1),
                               .arc2 = ArcOf(model, CNewmarkForRA::Circle2)};
         },
-        caseName));
+        analysisCase.GetCaseName()));
     return pages;
 }
