@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "newmark/model/newmark_for_ra.h"
+#include "platform/input/model/condition_list.h"
 #include "support/journey.h"
 #include "support/paths.h"
 #include "support/sheet_driver.h"
@@ -83,6 +84,35 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
     EXPECT_EQ(Model(host).caseName, "地震時");
     EXPECT_TRUE(Model(host).residual);
     EXPECT_EQ(host.Conditions().GetStratumProp(0).residualPhi, 25.0);
+}
+
+TEST(NewmarkJourney, TheGeologyPageStoresValidEditsOnClosingAndCancelMarksNothing) {
+    test::Journey host("newmark_slope");
+    host.Calculate("地震時");
+    test::ExpectDialog(kTitle, [&](test::Window& dialog) {
+        dialog.SetChecked("即時強度低下(残留強度)を考慮する");
+        test::SheetDriver soils(dialog, "残留粘着力\ncr (kN/m2)");
+        for (const int row : {1, 2}) {
+            soils.Type("残留粘着力\ncr (kN/m2)", row, "5");
+            soils.Type("残留内部摩擦角\nφr (度)", row, "25");
+        }
+        // Cancel puts the stored values back and keeps the page, and asks for no new search.
+        test::ExpectMessage("ニューマーク法計算結果をクリアしますか？", IDCANCEL);
+        dialog.SelectTab("地震波形の設定");
+        EXPECT_EQ(dialog.CurrentTab(), "地質定数の設定");
+        EXPECT_FALSE(dialog.IsChecked("即時強度低下(残留強度)を考慮する"));
+        EXPECT_FALSE(Model(host).GetModifiedNM(CNewmarkCommon::Page::Geology));
+        dialog.SetChecked("即時強度低下(残留強度)を考慮する");
+        soils.Type("残留粘着力\ncr (kN/m2)", 1, "5");
+        soils.Type("残留内部摩擦角\nφr (度)", 1, "25");
+        soils.Type("残留粘着力\ncr (kN/m2)", 2, "5");
+        soils.Type("残留内部摩擦角\nφr (度)", 2, "25");
+        test::ExpectMessage("ニューマーク法計算結果をクリアしますか？", IDOK);
+        dialog.Click("閉じる");
+    });
+    host.Open(kNewmark, "地震時");
+    EXPECT_TRUE(Model(host).residual);
+    EXPECT_EQ(host.Conditions().GetStratumProp(1).residualCohesion, 5.0);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 namespace {
 
+using test::Key;
+
 /// The shared part of the models with fixed constants.
 class Study : public CNewmarkCommon {
 public:
@@ -102,6 +104,41 @@ TEST(NewmarkWavePage, EditingASampleClearsItsResultsAndTakesTheMaximumFromMagnit
         w.Click("閉じる");
     });
     EXPECT_EQ(study.GetWaves().GetAt(0)->results.size(), 2U);
+}
+
+TEST(NewmarkWavePage, PastingThousandsOfSamplesRetimesThemAndClearsTheResults) {
+    Study study;
+    study.AddWave("w", {0.0, 10.0});
+    std::string rows;
+    for (int i = 0; i < 3000; ++i) {
+        rows += Format("%d\n", i % 7 - 3);
+    }
+    RunPage(study, [&](test::Window& w) {
+        test::SheetDriver(w, kAcceleration).Paste(kAcceleration, 1, rows);
+        w.Click("閉じる");
+    });
+    const CQuakeSurvey& wave = *study.GetCurrentSurveyData();
+    ASSERT_EQ(wave.samples.size(), 3000U);
+    EXPECT_DOUBLE_EQ(wave.samples[2999].x, 29.99);  // 2999 × 0.01 s
+    EXPECT_DOUBLE_EQ(wave.samples[2999].y, 2999 % 7 - 3);
+    EXPECT_DOUBLE_EQ(wave.maximum, 3.0);  // the magnitude of -3
+    EXPECT_TRUE(wave.results.empty());
+}
+
+TEST(NewmarkWavePage, DeletingARowClearsTheResults) {
+    Study study;
+    study.AddWave("w", {0.0, 10.0, 20.0, 30.0});
+    RunPage(study, [&](test::Window& w) {
+        test::SheetDriver samples(w, kAcceleration);
+        samples.SelectRow(2);
+        samples.Press(Key::Delete);
+        w.Click("閉じる");
+    });
+    const CQuakeSurvey& wave = *study.GetCurrentSurveyData();
+    ASSERT_EQ(wave.samples.size(), 3U);
+    EXPECT_DOUBLE_EQ(wave.samples[1].y, 20.0);
+    EXPECT_DOUBLE_EQ(wave.samples[1].x, 0.01);
+    EXPECT_TRUE(wave.results.empty());
 }
 
 TEST(NewmarkWavePage, ABlankSampleKeepsTheUserOnThePage) {
