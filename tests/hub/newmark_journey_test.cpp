@@ -66,6 +66,15 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
             graph.Click("閉じる");
         });
         dialog.Click("波形確認");
+        test::ExpectDialog("計算時基本パラメータ", [&](test::Window& table) {
+            // The plane alone: no arc, and the line's mass W / g = 1000 / 9.8 kN·s²/m.
+            const test::SheetDriver parameters(table, "直線部");
+            EXPECT_EQ(parameters.Text("円弧1", 1), "0.000");
+            EXPECT_EQ(parameters.Text("直線部", 1), "-");
+            EXPECT_EQ(parameters.Text("直線部", 3), "102.041");
+            table.Click("閉じる");
+        });
+        dialog.Click("基本情報");
         // Choosing the first step puts the mass back where it was.
         grid.Click(1, 1);
         EXPECT_EQ(Model(host).GetMoveData(), 0.0);

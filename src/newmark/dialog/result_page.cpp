@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "newmark/dialog/base_param_dlg.h"
 #include "newmark/graphs/newmark_graph_dlgs.h"
 #include "newmark/model/newmark_common.h"
+#include "newmark/model/newmark_for_ra.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
 
@@ -71,10 +73,12 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
         ui::Row{ui::Column{m_reCut, ui::Indent{m_removeFloating}}, ui::Stretch{}, m_calculate},
         ui::Row{"現在採用されているデータ ：", m_waves, "方向 ：", m_direction, "累積変形量 δ =", m_displacement, "(m)",
                 ui::Stretch{}},
-        ui::Row{m_yieldColumns, ui::Stretch{}, m_waveGraph, m_resultGraph, m_copy},
+        ui::Row{m_yieldColumns, ui::Stretch{}, m_baseParameters, m_waveGraph, m_resultGraph, m_copy},
         ui::Row{m_grid, m_chart.Figure()},
     });
     m_reCut.ShowWindow(IsCircular());
+    m_baseParameters.ShowWindow(dynamic_cast<CNewmarkForRA*>(&m_model) != nullptr);
+    m_baseParameters.OnClick([this] { OnBaseParameters(); });
     m_removeFloating.ShowWindow(IsCircular());
     m_calculate.OnClick([this] { OnCalculate(); });
     m_reCut.OnChange([this] { OnOptionChange(); });
@@ -134,6 +138,7 @@ void CNewmarkPage4Dlg::Refill() {
     m_direction.SetValue(shows ? (wave->recordedDirection ? "+ 方向" : "- 方向") : "");
     m_displacement.SetValue(shows ? m_mass.Displacement(m_rows.back()) : kNotSet);
     m_copy.EnableWindow(shows);
+    m_baseParameters.EnableWindow(shows);
     m_selected = -1;
     ShowChart();
     if (shows) {
@@ -277,4 +282,10 @@ void CNewmarkPage4Dlg::OnResultGraph() {
     CNewmarkResultGraphDlg graph(this, m_model, quantities);
     graph.DoModal();
     SelectStep(m_selected);
+}
+
+void CNewmarkPage4Dlg::OnBaseParameters() {
+    if (const auto* composite = dynamic_cast<const CNewmarkForRA*>(&m_model)) {
+        CNewmarkBaseParamDlg(this, *composite).DoModal();
+    }
 }

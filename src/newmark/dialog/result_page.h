@@ -33,6 +33,7 @@ private:
     void OnCopy();
     void OnWaveGraph();
     void OnResultGraph();
+    void OnBaseParameters();
     void ShowChart();
     bool IsCircular() const { return m_mass.circular; }
 
@@ -47,6 +48,7 @@ private:
     ui::Button m_calculate{"計算開始"};
     ui::Button m_waveGraph{"波形確認"};
     ui::Button m_resultGraph{"グラフ確認"};
+    ui::Button m_baseParameters{"基本情報"};
     ui::CheckBox m_yieldColumns{"降伏震度情報の表示"};
     ui::ComboBox m_waves;
     ui::TextField m_direction{{.width = 8, .readOnly = true}};
