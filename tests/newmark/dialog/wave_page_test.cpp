@@ -141,6 +141,41 @@ TEST(NewmarkWavePage, DeletingARowClearsTheResults) {
     EXPECT_TRUE(wave.results.empty());
 }
 
+TEST(NewmarkWavePage, WaveformsAreAddedRenamedChosenAndDeletedAfterAQuestion) {
+    Study study;
+    RunPage(study, [&](test::Window& w) {
+        test::ExpectMessage("データがありません。");
+        w.Click("名称変更");
+        test::ExpectDialog("波形データ名の入力", [](test::Window& name) {
+            name.Type("波形データ名", "一");
+            name.Click("OK");
+        });
+        w.Click("新規追加");
+        test::ExpectDialog("波形データ名の入力", [](test::Window& name) {
+            name.Type("波形データ名", "二");
+            name.Click("OK");
+        });
+        w.Click("新規追加");
+        EXPECT_EQ(w.Text("現在採用されているデータ"), "二");
+        test::ExpectDialog("波形データ名の入力", [](test::Window& name) {
+            EXPECT_EQ(name.Text("波形データ名"), "二");
+            name.Type("波形データ名", "三");
+            name.Click("OK");
+        });
+        w.Click("名称変更");
+        test::SheetDriver(w, "波形データ").Click(1, 1);
+        EXPECT_EQ(w.Text("現在採用されているデータ"), "一");
+        test::ExpectMessage("このデータを削除していいですか？", IDCANCEL);
+        w.Click("削除");
+        test::ExpectMessage("このデータを削除していいですか？", IDOK);
+        w.Click("削除");
+        EXPECT_EQ(w.Text("現在採用されているデータ"), "三");
+        w.Click("閉じる");
+    });
+    ASSERT_EQ(study.GetWaves().GetSize(), 1);
+    EXPECT_EQ(study.GetWaves().GetAt(0)->name, "三");
+}
+
 TEST(NewmarkWavePage, ABlankSampleKeepsTheUserOnThePage) {
     Study study;
     study.AddWave("w", {0.0, 10.0, 20.0});
