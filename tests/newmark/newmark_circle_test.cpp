@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "mass_figure.h"
 #include "newmark/model/newmark.h"
 #include "newmark/model/newmark_exports.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
+#include "support/round_trip.h"
 
 namespace test {
 namespace {
@@ -56,15 +58,16 @@ MassIntegrals IntegrateMass() {
 /// The slope with a search whose one circle is adopted, and the circular model on it.
 class CircleModel : public testing::Test {
 protected:
-    explicit CircleModel(double phi = 20.0, Body residual = {}) {
+    explicit CircleModel(double phi = 20.0, Body residual = {}, Side side = Side::AsWritten) {
         Body body{kOutline, kUnitWeight, 15.0, phi, residual.residualCohesion, residual.residualPhi};
-        slope.emplace(std::vector<Body>{body}, Side::AsWritten);
+        slope.emplace(std::vector<Body>{body}, side);
         slope->analysisCase.SetSikiSelect(Formula::Fellenius);
         slope->analysisCase.SetEnableU(false);
         arcCase.TakeCaseConditions(slope->analysisCase);
         CRepMesh mesh;
         CRepMeshPoint point;
-        point.circle = {kCentre.x, kCentre.y, kRadius, 0.0, std::sqrt(300.0)};
+        const double crest = XOn(side, std::sqrt(300.0));
+        point.circle = {kCentre.x, kCentre.y, kRadius, std::min(0.0, crest), std::max(0.0, crest)};
         point.adopted = true;
         mesh.circles = {point};
         mesh.firstOfCentre = {0, 1};
@@ -325,6 +328,120 @@ TEST_F(CircleModel, TheSliceTableHas27ColumnsAndTheMassOfTheSlices) {
         }
     }
     EXPECT_NEAR(weight, kUnitWeight * IntegrateMass().area, 0.005 * weight);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// A rigid rotation keeps the area and turns the centroid with it; the mass and the ground that stays make the section.
+TEST_F(CircleModel, TheViewTurnsTheMassAsOneBodyAboutTheCentre) {
+    const std::optional<NewmarkMovedView> unmoved = model.GetMovedView();
+    ASSERT_TRUE(unmoved);
+    ASSERT_EQ(unmoved->blocks.size(), 1u);
+    const MassFigure mass = FigureOf(unmoved->blocks.front());
+    EXPECT_NEAR(mass.area, IntegrateMass().area, 1e-3 * mass.area);
+    // 50 × 20 below the toe, the slope of 50 and 30 × 10 behind its crest.
+    EXPECT_NEAR(mass.area + FigureOf(unmoved->staying).area, 1000.0 + 50 + 300, 1e-6);
+
+    constexpr double rotation = 0.05;
+    model.SetMoveData(rotation);
+    const std::optional<NewmarkMovedView> moved = model.GetMovedView();
+    ASSERT_TRUE(moved);
+    const MassFigure turned = FigureOf(moved->blocks.front());
+    EXPECT_NEAR(turned.area, mass.area, 1e-9 * mass.area);
+    // Sliding to the left, the mass turns clockwise.
+    const Point2D expected = RotatedPoint(mass.centroid, {kCentre.x, kCentre.y}, -rotation);
+    EXPECT_NEAR(turned.centroid.x, expected.x, 1e-9);
+    EXPECT_NEAR(turned.centroid.y, expected.y, 1e-9);
+    EXPECT_LT(turned.centroid.x, mass.centroid.x);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// Turned, the mass reaches beyond the unmoved arc at its toe; those slices float and are left out, and a mass turned
+// past the whole arc has none left.
+TEST_F(CircleModel, FloatingSlicesAreLeftOutOfTheMovedMass) {
+    AddSine(0.4, 0.01);
+    model.reCut = true;
+    const std::optional<CNewmarkTempData> kept = model.MakeCalcDriverAfterMoveEnko(0.1);
+    ASSERT_TRUE(kept);
+    model.removeFloating = true;
+    const std::optional<CNewmarkTempData> removed = model.MakeCalcDriverAfterMoveEnko(0.1);
+    ASSERT_TRUE(removed);
+    EXPECT_LT(removed->slices.GetSize(), kept->slices.GetSize());
+    for (const CSlice& slice : removed->slices.GetSlices()) {
+        EXPECT_GE(slice.GetCenterX(), 0.0);
+        EXPECT_LE(slice.GetCenterX(), std::sqrt(300.0));
+    }
+    // The arc spans 60 degrees about the centre.
+    EXPECT_FALSE(model.MakeCalcDriverAfterMoveEnko(1.1));
+    EXPECT_FALSE(model.CalcMoment(1.1));
+    EXPECT_EQ(model.GetFault(), NewmarkFault::NoSlices);
+    EXPECT_EQ(model.GetContData(0).peakKy, kNeverYields);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+class MirroredCircle : public CircleModel {
+protected:
+    MirroredCircle() : CircleModel(20.0, {}, Side::Mirrored) {}
+};
+
+// The mirrored slope slides to the right: the same constants, and the mass turns the other way.
+TEST_F(MirroredCircle, GivesTheSameConstantsAndTurnsCounterClockwise) {
+    AddSine(0.3, 0.01);
+    ASSERT_TRUE(model.CalcMoment(0.0));
+    const DatNewmarkCont& c = model.GetContData(0);
+    const MassIntegrals mass = IntegrateMass();
+    EXPECT_NEAR(c.inertial, kUnitWeight / kGravity * mass.polar, 1e-3 * c.inertial);
+    EXPECT_NEAR(c.mdk, kUnitWeight * mass.depth, 1e-3 * c.mdk);
+    EXPECT_NEAR(c.mrk, std::tan(20 * std::numbers::pi / 180) * kUnitWeight * mass.offset, 2e-3 * c.mrk);
+    slope->SetCircle(kCentre, kRadius);
+    slope->SetKh(c.peakKy);
+    EXPECT_NEAR(slope->Calculate(Formula::Fellenius).fsSeismic, 1.0, 1e-6);
+
+    const MassFigure unmoved = FigureOf(model.GetMovedView()->blocks.front());
+    model.SetMoveData(0.05);
+    const MassFigure turned = FigureOf(model.GetMovedView()->blocks.front());
+    const Point2D expected = RotatedPoint(unmoved.centroid, {kCentre.x, kCentre.y}, 0.05);
+    EXPECT_NEAR(turned.centroid.x, expected.x, 1e-9);
+    EXPECT_NEAR(turned.centroid.y, expected.y, 1e-9);
+    EXPECT_GT(turned.centroid.x, unmoved.centroid.x);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The grid shows rotation × radius of a loaded result before any new run, so the radius is stored with it.
+TEST_F(CircleModel, AStoredResultKeepsItsRadiusAndSteps) {
+    AddSine(0.4, 0.01);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const std::string bytes = StoredBytes(model);
+    CNewmark loaded;
+    LoadBytes(loaded, bytes);
+    EXPECT_EQ(loaded.GetContData(0).radius, kRadius);
+    ASSERT_NE(loaded.GetFinalResult(), nullptr);
+    EXPECT_EQ(*loaded.GetFinalResult(), *model.GetFinalResult());
+    EXPECT_EQ(loaded.GetCurrentSurveyData()->recordedDirection, model.GetCurrentSurveyData()->recordedDirection);
+    for (std::size_t length = 0; length < bytes.size(); length += 997) {
+        CNewmark cut;
+        CArchive ar = CArchive::ForLoading(bytes.substr(0, length));
+        EXPECT_THROW(cut.Serialize(ar), ArchiveError) << length;
+    }
 }
 
 }  // namespace

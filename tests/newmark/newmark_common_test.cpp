@@ -18,12 +18,21 @@ public:
     const DatNewmarkCont& GetContData(int) const override { return constants; }
     void SetMoveData(double move) override { m_move = move; }
     double GetMoveData() const override { return m_move; }
-    std::optional<NewmarkRefusal> CalculationForAllWaveData() override { return CheckWaveforms(); }
+    std::optional<NewmarkMovedView> GetMovedView() const override { return std::nullopt; }
     bool SetNewmarkParam() override { return true; }
 
     DatNewmarkCont constants{1.0, 9.8, 0.2, 0.1, 1.0, 1.0, 1.0, 0.01, 1.0};
 
+protected:
+    std::optional<NewmarkRefusal> PrepareRuns() override { return std::nullopt; }
+    double RunOneWay(bool, double) override { return 0.0; }
+    void KeepRun() override {}
+    void TakeBackKeptRun() override {}
+    const std::vector<DatNewmark>& ResultSteps() const override { return m_none; }
+    double TieTolerance() const override { return 0.0; }
+
 private:
+    std::vector<DatNewmark> m_none;
     double m_move = 0.0;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
+#include "mass_figure.h"
 #include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
 
@@ -171,13 +172,22 @@ TEST(CompositeSurface, WithoutGroundOrWaveformNothingRuns) {
     EXPECT_TRUE(model.GetSitaListLine().empty());
 }
 
-TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
+/// The composite model on the plane, with a record of two samples.
+struct PlaneModel {
+    PlaneModel() {
+        slope.SetSlip(kPlane);
+        slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+        model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+        model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+    }
+
     Slope slope{{{kOutline}}, Side::AsWritten};
-    slope.SetSlip(kPlane);
-    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
     CNewmarkForRA model;
-    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
-    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+};
+
+TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
+    PlaneModel plane;
+    CNewmarkForRA& model = plane.model;
     ASSERT_TRUE(model.CalcMoment());
     model.joinBlocks = true;
     CArchive out = CArchive::ForStoring();
@@ -191,19 +201,9 @@ TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
     EXPECT_EQ(loaded.GetWaves().GetSize(), 1);
 }
 
-}  // namespace
-}  // namespace test
-
-namespace test {
-namespace {
-
 TEST(CompositeSurface, ArcColumnsOfAnAbsentArcStayEmpty) {
-    Slope slope{{{kOutline}}, Side::AsWritten};
-    slope.SetSlip(kPlane);
-    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
-    CNewmarkForRA model;
-    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
-    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 0.0}};
+    PlaneModel plane;
+    CNewmarkForRA& model = plane.model;
     ASSERT_FALSE(model.CalculationForAllWaveData());
     DatNewmark step(0.0, 0.1);
     step.SetAllComp(0.5, 0.25, 0.125);
@@ -219,6 +219,100 @@ TEST(CompositeSurface, ArcColumnsOfAnAbsentArcStayEmpty) {
     const CStringArray lines = SplitLines(*table);
     ASSERT_GT(lines.size(), 1u);
     EXPECT_EQ(Split(lines[1], '\t')[11], "- ");
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+TEST_P(PlanarBlock, TheViewSlidesTheBlockDownTheLine) {
+    const std::optional<NewmarkMovedView> unmoved = model.GetMovedView();
+    ASSERT_TRUE(unmoved);
+    ASSERT_FALSE(unmoved->blocks.empty());
+    const MassFigure before = FigureOf(unmoved->blocks.front());
+    EXPECT_NEAR(before.area, 50.0, 1e-6);  // the wedge
+    model.SetMoveData(0.5);
+    const MassFigure after = FigureOf(model.GetMovedView()->blocks.front());
+    EXPECT_NEAR(after.area, 50.0, 1e-6);
+    // Down the plane of 1 in 2, towards the toe.
+    EXPECT_NEAR(after.centroid.x - before.centroid.x, XOn(GetParam(), -0.5 * kCos), 1e-9);
+    EXPECT_NEAR(after.centroid.y - before.centroid.y, -0.5 * kSin, 1e-9);
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+/// The line from the toe to (10, 5) and the arc that leaves it at a tangent up to the crest, as in the test above,
+/// with what the test finds of its two blocks by summing over cells of 1 cm.
+struct TangentArc {
+    static constexpr double kRadius = 10.0;
+    static constexpr double kStep = 0.01;
+    const CDPoint joint{10, 5};
+    const CDPoint centre{joint.x - kRadius * kSin, joint.y + kRadius* kCos};
+    const CDPoint head{centre.x + std::sqrt(kRadius * kRadius - (10 - centre.y) * (10 - centre.y)), 10};
+
+    double lineArea = 0.0;
+    double arcPolar = 0.0;   ///< ∫ r² dA about the centre
+    double arcDepth = 0.0;   ///< ∫ (yc − y) dA
+    double arcOffset = 0.0;  ///< ∫ (x − xc) dA
+
+    TangentArc() {
+        for (double x = kStep / 2; x < head.x; x += kStep) {
+            const double ground = std::min(x, 10.0);
+            const double base =
+                x < joint.x ? x / 2 : centre.y - std::sqrt(kRadius * kRadius - (x - centre.x) * (x - centre.x));
+            for (double y = base + kStep / 2; y < ground; y += kStep) {
+                const double cell = kStep * kStep;
+                if (x < joint.x) {
+                    lineArea += cell;
+                } else {
+                    arcPolar += ((x - centre.x) * (x - centre.x) + (y - centre.y) * (y - centre.y)) * cell;
+                    arcDepth += (centre.y - y) * cell;
+                    arcOffset += (x - centre.x) * cell;
+                }
+            }
+        }
+    }
+};
+
+// x = (M/a + F) / (J/a² + m) · (kh − Ky) for the arc and the line as one body: a pulse moves it by
+// ½ K t₀² (A − Ky) A / Ky, K being that ratio per unit kh.
+TEST(CompositeSurface, AnArcAndALineMoveAsOneBodyUnderAPulse) {
+    const TangentArc geometry;
+    Slope slope{{{kOutline}}, Side::AsWritten};
+    CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
+    face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
+    CNewmarkForRA model;
+    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    constexpr double amplitude = 0.5;
+    constexpr double duration = 0.5;
+    constexpr double pitch = 0.0005;
+    CQuakeSurvey& wave = model.AddNewSurveyData();
+    wave.pitch = pitch;
+    for (int i = 0; i * pitch <= 3.0; ++i) {
+        wave.samples.push_back({i * pitch, i * pitch <= duration + 1e-12 ? amplitude * kGravityGal : 0.0});
+    }
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const double ky = model.GetContData(CNewmarkForRA::Line).peakKy;
+    slope.SetKh(ky);
+    EXPECT_NEAR(slope.Calculate(Formula::FelleniusRa).fsSeismic, 1.0, 1e-6);
+
+    constexpr double gamma = 20.0;
+    const double a = TangentArc::kRadius;
+    const double lineForce = gamma * geometry.lineArea * (kCos + kSin * kTanPhi);
+    const double arcMoment = gamma * geometry.arcDepth + gamma * kTanPhi * geometry.arcOffset;
+    const double mass = gamma * geometry.lineArea / kGravity + gamma / kGravity * geometry.arcPolar / (a * a);
+    const double perKh = (arcMoment / a + lineForce) / mass;
+    const double t0 = duration + pitch / 2;
+    const double expected = 0.5 * perKh * t0 * t0 * (amplitude - ky) * amplitude / ky;
+    ASSERT_LT(ky, amplitude);
+    EXPECT_NEAR(model.GetFinalResult()->GetDisplacement(1.0), expected, 1e-3 * expected);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "newmark/model/newmark.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/base/document_version.h"
 #include "platform/calc/quake/sliding_body.h"
@@ -9,19 +10,6 @@
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
-
-CString NewmarkFaultText(NewmarkFault fault) {
-    switch (fault) {
-        case NewmarkFault::None: return {};
-        case NewmarkFault::NoCircle: return "この計算は、繰り返し円弧の計算結果が必要です。";
-        case NewmarkFault::NoWaveform: return "波形データが設定されていません。";
-        case NewmarkFault::NoSlices: return "すべり土塊をスライスに分割できません。";
-        case NewmarkFault::NoYieldCoefficient: return "降伏震度が求められません。";
-        case NewmarkFault::NoInertia: return "すべり土塊の慣性モーメントが求められません。";
-        case NewmarkFault::NotComposite: return "円弧・直線・円弧からなるすべり面ではありません。";
-    }
-    return {};
-}
 
 namespace {
 
@@ -65,15 +53,48 @@ void CNewmark::Serialize(CArchive& ar) {
 }
 
 const CRepMeshPoint* CNewmark::GetAdoptedCircle() const {
+    int index = -1;
+    return GetCurrentSelectRes(index);
+}
+
+const CRepMeshPoint* CNewmark::GetCurrentSelectRes(int& index) const {
+    index = -1;
     if (!m_arcCase) {
         return nullptr;
     }
-    for (const CRepMeshPoint* point : m_arcCase->FullSizeResult()) {
-        if (point->adopted) {
-            return point;
+    const std::vector<const CRepMeshPoint*> circles = m_arcCase->FullSizeResult();
+    for (std::size_t i = 0; i < circles.size(); ++i) {
+        if (circles[i]->adopted) {
+            index = static_cast<int>(i);
+            return circles[i];
         }
     }
     return nullptr;
+}
+
+std::optional<CSpSlideFace> CNewmark::GetSelSlide() const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    if (!adopted || !m_arcCase) {
+        return std::nullopt;
+    }
+    return adopted->TransSpSlide(m_arcCase->GetStrength().type);
+}
+
+void CNewmark::RemoveOutofRangeSlice(CSliceList& slices, double angle) const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    if (!adopted) {
+        return;
+    }
+    const SlipCircle& circle = adopted->circle;
+    const Circle whole{{circle.centreX, circle.centreY}, circle.radius};
+    // The arc's ends, seen from the centre: once the mass has turned by more than the arc spans, it has left it.
+    const double span =
+        std::abs(std::atan2(whole.LowerY(circle.rightX) - circle.centreY, circle.rightX - circle.centreX) -
+                 std::atan2(whole.LowerY(circle.leftX) - circle.centreY, circle.leftX - circle.centreX));
+    const bool leftTheArc = std::abs(angle) >= span;
+    slices.RemoveSlices([&](const CSlice& slice) {
+        return leftTheArc || slice.GetCenterX() < circle.leftX || slice.GetCenterX() > circle.rightX;
+    });
 }
 
 bool CNewmark::Fail(NewmarkFault fault) {
@@ -92,8 +113,8 @@ std::optional<CNewmarkTempData> CNewmark::MovedMass(double rotation, bool residu
     if (!ground || ground->GetPolyArray().IsEmpty()) {
         return std::nullopt;
     }
-    // A mass that slides to the right turns counter-clockwise about the centre.
-    const double angle = m_case->IsRightUpper(*m_list) ? -rotation : rotation;
+    // A mass that slides to the right turns counter-clockwise about the centre; the circle's own head tells which.
+    const double angle = adopted->TransSpSlide().IsRightUpper() ? -rotation : rotation;
     const SlipCircle& circle = adopted->circle;
     const Point2D centre{circle.centreX, circle.centreY};
     const Circle whole{centre, circle.radius};
@@ -110,13 +131,7 @@ std::optional<CNewmarkTempData> CNewmark::MovedMass(double rotation, bool residu
         return std::nullopt;
     }
     if (reCut && removeFloating && rotation != 0.0) {
-        // The arc's ends, seen from the centre: once the mass has turned by more than the arc spans, it has left it.
-        const double span = std::abs(std::atan2(whole.LowerY(circle.rightX) - centre.y, circle.rightX - centre.x) -
-                                     std::atan2(whole.LowerY(circle.leftX) - centre.y, circle.leftX - centre.x));
-        const bool leftTheArc = std::abs(angle) >= span;
-        data.slices.RemoveSlices([&](const CSlice& slice) {
-            return leftTheArc || slice.GetCenterX() < circle.leftX || slice.GetCenterX() > circle.rightX;
-        });
+        RemoveOutofRangeSlice(data.slices, angle);
     }
     if (data.slices.GetSize() == 0) {
         return std::nullopt;
@@ -238,59 +253,32 @@ void CNewmark::Calculate() {
     SetMaxDisp(m_steps.empty() ? 0.0 : m_steps.back().GetRot());
 }
 
-double CNewmark::RunDirection(bool recorded, const DatNewmarkCont& unmoved) {
-    m_constants = unmoved;
+std::optional<NewmarkRefusal> CNewmark::PrepareRuns() {
+    if (!CalcMoment(0.0)) {
+        return NewmarkRefusal{NewmarkFaultText(m_fault)};
+    }
+    m_unmoved = m_constants;
+    return std::nullopt;
+}
+
+double CNewmark::RunOneWay(bool recorded, double pitch) {
+    m_constants = m_unmoved;
+    m_constants.timeSpan = pitch;
     m_steps.clear();
     CreateCalculateData(m_steps, GetEngineAccelerations(), m_constants, recorded);
     Calculate();
     return GetMaxDisp();
 }
 
-std::optional<NewmarkRefusal> CNewmark::CalculationForAllWaveData() {
-    if (std::optional<NewmarkRefusal> refusal = CheckWaveforms()) {
-        return refusal;
-    }
-    CQuakeSurveyHead& waves = GetWaves();
-    if (waves.GetSize() == 0) {
-        return NewmarkRefusal{NewmarkFaultText(NewmarkFault::NoWaveform)};
-    }
-    // The unmoved mass is the same for every waveform but for the pitch, and a failure refuses them all.
-    const long current = GetCurrentDataIndex();
-    SetCurrentDataIndex(0);
-    if (!CalcMoment(0.0)) {
-        SetCurrentDataIndex(current);
-        return NewmarkRefusal{NewmarkFaultText(m_fault)};
-    }
-    const DatNewmarkCont unmoved = m_constants;
-    for (long d = 0; d < waves.GetSize(); ++d) {
-        SetCurrentDataIndex(d);
-        SetSurveyDataForCalcEngine();
-        CQuakeSurvey& wave = *waves.GetAt(d);
-        DatNewmarkCont constants = unmoved;
-        constants.timeSpan = wave.pitch;
-        const double forward = RunDirection(true, constants);
-        std::vector<DatNewmark> forwardSteps = std::move(m_steps);
-        const DatNewmarkCont forwardConstants = m_constants;
-        const double backward = RunDirection(false, constants);
-        const bool recorded = std::abs(forward - backward) < 1e-12 || forward >= backward;
-        if (recorded) {
-            m_steps = std::move(forwardSteps);
-            m_constants = forwardConstants;
-            SetMaxDisp(forward);
-        }
-        if (m_steps.size() >= 2) {
-            DatNewmark& last = m_steps.back();
-            const DatNewmark& before = m_steps[m_steps.size() - 2];
-            last.SetNowKy(before.GetNowKy());
-            last.SetNowMdk(before.GetNowMdk());
-            last.SetNowMrk(before.GetNowMrk());
-            last.SetNowJ(before.GetNowJ(false));
-        }
-        wave.results = m_steps;
-        wave.recordedDirection = recorded;
-        recordedDirection = recorded;
-    }
-    return std::nullopt;
+// The two runs trade their buffers, so that long records are not allocated anew for each run.
+void CNewmark::KeepRun() {
+    std::swap(m_keptSteps, m_steps);
+    m_keptConstants = m_constants;
+}
+
+void CNewmark::TakeBackKeptRun() {
+    std::swap(m_steps, m_keptSteps);
+    m_constants = m_keptConstants;
 }
 
 std::optional<CNewmarkTempData> CNewmark::MakeCalcDriverAfterMoveEnko(double rotation) const {
@@ -305,4 +293,19 @@ std::optional<CNewmarkTempData> CNewmark::MakeCalcDriverAfterMoveEnko(double rot
 void CNewmark::Copy(const CNewmark& other) {
     m_constants = other.m_constants;
     CNewmarkCommon::Copy(other);
+}
+
+std::optional<NewmarkMovedView> CNewmark::GetMovedView() const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    const CSpTopograph* ground = adopted && m_list && m_case ? m_case->GetActiveTopograph(*m_list) : nullptr;
+    if (!ground) {
+        return std::nullopt;
+    }
+    const CSpSlideFace surface = adopted->TransSpSlide();
+    std::vector<MassPiece> mass = MassAbove(ground->GetPolyArray(), surface);
+    if (mass.empty()) {
+        return std::nullopt;
+    }
+    RotatePieces(mass, {adopted->circle.centreX, adopted->circle.centreY}, surface.IsRightUpper() ? -m_move : m_move);
+    return NewmarkMovedView{GroundBelow(ground->GetPolyArray(), surface), {std::move(mass)}};
 }

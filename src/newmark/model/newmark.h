@@ -11,12 +11,6 @@
 
 struct CRepMeshPoint;
 
-/// Why a model gives no constants.
-enum class NewmarkFault { None, NoCircle, NoWaveform, NoSlices, NoYieldCoefficient, NoInertia, NotComposite };
-
-/// What the page shows for a fault; empty for None.
-CString NewmarkFaultText(NewmarkFault fault);
-
 /// The moved state of the circular model: the ground and slip surface turned about the circle's centre, and their
 /// slices as calculated, which the slice table lists. It owns all of it.
 struct CNewmarkTempData {
@@ -26,7 +20,7 @@ struct CNewmarkTempData {
     FsPr result;
 };
 
-/// The Yield coefficient that no record exceeds: the constants of a mass that cannot be divided, which therefore
+/// The yield coefficient that no record exceeds: the constants of a mass that cannot be divided, which therefore
 /// rests. The grid shows it as "- ".
 inline constexpr double kNeverYields = 100.0;
 
@@ -41,12 +35,20 @@ public:
     const DatNewmarkCont& GetContData(int) const override { return m_constants; }
     void SetMoveData(double rotation) override { m_move = rotation; }
     double GetMoveData() const override { return m_move; }
-    std::optional<NewmarkRefusal> CalculationForAllWaveData() override;
+    /// The mass above the adopted circle turned by the move data about its centre, in one block.
+    std::optional<NewmarkMovedView> GetMovedView() const override;
     bool SetNewmarkParam() override;
 
     /// The circle that the user adopted in the search's list; null when none is adopted. The model always moves the
     /// adopted circle, whatever circle is highlighted.
     const CRepMeshPoint* GetAdoptedCircle() const;
+    /// The same with its index among every circle of the search (-1 with none).
+    const CRepMeshPoint* GetCurrentSelectRes(int& index) const;
+    /// The adopted circle as a slip surface in the search's strength; empty with none.
+    std::optional<CSpSlideFace> GetSelSlide() const;
+    /// Leaves out the slices of a mass turned by `angle` (rad, counter-clockwise) whose middle lies outside the
+    /// unmoved arc, and every slice once the mass has turned by more than the arc spans.
+    void RemoveOutofRangeSlice(CSliceList& slices, double angle) const;
 
     /// The constants of the mass turned by `rotation` (rad, in the direction of sliding) about the centre: false, with
     /// a Ky that nothing exceeds and no inertia, when there is no adopted circle, no ground, no current waveform or
@@ -72,17 +74,26 @@ public:
     /// Takes the constants, then the shared part.
     void Copy(const CNewmark& other);
 
+protected:
+    std::optional<NewmarkRefusal> PrepareRuns() override;
+    double RunOneWay(bool recordedDirection, double pitch) override;
+    void KeepRun() override;
+    void TakeBackKeptRun() override;
+    const std::vector<DatNewmark>& ResultSteps() const override { return m_steps; }
+    double TieTolerance() const override { return 1e-12; }
+
 private:
     /// The moved ground and surface and their slices, with or without the residual strength; empty where they
     /// cannot be made.
     std::optional<CNewmarkTempData> MovedMass(double rotation, bool residualStrength, CCalcDriver& driver) const;
     /// Records a fault and gives the constants of a mass that rests; returns false.
     bool Fail(NewmarkFault fault);
-    /// Runs the current waveform in one direction and gives its final rotation.
-    double RunDirection(bool recorded, const DatNewmarkCont& unmoved);
 
     double m_move = 0.0;
     DatNewmarkCont m_constants;
     std::vector<DatNewmark> m_steps;
     NewmarkFault m_fault = NewmarkFault::None;
+    DatNewmarkCont m_unmoved;  ///< the constants of the unmoved mass, for every run
+    DatNewmarkCont m_keptConstants;
+    std::vector<DatNewmark> m_keptSteps;
 };

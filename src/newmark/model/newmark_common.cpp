@@ -79,8 +79,8 @@ std::vector<Point2D> WaveModel::Samples() const {
     return samples;
 }
 
-void CNewmarkCommon::SetData(const CConditionList* list, CCase* analysisCase, const CRepeatList* repeatList,
-                             CArcCase* arcCase) {
+void CNewmarkCommon::SetData(const CConditionList* list, const CCase* analysisCase, const CRepeatList* repeatList,
+                             const CArcCase* arcCase) {
     m_list = list;
     m_case = analysisCase;
     m_repeatList = repeatList;
@@ -239,6 +239,61 @@ std::optional<NewmarkRefusal> CNewmarkCommon::CheckWaveforms() const {
                                          blanks->first + 1, blanks->count),
                                   i};
         }
+    }
+    return std::nullopt;
+}
+
+CString NewmarkFaultText(NewmarkFault fault) {
+    switch (fault) {
+        case NewmarkFault::None: return {};
+        case NewmarkFault::NoCircle: return "この計算は、繰り返し円弧の計算結果が必要です。";
+        case NewmarkFault::NoWaveform: return "波形データが設定されていません。";
+        case NewmarkFault::NoSlices: return "すべり土塊をスライスに分割できません。";
+        case NewmarkFault::NoYieldCoefficient: return "降伏震度が求められません。";
+        case NewmarkFault::NoInertia: return "すべり土塊の慣性モーメントが求められません。";
+        case NewmarkFault::NotComposite: return "円弧・直線・円弧からなるすべり面ではありません。";
+    }
+    return {};
+}
+
+std::optional<NewmarkRefusal> CNewmarkCommon::CalculationForAllWaveData() {
+    if (std::optional<NewmarkRefusal> refusal = CheckWaveforms()) {
+        return refusal;
+    }
+    if (m_waves.GetSize() == 0) {
+        return NewmarkRefusal{NewmarkFaultText(NewmarkFault::NoWaveform)};
+    }
+    // The unmoved mass is the same for every waveform but for the pitch, and a failure refuses them all.
+    const long current = GetCurrentDataIndex();
+    SetCurrentDataIndex(0);
+    if (std::optional<NewmarkRefusal> refusal = PrepareRuns()) {
+        SetCurrentDataIndex(current);
+        return refusal;
+    }
+    for (long d = 0; d < m_waves.GetSize(); ++d) {
+        SetCurrentDataIndex(d);
+        SetSurveyDataForCalcEngine();
+        CQuakeSurvey& wave = *m_waves.GetAt(d);
+        const double forward = RunOneWay(true, wave.pitch);
+        KeepRun();
+        const double backward = RunOneWay(false, wave.pitch);
+        const bool recorded = std::abs(forward - backward) < TieTolerance() || forward >= backward;
+        if (recorded) {
+            TakeBackKeptRun();
+            SetMaxDisp(forward);
+        }
+        wave.results = ResultSteps();
+        // The last step was never the start of a step, and shows the constants of the one before.
+        if (wave.results.size() >= 2) {
+            DatNewmark& last = wave.results.back();
+            const DatNewmark& before = wave.results[wave.results.size() - 2];
+            last.SetNowKy(before.GetNowKy());
+            last.SetNowMdk(before.GetNowMdk());
+            last.SetNowMrk(before.GetNowMrk());
+            last.SetNowJ(before.GetNowJ(false));
+        }
+        wave.recordedDirection = recorded;
+        recordedDirection = recorded;
     }
     return std::nullopt;
 }

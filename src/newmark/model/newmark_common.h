@@ -8,6 +8,7 @@
 #include "platform/base/text.h"
 #include "platform/calc/quake/newmark_step.h"
 #include "platform/calc/quake/quake_survey.h"
+#include "platform/calc/quake/sliding_body.h"
 
 class CArcCase;
 class CCase;
@@ -94,6 +95,19 @@ struct WaveModel {
 /// More samples than any record needs: ten minutes at 0.0001 s.
 inline constexpr std::size_t kLargestGeneratedSamples = 6'000'000;
 
+/// The section with the mass moved, as the view draws it: the ground that stays, and the blocks of the mass in their
+/// moved places.
+struct NewmarkMovedView {
+    std::vector<MassPiece> staying;
+    std::vector<std::vector<MassPiece>> blocks;
+};
+
+/// Why a model gives no constants.
+enum class NewmarkFault { None, NoCircle, NoWaveform, NoSlices, NoYieldCoefficient, NoInertia, NotComposite };
+
+/// What the page shows for a fault; empty for None.
+CString NewmarkFaultText(NewmarkFault fault);
+
 /// Why a Newmark run did not start, with what the page shows.
 struct NewmarkRefusal {
     CString text;
@@ -113,7 +127,8 @@ public:
     virtual ~CNewmarkCommon() = default;
 
     /// The document's section and case, and for the circular model the search whose adopted circle it moves.
-    void SetData(const CConditionList* list, CCase* analysisCase, const CRepeatList* repeatList, CArcCase* arcCase);
+    void SetData(const CConditionList* list, const CCase* analysisCase, const CRepeatList* repeatList,
+                 const CArcCase* arcCase);
     /// Takes the inputs, waveforms, results and settings of another; not its borrowed data, kind, direction or flags.
     void Copy(const CNewmarkCommon& other);
 
@@ -126,9 +141,12 @@ public:
     /// The displacement that the view shows: a rotation (rad) or a displacement along the line (m).
     virtual void SetMoveData(double move) = 0;
     virtual double GetMoveData() const = 0;
-    /// Runs every waveform in both directions and keeps, for each, the run that moves the mass farther. Refuses,
-    /// changing nothing, when a waveform has a blank sample or the mass gives no constants.
-    virtual std::optional<NewmarkRefusal> CalculationForAllWaveData() = 0;
+    /// The section with the mass moved by the move data; empty where the mass cannot be made.
+    virtual std::optional<NewmarkMovedView> GetMovedView() const = 0;
+    /// Runs every waveform in both directions and keeps, for each, the run that moves the mass farther; a tie within
+    /// the model's tolerance keeps the record as recorded. Refuses, changing nothing, when a waveform has a blank
+    /// sample or the mass gives no constants. The last waveform is left current.
+    std::optional<NewmarkRefusal> CalculationForAllWaveData();
     /// Prepares a run of the current waveform: the constants and the steps. False, with no steps, when the model
     /// cannot be calculated (no constants, Ky not set, no inertia).
     virtual bool SetNewmarkParam() = 0;
@@ -209,10 +227,25 @@ public:
     PrintNewmarkSet printSet;
 
 protected:
+    // What a model adds to the shared run of every waveform.
+
+    /// Finds the constants of the unmoved mass, which serve every waveform; the refusal where there are none.
+    virtual std::optional<NewmarkRefusal> PrepareRuns() = 0;
+    /// Runs the current waveform, with its accelerations ready, in one direction at its pitch, and gives the final
+    /// displacement.
+    virtual double RunOneWay(bool recordedDirection, double pitch) = 0;
+    /// Sets aside the run just made, and takes it back in place of a later one.
+    virtual void KeepRun() = 0;
+    virtual void TakeBackKeptRun() = 0;
+    /// The steps of the current run that a waveform keeps as its result.
+    virtual const std::vector<DatNewmark>& ResultSteps() const = 0;
+    /// Two directions whose displacements differ by less than this are a tie.
+    virtual double TieTolerance() const = 0;
+
     const CConditionList* m_list = nullptr;
-    CCase* m_case = nullptr;
+    const CCase* m_case = nullptr;
     const CRepeatList* m_repeatList = nullptr;
-    CArcCase* m_arcCase = nullptr;
+    const CArcCase* m_arcCase = nullptr;
 
 private:
     double m_maxDisp = 0.0;

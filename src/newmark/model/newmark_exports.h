@@ -18,6 +18,9 @@ CString NewmarkTimeHistoryText(const CNewmarkCommon& model, bool yieldColumns);
 /// where it rests at none. A row beyond the steps is taken as the last.
 double SliceTableRotation(const DatNewmarkArray& steps, int activeRow, bool reCut);
 
+/// What the page says before it copies the slice table of a result of no steps.
+inline constexpr char kUnmovedSliceTableText[] = "計算結果がない場合は、変形前のスライス情報を出力します。";
+
 /// The slice table of the mass at that rotation, one line per slice in 27 columns; empty without a current result or
 /// where the mass does not divide. With a result of no steps it shows the unmoved mass, which the page says first.
 std::optional<CString> NewmarkSliceTableText(const CNewmarkCommon& model, int activeRow);

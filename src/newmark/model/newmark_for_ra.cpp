@@ -215,6 +215,63 @@ double CNewmarkForRA::CalcDoubleDotX(double lineForce, double moment1, double mo
     return force / mass;
 }
 
+void CNewmarkForRA::SetMomentFor(Part part, std::size_t i, double ky, bool residualStep) {
+    const DatNewmarkCont& c = m_constants[part];
+    DatNewmark& now = m_steps[part][i];
+    DatNewmark& next = m_steps[part][i + 1];
+    now.SetNowKy(ky);
+    now.SetNowMdk(std::abs(residualStep ? c.resMomentDK : c.mdk));
+    now.SetNowMrk(std::abs(residualStep ? c.resMomentRK : c.mrk));
+    now.SetNowJ(c.inertial);
+    // Each part's moment takes its own constants.
+    const double ownKy = residualStep ? c.resKy : c.peakKy;
+    const double perKh = residualStep ? c.resMomentDK + c.resMomentRK : c.mdk + c.mrk;
+    now.SetMoment((now.GetHorizontal() - ownKy) * perKh);
+    next.SetMoment(perKh * (next.GetHorizontal() - ownKy));
+}
+
+void CNewmarkForRA::SlipStopStepFor(Part part, std::size_t i) {
+    std::vector<DatNewmark>& steps = m_steps[part];
+    CRotation rest = steps[i + 1].GetDat();
+    SlipStopStep(rest, steps[i].GetDat());
+    steps[i + 1].SetDat(rest);
+    steps[i + 1].SetPower(steps[i].GetPower());
+}
+
+void CNewmarkForRA::UpdateSitaForYieldStepFor(Part part, std::size_t i) {
+    std::vector<DatNewmark>& steps = m_steps[part];
+    CRotation stop = steps[i + 1].GetDat();
+    UpdateSitaForYieldStep(stop, steps[i].GetDat());
+    steps[i + 1].SetDat(stop);
+    steps[i + 1].SetPower(steps[i].GetPower());
+}
+
+void CNewmarkForRA::ClearAllCompIteration(std::size_t i) {
+    for (std::vector<DatNewmark>& steps : m_steps) {
+        steps[i + 1].SetAllComp(0.0, 0.0, 0.0);
+    }
+}
+
+void CNewmarkForRA::CalculateX(std::size_t i) {
+    std::vector<DatNewmark>& line = m_steps[Line];
+    const double dt = line[i + 1].GetTime() - line[i].GetTime();
+    const double x0 =
+        CalcDoubleDotX(line[i].GetMoment(), m_steps[Circle1][i].GetMoment(), m_steps[Circle2][i].GetMoment());
+    const double x1 = CalcDoubleDotX(line[i + 1].GetMoment(), m_steps[Circle1][i + 1].GetMoment(),
+                                     m_steps[Circle2][i + 1].GetMoment());
+    line[i + 1].SetAllComp(x1, line[i].GetVel() + dt * 0.5 * (x0 + x1),
+                           dt * line[i].GetVel() + line[i].GetRot() + dt * dt / 6 * (x1 + 2 * x0));
+}
+
+void CNewmarkForRA::CalcSitabyLine(Part part, std::size_t i) {
+    if (!Moves(part)) {
+        return;  // it stays at rest, as ClearAllCompIteration left it
+    }
+    const DatNewmark& line = m_steps[Line][i + 1];
+    const double a = m_constants[part].a;
+    m_steps[part][i + 1].SetAllComp(line.GetAcc() / a, line.GetVel() / a, line.GetRot() / a);
+}
+
 void CNewmarkForRA::Calculate() {
     std::vector<DatNewmark>& line = m_steps[Line];
     if (m_steps[Circle1].empty()) {
@@ -224,57 +281,29 @@ void CNewmarkForRA::Calculate() {
     bool peak = true;
     const auto advance = [&](std::size_t i) {
         const double kh = m_steps[Circle1][i].GetHorizontal();
+        // The step at which kh first exceeds the peak Ky already takes the residual one, and the peak never returns.
         const bool residualStep = !peak || IsKhOverKy(kh, true);
         const double ky = residualStep ? m_constants[Circle1].resKy : m_constants[Circle1].peakKy;
-        for (const Part part : {Circle1, Circle2, Line}) {
-            const DatNewmarkCont& c = m_constants[part];
-            DatNewmark& now = m_steps[part][i];
-            DatNewmark& next = m_steps[part][i + 1];
-            now.SetNowKy(ky);
-            now.SetNowMdk(std::abs(residualStep ? c.resMomentDK : c.mdk));
-            now.SetNowMrk(std::abs(residualStep ? c.resMomentRK : c.mrk));
-            now.SetNowJ(c.inertial);
-            // Each part's moment takes its own constants.
-            const double ownKy = residualStep ? c.resKy : c.peakKy;
-            const double perKh = residualStep ? c.resMomentDK + c.resMomentRK : c.mdk + c.mrk;
-            now.SetMoment((now.GetHorizontal() - ownKy) * perKh);
-            next.SetMoment(perKh * (next.GetHorizontal() - ownKy));
+        for (const Part part : {Circle1, Line, Circle2}) {
+            SetMomentFor(part, i, ky, residualStep);
         }
         if (resting) {
             if (!IsKhOverKy(kh, peak)) {
-                for (std::vector<DatNewmark>& steps : m_steps) {
-                    CRotation rest = steps[i + 1].GetDat();
-                    SlipStopStep(rest, steps[i].GetDat());
-                    steps[i + 1].SetDat(rest);
-                    steps[i + 1].SetPower(steps[i].GetPower());
+                for (const Part part : {Circle1, Circle2, Line}) {
+                    SlipStopStepFor(part, i);
                 }
                 return;
             }
             resting = false;
             peak = false;
         }
-        const double dt = line[i + 1].GetTime() - line[i].GetTime();
-        const double x0 =
-            CalcDoubleDotX(line[i].GetMoment(), m_steps[Circle1][i].GetMoment(), m_steps[Circle2][i].GetMoment());
-        const double x1 = CalcDoubleDotX(line[i + 1].GetMoment(), m_steps[Circle1][i + 1].GetMoment(),
-                                         m_steps[Circle2][i + 1].GetMoment());
-        line[i + 1].SetAllComp(x1, line[i].GetVel() + dt * 0.5 * (x0 + x1),
-                               dt * line[i].GetVel() + line[i].GetRot() + dt * dt / 6 * (x1 + 2 * x0));
-        for (const Part part : {Circle1, Circle2}) {
-            const double a = m_constants[part].a;
-            DatNewmark& next = m_steps[part][i + 1];
-            if (Moves(part)) {
-                next.SetAllComp(line[i + 1].GetAcc() / a, line[i + 1].GetVel() / a, line[i + 1].GetRot() / a);
-            } else {
-                next.SetAllComp(0.0, 0.0, 0.0);
-            }
-        }
+        ClearAllCompIteration(i);
+        YieldStepLine(i);
+        CalcSitabyLine(Circle1, i);
+        CalcSitabyLine(Circle2, i);
         if (line[i + 1].GetVel() <= 0.0) {
-            for (std::vector<DatNewmark>& steps : m_steps) {
-                CRotation stop = steps[i + 1].GetDat();
-                UpdateSitaForYieldStep(stop, steps[i].GetDat());
-                steps[i + 1].SetDat(stop);
-                steps[i + 1].SetPower(steps[i].GetPower());
+            for (const Part part : {Circle1, Line, Circle2}) {
+                UpdateSitaForYieldStepFor(part, i);
             }
             resting = true;
         }
@@ -294,61 +323,23 @@ void CNewmarkForRA::Calculate() {
     SetMaxDisp(line.back().GetRot());
 }
 
-double CNewmarkForRA::RunDirection(bool recorded, const std::array<DatNewmarkCont, 3>& constants) {
-    m_constants = constants;
+std::optional<NewmarkRefusal> CNewmarkForRA::PrepareRuns() {
+    if (!CalcMoment()) {
+        return NewmarkRefusal{NewmarkFaultText(m_fault)};
+    }
+    m_unmoved = m_constants;
+    return std::nullopt;
+}
+
+double CNewmarkForRA::RunOneWay(bool recorded, double pitch) {
+    m_constants = m_unmoved;
     for (const Part part : {Circle1, Line, Circle2}) {
+        m_constants[part].timeSpan = pitch;
         m_steps[part].clear();
         CreateCalculateData(m_steps[part], GetEngineAccelerations(), m_constants[part], recorded);
     }
     Calculate();
     return GetMaxDisp();
-}
-
-std::optional<NewmarkRefusal> CNewmarkForRA::CalculationForAllWaveData() {
-    if (std::optional<NewmarkRefusal> refusal = CheckWaveforms()) {
-        return refusal;
-    }
-    CQuakeSurveyHead& waves = GetWaves();
-    if (waves.GetSize() == 0) {
-        return NewmarkRefusal{NewmarkFaultText(NewmarkFault::NoWaveform)};
-    }
-    const long current = GetCurrentDataIndex();
-    SetCurrentDataIndex(0);
-    if (!CalcMoment()) {
-        SetCurrentDataIndex(current);
-        return NewmarkRefusal{NewmarkFaultText(m_fault)};
-    }
-    const std::array<DatNewmarkCont, 3> unmoved = m_constants;
-    for (long d = 0; d < waves.GetSize(); ++d) {
-        SetCurrentDataIndex(d);
-        SetSurveyDataForCalcEngine();
-        CQuakeSurvey& wave = *waves.GetAt(d);
-        std::array<DatNewmarkCont, 3> constants = unmoved;
-        for (DatNewmarkCont& part : constants) {
-            part.timeSpan = wave.pitch;
-        }
-        const double forward = RunDirection(true, constants);
-        std::array<std::vector<DatNewmark>, 3> forwardSteps = std::move(m_steps);
-        const double backward = RunDirection(false, constants);
-        const bool recorded = std::abs(forward - backward) < 1e-10 || forward >= backward;
-        if (recorded) {
-            m_steps = std::move(forwardSteps);
-            SetMaxDisp(forward);
-        }
-        std::vector<DatNewmark>& line = m_steps[Line];
-        if (line.size() >= 2) {
-            DatNewmark& last = line.back();
-            const DatNewmark& before = line[line.size() - 2];
-            last.SetNowKy(before.GetNowKy());
-            last.SetNowMdk(before.GetNowMdk());
-            last.SetNowMrk(before.GetNowMrk());
-            last.SetNowJ(before.GetNowJ(false));
-        }
-        wave.results = line;
-        wave.recordedDirection = recorded;
-        recordedDirection = recorded;
-    }
-    return std::nullopt;
 }
 
 void CNewmarkForRA::Copy(const CNewmarkForRA& other) {
@@ -369,4 +360,70 @@ std::optional<CNewmarkTempData> CNewmarkForRA::UnmovedSlices() const {
     }
     data.result = driver.KeisanFsPr(m_case->plannedFs, data.slices);
     return data;
+}
+
+std::optional<NewmarkMovedView> CNewmarkForRA::GetMovedView() const {
+    const CSpTopograph* ground = m_list && m_case ? m_case->GetActiveTopograph(*m_list) : nullptr;
+    CSliceList slices;
+    if (!ground || slices.SetSliceArray(*m_list, *m_case) != CalcFault::None) {
+        return std::nullopt;
+    }
+    const CSlideDrawObj& surface = slices.GetSlideObj();
+    const std::vector<MassPiece> mass = MassAbove(ground->GetPolyArray(), surface);
+    if (mass.empty()) {
+        return std::nullopt;
+    }
+    const SurfaceParts parts = PartsOf(surface);
+    const bool toLeft = m_case->IsRightUpper(*m_list);
+    NewmarkMovedView view{GroundBelow(ground->GetPolyArray(), surface), {}};
+    if (!parts.line) {
+        // Without a line the mass turns with its one arc.
+        std::vector<MassPiece> block = mass;
+        if (!parts.arcs.empty() && m_params[Circle1].a != 0.0) {
+            const CArc& arc = parts.arcs.front();
+            RotatePieces(block, {arc.centre.x, arc.centre.y}, (toLeft ? -m_move : m_move) / m_params[Circle1].a);
+        }
+        view.blocks.push_back(std::move(block));
+        return view;
+    }
+    // The line's direction down the slope, in which the mass slides.
+    const Segment& line = *parts.line;
+    double dx = line.to.x - line.from.x;
+    double dy = line.to.y - line.from.y;
+    const double length = std::hypot(dx, dy);
+    dx /= length;
+    dy /= length;
+    if (dy > 0.0 || (dy == 0.0 && (dx < 0.0) != toLeft)) {
+        dx = -dx;
+        dy = -dy;
+    }
+    const double lineLeft = std::min(line.from.x, line.to.x);
+    const double lineRight = std::max(line.from.x, line.to.x);
+    std::vector<MassPiece> lineBlock = PiecesBetween(mass, lineLeft, lineRight);
+    ShiftPieces(lineBlock, dx * m_move, dy * m_move);
+    view.blocks.push_back(std::move(lineBlock));
+    for (const bool right : {false, true}) {
+        std::vector<MassPiece> block = right ? PiecesBetween(mass, lineRight, surface.GetPoints().back().x + 1.0)
+                                             : PiecesBetween(mass, surface.GetPoints().front().x - 1.0, lineLeft);
+        if (block.empty()) {
+            continue;
+        }
+        // The block turns with the arc on its side, or slides with the line where it has none.
+        const CArc* arc = nullptr;
+        for (std::size_t k = 0; k < parts.arcs.size(); ++k) {
+            const CArc& candidate = parts.arcs[k];
+            const double middle = candidate.PointAt((candidate.startAngle + candidate.endAngle) / 2).x;
+            if ((middle >= lineRight) == right && (middle <= lineLeft) == !right) {
+                arc = &candidate;
+            }
+        }
+        const Part part = right ? Circle2 : Circle1;
+        if (arc && Moves(part)) {
+            RotatePieces(block, {arc->centre.x, arc->centre.y}, (toLeft ? -m_move : m_move) / m_constants[part].a);
+        } else {
+            ShiftPieces(block, dx * m_move, dy * m_move);
+        }
+        view.blocks.push_back(std::move(block));
+    }
+    return view;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "newmark/model/newmark.h"
@@ -43,7 +44,10 @@ public:
     const DatNewmarkCont& GetContData(int part) const override;
     void SetMoveData(double displacement) override { m_move = displacement; }
     double GetMoveData() const override { return m_move; }
-    std::optional<NewmarkRefusal> CalculationForAllWaveData() override;
+    /// The mass above the case's surface moved by the line's displacement in the move data: the block over the line
+    /// slides along it, and the block over each arc turns about its centre by the displacement over a. The blocks are
+    /// given one by one, the line's first.
+    std::optional<NewmarkMovedView> GetMovedView() const override;
     bool SetNewmarkParam() override;
 
     /// The constants and parameters of the three parts of the case's slip surface: false where the case has no
@@ -54,6 +58,22 @@ public:
     /// The line's acceleration under the moments of the parts: the generalised force over the generalised mass.
     /// A part that is absent or has no factor takes no part.
     double CalcDoubleDotX(double lineForce, double moment1, double moment2) const;
+
+    // The steps of a run from step i to step i + 1.
+
+    /// The step's Ky and coefficients on a part, and the part's moments at both ends.
+    void SetMomentFor(Part part, std::size_t i, double ky, bool residualStep);
+    /// At rest: the part keeps its rotation and the carried power.
+    void SlipStopStepFor(Part part, std::size_t i);
+    /// Sliding stops: no velocity, and a rotation never below the one before.
+    void UpdateSitaForYieldStepFor(Part part, std::size_t i);
+    /// Every part's next step from rest.
+    void ClearAllCompIteration(std::size_t i);
+    /// The line's next step, by linear acceleration under the generalised force.
+    void CalculateX(std::size_t i);
+    void YieldStepLine(std::size_t i) { CalculateX(i); }
+    /// A circle part's next step: the line's divided by its a.
+    void CalcSitabyLine(Part part, std::size_t i);
 
     const std::vector<DatNewmark>& GetSitaListCircle1() const { return m_steps[Circle1]; }
     const std::vector<DatNewmark>& GetSitaListCircle2() const { return m_steps[Circle2]; }
@@ -71,15 +91,25 @@ public:
     /// Takes the parameters and the drawing type, then the shared part.
     void Copy(const CNewmarkForRA& other);
 
+protected:
+    std::optional<NewmarkRefusal> PrepareRuns() override;
+    double RunOneWay(bool recordedDirection, double pitch) override;
+    void KeepRun() override { std::swap(m_keptSteps, m_steps); }
+    void TakeBackKeptRun() override { std::swap(m_steps, m_keptSteps); }
+    /// The line's steps, whose rotation is the displacement of the mass.
+    const std::vector<DatNewmark>& ResultSteps() const override { return m_steps[Line]; }
+    double TieTolerance() const override { return 1e-10; }
+
 private:
     bool Fail(NewmarkFault fault);
     /// Whether a circle part takes part in the motion.
     bool Moves(Part part) const { return m_params[part].IsDataExist() && m_constants[part].a != 0.0; }
-    double RunDirection(bool recorded, const std::array<DatNewmarkCont, 3>& constants);
 
     std::array<CNewmarkRA_CalcBase, 3> m_params;
     std::array<DatNewmarkCont, 3> m_constants;
     std::array<std::vector<DatNewmark>, 3> m_steps;
+    std::array<DatNewmarkCont, 3> m_unmoved;  ///< the constants of the unmoved mass, for every run
+    std::array<std::vector<DatNewmark>, 3> m_keptSteps;
     double m_move = 0.0;
     NewmarkFault m_fault = NewmarkFault::None;
 };

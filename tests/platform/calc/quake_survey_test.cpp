@@ -164,6 +164,18 @@ TEST(WaveformFile, ReadsATwoColumnRecordAndTakesItsPitchFromTheTimes) {
     EXPECT_FALSE(wave.correction);
 }
 
+// The example's record, made by examples/make_waveform.py: 20 s at 0.01 s, scaled to a peak of 300 gal.
+TEST(WaveformFile, TheExampleRecordLoads) {
+    CQuakeSurvey wave;
+    wave.LoadCSV(ExamplePath("newmark_wave.csv"));
+    EXPECT_EQ(wave.name, "模擬地震波 20秒");
+    EXPECT_EQ(wave.pitch, 0.01);
+    EXPECT_EQ(wave.samples.size(), 2001u);
+    EXPECT_NEAR(wave.maximum, 300.0, 0.001);
+    EXPECT_TRUE(wave.IsValidData());
+    EXPECT_FALSE(wave.correction);
+}
+
 TEST(WaveformFile, AFaultyFileIsRefusedAndLeavesTheWaveformAsItWas) {
     TempFolder folder;
     const struct {

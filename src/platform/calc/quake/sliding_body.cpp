@@ -1,5 +1,6 @@
 #include "platform/calc/quake/sliding_body.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -92,4 +93,110 @@ CShapeArray ResidualStrata(const CShapeArray& strata) {
         }
     }
     return residual;
+}
+
+namespace {
+
+/// The surface as points from left to right, its arcs followed at every degree.
+std::vector<CDPoint> Traced(const CShape& surface) {
+    std::vector<CDPoint> points;
+    for (int i = 0; i < surface.GetSegmentCount(); ++i) {
+        const Segment segment = surface.GetSegment(i);
+        if (!segment.IsValid()) {
+            continue;
+        }
+        if (points.empty()) {
+            points.push_back(segment.from);
+        }
+        if (segment.arc) {
+            const int steps =
+                std::max(1, static_cast<int>(std::ceil(std::abs(segment.arc->endAngle - segment.arc->startAngle) * 180 /
+                                                       3.141592653589793)));
+            for (int k = 1; k < steps; ++k) {
+                points.push_back(segment.PointAt(static_cast<double>(k) / steps));
+            }
+        }
+        points.push_back(segment.to);
+    }
+    if (points.size() >= 2 && points.front().x > points.back().x) {
+        std::reverse(points.begin(), points.end());
+    }
+    return points;
+}
+
+/// Each piece less a polygon.
+std::vector<MassPiece> Without(const std::vector<MassPiece>& pieces, std::span<const CDPoint> clip) {
+    std::vector<MassPiece> kept;
+    for (const MassPiece& piece : pieces) {
+        for (Ring& ring : Subtract(piece.ring, clip)) {
+            kept.push_back({std::move(ring), piece.stratum});
+        }
+    }
+    return kept;
+}
+
+/// Farther than any section reaches (m), and near enough for the integers of the polygon clipping.
+constexpr double kFar = 1e6;
+
+/// A box far beyond any section, on one side of an abscissa.
+Ring BeyondX(double x, bool right) {
+    const double far = right ? kFar : -kFar;
+    return {{x, -kFar}, {far, -kFar}, {far, kFar}, {x, kFar}};
+}
+
+std::vector<MassPiece> PiecesOf(const CShapeArray& strata) {
+    std::vector<MassPiece> pieces;
+    for (int i = 0; i < strata.GetSize(); ++i) {
+        std::vector<CDPoint> ring = strata.GetAt(i).GetValidPoints();
+        if (ring.size() >= 3) {
+            pieces.push_back({std::move(ring), i});
+        }
+    }
+    return pieces;
+}
+
+}  // namespace
+
+std::vector<MassPiece> MassAbove(const CShapeArray& strata, const CShape& slipSurface) {
+    const std::vector<CDPoint> surface = Traced(slipSurface);
+    if (surface.size() < 2) {
+        return {};
+    }
+    // Below the surface: its points, closed far down.
+    Ring below = surface;
+    below.push_back({surface.back().x, -kFar});
+    below.push_back({surface.front().x, -kFar});
+    return PiecesBetween(Without(PiecesOf(strata), below), surface.front().x, surface.back().x);
+}
+
+std::vector<MassPiece> GroundBelow(const CShapeArray& strata, const CShape& slipSurface) {
+    const std::vector<CDPoint> surface = Traced(slipSurface);
+    if (surface.size() < 2) {
+        return PiecesOf(strata);
+    }
+    Ring above = surface;
+    above.push_back({surface.back().x, kFar});
+    above.push_back({surface.front().x, kFar});
+    return Without(PiecesOf(strata), above);
+}
+
+std::vector<MassPiece> PiecesBetween(const std::vector<MassPiece>& pieces, double left, double right) {
+    return Without(Without(pieces, BeyondX(left, false)), BeyondX(right, true));
+}
+
+void RotatePieces(std::vector<MassPiece>& pieces, const Point2D& centre, double angle) {
+    for (MassPiece& piece : pieces) {
+        for (CDPoint& point : piece.ring) {
+            const Point2D moved = RotatedPoint({point.x, point.y}, centre, angle);
+            point = {moved.x, moved.y};
+        }
+    }
+}
+
+void ShiftPieces(std::vector<MassPiece>& pieces, double dx, double dy) {
+    for (MassPiece& piece : pieces) {
+        for (CDPoint& point : piece.ring) {
+            point = {point.x + dx, point.y + dy};
+        }
+    }
 }

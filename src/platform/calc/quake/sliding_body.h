@@ -3,6 +3,7 @@
 #include <span>
 
 #include "platform/base/point_2d.h"
+#include "platform/input/geometry/region.h"
 #include "platform/input/shapes/shape_array.h"
 
 class CSlice;
@@ -27,3 +28,23 @@ CShapeArray ResidualStrata(const CShapeArray& strata);
 
 /// A point turned by `angle` (rad, counter-clockwise) about `centre`.
 Point2D RotatedPoint(const Point2D& point, const Point2D& centre, double angle);
+
+/// A part of the sliding mass: a ring of one stratum, which gives its soil and colour.
+struct MassPiece {
+    Ring ring;
+    int stratum = 0;  ///< its index in the strata
+};
+
+/// The parts of the strata that lie above a slip surface, within the surface's x range. An arc of the surface is
+/// followed at every degree.
+std::vector<MassPiece> MassAbove(const CShapeArray& strata, const CShape& slipSurface);
+
+/// The strata less what lies above the slip surface within its x range: the ground that stays.
+std::vector<MassPiece> GroundBelow(const CShapeArray& strata, const CShape& slipSurface);
+
+/// The parts of the pieces between two abscissae.
+std::vector<MassPiece> PiecesBetween(const std::vector<MassPiece>& pieces, double left, double right);
+
+/// The pieces turned by `angle` (rad, counter-clockwise) about `centre`, or moved by (dx, dy).
+void RotatePieces(std::vector<MassPiece>& pieces, const Point2D& centre, double angle);
+void ShiftPieces(std::vector<MassPiece>& pieces, double dx, double dy);
