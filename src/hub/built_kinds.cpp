@@ -32,6 +32,9 @@
 #include "piles/pile_range/kuihani_dlg.h"
 #include "platform/base/document_version.h"
 #include "platform/drawing/anchor_drawing.h"
+#include "platform/drawing/view_drawing.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/ui/drawing/dc.h"
 #include "platform/ui/prompts.h"
 #include "reservoir/dialogs/reservoir_arc_dlg.h"
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
@@ -43,9 +46,42 @@ void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CAnchorData& data) {
     DrawAnchorDesign(dc, viewInfo, data);
 }
 
-// The Newmark models draw no moved mass yet: the view shows the case as it stands.
-void DrawKindData(CDC& /*dc*/, const ViewInf& /*viewInfo*/, const CNewmark& /*model*/) {}
-void DrawKindData(CDC& /*dc*/, const ViewInf& /*viewInfo*/, const CNewmarkForRA& /*model*/) {}
+namespace {
+
+/// The outline of a Newmark study's moved mass.
+constexpr CPen kMovedMassPen = CPen::Solid(kRed, 2.0);
+
+/// The blocks of the sliding mass where the study's chosen step has moved them, in the colours of their soils, over
+/// the section as the view draws it.
+void DrawMovedMass(CDC& dc, const ViewInf& viewInfo, const CNewmarkCommon& model) {
+    const std::optional<NewmarkMovedView> moved = model.GetMovedView();
+    const CSpTopograph* ground = model.GetCase() != nullptr && model.GetConditionList() != nullptr
+                                     ? model.GetCase()->GetActiveTopograph(*model.GetConditionList())
+                                     : nullptr;
+    if (!moved || ground == nullptr) {
+        return;
+    }
+    const CShapeArray& strata = ground->GetPolyArray();
+    for (const std::vector<MassPiece>& block : moved->blocks) {
+        for (const MassPiece& piece : block) {
+            const CStratumProp* soil = piece.stratum >= 0 && piece.stratum < strata.GetSize()
+                                           ? strata.GetAt(piece.stratum).GetPropPtr()
+                                           : nullptr;
+            const auto tools = dc.Select(kMovedMassPen, CBrush{soil != nullptr ? soil->color : kWhite});
+            DrawPolygon(dc, viewInfo, piece.ring);
+        }
+    }
+}
+
+}  // namespace
+
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CNewmark& model) {
+    DrawMovedMass(dc, viewInfo, model);
+}
+
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CNewmarkForRA& model) {
+    DrawMovedMass(dc, viewInfo, model);
+}
 
 namespace {
 

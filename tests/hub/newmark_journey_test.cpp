@@ -2,6 +2,7 @@
 
 #include "newmark/model/newmark_for_ra.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/ui/drawing/image.h"
 #include "support/journey.h"
 #include "support/paths.h"
 #include "support/sheet_driver.h"
@@ -21,13 +22,14 @@ void LoadExampleWave(test::Window& dialog) {
     test::ExpectFileDialog(test::ExamplePath("newmark_wave.csv"));
     test::ExpectDialog("波形データ名の入力", [](test::Window& name) { name.Click("OK"); });
     dialog.Click("データ読込");
-    EXPECT_EQ(dialog.Text("現在採用されているデータ"), "正弦波 2Hz 300gal");
+    EXPECT_EQ(dialog.Text("現在採用されているデータ"), "模擬地震波 20秒");
 }
 
 TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSaving) {
     test::Journey host("newmark_slope");
     host.Calculate("地震時");
     double shown = 0.0;
+    int movedRed = 0;
     test::ExpectDialog(kTitle, [&](test::Window& dialog) {
         // The block of 1000 kN/m on the plane at 1 in 2 with c = 10, φ = 30 yields at
         // Ky = (c L + W cos β tan φ − W sin β) / (W cos β + W sin β tan φ) = 292.79 / 1152.63 = 0.254,
@@ -49,6 +51,8 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
         dialog.SelectTab("計算条件・結果");
         dialog.Click("計算開始");
         shown = dialog.Number("累積変形量 δ =");
+        // The view shows the block outlined in red where the last step has moved it, besides the red slip surface.
+        movedRed = host.PaintView("moved").CountPixels(kRed);
         test::SheetDriver grid(dialog, "経過時間\n(sec)");
         EXPECT_EQ(grid.Text("経過時間\n(sec)", 1), "0.000");
         test::ExpectDialog("計算結果グラフ確認", [](test::Window& graph) {
@@ -81,11 +85,12 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
         dialog.Click("閉じる");
     });
     host.Open(kNewmark, "地震時");
-    // 300 gal is 0.31 g, above the plane's yield coefficient, so the block slides downhill.
+    // The record peaks at 300 gal, 0.31 g, above the plane's yield coefficient, so the block slides downhill.
     ASSERT_NE(Model(host).GetFinalResult(), nullptr);
     EXPECT_GT(shown, 0.0);
     EXPECT_NEAR(Model(host).GetFinalResult()->GetDisplacement(1.0), shown, 0.0005);
     EXPECT_EQ(Model(host).GetMoveData(), 0.0);
+    EXPECT_GT(movedRed, host.PaintView().CountPixels(kRed) + 100);
 
     host.SaveAndReopen();
     ASSERT_NE(Model(host).GetFinalResult(), nullptr);

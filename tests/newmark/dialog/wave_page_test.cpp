@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "newmark/dialog/newmark_dialog.h"
+#include "newmark/stand_in_study.h"
 #include "support/driver.h"
 #include "support/paths.h"
 #include "support/sheet_driver.h"
@@ -14,31 +15,7 @@ namespace {
 
 using test::Key;
 
-/// The shared part of the models with fixed constants.
-class Study : public CNewmarkCommon {
-public:
-    int WhatNM() const override { return 18; }
-    const DatNewmarkCont& GetContData(int) const override { return constants; }
-    void SetMoveData(double move) override { moved = move; }
-    double GetMoveData() const override { return moved; }
-    std::optional<NewmarkRefusal> CalculationForAllWaveData() override { return CheckWaveforms(); }
-    bool SetNewmarkParam() override { return true; }
-
-    CQuakeSurvey& AddWave(const char* name, std::vector<double> accelerations, double pitch = 0.01) {
-        CQuakeSurvey& wave = AddNewSurveyData();
-        wave.name = name;
-        wave.pitch = pitch;
-        for (std::size_t i = 0; i < accelerations.size(); ++i) {
-            wave.samples.push_back({static_cast<double>(i) * pitch, accelerations[i]});
-        }
-        wave.CalcSurveyMax();
-        wave.results = DatNewmarkArray(accelerations.size());
-        return wave;
-    }
-
-    DatNewmarkCont constants;
-    double moved = 1.0;
-};
+using Study = test::StandInStudy;
 
 /// The Newmark dialog with the waveform page alone, run modally under a script.
 void RunPage(Study& study, const test::Script& script) {

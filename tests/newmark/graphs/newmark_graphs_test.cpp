@@ -6,39 +6,12 @@
 #include "newmark/graphs/newmark_graph_dlgs.h"
 #include "newmark/graphs/wave_draw_set_dlg.h"
 #include "newmark/model/newmark_common.h"
+#include "newmark/stand_in_study.h"
 #include "support/driver.h"
 
 namespace {
 
-/// The shared part of the models with fixed constants, of either kind.
-class Study : public CNewmarkCommon {
-public:
-    explicit Study(int kind = 15) : m_kind(kind) {}
-    int WhatNM() const override { return m_kind; }
-    const DatNewmarkCont& GetContData(int) const override { return constants; }
-    void SetMoveData(double move) override { m_move = move; }
-    double GetMoveData() const override { return m_move; }
-    std::optional<NewmarkRefusal> CalculationForAllWaveData() override { return CheckWaveforms(); }
-    bool SetNewmarkParam() override { return true; }
-
-    /// A waveform of constant pitch with these samples, gal; it becomes current.
-    CQuakeSurvey& AddWave(const char* name, std::vector<double> accelerations, double pitch = 0.01) {
-        CQuakeSurvey& wave = AddNewSurveyData();
-        wave.name = name;
-        wave.pitch = pitch;
-        for (std::size_t i = 0; i < accelerations.size(); ++i) {
-            wave.samples.push_back({static_cast<double>(i) * pitch, accelerations[i]});
-        }
-        wave.CalcSurveyMax();
-        return wave;
-    }
-
-    DatNewmarkCont constants{10.0, 9.8, 0.2, 0.2, 1000.0, 50.0, 60.0, 0.01, 1.0};
-
-private:
-    int m_kind;
-    double m_move = 0.0;
-};
+using Study = test::StandInStudy;
 
 DatNewmark Step(double time, double rot, double ky) {
     DatNewmark step(time, 0.0);
