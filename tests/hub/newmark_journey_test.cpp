@@ -2,6 +2,7 @@
 
 #include "newmark/model/newmark_for_ra.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/drawing/image.h"
 #include "support/journey.h"
 #include "support/paths.h"
@@ -79,6 +80,8 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
             table.Click("閉じる");
         });
         dialog.Click("基本情報");
+        dialog.Click("スライス情報をコピー");
+        EXPECT_EQ(GetClipboardText().substr(0, 11), "No. \t X1 \t ");
         // Choosing the first step puts the mass back where it was.
         grid.Click(1, 1);
         EXPECT_EQ(Model(host).GetMoveData(), 0.0);

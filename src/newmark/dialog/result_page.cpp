@@ -6,6 +6,7 @@
 #include "newmark/dialog/base_param_dlg.h"
 #include "newmark/graphs/newmark_graph_dlgs.h"
 #include "newmark/model/newmark_common.h"
+#include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
@@ -73,7 +74,7 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
         ui::Row{ui::Column{m_reCut, ui::Indent{m_removeFloating}}, ui::Stretch{}, m_calculate},
         ui::Row{"現在採用されているデータ ：", m_waves, "方向 ：", m_direction, "累積変形量 δ =", m_displacement, "(m)",
                 ui::Stretch{}},
-        ui::Row{m_yieldColumns, ui::Stretch{}, m_baseParameters, m_waveGraph, m_resultGraph, m_copy},
+        ui::Row{m_yieldColumns, ui::Stretch{}, m_copySlices, m_baseParameters, m_waveGraph, m_resultGraph, m_copy},
         ui::Row{m_grid, m_chart.Figure()},
     });
     m_reCut.ShowWindow(IsCircular());
@@ -86,6 +87,8 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
     m_yieldColumns.OnChange([this] { OnYieldColumns(); });
     m_waves.OnChange([this] { OnWaveChange(); });
     m_copy.OnClick([this] { OnCopy(); });
+    m_copySlices.SetWindowText(IsCircular() ? "時間別スライス情報をコピー" : "スライス情報をコピー");
+    m_copySlices.OnClick([this] { OnCopySlices(); });
     m_waveGraph.OnClick([this] { OnWaveGraph(); });
     m_resultGraph.OnClick([this] { OnResultGraph(); });
     m_grid.OnFieldEntered([this](int record, int) { SelectStep(record); });
@@ -139,6 +142,7 @@ void CNewmarkPage4Dlg::Refill() {
     m_displacement.SetValue(shows ? m_mass.Displacement(m_rows.back()) : kNotSet);
     m_copy.EnableWindow(shows);
     m_baseParameters.EnableWindow(shows);
+    m_copySlices.EnableWindow(m_model.GetCurrentResult() != nullptr);
     m_selected = -1;
     ShowChart();
     if (shows) {
@@ -259,9 +263,22 @@ void CNewmarkPage4Dlg::OnWaveChange() {
 }
 
 void CNewmarkPage4Dlg::OnCopy() {
-    const CString text = TimeHistoryText(m_rows, m_mass, m_yieldColumns.GetValue());
+    const CString text = NewmarkTimeHistoryText(m_model, m_yieldColumns.GetValue());
     if (!text.empty()) {
         SetClipboardText(text);
+    }
+}
+
+void CNewmarkPage4Dlg::OnCopySlices() {
+    const DatNewmarkArray* result = m_model.GetCurrentResult();
+    if (result == nullptr) {
+        return;
+    }
+    if (result->empty()) {
+        ui::MessageBox(kUnmovedSliceTableText, {.icon = ui::MessageIcon::Information});
+    }
+    if (const std::optional<CString> text = NewmarkSliceTableText(m_model, m_grid.GetActiveRecord() + 1)) {
+        SetClipboardText(*text);
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include "common/controls/input_table.h"
 #include "common/figure/time_chart.h"
+#include "newmark/dialog/moving_mass.h"
 #include "newmark/dialog/newmark_page_dlg.h"
-#include "newmark/dialog/time_history.h"
 #include "platform/ui/controls.h"
 
 /// "計算条件・結果": runs every waveform, shows the current one's time history in a grid and a chart, and moves the
@@ -31,6 +31,7 @@ private:
     void OnYieldColumns();
     void OnOptionChange();
     void OnCopy();
+    void OnCopySlices();
     void OnWaveGraph();
     void OnResultGraph();
     void OnBaseParameters();
@@ -49,6 +50,7 @@ private:
     ui::Button m_waveGraph{"波形確認"};
     ui::Button m_resultGraph{"グラフ確認"};
     ui::Button m_baseParameters{"基本情報"};
+    ui::Button m_copySlices{"時間別スライス情報をコピー"};
     ui::CheckBox m_yieldColumns{"降伏震度情報の表示"};
     ui::ComboBox m_waves;
     ui::TextField m_direction{{.width = 8, .readOnly = true}};

@@ -142,7 +142,7 @@ CNewmarkPage3Dlg::CNewmarkPage3Dlg(CNewmarkCommon& model, std::function<double()
                   ui::Indent{ui::Grid{{"周波数 Hz =", m_frequency}, {"継続サイクル =", m_cycles}}}, m_modelType[1],
                   ui::Indent{ui::Grid{{"継続時間 (sec) =", m_duration}}}, ui::Grid{{"水平震度係数 Kh =", m_amplitude}},
                   m_ramp,
-                  ui::Indent{ui::Grid{{"最大値に至るまでのサイクル =", m_riseCycles},
+                  ui::Indent{ui::Grid{{"最大値に至るまでのサイクル   =", m_riseCycles},
                                       {"最大値に至るまでの時間 (sec) =", m_riseTime}}},
                   ui::Row{"代入時時間ピッチ =", m_generationPitch, "(sec)"}, ui::Row{ui::Stretch{}, m_generate}},
     });

@@ -99,13 +99,4 @@ TEST(NewmarkResultPage, TheCopyButtonGivesTheTimeHistory) {
         << text;
 }
 
-TEST(NewmarkTimeHistory, TheCompositeSurfaceWritesItsArcsAndLeavesAnAbsentOneEmpty) {
-    DatNewmark step(0.5, 0.1);
-    step.SetAllComp(0.0, 0.0, 0.3);
-    const MovingMass mass{.circular = false, .arc1 = ArcPart{8.0, 2.0}};
-    const CString text = TimeHistoryText({step}, mass, false);
-    EXPECT_NE(text.find("1\t0.500\t0.100\t0.000000\t0.000000\t1.200\t0.300\t\n"), CString::npos) << text;
-    EXPECT_TRUE(TimeHistoryText({}, mass, false).empty());
-}
-
 }  // namespace

@@ -17,7 +17,3 @@ struct MovingMass {
     /// An arc's displacement, not set for an arc that the surface lacks.
     static double ArcDisplacement(const DatNewmark& step, const std::optional<ArcPart>& arc);
 };
-
-/// The time history of a result as tab-separated lines for the clipboard, one per step after a heading line; the
-/// yield coefficient and, for a circle, the moments follow with `yieldColumns`. Empty without steps.
-CString TimeHistoryText(const DatNewmarkArray& steps, const MovingMass& mass, bool yieldColumns);
