@@ -122,6 +122,7 @@ std::vector<KindRow> AnchorWorkflowRows() {
                       .isWorkflow = true,
                       .keepsUnusedCracks = true,
                       .closesWithAll = true},
-         .stored = std::nullopt},
+         .stored = std::nullopt,
+         .pickRules = PickRules{.caption = "アンカー照査時の計算結果の選択 (オプション)"}},
     };
 }

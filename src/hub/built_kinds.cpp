@@ -2,8 +2,7 @@
 //
 // Registration and ModalSteps (modal_pattern.h), Keeping (kind_contract.h), ModelessRules and Storage (kind_row.h)
 // state how a kind differs; settings dialogs that come first go into a lambda in the row. A modeless kind fills
-// `createModeless` and `modeless` instead of `showModal`. The picker's rules (picker/pick_rules.cpp) already name every
-// kind's.
+// `createModeless` and `modeless` instead of `showModal`. `pickRules` says which stored results the picker offers.
 //
 // A document holds records for the kinds that have a row and for no others. The row of a stored kind therefore changes
 // the file format, and documents saved without it need a way of their own to be read.
@@ -12,6 +11,7 @@
 #include "anchor/staged_cut/project_cut_anc_dlg.h"
 #include "anchor/tendon/talvex_link.h"
 #include "earthwork/counterweight_fill/morido_dlg.h"
+#include "earthwork/fill_check/fill_check_record.h"
 #include "earthwork/planned_line/dialogs/project_line_dlg.h"
 #include "earthwork/road/kiri_mori_dlg.h"
 #include "earthwork/road/kiri_mori_nori_keijou_dlg.h"
@@ -36,9 +36,10 @@
 #include "platform/input/shapes/topograph.h"
 #include "platform/ui/drawing/dc.h"
 #include "platform/ui/prompts.h"
-#include "reservoir/dialogs/reservoir_arc_dlg.h"
+#include "reservoir/arc/reservoir_arc_study.h"
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
 #include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
+#include "residential_land/dialogs/takuchi_dlg.h"
 
 using enum CountermeasureKind;
 
@@ -102,6 +103,15 @@ ModelessStart CreateGeotextDialogFlow(CTaisakukou& hub, const HubRequest& reques
     return ModelessStart{std::move(panel), [&flow] { flow.EndFlow(); }};
 }
 
+/// Opens the residential-land method on the hub's own data, which its dialog edits in place and the view draws.
+ModelessStart CreateTakuchiDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    auto& state = hub.StateOf<CTakuchiData>(ResidentialLand);
+    state.data.SetData(request.view, &request.list, &workingCase);
+    state.workingCopy = &state.data;
+    return {std::make_unique<CTakuchiDlg>(
+        hub, state.data, StudyContext{.view = request.view, .list = &request.list, .workingCase = &workingCase})};
+}
+
 template <class Data>
 DialogResult EditFill(CTaisakukou& hub, CountermeasureKind kind, const HubRequest& request, CCase& baseCase) {
     CMoridoProp& fill = hub.StateOf<Data>(kind).data.fill;
@@ -153,6 +163,31 @@ ModelessStart CreateCutAncDialog(CTaisakukou& hub, const HubRequest& request, CC
                 hub.registeredCases.Add(open.WorkingData().GetArrayCase());
                 hub.caseRegistered = state.data.GetAddCaseFlag();
             }};
+}
+
+// Which stored results the picker lists and which methods it takes, for the kinds that differ from the plain rules.
+
+bool SuitsReservoir(const CCase& result, const CConditionList&) {
+    return result.HasNormalCondition() && result.IsCanTansuiCalc();
+}
+
+bool SuitsGeotextile(const CCase& result, const CConditionList&) {
+    return !result.IsCalcBishopJanbu();
+}
+
+bool SuitsSimpleAnchorCheck(const CCase& result, const CConditionList&) {
+    return result.HasNormalCondition() && !result.IsCalcBishopJanbu();
+}
+
+/// The reservoir calculation takes the Fellenius forms, with or without its standard water surface.
+bool IsReservoirBase(std::string_view method) {
+    return !IsNotDryFellenius(method) || method == "Fellenius法(基準水面法)" ||
+           method == "修正Fellenius法(基準水面法)" || method == "修正Fellenius法(道路土工式・基準水面法)";
+}
+
+/// The plain rules under the caption of a kind's picker.
+PickRules CaptionOnly(const char* caption) {
+    return {.caption = caption};
 }
 
 template <ProjectLineMode mode>
@@ -268,10 +303,6 @@ void CTaisakukou::ShowTansui(const HubRequest& request, CCase& baseCase) {
     RunModal<CTansuiData, CTansuiAutoCalcDlg, Registration::FlagOfWorkingCopy>(*this, Reservoir, request, baseCase);
 }
 
-void CTaisakukou::ShowReservoirArc(CTansuiArc& arc, CCase& analysisCase, CWnd& view, ReservoirArcSite site) {
-    ReservoirArcDlg(arc, analysisCase, view, std::move(site)).DoModal();
-}
-
 void CTaisakukou::DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, const CRect& prRect, CDC& legendDc,
                                   const CRect& legendRect, int style) {
     if (const CTansuiData* open = StateOf<CTansuiData>(Reservoir).workingCopy) {
@@ -294,7 +325,8 @@ std::vector<KindRow> BuiltKinds() {
          .menuCaption = "排土工",
          .makeState = MakeState<CHaidoData>(),
          .showModal = &CTaisakukou::ShowHaido,
-         .stored = kStoredWithTyping},
+         .stored = kStoredWithTyping,
+         .pickRules = CaptionOnly("排土工の自動計算を行う計算結果の選択")},
         {.kind = CounterweightFill,
          .menuCaption = "押さえ盛土工",
          .makeState = MakeState<CMoridoData>(),
@@ -304,7 +336,8 @@ std::vector<KindRow> BuiltKinds() {
                      hub.ShowMorido(request, picked);
                  }
              },
-         .stored = kStoredWithTyping},
+         .stored = kStoredWithTyping,
+         .pickRules = CaptionOnly("盛土工の自動計算を行う計算結果の選択")},
         {.kind = RoadCutAndFill,
          .menuCaption = "道路切盛土工",
          .makeState = MakeState<CKiriMoriData>(),
@@ -314,17 +347,20 @@ std::vector<KindRow> BuiltKinds() {
                      hub.ShowKiriMori(request, picked);
                  }
              },
-         .stored = kStoredWithTyping},
+         .stored = kStoredWithTyping,
+         .pickRules = CaptionOnly("道路切盛土工の自動計算を行う計算結果の選択")},
         {.kind = PlannedCutLine,
          .menuCaption = "切土施工中の安定度照査",
          .makeState = MakeProjectLineState<ProjectLineMode::Cut>(),
          .showModal = &CTaisakukou::ShowProjectKirido,
-         .stored = kPlannedLineRecord},
+         .stored = kPlannedLineRecord,
+         .pickRules = CaptionOnly("切土施工中の安定度照査を行う計算結果の選択")},
         {.kind = PlannedFillLine,
          .menuCaption = "盛土施工中の安定度照査",
          .makeState = MakeProjectLineState<ProjectLineMode::Fill>(),
          .showModal = &CTaisakukou::ShowProjectMorido,
-         .stored = kPlannedLineRecord},
+         .stored = kPlannedLineRecord,
+         .pickRules = CaptionOnly("盛土施工中の安定度照査を行う計算結果の選択")},
         {.kind = SimpleAnchorCheck,
          .menuCaption = "アンカー照査 (簡易機能・打設順序)",
          .makeState = MakeState<CAnchorData, Keeping::Whole>(&StartAnchorData),
@@ -332,24 +368,30 @@ std::vector<KindRow> BuiltKinds() {
          .modeless = {.closesWithAll = true},
          .stored = kSimpleAnchorRecord,
          // The anchor checks take tendon standards and placements from the program linked here.
-         .commands = {{KindCommand::Menu::Settings, "Talvexリンク設定(&L)...", &ShowTalvexLinkSetting}}},
+         .commands = {{KindCommand::Menu::Settings, "Talvexリンク設定(&L)...", &ShowTalvexLinkSetting}},
+         .pickRules = PickRules{"アンカー照査(簡易・打設順序)の計算結果の選択", SuitsSimpleAnchorCheck,
+                                kNoIteratedMethods, IsNotIterated}},
         {.kind = StagedCutWithAnchors,
          .menuCaption = "アンカー照査 (簡易機能・逆巻き施工)",
          .makeState = MakeState<CProjectCutAncData, Keeping::Whole>(),
          .createModeless = &CreateCutAncDialog,
          .modeless = {.closesWithAll = true},
-         .stored = kStagedCutAnchorRecord},
+         .stored = kStagedCutAnchorRecord,
+         .pickRules = PickRules{"アンカー照査(簡易・逆巻き施工)の計算結果の選択", SuitsSimpleAnchorCheck,
+                                kNoIteratedMethods, IsNotIterated}},
         {.kind = GroundwaterLowering,
          .menuCaption = "地下水位変化",
          .makeState = MakeState<CTikaSuiiData>(),
          .showModal = &CTaisakukou::ShowTikaSuii,
-         .stored = kStoredWithTyping},
+         .stored = kStoredWithTyping,
+         .pickRules = CaptionOnly("地下水位変化の自動計算を行う計算結果の選択")},
         // Its work file is its own, so documents hold nothing of it.
         {.kind = GroundwaterByDate,
          .menuCaption = "地下水位計算（PLOTIX連動）",
          .makeState = MakeState<CPerDateGroundWaterData, Keeping::Nothing>(),
          .showModal = &CTaisakukou::ShowPerDateGroundWater,
-         .stored = std::nullopt},
+         .stored = std::nullopt,
+         .pickRules = CaptionOnly("地下水位計算（PLOTIX連動）を行う計算結果の選択")},
         // The circular study is driven by the host, which draws it; the hub only keeps it.
         {.kind = NewmarkByHost,
          .menuCaption = "ニューマーク法 (繰返し円弧)",
@@ -364,21 +406,36 @@ std::vector<KindRow> BuiltKinds() {
          .menuCaption = "はね上げすべり",
          .makeState = MakeState<CHaneageData>(),
          .showModal = ShowModalOf<CHaneageData, CHaneageDlg>(PileKickUp),
-         .stored = kStoredWithTyping},
+         .stored = kStoredWithTyping,
+         .pickRules =
+             PickRules{"はね上げすべりの自動計算を行う計算結果の選択", ListsAnyResult,
+                       "★はね上げすべりは Fellenius法(R/a補正)の計算結果は選択できません。", IsNotRaCorrected}},
         // Documents before this version have no record of it, and load without one.
         {.kind = Reservoir,
          .menuCaption = "湛水斜面計算",
          .makeState = MakeState<CTansuiData>(),
          .showModal = &CTaisakukou::ShowTansui,
-         .stored = Storage{.sinceVersion = kFirstVersionWithReservoir}},
+         .stored = Storage{.sinceVersion = kFirstVersionWithReservoir},
+         .pickRules = PickRules{"湛水斜面の自動計算を行う計算結果の選択", SuitsReservoir,
+                                "★Fellenius法・修正Fellenius法(道路土工含む)の計算結果のみ選択できます。",
+                                IsReservoirBase, IsNotDryFellenius}},
         {.kind = PileRange,
          .menuCaption = "杭範囲特定（はね上げ・杭下方すべり）",
          .makeState = MakeState<CKuihaniData>(),
-         .showModal = &CTaisakukou::ShowKuihani},
+         .showModal = &CTaisakukou::ShowKuihani,
+         .pickRules = PickRules{"杭はね上げ、杭下方すべりによる杭範囲特定を行う計算結果の選択", ListsAnyResult,
+                                "★杭範囲特定は Fellenius法(R/a補正)の計算結果は選択できません。", IsNotRaCorrected}},
         {.kind = EffectiveResistance,
          .menuCaption = "有効抵抗力による杭範囲特定",
          .makeState = MakeState<CTeikouData>(),
-         .showModal = &CTaisakukou::ShowTeikou},
+         .showModal = &CTaisakukou::ShowTeikou,
+         .pickRules = PickRules{"有効抵抗力による杭範囲特定を行う計算結果の選択", ListsAnyResult}},
+        {.kind = ResidentialLand,
+         .menuCaption = "盛土等防災マニュアル (二次元分割法)",
+         .makeState = MakeState<CTakuchiData>(),
+         .createModeless = &CreateTakuchiDialog,
+         .modeless = {.picker = Picker::ForCircleSearch, .needsTopography = true},
+         .stored = Storage{.sinceVersion = kFirstVersionWithResidentialLand}},
         {.kind = Geotextile,
          .menuCaption = "ジオテキスタイル照査",
          .makeState = MakeState<CGeotextKindData, Keeping::Whole>(),
@@ -387,10 +444,19 @@ std::vector<KindRow> BuiltKinds() {
          .stored = Storage{.sinceVersion = kFirstVersionWithGeotextile},
          // The geotextiles registered in the past: a list of the program's own, which no check opens.
          .commands = {{KindCommand::Menu::Countermeasures, "ジオテキスタイル登録一覧(&G)...",
-                       [] { CGeotextDicDlg().DoModal(); }}}},
+                       [] { CGeotextDicDlg().DoModal(); }}},
+         .pickRules =
+             PickRules{"ジオテキスタイル計算を行う計算結果の選択", SuitsGeotextile, kNoIteratedMethods, IsNotIterated}},
     };
     for (KindRow& row : AnchorWorkflowRows()) {
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::vector<std::unique_ptr<DocumentStudy>> BuiltStudies() {
+    std::vector<std::unique_ptr<DocumentStudy>> studies;
+    studies.push_back(std::make_unique<CFillCheckRecord>());
+    studies.push_back(std::make_unique<CReservoirArcStudy>());
+    return studies;
 }

@@ -7,9 +7,11 @@
 
 #include "common/countermeasure_kind.h"
 #include "common/dialogs/modeless_dlg.h"
+#include "common/study/document_study.h"
 #include "hub/hub_request.h"
 #include "hub/kind_contract.h"
 #include "hub/kind_state.h"
+#include "hub/picker/pick_rules.h"
 #include "platform/base/text.h"
 
 class CTaisakukou;
@@ -89,6 +91,9 @@ struct KindRow {
     /// None for data that are neither stored nor copied.
     std::optional<Storage> stored = Storage{};
     std::vector<KindCommand> commands = {};
+    /// Which stored results the result picker offers and accepts. A row without them takes the rules that
+    /// picker/pick_rules.cpp keeps by the kind's code, or else the plain ones: every result with a normal condition.
+    std::optional<PickRules> pickRules = {};
 };
 
 /// For KindRow::makeState. `prepare` gives the new data what their constructor does not know.
@@ -106,3 +111,6 @@ auto MakeState(void (*prepare)(Data&) = nullptr) {
 
 /// The rows of all kinds that are built, in menu order.
 std::vector<KindRow> BuiltKinds();
+
+/// What the kinds keep with a document beside their records, in the order of the document.
+std::vector<std::unique_ptr<DocumentStudy>> BuiltStudies();

@@ -52,7 +52,7 @@ void CTaisakukou::Open(CountermeasureKind kind, const HubRequest& request) {
 }
 
 void CTaisakukou::RunModalRequest(const KindRow& row, HubRequest request) {
-    if (std::optional<PickedResult> picked = PickResult(row.kind, *currentCase, request)) {
+    if (std::optional<PickedResult> picked = PickResult(PickRulesOf(row.kind, row.pickRules), *currentCase, request)) {
         picked->analysisCase.ResetUnusedCracks();
         request.view = picked->view;
         row.showModal(*this, request, picked->analysisCase);

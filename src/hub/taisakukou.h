@@ -7,7 +7,6 @@
 
 #include "common/countermeasure_kind.h"
 #include "common/hub_link.h"
-#include "common/study/reservoir_arc_site.h"
 #include "hub/hub_request.h"
 #include "hub/kind_row.h"
 #include "platform/calc/calc_res_array.h"
@@ -17,7 +16,6 @@ class CDC;
 
 class CConditionList;
 class CProjectLineDlg;
-class CTansuiArc;
 struct CDPoint;
 struct CRect;
 enum class FigureMode;
@@ -66,8 +64,6 @@ public:
 
     /// Draws the correlation graphs and the legend of the open reservoir dialog; nothing while it is closed. `style`
     /// 0 is the screen's, 1 and 2 those of printing and of Word.
-    /// Opens the circle-search study of the reservoir stages of a case, beside its view, until the user closes it.
-    void ShowReservoirArc(CTansuiArc& arc, CCase& analysisCase, CWnd& view, ReservoirArcSite site);
     void DrawTansuiGraph(CDC& fsDc, const CRect& fsRect, CDC& prDc, const CRect& prRect, CDC& legendDc,
                          const CRect& legendRect, int style);
 

@@ -27,7 +27,7 @@ void CTaisakukou::StartModelessRequest(const KindRow& row, HubRequest request) {
         ShowModeless(row, request, nullptr);
         return;
     }
-    std::optional<PickedResult> picked = PickResult(row.kind, *currentCase, request);
+    std::optional<PickedResult> picked = PickResult(PickRulesOf(row.kind, row.pickRules), *currentCase, request);
     if (!picked) {
         if (rules.isWorkflow) {
             currentCase = nullptr;

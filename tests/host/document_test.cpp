@@ -9,6 +9,7 @@
 #include "host/document/document_file.h"
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
+#include "kept_studies.h"
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
 #include "platform/base/files.h"
@@ -95,14 +96,14 @@ std::string SavedReservoir() {
 std::unique_ptr<Document> ReservoirArcDocument() {
     auto document = std::make_unique<Document>(test::LoadExample("reservoir_slope"));
     CCase& searched = *document->Cases().Find("円弧探索");
-    EXPECT_TRUE(document->PrepareReservoirArc(searched, nullptr));
-    CTansuiData& model = document->ReservoirArc().Model();
+    EXPECT_TRUE(test::ReservoirStudyOf(*document).Prepare(searched, nullptr, document->Parts()));
+    CTansuiData& model = test::ReservoirArcOf(*document).Model();
     model.residualMode = 0;
     model.rows[0] = {130, 1, kNotSet, 1, 0.0, 40, 0};
     model.rows[4] = {100, 1, 0.0, 1, kNotSet, kNotSet, 0};
     model.standardWater.plannedFs = 1.2;
-    EXPECT_TRUE(document->ReservoirArc().Keisan(CArcSetRadius(*searched.search), {}));
-    EXPECT_EQ(document->ReservoirArc().IsResult(), 4);
+    EXPECT_TRUE(test::ReservoirArcOf(*document).Keisan(CArcSetRadius(*searched.search), {}));
+    EXPECT_EQ(test::ReservoirArcOf(*document).IsResult(), 4);
     return document;
 }
 
@@ -157,7 +158,7 @@ void Use(Document& document) {
             reservoir.Draw(picture.GetDC(), view);
         }
     }
-    CTansuiArc& stages = document.ReservoirArc();
+    CTansuiArc& stages = test::ReservoirArcOf(document);
     if (stages.IsResult() > 0) {
         stages.SetDrawWaterLevel(0, 0, stages.Model().GetArrayDownNum() > 0 ? 1 : 0);
         stages.Draw(picture.GetDC(), view, true);
@@ -170,12 +171,12 @@ TEST(Document, ComesBackUnchangedAndCalculatesTheSame) {
     for (const char* example : {"landslide", "fredlund_krahn", "loaded_slope", "acads_1a"}) {
         Document original(test::LoadExample(example));
         EXPECT_FALSE(original.IsModified());
-        original.FillCheck().SetNinnihanteiCheck(FillCheckStep::Importance, true);
+        test::FillCheckOf(original).SetNinnihanteiCheck(FillCheckStep::Importance, true);
         const std::string bytes = StoreDocument(original);
 
         const auto loaded = LoadDocument(bytes);
         EXPECT_EQ(StoreDocument(*loaded), bytes) << example;
-        EXPECT_TRUE(loaded->FillCheck().GetNinnihanteiCheck(FillCheckStep::Importance));
+        EXPECT_TRUE(test::FillCheckOf(*loaded).GetNinnihanteiCheck(FillCheckStep::Importance));
         EXPECT_EQ(loaded->Results().GetSize(), original.Cases().GetSize());
         for (CCase& analysisCase : loaded->Cases()) {
             loaded->Calculate(analysisCase);
@@ -268,9 +269,9 @@ TEST(Document, OneSavedBeforeTheReservoirOpensWithAllItHeld) {
 TEST(Document, KeepsTheReservoirStagesOfTheCircleSearchWithTheirMeshes) {
     const auto original = ReservoirArcDocument();
     const auto loaded = LoadDocument(StoreDocument(*original));
-    EXPECT_EQ(loaded->ReservoirArcCase(), "円弧探索");
-    const CTansuiBase& before = original->ReservoirArc().Model().standardWater;
-    const CTansuiBase& after = loaded->ReservoirArc().Model().standardWater;
+    EXPECT_EQ(test::ReservoirStudyOf(*loaded).CaseName(), "円弧探索");
+    const CTansuiBase& before = test::ReservoirArcOf(*original).Model().standardWater;
+    const CTansuiBase& after = test::ReservoirArcOf(*loaded).Model().standardWater;
     ASSERT_EQ(after.up.size(), 2u);
     ASSERT_EQ(after.down.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
@@ -280,7 +281,7 @@ TEST(Document, KeepsTheReservoirStagesOfTheCircleSearchWithTheirMeshes) {
     }
     // A change of the search's conditions leaves no stage searched under the old ones.
     loaded->ClearSearchResults(*loaded->Cases().Find("円弧探索"));
-    EXPECT_EQ(loaded->ReservoirArc().IsResult(), 0);
+    EXPECT_EQ(test::ReservoirArcOf(*loaded).IsResult(), 0);
 }
 
 TEST(Document, OneSavedBeforeTheReservoirStagesOfTheSearchOpensWithAllItHeld) {
@@ -292,7 +293,7 @@ TEST(Document, OneSavedBeforeTheReservoirStagesOfTheSearchOpensWithAllItHeld) {
     }
     const auto loaded = LoadDocument(older);
     EXPECT_EQ(loaded->Cases().GetSize(), 2);
-    EXPECT_EQ(loaded->ReservoirArc().IsResult(), 0);
+    EXPECT_EQ(test::ReservoirArcOf(*loaded).IsResult(), 0);
     EXPECT_TRUE(loaded->Searches().Find(*loaded->Cases().Find("円弧探索"))->IsArcCalcExist());
     const std::string again = StoreDocument(*loaded);
     EXPECT_EQ(StoreDocument(*LoadDocument(again)), again);

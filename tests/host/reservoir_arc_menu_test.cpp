@@ -7,6 +7,7 @@
 #include "host/drawing/section_drawing.h"
 #include "host/output/case_text.h"
 #include "host_window.h"
+#include "kept_studies.h"
 #include "platform/cad/dxf_save.h"
 #include "platform/calc/stability.h"
 #include "platform/input/model/case.h"
@@ -96,13 +97,13 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
                     ElementsAre("100.000", "115.000", "130.000", "130.000", "115.000", "100.000"));
         stages.Click("湛水標高(m)", 5);
         dialog.Click("最大抑止力 (常時)");
-        const CTansuiArc& arc = Doc().ReservoirArc();
+        const CTansuiArc& arc = test::ReservoirArcOf(Doc());
         const CTansui& stage = *arc.Model().GetArrayDown()->at(1);
         ASSERT_TRUE(stage.mesh);
         const CRepMeshPoint* shown = arc.ShownSearch().GetCurrentSelectPoint();
         ASSERT_TRUE(shown);
         // The circle shown is that of the stage's greatest Pr, by the Pr form chosen, at the stage's water.
-        residualFitted = Doc().ReservoirArc().Model().residualLineFitted.GetPoints();
+        residualFitted = test::ReservoirArcOf(Doc()).Model().residualLineFitted.GetPoints();
         const FsPr fixed = FallingStage(stage, *shown);
         EXPECT_NEAR(stage.pr, fixed.pr, 1e-8);
         EXPECT_NEAR(stages.Number("常時 最大Pr (kN/m)", 5), fixed.pr, 0.05);
@@ -142,7 +143,7 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
 
     const std::vector<CTansui> before = [&] {
         std::vector<CTansui> copies;
-        for (const auto& stage : *Doc().ReservoirArc().Model().GetArrayDown()) {
+        for (const auto& stage : *test::ReservoirArcOf(Doc()).Model().GetArrayDown()) {
             copies.push_back(*stage);
         }
         return copies;
@@ -150,7 +151,7 @@ TEST_F(ReservoirArcMenu, StagesOfTheSearchFromTheConditionsToTheCircleShownAndBa
     test::ExpectFileDialog(folder.Path("arc.qln"));
     Command("名前を付けて保存");
     window.Open(folder.Path("arc.qln"));
-    const CTansuiArc& reopened = Doc().ReservoirArc();
+    const CTansuiArc& reopened = test::ReservoirArcOf(Doc());
     EXPECT_EQ(reopened.Model().bedrockLine.GetPoints(), bedrock);
     EXPECT_EQ(reopened.Model().prFormula, 1);
     ASSERT_EQ(reopened.Model().GetArrayDownNum(), 3);
@@ -186,7 +187,7 @@ TEST_F(ReservoirArcMenu, ADrawdownToAResidualLineThatIsNotThereHasNoResultsAndSa
 }
 
 TEST_F(ReservoirArcMenu, CancelOfTheSearchEndsTheRunWithTheStageInProgress) {
-    Doc().ReservoirArc().Model().residualMode = 0;
+    test::ReservoirArcOf(Doc()).Model().residualMode = 0;
     // Cancel in the first stage: it keeps its circles only when its search had ended, and no later stage runs.
     test::WhileOpen("円弧の探索", [](Window& progress) { test::ClickCancel(progress); });
     test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) { FallingOnly(dialog, "40"); });
@@ -194,8 +195,8 @@ TEST_F(ReservoirArcMenu, CancelOfTheSearchEndsTheRunWithTheStageInProgress) {
         dialog.Click("計算開始");
         SheetDriver stages(dialog, "湛水標高(m)");
         EXPECT_THAT(stages.ColumnTexts("常時 最小Fs"), ElementsAre(testing::_, "---", "---"));
-        const CTansui& first = *Doc().ReservoirArc().Model().GetArrayDown()->front();
-        EXPECT_EQ(Doc().ReservoirArc().ShownSearch().IsArcCalcExist(), first.mesh.has_value());
+        const CTansui& first = *test::ReservoirArcOf(Doc()).Model().GetArrayDown()->front();
+        EXPECT_EQ(test::ReservoirArcOf(Doc()).ShownSearch().IsArcCalcExist(), first.mesh.has_value());
         dialog.Click("閉じる");
     });
     Command("湛水斜面計算 (繰返し円弧)");
@@ -203,7 +204,7 @@ TEST_F(ReservoirArcMenu, CancelOfTheSearchEndsTheRunWithTheStageInProgress) {
 
 // A run of many stages says which stage it is at, and Cancel ends it after the stage in progress.
 TEST_F(ReservoirArcMenu, ALongRunShowsItsStageAndStopsOnCancel) {
-    Doc().ReservoirArc().Model().residualMode = 0;
+    test::ReservoirArcOf(Doc()).Model().residualMode = 0;
     int shownAt = 0;
     test::WhileOpen("円弧の探索", [&](Window& progress) {
         for (int stage = 1; stage <= 7; ++stage) {
@@ -249,7 +250,7 @@ double Number(const ReportTable& table, std::size_t row, std::size_t column) {
 }
 
 TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSlicesOfTheirLeastFsCircles) {
-    Doc().ReservoirArc().Model().residualMode = 0;
+    test::ReservoirArcOf(Doc()).Model().residualMode = 0;
     test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) { FallingOnly(dialog, "40"); });
     test::ExpectDialog("湛水斜面計算（繰返し円弧）", [&](Window& dialog) {
         EXPECT_FALSE(dialog.IsEnabled("印刷"));
@@ -351,7 +352,7 @@ TEST_F(ReservoirArcMenu, PrintsAndWritesForWordTheStagesWithTheirGraphsAndTheSli
 }
 
 TEST_F(ReservoirArcMenu, WordTakesTwentyStagesPrintedInDetailAtMost) {
-    Doc().ReservoirArc().Model().residualMode = 0;
+    test::ReservoirArcOf(Doc()).Model().residualMode = 0;
     // 130 to 100 m by 1.5 m: 21 falling stages.
     test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) {
         SheetDriver stages(dialog, "湛水標高(m)");
@@ -379,14 +380,14 @@ TEST_F(ReservoirArcMenu, WordTakesTwentyStagesPrintedInDetailAtMost) {
 }
 
 TEST_F(ReservoirArcMenu, StagesOfAnotherCaseGoOnlyAfterTheQuestion) {
-    Doc().ReservoirArc().Model().residualMode = 0;
+    test::ReservoirArcOf(Doc()).Model().residualMode = 0;
     test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) { FallingOnly(dialog, "40"); });
     test::ExpectDialog("湛水斜面計算（繰返し円弧）", [](Window& dialog) {
         dialog.Click("計算開始");
         dialog.Click("閉じる");
     });
     Command("湛水斜面計算 (繰返し円弧)");
-    ASSERT_EQ(Doc().ReservoirArc().IsResult(), 3);
+    ASSERT_EQ(test::ReservoirArcOf(Doc()).IsResult(), 3);
 
     CCase* other = Doc().CreateCase("円弧探索2");
     ASSERT_TRUE(other);
@@ -399,8 +400,8 @@ TEST_F(ReservoirArcMenu, StagesOfAnotherCaseGoOnlyAfterTheQuestion) {
     constexpr char kQuestion[] = "ケース「円弧探索」の湛水斜面計算 (繰返し円弧) の計算結果は消去されます。";
     test::ExpectMessage(kQuestion, IDCANCEL);
     Command("湛水斜面計算 (繰返し円弧)");
-    EXPECT_EQ(Doc().ReservoirArc().IsResult(), 3);
-    EXPECT_EQ(Doc().ReservoirArcCase(), "円弧探索");
+    EXPECT_EQ(test::ReservoirArcOf(Doc()).IsResult(), 3);
+    EXPECT_EQ(test::ReservoirStudyOf(Doc()).CaseName(), "円弧探索");
 
     test::ExpectMessage(kQuestion, IDOK);
     test::ExpectDialog("計算式の選択と計算条件", [](Window& dialog) {
@@ -409,8 +410,8 @@ TEST_F(ReservoirArcMenu, StagesOfAnotherCaseGoOnlyAfterTheQuestion) {
         dialog.Click("ｷｬﾝｾﾙ");
     });
     Command("湛水斜面計算 (繰返し円弧)");
-    EXPECT_EQ(Doc().ReservoirArc().IsResult(), 0);
-    EXPECT_EQ(Doc().ReservoirArcCase(), "円弧探索2");
+    EXPECT_EQ(test::ReservoirArcOf(Doc()).IsResult(), 0);
+    EXPECT_EQ(test::ReservoirStudyOf(Doc()).CaseName(), "円弧探索2");
 }
 
 TEST_F(ReservoirArcMenu, CancelOfTheConditionsWithoutResultsOpensNothingAndChangesNothing) {
@@ -419,7 +420,7 @@ TEST_F(ReservoirArcMenu, CancelOfTheConditionsWithoutResultsOpensNothingAndChang
         dialog.Click("ｷｬﾝｾﾙ");
     });
     Command("湛水斜面計算 (繰返し円弧)");
-    EXPECT_FALSE(isvalids(Doc().ReservoirArc().Model().rows[0].level));
+    EXPECT_FALSE(isvalids(test::ReservoirArcOf(Doc()).Model().rows[0].level));
     EXPECT_FALSE(Doc().IsModified());
 }
 

@@ -2,6 +2,7 @@
 
 #include "hub/picker/pick_result.h"
 #include "hub/sample_kinds.h"
+#include "platform/input/model/condition_list.h"
 #include "platform/input/units/unit_filter.h"
 #include "support/sheet_driver.h"
 
@@ -134,6 +135,23 @@ TEST_F(ResultPicker, EachKindListsAndAcceptsItsOwnMethods) {
             }
         });
     }
+}
+
+// The rules come from the row at hand where it states them, then from the kind's built row, then from those kept by
+// code for a kind whose row states none yet, and otherwise are the plain ones: every result with a normal condition.
+TEST(PickRules, TheRowAtHandThenTheBuiltRowThenTheKeptRulesThenThePlainOnes) {
+    EXPECT_STREQ(PickRulesOf(SoilRemoval, PickRules{.caption = "見本の選択"}).caption, "見本の選択");
+    EXPECT_STREQ(PickRulesOf(SoilRemoval).caption, "排土工の自動計算を行う計算結果の選択");
+    EXPECT_STREQ(PickRulesOf(Seepage).caption, "浸透流計算を行う計算結果の選択");
+    const PickRules plain = PickRulesOf(ResidentialLand);
+    EXPECT_STREQ(plain.caption, "ダイアログ");
+    EXPECT_STREQ(plain.note, "");
+    EXPECT_TRUE(plain.allowsOk("簡易Bishop法"));
+    EXPECT_FALSE(plain.isGreyed("簡易Bishop法"));
+    CCase seismicOnly;
+    seismicOnly.SetQuake(QuakeMode::SeismicOnly);
+    EXPECT_FALSE(plain.lists(seismicOnly, CConditionList{}));
+    EXPECT_TRUE(plain.lists(CCase{}, CConditionList{}));
 }
 
 TEST_F(ResultPicker, TheReservoirGreysAndRefusesOtherMethods) {

@@ -18,6 +18,7 @@
 #include "platform/reinforcement/anchor_data.h"
 #include "platform/reinforcement/anchor_driver.h"
 #include "reservoir/model/tansui.h"
+#include "residential_land/model/takuchi_data.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -115,6 +116,8 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
         data.SetPFsN(mark);
     } else if constexpr (std::same_as<Data, CTansuiData>) {
         data.standardWater.plannedFs = mark;
+    } else if constexpr (std::same_as<Data, CTakuchiData>) {
+        data.kh = mark;
     } else {
         data.plannedFs.normal = mark;
     }
@@ -154,9 +157,18 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
+    const std::string residentialLand = MarkedRecord<CTakuchiData>(hub, ResidentialLand);
     const std::string geotextile = MarkedRecord<CGeotextKindData>(hub, Geotextile);
-    const std::string records = recordsBefore + geotextile;
+    const std::string records = recordsBefore + residentialLand + geotextile;
     EXPECT_TRUE(StoredBytes(hub) == records);
+    {
+        const auto older = UseDocVersion(kFirstVersionWithResidentialLand - 1);
+        EXPECT_TRUE(StoredBytes(hub) == recordsBefore + geotextile);
+        CTaisakukou old;
+        LoadBytes(old, recordsBefore + geotextile);
+        EXPECT_EQ(old.StateOf<CTakuchiData>(ResidentialLand).data.kh, kNotSet);
+        EXPECT_EQ(old.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, 1.74);
+    }
 
     CTaisakukou loaded;
     LoadBytes(loaded, records);

@@ -344,7 +344,7 @@ void CAncOptionOrderCheckDlg::OnPrint() {
     if (row < 0 || row >= RowCount() || !m_context.view) {
         return;
     }
-    PrintStep(m_driver, m_context, IsRepeat(), ui::CheckMode::InstallationOrder,
+    PrintStep(m_driver, m_context, IsRepeat(), AnchorCheckMode::InstallationOrder,
               "安定計算報告書（" + GetWindowText() + "）", ChosenRow("打設順番", m_sheet, row));
 }
 

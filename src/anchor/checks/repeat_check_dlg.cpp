@@ -6,6 +6,7 @@
 #include "anchor/checks/anchor_circle_columns.h"
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/check_mode.h"
 #include "anchor/checks/printing_check.h"
 #include "anchor/checks/step_conditions.h"
 #include "anchor/workflow/repeat_cond_util.h"
@@ -27,16 +28,17 @@
 #include "platform/input/model/condition_list.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/reinforcement/anchor_driver.h"
+#include "platform/reinforcement/reinforcement_policy.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 
 namespace {
 
-ui::CheckMode CheckModeOf(AnchorCalcMode mode) {
+AnchorCheckMode CheckModeOf(AnchorCalcMode mode) {
     switch (mode) {
-        case AnchorCalcMode::ByOrder: return ui::CheckMode::InstallationOrder;
-        case AnchorCalcMode::TopDown: return ui::CheckMode::TopDown;
-        default: return ui::CheckMode::AfterInstallation;
+        case AnchorCalcMode::ByOrder: return AnchorCheckMode::InstallationOrder;
+        case AnchorCalcMode::TopDown: return AnchorCheckMode::TopDown;
+        default: return AnchorCheckMode::AfterInstallation;
     }
 }
 
@@ -386,8 +388,7 @@ void CAncOptionRepeatCheckDlg::ShowAnchorDetail(const CRepMeshPoint& point) {
         return;
     }
     CalculateAnchorsOnCircle(m_driver, point.circle, result->anchorsInForce);
-    const bool afterInstallation =
-        m_driver.GetMode() == AnchorCalcMode::AfterInstallation || m_driver.GetMode() == AnchorCalcMode::Geotextile;
+    const bool afterInstallation = AllInForce(m_driver.GetMode());
     // The details count an anchor as in force by the active number.
     const long active = m_driver.data.GetActiveNum();
     m_driver.data.SetActiveNum(afterInstallation ? m_driver.data.GetSizeAllAnchor() : result->anchorsInForce);
@@ -415,13 +416,12 @@ void CAncOptionRepeatCheckDlg::Print(const CRepMeshPoint& point, int row) {
         const PrintingCheck printing([this, &point, row] {
             const CArcAnchorResult* result = m_driver.GetCurrentResult();
             const int inForce = result ? result->anchorsInForce : 0;
-            const bool afterInstallation = m_driver.GetMode() == AnchorCalcMode::AfterInstallation ||
-                                           m_driver.GetMode() == AnchorCalcMode::Geotextile;
+            const bool afterInstallation = AllInForce(m_driver.GetMode());
             return CheckReport(m_driver, "安定計算報告書（" + GetWindowText() + "）",
                                MakeReportTable("照査円弧", m_circles.Table(), row), &point.circle, inForce,
                                afterInstallation ? m_driver.data.GetSizeAllAnchor() : inForce);
         });
-        ui::RequestCheckDetailsPrint(*target, CheckModeOf(m_driver.GetMode()), false);
+        ui::RequestCheckDetailsPrint(*target, CodeOf(CheckModeOf(m_driver.GetMode())), false);
     });
     key.plannedFs = keyPlanned;
 }

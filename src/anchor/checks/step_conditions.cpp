@@ -106,8 +106,8 @@ void RecordArcCondition(CAnchorDriver& driver) {
     }
 }
 
-void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, ui::CheckMode mode, CString title,
-               ReportTable chosenStep) {
+void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, AnchorCheckMode mode,
+               CString title, ReportTable chosenStep) {
     CCase* analysisCase = driver.GetCase();
     if (!analysisCase || !context.view) {
         return;
@@ -152,7 +152,7 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
         }
         return CheckReport(driver, std::move(title), std::move(chosenStep), circle, inForce, inForce);
     });
-    ui::RequestCheckDetailsPrint(*context.view, repeat ? mode : ui::CheckMode::FixedSlipSurface, true);
+    ui::RequestCheckDetailsPrint(*context.view, CodeOf(repeat ? mode : AnchorCheckMode::FixedSlipSurface), true);
     analysisCase->SetSikiSelect(formula);
     analysisCase->SetQuake(quake);
     analysisCase->kh = kh;
@@ -161,7 +161,7 @@ void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool re
         arcCase->GetKey().plannedFs = *keyPlanned;
     }
     // The surface of a step's cut belongs to the step, not to the case.
-    if (!repeat && mode == ui::CheckMode::TopDown) {
+    if (!repeat && mode == AnchorCheckMode::TopDown) {
         analysisCase->SetRepSlideFace(std::nullopt);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "anchor/checks/anchor_check_context.h"
+#include "anchor/checks/check_mode.h"
 #include "common/report_content.h"
 #include "common/study_ui/circle_conditions.h"
 #include "platform/base/text.h"
@@ -40,5 +41,5 @@ void RecordArcCondition(CAnchorDriver& driver);
 /// Has the host print the selected step of a check: the case takes p.Fs, and for circles the key's formula and Kh,
 /// only for the request; its slip surface for reports stays the printed one. The printout holds `chosenStep`, the
 /// step's row of the list, under `title`, and the anchors of the step.
-void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, ui::CheckMode mode, CString title,
-               ReportTable chosenStep);
+void PrintStep(CAnchorDriver& driver, const AnchorCheckContext& context, bool repeat, AnchorCheckMode mode,
+               CString title, ReportTable chosenStep);

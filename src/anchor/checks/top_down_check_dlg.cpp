@@ -579,7 +579,7 @@ void CAncOptionTopDownCheckDlg::OnPrint() {
     if (step < 0 || step >= static_cast<int>(m_driver.GetResults().size())) {
         return;
     }
-    PrintStep(m_driver, m_context, IsRepeat(), ui::CheckMode::TopDown, "安定計算報告書（" + GetWindowText() + "）",
+    PrintStep(m_driver, m_context, IsRepeat(), AnchorCheckMode::TopDown, "安定計算報告書（" + GetWindowText() + "）",
               ChosenRow("施工段階", m_sheet, step));
 }
 

@@ -3,6 +3,7 @@
 #include "anchor/checks/anchor_check_cad.h"
 #include "anchor/checks/anchor_detail_dlg.h"
 #include "anchor/checks/anchors_on_circle.h"
+#include "anchor/checks/check_mode.h"
 #include "anchor/checks/printing_check.h"
 #include "anchor/post_check/top_down_step_case.h"
 #include "common/countermeasure_kind.h"
@@ -325,7 +326,7 @@ void CAnchorPostCheckDlg::OnPrint() {
     analysisCase->SetQuake(QuakeMode::NormalOnly);
     analysisCase->plannedFs = {m_driver.data.plannedFs, m_driver.data.plannedFs};
     const PrintingCheck printing([this] { return PrintedReport(); });
-    ui::RequestCheckDetailsPrint(*target, ui::CheckMode::FixedSlipSurface, false);
+    ui::RequestCheckDetailsPrint(*target, CodeOf(AnchorCheckMode::FixedSlipSurface), false);
     analysisCase->SetQuake(quake);
     analysisCase->kh = kh;
     analysisCase->plannedFs = planned;

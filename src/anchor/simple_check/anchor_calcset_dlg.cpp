@@ -68,7 +68,7 @@ CAnchorCalcsetDlg::CAnchorCalcsetDlg() {
     m_next.OnClick([this] { OnNext(); });
     m_back.OnClick([this] {
         if (m_showPage) {
-            m_showPage(m_ownerCode == 13 ? 1 : 0);
+            m_showPage(m_stagedCut ? 1 : 0);
         }
     });
 }
@@ -134,7 +134,7 @@ void CAnchorCalcsetDlg::OnNext() {
     CAnchorData scratch;
     GetData(&scratch);
     const bool direct = scratch.designLoad == 0;
-    if (m_ownerCode == 13) {
+    if (m_stagedCut) {
         m_showPage(direct ? 4 : 3);
     } else {
         m_showPage(direct ? 3 : 2);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "anchor/simple_check/anchor_pages_host.h"
 #include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
@@ -13,9 +14,8 @@ public:
     CAnchorCalcsetDlg();
 
     void SetData(CAnchorData* data) { m_data = data; }
-    /// 12 for the check by installation order, 13 for the staged cut; the pages that "次へ >>" and "<< 戻る" lead to
-    /// follow from it.
-    void SetOwnerCode(int code) { m_ownerCode = code; }
+    /// The pages that "次へ >>" and "<< 戻る" lead to follow from the dialog that holds the page.
+    void SetHost(AnchorPagesHost host) { m_stagedCut = host == AnchorPagesHost::StagedCut; }
     /// Shows a page of the host by its index.
     void SetPageSwitch(std::function<void(int)> showPage) { m_showPage = std::move(showPage); }
 
@@ -46,7 +46,7 @@ private:
     void OnNext();
 
     CAnchorData* m_data = nullptr;
-    int m_ownerCode = -1;
+    bool m_stagedCut = false;
     std::function<void(int)> m_showPage;
 
     ui::RadioGroup m_gradient{"作図平均", "単純平均 ", "角度指定", "アンカーごと(計算保障なし)"};

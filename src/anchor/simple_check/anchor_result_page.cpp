@@ -88,7 +88,7 @@ void CAnchorResultPage::ControlInitialize() {
     m_plannedFs.SetValue(m_data ? m_data->plannedFs : kNotSet);
     m_printList.SetValue(true);
     m_printReport.SetValue(true);
-    const bool staged = m_ownerCode == 13;
+    const bool staged = m_stagedCut;
     m_slipFace.ShowWindow(staged);
     m_register.ShowWindow(staged);
     RefreshSheet();
@@ -112,7 +112,7 @@ ResultTable CAnchorResultPage::MakeTable(int rowCount) const {
                [anchor](int row) { return LengthCell(anchor(row) ? anchor(row)->head.y : kNotSet, " - "); },
                true,
                "打設位置"});
-    if (m_ownerCode == 13) {
+    if (m_stagedCut) {
         table.Add(
             ResultsOnly({{"切土標高\n(m)", "切土標高(m)"},
                          [anchor](int row) { return LengthCell(anchor(row) ? anchor(row)->elevation : kNotSet, "-"); }},
@@ -152,7 +152,7 @@ ResultTable CAnchorResultPage::MakeTable(int rowCount) const {
     }
     // Without results the staged cut's clipboard line gives its results as "\t\t \t \t ", so its remark follows a
     // blank.
-    const bool staged = m_ownerCode == 13;
+    const bool staged = m_stagedCut;
     table.Add({"備考", [anchor, staged](int row) {
                    const CString remark = anchor(row) ? anchor(row)->simplified.remark : CString();
                    return ResultCell{.text = remark,
@@ -235,7 +235,7 @@ void CAnchorResultPage::OnSelectRow(std::optional<int> row) {
     if (active > 0) {
         const CAnchor& anchor = *m_data->GetArrayAnchor(static_cast<int>(active));
         const bool reaches = anchor.ReachesSlipSurface();
-        const bool lastOfCut = m_ownerCode == 13 && active == count - 1 && anchor.simplified.count > 0;
+        const bool lastOfCut = m_stagedCut && active == count - 1 && anchor.simplified.count > 0;
         EnablePrinting(reaches || lastOfCut);
     }
     Repaint();

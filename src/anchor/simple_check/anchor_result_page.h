@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "anchor/simple_check/anchor_pages_host.h"
 #include "common/study_ui/result_sheet.h"
 #include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/controls.h"
@@ -17,11 +18,11 @@ class CAnchorResultPage : public ui::Page {
 public:
     CAnchorResultPage();
 
-    /// The host's working data; for the staged cut (owner 13) the anchor data embedded in its own.
+    /// The host's working data; for the staged cut the anchor data embedded in its own.
     void SetData(CAnchorData* data) { m_data = data; }
-    /// 12 for the check by installation order, 13 for the staged cut, which shows the cut elevation, both safety
-    /// factors and the cut volume, and offers "すべり面条件" and "ケース登録".
-    void SetOwnerCode(int code) { m_ownerCode = code; }
+    /// The staged cut shows the cut elevation, both safety factors and the cut volume, and offers "すべり面条件" and
+    /// "ケース登録".
+    void SetHost(AnchorPagesHost host) { m_stagedCut = host == AnchorPagesHost::StagedCut; }
     /// The view that draws the anchors, to which the print and CAD requests go.
     void SetViewWindow(CWnd* view) { m_view = view; }
     /// What CAD output adds to the section: the host dialog.
@@ -70,7 +71,7 @@ private:
     ui::Handler m_registerCase;
     CWnd* m_view = nullptr;
     const CadAddition* m_cad = nullptr;
-    int m_ownerCode = -1;
+    bool m_stagedCut = false;
     std::function<void(long)> m_activeSink;
 
     ui::Button m_calculate{"計算開始"};

@@ -174,7 +174,7 @@ void CAnchorSettingDlg::ControlInitialize() {
     m_spacing.SetValue(m_data->spacing);
     m_bodyLength.SetValue(m_data->model.lengthBody);
     m_dy.SetValue(m_data->dy);
-    const bool staged = m_ownerCode == 13;
+    const bool staged = m_stagedCut;
     for (ui::Control* control :
          std::initializer_list<ui::Control*>{&m_dy, &m_dyCaption, &m_dyName, &m_dyUnit, &m_dyPicture, &m_back}) {
         control->ShowWindow(staged);
@@ -223,9 +223,8 @@ void CAnchorSettingDlg::GetData(CAnchorData* target) const {
     target->spacing = m_spacing.GetValue();
     target->model.theta = m_theta.GetValue();
     GetBaseHaitiData(target, m_shownRange);
-    if (m_ownerCode == 12 || m_ownerCode == 13) {
-        target->dy = m_dy.GetValue();
-    }
+    // Hidden in the check by installation order, where the field keeps the design's own dy.
+    target->dy = m_dy.GetValue();
     target->model.lengthBody = m_bodyLength.GetValue();
 }
 
@@ -457,7 +456,7 @@ bool CAnchorSettingDlg::IsCheckData(CString& text) const {
         return false;
     }
     if (!Positive(scratch.model.lengthBody) || !isvalids(scratch.spacing) || scratch.spacing == 0.0 ||
-        !isvalids(scratch.model.theta) || (m_ownerCode == 13 && !isvalids(scratch.dy))) {
+        !isvalids(scratch.model.theta) || (m_stagedCut && !isvalids(scratch.dy))) {
         return false;
     }
     text = "";

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "anchor/simple_check/anchor_pages_host.h"
 #include "platform/reinforcement/anchor_data.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/panel.h"
@@ -34,8 +35,8 @@ public:
     CAnchorSettingDlg();
 
     void SetData(CAnchorData* data) { m_data = data; }
-    /// 12 for the check by installation order, 13 for the staged cut (which also shows dy and "<< 戻る").
-    void SetOwnerCode(int code) { m_ownerCode = code; }
+    /// The staged cut also shows dy and "<< 戻る".
+    void SetHost(AnchorPagesHost host) { m_stagedCut = host == AnchorPagesHost::StagedCut; }
     /// Writes all pages of the host into the data and rebuilds the anchors; called after a change that concerns all
     /// ranges.
     void SetCollector(std::function<void(CAnchorData&)> collect) { m_collect = std::move(collect); }
@@ -94,7 +95,7 @@ private:
 
     CAnchorData* m_data = nullptr;
     CWnd* m_view = nullptr;
-    int m_ownerCode = -1;
+    bool m_stagedCut = false;
     int m_shownRange = 0;
     bool m_inputGuard = false;
     std::function<void(CAnchorData&)> m_collect;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kTitle = "アンカー照査 (簡易機能・打設順序)";
-constexpr int kOwnerCode = static_cast<int>(CountermeasureKind::SimpleAnchorCheck);
 
 }  // namespace
 
@@ -57,9 +56,9 @@ void CAnchorSimpleCheckDlg::SetData(const CAnchorData& hubData) {
 void CAnchorSimpleCheckDlg::OnInitDialog() {
     m_caseSheet.Show(m_context);
     m_tabs.SetCurSel(kPlacement);
-    m_placement.SetOwnerCode(kOwnerCode);
-    m_settings.SetOwnerCode(kOwnerCode);
-    m_result.SetOwnerCode(kOwnerCode);
+    m_placement.SetHost(AnchorPagesHost::InstallationOrder);
+    m_settings.SetHost(AnchorPagesHost::InstallationOrder);
+    m_result.SetHost(AnchorPagesHost::InstallationOrder);
     m_placement.ControlInitialize();
     m_settings.ControlInitialize();
     m_tendon.ControlInitialize();

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kTitle = "アンカー照査 (簡易機能・逆巻き施工)";
-constexpr int kOwnerCode = static_cast<int>(CountermeasureKind::StagedCutWithAnchors);
 
 /// The words of a refusal of the case before the cut, and whether it says that the two cases are one.
 struct PreCutRefusal {
@@ -102,9 +101,9 @@ void CProjectCutAncDlg::SetData(const CProjectCutAncData& hubData) {
 void CProjectCutAncDlg::OnInitDialog() {
     m_caseSheet.Show(m_context);
     m_tabs.SetCurSel(kPreCut);
-    m_placement.SetOwnerCode(kOwnerCode);
-    m_settings.SetOwnerCode(kOwnerCode);
-    m_result.SetOwnerCode(kOwnerCode);
+    m_placement.SetHost(AnchorPagesHost::StagedCut);
+    m_settings.SetHost(AnchorPagesHost::StagedCut);
+    m_result.SetHost(AnchorPagesHost::StagedCut);
     m_preCut.ControlInitialize();
     ResetPages();
     // Results of an earlier opening are never shown, but its anchors are.

@@ -113,6 +113,36 @@ void DrawCheckedCircles(const CGeotextDriver& driver, CDC& dc, const ViewInf& vi
     }
 }
 
+namespace {
+
+/// Outlines the chosen layer's column of the table of the anchorage vertical force, shades the chosen slice and fills
+/// the chosen part; nothing while off.
+void DrawSigmaVDisplay(CDC& dc, const ViewInf& view, const CGeotextDriver& driver) {
+    const GeotextSigmaVDisplay& shown = driver.sigmaVDisplay;
+    if (!shown.on || shown.layer < 0 || shown.layer >= static_cast<int>(shown.columns.size())) {
+        return;
+    }
+    constexpr COLORREF kColumnLine = RGB(0, 0, 160);
+    constexpr COLORREF kSliceFill = RGB(255, 230, 150);
+    constexpr COLORREF kPartFill = RGB(255, 140, 0);
+    const GeotextSigmaVDisplay::Column& column = shown.columns[static_cast<std::size_t>(shown.layer)];
+    for (std::size_t s = 0; s < column.size(); ++s) {
+        for (std::size_t p = 0; p < column[s].size(); ++p) {
+            std::vector<CPoint> outline;
+            for (const CDPoint& point : column[s][p]) {
+                outline.push_back(view.ToDevice(point));
+            }
+            const bool slice = static_cast<int>(s) == shown.slice;
+            const bool part = slice && static_cast<int>(p) == shown.part;
+            const auto scope = dc.Select(CPen::Solid(kColumnLine, part ? 2.0 : 0.0),
+                                         slice ? CBrush{.color = part ? kPartFill : kSliceFill} : CBrush::Null());
+            dc.Polygon(outline);
+        }
+    }
+}
+
+}  // namespace
+
 void DrawGeotextCheck(const CGeotextDriver& driver, CDC& dc, const ViewInf& view) {
     const CConditionList* list = driver.data.GetpDATA();
     const CCase* analysisCase = driver.data.GetCase();

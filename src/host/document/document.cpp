@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "platform/base/archive.h"
-#include "platform/base/document_version.h"
 #include "platform/base/work_progress.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/calc/stability.h"
@@ -79,9 +78,8 @@ void Document::ClearSearchResults(CCase& analysisCase) {
     if (CArcCase* arcCase = m_searches.Find(analysisCase)) {
         arcCase->ClearOldResult();
     }
-    // The reservoir stages were searched under the old conditions too.
-    if (analysisCase.GetCaseName() == m_reservoirArcCase) {
-        m_reservoirArc.ClearResult();
+    for (const auto& study : m_studies) {
+        study->SearchChanged(analysisCase, true);
     }
     analysisCase.results = {};
     analysisCase.SetRepSlideFace(std::nullopt);
@@ -124,45 +122,25 @@ void Document::OpenCountermeasure(CountermeasureKind kind, CCase& analysisCase, 
     m_hub.ShowDlg({&view, Conditions(), m_results, m_section.geology, viewInfo, arcCase,
                    arcCase ? &m_searches : nullptr, &Cases()});
 
-    // Slip surfaces that the pile range adds stay after Cancel, and no message announces them.
+    // Slip surfaces that a countermeasure adds stay after Cancel, and no message announces them.
     if (Conditions().GetShapeCount(ShapeKind::SlideFace) != slipSurfaces) {
         m_modified = true;
     }
 }
 
-bool Document::PrepareReservoirArc(CCase& analysisCase, CWnd* view) {
-    if (!analysisCase.IsRepeatCaseSetting()) {
-        return false;
-    }
-    if (analysisCase.GetCaseName() != m_reservoirArcCase) {
-        m_reservoirArc.ClearResult();
-        m_reservoirArcCase = analysisCase.GetCaseName();
-    }
-    m_reservoirArcWorkingCase = analysisCase;
-    m_reservoirArc.SetArcCase(m_searches.FindOrAdd(analysisCase));
-    m_reservoirArc.Model().SetData(view, Conditions(), m_reservoirArcWorkingCase);
-    return true;
-}
-
 void Document::Serialize(CArchive& ar) {
-    ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_searches, m_fillCheck, m_hub);
+    ar.Exchange(m_section.conditions, m_section.cases, m_section.geology, m_results, m_searches);
+    for (const auto& study : m_studies) {
+        study->SerializeBeforeKinds(ar);
+    }
+    ar.Exchange(m_hub);
     if (ar.IsLoading()) {
         // The grounds of the countermeasures' steps take the soils of the section just read.
         m_hub.SetTaisakuStratumProp(m_section.conditions);
     }
-    if (QuillonGetDocVer() < kFirstVersionWithReservoirArc) {
-        return;
+    for (const auto& study : m_studies) {
+        study->SerializeAfterKinds(ar, Parts());
     }
-    ar.Exchange(m_reservoirArcCase);
-    if (ar.IsLoading()) {
-        // The stages are read on the case that they belong to; without it they are read and dropped.
-        m_reservoirArc.SetArcCase(nullptr);
-        if (CCase* analysisCase = Cases().Find(m_reservoirArcCase);
-            analysisCase && !PrepareReservoirArc(*analysisCase, nullptr)) {
-            m_reservoirArcCase.clear();
-        }
-    }
-    m_reservoirArc.Serialize_CalcResult(ar);
 }
 
 CalcFault Document::UpdateResults(CCase& analysisCase) {

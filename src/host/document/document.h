@@ -1,12 +1,10 @@
 #pragma once
 
-#include "earthwork/fill_check/moridokou_check_data_set.h"
 #include "hub/taisakukou.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/calc/results.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/input/file/section_file.h"
-#include "reservoir/arc/tansui_arc.h"
 
 /// An open cross-section with its cases, their stored results and the countermeasure data.
 class Document {
@@ -23,7 +21,6 @@ public:
     const CCaseArray& Cases() const { return m_section.cases; }
     CCalcResArray& Results() { return m_results; }
     CRepeatList& Searches() { return m_searches; }
-    CMoridokouCheckDataSet& FillCheck() { return m_fillCheck; }
     CTaisakukou& Hub() { return m_hub; }
     const CTaisakukou& Hub() const { return m_hub; }
 
@@ -57,17 +54,10 @@ public:
     /// the flow counts as one.
     bool EndPanel(CountermeasureKind kind);
 
-    /// The reservoir stages with a circle search, on the case that they were last set up for.
-    CTansuiArc& ReservoirArc() { return m_reservoirArc; }
-    const CTansuiArc& ReservoirArc() const { return m_reservoirArc; }
-    /// Sets the reservoir stages up on a case with a circle search: its circle case, and a copy of the case to
-    /// work on. The conditions stay from case to case; the results belong to the case that they were calculated on.
-    /// False for a case without a circle search.
-    bool PrepareReservoirArc(CCase& analysisCase, CWnd* view);
-    /// The case of the reservoir stages, which the view shows with them; empty for none.
-    const CString& ReservoirArcCase() const { return m_reservoirArcCase; }
-    /// The view shows the stages on their case while this is set.
-    bool showReservoirArc = false;
+    /// What the kinds keep with the document beside their records in the hub, in the order of the file.
+    const std::vector<std::unique_ptr<DocumentStudy>>& Studies() { return m_studies; }
+    /// The parts of the document that the studies work on.
+    DocumentParts Parts() { return {m_section.conditions, m_section.cases, m_searches}; }
 
     void Serialize(CArchive& ar);
 
@@ -80,10 +70,7 @@ private:
     SectionData m_section;
     CCalcResArray m_results;
     CRepeatList m_searches;
-    CMoridokouCheckDataSet m_fillCheck;
-    CString m_reservoirArcCase;
-    CCase m_reservoirArcWorkingCase;
-    CTansuiArc m_reservoirArc;
+    std::vector<std::unique_ptr<DocumentStudy>> m_studies = BuiltStudies();
     /// Declared after all that its dialogs borrow, since it closes them when it goes.
     CTaisakukou m_hub;
     bool m_modified = false;

@@ -81,14 +81,12 @@ void DrawContents(CDC& dc, const ViewInf& view, Document& document, const CCase&
     dc.IntersectClipRect(view.GetArea());
     const CConditionList& list = document.Conditions();
     if (!document.Hub().dialogInUse) {
-        // The reservoir stages show in place of the case's own search: the stage's water, mesh and circle, which is
-        // the slip surface drawn, not the case's own critical circle.
-        if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
-            CCase shown = analysisCase;
-            shown.SetRepSlideFace(document.ReservoirArc().ShownCircle());
-            DrawCase(dc, view, list, shown);
-            document.ReservoirArc().Draw(dc, view, true);
-            return;
+        // A study shown on the case stands in place of the case's own search.
+        const auto drawCase = [&](const CCase& shown) { DrawCase(dc, view, list, shown); };
+        for (const auto& study : document.Studies()) {
+            if (study->DrawInPlaceOfSearch(dc, view, analysisCase, drawCase)) {
+                return;
+            }
         }
         DrawCase(dc, view, list, analysisCase);
         if (const CArcCase* search = document.Searches().FindShown(analysisCase)) {
@@ -166,8 +164,10 @@ const CArcCase* DrawnSearch(Document& document, const CCase& analysisCase) {
     if (document.Hub().dialogInUse) {
         return nullptr;
     }
-    if (document.showReservoirArc && analysisCase.GetCaseName() == document.ReservoirArcCase()) {
-        return &document.ReservoirArc().ShownSearch();
+    for (const auto& study : document.Studies()) {
+        if (const CArcCase* shown = study->ShownSearch(analysisCase)) {
+            return shown;
+        }
     }
     return document.Searches().FindShown(analysisCase);
 }

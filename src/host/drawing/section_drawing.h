@@ -26,8 +26,8 @@ ViewInf FitSection(const CConditionList& list, CSize picture, const CArcCase* se
 /// search that it draws or those that the open dialog draws.
 ViewInf FitDrawnSection(Document& document, const CCase& analysisCase, CSize picture);
 
-/// The search whose mesh and circle the section of a case shows: the shown stage's of the reservoir stages, or else the
-/// case's own when it is shown; none while a countermeasure's dialog draws in its place.
+/// The search whose mesh and circle the section of a case shows: that of a study shown on the case, or else the case's
+/// own when it is shown; none while a countermeasure's dialog draws in its place.
 const CArcCase* DrawnSearch(Document& document, const CCase& analysisCase);
 
 /// Draws a case with its axes and legend. While a countermeasure's dialog is open, the hub's drawing of the trial takes

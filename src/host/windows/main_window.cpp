@@ -136,7 +136,15 @@ void MainWindow::AddSearchMenu() {
         m_searchCommands.push_back(menu->addAction(caption, this, open));
     }
     menu->addSeparator();
-    m_searchCommands.push_back(menu->addAction("湛水斜面計算 (繰返し円弧)(&W)...", this, &MainWindow::OnReservoirArc));
+    // The studies' commands, which run on the current document's study in the same place.
+    const std::vector<std::unique_ptr<DocumentStudy>> studies = BuiltStudies();
+    for (std::size_t study = 0; study < studies.size(); ++study) {
+        const std::vector<StudyCommand> commands = studies[study]->SearchCommands();
+        for (std::size_t command = 0; command < commands.size(); ++command) {
+            const auto run = [this, study, command] { OnStudyCommand(study, command); };
+            m_searchCommands.push_back(menu->addAction(ui::ToQString(commands[command].caption), this, run));
+        }
+    }
     m_searchCommands.push_back(menu->addAction("円弧一覧(&T)...", this, [this] {
         ShowCircleList(*m_document, *CurrentCase(), *m_view);
         Refresh();
@@ -300,37 +308,23 @@ void MainWindow::OnCountermeasure(CountermeasureKind kind) {
     Refresh();
 }
 
-void MainWindow::OnReservoirArc() {
+void MainWindow::OnStudyCommand(std::size_t study, std::size_t command) {
     CCase& analysisCase = *CurrentCase();
-    // The document keeps the stages of one case.
-    const CString& previous = m_document->ReservoirArcCase();
-    if (m_document->ReservoirArc().IsResult() > 0 && !previous.empty() && previous != analysisCase.GetCaseName() &&
-        ui::MessageBox(
-            "ケース「" + previous + "」の湛水斜面計算 (繰返し円弧) の計算結果は消去されます。よろしいですか？",
-            {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question}) != IDOK) {
-        return;
-    }
-    m_document->PrepareReservoirArc(analysisCase, m_view);
-    // The conditions come first; without results, Cancel leaves nothing to show.
-    const DialogResult conditions = m_document->ReservoirArc().ShowTansuiJoukenDlg();
-    if (conditions == IDOK) {
-        m_document->SetModified();
-    }
-    if (conditions == IDOK || m_document->ReservoirArc().IsResult() > 0) {
-        // The stages window stands beside the section, so that the stage and circle picked in it can be seen.
-        const StudyPlacement placement(*m_view);
-        m_document->Hub().ShowReservoirArc(
-            m_document->ReservoirArc(), analysisCase, *m_view,
-            {.prepare = [&] { m_document->PrepareReservoirArc(analysisCase, m_view); },
-             .modified = [&] { m_document->SetModified(); },
-             .show = [&](bool shown) { m_document->showReservoirArc = shown; },
-             .report =
-                 [&](ui::ReportOutput output, const ReportSource& source) {
-                     ExportReport(*m_document, analysisCase,
-                                  output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf,
-                                  &source);
-                 }});
-    }
+    const StudyHost host{.view = *m_view,
+                         .modified = [this] { m_document->SetModified(); },
+                         .besideView =
+                             [this](const std::function<void()>& show) {
+                                 const StudyPlacement placement(*m_view);
+                                 show();
+                             },
+                         .report =
+                             [this, &analysisCase](ui::ReportOutput output, const ReportSource& source) {
+                                 ExportReport(
+                                     *m_document, analysisCase,
+                                     output == ui::ReportOutput::Word ? ReportFormat::OpenDocument : ReportFormat::Pdf,
+                                     &source);
+                             }};
+    m_document->Studies().at(study)->SearchCommands().at(command).run(analysisCase, host, m_document->Parts());
     Refresh();
 }
 

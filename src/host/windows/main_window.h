@@ -58,7 +58,8 @@ private:
     void OnChooseUnits(bool si);
     void AddKindCommands(QMenu& menu, KindCommand::Menu place);
     void OnShowSearch(bool show);
-    void OnReservoirArc();
+    /// Runs a study's command of the circle-search menu on the current case.
+    void OnStudyCommand(std::size_t study, std::size_t command);
     void OnSearchCondition(SearchCondition condition);
 
     /// Null when the document has no case.

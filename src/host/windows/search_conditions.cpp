@@ -81,9 +81,9 @@ bool EditSearchCondition(Document& document, CCase& analysisCase, SearchConditio
         document.ClearSearchResults(analysisCase);
     } else {
         arcCase->ApplyKey();
-        // The reservoir stages of the case take the new filters and drawing too; a search has no child to compare.
-        if (analysisCase.GetCaseName() == document.ReservoirArcCase()) {
-            document.ReservoirArc().RemakeConter(kNotSet);
+        // What the studies searched on the case takes the new filters and drawing too.
+        for (const auto& study : document.Studies()) {
+            study->SearchChanged(analysisCase, false);
         }
         document.SetModified();
     }

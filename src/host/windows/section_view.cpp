@@ -200,7 +200,7 @@ void SectionView::OnDetails() {
     }
 }
 
-void SectionView::OnCheckDetailsPrint(ui::CheckMode /*mode*/, bool /*fromStepDialog*/) {
+void SectionView::OnCheckDetailsPrint(int /*checkCode*/, bool /*fromStepDialog*/) {
     // The check that asks offers its content through the open panel, for the result of the mode it calculates.
     if (m_document && m_case) {
         ExportReport(*m_document, *m_case, ReportFormat::Pdf);

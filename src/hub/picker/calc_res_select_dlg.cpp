@@ -1,6 +1,5 @@
 #include "hub/picker/calc_res_select_dlg.h"
 
-#include "hub/picker/pick_rules.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/calc_res_array.h"
 #include "platform/calc/stability.h"
@@ -94,12 +93,12 @@ CCalcResSelectDlg::CCalcResSelectDlg(CWnd* parent) : CResizableDlg(parent), m_sh
     m_sheet.OnLeaveRow([this](int, int) { ApplyMethodRule(); });
 }
 
-void CCalcResSelectDlg::SetData(CCalcResArray& results, const CConditionList& list, CountermeasureKind kind) {
+void CCalcResSelectDlg::SetData(CCalcResArray& results, const CConditionList& list, const PickRules& rules) {
     m_results = &results;
     m_list = &list;
-    m_rules = &PickRulesOf(kind);
-    SetWindowText(m_rules->caption);
-    m_note.SetWindowText(m_rules->note);
+    m_rules = rules;
+    SetWindowText(m_rules.caption);
+    m_note.SetWindowText(m_rules.note);
 }
 
 const CCase* CCalcResSelectDlg::GetSelectedCase() const {
@@ -152,7 +151,7 @@ void CCalcResSelectDlg::FillSheet() {
             .normal = ConditionTexts({result.HasNormalCondition(), values.fs, result.plannedFs.normal, values.pr}),
             .seismic = ConditionTexts(
                 {result.HasSeismicCondition(), values.fsSeismic, result.plannedFs.seismic, values.prSeismic}),
-            .greyed = m_rules->isGreyed(method),
+            .greyed = m_rules.isGreyed(method),
         });
         if (CCalcDriver::IsSubstituted(result)) {
             m_substitutionNote.ShowWindow();
@@ -164,7 +163,7 @@ void CCalcResSelectDlg::FillSheet() {
 
 void CCalcResSelectDlg::ApplyMethodRule() {
     const CCase* selected = GetSelectedCase();
-    OkButton().EnableWindow(selected && m_rules->allowsOk(CCalcDriver::CalcNameFromCase(*selected)));
+    OkButton().EnableWindow(selected && m_rules.allowsOk(CCalcDriver::CalcNameFromCase(*selected)));
 }
 
 void CCalcResSelectDlg::ShowBlinkState() {

@@ -4,15 +4,14 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
-#include "common/countermeasure_kind.h"
 #include "common/dialogs/resizable_dlg.h"
+#include "hub/picker/pick_rules.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/timer.h"
 
 class CCalcResArray;
 class CCase;
 class CConditionList;
-struct PickRules;
 
 /// A stored result as the list shows it.
 struct StoredResultLine {
@@ -38,7 +37,7 @@ public:
     explicit CCalcResSelectDlg(CWnd* parent = nullptr);
 
     /// On opening, the dialog drops the results that cannot be calculated and renews the Fs and Pr of the others.
-    void SetData(CCalcResArray& results, const CConditionList& list, CountermeasureKind kind);
+    void SetData(CCalcResArray& results, const CConditionList& list, const PickRules& rules);
 
     /// Null when no result is selected.
     const CCase* GetSelectedCase() const;
@@ -65,6 +64,6 @@ private:
 
     CCalcResArray* m_results = nullptr;
     const CConditionList* m_list = nullptr;
-    const PickRules* m_rules = nullptr;
+    PickRules m_rules;
     CWnd* m_view = nullptr;
 };

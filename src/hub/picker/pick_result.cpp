@@ -1,11 +1,9 @@
 #include "hub/picker/pick_result.h"
 
 #include "hub/picker/calc_res_select_dlg.h"
-#include "hub/picker/pick_rules.h"
 #include "platform/calc/calc_res_array.h"
 
-std::optional<PickedResult> PickResult(CountermeasureKind kind, const CCase& currentCase, const HubRequest& request) {
-    const PickRules& rules = PickRulesOf(kind);
+std::optional<PickedResult> PickResult(const PickRules& rules, const CCase& currentCase, const HubRequest& request) {
     CCalcResArray candidates;
     for (int i = 0; i < request.results.GetSize(); ++i) {
         const CCase& result = request.results.GetAt(i);
@@ -15,9 +13,13 @@ std::optional<PickedResult> PickResult(CountermeasureKind kind, const CCase& cur
     }
 
     CCalcResSelectDlg dialog;
-    dialog.SetData(candidates, request.list, kind);
+    dialog.SetData(candidates, request.list, rules);
     if (dialog.DoModal() != IDOK || !dialog.GetSelectedCase()) {
         return std::nullopt;
     }
     return PickedResult{*dialog.GetSelectedCase(), dialog.GetView() ? dialog.GetView() : request.view};
+}
+
+std::optional<PickedResult> PickResult(CountermeasureKind kind, const CCase& currentCase, const HubRequest& request) {
+    return PickResult(PickRulesOf(kind), currentCase, request);
 }

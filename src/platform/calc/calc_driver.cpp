@@ -201,7 +201,7 @@ bool CCalcDriver::Load(const CSliceList& slices, bool quake) {
         return false;
     }
     if (m_arcConditions || !m_case->IsTansuiKeisanModeNow()) {
-        return m_method->Load(slices.GetMass(), {quake, conditions.kh, conditions.poreWater});
+        return m_method->Load(slices.GetMass(), {quake, conditions.kh, conditions.poreWater, momentCentre});
     }
     const ReservoirSetting& reservoir = m_case->reservoir;
     if (!isvalids(reservoir.level) || reservoir.ratiosOfStrata) {
@@ -211,5 +211,5 @@ bool CCalcDriver::Load(const CSliceList& slices, bool quake) {
     ApplyReservoir(reservoir, m_case->GetGanmaW(), slices.GetSlices(), m_reservoirMass);
     m_reservoirLoaded = true;
     const double kh = reservoir.IsStage() ? reservoir.seismicCoefficient : conditions.kh;
-    return m_method->Load(m_reservoirMass, {quake, kh, conditions.poreWater});
+    return m_method->Load(m_reservoirMass, {quake, kh, conditions.poreWater, momentCentre});
 }

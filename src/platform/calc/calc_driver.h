@@ -71,6 +71,10 @@ public:
     /// slices' own.
     const SlidingMass& CountedMass(const CSliceList& slices) const;
 
+    /// The point about which the methods by moments (formulas 10 and 11) take their moments; without it, the centre
+    /// of the slip surface's main arc.
+    std::optional<Point2D> momentCentre;
+
 private:
     bool Load(const CSliceList& slices, bool quake);
 

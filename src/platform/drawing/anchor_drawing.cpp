@@ -10,6 +10,7 @@
 #include "platform/input/view/view_inf.h"
 #include "platform/reinforcement/anchor_data.h"
 #include "platform/reinforcement/anchor_driver.h"
+#include "platform/reinforcement/reinforcement_policy.h"
 #include "platform/ui/drawing/dc.h"
 
 namespace {
@@ -30,7 +31,7 @@ void DrawAnchors(CDC& dc, const ViewInf& view, const CAnchorData& data) {
     if (elements.empty()) {
         elements = data.areas.AllAnchors();
     }
-    const bool geotextile = data.calcMode == static_cast<int>(AnchorCalcMode::Geotextile);
+    const bool layers = PolicyOf(data.calcMode).drawnAsLayers;
     // At a step of the checks by order and by construction the active number counts the anchors installed: the last of
     // them is highlighted, and those still to come are drawn faint.
     const bool stepped = (data.calcMode == static_cast<int>(AnchorCalcMode::ByOrder) ||
@@ -46,8 +47,7 @@ void DrawAnchors(CDC& dc, const ViewInf& view, const CAnchorData& data) {
         // Off the steps, the number of all elements marks every one of them.
         const bool active = stepped ? index + 1 == data.activeNum
                                     : (index == data.activeNum || data.activeNum == static_cast<long>(elements.size()));
-        const COLORREF color =
-            toCome ? kToComeColor : (active ? kActiveColor : (geotextile ? kLayerColor : kAnchorColor));
+        const COLORREF color = toCome ? kToComeColor : (active ? kActiveColor : (layers ? kLayerColor : kAnchorColor));
         CDPoint tip = anchor.tip;
         const double toHead = data.direction == 1 ? 1.0 : -1.0;
         if (!tip.IsValidPoint() && AllSet(anchor.GetL(), anchor.theta)) {
@@ -56,7 +56,7 @@ void DrawAnchors(CDC& dc, const ViewInf& view, const CAnchorData& data) {
             tip = {anchor.head.x + toHead * anchor.GetL() * std::cos(theta),
                    anchor.head.y - anchor.GetL() * std::sin(theta)};
         }
-        if (geotextile && isvalids(anchor.lengthFree)) {
+        if (layers && isvalids(anchor.lengthFree)) {
             tip = {anchor.head.x + toHead * anchor.lengthFree, anchor.head.y};
         }
         if (!tip.IsValidPoint()) {
@@ -70,7 +70,7 @@ void DrawAnchors(CDC& dc, const ViewInf& view, const CAnchorData& data) {
             dc.Line(head, end);
             continue;
         }
-        if (geotextile || !AllSet(length, anchor.lengthFree) || !(length > 0.0)) {
+        if (layers || !AllSet(length, anchor.lengthFree) || !(length > 0.0)) {
             const auto scope = dc.Select(CPen::Solid(color, 0.0));
             dc.Line(head, end);
             continue;
@@ -133,28 +133,4 @@ void DrawAnchorDesign(CDC& dc, const ViewInf& view, const CAnchorData& data) {
         DrawCase(dc, view, *data.GetpDATA(), *data.GetCase());
     }
     DrawAnchors(dc, view, data);
-}
-
-void DrawSigmaVDisplay(CDC& dc, const ViewInf& view, const CGeotextDriver& driver) {
-    const GeotextSigmaVDisplay& shown = driver.sigmaVDisplay;
-    if (!shown.on || shown.layer < 0 || shown.layer >= static_cast<int>(shown.columns.size())) {
-        return;
-    }
-    constexpr COLORREF kColumnLine = RGB(0, 0, 160);
-    constexpr COLORREF kSliceFill = RGB(255, 230, 150);
-    constexpr COLORREF kPartFill = RGB(255, 140, 0);
-    const GeotextSigmaVDisplay::Column& column = shown.columns[static_cast<std::size_t>(shown.layer)];
-    for (std::size_t s = 0; s < column.size(); ++s) {
-        for (std::size_t p = 0; p < column[s].size(); ++p) {
-            std::vector<CPoint> outline;
-            for (const CDPoint& point : column[s][p]) {
-                outline.push_back(view.ToDevice(point));
-            }
-            const bool slice = static_cast<int>(s) == shown.slice;
-            const bool part = slice && static_cast<int>(p) == shown.part;
-            const auto scope = dc.Select(CPen::Solid(kColumnLine, part ? 2.0 : 0.0),
-                                         slice ? CBrush{.color = part ? kPartFill : kSliceFill} : CBrush::Null());
-            dc.Polygon(outline);
-        }
-    }
 }

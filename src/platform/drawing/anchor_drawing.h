@@ -3,7 +3,6 @@
 class CAnchorData;
 class CAnchorDriver;
 class CDC;
-class CGeotextDriver;
 class ViewInf;
 
 /// Draws the elements of a design: the calculation list when there is one, else the placement. Free length thin, anchor
@@ -14,6 +13,3 @@ void DrawAnchorDesign(CDC& dc, const ViewInf& view, const CAnchorData& data);
 /// The section of a check with its anchors as the selected step has them; a step of a top-down check on the ground of
 /// that step, and over circles with the chosen circle of the step.
 void DrawAnchorCheck(CDC& dc, const ViewInf& view, const CAnchorDriver& driver);
-/// Outlines the chosen layer's column of a geotextile check, shades the chosen slice and fills the chosen part;
-/// nothing while off.
-void DrawSigmaVDisplay(CDC& dc, const ViewInf& view, const CGeotextDriver& driver);

@@ -20,6 +20,8 @@ void FixGeotextileSettings(CAnchorData& design) {
 constexpr ReinforcementPolicy kGeotextile{
     .layersInFill = true,
     .restraintResists = true,
+    .allInForce = true,
+    .drawnAsLayers = true,
     .fixSettings = FixGeotextileSettings,
 };
 
@@ -31,4 +33,8 @@ const ReinforcementPolicy& PolicyOf(AnchorCalcMode mode) {
 
 const ReinforcementPolicy& PolicyOf(int calcMode) {
     return PolicyOf(static_cast<AnchorCalcMode>(calcMode));
+}
+
+bool AllInForce(AnchorCalcMode mode) {
+    return mode == AnchorCalcMode::AfterInstallation || PolicyOf(mode).allInForce;
 }

@@ -13,6 +13,11 @@ struct ReinforcementPolicy {
     bool layersInFill = false;
     /// All restraint is added to the resisting side, whatever formula the design names.
     bool restraintResists = false;
+    /// Every element holds from the start: the check has no steps of installation, so whatever the check's mode, its
+    /// details and reports count all elements in force.
+    bool allInForce = false;
+    /// The elements are drawn in a colour of their own, and a layer's free length lies level from its head.
+    bool drawnAsLayers = false;
     /// The settings that the check offers no choice of, given to a design when its driver is made; null for none.
     void (*fixSettings)(CAnchorData& design) = nullptr;
 };
@@ -21,3 +26,6 @@ struct ReinforcementPolicy {
 const ReinforcementPolicy& PolicyOf(AnchorCalcMode mode);
 /// The same for a design's stored mode; an unknown one is an anchor check.
 const ReinforcementPolicy& PolicyOf(int calcMode);
+/// Whether the check run in `mode` counts every element in force: the check after installation, and any whose policy
+/// has no steps of installation.
+bool AllInForce(AnchorCalcMode mode);

@@ -124,12 +124,12 @@ void RequestDetailsPrint(CWnd& view) {
     view.SendMessage(kDetailsPrint);
 }
 
-void RequestCheckDetails(CWnd& view, CheckMode mode) {
-    view.SendMessage(kCheckDetails, 0, static_cast<LPARAM>(mode));
+void RequestCheckDetails(CWnd& view, int checkCode) {
+    view.SendMessage(kCheckDetails, 0, static_cast<LPARAM>(checkCode));
 }
 
-void RequestCheckDetailsPrint(CWnd& view, CheckMode mode, bool fromStepDialog) {
-    view.SendMessage(kCheckDetailsPrint, fromStepDialog ? 1 : 0, static_cast<LPARAM>(mode));
+void RequestCheckDetailsPrint(CWnd& view, int checkCode, bool fromStepDialog) {
+    view.SendMessage(kCheckDetailsPrint, fromStepDialog ? 1 : 0, static_cast<LPARAM>(checkCode));
 }
 
 void RequestResidualRatios(CWnd& view) {
@@ -169,8 +169,8 @@ LRESULT HostView::WindowProc(unsigned message, WPARAM wParam, LPARAM lParam) {
         case kStandardSelection: OnStandardSelection(); break;
         case kDetails: OnDetails(); break;
         case kDetailsPrint: OnDetailsPrint(); break;
-        case kCheckDetails: OnCheckDetails(static_cast<CheckMode>(lParam)); break;
-        case kCheckDetailsPrint: OnCheckDetailsPrint(static_cast<CheckMode>(lParam), wParam != 0); break;
+        case kCheckDetails: OnCheckDetails(static_cast<int>(lParam)); break;
+        case kCheckDetailsPrint: OnCheckDetailsPrint(static_cast<int>(lParam), wParam != 0); break;
         case kResidualRatios: OnResidualRatios(); break;
         case kPanelClose: OnPanelClose(static_cast<int>(lParam)); break;
         default: break;

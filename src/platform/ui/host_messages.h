@@ -20,9 +20,6 @@ enum class ReportOutput {
     Word = 2,
 };
 
-/// Which anchor or geotextile check a result comes from.
-enum class CheckMode { AfterInstallation = 0, InstallationOrder = 1, TopDown = 2, FixedSlipSurface = 3 };
-
 // Requests to the main window. Without one they do nothing, and answer with null or an empty list.
 
 std::vector<std::string> GetCaseNames();
@@ -30,7 +27,7 @@ std::vector<std::string> GetCaseNames();
 CCase* CreateCase(const std::string& name);
 /// The same for the slip surface that was just added to the condition list at this index.
 CCase* CreateCaseForSlipSurface(const std::string& name, int slipSurfaceIndex);
-/// Follows `CreateCaseForSlipSurface` in the repeated-circle anchor check.
+/// Follows `CreateCaseForSlipSurface` where a repeated-circle check registers a circle as a case.
 void NotifySlipSurfaceCaseCreated();
 /// Follows every new case once its shapes are in place: `OnCaseAdded`, then `OnRefreshViews`.
 void NotifyCaseAdded();
@@ -53,8 +50,10 @@ void RequestStandardSelection(CWnd& view);
 /// The details of the chosen row of the open dialog, which gives them as its report source.
 void RequestDetails(CWnd& view);
 void RequestDetailsPrint(CWnd& view);
-void RequestCheckDetails(CWnd& view, CheckMode mode);
-void RequestCheckDetailsPrint(CWnd& view, CheckMode mode, bool fromStepDialog);
+/// The details of a check's chosen result. `checkCode` is the sender's own code for which of its checks that is; the
+/// host passes it through unread.
+void RequestCheckDetails(CWnd& view, int checkCode);
+void RequestCheckDetailsPrint(CWnd& view, int checkCode, bool fromStepDialog);
 void RequestResidualRatios(CWnd& view);
 /// A panel of steps stays open until the host has the hub destroy it; `kindCode` is the code of the panel's kind.
 void RequestPanelClose(CWnd& view, int kindCode);
@@ -85,8 +84,8 @@ protected:
     virtual void OnStandardSelection() {}
     virtual void OnDetails() {}
     virtual void OnDetailsPrint() {}
-    virtual void OnCheckDetails(CheckMode /*mode*/) {}
-    virtual void OnCheckDetailsPrint(CheckMode /*mode*/, bool /*fromStepDialog*/) {}
+    virtual void OnCheckDetails(int /*checkCode*/) {}
+    virtual void OnCheckDetailsPrint(int /*checkCode*/, bool /*fromStepDialog*/) {}
     virtual void OnResidualRatios() {}
     virtual void OnPanelClose(int /*kindCode*/) {}
 

@@ -4,11 +4,11 @@
 
 #include "common/controls/input_table.h"
 #include "common/report_content.h"
-#include "common/study/reservoir_arc_site.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/host_messages.h"
 #include "reservoir/dialogs/report_item_boxes.h"
+#include "reservoir/dialogs/reservoir_arc_site.h"
 
 class CCase;
 class CTansui;

@@ -35,6 +35,7 @@ struct AnchoredWedge {
 
 }  // namespace test
 
+#include "anchor/checks/check_mode.h"
 #include "anchor/checks/printing_check.h"
 #include "platform/ui/host_messages.h"
 
@@ -44,7 +45,7 @@ namespace test {
 class NotingView : public ui::HostView {
 public:
     struct Print {
-        ui::CheckMode mode;
+        AnchorCheckMode mode;
         bool fromStepDialog;
         Formula formula;
         ConditionPair plannedFs;
@@ -61,8 +62,9 @@ public:
     void Invalidate() override { ++repaints; }
 
 protected:
-    void OnCheckDetailsPrint(ui::CheckMode mode, bool fromStepDialog) override {
-        prints.push_back({mode, fromStepDialog, printedCase ? printedCase->GetSikiSelect() : Formula::Fellenius,
+    void OnCheckDetailsPrint(int checkCode, bool fromStepDialog) override {
+        prints.push_back({static_cast<AnchorCheckMode>(checkCode), fromStepDialog,
+                          printedCase ? printedCase->GetSikiSelect() : Formula::Fellenius,
                           printedCase ? printedCase->plannedFs : ConditionPair{},
                           printedCase && printedCase->GetRepSlideFace()
                               ? printedCase->GetRepSlideFace()->GetValidPoints()

@@ -207,7 +207,7 @@ TEST(RepeatCheck, APrintLeavesTheCaseAsItWasAndKeepsThePrintedCircle) {
     SheetDriver(w, kFsAfter).Click(2, 1);
     w.Click("印刷");
     ASSERT_EQ(check.view.prints.size(), 1u);
-    EXPECT_EQ(check.view.prints[0].mode, ui::CheckMode::AfterInstallation);
+    EXPECT_EQ(check.view.prints[0].mode, AnchorCheckMode::AfterInstallation);
     EXPECT_FALSE(check.view.prints[0].fromStepDialog);
     EXPECT_EQ(check.view.prints[0].plannedFs.normal, 1.3);  // printed against p.Fs
     EXPECT_EQ(analysisCase.plannedFs.normal, 1.2);

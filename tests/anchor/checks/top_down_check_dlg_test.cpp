@@ -548,7 +548,7 @@ TEST(TopDownCheck, AStepOnTheSlipSurfaceShowsTheSurfaceFittedToItsCut) {
         check.view.printedCase = &check.slope.analysisCase;
         w.Click("印刷");
         ASSERT_EQ(check.view.prints.size(), 1u);
-        EXPECT_EQ(check.view.prints[0].mode, ui::CheckMode::FixedSlipSurface);
+        EXPECT_EQ(check.view.prints[0].mode, AnchorCheckMode::FixedSlipSurface);
         const std::vector<CDPoint>& printed = check.view.prints[0].slipSurface;
         ASSERT_FALSE(printed.empty());
         const CDPoint toe = check.slope.On({-2.5, 2.5});

@@ -211,7 +211,7 @@ TEST(PostCheck, PrintsTheCaseOnItsSlipSurfaceAgainstTheChecksPlannedFsAndRestore
     w.Click("計算開始");
     w.Click("印刷");
     ASSERT_EQ(check.view.prints.size(), 1U);
-    EXPECT_EQ(check.view.prints[0].mode, ui::CheckMode::FixedSlipSurface);
+    EXPECT_EQ(check.view.prints[0].mode, AnchorCheckMode::FixedSlipSurface);
     EXPECT_FALSE(check.view.prints[0].fromStepDialog);
     EXPECT_EQ(check.view.prints[0].plannedFs.normal, 1.5);
     EXPECT_EQ(check.view.prints[0].plannedFs.seismic, 1.5);

@@ -13,10 +13,10 @@ constexpr const char* kHost = "計算設定";
 
 class PageHost : public ui::CDialog {
 public:
-    explicit PageHost(int owner) : CDialog(nullptr, kHost) {
+    explicit PageHost(AnchorPagesHost owner) : CDialog(nullptr, kHost) {
         SetLayout(ui::Column{page, ui::Row{ui::Stretch{}, OkButton("OK")}});
         page.SetData(&data);
-        page.SetOwnerCode(owner);
+        page.SetHost(owner);
         page.SetPageSwitch([this](int shown) { pages.push_back(shown); });
     }
     void OnInitDialog() override { page.ControlInitialize(); }
@@ -31,7 +31,7 @@ public:
 TEST(CalcSettingsPage, ShowsTheStoredGradientChoiceOrTheFirst) {
     for (const auto& [stored, shown, written] :
          {std::tuple{3, "作図平均", 0}, {-1, "作図平均", 0}, {1, "単純平均 ", 1}, {2, "角度指定", 2}}) {
-        for (const int owner : {12, 13}) {
+        for (const AnchorPagesHost owner : {AnchorPagesHost::InstallationOrder, AnchorPagesHost::StagedCut}) {
             SCOPED_TRACE(stored);
             PageHost host(owner);
             host.data.inclinationMode = stored;
@@ -48,7 +48,7 @@ TEST(CalcSettingsPage, ShowsTheStoredGradientChoiceOrTheFirst) {
 }
 
 TEST(CalcSettingsPage, ConvertsTheFrictionAngleBothWays) {
-    PageHost host(12);
+    PageHost host(AnchorPagesHost::InstallationOrder);
     ExpectDialog(kHost, [](Window& w) {
         EXPECT_FALSE(w.IsShown("アンカーごと(計算保障なし)"));
         w.Click("締め付け");
@@ -71,7 +71,7 @@ TEST(CalcSettingsPage, ConvertsTheFrictionAngleBothWays) {
 }
 
 TEST(CalcSettingsPage, EnablesTheValuesThatTheChoicesUseAndChecksOnlyThose) {
-    PageHost host(12);
+    PageHost host(AnchorPagesHost::InstallationOrder);
     CString text;
     ExpectDialog(kHost, [&](Window& w) {
         w.Click("作図平均");
@@ -109,12 +109,14 @@ TEST(CalcSettingsPage, EnablesTheValuesThatTheChoicesUseAndChecksOnlyThose) {
 
 TEST(CalcSettingsPage, NextSkipsTheTendonPageWhenTdIsGivenDirectly) {
     struct Case {
-        int owner;
+        AnchorPagesHost owner;
         const char* load;
         std::vector<int> pages;  // after "次へ >>" and "<< 戻る"
     };
-    for (const Case& c : {Case{12, "許容アンカー力", {2, 0}}, Case{12, "設計アンカー力 直接指定", {3, 0}},
-                          Case{13, "許容アンカー力", {3, 1}}, Case{13, "設計アンカー力 直接指定", {4, 1}}}) {
+    for (const Case& c : {Case{AnchorPagesHost::InstallationOrder, "許容アンカー力", {2, 0}},
+                          Case{AnchorPagesHost::InstallationOrder, "設計アンカー力 直接指定", {3, 0}},
+                          Case{AnchorPagesHost::StagedCut, "許容アンカー力", {3, 1}},
+                          Case{AnchorPagesHost::StagedCut, "設計アンカー力 直接指定", {4, 1}}}) {
         SCOPED_TRACE(c.load);
         PageHost host(c.owner);
         ExpectDialog(kHost, [&](Window& w) {
@@ -140,7 +142,7 @@ TEST(CalcSettingsPage, TakesTheDefaultFrictionAngleFromTheSlipSurface) {
         Section section = LoadExample("landslide");
         CCase& analysisCase = section.Case("現況");
         const_cast<CSpSlideFace*>(analysisCase.GetActiveSlideFace(section.conditions))->SetFullareaStrengthType(c.type);
-        PageHost host(12);
+        PageHost host(AnchorPagesHost::InstallationOrder);
         host.data.SetData(&section.conditions, &analysisCase);
         ExpectDialog(kHost, [](Window& w) { w.Click("OK"); });
         host.DoModal();
@@ -148,7 +150,7 @@ TEST(CalcSettingsPage, TakesTheDefaultFrictionAngleFromTheSlipSurface) {
     }
     // A tanφ that the data hold already stays.
     Section section = LoadExample("landslide");
-    PageHost host(12);
+    PageHost host(AnchorPagesHost::InstallationOrder);
     host.data.SetData(&section.conditions, &section.Case("現況"));
     host.data.tanPhi = 0.5;
     ExpectDialog(kHost, [](Window& w) {

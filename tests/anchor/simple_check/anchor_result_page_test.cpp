@@ -23,7 +23,7 @@ public:
     PageHost() : CDialog(nullptr, kHost) {
         SetLayout(ui::Column{page, ui::Row{ui::Stretch{}, OkButton("OK")}});
         page.SetData(&data);
-        page.SetOwnerCode(13);
+        page.SetHost(AnchorPagesHost::StagedCut);
         page.OnRegisterCase([this] { registered.push_back(page.GetActiveRow()); });
         data.plannedFs = 1.2;
     }

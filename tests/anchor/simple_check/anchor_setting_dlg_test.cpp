@@ -21,7 +21,7 @@ public:
         SetLayout(ui::Column{page, ui::Row{ui::Stretch{}, OkButton("OK")}});
         data.SetData(&section.conditions, &section.Case("現況"));
         page.SetData(&data);
-        page.SetOwnerCode(12);
+        page.SetHost(AnchorPagesHost::InstallationOrder);
         page.SetMouseSwitch([this](bool on) { mouseOn = on; });
         page.OnNext([this] { ++nextPressed; });
     }

@@ -290,8 +290,9 @@ TEST_P(Wedge, WhatCannotBeCalculatedIsNotSet) {
         EXPECT_EQ(slope.Calculate(formula), FsPr{});
         EXPECT_EQ(Fault(), fault);
     };
+    // The methods by moments take them about the main arc's centre when no point is given; a plane has none.
     for (const Formula formula : {Formula::Takuchi, Formula::TakuchiReviseUB}) {
-        expectFault(CalcFault::NoMethod, formula);
+        expectFault(CalcFault::None, formula);
     }
     slope.SetCircle({30, 14}, 7);  // balanced in the level crest
     expectFault(CalcFault::None);
@@ -387,7 +388,7 @@ TEST_P(Wedge, CircleInClayBalancesItsMoments) {
     slope.AddLoad(ConcentratedLoad{6, 100, -90});  // horizontal, 4 m below the centre
     const double resisting = 30 * 5 * std::numbers::pi * 10;
     const double soil = 20 * 500.0 / 3;
-    for (const Formula formula : {Formula::Fellenius, Formula::FelleniusRa, Formula::Bishop}) {
+    for (const Formula formula : {Formula::Fellenius, Formula::FelleniusRa, Formula::Bishop, Formula::Takuchi}) {
         const FsPr result = slope.Calculate(formula);
         EXPECT_NEAR(result.fs, resisting / (soil + 400), 5e-4);
         EXPECT_NEAR(result.fsSeismic, resisting / (1.2 * soil + 400), 5e-4);

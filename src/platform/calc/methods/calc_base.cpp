@@ -8,6 +8,7 @@
 #include "platform/calc/methods/bishop.h"
 #include "platform/calc/methods/fellenius.h"
 #include "platform/calc/methods/janbu.h"
+#include "platform/calc/methods/takuchi.h"
 #include "platform/calc/slices/sliding_mass.h"
 
 namespace {
@@ -74,7 +75,7 @@ bool CCalcBase::Load(const SlidingMass& mass, const CCalcInfo& info) {
         return false;
     }
     m_terms.resize(mass.slices.size());
-    MakeTerms(mass, {info.quake, info.quake ? info.kh : 0.0, info.poreWater}, m_terms);
+    MakeTerms(mass, {info.quake, info.quake ? info.kh : 0.0, info.poreWater, info.momentCentre}, m_terms);
     for (const SliceTerms& terms : m_terms) {
         m_driving += terms.driving + terms.seismicDriving;
         m_grossDriving += std::abs(terms.driving + terms.seismicDriving);
@@ -91,7 +92,7 @@ bool CCalcBase::Load(const SlidingMass& mass, const CCalcInfo& info) {
 Solution CCalcBase::Solve(double plannedFs, PrForm form) const {
     const Root root = SolveRoot({.driving = m_driving});
     const double decline = isvalids(root.point) ? root.slicesDecline : kNotSet;
-    if (!isvalids(root.fs) || !(plannedFs > 0.0)) {
+    if (!isvalids(root.fs) || !(plannedFs > 0.0) || IsByMoments()) {
         return {.fs = root.fs, .pr = kNotSet, .shearDecline = decline};
     }
     const double slices = SliceResistance(plannedFs, 0.0);
@@ -250,8 +251,8 @@ BaseEffect CCalcBase::EffectOn(const BaseReinforcement& force, double fs, bool i
 
 ReinforcedSolution CCalcBase::SolveReinforced(std::span<const BaseReinforcement> forces, ReinforcementForm form,
                                               double plannedFs, PrForm prForm, const Solution* unreinforced) const {
-    if (m_terms.empty()) {
-        return {};
+    if (m_terms.empty() || IsByMoments()) {
+        return {};  // a moment about a point does not add to a force
     }
     const bool iterated = IsIterated();
     // A mass has a few dozen crossings at most; the list lives on the stack of the search's threads.
@@ -361,6 +362,8 @@ std::unique_ptr<CCalcBase> MakeMethod(Formula formula, JanbuVariant janbu, ShinJ
         case Formula::FelleniusRa: return std::make_unique<CCalcFelleniusRa>();
         case Formula::FelleniusNorin: return std::make_unique<CCalcFelleniusNorin>();
         case Formula::Bishop: return std::make_unique<CCalcBishop>();
+        case Formula::Takuchi: return std::make_unique<CCalcTakuchi>();
+        case Formula::TakuchiReviseUB: return std::make_unique<CCalcTakuchiReviseUB>();
         case Formula::Janbu: return MakeJanbu(janbu);
         case Formula::ShinJanbu: return MakeShinJanbu(shinJanbu);
         default: return nullptr;

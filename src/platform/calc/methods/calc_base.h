@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "platform/base/point_2d.h"
 #include "platform/base/text.h"
 #include "platform/calc/slices/slice_forces.h"
 #include "platform/input/model/case_settings.h"
@@ -16,6 +18,8 @@ struct CCalcInfo {
     bool quake = false;
     double kh = kNotSet;  ///< Read under the seismic condition only.
     bool poreWater = true;
+    /// The point about which the methods by moments take their moments; without it, the centre of the main arc.
+    std::optional<Point2D> momentCentre;
 };
 
 /// What a method makes of one slice. Every method here has Fs = ΣS / Σ(T + Te), where
@@ -114,6 +118,9 @@ public:
 private:
     /// Whether S depends on Fs.
     virtual bool IsIterated() const { return false; }
+
+    /// Whether the terms are moments about a point, which give Fs but no restraining force.
+    virtual bool IsByMoments() const { return false; }
 
     /// Fills one record of `terms` for each slice. `kh` is 0 under the normal condition.
     virtual void MakeTerms(const SlidingMass& mass, const CCalcInfo& info, std::span<SliceTerms> terms) const = 0;

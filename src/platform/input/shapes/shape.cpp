@@ -1,6 +1,7 @@
 #include "platform/input/shapes/shape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/base/angle.h"
@@ -150,6 +151,33 @@ void CShape::SetPoints(std::vector<CDPoint> points) {
     for (int i = 0; i < GetSize(); ++i) {
         CountStep(i, 1);
     }
+}
+
+void CShape::ShiftShape(double dx, double dy) {
+    std::vector<CDPoint> moved = m_points;
+    for (CDPoint& point : moved) {
+        if (point.IsValidPoint()) {
+            point.x += dx;
+            point.y += dy;
+        }
+    }
+    CShape::SetPoints(std::move(moved));
+}
+
+void CShape::RotateShape(double angle, double centreX, double centreY) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    std::vector<CDPoint> turned = m_points;
+    for (CDPoint& point : turned) {
+        if (point.IsValidPoint()) {
+            const double x = point.x - centreX;
+            const double y = point.y - centreY;
+            point.x = centreX + c * x - s * y;
+            point.y = centreY + s * x + c * y;
+        }
+    }
+    // The steps to the right and to the left are counted again: a turn may reverse some of them.
+    CShape::SetPoints(std::move(turned));
 }
 
 void CShape::Reverse() {
@@ -371,6 +399,25 @@ std::vector<CDPoint> CShape::GetCrossPointList(const Segment& segment, double to
 
 std::vector<CDPoint> CShape::GetCrossPointList(const CDPoint& from, const CDPoint& to, double tolerance) const {
     return GetCrossPointList(Segment{from, to}, tolerance);
+}
+
+std::vector<ShapeCrossing> CShape::GetCrossX(const CShape& other) const {
+    std::vector<ShapeCrossing> crossings;
+    for (int i = 0; i < GetSegmentCount(); ++i) {
+        const Segment segment = GetSegment(i);
+        if (!segment.IsValid()) {
+            continue;
+        }
+        for (const CDPoint& point : other.GetCrossPointList(segment)) {
+            // A meeting on a vertex is found again at the start of the next segment, and a closed line's last segment
+            // ends at its first point.
+            const bool found = std::ranges::any_of(crossings, [&](const ShapeCrossing& c) { return c.point == point; });
+            if (!found) {
+                crossings.push_back({point, i});
+            }
+        }
+    }
+    return crossings;
 }
 
 std::optional<CDPoint> CShape::CheckCross(const CDPoint& from, const CDPoint& to) const {

@@ -35,6 +35,14 @@ struct LineStretch {
 ///
 /// It may run in either direction, repeat points, have vertical steps, be empty or hold points that are not set;
 /// the queries skip those points and their segments. A query without an answer gives the not-set value, a point
+/// A point at which one line meets another (CShape::GetCrossX).
+struct ShapeCrossing {
+    CDPoint point;
+    int segment = -1;  ///< Of the line asked.
+
+    bool operator==(const ShapeCrossing&) const = default;
+};
+
 /// that is not set or an empty optional. On a line whose x never turns back, a query at an x takes logarithmic time.
 class CShape {
 public:
@@ -167,6 +175,10 @@ public:
     /// The same for a segment that may be an arc. Against an arc, this line's own arcs count as chords.
     std::vector<CDPoint> GetCrossPointList(const Segment& segment, double tolerance = 0.0) const;
 
+    /// Where this line meets another, in this line's order, each meeting once, with the index of this line's segment
+    /// that holds it (the first, where it lies on a vertex). Against an arc, this line's own arcs count as chords.
+    std::vector<ShapeCrossing> GetCrossX(const CShape& other) const;
+
     /// The meeting with the segment from-to that is nearest to `from`, which may be `from` itself.
     std::optional<CDPoint> CheckCross(const CDPoint& from, const CDPoint& to) const;
 
@@ -176,6 +188,14 @@ public:
     /// The index of the first vertex that is `point` itself (CDPoint equality); -1 when there is none.
     int FindJustPoint(const CDPoint& point) const;
     bool IsOnLine(const CDPoint& point, double tolerance = kOnLineDistance) const;
+
+    // Moving
+
+    /// Moves every point that is set by (dx, dy) m; an arc moves with its ends.
+    virtual void ShiftShape(double dx, double dy);
+    /// Turns every point that is set by `angle` radians counter-clockwise about the point (centreX, centreY); an arc
+    /// turns with its ends.
+    virtual void RotateShape(double angle, double centreX, double centreY);
 
     // Two lines compared
 

@@ -154,3 +154,15 @@ CShapeArray CShapeArray::CreatePlanPolygon(const CShape& line) const {
 void CShapeArray::Serialize(CArchive& ar) {
     ar.Exchange(m_strata);
 }
+
+void CShapeArray::ShiftShape(double dx, double dy) {
+    for (CSpStratum& stratum : m_strata) {
+        stratum.ShiftShape(dx, dy);
+    }
+}
+
+void CShapeArray::RotateShape(double angle, double centreX, double centreY) {
+    for (CSpStratum& stratum : m_strata) {
+        stratum.RotateShape(angle, centreX, centreY);
+    }
+}

@@ -28,6 +28,10 @@ public:
     /// becomes new ground, which has no soil.
     void BindProps(std::span<const std::shared_ptr<CStratumProp>> props);
 
+    /// Moves or turns every stratum as CShape::ShiftShape and CShape::RotateShape do.
+    void ShiftShape(double dx, double dy);
+    void RotateShape(double angle, double centreX, double centreY);
+
     /// The lowest point of all strata.
     CDPoint Bottom() const;
 

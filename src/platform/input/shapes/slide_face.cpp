@@ -1,6 +1,7 @@
 #include "platform/input/shapes/slide_face.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/archive.h"
 
@@ -178,6 +179,33 @@ void CSlideLine::SetAt(int index, const CDPoint& point) {
 void CSlideLine::SetPoints(std::vector<CDPoint> points) {
     CShape::SetPoints(std::move(points));
     m_courses.assign(static_cast<std::size_t>(GetSegmentCount()), Course{});
+}
+
+void CSlideLine::ShiftShape(double dx, double dy) {
+    CShape::ShiftShape(dx, dy);
+    for (Course& course : m_courses) {
+        if (course.arc) {
+            course.arc->centre.x += dx;
+            course.arc->centre.y += dy;
+        }
+    }
+}
+
+void CSlideLine::RotateShape(double angle, double centreX, double centreY) {
+    CShape::RotateShape(angle, centreX, centreY);
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (Course& course : m_courses) {
+        if (course.arc) {
+            CDPoint& centre = course.arc->centre;
+            const double x = centre.x - centreX;
+            const double y = centre.y - centreY;
+            centre.x = centreX + c * x - s * y;
+            centre.y = centreY + s * x + c * y;
+            course.arc->startAngle += angle;
+            course.arc->endAngle += angle;
+        }
+    }
 }
 
 void CSlideLine::Reverse() {

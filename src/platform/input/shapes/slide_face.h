@@ -97,6 +97,9 @@ public:
     void SetAt(int index, const CDPoint& point) override;
     void SetPoints(std::vector<CDPoint> points) override;
     void Reverse() override;
+    /// The arcs' centres move with the points; their radii stay, and a turn adds its angle to their end angles.
+    void ShiftShape(double dx, double dy) override;
+    void RotateShape(double angle, double centreX, double centreY) override;
 
     /// The parts left and right of x; an arc is split.
     SlideHalves CutAtX(double x) const;

@@ -40,6 +40,8 @@ UnitStyle StyleOf(UnitKind kind) {
         case UnitKind::DrivingForce:
         case UnitKind::PoreWaterForce:
         case UnitKind::Weight: return {2, "/m", true};
+        case UnitKind::ResistingMoment:
+        case UnitKind::SlidingMoment: return {2, "・m/m", true};
     }
     throw std::invalid_argument("unknown unit kind");
 }

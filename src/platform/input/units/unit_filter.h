@@ -22,8 +22,10 @@ enum class UnitKind {
     DrivingForce = 29,      ///< T
     PoreWaterForce = 31,    ///< U
     Weight = 32,
-    X = 33,       ///< An abscissa, a length or a radius.
-    Volume = 33,  ///< Per metre of width; written like a length.
+    ResistingMoment = 52,  ///< MR, about a point (kN·m/m)
+    SlidingMoment = 53,    ///< MD
+    X = 33,                ///< An abscissa, a length or a radius.
+    Volume = 33,           ///< Per metre of width; written like a length.
     Elevation = 34,
     ExportedCoordinate = 38,  ///< The decimals of lengths and angles in clipboard texts.
     FreeLength = 39,          ///< The least free length of an anchor, which a typed one must reach.

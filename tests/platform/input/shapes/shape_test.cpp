@@ -1,5 +1,7 @@
 #include "platform/input/shapes/shape.h"
 
+#include <numbers>
+
 #include "platform/input/shapes/polygon.h"
 #include "shape_checks.h"
 
@@ -223,6 +225,35 @@ TEST(Shape, SortYKeepsTiesInOrderAndFindJustPointTakesOnlyAVertex) {
     EXPECT_EQ(heads.GetPoints(), (std::vector<CDPoint>{{0, 1}, {2, 1}, {3, 2}, {1, 3}}));
     EXPECT_EQ(heads.FindJustPoint({3, 2}), 2);
     EXPECT_EQ(heads.FindJustPoint({2.5, 1.5}), -1);  // on the line, not a vertex
+}
+
+// A quarter turn about (1, 1) takes (1, -1) to (3, 1) and (3, 1) to (1, 3); a half turn about the origin sends a line
+// that runs right to one that runs left, which must still answer GetY: at x = -15 it lies halfway between (-10, 0) and
+// (-20, -5). A point that is not set stays so.
+TEST(ShapeMoves, ShiftAndTurnMoveEverySetPoint) {
+    CShape quarter(Points{{1, -1}, {3, 1}, CDPoint{}});
+    quarter.RotateShape(std::numbers::pi / 2, 1, 1);
+    EXPECT_EQ(quarter.GetPoints(), (Points{{3, 1}, {1, 3}, CDPoint{}}));
+    EXPECT_FALSE(quarter.GetAt(2).IsValidPoint());
+    quarter.ShiftShape(-1, 0.5);
+    EXPECT_EQ(quarter.GetPoints(), (Points{{2, 1.5}, {0, 3.5}, CDPoint{}}));
+
+    CShape half(Points{{0, 0}, {10, 0}, {20, 5}});
+    half.RotateShape(std::numbers::pi, 0, 0);
+    EXPECT_NEAR(half.GetY(-15), -2.5, 1e-12);
+    EXPECT_EQ(half.Left(), CDPoint(-20, -5));
+}
+
+// A V from (0, 4) down to (4, 0) and up to (8, 4) meets the level y = 2 at x = 2 and 6, and the level y = 0 only at
+// its vertex, once. A square of side 4 meets y = 2 on its right side (segment 1) and its closing side (segment 3).
+TEST(ShapeMoves, CrossingsOfTwoLinesComeInTheOrderOfTheLineAsked) {
+    const CShape v(Points{{0, 4}, {4, 0}, {8, 4}});
+    EXPECT_EQ(v.GetCrossX(CShape(Points{{-1, 2}, {9, 2}})), (std::vector<ShapeCrossing>{{{2, 2}, 0}, {{6, 2}, 1}}));
+    EXPECT_EQ(v.GetCrossX(CShape(Points{{-1, 0}, {9, 0}})), (std::vector<ShapeCrossing>{{{4, 0}, 0}}));
+    EXPECT_TRUE(v.GetCrossX(CShape(Points{{-1, 5}, {9, 5}})).empty());
+    const CPolygon square(Points{{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+    EXPECT_EQ(square.GetCrossX(CShape(Points{{-1, 2}, {5, 2}})),
+              (std::vector<ShapeCrossing>{{{4, 2}, 1}, {{0, 2}, 3}}));
 }
 
 }  // namespace

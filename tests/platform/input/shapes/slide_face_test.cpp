@@ -227,5 +227,29 @@ TEST(SlideFitting, RandomCirclesGiveTheirUndergroundPartsInMirrorSymmetry) {
     EXPECT_GT(splits, 20);
 }
 
+// The composite face moved by (5, -3) has its lowest point at (15, -7) and its arc about (15, 3). Turned by 0.1 rad
+// about the arc's own centre, the arc stays on its circle: its end (18, 0), 8 right of and 6 below the centre, goes to
+// (10 + 8 cos 0.1 + 6 sin 0.1, 6 + 8 sin 0.1 - 6 cos 0.1) = (18.559034, 0.828642), and the length, a rigid motion's,
+// stays.
+TEST(SlideFace, ShiftAndTurnCarryTheArcs) {
+    CSpSlideFace shifted = Composite();
+    shifted.ShiftShape(5, -3);
+    EXPECT_EQ(shifted.Bottom(), CDPoint(15, -7));
+    EXPECT_EQ(shifted.GetArcFromPointIndex(1)->centre, CDPoint(15, 3));
+    EXPECT_DOUBLE_EQ(shifted.GetY(21), -5);
+
+    CSpSlideFace turned = Composite();
+    turned.RotateShape(0.1, 10, 6);
+    const CArc& arc = *turned.GetArcFromPointIndex(1);
+    EXPECT_EQ(arc.centre, CDPoint(10, 6));
+    EXPECT_DOUBLE_EQ(arc.radius, 10);
+    EXPECT_NEAR(turned.GetAt(2).x, 18.559034, 1e-6);
+    EXPECT_NEAR(turned.GetAt(2).y, 0.828642, 1e-6);
+    EXPECT_NEAR(Hypot(arc.PointAt(arc.startAngle), turned.GetAt(1)), 0, 1e-9);
+    EXPECT_NEAR(Hypot(arc.PointAt(arc.endAngle), turned.GetAt(2)), 0, 1e-9);
+    EXPECT_NEAR(turned.GetLength(), Composite().GetLength(), 1e-9);
+    EXPECT_EQ(turned.GetStrengthType(1), BackCalculated);
+}
+
 }  // namespace
 }  // namespace test
