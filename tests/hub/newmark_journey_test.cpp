@@ -103,6 +103,32 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
     EXPECT_EQ(host.Conditions().GetStratumProp(0).residualPhi, 25.0);
 }
 
+TEST(NewmarkJourney, AnotherCaseAsksWhetherTheResultsOfTheFirstAreToBeCleared) {
+    test::Journey host("newmark_slope");
+    host.Calculate("地震時");
+    host.Calculate("計画安全率1.3");
+    test::ExpectDialog(kTitle, [&](test::Window& dialog) {
+        LoadExampleWave(dialog);
+        dialog.SelectTab("計算条件・結果");
+        dialog.Click("計算開始");
+        dialog.Click("閉じる");
+    });
+    host.Open(kNewmark, "地震時");
+    ASSERT_TRUE(Model(host).IsResultExist());
+    // No keeps them; the dialog opens either way.
+    test::ExpectMessage("ケース名 '地震時' のニューマーク法計算結果をクリアしますか？", IDNO);
+    test::ExpectDialog(kTitle, [](test::Window& dialog) { dialog.Click("閉じる"); });
+    host.Open(kNewmark, "計画安全率1.3");
+    EXPECT_TRUE(Model(host).IsResultExist());
+    test::ExpectMessage("ケース名 '地震時' のニューマーク法計算結果をクリアしますか？", IDYES);
+    test::ExpectDialog(kTitle, [](test::Window& dialog) { dialog.Click("閉じる"); });
+    host.Open(kNewmark, "計画安全率1.3");
+    EXPECT_FALSE(Model(host).IsResultExist());
+    // The same case asks nothing.
+    test::ExpectDialog(kTitle, [](test::Window& dialog) { dialog.Click("閉じる"); });
+    host.Open(kNewmark, "地震時");
+}
+
 TEST(NewmarkJourney, TheGeologyPageStoresValidEditsOnClosingAndCancelMarksNothing) {
     test::Journey host("newmark_slope");
     host.Calculate("地震時");
