@@ -24,6 +24,7 @@
 #include "hub/taisakukou.h"
 #include "newmark/dialog/newmark_dialog.h"
 #include "newmark/dialog/newmark_pages.h"
+#include "newmark/model/newmark.h"
 #include "newmark/model/newmark_for_ra.h"
 #include "piles/effective_resistance/teikou_dlg.h"
 #include "piles/effective_resistance/teikou_figures.h"
@@ -270,27 +271,57 @@ void CTaisakukou::DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& ran
     }
 }
 
-void CTaisakukou::ShowNewmark(const HubRequest& request, CCase& baseCase) {
-    KindData<CNewmarkForRA>& state = StateOf<CNewmarkForRA>(NewmarkOfResult);
-    CNewmarkForRA& model = state.data;
+namespace {
+
+/// Asks, when the stored results belong to another case, whether they are to be cleared; the study opens either way.
+void AskToClearOtherCase(CNewmarkCommon& model, const CCase& baseCase) {
     if (model.IsNewmarkCaseChange(baseCase.GetCaseName()) &&
         ui::MessageBox("異なる条件でニューマーク法計算をしようとしています。\nケース名 '" + model.caseName +
                            "' のニューマーク法計算結果をクリアしますか？",
                        {.buttons = ui::Buttons::YesNo, .icon = ui::MessageIcon::Question}) == IDYES) {
         model.ClearCurrentResult(-1);
     }
-    // The study edits the hub's own model, which the view draws while the dialog is open.
+}
+
+/// Runs a Newmark study on the hub's own model, which the view draws while the dialog is open.
+template <class Model>
+void RunNewmark(KindData<Model>& state, const HubRequest& request, CCase& baseCase, const CRepeatList* repeatList,
+                const CArcCase* arcCase,
+                const std::function<std::vector<std::unique_ptr<CNewmarkPageDlg>>(Model&, CCase&)>& pages) {
+    Model& model = state.data;
+    AskToClearOtherCase(model, baseCase);
     state.workingCase = baseCase;
-    model.SetData(&request.list, &state.workingCase, nullptr, nullptr);
-    const ScopedValue inUse(dialogInUse, true);
+    model.SetData(&request.list, &state.workingCase, repeatList, arcCase);
     const ScopeExit detach([&] {
         model.SetMoveData(0.0);
         state.DetachDialog();
         request.InvalidateView();
     });
     state.workingCopy = &model;
-    CNewmarkDialog dialog(nullptr, model, CompositeNewmarkPages(model, request.list, state.workingCase), request.view);
+    CNewmarkDialog dialog(nullptr, model, pages(model, state.workingCase), request.view);
     dialog.DoModal();
+}
+
+}  // namespace
+
+void CTaisakukou::ShowNewmark(const HubRequest& request, CCase& baseCase) {
+    const ScopedValue inUse(dialogInUse, true);
+    RunNewmark<CNewmarkForRA>(StateOf<CNewmarkForRA>(NewmarkOfResult), request, baseCase, nullptr, nullptr,
+                              [&request](CNewmarkForRA& model, CCase& workingCase) {
+                                  return CompositeNewmarkPages(model, request.list, workingCase);
+                              });
+}
+
+void CTaisakukou::ShowNewmarkCircle(const HubRequest& request, CCase& baseCase) {
+    if (!request.arcCase || !request.repeatList) {
+        return;
+    }
+    const ScopedValue inUse(dialogInUse, true);
+    CArcCase& arcCase = *request.arcCase;
+    RunNewmark<CNewmark>(StateOf<CNewmark>(NewmarkByHost), request, baseCase, request.repeatList, &arcCase,
+                         [&request, &arcCase](CNewmark& model, CCase& workingCase) {
+                             return CircularNewmarkPages(model, request.list, workingCase, arcCase);
+                         });
 }
 
 void CTaisakukou::ShowTansui(const HubRequest& request, CCase& baseCase) {
@@ -392,11 +423,13 @@ std::vector<KindRow> BuiltKinds() {
          .showModal = &CTaisakukou::ShowPerDateGroundWater,
          .stored = std::nullopt,
          .pickRules = CaptionOnly("地下水位計算（PLOTIX連動）を行う計算結果の選択")},
-        // The circular study is driven by the host, which draws it; the hub only keeps it.
+        // The circular study searches the case's circles and moves the one that the user adopts.
         {.kind = NewmarkByHost,
          .menuCaption = "ニューマーク法 (繰返し円弧)",
          .makeState = MakeState<CNewmark, Keeping::Whole>(),
-         .stored = kNewmarkRecord},
+         .showModal = &CTaisakukou::ShowNewmarkCircle,
+         .stored = kNewmarkRecord,
+         .modalPicksResult = false},
         {.kind = NewmarkOfResult,
          .menuCaption = "ニューマーク法による地震時変形量解析",
          .makeState = MakeState<CNewmarkForRA, Keeping::Whole>(),

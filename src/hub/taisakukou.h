@@ -129,6 +129,7 @@ public:
     void ShowTeikou(const HubRequest& request, CCase& baseCase);
     void ShowTansui(const HubRequest& request, CCase& baseCase);
     void ShowNewmark(const HubRequest& request, CCase& baseCase);
+    void ShowNewmarkCircle(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
     CCase* currentCase = nullptr;

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "newmark/model/newmark.h"
 #include "newmark/model/newmark_for_ra.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/clipboard.h"
@@ -156,6 +159,83 @@ TEST(NewmarkJourney, TheGeologyPageStoresValidEditsOnClosingAndCancelMarksNothin
     host.Open(kNewmark, "地震時");
     EXPECT_TRUE(Model(host).residual);
     EXPECT_EQ(host.Conditions().GetStratumProp(1).residualCohesion, 5.0);
+}
+
+/// The row of the circle with this centre and radius, or 0.
+int RowOf(const test::SheetDriver& circles, double x, double y, double radius) {
+    for (int row = 1; row <= circles.RowCount(); ++row) {
+        if (circles.Number("中心X", row) == x && circles.Number("中心Y", row) == y &&
+            circles.Number("半径", row) == radius) {
+            return row;
+        }
+    }
+    return 0;
+}
+
+TEST(NewmarkJourney, TheAdoptedCircleOfTheSearchTurnsUnderTheExampleWave) {
+    test::Journey host("newmark_slope");
+    host.Calculate("円弧探索");
+    double shown = 0.0;
+    double radius = 0.0;
+    test::ExpectDialog(kTitle, [&](test::Window& dialog) {
+        EXPECT_EQ(dialog.CurrentTab(), "地質定数の設定");
+        dialog.SelectTab("繰返し円弧計算");
+        dialog.Click("計算開始");
+        test::SheetDriver circles(dialog, "採用");
+        ASSERT_GT(circles.RowCount(), 20);
+        dialog.SavePicture("circles");
+        // The list stands in rising order of Ky with peak strength, so its first Ky is the least, in red; the least
+        // normal Fs is red wherever it stands, and nothing else of those columns is.
+        EXPECT_LE(circles.Number("降伏震度Ky\nピーク時", 1), circles.Number("降伏震度Ky\nピーク時", 2));
+        EXPECT_EQ(circles.ForeColor("降伏震度Ky\nピーク時", 1), kRed);
+        int redFs = 0;
+        double leastFs = 1e9;
+        for (int row = 1; row <= circles.RowCount(); ++row) {
+            leastFs = std::min(leastFs, circles.Number("常時\n安全率", row));
+        }
+        for (int row = 1; row <= circles.RowCount(); ++row) {
+            const bool red = circles.ForeColor("常時\n安全率", row) == kRed;
+            EXPECT_EQ(red, circles.Number("常時\n安全率", row) == leastFs) << row;
+            redFs += red ? 1 : 0;
+            EXPECT_EQ(circles.Text("採用", row), "0");
+        }
+        EXPECT_GE(redFs, 1);
+        // Without an adopted circle the page keeps the user.
+        test::ExpectMessage("採用する円弧を設定してください。");
+        dialog.SelectTab("地震波形の設定");
+        EXPECT_EQ(dialog.CurrentTab(), "繰返し円弧計算");
+
+        // A later adoption replaces the earlier one, and a sort keeps it on its circle.
+        circles.Click("採用", 1);
+        circles.Click("採用", 3);
+        const double x = circles.Number("中心X", 3);
+        const double y = circles.Number("中心Y", 3);
+        radius = circles.Number("半径", 3);
+        EXPECT_EQ(circles.Text("採用", 1), "0");
+        circles.Click("半径", 0);
+        circles.Click("半径", 0);
+        const int adopted = RowOf(circles, x, y, radius);
+        ASSERT_GT(adopted, 0);
+        EXPECT_EQ(circles.Text("採用", adopted), "1");
+        EXPECT_EQ(std::ranges::count(circles.ColumnTexts("採用"), "1"), 1);
+
+        // Through the geology page to the waveforms and the run: the adopted circle is the one that turns.
+        dialog.SelectTab("地質定数の設定");
+        LoadExampleWave(dialog);
+        dialog.SelectTab("計算条件・結果");
+        dialog.Click("計算開始");
+        shown = dialog.Number("累積変形量 δ =");
+        dialog.Click("閉じる");
+    });
+    // The study works on the case's own search, and so opens without the result picker.
+    host.Ask(CountermeasureKind::NewmarkByHost, "円弧探索");
+    CNewmark& model = host.Hub().StateOf<CNewmark>(CountermeasureKind::NewmarkByHost).data;
+    ASSERT_NE(model.GetAdoptedCircle(), nullptr);
+    EXPECT_EQ(model.GetAdoptedCircle()->circle.radius, radius);
+    ASSERT_NE(model.GetFinalResult(), nullptr);
+    // The mass turns about the centre, so the displacement along the circle is the rotation times the radius.
+    EXPECT_GT(shown, 0.0);
+    EXPECT_NEAR(shown, model.GetFinalResult()->GetRot() * radius, 0.0005);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "newmark/dialog/newmark_pages.h"
 
+#include "newmark/dialog/circle_page.h"
 #include "newmark/dialog/geology_page.h"
 #include "newmark/dialog/result_page.h"
 #include "newmark/dialog/wave_page.h"
+#include "newmark/model/newmark.h"
 #include "newmark/model/newmark_for_ra.h"
 #include "platform/input/model/case.h"
 
@@ -28,6 +30,24 @@ std::vector<std::unique_ptr<CNewmarkPageDlg>> CompositeNewmarkPages(CNewmarkForR
             return MovingMass{.circular = false,
                               .arc1 = ArcOf(model, CNewmarkForRA::Circle1),
                               .arc2 = ArcOf(model, CNewmarkForRA::Circle2)};
+        },
+        analysisCase.GetCaseName()));
+    return pages;
+}
+
+std::vector<std::unique_ptr<CNewmarkPageDlg>> CircularNewmarkPages(CNewmark& model, CConditionList& list,
+                                                                   CCase& analysisCase, CArcCase& arcCase) {
+    std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
+    pages.push_back(std::make_unique<CNewmarkPage1Dlg>(model, list, analysisCase));
+    pages.push_back(std::make_unique<CNewmarkPage2Dlg>(model, list, analysisCase, arcCase));
+    // The waveform graph draws the Ky of the adopted circle before it turns; none without one.
+    pages.push_back(std::make_unique<CNewmarkPage3Dlg>(
+        model, [&model] { return model.CalcMoment(0.0) ? model.GetContData(0).peakKy : kNotSet; }));
+    pages.push_back(std::make_unique<CNewmarkPage4Dlg>(
+        model,
+        [&model] {
+            const CRepMeshPoint* adopted = model.GetAdoptedCircle();
+            return MovingMass{.circular = true, .radius = adopted ? adopted->circle.radius : 1.0};
         },
         analysisCase.GetCaseName()));
     return pages;
