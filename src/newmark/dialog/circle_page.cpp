@@ -1,8 +1,8 @@
 #include "newmark/dialog/circle_page.h"
 
 #include "common/dialogs/arc_limit_range_dlg.h"
-#include "common/dialogs/calc_formula_select_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
+#include "newmark/dialog/newmark_condition_dlgs.h"
 #include "newmark/dialog/newmark_notes.h"
 #include "newmark/model/newmark.h"
 #include "newmark/model/newmark_search.h"
@@ -203,15 +203,17 @@ void CNewmarkPage2Dlg::OnStrength() {
 }
 
 void CNewmarkPage2Dlg::OnFormula() {
-    CCalcFormulaSelectDlg dialog(this);
-    dialog.SetData(m_arcCase.GetKey());
-    if (dialog.DoModal() == IDOK) {
-        const CRepeateKey before = m_arcCase.GetKey();
-        dialog.GetData(m_arcCase.GetKey());
-        const CRepeateKey& key = m_arcCase.GetKey();
+    CRepeateKey& key = m_arcCase.GetKey();
+    CNewmarkFormulaDlg dialog(this);
+    dialog.SetData(key.poreWater, key.formula, m_case.GetActiveWaterLevel(m_list) != nullptr,
+                   m_arcCase.IsArcCalcExist());
+    if (dialog.DoModal() == IDOK && (dialog.GetPoreWater() != key.poreWater || dialog.GetFormula() != key.formula)) {
+        key.poreWater = dialog.GetPoreWater();
+        key.formula = dialog.GetFormula();
+        // The search takes its formula from the case, so the case follows the key.
         m_case.SetSikiSelect(key.formula);
         m_case.SetEnableU(key.poreWater);
-        AfterConditionChange(before.formula != key.formula || before.poreWater != key.poreWater);
+        AfterConditionChange(true);
     }
 }
 
@@ -225,7 +227,9 @@ void CNewmarkPage2Dlg::OnArcRange() {
 
 void CNewmarkPage2Dlg::OnFilters() {
     const CRepMeshPoint* kept = m_circles.Current();
-    if (EditCircleFilters(this, m_arcCase.GetKey(), CUnitFilter::IsEnableSIUnit())) {
+    CNewmarkResultCondDlg dialog(this);
+    dialog.SetData(m_arcCase.GetKey());
+    if (dialog.DoModal() == IDOK) {
         m_arcCase.ApplyKey();
         m_changed = true;
         m_circles.SetSortKey(SortKey::KyPeak);
