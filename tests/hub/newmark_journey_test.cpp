@@ -225,6 +225,28 @@ TEST(NewmarkJourney, TheAdoptedCircleOfTheSearchTurnsUnderTheExampleWave) {
         dialog.SelectTab("計算条件・結果");
         dialog.Click("計算開始");
         shown = dialog.Number("累積変形量 δ =");
+        test::ExpectDialog("印刷 (ニューマーク法の計算)", [&](test::Window& print) {
+            print.Click("全ON");
+            EXPECT_TRUE(print.IsEnabled("累積変形量結果一覧表"));
+            print.Click("全OFF");
+            EXPECT_FALSE(print.IsChecked("概要書"));
+            print.SetChecked("スライス集計表");
+            // The slices after displacement exist only where the mass is divided again at each stop, so a ticked
+            // slice table of the moved mass counts for nothing.
+            print.Choose("出力円弧図", "すべり変形後の円弧");
+            EXPECT_FALSE(print.IsEnabled("スライス集計表"));
+            EXPECT_FALSE(print.IsEnabled("入力座標・ボーリング"));
+            test::ExpectMessage("印刷項目がありません。");
+            print.Click("印刷");
+            EXPECT_TRUE(host.printouts.empty());
+            print.SetChecked("総括表");
+            print.Click("Word出力");
+            ASSERT_EQ(host.printouts.size(), 1u);
+            EXPECT_EQ(host.printouts[0].output, ui::ReportOutput::Word);
+            EXPECT_EQ(host.printouts[0].caseName, "円弧探索");
+            print.Click("ｷｬﾝｾﾙ");
+        });
+        dialog.Click("計算結果印刷");
         dialog.Click("閉じる");
     });
     // The study works on the case's own search, and so opens without the result picker.
@@ -236,6 +258,11 @@ TEST(NewmarkJourney, TheAdoptedCircleOfTheSearchTurnsUnderTheExampleWave) {
     // The mass turns about the centre, so the displacement along the circle is the rotation times the radius.
     EXPECT_GT(shown, 0.0);
     EXPECT_NEAR(shown, model.GetFinalResult()->GetRot() * radius, 0.0005);
+    // Printing stored the print settings, the ticked items as they stood.
+    EXPECT_TRUE(model.printSet.items[PrintNewmarkSet::Summary]);
+    EXPECT_TRUE(model.printSet.items[PrintNewmarkSet::SliceSummary]);
+    EXPECT_FALSE(model.printSet.items[PrintNewmarkSet::Overview]);
+    EXPECT_EQ(model.printSet.figure, 1);
 }
 
 }  // namespace

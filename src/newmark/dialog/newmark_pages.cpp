@@ -18,20 +18,22 @@ std::optional<ArcPart> ArcOf(const CNewmarkForRA& model, CNewmarkForRA::Part par
 }  // namespace
 
 std::vector<std::unique_ptr<CNewmarkPageDlg>> CompositeNewmarkPages(CNewmarkForRA& model, CConditionList& list,
-                                                                    const CCase& analysisCase) {
+                                                                    CCase& analysisCase) {
     std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
     pages.push_back(std::make_unique<CNewmarkPage1Dlg>(model, list, analysisCase));
     // Before displacement the mass yields at the Ky of its constants, which all parts share; none where it has none.
     pages.push_back(std::make_unique<CNewmarkPage3Dlg>(
         model, [&model] { return model.CalcMoment() ? model.GetContData(CNewmarkForRA::Line).GetPeakKy() : kNotSet; }));
-    pages.push_back(std::make_unique<CNewmarkPage4Dlg>(
+    auto results = std::make_unique<CNewmarkPage4Dlg>(
         model,
         [&model] {
             return MovingMass{.circular = false,
                               .arc1 = ArcOf(model, CNewmarkForRA::Circle1),
                               .arc2 = ArcOf(model, CNewmarkForRA::Circle2)};
         },
-        analysisCase.GetCaseName()));
+        analysisCase.GetCaseName());
+    results->SetPrinting({.list = &list, .workingCase = &analysisCase});
+    pages.push_back(std::move(results));
     return pages;
 }
 
@@ -43,12 +45,14 @@ std::vector<std::unique_ptr<CNewmarkPageDlg>> CircularNewmarkPages(CNewmark& mod
     // The waveform graph draws the Ky of the adopted circle before it turns; none without one.
     pages.push_back(std::make_unique<CNewmarkPage3Dlg>(
         model, [&model] { return model.CalcMoment(0.0) ? model.GetContData(0).peakKy : kNotSet; }));
-    pages.push_back(std::make_unique<CNewmarkPage4Dlg>(
+    auto results = std::make_unique<CNewmarkPage4Dlg>(
         model,
         [&model] {
             const CRepMeshPoint* adopted = model.GetAdoptedCircle();
             return MovingMass{.circular = true, .radius = adopted ? adopted->circle.radius : 1.0};
         },
-        analysisCase.GetCaseName()));
+        analysisCase.GetCaseName());
+    results->SetPrinting({.list = &list, .workingCase = &analysisCase});
+    pages.push_back(std::move(results));
     return pages;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "newmark/dialog/base_param_dlg.h"
+#include "newmark/dialog/newmark_print_dlg.h"
 #include "newmark/graphs/newmark_graph_dlgs.h"
 #include "newmark/model/newmark_common.h"
 #include "newmark/model/newmark_exports.h"
@@ -71,7 +72,7 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
       m_mass(m_massOf ? m_massOf() : MovingMass{}),
       m_grid(ResultColumns(m_mass, false), {.visibleRows = 14, .readOnly = true}) {
     SetLayout(ui::Column{
-        ui::Row{ui::Column{m_reCut, ui::Indent{m_removeFloating}}, ui::Stretch{}, m_calculate},
+        ui::Row{ui::Column{m_reCut, ui::Indent{m_removeFloating}}, ui::Stretch{}, m_print, m_calculate},
         ui::Row{"現在採用されているデータ ：", m_waves, "方向 ：", m_direction, "累積変形量 δ =", m_displacement, "(m)",
                 ui::Stretch{}},
         ui::Row{m_yieldColumns, ui::Stretch{}, m_copySlices, m_baseParameters, m_waveGraph, m_resultGraph, m_copy},
@@ -82,6 +83,8 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
     m_baseParameters.OnClick([this] { OnBaseParameters(); });
     m_removeFloating.ShowWindow(IsCircular());
     m_calculate.OnClick([this] { OnCalculate(); });
+    m_print.ShowWindow(false);
+    m_print.OnClick([this] { OnPrint(); });
     m_reCut.OnChange([this] { OnOptionChange(); });
     m_removeFloating.OnChange([this] { OnOptionChange(); });
     m_yieldColumns.OnChange([this] { OnYieldColumns(); });
@@ -104,6 +107,18 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
         }
         SelectStep(static_cast<int>(nearest - m_rows.begin()));
     });
+}
+
+void CNewmarkPage4Dlg::SetPrinting(const StudyContext& context) {
+    m_printing = context;
+    m_print.ShowWindow(true);
+}
+
+void CNewmarkPage4Dlg::OnPrint() {
+    StudyContext context = m_printing;
+    context.view = m_view;
+    CNewmarkPrintDlg dialog(this, m_model, context);
+    dialog.DoModal();
 }
 
 void CNewmarkPage4Dlg::OnInitDialog() {

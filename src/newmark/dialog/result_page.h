@@ -5,6 +5,7 @@
 
 #include "common/controls/input_table.h"
 #include "common/figure/time_chart.h"
+#include "common/study/study_context.h"
 #include "newmark/dialog/moving_mass.h"
 #include "newmark/dialog/newmark_page_dlg.h"
 #include "platform/ui/controls.h"
@@ -19,6 +20,8 @@ public:
 
     CString GetPageName() const override { return "計算条件・結果"; }
     void OnActivate() override;
+    /// "計算結果印刷" asks the host for the report of the context's case; without a call the page offers none.
+    void SetPrinting(const StudyContext& context);
 
 private:
     void OnInitDialog() override;
@@ -35,6 +38,7 @@ private:
     void OnWaveGraph();
     void OnResultGraph();
     void OnBaseParameters();
+    void OnPrint();
     void ShowChart();
     bool IsCircular() const { return m_mass.circular; }
 
@@ -50,6 +54,8 @@ private:
     ui::Button m_waveGraph{"波形確認"};
     ui::Button m_resultGraph{"グラフ確認"};
     ui::Button m_baseParameters{"基本情報"};
+    ui::Button m_print{"計算結果印刷"};
+    StudyContext m_printing;
     ui::Button m_copySlices{"時間別スライス情報をコピー"};
     ui::CheckBox m_yieldColumns{"降伏震度情報の表示"};
     ui::ComboBox m_waves;
