@@ -5,7 +5,7 @@
 class CAnchorDriver;
 
 /// The formula of the case of a check and the strength set of its slip surface, as the one-row formula tables of the
-/// anchor and geotextile checks show them.
+/// reinforcement checks show them.
 struct CheckFormulaRow {
     CString formula;
     CString strengthNumber;  ///< "---" without a strength set.

@@ -14,7 +14,8 @@ public:
     static bool IsMouseEnable() { return m_static_mouse_input; }
     static void SetMouseEnable(bool enable) { m_static_mouse_input = enable; }
 
-    /// Whether the geotextile check is in the middle of registering a case.
+    /// Whether a check is in the middle of registering a case: set just before its create-case request, cleared when
+    /// the registration ends.
     static bool IsMovingCase() { return m_bMoveCaseOK; }
     static void SetMovingCase(bool moving) { m_bMoveCaseOK = moving; }
 

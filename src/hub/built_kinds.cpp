@@ -41,6 +41,10 @@
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
 #include "reservoir/dialogs/tansui_keisan_jouken_dlg.h"
 #include "residential_land/dialogs/takuchi_dlg.h"
+#include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/dialog/zep_dlg.h"
+#include "seepage/simple/simple_seepage_data.h"
+#include "seepage/simple/zep_kani_settei_dlg.h"
 
 using enum CountermeasureKind;
 
@@ -164,6 +168,29 @@ ModelessStart CreateCutAncDialog(CTaisakukou& hub, const HubRequest& request, CC
                 hub.registeredCases.Add(open.WorkingData().GetArrayCase());
                 hub.caseRegistered = state.data.GetAddCaseFlag();
             }};
+}
+
+/// Opens the seepage study on the case, which the picked result replaces while it is open. The pages edit the hub's
+/// model in place, so the view draws it and nothing is taken back at the end.
+ModelessStart CreateZepDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    KindData<CSeepageKindData>& state = hub.StateOf<CSeepageKindData>(Seepage);
+    state.workingCopy = &state.data;
+    auto dialog = std::make_unique<CZepDlg>(hub, state.data,
+                                            ZepContext{.view = request.view,
+                                                       .list = &request.list,
+                                                       .workingCase = &workingCase,
+                                                       .arcCase = request.arcCase,
+                                                       .repeatList = request.repeatList,
+                                                       .viewInfo = &request.viewInfo});
+    return {std::move(dialog)};
+}
+
+/// Opens the simple setting of the seepage water level on the current case. It edits the hub's model in place, which
+/// the view draws while it is open.
+ModelessStart CreateZepKaniSetteiDialog(CTaisakukou& hub, const HubRequest& request, CCase& workingCase) {
+    KindData<CSimpleSeepageData>& state = hub.StateOf<CSimpleSeepageData>(SimpleSeepage);
+    state.workingCopy = &state.data;
+    return {std::make_unique<CZepKaniSetteiDlg>(hub, state.data, request.list, workingCase, request.view)};
 }
 
 // Which stored results the picker lists and which methods it takes, for the kinds that differ from the plain rules.
@@ -430,6 +457,20 @@ std::vector<KindRow> BuiltKinds() {
          .showModal = &CTaisakukou::ShowNewmarkCircle,
          .stored = kNewmarkRecord,
          .modalPicksResult = false},
+        {.kind = Seepage,
+         .menuCaption = "浸透流解析（降雨時の検討）",
+         .makeState = MakeState<CSeepageKindData, Keeping::Whole>(),
+         .createModeless = &CreateZepDialog,
+         .modeless = {.picker = Picker::ForFixedSlipSurface,
+                      .pickedCase = PickedCase::ReplacesCurrent,
+                      .needsTopography = true},
+         .stored = Storage{.sinceVersion = kFirstVersionWithSeepage}},
+        {.kind = SimpleSeepage,
+         .menuCaption = "浸透流の簡易設定法",
+         .makeState = MakeState<CSimpleSeepageData, Keeping::Whole>(),
+         .createModeless = &CreateZepKaniSetteiDialog,
+         .modeless = {.picker = Picker::Never, .needsTopography = true, .takesMouseMoves = true, .closesWithAll = true},
+         .stored = Storage{.sinceVersion = kFirstVersionWithSeepage}},
         {.kind = NewmarkOfResult,
          .menuCaption = "ニューマーク法による地震時変形量解析",
          .makeState = MakeState<CNewmarkForRA, Keeping::Whole>(),

@@ -212,7 +212,7 @@ TEST_F(GroundwaterByDate, EachDateIsCalculatedUnderItsOwnLine) {
         ASSERT_EQ(m_host.printouts.size(), 1u);
         EXPECT_EQ(m_host.printouts[0].content.drawnRow, 0);
         EXPECT_FALSE(ViewShows(m_host, {62, 113}, IsMark)) << "the section is that of the named row";
-        EXPECT_EQ(m_host.printouts[0].output, ui::ReportOutput::PrintByDate);
+        EXPECT_EQ(m_host.printouts[0].output, ui::ReportOutput::PlainPrint);
         EXPECT_EQ(m_host.printouts[0].content.tables.back().rows.size(), 3u);
         CloseUnsaved(dialog);
     });

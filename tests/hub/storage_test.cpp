@@ -19,6 +19,8 @@
 #include "platform/reinforcement/anchor_driver.h"
 #include "reservoir/model/tansui.h"
 #include "residential_land/model/takuchi_data.h"
+#include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/simple/simple_seepage_data.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -132,6 +134,20 @@ std::string MarkedNewmark(CTaisakukou& hub, CountermeasureKind kind) {
     return QuillonGetDocVer() >= kFirstVersionWithNewmark ? StoredBytes(model) : std::string();
 }
 
+/// Gives the seepage study a tolerance of its own and the simple setting a point and a name, and returns their records,
+/// which follow each other; nothing for a version before they were stored.
+std::string MarkedSeepage(CTaisakukou& hub) {
+    if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
+        return {};
+    }
+    CSeepageKindData& data = hub.StateOf<CSeepageKindData>(Seepage).data;
+    data.driver.set.tolerance = 0.016;
+    CSimpleSeepageData& simple = hub.StateOf<CSimpleSeepageData>(SimpleSeepage).data;
+    simple.simple.points = {{12.5, 101.0}};
+    simple.simple.name = "盛土内";
+    return StoredBytes(data) + StoredBytes(simple);
+}
+
 /// Gives a check of the anchor workflow a planned Fs of its own, and returns its record.
 std::string MarkedDriver(CTaisakukou& hub, CountermeasureKind kind) {
     CAnchorDriver& driver = WorkflowDriver(hub, kind);
@@ -152,9 +168,9 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
                MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) +
-               MarkedNewmark<CNewmark>(hub, NewmarkByHost) + MarkedNewmark<CNewmarkForRA>(hub, NewmarkOfResult) +
-               MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
-               MarkedDriver(hub, ThirdAnchorDriver);
+               MarkedNewmark<CNewmark>(hub, NewmarkByHost) + MarkedSeepage(hub) +
+               MarkedNewmark<CNewmarkForRA>(hub, NewmarkOfResult) + MarkedDriver(hub, FirstAnchorDriver) +
+               MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
     const std::string residentialLand = MarkedRecord<CTakuchiData>(hub, ResidentialLand);
@@ -175,6 +191,18 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     CTaisakukou copy;
     copy.CopyAll(loaded);
     EXPECT_TRUE(StoredBytes(copy) == records);
+
+    EXPECT_EQ(loaded.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, 0.016);
+    EXPECT_EQ(loaded.StateOf<CSimpleSeepageData>(SimpleSeepage).data.simple.name, "盛土内");
+    {
+        const auto older = UseDocVersion(kFirstVersionWithSeepage - 1);
+        const std::string olderRecords = recordsBeforeGeotextile() + MarkedRecord<CGeotextKindData>(hub, Geotextile);
+        EXPECT_TRUE(StoredBytes(hub) == olderRecords);
+        CTaisakukou old;
+        LoadBytes(old, olderRecords);
+        EXPECT_EQ(old.StateOf<CSeepageKindData>(Seepage).data.driver.set.tolerance, CZepseSettings{}.tolerance);
+        EXPECT_TRUE(old.StateOf<CSimpleSeepageData>(SimpleSeepage).data.simple.points.empty());
+    }
 
     // A document of a version before a record holds none of it, and loads: the reservoir came first, then the checks
     // of the workflow, then the staged cut with anchors, then the batch values of every anchor design, then

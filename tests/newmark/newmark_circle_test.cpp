@@ -163,6 +163,35 @@ TEST_F(CircleModel, ASineRecordMovesTheMassAsAFineIntegrationDoes) {
     EXPECT_EQ(last->GetNowKy(), c.peakKy);
 }
 
+// A pulse of A for t₀ that ends the record turns the mass by ½ (P/J) t₀² (A − Ky) A / Ky, P = Mrk + Mdk, after it
+// has run on at kh = 0 for t₀ (A − Ky) / Ky, longer than the record.
+TEST_F(CircleModel, AMassStillTurningAtTheEndOfTheRecordRunsOnUntilItStops) {
+    AddSine(0.3, 0.01);
+    ASSERT_TRUE(model.CalcMoment(0.0));
+    const double ky = model.GetContData(0).peakKy;
+    const double amplitude = 4 * ky;
+    constexpr double duration = 0.5;
+    constexpr double pitch = 0.0005;
+    CQuakeSurvey& wave = model.AddNewSurveyData();
+    wave.name = "pulse";
+    wave.pitch = pitch;
+    for (int i = 0; i * pitch <= duration + 1e-12; ++i) {
+        wave.samples.push_back({i * pitch, amplitude * kGravityGal});
+    }
+    model.DeleteSurveyData(0);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const MassIntegrals mass = IntegrateMass();
+    const double perKhOverJ =
+        (kUnitWeight * mass.depth + std::tan(20 * std::numbers::pi / 180) * kUnitWeight * mass.offset) /
+        (kUnitWeight / kGravity * mass.polar);
+    const double t0 = duration + pitch / 2;
+    const double expected = 0.5 * perKhOverJ * t0 * t0 * (amplitude - ky) * amplitude / ky;
+    const DatNewmark* last = model.GetFinalResult();
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->GetRot(), expected, 5e-3 * expected);
+    EXPECT_EQ(last->GetVel(), 0.0);
+}
+
 TEST_F(CircleModel, ARecordBelowKyLeavesTheMassAtRest) {
     AddSine(0.3, 0.01);
     ASSERT_TRUE(model.CalcMoment(0.0));

@@ -7,6 +7,7 @@
 #include "mass_figure.h"
 #include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
+#include "support/round_trip.h"
 
 namespace test {
 namespace {
@@ -41,12 +42,12 @@ protected:
         model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
     }
 
-    /// A record of kh = A for t ≤ t0 and quiet after it until 3 s, at the pitch.
-    void AddPulse(double amplitude, double duration, double pitch) {
+    /// A record of kh = A for t ≤ t0 and quiet after it until `end` (s), at the pitch.
+    void AddPulse(double amplitude, double duration, double pitch, double end = 3.0) {
         CQuakeSurvey& wave = model.AddNewSurveyData();
         wave.name = "pulse";
         wave.pitch = pitch;
-        for (int i = 0; i * pitch <= 3.0; ++i) {
+        for (int i = 0; i * pitch <= end + 1e-12; ++i) {
             wave.samples.push_back({i * pitch, i * pitch <= duration + 1e-12 ? amplitude * kGravityGal : 0.0});
         }
     }
@@ -108,6 +109,42 @@ TEST_P(PlanarBlock, ARectangularPulseGivesNewmarksClosedForm) {
     for (const DatNewmark& step : model.GetSitaListCircle1()) {
         EXPECT_EQ(step.GetRot(), 0.0);
     }
+}
+
+// A record that ends with the pulse leaves the block sliding: it runs on at kh = 0 for t₀ (A − Ky) / Ky, here
+// more than twice the record's length, and stops where Newmark's closed form has it.
+TEST_P(PlanarBlock, ABlockStillSlidingAtTheEndOfTheRecordRunsOnUntilItStops) {
+    constexpr double amplitude = 1.0;
+    constexpr double duration = 0.5;
+    constexpr double pitch = 0.0005;
+    AddPulse(amplitude, duration, pitch, duration);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const double ky = BlockKy();
+    ASSERT_GT((amplitude - ky) / ky, 2.0);
+    const double t0 = duration + pitch / 2;
+    const double expected = 0.5 * kGravity * InclinedFactor() * t0 * t0 * (amplitude - ky) * amplitude / ky;
+    const DatNewmark* last = model.GetFinalResult();
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->GetDisplacement(1.0), expected, 1e-3 * expected);
+    EXPECT_EQ(last->GetVel(), 0.0);
+    EXPECT_NEAR(last->GetTime(), t0 * amplitude / ky, 2 * pitch);
+    // The run-on, longer than the record, is stored and read back with it.
+    ASSERT_GT(model.GetCurrentResult()->size(), 2 * model.GetCurrentSurveyData()->samples.size());
+    CNewmarkForRA loaded;
+    LoadBytes(loaded, StoredBytes(model));
+    ASSERT_NE(loaded.GetFinalResult(), nullptr);
+    EXPECT_EQ(*loaded.GetFinalResult(), *last);
+}
+
+// The displacement of the study is that of its last waveform: none for one without samples, whatever ran before.
+TEST_P(PlanarBlock, AWaveformWithoutSamplesMovesNothing) {
+    AddPulse(0.5, 0.5, 0.01);
+    model.AddNewSurveyData().pitch = 0.01;
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    EXPECT_GT(model.GetWaves().GetAt(0)->GetFinalResult()->GetRot(), 0.0);
+    EXPECT_EQ(model.GetCurrentDataIndex(), 1);
+    EXPECT_EQ(model.GetFinalResult(), nullptr);
+    EXPECT_EQ(model.GetMaxDisp(), 0.0);
 }
 
 TEST_P(PlanarBlock, ResidualStrengthMovesItFartherAndEqualStrengthAlike) {
@@ -282,11 +319,47 @@ struct TangentArc {
 
 // x = (M/a + F) / (J/a² + m) · (kh − Ky) for the arc and the line as one body: a pulse moves it by
 // ½ K t₀² (A − Ky) A / Ky, K being that ratio per unit kh.
-TEST(CompositeSurface, AnArcAndALineMoveAsOneBodyUnderAPulse) {
+// A stored study, read back, turns the arc's block by x / a about its centre, a = R at the tangent: clockwise, as the
+// mass slides to the left.
+TEST(CompositeSurface, AStoredStudyShowsTheArcTurnedByTheDisplacementOverA) {
     const TangentArc geometry;
     Slope slope{{{kOutline}}, Side::AsWritten};
     CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
     face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
+    CNewmarkForRA model;
+    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 400.0}, {0.02, 0.0}};
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+
+    CNewmarkForRA loaded;
+    LoadBytes(loaded, StoredBytes(model));
+    loaded.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+    const std::optional<NewmarkMovedView> unmoved = loaded.GetMovedView();
+    ASSERT_TRUE(unmoved);
+    ASSERT_EQ(unmoved->blocks.size(), 2u);  // the line's block, and the arc's at the head
+    const MassFigure before = FigureOf(unmoved->blocks[1]);
+    constexpr double x = 0.5;
+    loaded.SetMoveData(x);
+    const std::optional<NewmarkMovedView> moved = loaded.GetMovedView();
+    ASSERT_TRUE(moved);
+    const MassFigure after = FigureOf(moved->blocks[1]);
+    const Point2D expected =
+        RotatedPoint(before.centroid, {geometry.centre.x, geometry.centre.y}, -x / TangentArc::kRadius);
+    EXPECT_NEAR(after.centroid.x, expected.x, 1e-9);
+    EXPECT_NEAR(after.centroid.y, expected.y, 1e-9);
+}
+
+class TangentComposite : public testing::TestWithParam<Side> {};
+
+INSTANTIATE_TEST_SUITE_P(BothSides, TangentComposite, testing::ValuesIn(kBothSides));
+
+// Mirrored, the mass slides to the right and moves exactly as far.
+TEST_P(TangentComposite, AnArcAndALineMoveAsOneBodyUnderAPulse) {
+    const TangentArc geometry;
+    Slope slope{{{kOutline}}, GetParam()};
+    CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
+    face.AddArcPoint(slope.On(geometry.head), slope.On(geometry.centre), TangentArc::kRadius, StrengthType::Stratum);
     slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
     CNewmarkForRA model;
     model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);

@@ -9,6 +9,7 @@
 #include "platform/input/soils/stratum_prop.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/model/zepse_run.h"
+#include "seepage/seepage_sections.h"
 #include "seepage/work_folder.h"
 #include "support/sections.h"
 
@@ -16,20 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using test::GardnerSoil;
 using test::WorkFolder;
-
-/// Gardner's soil, Kr = e^{2ψ} and θ = 0.05 + 0.30 e^{2ψ}, tabulated down to ψ = -2 m.
-CSeepageProp GardnerSoil(double k) {
-    CSeepageProp p{.kx = k, .ky = k, .ss = 1e-4, .curveName = "砂", .curveFile = "sand.usp", .curveKind = 0};
-    for (int i = 100; i >= 0; --i) {
-        const double psi = -0.02 * i, e = std::exp(2.0 * psi);
-        p.curves[0].push_back({psi, 0.05 + 0.30 * e});
-        p.curves[1].push_back({psi, e});
-    }
-    p.meshSize1 = 1.0;
-    p.meshSize2 = 0.8;
-    return p;
-}
 
 /// A block 20 m wide of two strata, sand over clay at 2 m, with a level water line at 3 m written right to left.
 test::Section TwoStrata() {
@@ -148,6 +137,32 @@ TEST(ZepseCase, UsedDrainageLayersAreCheckedAndTaken) {
 }
 
 // Both ends held at the water level and no rain: the water stands still, and every head is the level.
+// A row left empty between filled ones is a record of not-set values that meshing skips; a row filled in part cannot be
+// meshed.
+TEST(ZepseCase, EmptyMeshRowsAreSkippedAndPartRowsRefused) {
+    const double u = kNotSet;
+    struct Case {
+        const char* name;
+        std::vector<CZepseMeshRegion> regions;
+        std::vector<CDPoint> points;
+        int valid;
+    };
+    const CZepseMeshRegion region{0, 0, 2, 2, 0.5, 0.5};
+    for (const Case& c :
+         {Case{"filled", {region}, {{1, 1}}, 1},
+          Case{"an empty region between", {region, {u, u, u, u, u, u}, region}, {}, 1},
+          Case{"an empty point first", {}, {{u, u}, {1, 1}}, 1},
+          Case{"a region without its size", {{0, 0, 2, 2, u, u}}, {}, 0}, Case{"a point without y", {}, {{1, u}}, 0}}) {
+        CZepseDriver driver;
+        driver.set.meshRegions = c.regions;
+        driver.set.addedPoints = c.points;
+        EXPECT_EQ(driver.IsValidMeshSetting(), c.valid) << c.name;
+    }
+    CZepseDriver driver;
+    driver.set.meshType = 3;
+    EXPECT_EQ(driver.IsValidMeshSetting(), 0);
+}
+
 TEST(ZepseCase, BothEndsAtOneLevelGiveHydrostaticHeads) {
     const test::Section section = TwoStrata();
     WorkFolder work;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/base/archive.h"
+#include "platform/seepage/solver_files.h"
 #include "seepage/model/zepse_driver.h"
 #include "seepage/work_folder.h"
 
@@ -111,6 +113,12 @@ TEST(ZepseRun, EachFailedStepLogsItsLinesAndKeepsNoResult) {
          [](seepage::Section& s) { s.materials[0].curveA.clear(); },
          SOLVER_FOLDER,
          {"土質定数、不飽和浸透特性に誤りがあります。"}},
+        {"rain times that go back",
+         [](seepage::Section& s) {
+             s.rain = {{1.5, 20.0}, {1.0, 5.0}};
+         },
+         SOLVER_FOLDER,
+         {"出力時間・降雨・収束条件の設定に誤りがあります。"}},
         {"no convergence",
          [](seepage::Section& s) { s.maxIterations = 1, s.tolerance = 1e-14; },
          SOLVER_FOLDER,
@@ -150,6 +158,29 @@ TEST(ZepseRun, AStopEndsTheRunThatIsRunning) {
     EXPECT_TRUE(driver.results.empty());
 }
 
+// A program past its last look at the stop still ends well; the run stops all the same, before the next program.
+TEST(ZepseRun, AStopAfterAProgramEndedWellEndsTheRun) {
+    WorkFolder work;
+    const fs::path folder = work.folder / "programs";
+    fs::create_directories(folder);
+    for (const char* name : {"dorvik", "talmuno"}) {
+        const fs::path program = folder / name;
+        std::FILE* file = std::fopen(program.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs("#!/bin/sh\ntrap '' TERM\nsleep 0.2\necho ran\nexit 1\n", file);
+        std::fclose(file);
+        fs::permissions(program, fs::perms::owner_all);
+    }
+    CZepseDriver driver;
+    CStringArray log;
+    seepage::ProcessHooks hooks;
+    hooks.stopRequested = [] { return true; };
+    EXPECT_FALSE(RunZepseSteps(driver, Block(), folder.string(), work.Base(), {}, hooks, log));
+    EXPECT_TRUE(Logged(log, "計算が中断されました。"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), CString("ran")), 1);  // talmuno never started
+    EXPECT_FALSE(Logged(log, "浸透流計算データを作成します。"));
+}
+
 TEST(ZepseRun, DamagedResultFileFailsTheWaterStep) {
     WorkFolder work;
     CZepseDriver driver;
@@ -161,6 +192,44 @@ TEST(ZepseRun, DamagedResultFileFailsTheWaterStep) {
     EXPECT_FALSE(RunZepseSteps(driver, Block(), SOLVER_FOLDER, work.Base(), {.mesh = false}, {}, log));
     EXPECT_TRUE(Logged(log, "浸透流計算結果を読み込めませんでした。"));
     EXPECT_FALSE(driver.IsResultExist());
+}
+
+// Files that read well but do not fit the records are refused, and the model keeps what it held.
+TEST(ZepseRun, ResultsAndWaterLinesThatDoNotFitAreRefused) {
+    WorkFolder work;
+    CZepseDriver driver;
+    driver.meshNodes = {{0, 0}, {1, 0}, {0, 1}};
+    driver.meshElements = {{0, 0, 1, 2}};
+    const auto record = [](double time) {
+        seepage::Record r;
+        r.time = time;
+        r.head = r.pressure = r.flow = {1.0, 1.0, 1.0};
+        r.vx = r.vy = {0.0};
+        return r;
+    };
+    const CString results = work.Base() + ".nSFR";
+    seepage::WriteResultFile(results, {record(2.0), record(1.0)});
+    EXPECT_FALSE(driver.Load_nSFR(results));  // times out of order
+    seepage::WriteResultFile(results, {record(1.0), record(2.0)});
+    ASSERT_TRUE(driver.Load_nSFR(results));
+
+    const CString lines = work.Base() + ".nwl";
+    const std::vector<seepage::Point> good{{0, 0.5}, {1, 0.5}};
+    seepage::WriteWaterLineFile(lines, {{1.0, good}, {2.0, good}});
+    ASSERT_EQ(driver.Load_nwl(lines), 1);
+    struct Case {
+        const char* name;
+        std::vector<seepage::WaterLine> file;
+    };
+    for (const Case& c : {Case{"a line without points", {{1.0, good}, {2.0, {}}}},
+                          Case{"a line of one point", {{1.0, good}, {2.0, {{0, 0.5}}}}},
+                          Case{"a line right to left", {{1.0, good}, {2.0, {{1, 0.5}, {0, 0.5}}}}},
+                          Case{"a line of another time", {{1.0, good}, {3.0, good}}}}) {
+        seepage::WriteWaterLineFile(lines, c.file);
+        EXPECT_EQ(driver.Load_nwl(lines), 0) << c.name;
+        ASSERT_EQ(driver.waterLines.size(), 2u) << c.name;
+        EXPECT_EQ(driver.waterLines[1].size(), 2u) << c.name;
+    }
 }
 
 }  // namespace

@@ -271,7 +271,7 @@ void Window::SelectTab(std::string_view caption) {
     for (const bool whole : {true, false}) {
         for (QTabBar* tabs : OnDisplay<QTabBar>(m_scope->Root())) {
             for (int i = 0; i < tabs->count(); ++i) {
-                if (Matches(TabCaption(*tabs, i), std::string(caption), whole)) {
+                if (tabs->isTabVisible(i) && Matches(TabCaption(*tabs, i), std::string(caption), whole)) {
                     Activate(*tabs);
                     SendClick(tabs, tabs->tabRect(i).center());
                     SavePicture(caption);
@@ -403,6 +403,17 @@ COLORREF Window::TextColor(const Caption& label) const {
 std::string Window::CurrentTab(int nth) const {
     const QTabBar& tabs = *ui::As<QTabWidget>(Find<ui::Tabs>(nth)).tabBar();
     return TabCaption(tabs, tabs.currentIndex());
+}
+
+std::vector<std::string> Window::TabCaptions(int nth) const {
+    const QTabBar& tabs = *ui::As<QTabWidget>(Find<ui::Tabs>(nth)).tabBar();
+    std::vector<std::string> captions;
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.isTabVisible(i)) {
+            captions.push_back(TabCaption(tabs, i));
+        }
+    }
+    return captions;
 }
 
 int Window::Progress() const {

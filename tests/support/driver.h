@@ -96,6 +96,8 @@ public:
     COLORREF TextColor(const Caption& label) const;
     /// The caption, without blanks at its ends, of the chosen tab of the nth shown set of tabs.
     std::string CurrentTab(int nth = 0) const;
+    /// The captions of the tabs that are shown, in their order.
+    std::vector<std::string> TabCaptions(int nth = 0) const;
     /// The position of the progress bar.
     int Progress() const;
 

@@ -154,7 +154,7 @@ DialogResult CRepeatCondUtil::EditRepeatCrack(const CAnchorDriver& driver) {
     return result;
 }
 
-// The geotextile check takes the same choice of formula.
+// Every check over repeated circles takes the same choice of formula.
 DialogResult CRepeatCondUtil::SelectCalcFormula(const CAnchorDriver& driver) {
     CArcCase* arc = driver.GetArcCase();
     if (!arc) {

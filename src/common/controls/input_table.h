@@ -144,6 +144,30 @@ InputColumn<Row> QuantityColumn(CString heading, double Row::*member, UnitKind u
     return QuantityColumn<Row, double Row::*>(std::move(heading), member, unit, format, std::move(look));
 }
 
+/// A value in exponent form, like a permeability of 1.000e-05, with so many decimals of its mantissa. An emptied
+/// cell, and a text that is no finite number, leave the member not set.
+template <class Row, class Member>
+InputColumn<Row> ScientificColumn(CString heading, Member member, int decimals, ui::SheetColumn look = {}) {
+    using namespace input_table;
+    look.align = look.align.value_or(ui::HAlign::Right);
+    return {.field = {Look(std::move(heading), ui::CellType::Text(), std::move(look))},
+            .get =
+                [member, decimals](const Row& row) {
+                    const double value = std::invoke(member, row);
+                    return isvalids(value) ? ui::CellValue(Format("%.*e", decimals, value)) : ui::CellValue();
+                },
+            .set =
+                [member](Row& row, const ui::CellValue& entry) {
+                    const auto* text = std::get_if<std::string>(&entry);
+                    const std::optional<double> value = text ? ParseDouble(TrimString(*text)) : std::nullopt;
+                    std::invoke(member, row) = value && std::isfinite(*value) ? *value : kNotSet;
+                }};
+}
+template <class Row>
+InputColumn<Row> ScientificColumn(CString heading, double Row::*member, int decimals, ui::SheetColumn look = {}) {
+    return ScientificColumn<Row, double Row::*>(std::move(heading), member, decimals, std::move(look));
+}
+
 /// A name or a note. The cells refuse what the files of the program cannot hold.
 template <class Row, class Member>
 InputColumn<Row> TextColumn(CString heading, Member member, ui::SheetColumn look = {}) {

@@ -20,7 +20,7 @@ class CRepeatWeakStratumDlg : public ui::CDialog {
 public:
     CRepeatWeakStratumDlg();
 
-    /// The mode of the check that opens it (24 for the geotextile layers); the dialog works alike in every mode.
+    /// The mode of the check that opens it, its kind's code; the dialog works alike in every mode.
     int m_mode = 0;
 
     /// `parent` is told when the dialog ends; `view` is repainted as the line grows.

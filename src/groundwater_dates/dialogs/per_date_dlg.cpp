@@ -240,7 +240,7 @@ void CPerDateGroundWaterDlg::OnButtonAddCase() {
 void CPerDateGroundWaterDlg::OnButtonPrint() {
     // The printed section is that of the selected result, not that of an observation which was clicked since.
     ShowResultOf(m_edit.GetCalculator().activeDate);
-    ui::Call(ReportRequest(*this, CurrentCopy().Context(), ui::ReportOutput::PrintByDate));
+    ui::Call(ReportRequest(*this, CurrentCopy().Context(), ui::ReportOutput::PlainPrint));
 }
 
 GaugeFault CPerDateGroundWaterDlg::CheckGaugesAloud() const {

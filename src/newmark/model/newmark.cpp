@@ -245,10 +245,15 @@ void CNewmark::Calculate() {
     for (std::size_t i = 0; i + 1 < recorded; ++i) {
         advance(i);
     }
-    // After the record the ground is still, and a mass that is still sliding runs out until it stops.
-    while (!resting && m_constants.resKy > 0.0 && m_constants.resKy < kNeverYields && m_steps.size() < 2 * recorded) {
-        m_steps.emplace_back(m_steps.back().GetTime() + m_constants.timeSpan, 0.0);
-        advance(m_steps.size() - 2);
+    // After the record the ground is still, and a mass that is still sliding runs out until it stops: at kh = 0 it
+    // slows at (Mrk + Mdk)·ResKy / J, which bounds the steps that it takes.
+    if (!resting && !m_steps.empty() && m_constants.resKy < kNeverYields) {
+        const double slowing = (m_constants.mrk + m_constants.mdk) * m_constants.resKy / m_constants.inertial;
+        const std::size_t limit = m_steps.size() + RunOutSteps(m_steps.back().GetVel(), slowing, m_constants.timeSpan);
+        while (!resting && m_steps.size() < limit) {
+            m_steps.emplace_back(m_steps.back().GetTime() + m_constants.timeSpan, 0.0);
+            advance(m_steps.size() - 2);
+        }
     }
     SetMaxDisp(m_steps.empty() ? 0.0 : m_steps.back().GetRot());
 }

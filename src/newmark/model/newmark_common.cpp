@@ -79,6 +79,14 @@ std::vector<Point2D> WaveModel::Samples() const {
     return samples;
 }
 
+std::size_t RunOutSteps(double velocity, double slowing, double pitch) {
+    if (!(slowing > 0.0) || !(pitch > 0.0) || !(velocity > 0.0)) {
+        return 0;
+    }
+    const double steps = std::ceil(velocity / (slowing * pitch)) + 2;
+    return steps < static_cast<double>(kLongestRunOut) ? static_cast<std::size_t>(steps) : kLongestRunOut;
+}
+
 void CNewmarkCommon::SetData(const CConditionList* list, const CCase* analysisCase, const CRepeatList* repeatList,
                              const CArcCase* arcCase) {
     m_list = list;

@@ -95,6 +95,11 @@ struct WaveModel {
 /// More samples than any record needs: ten minutes at 0.0001 s.
 inline constexpr std::size_t kLargestGeneratedSamples = 6'000'000;
 
+/// The steps at kh = 0 after a record within which a mass sliding at `velocity` and slowing at `slowing` (both in the
+/// units of its motion) comes to rest at the pitch, with a margin of two; none where it does not slow, and never
+/// more than kLongestRunOut.
+std::size_t RunOutSteps(double velocity, double slowing, double pitch);
+
 /// The section with the mass moved, as the view draws it: the ground that stays, and the blocks of the mass in their
 /// moved places.
 struct NewmarkMovedView {

@@ -101,8 +101,11 @@ void CNewmarkForRA::Serialize(CArchive& ar) {
     }
     ar.Exchange(m_params[Circle1], m_params[Circle2], m_params[Line], joinBlocks);
     if (ar.IsLoading()) {
-        m_constants[Circle1].radius = m_params[Circle1].radius;
-        m_constants[Circle2].radius = m_params[Circle2].radius;
+        // The view and the exports of a stored result turn each arc by x / a before any new run.
+        for (const Part part : {Circle1, Circle2}) {
+            m_constants[part].radius = m_params[part].radius;
+            m_constants[part].a = m_params[part].a;
+        }
     }
     CNewmarkCommon::Serialize(ar);
 }
@@ -275,6 +278,7 @@ void CNewmarkForRA::CalcSitabyLine(Part part, std::size_t i) {
 void CNewmarkForRA::Calculate() {
     std::vector<DatNewmark>& line = m_steps[Line];
     if (m_steps[Circle1].empty()) {
+        SetMaxDisp(0.0);
         return;
     }
     bool resting = true;
@@ -312,13 +316,22 @@ void CNewmarkForRA::Calculate() {
     for (std::size_t i = 0; i + 1 < recorded; ++i) {
         advance(i);
     }
-    // After the record the ground is still, and a mass that is still sliding runs out until it stops.
+    // After the record the ground is still, and a mass that is still sliding runs out until it stops: at kh = 0 the
+    // line slows at the generalised force of −ResKy over the generalised mass, which bounds the steps that it takes.
     const double ky = m_constants[Circle1].resKy;
-    while (!resting && ky > 0.0 && ky < kNeverYields && line.size() < 2 * recorded) {
-        for (std::vector<DatNewmark>& steps : m_steps) {
-            steps.emplace_back(steps.back().GetTime() + m_constants[Line].timeSpan, 0.0);
+    if (!resting && ky < kNeverYields) {
+        const auto still = [&](Part part) {
+            const DatNewmarkCont& c = m_constants[part];
+            return -ky * (c.resMomentDK + c.resMomentRK);
+        };
+        const double slowing = -CalcDoubleDotX(still(Line), still(Circle1), still(Circle2));
+        const std::size_t limit = line.size() + RunOutSteps(line.back().GetVel(), slowing, m_constants[Line].timeSpan);
+        while (!resting && line.size() < limit) {
+            for (std::vector<DatNewmark>& steps : m_steps) {
+                steps.emplace_back(steps.back().GetTime() + m_constants[Line].timeSpan, 0.0);
+            }
+            advance(line.size() - 2);
         }
-        advance(line.size() - 2);
     }
     SetMaxDisp(line.back().GetRot());
 }

@@ -63,6 +63,10 @@ inline constexpr int kFirstVersionWithCompactCircles = 480;
 /// The first version that stores the seepage constants of each soil and the drainage layers of the seepage model.
 inline constexpr int kFirstVersionWithSeepageSoils = 481;
 
+/// The first version that stores the seepage study: the seepage model with its results and drawing settings, and the
+/// simple setting.
+inline constexpr int kFirstVersionWithSeepage = 482;
+
 /// The first version that stores the Newmark studies: their waveforms, results and settings.
 inline constexpr int kFirstVersionWithNewmark = 483;
 

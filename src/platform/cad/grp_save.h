@@ -15,7 +15,7 @@ enum class Layer {
     SlipSurface,    ///< Slip surfaces and cracks, with the label of a surface's Fs.
     Loads,          ///< Surcharge loads with their labels.
     Boring,         ///< Boreholes.
-    Reinforcement,  ///< Anchors and geotextile layers, with their labels.
+    Reinforcement,  ///< Anchors and reinforcing layers, with their labels.
     SearchMesh,     ///< The centres and contours of a circle search.
     Graph,          ///< A graph drawn below the section.
     Legend,         ///< The soils of the strata, each with its name, above the section as the view shows them.

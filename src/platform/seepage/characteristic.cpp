@@ -95,7 +95,9 @@ Characteristic::Values Characteristic::At(double psi) const {
             std::max(std::exp(m_logKr[i] + f * (m_logKr[i + 1] - m_logKr[i])), kSmallestKr), std::max(capacity, 0.0)};
 }
 
-TableOrFault MakeTable(int kind, std::vector<Point> curveA, std::vector<Point> curveB) {
+namespace {
+
+TableOrFault TableOfCurves(int kind, std::vector<Point> curveA, std::vector<Point> curveB) {
     Curve a, b;
     if (const char* fault = Sorted(std::move(curveA), a))
         return {{}, fault};
@@ -131,6 +133,17 @@ TableOrFault MakeTable(int kind, std::vector<Point> curveA, std::vector<Point> c
         result.table.push_back({psi, theta, std::exp(Interpolate(a.x, logKr, theta))});
     }
     return result;
+}
+
+}  // namespace
+
+TableOrFault MakeTable(int kind, std::vector<Point> curveA, std::vector<Point> curveB) {
+    TableOrFault made = TableOfCurves(kind, std::move(curveA), std::move(curveB));
+    // Where ψ ≥ 0 the soil is saturated whatever the curve says: a table without a point below 0 would leave the
+    // whole unsaturated zone at the values of its first point (suction typed as a positive number does just that).
+    if (!made.fault && !(made.table.front().psi < 0.0))
+        return {{}, "a curve has no point of negative pressure head"};
+    return made;
 }
 
 }  // namespace seepage

@@ -29,7 +29,8 @@ private:
 
 /// Builds a solver table from two curves of a characteristic of kind 0 (ψ-θ, ψ-Kr) or 1 (θ-Kr, θ-ψ): each curve is
 /// sorted, and the table holds the union of their abscissae in ψ. Returns an empty table and a reason when a curve
-/// has fewer than two points, repeated abscissae, a θ-ψ that is not monotone, or values out of range.
+/// has fewer than two points, repeated abscissae, a θ-ψ that is not monotone, values out of range, or no point of
+/// negative pressure head.
 struct TableOrFault {
     std::vector<CurvePoint> table;
     const char* fault = nullptr;

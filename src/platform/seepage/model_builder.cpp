@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "platform/seepage/characteristic.h"
@@ -66,21 +67,24 @@ bool InRange(const std::vector<GroundRange>& ranges, double x) {
     return false;
 }
 
+/// Each ground node takes the rain of half of each of its two segments, unless the segment lies in a range of no
+/// infiltration (its middle does): so the ground outside the ranges takes all the rain that falls on it, the
+/// segments beside a range's end node too.
 void SetGround(const Section& section, const MeshBoundary& boundary, Model& model) {
     const std::vector<int>& ground = boundary.surface;
+    const auto x = [&](size_t k) { return model.nodes[static_cast<size_t>(ground[k])].p.x; };
+    const auto takesRain = [&](size_t a, size_t b) {
+        return section.faceMode != 1 || !InRange(section.noInfiltration, (x(a) + x(b)) / 2.0);
+    };
     for (size_t k = 0; k < ground.size(); ++k) {
         Node& node = model.nodes[static_cast<size_t>(ground[k])];
-        const double left = k > 0 ? model.nodes[static_cast<size_t>(ground[k - 1])].p.x : node.p.x;
-        const double right = k + 1 < ground.size() ? model.nodes[static_cast<size_t>(ground[k + 1])].p.x : node.p.x;
         node.kind = NodeKind::Switching;
-        node.rainWidth = std::abs(right - left) / 2.0;
-        node.exude = true;
-        if (section.faceMode == 1) {
-            if (InRange(section.noInfiltration, node.p.x))
-                node.rainWidth = 0.0;
-            if (InRange(section.noExudation, node.p.x))
-                node.exude = false;
-        }
+        node.rainWidth = 0.0;
+        if (k > 0 && takesRain(k - 1, k))
+            node.rainWidth += std::abs(x(k) - x(k - 1)) / 2.0;
+        if (k + 1 < ground.size() && takesRain(k, k + 1))
+            node.rainWidth += std::abs(x(k + 1) - x(k)) / 2.0;
+        node.exude = section.faceMode != 1 || !InRange(section.noExudation, node.p.x);
     }
 }
 
@@ -126,12 +130,27 @@ Model BuildModel(const Section& section, const Mesh& mesh, const MeshBoundary& b
     double base = mesh.nodes.front().y;
     for (const Point& p : mesh.nodes)
         base = std::min(base, p.y);
-    const double floor = std::min(IsSet(section.suctionFloor) ? section.suctionFloor : -1e9, 0.0);
-    for (const Point& p : mesh.nodes) {
+    // The lower bound of a negative pressure head is 0 or below; a positive one would start the whole section
+    // saturated.
+    if (IsSet(section.suctionFloor) && section.suctionFloor > 0.0)
+        Refuse("the lower bound of the negative pressure head is above 0");
+    const double floor = IsSet(section.suctionFloor) ? section.suctionFloor : -1e9;
+    // Beyond the driest point of its curves a soil holds θ and Kr, so it stores nothing there and the iteration
+    // cannot take in rain: a node starts no drier than the driest point of any of its materials' curves, which
+    // changes neither θ nor Kr of any of them.
+    std::vector<double> driest(mesh.nodes.size(), std::numeric_limits<double>::infinity());
+    for (const Element& element : model.elements)
+        for (size_t k = 0; k < element.Count(); ++k) {
+            double& d = driest[static_cast<size_t>(element.nodes[k])];
+            d = std::min(d, model.materials[static_cast<size_t>(element.material)].table.front().psi);
+        }
+    for (size_t i = 0; i < mesh.nodes.size(); ++i) {
+        const Point& p = mesh.nodes[i];
         const double water = level.Exists() ? level.At(p.x) : base;
         Node node;
         node.p = p;
-        node.initialHead = p.y + std::max(water - p.y, floor);
+        const double cut = std::isinf(driest[i]) ? floor : std::max(floor, std::min(driest[i], 0.0));
+        node.initialHead = p.y + std::max(water - p.y, cut);
         model.nodes.push_back(node);
     }
     SetGround(section, boundary, model);

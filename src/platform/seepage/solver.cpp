@@ -18,7 +18,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kSteadyRelaxation = 0.5;
 constexpr int kSwitchesBeforeFreeze = 4;
-constexpr double kLargestChange = 1.0;  // m of pressure head per iterate
 constexpr double kGrowth = 1.5, kShrink = 0.7;
 constexpr int kEasyIterations = 3, kHardIterations = 7;
 
@@ -364,8 +363,10 @@ StepResult Solver::Iterate(double dt, bool steady, double rainRate) {
                 toHead = canHold && m_psi[index] > 0.0;
             }
             if (toHead || toFlux) {
-                m_switch.head[i] = toHead;
                 ++m_switch.switches[i];
+                // The last switch a step allows leaves the node a flux node, so that a node that cycles between the
+                // two never takes in more than its rain.
+                m_switch.head[i] = toHead && m_switch.switches[i] < kSwitchesBeforeFreeze;
                 switched = true;
             }
         }
@@ -555,12 +556,34 @@ SolveOutcome Solver::Run() {
 
 }  // namespace
 
-std::string CheckModel(const Model& model) {
-    const SolverSettings& settings = model.settings;
-    if (model.nodes.empty() || model.elements.empty())
-        return "the model has no nodes or no elements";
+std::string CheckSettings(const SolverSettings& settings) {
     if (!(settings.tolerance > 0.0))
         return "the tolerance is not positive";
+    if (settings.mode == AnalysisMode::Transient) {
+        if (settings.outputTimes.empty())
+            return "no output times";
+        for (size_t i = 0; i < settings.outputTimes.size(); ++i)
+            if (!(settings.outputTimes[i] > (i ? settings.outputTimes[i - 1] : 0.0)) ||
+                !std::isfinite(settings.outputTimes[i]))
+                return "the output times are not positive and ascending";
+        // Each amount falls from the previous time to its own: a time that does not advance would lose its rain.
+        double previous = 0.0;
+        for (const RainPoint& rain : settings.rain) {
+            if (!std::isfinite(rain.time) || !std::isfinite(rain.rate) || rain.rate < 0.0)
+                return "a rain amount is negative or not finite";
+            if (!(rain.time > previous))
+                return "the rain times are not positive and ascending";
+            previous = rain.time;
+        }
+        if (!std::isfinite(settings.smallestStep) || !std::isfinite(settings.largestStep))
+            return "a time step is not finite";
+    }
+    return {};
+}
+
+std::string CheckModel(const Model& model) {
+    if (model.nodes.empty() || model.elements.empty())
+        return "the model has no nodes or no elements";
     for (const Material& material : model.materials) {
         if (!(material.kx > 0.0) || !(material.ky > 0.0) || !(material.ss >= 0.0) || !std::isfinite(material.kx) ||
             !std::isfinite(material.ky) || !std::isfinite(material.ss))
@@ -599,20 +622,7 @@ std::string CheckModel(const Model& model) {
                 return "an element has no area, is not convex or runs clockwise";
         }
     }
-    if (settings.mode == AnalysisMode::Transient) {
-        if (settings.outputTimes.empty())
-            return "no output times";
-        for (size_t i = 0; i < settings.outputTimes.size(); ++i)
-            if (!(settings.outputTimes[i] > (i ? settings.outputTimes[i - 1] : 0.0)) ||
-                !std::isfinite(settings.outputTimes[i]))
-                return "the output times are not positive and ascending";
-        for (const RainPoint& rain : settings.rain)
-            if (!std::isfinite(rain.time) || !std::isfinite(rain.rate) || rain.rate < 0.0)
-                return "a rain amount is negative or not finite";
-        if (!std::isfinite(settings.smallestStep) || !std::isfinite(settings.largestStep))
-            return "a time step is not finite";
-    }
-    return {};
+    return CheckSettings(model.settings);
 }
 
 double MeanRain(const std::vector<RainPoint>& rain, double t0, double t1) {

@@ -33,7 +33,11 @@ struct SolveHooks {
     std::function<bool()> stopRequested;
 };
 
-/// The fault that keeps a model from being solved (an element without area, a material without table, …), or empty.
+/// The fault of the settings that keeps a model from being solved (a tolerance that is not positive, output or rain
+/// times that do not advance, …), or empty.
+std::string CheckSettings(const SolverSettings& settings);
+/// The fault that keeps a model from being solved (an element without area, a material without table, the settings),
+/// or empty.
 std::string CheckModel(const Model& model);
 
 /// The mean rain rate over [t0, t1] (m/T): each amount held from the previous time to its own, none after the last.

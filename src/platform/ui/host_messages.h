@@ -15,7 +15,7 @@ namespace ui {
 
 /// Where a report goes.
 enum class ReportOutput {
-    PrintByDate = 0,  ///< The print button of the groundwater-by-date dialog.
+    PlainPrint = 0,  ///< A print asked for with the code 0, which the host prints as `Print`.
     Print = 1,
     Word = 2,
 };

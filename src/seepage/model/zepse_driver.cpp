@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
@@ -66,15 +67,25 @@ void CZepseMeshRegion::Serialize(CArchive& ar) {
     ar.Exchange(x1, y1, x2, y2, size1, size2);
 }
 
+namespace {
+
+/// A record of a sheet is wholly empty (a row left between filled ones, which meshing skips), wholly filled, or
+/// partly filled, which cannot be meshed.
+bool PartlySet(std::initializer_list<double> values) {
+    const auto set = std::count_if(values.begin(), values.end(), IsSetValue);
+    return set > 0 && set < static_cast<std::ptrdiff_t>(values.size());
+}
+
+}  // namespace
+
 int CZepseDriver::IsValidMeshSetting() const {
     if (set.meshType != 1 && set.meshType != 2)
         return 0;
     for (const CZepseMeshRegion& r : set.meshRegions)
-        for (double v : {r.x1, r.y1, r.x2, r.y2, r.size1, r.size2})
-            if (!IsSetValue(v))
-                return 0;
+        if (PartlySet({r.x1, r.y1, r.x2, r.y2, r.size1, r.size2}))
+            return 0;
     for (const CDPoint& p : set.addedPoints)
-        if (!IsSetValue(p.x) || !IsSetValue(p.y))
+        if (PartlySet({p.x, p.y}))
             return 0;
     return 1;
 }
@@ -128,6 +139,9 @@ bool CZepseDriver::Load_nSFR(const CString& path) {
         for (const seepage::Record& r : records) {
             if (r.head.size() != meshNodes.size() || r.vx.size() != meshElements.size())
                 return false;
+            // The output times follow one another; a record out of order would be read as a later time.
+            if (!loaded.empty() && !(r.time > loaded.back().time))
+                return false;
             loaded.push_back({r.time, r.head, r.pressure, r.flow, r.vx, r.vy});
         }
         results = std::move(loaded);
@@ -143,6 +157,16 @@ int CZepseDriver::Load_nwl(const CString& path) {
         const std::vector<seepage::WaterLine> lines = seepage::ReadWaterLineFile(path);
         if (lines.size() != results.size())
             return 0;
+        // Each line belongs to its record's time and runs left to right across the section; a line without two
+        // points would calculate the stability of that time as if the ground held no water.
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::vector<seepage::Point>& points = lines[i].points;
+            if (lines[i].time != results[i].time || points.size() < 2)
+                return 0;
+            for (size_t k = 1; k < points.size(); ++k)
+                if (!(points[k].x > points[k - 1].x))
+                    return 0;
+        }
         waterLines.clear();
         for (const seepage::WaterLine& line : lines) {
             std::vector<CDPoint> points;
@@ -178,8 +202,9 @@ void CZepseDriver::GetTalmunoError(int code, CStringArray& lines) const {
         lines.push_back(common);
         return;
     }
-    lines.push_back(code == -4 ? "土質定数、不飽和浸透特性に誤りがあります。"
-                               : "浸透流計算データの作成で不明なエラーが発生しました。");
+    lines.push_back(code == -4   ? "土質定数、不飽和浸透特性に誤りがあります。"
+                    : code == -8 ? "出力時間・降雨・収束条件の設定に誤りがあります。"
+                                 : "浸透流計算データの作成で不明なエラーが発生しました。");
 }
 
 void CZepseDriver::GetTalmunoError2(int code, CStringArray& lines) const {
@@ -340,7 +365,10 @@ bool CZepseDriver::ConvertCaseToZps(const CString& path) const {
 void CZepseDriver::ClearData_Result(bool all) {
     results.clear();
     waterLines.clear();
+    stability.clear();
+    contours.clear();
     currentResult = -1;
+    selectedNode = selectedElement = -1;
     if (all) {
         meshNodes.clear();
         meshElements.clear();
@@ -359,6 +387,11 @@ void CZepseSettings::Serialize(CArchive& ar) {
 }
 
 void CZepseDriver::Serialize(CArchive& ar) {
+    if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
+        if (ar.IsLoading())
+            *this = CZepseDriver();
+        return;
+    }
     ar.Exchange(set, meshNodes, results, currentResult);
     const size_t elements = ar.ExchangeCount(meshElements.size(), 4);
     if (ar.IsLoading())
@@ -371,4 +404,14 @@ void CZepseDriver::Serialize(CArchive& ar) {
     for (std::vector<CDPoint>& line : waterLines)
         ar.Exchange(line);
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(results.size()), "結果の番号が範囲外です");
+    ar.Exchange(stability, displayMode, contourKind);
+    for (std::uint32_t& colour : contourColours)
+        ar.Exchange(colour);
+    ar.Require(stability.size() <= results.size(), "安定計算の結果の数が出力時間の数を越えています");
+    ar.Require(displayMode == 0 || displayMode == 1, "表示する条件が範囲外です");
+    ar.Require(contourKind == 0 || contourKind == 1, "等値線の種類が範囲外です");
+    if (ar.IsLoading()) {
+        contours.clear();
+        selectedNode = selectedElement = -1;
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -7,10 +9,14 @@
 #include "platform/input/geometry/point.h"
 #include "platform/input/soils/stratum_prop.h"
 #include "platform/seepage/section_files.h"
+#include "seepage/model/zepse_head_field.h"
+#include "seepage/model/zepse_result.h"
 
 class CArchive;
+class CArcCase;
 class CCase;
 class CConditionList;
+struct SearchControl;
 
 /// The result of one output time (9.107): per node the total head, the pressure head and the flow, per element the
 /// two components of Darcy's velocity.
@@ -86,9 +92,16 @@ struct CZepseSettings {
     void Serialize(CArchive& ar);
 };
 
+/// A contour line of the seepage result: the segments of one level of the total or the pressure head, and its colour.
+struct CZepseContour {
+    double level = 0.0;        // m
+    std::uint32_t colour = 0;  // 0x00BBGGRR
+    std::vector<std::array<CDPoint, 2>> segments;
+};
+
 /// The seepage model of the countermeasure (9.102): the settings that the seepage pages edit, the outputs of the solver
-/// run read back from its files, and the log lines of each failure code of its programs. The stability of each output
-/// time goes through the core's door for water and is not computed here.
+/// run read back from its files, the log lines of each failure code of its programs, and the stability of every
+/// output time, which goes through the core's one door for water.
 class CZepseDriver {
 public:
     using Mode = CZepseSettings::Mode;
@@ -101,8 +114,22 @@ public:
     std::vector<std::vector<CDPoint>> waterLines;  // one per output time, at most 1000 points
     int currentResult = -1;
 
+    /// The stability of each output time, by the index of `results`; empty before CalcFsRepeat.
+    std::vector<std::optional<CZepseResultSuii>> stability;
+
+    // What the result pages show.
+    int displayMode = 0;  // 0 the normal condition, 1 the seismic
+    int contourKind = 0;  // 0 total head, 1 pressure head
+    /// The largest, middle and smallest colour of the total head, then those of the pressure head (0x00BBGGRR).
+    std::array<std::uint32_t, 6> contourColours{0x0000FF, 0x00FF00, 0xFF0000, 0x0000FF, 0x00FF00, 0xFF0000};
+    /// The contour lines of the current result, made by CreateResultContour.
+    std::vector<CZepseContour> contours;
+    /// The node and the element that the FEM dialogs select; -1 none. Not stored.
+    int selectedNode = -1, selectedElement = -1;
+
     bool IsTeijouKeisan() const { return set.mode == Mode::Steady; }
-    /// Nonzero when the mesh type is known and no region or added point holds a value that is not set.
+    /// Nonzero when the mesh type is known and no region or added point is partly set; a record of which nothing is
+    /// set is a row left empty between filled ones, which meshing skips.
     int IsValidMeshSetting() const;
     /// Nonzero for a steady analysis, and for an unsteady one with at least one output time.
     int IsValidTimeSetting() const;
@@ -138,10 +165,43 @@ public:
     bool ConvertCaseToZps(const CString& path) const;
     const std::optional<seepage::Section>& GetSolverInput() const { return m_input; }
 
+    /// The stability of every output time (9.102, 9.117): each result record's water line stands in for the case's
+    /// water level, and its total heads set the pressure on the slip surface (docs/formulas.md, "Stability of an
+    /// output time"). For a case with repeated arcs each time runs the search of `arcCase` under its key; otherwise the
+    /// case's slip surface is calculated. The times run side by side on the cores of `control`, each search on the
+    /// cores its share leaves; `control.progress` is called on the calling thread with the times done (the log is
+    /// written on that thread too, so a progress call may read the lines written so far), and
+    /// `control.stop` ends it. False with a log line, and no stability kept, when there are no records, a record has
+    /// no water line, the case cannot be calculated at all, or a stop came.
+    bool CalcFsRepeat(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase,
+                      const SearchControl& control, CStringArray& log);
+    /// The case as every output time calculates it (9.117), which the slice information of a time takes too: for
+    /// repeated arcs with a key of their own the key's formula, conditions, Kh and planned Fs, and pore water on the
+    /// slip surface whenever the case has no water level of its own.
+    static CCase GetCalcCase(const CConditionList& list, const CCase& analysisCase, const CArcCase* arcCase);
+    /// The total heads of an output time as the field of pore water that its stability took; none where the record
+    /// does not fit the mesh. It borrows the model's mesh and record.
+    std::optional<CZepseHeadField> GetHeadField(int index) const;
+    /// The stability of an output time; null when it has none.
+    CZepseResultSuii* GetResult(int index);
+    const CZepseResultSuii* GetResult(int index) const;
+
     void ClearData_Haisui() { set.drains.clear(); }
+    /// Drops the records, water lines, stability and contours; with `all` the mesh too.
     void ClearData_Result(bool all);
     bool IsResultExist() const { return !results.empty(); }
+    /// The contour lines of the current result's total or pressure head (by `contourKind`): ten equal steps between
+    /// its least and greatest value, coloured from the smallest colour through the middle one to the largest.
+    void CreateResultContour();
+    /// After a change of the key's filters: every time's list, extremes, Fs and accepted circle again.
+    void RemakeNewestResult(const CArcCase& arcCase);
+    /// After a change of the key's drawing settings: every time's typical circles and contours again.
+    void RemakeContour(const CArcCase& arcCase);
+    /// Selects circle `index` (-1 none) of the result mesh of every output time.
+    void ResetSelectEnko(int index);
 
+    void Copy(const CZepseDriver& source) { *this = source; }
+    /// The whole model with its results; a document before the seepage study holds none, and loads the defaults.
     void Serialize(CArchive& ar);
 
 private:

@@ -19,9 +19,10 @@ void DeleteWorkFiles(const CString& base, CZepseRunFlags flags);
 
 /// The solver programs over the work files of `base` (9.103, the steps between the input checks and the stability):
 /// writes the solver input, starts dorvik and talmuno, then pelskar and vornelp-wl from `programFolder`, reads each
-/// output back and logs each step. A failed step, a killed program or a missing, truncated or malformed file logs its
-/// lines and ends the run with false; the model's settings are as before the run whatever happens. The records that a
-/// solver finished before it stopped converging are kept for display, and the run still fails.
+/// output back and logs each step; every log line also goes to `hooks.line` as it comes. A failed step, a killed
+/// program or a missing, truncated or malformed file logs its lines and ends the run with false; the model's settings
+/// are as before the run whatever happens. The records that a solver finished before it stopped converging are kept
+/// for display, and the run still fails.
 bool RunZepseSteps(CZepseDriver& driver, const seepage::Section& input, const CString& programFolder,
                    const CString& base, CZepseRunFlags flags, const seepage::ProcessHooks& hooks, CStringArray& log);
 

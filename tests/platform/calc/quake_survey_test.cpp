@@ -96,7 +96,6 @@ TEST(Waveform, DamagedRecordsAreRefused) {
         {"pitch 0", [](CQuakeSurveyHead& h) { h.GetAt(0)->pitch = 0.0; }, "時間ピッチ"},
         {"pitch -0.01", [](CQuakeSurveyHead& h) { h.GetAt(0)->pitch = -0.01; }, "時間ピッチ"},
         {"a step too few", [](CQuakeSurveyHead& h) { h.GetAt(0)->results.pop_back(); }, "計算結果の数"},
-        {"too many steps", [](CQuakeSurveyHead& h) { h.GetAt(0)->results.resize(9); }, "計算結果の数"},
     };
     for (const Case& c : cases) {
         CQuakeSurveyHead head;

@@ -1,4 +1,5 @@
 // The four programs one after the other, as the run starts them, on sections written as the model writes them.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -185,15 +186,15 @@ TEST(SeepageChain, TheMeshHonoursWhatTheSectionAsks) {
         }
         if (n.p.y == 8.0) {
             EXPECT_EQ(n.kind, NodeKind::Switching);
-            EXPECT_EQ(n.rainWidth == 0.0, n.p.x >= 12 && n.p.x <= 16) << n.p.x;
+            EXPECT_EQ(n.rainWidth == 0.0, n.p.x > 12 && n.p.x < 16) << n.p.x;
             EXPECT_EQ(n.exude, !(n.p.x >= 2.5 && n.p.x <= 4.5)) << n.p.x;
             width += n.rainWidth;
         }
-        EXPECT_NEAR(n.initialHead, n.p.y + std::max(3.0 - n.p.y, -10.0), 1e-12);
+        // Hydrostatic below the level, the suction cut where every material's curves end (-1 m) before the bound.
+        EXPECT_NEAR(n.initialHead, n.p.y + std::max(3.0 - n.p.y, -1.0), 1e-12);
     }
-    // Rain falls on 20 m less the 4 m of the range, and half a segment at each of the range's ends.
-    EXPECT_GT(width, 15.0);
-    EXPECT_LT(width, 16.0 + 1e-9);
+    // Rain falls on the 20 m of ground less the 4 m of the range, whose end nodes take the rain beside it.
+    EXPECT_NEAR(width, 16.0, 1e-9);
 }
 
 TEST(SeepageChain, MissingConstantsAndCurvesAreRefused) {
@@ -211,6 +212,55 @@ TEST(SeepageChain, MissingConstantsAndCurvesAreRefused) {
     s.strata[0].size = -9e32;
     WriteSectionFile(work.Base() + ".zps", s);
     EXPECT_EQ(RunSolverProgram(DORVIK, work.Base()), -4);
+}
+
+// The same storm on the same ground in minutes, hours and days: k in m/s and rain in mm per unit become the same
+// physical flow whatever the unit, so every head at the same physical time agrees.
+TEST(SeepageChain, TheRainfallUnitChangesNoHead) {
+    struct Unit {
+        int code;
+        double perHour;  // units in an hour
+    };
+    std::vector<Record> hourly;
+    for (const Unit unit : {Unit{2, 1.0}, Unit{1, 60.0}, Unit{3, 1.0 / 24.0}}) {
+        SCOPED_TRACE(unit.code);
+        WorkFolder work;
+        Section s;
+        s.mode = 2;
+        s.unit = unit.code;
+        s.tolerance = 1e-6;
+        s.suctionFloor = -1.0;
+        s.smallestStep = 0.01 * unit.perHour;
+        s.largestStep = 0.25 * unit.perHour;
+        s.outputTimes = {1.0 * unit.perHour, 3.0 * unit.perHour};
+        s.rain = {{2.0 * unit.perHour, 20.0 / unit.perHour}};  // 20 mm/h for two hours, then none
+        s.leftFixed = true;
+        s.waterLevel = {{0, 1}, {4, 1}};
+        s.surface = {{0, 3}, {4, 3}};
+        s.materials = {GardnerMaterial(1e-5, 2.0)};
+        s.materials[0].ss = 1e-3;
+        s.strata = {{0, 0.5, {{0, 0}, {4, 0}, {4, 3}, {0, 3}}}};
+        WriteSectionFile(work.Base() + ".zps", s);
+        ASSERT_TRUE(RunChain(work.Base()));
+        const std::vector<Record> records = ReadResultFile(work.Base() + ".nSFR");
+        ASSERT_EQ(records.size(), 2u);
+        // The rain that fell (m² a metre of section): 20 mm/h on 4 m for the first hour, then for both hours.
+        EXPECT_NEAR(records[0].volumes.rain, 0.02 * 4.0, 1e-9);
+        EXPECT_NEAR(records[1].volumes.rain, 0.02 * 4.0 * 2.0, 1e-9);
+        if (hourly.empty()) {
+            hourly = records;
+            continue;
+        }
+        for (size_t r = 0; r < 2; ++r) {
+            ASSERT_EQ(records[r].head.size(), hourly[r].head.size());
+            double moved = 0.0;
+            for (size_t i = 0; i < records[r].head.size(); ++i)
+                moved = std::max(moved, std::abs(records[r].head[i] - hourly[r].head[i]));
+            EXPECT_LT(moved, 1e-5) << "output " << r;
+        }
+    }
+    ASSERT_EQ(hourly.size(), 2u);
+    EXPECT_GT(hourly[1].volumes.infiltration, 0.0);  // the storm wetted the ground, so the check has something to hold
 }
 
 std::string Slurp(const std::string& path) {

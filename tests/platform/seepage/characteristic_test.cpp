@@ -45,6 +45,10 @@ TEST(SeepageCurves, BadCurvesAreRefused) {
     EXPECT_NE(MakeTable(0, {{-1.0, 0.1}, {0.0, -9e32}}, good).fault, nullptr);             // not set
     EXPECT_NE(MakeTable(1, good, {{0.1, -1.0}, {0.2, -2.0}, {0.3, 0.0}}).fault, nullptr);  // θ-ψ not monotone
     EXPECT_NE(MakeTable(2, good, good).fault, nullptr);
+    // Suction typed as positive numbers describes no unsaturated soil: without the refusal it would hold θ = 0.4 and
+    // Kr = 1 down to any suction.
+    EXPECT_NE(MakeTable(0, {{0.0, 0.4}, {10.0, 0.1}}, {{0.0, 1.0}, {10.0, 0.01}}).fault, nullptr);
+    EXPECT_NE(MakeTable(1, {{0.1, 0.01}, {0.4, 1.0}}, {{0.1, 0.0}, {0.4, 2.0}}).fault, nullptr);
 }
 
 TEST(SeepageRain, HeldFromThePreviousTimeAndNoneAfterTheLast) {
@@ -54,6 +58,25 @@ TEST(SeepageRain, HeldFromThePreviousTimeAndNoneAfterTheLast) {
     };
     for (const Case& c : {Case{0, 2, 10}, Case{1, 3, 7}, Case{4, 6, 2}, Case{5, 9, 0}, Case{0, 5, 6.4}})
         EXPECT_NEAR(MeanRain(rain, c.t0, c.t1), c.mean, 1e-12) << c.t0 << " to " << c.t1;
+}
+
+// A rain time that does not advance past the one before (or past 0) would drop its amount without a word: the model is
+// refused instead.
+TEST(SeepageRain, TimesThatDoNotAdvanceAreRefused) {
+    Model model;
+    model.materials = {{1.0, 1.0, 0.0, {{-1.0, 0.1, 0.01}, {0.0, 0.4, 1.0}}}};
+    model.nodes = {{{0, 0}}, {{1, 0}}, {{0, 1}}};
+    model.elements = {{0, {0, 1, 2, 0}, 3}};
+    model.settings.outputTimes = {4.0};
+    struct Case {
+        std::vector<RainPoint> rain;
+        bool refused;
+    };
+    for (const Case& c : {Case{{{1, 0.01}, {3, 0.02}}, false}, Case{{{1, 0.01}, {3, 0.02}, {2, 0.005}}, true},
+                          Case{{{1, 0.01}, {1, 0.02}}, true}, Case{{{0, 0.01}, {2, 0.02}}, true}}) {
+        model.settings.rain = c.rain;
+        EXPECT_EQ(CheckModel(model).empty(), !c.refused) << c.rain.size() << " pairs, last at " << c.rain.back().time;
+    }
 }
 
 TEST(SeepageSteps, AStepOfZeroOrLessGetsAPositiveFloor) {

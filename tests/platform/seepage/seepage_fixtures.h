@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "platform/seepage/mesher.h"
 #include "platform/seepage/model.h"
+#include "platform/seepage/model_builder.h"
+#include "platform/seepage/section_files.h"
+#include "platform/seepage/solver.h"
 
 namespace seepage::testing {
 
@@ -116,6 +122,27 @@ inline void StartHydrostatic(Model& model, double level, double floor = -1e9) {
         node.initialHead = node.p.y + std::max(level - node.p.y, floor);
 }
 
+/// A slope: the ground falls from 10 m at the left to 4 m at the right over 30 m; the right end holds a level of
+/// 2 m with a seepage face above it; a storm of three times the permeability runs off in part.
+inline Grid MakeStormSlope(int columns, int rows) {
+    Grid grid = MakeGrid(
+        0.0, 30.0, columns, rows, [](double) { return 0.0; }, [](double x) { return 10.0 - 0.2 * x; },
+        [](Point) { return 0; });
+    grid.model.materials = {Gardner(0.02, 1.0, 0.05, 0.40, -10.0, 0.05)};
+    grid.model.materials[0].ss = 1e-4;
+    FixSide(grid, grid.columns, 2.0);
+    RainOnTop(grid);
+    StartHydrostatic(grid.model, 2.0, -3.0);
+    SolverSettings& settings = grid.model.settings;
+    settings.tolerance = 1e-4;
+    settings.maxIterations = 40;
+    settings.smallestStep = 0.005;
+    settings.largestStep = 0.5;
+    settings.outputTimes = {2.0, 5.0, 10.0};
+    settings.rain = {{5.0, 0.06}, {10.0, 0.0}};
+    return grid;
+}
+
 /// The inflow through the fixed nodes of one column (m²/T per metre), from a record.
 inline double InflowAtColumn(const Grid& grid, const Record& record, int column) {
     double inflow = 0.0;
@@ -125,6 +152,69 @@ inline double InflowAtColumn(const Grid& grid, const Record& record, int column)
             inflow += record.flow[node];
     }
     return inflow;
+}
+
+/// The slope of MakeStormSlope as the section of a case: Gardner's soil (α = 1/m) in m/s and mm/h, the right end fixed
+/// at 2 m, meshed at `base` with regions of a quarter of it along the ground (0.6 m deep, in steps of 3 m) and over
+/// the band of the water line (1 m to 3.5 m), and of an eighth near the seepage face.
+inline Section MakeRegionSlope(double base) {
+    Section s;
+    s.mode = 2;
+    s.unit = 2;
+    s.tolerance = 1e-5;
+    s.maxIterations = 40;
+    s.suctionFloor = -3.0;
+    const double stepScale = base / 4.0;  // the steps halve with the sizes
+    s.smallestStep = 0.005 * stepScale;
+    s.largestStep = 0.5 * stepScale;
+    s.outputTimes = {2.0, 5.0, 10.0};
+    s.rain = {{5.0, 60.0}, {10.0, 0.0}};
+    s.rightFixed = true;
+    s.waterLevel = {{0, 2}, {30, 2}};
+    s.surface = {{0, 10}, {30, 4}};
+    SectionMaterial soil{0.02 / 3600.0, 0.02 / 3600.0, 1e-4, 0, {}, {}};
+    for (int i = 200; i >= 0; --i) {
+        const double psi = -0.05 * i, e = std::exp(psi);
+        soil.curveA.push_back({psi, 0.05 + 0.35 * e});
+        soil.curveB.push_back({psi, e});
+    }
+    s.materials = {soil};
+    s.strata = {{0, base, {{0, 0}, {30, 0}, {30, 4}, {0, 10}}}};
+    s.meshRegions = {{{0, 1}, {30, 3.5}, base / 4, base / 4}, {{28.5, 0}, {30, 4.5}, base / 8, base / 8}};
+    for (int i = 0; i < 10; ++i) {
+        const double x0 = 3.0 * i, x1 = x0 + 3.0;
+        s.meshRegions.push_back({{x0, 10.0 - 0.2 * x1 - 0.6}, {x1, 10.0 - 0.2 * x0}, base / 4, base / 4});
+    }
+    return s;
+}
+
+/// A section meshed by gmsh as the mesher program meshes it, built and solved.
+struct MeshedRun {
+    Model model;
+    SolveOutcome outcome;
+};
+
+/// Writes its script and mesh as `base` + ".geo" and ".msh", and removes them.
+inline MeshedRun SolveThroughMesher(const Section& section, const std::string& base) {
+    MeshedRun run;
+    {
+        std::FILE* script = std::fopen((base + ".geo").c_str(), "w");
+        if (!script)
+            return run;
+        std::fputs(GmshScript(section).c_str(), script);
+        std::fclose(script);
+    }
+    if (RunGmsh("gmsh", base + ".geo", base + ".msh", {}) == 1) {
+        const Mesh mesh = AssignMaterials(ReadGmshMesh(base + ".msh"), section);
+        run.model = BuildModel(section, mesh, FindBoundary(mesh));
+        run.outcome = Solve(run.model);
+    } else {
+        run.outcome.status = SolveStatus::BadModel;
+        run.outcome.message = "gmsh failed";
+    }
+    std::remove((base + ".geo").c_str());
+    std::remove((base + ".msh").c_str());
+    return run;
 }
 
 }  // namespace seepage::testing

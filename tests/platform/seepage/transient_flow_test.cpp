@@ -1,7 +1,10 @@
 // Unsaturated seepage in time: the wetting of a column against its closed form, the water balance, and convergence.
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "platform/seepage/solver.h"
 #include "platform/seepage/water_line.h"
@@ -15,7 +18,11 @@ using testing::Gardner;
 using testing::Grid;
 using testing::MakeBox;
 using testing::MakeGrid;
+using testing::MakeRegionSlope;
+using testing::MakeStormSlope;
+using testing::MeshedRun;
 using testing::RainOnTop;
+using testing::SolveThroughMesher;
 using testing::StartHydrostatic;
 
 /// The positive roots of tan(λL) + 2λ = 0, one in each ((n − ½)π/L, nπ/L), by bisection of sin(λL) + 2λ cos(λL).
@@ -127,29 +134,8 @@ TEST(SeepageBalance, ClosedBoxStoresTheRain) {
     EXPECT_NEAR(outcome.records.back().volumes.outflow, 0.0, 1e-12);
 }
 
-/// A slope: the ground falls from 10 m at the left to 4 m at the right over 30 m; the right end holds a level of
-/// 2 m with a seepage face above it; a storm of three times the permeability runs off in part.
-Grid MakeSlope(int columns, int rows) {
-    Grid grid = MakeGrid(
-        0.0, 30.0, columns, rows, [](double) { return 0.0; }, [](double x) { return 10.0 - 0.2 * x; },
-        [](Point) { return 0; });
-    grid.model.materials = {Gardner(0.02, 1.0, 0.05, 0.40, -10.0, 0.05)};
-    grid.model.materials[0].ss = 1e-4;
-    FixSide(grid, grid.columns, 2.0);
-    RainOnTop(grid);
-    StartHydrostatic(grid.model, 2.0, -3.0);
-    SolverSettings& settings = grid.model.settings;
-    settings.tolerance = 1e-4;
-    settings.maxIterations = 40;
-    settings.smallestStep = 0.005;
-    settings.largestStep = 0.5;
-    settings.outputTimes = {2.0, 5.0, 10.0};
-    settings.rain = {{5.0, 0.06}, {10.0, 0.0}};
-    return grid;
-}
-
 TEST(SeepageBalance, SlopeWithRunoffAndSeepageFace) {
-    Grid grid = MakeSlope(30, 20);
+    Grid grid = MakeStormSlope(30, 20);
     const SolveOutcome outcome = Solve(grid.model);
     ASSERT_EQ(outcome.status, SolveStatus::Done) << outcome.message;
     ExpectBalanced(outcome);
@@ -158,9 +144,10 @@ TEST(SeepageBalance, SlopeWithRunoffAndSeepageFace) {
 }
 
 // Halving the mesh and the steps moves the water line by less than 1 % of the slope's height (0.1 m); the largest
-// move, 0.06 m, is where the line meets the seepage face.
+// move, 0.06 m, is where the line meets the seepage face. The finer pairs, against the convergence tolerance of the
+// seepage settings, are measured by bench/seepage_convergence.
 TEST(SeepageConvergence, HalvingMeshAndStepMovesTheWaterLineLittle) {
-    Grid coarse = MakeSlope(30, 20), fine = MakeSlope(60, 40);
+    Grid coarse = MakeStormSlope(30, 20), fine = MakeStormSlope(60, 40);
     for (Grid* grid : {&coarse, &fine})
         grid->model.settings.tolerance = 1e-5;
     fine.model.settings.smallestStep /= 2;
@@ -176,6 +163,42 @@ TEST(SeepageConvergence, HalvingMeshAndStepMovesTheWaterLineLittle) {
             EXPECT_NEAR(la, lb, 0.1) << "t = " << a.records[r].time << ", x = " << x;
         }
     }
+}
+
+// The same slope as an engineer meshes it: gmsh with the mesh's own regions along the ground, over the band of the
+// water line and at the seepage face, every size and step halved from base 4 m to 2 m to 1 m, through the storm (to
+// t = 5). Linear elements converge at second order where the field is smooth, so the moves must fall faster than the
+// mesh: the water line's largest move (0.037 m, then 0.0064 m) and the rain taken in (0.61 m², then 0.07 m²), each at
+// an order above 1.5. The strict tolerance of 0.001 m, and the drying after the storm, are measured on finer meshes by
+// bench/seepage_convergence (regions).
+TEST(SeepageConvergence, TheWaterLineConvergesOnTheMeshsOwnRegions) {
+    const std::string base =
+        (std::filesystem::temp_directory_path() / ("seepage_regions_" + std::to_string(getpid()))).string();
+    std::vector<MeshedRun> runs;
+    for (const double size : {4.0, 2.0, 1.0}) {
+        Section storm = MakeRegionSlope(size);
+        storm.outputTimes = {2.0, 5.0};
+        runs.push_back(SolveThroughMesher(storm, base));
+        ASSERT_EQ(runs.back().outcome.status, SolveStatus::Done) << size << ": " << runs.back().outcome.message;
+        ASSERT_EQ(runs.back().outcome.records.size(), 2u);
+    }
+    auto largestMove = [](const MeshedRun& a, const MeshedRun& b) {
+        double largest = 0.0;
+        for (size_t r = 0; r < a.outcome.records.size(); ++r)
+            for (double x = 0.5; x < 30.0; x += 0.5) {
+                double la = 0, lb = 0;
+                EXPECT_TRUE(WaterLevelAt(a.model, a.outcome.records[r].pressure, x, 0, 0.0, la));
+                EXPECT_TRUE(WaterLevelAt(b.model, b.outcome.records[r].pressure, x, 0, 0.0, lb));
+                largest = std::max(largest, std::abs(la - lb));
+            }
+        return largest;
+    };
+    const double coarse = largestMove(runs[0], runs[1]), fine = largestMove(runs[1], runs[2]);
+    EXPECT_GT(std::log2(coarse / fine), 1.5) << coarse << " then " << fine;
+    EXPECT_LT(fine, 0.01);
+    auto taken = [&](size_t k) { return runs[k].outcome.records[1].volumes.infiltration; };
+    EXPECT_GT(std::log2(std::abs(taken(0) - taken(1)) / std::abs(taken(1) - taken(2))), 1.5)
+        << taken(0) << ", " << taken(1) << ", " << taken(2);
 }
 
 }  // namespace

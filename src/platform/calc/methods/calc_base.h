@@ -50,7 +50,7 @@ struct Solution {
     double shearDecline = kNotSet;
 };
 
-/// A force that reinforcement puts on the base of one slice, per metre of slope: an anchor or a geotextile layer
+/// A force that reinforcement puts on the base of one slice, per metre of slope: an anchor or a reinforcing layer
 /// where it crosses the slip surface.
 struct BaseReinforcement {
     std::size_t slice = 0;  ///< The slice whose base it crosses.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/base/archive.h"
@@ -90,6 +91,10 @@ private:
     double m_nowMdk = 0.0;
     double m_power = 0.0;
 };
+
+/// The most steps that a run goes on after its record while the mass still slides: 10,000 s at 0.01 s, more than any
+/// mass that stops takes, and a bound on the memory of a run.
+inline constexpr std::size_t kLongestRunOut = 1'000'000;
 
 /// The steps of one run, first to last.
 using DatNewmarkArray = std::vector<DatNewmark>;

@@ -159,9 +159,10 @@ void CQuakeSurvey::Serialize(CArchive& ar) {
     }
 
     const size_t stepCount = ar.ExchangeCount(results.size(), DatNewmark::kStoredBytes);
-    // A run covers the record, and a mass that still slides at its end runs on for at most as long again.
-    ar.Require(ar.IsStoring() || stepCount == 0 || (stepCount >= sampleCount && stepCount <= 2 * sampleCount),
-               "計算結果の数が波形と合いません");
+    // A run covers the record, and a mass that still slides at its end runs on until it stops.
+    ar.Require(
+        ar.IsStoring() || stepCount == 0 || (stepCount >= sampleCount && stepCount - sampleCount <= kLongestRunOut),
+        "計算結果の数が波形と合いません");
     if (ar.IsLoading()) {
         results.assign(stepCount, {});
     }

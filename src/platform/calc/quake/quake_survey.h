@@ -62,7 +62,7 @@ public:
     static CQuakeSurvey FromCsvText(std::string_view text, const CString& fallbackName);
 
     /// Loading refuses a pitch that is not above 0 and a result that is neither empty nor one step per sample, with
-    /// at most as many again after the record.
+    /// at most kLongestRunOut after the record.
     void Serialize(CArchive& ar);
 };
 

@@ -18,14 +18,21 @@ namespace {
 /// of x, so there is one at most.
 std::optional<ValueRange> UndergroundIn(const Strip& strip, const Circle& circle) {
     const auto& [centre, radius] = circle;
-    const auto isCovered = [&](double x) {
-        const double height = strip.Ground().At(x) - circle.centre.y;
+    const ValueRange reach{std::max(strip.leftX, centre.x - radius), std::min(strip.rightX, centre.x + radius)};
+    const double groundLow = strip.Ground().At(reach.low);
+    const double groundHigh = strip.Ground().At(reach.high);
+    // The ground is straight within the strip: where it stands below the lowest point of the circle at both ends of
+    // the reach, by more than rounding could close, it covers none of the circle there.
+    if (std::max(groundLow, groundHigh) < centre.y - radius - kOnLineDistance) {
+        return std::nullopt;
+    }
+    const auto isCovered = [&](double x, double ground) {
+        const double height = ground - circle.centre.y;
         const double offset = x - circle.centre.x;
         return height > 0.0 || height * height + offset * offset < circle.radius * circle.radius;
     };
-    const ValueRange reach{std::max(strip.leftX, centre.x - radius), std::min(strip.rightX, centre.x + radius)};
-    const bool leftCovered = isCovered(reach.low);
-    const bool rightCovered = isCovered(reach.high);
+    const bool leftCovered = isCovered(reach.low, groundLow);
+    const bool rightCovered = isCovered(reach.high, groundHigh);
     if (leftCovered && rightCovered) {
         return reach;
     }

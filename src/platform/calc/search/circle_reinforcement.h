@@ -8,15 +8,15 @@
 
 struct SlidingMass;
 
-/// What reinforcement (anchors or geotextile layers) makes of one circle under one condition. Forces are in kN per
+/// What reinforcement (anchors or reinforcing layers) makes of one circle under one condition. Forces are in kN per
 /// metre of slope; every value that could not be calculated is kNotSet.
 struct ReinforcedValues {
     double fs = kNotSet;             ///< Fs after installation
     double pr = kNotSet;             ///< the restraining force still needed for the planned Fs after installation
     double ph = kNotSet;             ///< ΣPh, the part that relieves the driving force or adds to the resistance
     double ps = kNotSet;             ///< ΣPs, the tightening part through the friction of the base
-    double trPull = kNotSet;         ///< geotextile: Σ Tavail·cosθ
-    double trTighten = kNotSet;      ///< geotextile: Σ Tavail·sinθ·tanφ
+    double trPull = kNotSet;         ///< layers: Σ Tavail·cosθ
+    double trTighten = kNotSet;      ///< layers: Σ Tavail·sinθ·tanφ
     double strengthAfter = kNotSet;  ///< ΣS of the bases after installation, where the method iterates
 };
 

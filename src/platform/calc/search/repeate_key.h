@@ -71,7 +71,7 @@ struct RepDrawStyle {
     bool operator==(const RepDrawStyle&) const = default;
 };
 
-/// The settings that the anchor and geotextile checks carry along with the filters: which condition chooses a
+/// The settings that the reinforcement checks carry along with the filters: which condition chooses a
 /// centre's typical circle, and whether the circle of the greatest Pr is drawn beside that of the least Fs. The
 /// anchor panel clears both when it takes the conditions of the calculation menu.
 struct RepeatExtras {
@@ -138,7 +138,7 @@ struct CRepeateKey {
 
     /// Sets aside the display settings that the page of `page` does not show and clears them, so that they do not
     /// hide circles on it; ParameterKeeping(page) brings them back and keeps what the page changed. Pages: 0 the
-    /// anchor and geotextile checks (Ky filter, display kind), 1 the Newmark page (Pr, T and after-reinforcement
+    /// reinforcement checks (Ky filter, display kind), 1 the Newmark page (Pr, T and after-reinforcement
     /// filters, abnormal exclusion), 2 seepage (after-reinforcement and Ky filters, display kind). `condition` is -1
     /// for both conditions, the only use there is.
     void ParameterCleaning(int page, int condition);

@@ -108,9 +108,14 @@ CalcFault CaseSection::Divide(const CSlideLine& surface, const std::optional<Cra
 }
 
 CalcFault CaseSection::Divide(const Circle& circle, ValueRange span, SlidingMass& mass, StrengthType strength) {
+    const BaseStrength& given = m_strengths[static_cast<std::size_t>(strength)];
+    if (m_slicer.RunsBelowStrata(circle, span, given)) {
+        mass.slices.clear();
+        return CalcFault::OutsideSection;
+    }
     const Point2D left{span.low, circle.LowerY(span.low)};
     const Point2D right{span.high, circle.LowerY(span.high)};
-    m_base.assign(1, {left, right, circle, m_strengths[static_cast<std::size_t>(strength)]});
+    m_base.assign(1, {left, right, circle, given});
     return DivideBase(right.y - left.y, mass);
 }
 

@@ -33,12 +33,20 @@ constexpr double kMinCover = 1e-6;
 /// Cuts that are closer than this (m) are one cut.
 constexpr double kMinWidth = 1e-7;
 
-double BaseY(const BaseSegment& segment, double x) {
-    if (segment.circle) {
-        return segment.circle->LowerY(x);
-    }
-    return Linear::Through(segment.left.x, segment.left.y, segment.right.x, segment.right.y).At(x);
-}
+/// The elevation of a segment over x: on its arc, or on the straight line through its ends.
+class BaseLine {
+public:
+    explicit BaseLine(const BaseSegment& segment)
+        : m_circle(segment.circle ? &*segment.circle : nullptr),
+          m_line(Linear::Through(segment.left.x, segment.left.y, segment.right.x, segment.right.y)) {}
+
+    double Y(double x) const { return m_circle ? m_circle->LowerY(x) : m_line.At(x); }
+    Point2D PointAt(double x) const { return {x, Y(x)}; }
+
+private:
+    const Circle* m_circle;
+    Linear m_line;
+};
 
 /// The stretch of a segment within one strip.
 class BaseStretch {
@@ -75,21 +83,8 @@ private:
     Point2D m_right;
 };
 
-/// The circular segment between the chord of a slice's base and its arc.
-struct Sag {
-    double depth = 0.0;
-    double area = 0.0;
-};
-
-/// The base of a slice, with α positive where it rises to the right.
-struct BaseShape {
-    double length = 0.0;
-    double sinAlpha = 0.0;
-    double cosAlpha = 1.0;
-    double arcRadius = 0.0;
-    Point2D middle;
-    Sag sag;
-};
+using Sag = Slicer::Sag;
+using BaseShape = Slicer::BaseShape;
 
 /// `halfCurvature` is 1 / 2R of the segment's arc, and 0 for a straight segment.
 BaseShape ShapeBase(const BaseSegment& segment, double halfCurvature, Point2D left, Point2D right) {
@@ -253,13 +248,17 @@ CalcFault SetStrength(const Strip& strip, const BaseStrength& given, const Middl
     return fault;
 }
 
-/// The pore pressure on the base of a slice from `left` to `right`, whose arc sags `sagDepth` below its chord on
-/// average: γw times the head above the mean height of the base, taken from the section's field where it has a value
-/// there and from the water line elsewhere (docs/formulas.md, "A field of pore pressure").
-double BasePorePressure(const SectionStrips& section, const Strip& strip, Point2D left, Point2D right,
-                        double sagDepth) {
+/// The pore pressure on the base of a slice from `left` to `right`, whose arc sags below its chord by `sagArea` over
+/// its width on average: γw times the head above the mean height of the base, taken from the section's field where it
+/// has a value there and from the water line elsewhere (docs/formulas.md, "A field of pore pressure"). A dry strip
+/// without a field costs a test.
+double BasePorePressure(const SectionStrips& section, const Strip& strip, Point2D left, Point2D right, double sagArea) {
+    if (!section.Field() && !strip.water) {
+        return 0.0;
+    }
     const double centreX = (left.x + right.x) / 2;
     const double chordY = (left.y + right.y) / 2;
+    const double sagDepth = sagArea / (right.x - left.x);
     double head = section.Field() ? section.Field()->HeadAt({centreX, chordY - sagDepth}) : kNotSet;
     if (!isvalids(head)) {
         if (!strip.water) {
@@ -270,11 +269,14 @@ double BasePorePressure(const SectionStrips& section, const Strip& strip, Point2
     return section.WaterUnitWeight() * std::max(head - chordY + sagDepth, 0.0);
 }
 
-/// Adds the slice over the stretch of a segment from `left` to `right` within a strip to a mass that slides to the
-/// left, unless the ground does not cover its base.
-CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, double halfCurvature, const Strip& strip,
-                   Point2D left, Point2D right, SlidingMass& mass) {
-    const BaseShape shape = ShapeBase(segment, halfCurvature, left, right);
+/// Adds the slice over a piece of a segment to a mass that slides to the left, unless the ground does not cover its
+/// base.
+CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, const Slicer::Piece& piece,
+                   SlidingMass& mass) {
+    const Strip& strip = *piece.strip;
+    const BaseShape& shape = piece.shape;
+    const Point2D& left = piece.left;
+    const Point2D& right = piece.right;
     const double groundMiddle = strip.Ground().At(shape.middle.x);
     if (groundMiddle < shape.middle.y + kMinCover) {
         return CalcFault::None;
@@ -293,7 +295,7 @@ CalcFault AddSlice(const SectionStrips& section, const BaseSegment& segment, dou
     slice.weightMoment = weight->moment;
 
     if (!segment.onCrack) {
-        slice.porePressure = BasePorePressure(section, strip, left, right, sag.area / slice.Width());
+        slice.porePressure = BasePorePressure(section, strip, left, right, sag.area);
     }
     slice.strip = static_cast<std::size_t>(&strip - section.All().data());
     slice.strengthType = segment.strength.type;
@@ -324,6 +326,50 @@ std::optional<Circle> MainCircle(std::span<const BaseSegment> base) {
 }
 
 }  // namespace
+
+Slicer::Slicer(const SectionStrips& section) : m_section(section) {
+    for (const Strip& strip : section.All()) {
+        for (const Band& band : strip.bands) {
+            m_everyBandWeighs = m_everyBandWeighs && isvalids(band.unitWeight);
+            m_everyBandHasStrength =
+                m_everyBandHasStrength && !band.cohesionVaries && AllSet(band.cohesion, band.tanPhi);
+        }
+    }
+}
+
+bool Slicer::RunsBelowStrata(const Circle& circle, ValueRange span, const BaseStrength& strength) const {
+    const bool ofStrata = strength.type == StrengthType::Stratum || strength.type == StrengthType::StratumNoCohesion;
+    if (!m_everyBandWeighs || !(ofStrata ? m_everyBandHasStrength : AllSet(strength.cohesion, strength.tanPhi))) {
+        return false;
+    }
+    const auto& [centre, radius] = circle;
+    if (!(span.low < centre.x && centre.x < span.high)) {
+        return false;
+    }
+    const std::span<const Strip> strips = m_section.Over(centre.x, centre.x);
+    if (strips.empty()) {
+        return false;
+    }
+    // The slice that holds the lowest point turns by kMaxTurn at most, a little more for the rounding of its count,
+    // so the middle of its base lies this near to the lowest point, and no higher than this above it.
+    constexpr double kTurn = kMaxTurn * 1.25;
+    const double reach = radius * std::sin(kTurn) + kMinWidth;
+    const double highest = centre.y - radius * std::cos(kTurn);
+    const Strip& strip = strips.front();
+    const double left = std::max(strip.leftX, centre.x - reach);
+    const double right = std::min(strip.rightX, centre.x + reach);
+    // The least that Reach::Low gives a band anywhere over that stretch: each line is straight in the strip.
+    const auto least = [left, right](const Linear& line) { return std::min(line.At(left), line.At(right)); };
+    for (std::size_t i = 0; i < strip.bands.size(); ++i) {
+        const Band& band = strip.bands[i];
+        const double bottom =
+            band.gapBelow ? std::min(least(band.bottom), least(strip.bands[i + 1].top)) : least(band.bottom);
+        if (!(highest + kMinCover < bottom - kArcContact * band.bottomSteepness)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::optional<ValueRange> MeetCircle(const Circle& circle, const Linear& line) {
     const double height = line.At(circle.centre.x) - circle.centre.y;
@@ -398,16 +444,32 @@ void Slicer::PlaceEvenCuts(const BaseSegment& segment, double share) {
     }
 }
 
+/// The slices of a segment are found in three passes: where the cuts fall, strip by strip; the points of the base at
+/// the cuts and the shapes of the bases between them, in a loop whose square roots and divisions do not wait for one
+/// another; and what each slice weighs and bears.
 CalcFault Slicer::DivideSegment(const BaseSegment& segment, SlidingMass& mass) {
-    const auto pointAt = [&segment](double x) { return Point2D{x, BaseY(segment, x)}; };
-    const double halfCurvature = segment.circle ? 0.5 / segment.circle->radius : 0.0;
+    PlanPieces(segment);
+    ShapePieces(segment);
+    for (const Piece& piece : m_pieces) {
+        if (const CalcFault fault = AddSlice(m_section, segment, piece, mass); fault != CalcFault::None) {
+            return fault;
+        }
+    }
+    return CalcFault::None;
+}
+
+/// The pieces of a segment in order, with the x of their sides. Only the points at the sides of the strips are found
+/// here, since the crossings with the strata need them; the others are left not set.
+void Slicer::PlanPieces(const BaseSegment& segment) {
+    const BaseLine base(segment);
+    m_pieces.clear();
     auto evenCut = m_evenCuts.cbegin();
     // Where one strip ends the next begins: the point of the base there is found once.
     Point2D previousEnd{kNotSet, kNotSet};
     for (const Strip& strip : m_section.Over(segment.left.x, segment.right.x)) {
         const double leftX = std::max(strip.leftX, segment.left.x);
-        Point2D left = leftX == previousEnd.x ? previousEnd : pointAt(leftX);
-        const Point2D end = pointAt(std::min(strip.rightX, segment.right.x));
+        Point2D left = leftX == previousEnd.x ? previousEnd : base.PointAt(leftX);
+        const Point2D end = base.PointAt(std::min(strip.rightX, segment.right.x));
         previousEnd = end;
 
         m_cuts.clear();
@@ -425,17 +487,35 @@ CalcFault Slicer::DivideSegment(const BaseSegment& segment, SlidingMass& mass) {
             std::sort(m_cuts.begin(), m_cuts.end());
         }
 
+        bool first = true;
         for (const double x : m_cuts) {
             if (x - left.x < kMinWidth) {
                 continue;
             }
-            const Point2D right = pointAt(x);
-            if (const CalcFault fault = AddSlice(m_section, segment, halfCurvature, strip, left, right, mass);
-                fault != CalcFault::None) {
-                return fault;
-            }
+            const Point2D right = x == end.x ? end : Point2D{x, kNotSet};
+            m_pieces.push_back({&strip, first ? left : Point2D{left.x, kNotSet}, right, {}});
+            first = false;
             left = right;
         }
     }
-    return CalcFault::None;
+}
+
+/// The points of the base that the plan left not set, and the shape of each piece's base. The points come first, in a
+/// loop of their own, so that their square roots do not wait for those of the chords.
+void Slicer::ShapePieces(const BaseSegment& segment) {
+    const BaseLine base(segment);
+    for (Piece& piece : m_pieces) {
+        if (!isvalids(piece.right.y)) {
+            piece.right.y = base.Y(piece.right.x);
+        }
+    }
+    const double halfCurvature = segment.circle ? 0.5 / segment.circle->radius : 0.0;
+    double previousY = kNotSet;
+    for (Piece& piece : m_pieces) {
+        if (!isvalids(piece.left.y)) {
+            piece.left.y = previousY;
+        }
+        previousY = piece.right.y;
+        piece.shape = ShapeBase(segment, halfCurvature, piece.left, piece.right);
+    }
 }

@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
                           } catch (const FileFault& fault) {
                               throw FileFault{fault.code, base + ": " + fault.text};
                           }
+                          if (const std::string fault = CheckSettings(model.settings); !fault.empty())
+                              throw FileFault{-8, base + ".zps: " + fault};
                           if (const std::string fault = CheckModel(model); !fault.empty())
                               throw FileFault{-4, base + ": " + fault};
                           WriteModelFile(base + ".nSFD", model);

@@ -83,6 +83,14 @@ void Tabs::SetCaption(int index, std::string_view caption) {
     As<QTabWidget>(*this).setTabText(index, ToLiteralCaption(caption));
 }
 
+void Tabs::SetPageShown(int index, bool shown) {
+    As<QTabWidget>(*this).setTabVisible(index, shown);
+}
+
+bool Tabs::IsPageShown(int index) const {
+    return As<QTabWidget>(*this).isTabVisible(index);
+}
+
 int Tabs::GetCurSel() const {
     return As<QTabWidget>(*this).currentIndex();
 }

@@ -15,6 +15,9 @@ public:
     /// The page is borrowed. The first one is shown.
     void AddPage(std::string_view caption, Page& page);
     void SetCaption(int index, std::string_view caption);
+    /// Hides the tab of a page, or shows it again in its place; the pages keep their indices.
+    void SetPageShown(int index, bool shown);
+    bool IsPageShown(int index) const;
 
     int GetCurSel() const;
     /// Shows a page without asking the present one and without calling the handler.
