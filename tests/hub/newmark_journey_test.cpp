@@ -184,6 +184,8 @@ TEST(NewmarkJourney, TheAdoptedCircleOfTheSearchTurnsUnderTheExampleWave) {
         test::SheetDriver circles(dialog, "採用");
         ASSERT_GT(circles.RowCount(), 20);
         dialog.SavePicture("circles");
+        test::ExpectDialog("解説", [](test::Window& note) { note.Click("閉じる"); });
+        dialog.Click("解説");
         // The list stands in rising order of Ky with peak strength, so its first Ky is the least, in red; the least
         // normal Fs is red wherever it stands, and nothing else of those columns is.
         EXPECT_LE(circles.Number("降伏震度Ky\nピーク時", 1), circles.Number("降伏震度Ky\nピーク時", 2));
@@ -247,6 +249,11 @@ TEST(NewmarkJourney, TheAdoptedCircleOfTheSearchTurnsUnderTheExampleWave) {
             print.Click("ｷｬﾝｾﾙ");
         });
         dialog.Click("計算結果印刷");
+        test::ExpectDialog("計算方法について", [](test::Window& note) {
+            note.SavePicture("method");
+            note.Click("閉じる");
+        });
+        dialog.Click("解説");
         dialog.Click("閉じる");
     });
     // The study works on the case's own search, and so opens without the result picker.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "newmark/dialog/base_param_dlg.h"
+#include "newmark/dialog/newmark_notes.h"
 #include "newmark/dialog/newmark_print_dlg.h"
 #include "newmark/graphs/newmark_graph_dlgs.h"
 #include "newmark/model/newmark_common.h"
@@ -72,7 +73,7 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
       m_mass(m_massOf ? m_massOf() : MovingMass{}),
       m_grid(ResultColumns(m_mass, false), {.visibleRows = 14, .readOnly = true}) {
     SetLayout(ui::Column{
-        ui::Row{ui::Column{m_reCut, ui::Indent{m_removeFloating}}, ui::Stretch{}, m_print, m_calculate},
+        ui::Row{ui::Column{m_reCut, ui::Indent{m_removeFloating}}, m_method, ui::Stretch{}, m_print, m_calculate},
         ui::Row{"現在採用されているデータ ：", m_waves, "方向 ：", m_direction, "累積変形量 δ =", m_displacement, "(m)",
                 ui::Stretch{}},
         ui::Row{m_yieldColumns, ui::Stretch{}, m_copySlices, m_baseParameters, m_waveGraph, m_resultGraph, m_copy},
@@ -84,6 +85,11 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
     m_removeFloating.ShowWindow(IsCircular());
     m_calculate.OnClick([this] { OnCalculate(); });
     m_print.ShowWindow(false);
+    m_method.ShowWindow(IsCircular());
+    m_method.OnClick([this] {
+        CNewmarkMethodNoteDlg(this).DoModal();
+        RedrawView();
+    });
     m_print.OnClick([this] { OnPrint(); });
     m_reCut.OnChange([this] { OnOptionChange(); });
     m_removeFloating.OnChange([this] { OnOptionChange(); });

@@ -55,6 +55,7 @@ private:
     ui::Button m_resultGraph{"グラフ確認"};
     ui::Button m_baseParameters{"基本情報"};
     ui::Button m_print{"計算結果印刷"};
+    ui::Button m_method{"解説"};
     StudyContext m_printing;
     ui::Button m_copySlices{"時間別スライス情報をコピー"};
     ui::CheckBox m_yieldColumns{"降伏震度情報の表示"};
