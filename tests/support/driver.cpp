@@ -322,7 +322,7 @@ void Window::Scroll(int steps, int nth) {
     }
     for (int step = 0; step < std::abs(steps); ++step) {
         bars[static_cast<std::size_t>(nth)]->triggerAction(steps > 0 ? QAbstractSlider::SliderSingleStepAdd
-                                                                      : QAbstractSlider::SliderSingleStepSub);
+                                                                     : QAbstractSlider::SliderSingleStepSub);
     }
     Settle();
 }

@@ -38,8 +38,8 @@ private:
     static CanvasMouse MouseOf(const QMouseEvent& event) {
         // A move reports the button held down, so that a drag can be followed.
         const Qt::MouseButtons held = event.buttons();
-        const Qt::MouseButton pressed = event.button() != Qt::NoButton ? event.button()
-                                        : held.testFlag(Qt::LeftButton) ? Qt::LeftButton
+        const Qt::MouseButton pressed = event.button() != Qt::NoButton   ? event.button()
+                                        : held.testFlag(Qt::LeftButton)  ? Qt::LeftButton
                                         : held.testFlag(Qt::RightButton) ? Qt::RightButton
                                                                          : Qt::NoButton;
         return {.point = {event.position().x(), event.position().y()},
