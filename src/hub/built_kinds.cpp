@@ -508,7 +508,8 @@ std::vector<KindRow> BuiltKinds() {
          .menuCaption = "盛土等防災マニュアル (二次元分割法)",
          .makeState = MakeState<CTakuchiData>(),
          .createModeless = &CreateTakuchiDialog,
-         .modeless = {.picker = Picker::ForCircleSearch, .needsTopography = true},
+         // On a circle search the picker asks for a result, but the method works on the current case.
+         .modeless = {.picker = Picker::ForCircleSearch, .pickedCase = PickedCase::Unused, .needsTopography = true},
          .stored = Storage{.sinceVersion = kFirstVersionWithResidentialLand}},
         {.kind = Geotextile,
          .menuCaption = "ジオテキスタイル照査",

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "hub/sample_kinds.h"
+#include "residential_land/model/takuchi_data.h"
 
 namespace test {
 namespace {
@@ -80,6 +81,17 @@ TEST_F(Modeless, ACircleSearchSkipsThePickerExceptForResidentialLand) {
     ExpectDialog("ダイアログ", [](Window& picker) { picker.Click("OK"); });
     Ask(hub, ResidentialLand);
     EXPECT_EQ(&DialogOf(ResidentialLand).workingCase, &current);
+}
+
+// The method's own row: after the picker of a circle search its data calculate the current case, not the pick.
+TEST_F(Modeless, ResidentialLandKeepsTheCurrentCaseAfterThePicker) {
+    CTaisakukou built;
+    current.search.emplace();
+    ExpectDialog("ダイアログ", [](Window& picker) { picker.Click("OK"); });
+    Ask(built, ResidentialLand);
+    EXPECT_EQ(built.currentKind, ResidentialLand);
+    EXPECT_EQ(built.StateOf<CTakuchiData>(ResidentialLand).data.GetCase(), &current);
+    built.DestroyModelessDialog(ResidentialLand);
 }
 
 TEST_F(Modeless, CancelInThePickerDropsTheKindButOfAWorkflowTheCase) {

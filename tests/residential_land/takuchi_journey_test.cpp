@@ -75,9 +75,22 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     dialog.Click("フェレニウス式");
 
     dialog.SelectTab("計算・印刷");
+    // Cancel in the progress window before the first centre leaves no results, and the dialog back and usable.
+    WhileOpen("進捗状況", [cancelled = false](Window& progress) mutable {
+        if (!std::exchange(cancelled, true)) {
+            ClickCancel(progress);
+        }
+    });
     dialog.Click("計算開始");
     SheetDriver results(dialog, "任意点\nX0\n(m)");
+    EXPECT_TRUE(dialog.IsShown());
+    EXPECT_EQ(Data().GetShownCount(), 0);
+    EXPECT_EQ(Data().selectedResult, -1);
+    EXPECT_TRUE(dialog.IsEnabled("印刷") && dialog.IsEnabled("詳細情報"));
+    host.Doc().SetModified(false);
+    dialog.Click("計算開始");
     ASSERT_EQ(results.RowCount(), 3);
+    EXPECT_TRUE(host.Doc().IsModified());  // the results are saved with the document
     const FsPr fellenius = FelleniusOf("円弧すべり", 0.225);
     int atCentre = 0;
     for (int row = 1; row <= 3; ++row) {
@@ -107,6 +120,16 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     EXPECT_EQ(Data().selectedResult, 0);
     results.Click(8, 0);
     EXPECT_LE(results.Number(8, 1), results.Number(8, 3));
+    // The heading of the row numbers gives the order of calculation, the order of the centres, and then its reverse.
+    const auto xColumn = [&results] {
+        return std::vector<CString>{results.Text("任意点\nX0\n(m)", 1), results.Text("任意点\nX0\n(m)", 2),
+                                    results.Text("任意点\nX0\n(m)", 3)};
+    };
+    results.Click(0, 0);
+    EXPECT_THAT(xColumn(), ::testing::ElementsAre("8.000", "12.346", "4.000"));
+    results.Click(0, 0);
+    EXPECT_THAT(xColumn(), ::testing::ElementsAre("4.000", "12.346", "8.000"));
+    EXPECT_EQ(Data().selectedResult, 0);
 
     dialog.Click("クリップボードにコピー");
     EXPECT_THAT(GetClipboardText(),
@@ -121,6 +144,23 @@ TEST_F(TakuchiJourney, CentresFromTheViewGiveMomentsAboutEachAndTheCaseStaysAsIt
     ASSERT_EQ(host.printouts.size(), 1u);
     EXPECT_EQ(host.printouts[0].content.title, kTitle);
     // The report names the conditions of the method; the main window stays usable beside the open dialog.
+    // The slice tables are those of the chosen centre: their moments sum to its MR and MD.
+    const std::vector<ReportTable>& printed = host.printouts[0].content.tables;
+    const auto summary = std::ranges::find_if(
+        printed, [](const ReportTable& table) { return table.caption.find("スライス集計表") == 0; });
+    ASSERT_NE(summary, printed.end());
+    const CTakuchiResult& chosen = *Data().GetActiveRes(Data().selectedResult);
+    ASSERT_GT(summary->rows.size(), 3u);
+    ASSERT_EQ(summary->headings.size(), 11u);
+    double mr = 0.0;
+    double mdSeismic = 0.0;
+    for (const std::vector<ReportCell>& row : summary->rows) {
+        mr += std::stod(row[6].text);
+        mdSeismic += std::stod(row[10].text);
+    }
+    const double rounding = 0.01 * static_cast<double>(summary->rows.size());
+    EXPECT_NEAR(mr, chosen.normalMR, rounding);
+    EXPECT_NEAR(mdSeismic, chosen.seismicMD, rounding);
     ASSERT_NE(host.printouts[0].content.reportedCase, nullptr);
     EXPECT_EQ(host.printouts[0].content.reportedCase->kh, 0.225);
     ASSERT_NE(AfxGetMainWnd(), nullptr);

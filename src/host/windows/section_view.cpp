@@ -54,7 +54,11 @@ void SectionView::KeepClearOf(std::vector<QRect> covers) {
 
 void SectionView::Arrange() {
     if (m_document) {
-        const SectionExtent range = m_chosenRange.value_or(WholeSection(m_document->Conditions(), ShownSearch()));
+        SectionExtent range = m_chosenRange.value_or(WholeSection(m_document->Conditions(), ShownSearch()));
+        // What an open dialog draws beyond the section, such as the moment centres above a slope, stays in sight.
+        if (!m_chosenRange && m_document->Hub().dialogInUse) {
+            range = range.United(m_document->Hub().DrawnExtent().value_or(range));
+        }
         std::vector<ViewInf> views;
         // Beside a dialog the room may be far wider or taller than the section, whose own extent is then kept.
         const bool besideDialog = !m_covers.empty();

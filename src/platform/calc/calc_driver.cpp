@@ -176,7 +176,8 @@ double CCalcDriver::KeisanKhReverse(const CSliceList& slices, double targetFs) {
         return kNotSet;
     }
     const Conditions conditions = Current();
-    return YieldCoefficient(*m_method, CountedMass(slices), {conditions.poreWater, conditions.prForm, targetFs});
+    return YieldCoefficient(*m_method, CountedMass(slices),
+                            {conditions.poreWater, conditions.prForm, targetFs, momentCentre});
 }
 
 const SlidingMass& CCalcDriver::CountedMass(const CSliceList& slices) const {

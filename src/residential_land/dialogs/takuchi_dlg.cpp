@@ -1,5 +1,7 @@
 #include "residential_land/dialogs/takuchi_dlg.h"
 
+#include <cmath>
+
 #include "common/dialogs/progress_dlg.h"
 #include "common/study_ui/output_buttons.h"
 #include "platform/input/units/unit_filter.h"
@@ -10,6 +12,94 @@
 namespace {
 
 constexpr const char* kTitle = "盛土等防災マニュアル (二次元分割法) による安定解析";
+
+ReportCell Held(double value, UnitKind unit) {
+    return ReportCell{CUnitFilter::ValidValStr(value, unit)};
+}
+
+/// The slice tables that the print settings ask for, of the slices about the chosen centre: each slice's moments,
+/// whose sums are the MR and MD of the centre, its strength and its outline.
+void AddSliceTables(const CTakuchiData& data, const CTakuchiResult& chosen, std::vector<ReportTable>& tables) {
+    const bool summary = data.printSettings[CTakuchiData::kSliceSummary] != 0;
+    const bool details = data.printSettings[CTakuchiData::kSliceDetail] != 0;
+    const bool outline = data.printSettings[CTakuchiData::kSliceCoordinates] != 0;
+    if (!(summary || details || outline)) {
+        return;
+    }
+    const std::optional<CSliceList> slices = data.SlicesAbout(chosen.centre);
+    if (!slices) {
+        return;
+    }
+    const CString of = Format(" (任意点 %.3f, %.3f 回り)", chosen.centre.x, chosen.centre.y);
+    const bool normal = data.seismicMode != QuakeMode::SeismicOnly;
+    const bool seismic = data.seismicMode != QuakeMode::NormalOnly;
+    const CString force = "\n(" + CUnitFilter::UnitText(UnitKind::Weight) + ")";
+    const CString moment = "\n(" + CUnitFilter::UnitText(UnitKind::ResistingMoment) + ")";
+    const CString stress = "\n(" + CUnitFilter::UnitText(UnitKind::Cohesion) + ")";
+    ReportTable moments{.caption = "スライス集計表" + of,
+                        .headings = {"No.", "幅 b\n(m)", "角度 α\n(°)", "W" + force, "U" + force}};
+    if (normal) {
+        moments.headings.push_back("常時 N" + force);
+        moments.headings.push_back("常時 MR" + moment);
+        moments.headings.push_back("常時 MD" + moment);
+    }
+    if (seismic) {
+        moments.headings.push_back("地震時 N" + force);
+        moments.headings.push_back("地震時 MR" + moment);
+        moments.headings.push_back("地震時 MD" + moment);
+    }
+    ReportTable strength{.caption = "スライス詳細集計表" + of,
+                         .headings = {"No.", "底面長 l\n(m)", "c" + stress, "φ\n(°)", "u" + stress, "面積 A\n(m2)"}};
+    ReportTable loads{.caption = "上載荷重集計表" + of,
+                      .headings = {"No.", "左 X\n(m)", "右 X\n(m)", "鉛直荷重 P" + force, "水平荷重 H" + force}};
+    ReportTable corners{.caption = "スライス座標一覧" + of,
+                        .headings = {"No.", "左 X\n(m)", "右 X\n(m)", "地表 左 Y\n(m)", "地表 右 Y\n(m)",
+                                     "底面 左 Y\n(m)", "底面 右 Y\n(m)"}};
+    for (int i = 0; i < slices->GetSize(); ++i) {
+        const CSlice& slice = slices->GetAt(i);
+        const SliceBody& body = slice.GetBody();
+        const RESULTSLICE& result = slice.GetResult();
+        const ReportCell number{Format("%d", i + 1)};
+        std::vector<ReportCell> row{number, Held(body.Width(), UnitKind::SliceWidth),
+                                    ReportCell{Format("%.2f", std::asin(body.sinAlpha) * 180 / 3.1415926536)},
+                                    Held(body.weight, UnitKind::Weight),
+                                    Held(result.normal.pore, UnitKind::PoreWaterForce)};
+        if (normal) {
+            row.push_back(Held(result.GetN(false), UnitKind::ResistingForce));
+            row.push_back(Held(result.GetS(false), UnitKind::ResistingMoment));
+            row.push_back(Held(result.GetT(false), UnitKind::SlidingMoment));
+        }
+        if (seismic) {
+            row.push_back(Held(result.GetNNe(), UnitKind::ResistingForce));
+            row.push_back(Held(result.GetS(true), UnitKind::ResistingMoment));
+            row.push_back(Held(result.GetTTe(), UnitKind::SlidingMoment));
+        }
+        moments.rows.push_back(std::move(row));
+        strength.rows.push_back({number, ReportCell{Format("%.3f", body.length)},
+                                 Held(body.cohesion, UnitKind::Cohesion),
+                                 ReportCell{Format("%.2f", std::atan(body.tanPhi) * 180 / 3.1415926536)},
+                                 Held(body.porePressure, UnitKind::Cohesion), ReportCell{Format("%.3f", body.area)}});
+        if (body.normalLoad.down != 0.0 || body.normalLoad.horizontal != 0.0) {
+            loads.rows.push_back({number, Held(body.leftX, UnitKind::X), Held(body.rightX, UnitKind::X),
+                                  Held(body.normalLoad.down, UnitKind::Weight),
+                                  Held(body.normalLoad.horizontal, UnitKind::Weight)});
+        }
+        corners.rows.push_back({number, Held(body.leftX, UnitKind::X), Held(body.rightX, UnitKind::X),
+                                Held(slice.GetTopY().left, UnitKind::Elevation),
+                                Held(slice.GetTopY().right, UnitKind::Elevation),
+                                Held(body.leftBaseY, UnitKind::Elevation), Held(body.rightBaseY, UnitKind::Elevation)});
+    }
+    if (summary) {
+        tables.push_back(std::move(moments));
+    }
+    if (details) {
+        tables.push_back(std::move(strength));
+        tables.push_back(std::move(loads));
+    }
+    if (outline) {
+        tables.push_back(std::move(corners));
+    }
+}
 
 }  // namespace
 
@@ -119,6 +209,7 @@ void CTakuchiDlg::Calculate() {
     m_conditions.StoreIntoData();
     if (!m_data.IsCheckInput()) {
         ui::MessageBox("計算条件が入力されていません。");
+        ui::NotifyDataChanged();
         return;
     }
     m_calculation.SetBusy(true);
@@ -140,6 +231,7 @@ void CTakuchiDlg::Calculate() {
     ShowWindow(true);
     m_calculation.SetBusy(false);
     m_calculation.ChooseLeast();
+    ui::NotifyDataChanged();  // the results are the document's
 }
 
 CCase CTakuchiDlg::ReportedCase() const {
@@ -153,15 +245,17 @@ CCase CTakuchiDlg::ReportedCase() const {
 ReportContent CTakuchiDlg::GetReportContent() const {
     ReportContent content{.title = kTitle};
     const bool seismic = m_data.seismicMode != QuakeMode::NormalOnly;
-    content.tables.push_back(
-        {.caption = "計算条件",
-         .headings = {"計算式", "計算条件", "設計水平震度 Kh", "任意点数"},
-         .rows = {{ReportCell{m_data.formula == Formula::Takuchi ? "フェレニウス式" : "修正フェレニウス式"},
-                   ReportCell{m_data.seismicMode == QuakeMode::NormalOnly         ? "常時"
-                              : m_data.seismicMode == QuakeMode::NormalAndSeismic ? "常時 + 地震時"
-                                                                                  : "地震時"},
-                   ReportCell{seismic ? CUnitFilter::ValidValStr(m_data.kh, UnitKind::SeismicCoefficient) : "-"},
-                   ReportCell{Format("%d", static_cast<int>(m_data.centres.size()))}}}});
+    if (m_data.printSettings[CTakuchiData::kConditions] != 0) {
+        content.tables.push_back(
+            {.caption = "計算条件",
+             .headings = {"計算式", "計算条件", "設計水平震度 Kh", "任意点数"},
+             .rows = {{ReportCell{m_data.formula == Formula::Takuchi ? "フェレニウス式" : "修正フェレニウス式"},
+                       ReportCell{m_data.seismicMode == QuakeMode::NormalOnly         ? "常時"
+                                  : m_data.seismicMode == QuakeMode::NormalAndSeismic ? "常時 + 地震時"
+                                                                                      : "地震時"},
+                       ReportCell{seismic ? CUnitFilter::ValidValStr(m_data.kh, UnitKind::SeismicCoefficient) : "-"},
+                       ReportCell{Format("%d", static_cast<int>(m_data.centres.size()))}}}});
+    }
     if (m_data.printSettings[CTakuchiData::kResultList] != 0) {
         ReportTable list{.caption = "結果一覧表",
                          .headings = {"No.", "任意点 X0 (m)", "任意点 Y0 (m)", "常時 MR", "常時 MD", "常時 Fs",
@@ -180,7 +274,8 @@ ReportContent CTakuchiDlg::GetReportContent() const {
         }
         content.tables.push_back(std::move(list));
     }
-    if (const CTakuchiResult* chosen = m_data.GetActiveRes(m_data.selectedResult)) {
+    const CTakuchiResult* chosen = m_data.GetActiveRes(m_data.selectedResult);
+    if (chosen && m_data.printSettings[CTakuchiData::kResults] != 0) {
         content.tables.push_back(
             {.caption = "計算結果 (選択した任意点)",
              .headings = {"任意点 X0 (m)", "任意点 Y0 (m)", "常時 Fs", "地震時 Fs"},
@@ -188,6 +283,9 @@ ReportContent CTakuchiDlg::GetReportContent() const {
                        ReportCell{CUnitFilter::ValidValStr(chosen->centre.y, UnitKind::Elevation)},
                        ReportCell{CUnitFilter::ValidValStr(chosen->normalFs, UnitKind::SafetyFactor)},
                        ReportCell{CUnitFilter::ValidValStr(chosen->seismicFs, UnitKind::SafetyFactor)}}}});
+    }
+    if (chosen) {
+        AddSliceTables(m_data, *chosen, content.tables);
     }
     m_reportedCase = ReportedCase();
     content.reportedCase = &m_reportedCase;

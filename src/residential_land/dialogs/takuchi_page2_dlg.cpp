@@ -75,6 +75,7 @@ CTakuchiPage2Dlg::CTakuchiPage2Dlg()
         }
     });
     m_table.OnFieldHeadingClick([this](int field) { OnHeading(field); });
+    m_table.OnCornerClick([this] { OnRowNumbersHeading(); });
     m_table.OnSelectRow([this](std::optional<int> row) {
         if (row && m_data) {
             m_data->selectedResult = *row;
@@ -200,6 +201,16 @@ void CTakuchiPage2Dlg::OnHeading(int field) {
     bool& descending = m_descending[static_cast<std::size_t>(field)];
     descending = !descending;
     m_data->SortResult(static_cast<int>(kColumnKeys[static_cast<std::size_t>(field)]), descending);
+    Refill();
+    m_requests.repaint();
+}
+
+void CTakuchiPage2Dlg::OnRowNumbersHeading() {
+    if (!m_data) {
+        return;
+    }
+    m_calculationOrder = !m_calculationOrder;
+    m_data->SortResult(-1, m_calculationOrder);
     Refill();
     m_requests.repaint();
 }

@@ -43,12 +43,15 @@ private:
     void OnInitDialog() override;
     ResultTable MakeTable() const;
     void OnHeading(int field);
+    /// The heading of the row numbers: calculation order, then its reverse, and so on.
+    void OnRowNumbersHeading();
     void LoadPrintSettings();
 
     CTakuchiData* m_data = nullptr;
     Requests m_requests;
     bool m_busy = false;
     std::array<bool, 8> m_descending{};  ///< by column of the table
+    bool m_calculationOrder = false;     ///< the direction of the row numbers' heading: true for calculation order
 
     CResultSheet m_table{8};
     ui::Button m_calculate{"計算開始"};

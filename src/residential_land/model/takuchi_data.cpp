@@ -5,6 +5,7 @@
 
 #include "platform/base/archive.h"
 #include "platform/base/color.h"
+#include "platform/calc/calc_driver.h"
 #include "platform/drawing/search_drawing.h"
 #include "platform/drawing/shape_drawing.h"
 #include "platform/drawing/view_drawing.h"
@@ -134,6 +135,22 @@ void CTakuchiData::CalcSingleArcFs() {
     DeleteResultTakuchi();
     m_results = CalculateCentres(*m_list, CalculationCase(false), {arc->centre}, {.threads = 1});
     SetSerialResult(false);
+}
+
+std::optional<CSliceList> CTakuchiData::SlicesAbout(const CDPoint& centre) const {
+    if (!m_case || !m_list || !centre.IsValidPoint()) {
+        return std::nullopt;
+    }
+    const CCase calculated = CalculationCase(true);
+    CSliceList slices;
+    CCalcDriver driver;
+    if (slices.CheckFsCalculatable(*m_list, calculated) != CalcFault::None || !driver.CreateCalc(calculated)) {
+        return std::nullopt;
+    }
+    driver.SetDataPtr(calculated);
+    driver.momentCentre = Point2D{centre.x, centre.y};
+    driver.KeisanFsBoth(slices);
+    return slices;
 }
 
 int CTakuchiData::SetSerialResult(bool reverse) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/calc/slices/slice_list.h"
 #include "platform/input/geometry/point.h"
 #include "platform/input/model/case_settings.h"
 #include "platform/input/view/section_extent.h"
@@ -74,6 +75,10 @@ public:
     void CalcFs(const CentreRunControl& control = {});
     /// One result about the centre of the slip surface's first arc; nothing for a surface without an arc.
     void CalcSingleArcFs();
+
+    /// The slices of the slip surface with their forces and moments about one centre, under the data's conditions;
+    /// none where the surface cannot be divided.
+    std::optional<CSliceList> SlicesAbout(const CDPoint& centre) const;
 
     /// Rebuilds the shown list from all results, last first when `reverse`; returns their number.
     int SetSerialResult(bool reverse);

@@ -152,5 +152,32 @@ TEST_P(MomentMethodOnACircle, SeismicMomentIsThatOfTheInertiaAtTheCentroids) {
     EXPECT_GT(std::abs(driver.KeisanFsBoth(slices).normal - fs.normal), 1e-3);
 }
 
+// The yield coefficient of a method by moments is taken about the same point as its Fs: at Kh = Ky the seismic Fs
+// about that point is 1, which the arc's own centre would not give.
+TEST_P(MomentMethodOnACircle, YieldCoefficientTakesTheMomentsAboutTheGivenPoint) {
+    slope.SetWater({});
+    slope.analysisCase.SetSikiSelect(Formula::Takuchi);
+    slope.analysisCase.SetQuake(QuakeMode::NormalAndSeismic);
+    CSliceList slices;
+    ASSERT_EQ(slices.CheckFsCalculatable(slope.list, slope.analysisCase), CalcFault::None);
+    const auto fsAbout = [&](Point2D centre, double kh) {
+        slope.analysisCase.kh = kh;
+        CCalcDriver driver;
+        driver.CreateCalc(slope.analysisCase);
+        driver.SetDataPtr(slope.analysisCase);
+        driver.momentCentre = centre;
+        return driver.KeisanFsBoth(slices).seismic;
+    };
+    const Point2D offArc{XOn(GetParam(), 0), 20};
+    CCalcDriver driver;
+    driver.CreateCalc(slope.analysisCase);
+    driver.SetDataPtr(slope.analysisCase);
+    driver.momentCentre = offArc;
+    const double ky = driver.KeisanKhReverse(slices);
+    ASSERT_GT(ky, 0.0);
+    EXPECT_NEAR(fsAbout(offArc, ky), 1.0, 1e-6);
+    EXPECT_GT(std::abs(fsAbout(Point2D{XOn(GetParam(), -2), 16}, ky) - 1.0), 1e-3);
+}
+
 }  // namespace
 }  // namespace test

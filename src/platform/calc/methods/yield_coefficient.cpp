@@ -5,7 +5,9 @@
 double YieldCoefficient(CCalcBase& method, const SlidingMass& mass, const YieldConditions& conditions) {
     constexpr double kLargestKh = 2.0;
     const auto fsAt = [&](double kh) {
-        return method.Load(mass, {true, kh, conditions.poreWater}) ? method.Solve(0.0, conditions.prForm).fs : kNotSet;
+        return method.Load(mass, {true, kh, conditions.poreWater, conditions.momentCentre})
+                   ? method.Solve(0.0, conditions.prForm).fs
+                   : kNotSet;
     };
     const double target = conditions.targetFs;
     const double atRest = fsAt(0.0);

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <optional>
+
+#include "platform/base/point_2d.h"
 #include "platform/input/model/case_settings.h"
 
 class CCalcBase;
 struct SlidingMass;
 
-/// What a yield coefficient is sought under: the pore-water switch and the Pr form of the calculation, and the Fs at
-/// which the mass is taken to yield.
+/// What a yield coefficient is sought under: the pore-water switch and the Pr form of the calculation, the Fs at
+/// which the mass is taken to yield, and, for the methods by moments, the point about which they are taken.
 struct YieldConditions {
     bool poreWater = true;
     PrForm prForm = PrForm::AddToResistance;
     double targetFs = 1.0;
+    std::optional<Point2D> momentCentre = std::nullopt;
 };
 
 /// The yield seismic coefficient Ky of a sliding mass: the Kh at which its seismic Fs by `method` is the target, found

@@ -184,6 +184,10 @@ void CRecordSheet::OnFieldHeadingClick(std::function<void(int field)> handler) {
     m_headingClick = std::move(handler);
 }
 
+void CRecordSheet::OnCornerClick(std::function<void()> handler) {
+    m_cornerClick = std::move(handler);
+}
+
 void CRecordSheet::OnRecordRightClick(std::function<void(int record, int field)> handler) {
     OnRightClick([this, handler = std::move(handler)](int col, int row) {
         handler(RecordAt({col, row}), FieldAt({col, row}));
@@ -208,6 +212,10 @@ void CRecordSheet::ShowHeading(int record) {
 void CRecordSheet::TakeClick(CellPos cell) {
     const int record = RecordAt(cell);
     const int field = FieldAt(cell);
+    if (record < 0 && field < 0) {
+        ui::Call(m_cornerClick);
+        return;
+    }
     if (field < 0 || field >= FieldCount()) {
         return;
     }

@@ -144,6 +144,8 @@ public:
     void OnRecordDoubleClick(std::function<void(int record)> handler);
     /// A click on the heading of a field.
     void OnFieldHeadingClick(std::function<void(int field)> handler);
+    /// A click on the corner above the record headings.
+    void OnCornerClick(std::function<void()> handler);
     /// A right click on a field of a record, or with -1 for the record or the field on a heading. Replaces the
     /// row-editing menu.
     void OnRecordRightClick(std::function<void(int record, int field)> handler);
@@ -175,4 +177,5 @@ private:
     std::function<void(int, int)> m_recordClick;
     std::function<void()> m_anyClick;
     std::function<void(int)> m_headingClick;
+    std::function<void()> m_cornerClick;
 };
