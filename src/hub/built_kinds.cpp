@@ -22,6 +22,10 @@
 #include "hub/anchor_workflow_rows.h"
 #include "hub/modal_pattern.h"
 #include "hub/taisakukou.h"
+#include "newmark/dialog/newmark_dialog.h"
+#include "newmark/dialog/newmark_pages.h"
+#include "newmark/model/newmark.h"
+#include "newmark/model/newmark_for_ra.h"
 #include "piles/effective_resistance/teikou_dlg.h"
 #include "piles/effective_resistance/teikou_figures.h"
 #include "piles/groundwater_lowering/tika_suii_dlg.h"
@@ -29,6 +33,9 @@
 #include "piles/pile_range/kuihani_dlg.h"
 #include "platform/base/document_version.h"
 #include "platform/drawing/anchor_drawing.h"
+#include "platform/drawing/view_drawing.h"
+#include "platform/input/shapes/topograph.h"
+#include "platform/ui/drawing/dc.h"
 #include "platform/ui/prompts.h"
 #include "reservoir/arc/reservoir_arc_study.h"
 #include "reservoir/dialogs/tansui_auto_calc_dlg.h"
@@ -43,6 +50,43 @@ using enum CountermeasureKind;
 
 void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CAnchorData& data) {
     DrawAnchorDesign(dc, viewInfo, data);
+}
+
+namespace {
+
+/// The outline of a Newmark study's moved mass.
+constexpr CPen kMovedMassPen = CPen::Solid(kRed, 2.0);
+
+/// The blocks of the sliding mass where the study's chosen step has moved them, in the colours of their soils, over
+/// the section as the view draws it.
+void DrawMovedMass(CDC& dc, const ViewInf& viewInfo, const CNewmarkCommon& model) {
+    const std::optional<NewmarkMovedView> moved = model.GetMovedView();
+    const CSpTopograph* ground = model.GetCase() != nullptr && model.GetConditionList() != nullptr
+                                     ? model.GetCase()->GetActiveTopograph(*model.GetConditionList())
+                                     : nullptr;
+    if (!moved || ground == nullptr) {
+        return;
+    }
+    const CShapeArray& strata = ground->GetPolyArray();
+    for (const std::vector<MassPiece>& block : moved->blocks) {
+        for (const MassPiece& piece : block) {
+            const CStratumProp* soil = piece.stratum >= 0 && piece.stratum < strata.GetSize()
+                                           ? strata.GetAt(piece.stratum).GetPropPtr()
+                                           : nullptr;
+            const auto tools = dc.Select(kMovedMassPen, CBrush{soil != nullptr ? soil->color : kWhite});
+            DrawPolygon(dc, viewInfo, piece.ring);
+        }
+    }
+}
+
+}  // namespace
+
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CNewmark& model) {
+    DrawMovedMass(dc, viewInfo, model);
+}
+
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CNewmarkForRA& model) {
+    DrawMovedMass(dc, viewInfo, model);
 }
 
 namespace {
@@ -254,6 +298,59 @@ void CTaisakukou::DrawTeikouGraph(CDC& sliceDc, const CRect& sliceRect, CDC& ran
     }
 }
 
+namespace {
+
+/// Asks, when the stored results belong to another case, whether they are to be cleared; the study opens either way.
+void AskToClearOtherCase(CNewmarkCommon& model, const CCase& baseCase) {
+    if (model.IsNewmarkCaseChange(baseCase.GetCaseName()) &&
+        ui::MessageBox("異なる条件でニューマーク法計算をしようとしています。\nケース名 '" + model.caseName +
+                           "' のニューマーク法計算結果をクリアしますか？",
+                       {.buttons = ui::Buttons::YesNo, .icon = ui::MessageIcon::Question}) == IDYES) {
+        model.ClearCurrentResult(-1);
+    }
+}
+
+/// Runs a Newmark study on the hub's own model, which the view draws while the dialog is open.
+template <class Model>
+void RunNewmark(KindData<Model>& state, const HubRequest& request, CCase& baseCase, const CRepeatList* repeatList,
+                const CArcCase* arcCase,
+                const std::function<std::vector<std::unique_ptr<CNewmarkPageDlg>>(Model&, CCase&)>& pages) {
+    Model& model = state.data;
+    AskToClearOtherCase(model, baseCase);
+    state.workingCase = baseCase;
+    model.SetData(&request.list, &state.workingCase, repeatList, arcCase);
+    const ScopeExit detach([&] {
+        model.SetMoveData(0.0);
+        state.DetachDialog();
+        request.InvalidateView();
+    });
+    state.workingCopy = &model;
+    CNewmarkDialog dialog(nullptr, model, pages(model, state.workingCase), request.view);
+    dialog.DoModal();
+}
+
+}  // namespace
+
+void CTaisakukou::ShowNewmark(const HubRequest& request, CCase& baseCase) {
+    const ScopedValue inUse(dialogInUse, true);
+    RunNewmark<CNewmarkForRA>(StateOf<CNewmarkForRA>(NewmarkOfResult), request, baseCase, nullptr, nullptr,
+                              [&request](CNewmarkForRA& model, CCase& workingCase) {
+                                  return CompositeNewmarkPages(model, request.list, workingCase);
+                              });
+}
+
+void CTaisakukou::ShowNewmarkCircle(const HubRequest& request, CCase& baseCase) {
+    if (!request.arcCase || !request.repeatList) {
+        return;
+    }
+    const ScopedValue inUse(dialogInUse, true);
+    CArcCase& arcCase = *request.arcCase;
+    RunNewmark<CNewmark>(StateOf<CNewmark>(NewmarkByHost), request, baseCase, request.repeatList, &arcCase,
+                         [&request, &arcCase](CNewmark& model, CCase& workingCase) {
+                             return CircularNewmarkPages(model, request.list, workingCase, arcCase);
+                         });
+}
+
 void CTaisakukou::ShowTansui(const HubRequest& request, CCase& baseCase) {
     CTansuiData& data = StateOf<CTansuiData>(Reservoir).data;
     // How the water left in the slope is described; Cancel keeps the choice, and the study opens either way.
@@ -278,6 +375,7 @@ constexpr Storage kStoredWithTyping{.sinceVersion = 0, .copiesWorkingCopy = true
 constexpr Storage kPlannedLineRecord{.sinceVersion = 300, .copiesWorkingCopy = true};
 constexpr Storage kSimpleAnchorRecord{.sinceVersion = kFirstVersionWithSimpleAnchorCheck};
 constexpr Storage kStagedCutAnchorRecord{.sinceVersion = kFirstVersionWithStagedCutAnchors, .copiesWorkingCopy = true};
+constexpr Storage kNewmarkRecord{.sinceVersion = kFirstVersionWithNewmark};
 
 std::vector<KindRow> BuiltKinds() {
     std::vector<KindRow> rows{
@@ -352,6 +450,13 @@ std::vector<KindRow> BuiltKinds() {
          .showModal = &CTaisakukou::ShowPerDateGroundWater,
          .stored = std::nullopt,
          .pickRules = CaptionOnly("地下水位計算（PLOTIX連動）を行う計算結果の選択")},
+        // The circular study searches the case's circles and moves the one that the user adopts.
+        {.kind = NewmarkByHost,
+         .menuCaption = "ニューマーク法 (繰返し円弧)",
+         .makeState = MakeState<CNewmark, Keeping::Whole>(),
+         .showModal = &CTaisakukou::ShowNewmarkCircle,
+         .stored = kNewmarkRecord,
+         .modalPicksResult = false},
         {.kind = Seepage,
          .menuCaption = "浸透流解析（降雨時の検討）",
          .makeState = MakeState<CSeepageKindData, Keeping::Whole>(),
@@ -366,6 +471,11 @@ std::vector<KindRow> BuiltKinds() {
          .createModeless = &CreateZepKaniSetteiDialog,
          .modeless = {.picker = Picker::Never, .needsTopography = true, .takesMouseMoves = true, .closesWithAll = true},
          .stored = Storage{.sinceVersion = kFirstVersionWithSeepage}},
+        {.kind = NewmarkOfResult,
+         .menuCaption = "ニューマーク法による地震時変形量解析",
+         .makeState = MakeState<CNewmarkForRA, Keeping::Whole>(),
+         .showModal = &CTaisakukou::ShowNewmark,
+         .stored = kNewmarkRecord},
         {.kind = PileKickUp,
          .menuCaption = "はね上げすべり",
          .makeState = MakeState<CHaneageData>(),

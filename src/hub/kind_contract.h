@@ -8,6 +8,8 @@
 #include "common/dialogs/modeless_dlg.h"
 
 class CAnchorData;
+class CNewmark;
+class CNewmarkForRA;
 class CArchive;
 class CCalcResArray;
 class CCase;
@@ -26,6 +28,8 @@ void DrawKindData(CDC& dc, const ViewInf& viewInfo, const Data& data) {
     data.Draw(dc, viewInfo);
 }
 void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CAnchorData& data);
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CNewmark& model);
+void DrawKindData(CDC& dc, const ViewInf& viewInfo, const CNewmarkForRA& model);
 
 /// The data of any kind: one object per document, and a copy of it in the open dialog, which the view draws.
 template <class Data>

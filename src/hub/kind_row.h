@@ -94,6 +94,9 @@ struct KindRow {
     /// Which stored results the result picker offers and accepts. A row without them takes the rules that
     /// picker/pick_rules.cpp keeps by the kind's code, or else the plain ones: every result with a normal condition.
     std::optional<PickRules> pickRules = {};
+    /// A modal dialog starts with the result picker; without, it opens on a copy of the current case, as a study of
+    /// the case's own search does.
+    bool modalPicksResult = true;
 };
 
 /// For KindRow::makeState. `prepare` gives the new data what their constructor does not know.

@@ -52,6 +52,12 @@ void CTaisakukou::Open(CountermeasureKind kind, const HubRequest& request) {
 }
 
 void CTaisakukou::RunModalRequest(const KindRow& row, HubRequest request) {
+    if (!row.modalPicksResult) {
+        CCase working = *currentCase;
+        row.showModal(*this, request, working);
+        HandOnRegisteredCases(request.results);
+        return;
+    }
     if (std::optional<PickedResult> picked = PickResult(PickRulesOf(row.kind, row.pickRules), *currentCase, request)) {
         picked->analysisCase.ResetUnusedCracks();
         request.view = picked->view;

@@ -128,6 +128,8 @@ public:
     void ShowKuihani(const HubRequest& request, CCase& baseCase);
     void ShowTeikou(const HubRequest& request, CCase& baseCase);
     void ShowTansui(const HubRequest& request, CCase& baseCase);
+    void ShowNewmark(const HubRequest& request, CCase& baseCase);
+    void ShowNewmarkCircle(const HubRequest& request, CCase& baseCase);
 
     CountermeasureKind currentKind = CountermeasureKind::None;
     CCase* currentCase = nullptr;

@@ -8,6 +8,8 @@
 #include "geotextile/flow/geotext_kind_data.h"
 #include "hub/anchor_workflow_rows.h"
 #include "hub/sample_kinds.h"
+#include "newmark/model/newmark.h"
+#include "newmark/model/newmark_for_ra.h"
 #include "piles/effective_resistance/teikou_data.h"
 #include "piles/groundwater_lowering/tika_suii_data.h"
 #include "piles/kick_up/haneage_data.h"
@@ -124,6 +126,14 @@ std::string MarkedRecord(CTaisakukou& hub, CountermeasureKind kind) {
     return StoredBytes(data);
 }
 
+/// Names the case of a Newmark study after its kind, and returns its record; none before the version that has it.
+template <class Model>
+std::string MarkedNewmark(CTaisakukou& hub, CountermeasureKind kind) {
+    Model& model = hub.StateOf<Model>(kind).data;
+    model.caseName = Format("ケース%d", static_cast<int>(kind));
+    return QuillonGetDocVer() >= kFirstVersionWithNewmark ? StoredBytes(model) : std::string();
+}
+
 /// Gives the seepage study a tolerance of its own and the simple setting a point and a name, and returns their records,
 /// which follow each other; nothing for a version before they were stored.
 std::string MarkedSeepage(CTaisakukou& hub) {
@@ -157,9 +167,10 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
                MarkedRecord<CKuihaniData>(hub, PileRange) + MarkedRecord<CProjectLineData>(hub, PlannedCutLine) +
                MarkedRecord<CProjectLineData>(hub, PlannedFillLine) +
                MarkedRecord<CAnchorData>(hub, SimpleAnchorCheck) +
-               MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) + MarkedSeepage(hub) +
-               MarkedDriver(hub, FirstAnchorDriver) + MarkedDriver(hub, SecondAnchorDriver) +
-               MarkedDriver(hub, ThirdAnchorDriver);
+               MarkedRecord<CProjectCutAncData>(hub, StagedCutWithAnchors) +
+               MarkedNewmark<CNewmark>(hub, NewmarkByHost) + MarkedSeepage(hub) +
+               MarkedNewmark<CNewmarkForRA>(hub, NewmarkOfResult) + MarkedDriver(hub, FirstAnchorDriver) +
+               MarkedDriver(hub, SecondAnchorDriver) + MarkedDriver(hub, ThirdAnchorDriver);
     };
     const std::string recordsBefore = recordsBeforeGeotextile();
     const std::string residentialLand = MarkedRecord<CTakuchiData>(hub, ResidentialLand);
@@ -210,6 +221,17 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
         EXPECT_FALSE(WorkflowDriver(old, ThirdAnchorDriver).construction.preCutCase);
         EXPECT_TRUE(StoredBytes(old) == without);
         WorkflowDriver(hub, ThirdAnchorDriver).construction.preCutCase.reset();
+    }
+    EXPECT_EQ(copy.StateOf<CNewmarkForRA>(NewmarkOfResult).data.caseName, "ケース18");
+    {
+        // A document from before the Newmark studies holds none of them, and loads without them.
+        const auto older = UseDocVersion(kFirstVersionWithNewmark - 1);
+        const std::string olderRecords = recordsBeforeGeotextile() + geotextile;
+        EXPECT_TRUE(StoredBytes(hub) == olderRecords);
+        CTaisakukou old;
+        LoadBytes(old, olderRecords);
+        EXPECT_TRUE(old.StateOf<CNewmarkForRA>(NewmarkOfResult).data.caseName.empty());
+        EXPECT_TRUE(StoredBytes(old) == olderRecords);
     }
     {
         const auto older = UseDocVersion(kFirstVersionWithGeotextile - 1);

@@ -12,6 +12,8 @@ class CInputBoxDlg : public ui::CDialog {
 public:
     CInputBoxDlg(CWnd* parent, std::string_view caption, std::string_view prompt);
 
+    /// Proposes a text, selected so that typing replaces it.
+    void SetText(std::string_view text) { m_field.SetValue(text); }
     /// The entered text, without leading and trailing blanks.
     CString GetText() const { return m_text; }
 

@@ -106,7 +106,11 @@ double TimePitch(double span) {
             return step;
         }
     }
-    return span > 8.0 ? 2.0 : 1.0;
+    if (span > 8.0) {
+        return 2.0;
+    }
+    // A zoomed window may be a fraction of a second: finer steps keep a few grid lines in it.
+    return span >= 4.0 ? 1.0 : span >= 2.0 ? 0.5 : span >= 1.0 ? 0.2 : 0.1;
 }
 
 ChartAxis WithGiven(ChartAxis axis, const GivenAxis& given, bool symmetric) {

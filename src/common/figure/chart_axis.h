@@ -41,7 +41,7 @@ ChartAxis SymmetricAxis(double peak, double unit, int decimals);
 ChartAxis TimeAxis(double first, double last);
 
 /// The grid step of a time window `span` long: 60, 30, 20, 10, 5, 2 or 1 as the span reaches 600, 300, 180, 60, 20,
-/// more than 8, or less.
+/// more than 8, or 4; below 4 s, 0.5, 0.2 or 0.1 as it reaches 2, 1 or less.
 double TimePitch(double span);
 
 /// The axis with the given end and step in place of its own, where they are usable: from -max when `symmetric`,

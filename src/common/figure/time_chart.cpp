@@ -334,11 +334,7 @@ void CTimeChart::OnDrag(std::function<void(double time)> handler) {
 }
 
 ChartAxis CTimeChart::WholeTime() const {
-    ChartAxis whole = WithGiven(m_content.time, m_content.givenTime, false);
-    if (!m_content.givenTime.IsUsable()) {
-        whole.pitch = TimePitch(whole.max - whole.min);
-    }
-    return whole;
+    return WithGiven(m_content.time, m_content.givenTime, false);
 }
 
 ChartAxis ZoomedTime(const ChartAxis& whole, int scrollPos, bool keepPitch) {

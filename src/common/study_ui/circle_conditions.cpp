@@ -11,10 +11,14 @@
 #include "platform/ui/prompts.h"
 
 CCircleConditions::CCircleConditions(CircleConditionEditor& editor, const Captions& captions)
-    : crack(captions.crack),
-      copy(captions.copy),
+    : crack(captions.crack ? captions.crack : ""),
+      filters(captions.filters),
+      drawing(captions.drawing),
+      copy(captions.copy ? captions.copy : ""),
       m_group(captions.conditions),
-      m_crackLabel(captions.crack),
+      m_withCrack(captions.crack != nullptr),
+      m_withCopy(captions.copy != nullptr),
+      m_crackLabel(captions.crack ? captions.crack : ""),
       m_strengthText("", {.width = captions.settingChars}),
       m_crackText("", {.width = captions.settingChars}),
       m_formulaText("", {.width = captions.formulaChars}) {
@@ -48,6 +52,12 @@ void CCircleConditions::ShowEditors(bool editable) {
     for (ui::Label* label : {&m_strengthLabel, &m_crackLabel, &m_formulaLabel}) {
         label->ShowWindow(!editable);
     }
+    if (!m_withCrack) {
+        crack.ShowWindow(false);
+        m_crackLabel.ShowWindow(false);
+        m_crackText.ShowWindow(false);
+    }
+    copy.ShowWindow(m_withCopy);
 }
 
 void CCircleConditions::Show(const Texts& texts) {

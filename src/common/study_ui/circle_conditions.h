@@ -36,8 +36,10 @@ class CCircleConditions {
 public:
     struct Captions {
         const char* conditions = "繰り返し円弧条件";  ///< the group of the strength, cracks and formula
-        const char* crack = "亀裂の設定";
-        const char* copy = "[計算]メニューの\n繰り返し円弧条件をコピー";
+        const char* crack = "亀裂の設定";             ///< null for a check without cracks
+        const char* copy = "[計算]メニューの\n繰り返し円弧条件をコピー";  ///< null for none
+        const char* filters = "結果表示条件";
+        const char* drawing = "作図設定";
         /// Room for the longest settings of the check, in characters; none takes the room of the text.
         int settingChars = 40;
         int formulaChars = 52;
@@ -59,12 +61,14 @@ public:
     ui::Button crack;
     ui::Button formula{"計算式の選択"};
     ui::Button arcRange{"円弧の制限範囲"};
-    ui::Button filters{"結果表示条件"};
-    ui::Button drawing{"作図設定"};
+    ui::Button filters;
+    ui::Button drawing;
     ui::Button copy;
 
 private:
     const char* m_group;
+    bool m_withCrack;
+    bool m_withCopy;
     ui::Label m_strengthLabel{"すべり面強度"};
     ui::Label m_crackLabel;
     ui::Label m_formulaLabel{"計算式の選択"};

@@ -155,17 +155,19 @@ ResultTable CCircleList::Table(bool withDisplay) const {
     const sMeshDataMinMaxInfo extremes = FindMinMaxResult(rows);
     ResultTable table{.rowCount = static_cast<int>(rows.size())};
     std::vector<CircleColumn> columns{DisplayColumn(m_displayGroup)};
+    columns.front().heading = m_switch.heading;
     columns.insert(columns.end(), m_columns.begin(), m_columns.end());
+    const bool CRepMeshPoint::*flag = m_switch.flag;
     for (std::size_t c = withDisplay ? 0 : 1; c < columns.size(); ++c) {
         const CircleColumn column = columns[c];
         const bool display = c == 0;
         const double red = column.redAt ? (extremes.*column.redAt).value : kNotSet;
         ResultColumn result{
             .heading = column.heading, .cell = {}, .applicable = column.applicable, .group = column.group};
-        result.cell = [&rows, column, display, red](int row) {
+        result.cell = [&rows, column, display, red, flag](int row) {
             const CRepMeshPoint& p = *rows[static_cast<std::size_t>(row)];
             if (display) {
-                return ResultCell{.text = p.shown ? "1" : "0", .align = ui::HAlign::Center, .background = kWhite};
+                return ResultCell{.text = p.*flag ? "1" : "0", .align = ui::HAlign::Center, .background = kWhite};
             }
             ResultCell cell{.text = column.Text(p), .background = kValueBack};
             const double value = column.value ? column.value(p) : kNotSet;
@@ -273,6 +275,9 @@ void CCircleList::OnHeading(int field) {
         return;
     }
     // The click has already moved the active cell to the heading; the circle is the mesh's.
+    if (field == 0 && m_switch.flag != &CRepMeshPoint::shown) {
+        return;
+    }
     const CRepMeshPoint* kept = Current();
     const SortKey key = field == 0 ? SortKey::Display : m_columns[static_cast<std::size_t>(field - 1)].key;
     SetSortKey(key, !m_descending[key]);
@@ -291,14 +296,26 @@ void CCircleList::OnRecordClick(int row, int field) {
     if (field != 0 || !point) {
         return;
     }
-    point->shown = !point->shown;
-    m_sheet.ShowRecord(row);
+    const bool marked = !(point->*m_switch.flag);
+    if (m_switch.onlyOne && marked) {
+        for (CRepMeshPoint& circle : m_source.mesh()->circles) {
+            circle.*m_switch.flag = false;
+        }
+        point->*m_switch.flag = true;
+        // Another row may have lost its mark.
+        for (int other = 0; other < RowCount(); ++other) {
+            m_sheet.ShowRecord(other);
+        }
+    } else {
+        point->*m_switch.flag = marked;
+        m_sheet.ShowRecord(row);
+    }
     m_onDisplayChanged();
 }
 
 void CCircleList::SetAllDisplay(bool shown) {
     for (int row = 0; row < RowCount(); ++row) {
-        Editable(row)->shown = shown;
+        Editable(row)->*m_switch.flag = shown;
         m_sheet.ShowRecord(row);
     }
     m_onDisplayChanged();

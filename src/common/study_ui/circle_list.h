@@ -96,6 +96,16 @@ public:
     /// After a display switch changed.
     void OnDisplayChanged(std::function<void()> handler) { m_onDisplayChanged = std::move(handler); }
 
+    /// The switch of the first column: by default "表示", which draws a circle or not. A study that works on one
+    /// circle of the list puts its own there, such as "採用", which marks at most one circle of the mesh. A click on
+    /// its heading sorts nothing.
+    struct Switch {
+        CString heading = "表示";
+        bool CRepMeshPoint::*flag = &CRepMeshPoint::shown;
+        bool onlyOne = false;  ///< marking a circle unmarks every other circle of the mesh
+    };
+    void SetSwitch(Switch mark) { m_switch = std::move(mark); }
+
     /// The columns that follow "表示", and shows every row; `displayGroup` stands over "表示".
     void Show(std::vector<CircleColumn> columns, CString displayGroup = {});
     /// Every row again, under the same columns.
@@ -150,6 +160,7 @@ private:
     SortKey m_sortKey = SortKey::FsAfter;
     std::map<SortKey, bool> m_descending;
     bool m_filling = false;
+    Switch m_switch;
     std::function<void()> m_onSelect = [] {};
     std::function<void()> m_onDisplayChanged = [] {};
 

@@ -76,6 +76,8 @@ TEST(ChartAxis, TimeAxisIsWholeSecondsAndAtLeastTwoLong) {
     EXPECT_EQ(TimeAxis(0.0, 40.0).pitch, 5.0);
     EXPECT_EQ(TimePitch(600.0), 60.0);
     EXPECT_EQ(TimePitch(8.0), 1.0);
+    EXPECT_EQ(TimePitch(2.0), 0.5);
+    EXPECT_EQ(TimePitch(0.5), 0.1);
 }
 
 TEST(ChartAxis, AGivenEndOrStepOfZeroOrLessLeavesTheAxisAutomatic) {
