@@ -18,12 +18,9 @@ using Row = ReservoirArcDlg::StageRow;
 /// A value of the stage, rounded as the reservoir's sheets show it; "---" where the search found none.
 InputColumn<Row> ValueColumn(CString heading, double CTansui::*value, UnitKind kind) {
     return ShownColumn<Row>(std::move(heading), [value, kind](const Row& row) {
-        double shown = row.stage->*value;
+        const double shown = row.stage->*value;
         if (!isvalids(shown)) {
             return CString("---");
-        }
-        if (kind == UnitKind::RestrainingForce) {
-            shown = CUnitFilter::ToShown(shown, kind);
         }
         return stage_text::Shown(shown, kind);
     });

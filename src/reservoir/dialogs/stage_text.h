@@ -6,7 +6,7 @@
 /// How the reservoir's sheets, clipboard and report write the values of a stage.
 namespace stage_text {
 
-/// Rounded and written with the decimals of its kind; empty when not set.
+/// A value as held (kN, m) rounded and written in the shown unit with the decimals of its kind; empty when not set.
 inline CString Shown(double value, UnitKind kind) {
     return isvalids(value) ? CUnitFilter::ValidValStr(CUnitFilter::RoundUnit(value, kind), kind) : CString();
 }
@@ -16,7 +16,7 @@ inline CString ShownPr(double pr, double plannedFs, const CString& placeholder) 
     if (!isvalids(plannedFs)) {
         return placeholder;
     }
-    return Shown(isvalids(pr) ? CUnitFilter::ToShown(pr, UnitKind::RestrainingForce) : pr, UnitKind::RestrainingForce);
+    return Shown(pr, UnitKind::RestrainingForce);
 }
 
 /// The method of slices of the reservoir's formula code, as the condition page names it; any other code is Fellenius's.

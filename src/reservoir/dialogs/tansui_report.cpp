@@ -23,11 +23,6 @@ CString ShownPr(double pr, double plannedFs) {
     return stage_text::ShownPr(pr, plannedFs, "---");
 }
 
-/// A force in the shown unit, rounded as its kind.
-CString ShownForce(double value, UnitKind kind) {
-    return Shown(isvalids(value) ? CUnitFilter::ToShown(value, kind) : value, kind);
-}
-
 /// A stage's level, and its Fs and Pr in the normal and, if calculated, the seismic condition.
 std::vector<ReportCell> StageRow(const CTansui& stage, bool seismic) {
     std::vector<ReportCell> row{{Shown(stage.level, UnitKind::Elevation)},
@@ -131,18 +126,17 @@ void AddLoadsAndSoils(const CConditionList& list, const CCase& analysisCase, std
     ReportTable loads{.caption = "荷重", .headings = {"荷重名", "種類", "X (m)", "荷重"}};
     for (const CSpOverLoad* load : analysisCase.GetActiveKaju(list)) {
         if (const auto* spread = std::get_if<DistributedLoad>(&load->setting)) {
-            loads.rows.push_back({{load->GetName()},
-                                  {"分布荷重"},
-                                  {Shown(spread->leftX, UnitKind::X) + " ～ " + Shown(spread->rightX, UnitKind::X)},
-                                  {ShownForce(spread->leftPressure, UnitKind::Cohesion) + " ～ " +
-                                   ShownForce(spread->rightPressure, UnitKind::Cohesion) + " " +
-                                   CUnitFilter::UnitText(UnitKind::Cohesion)}});
-        } else if (const auto* single = std::get_if<ConcentratedLoad>(&load->setting)) {
             loads.rows.push_back(
                 {{load->GetName()},
-                 {"集中荷重"},
-                 {Shown(single->x, UnitKind::X)},
-                 {ShownForce(single->force, UnitKind::RestrainingForce) + " " + stage_text::PrUnit()}});
+                 {"分布荷重"},
+                 {Shown(spread->leftX, UnitKind::X) + " ～ " + Shown(spread->rightX, UnitKind::X)},
+                 {Shown(spread->leftPressure, UnitKind::Cohesion) + " ～ " +
+                  Shown(spread->rightPressure, UnitKind::Cohesion) + " " + CUnitFilter::UnitText(UnitKind::Cohesion)}});
+        } else if (const auto* single = std::get_if<ConcentratedLoad>(&load->setting)) {
+            loads.rows.push_back({{load->GetName()},
+                                  {"集中荷重"},
+                                  {Shown(single->x, UnitKind::X)},
+                                  {Shown(single->force, UnitKind::RestrainingForce) + " " + stage_text::PrUnit()}});
         }
     }
     tables.push_back(std::move(loads));
@@ -154,9 +148,9 @@ void AddLoadsAndSoils(const CConditionList& list, const CCase& analysisCase, std
         const CStratumProp& soil = list.GetStratumProp(i);
         soils.rows.push_back({{soil.layerName},
                               {soil.soilName},
-                              {ShownForce(soil.gammaT, UnitKind::UnitWeight)},
-                              {ShownForce(soil.gammaSat, UnitKind::SaturatedUnitWeight)},
-                              {ShownForce(soil.cohesion, UnitKind::Cohesion)},
+                              {Shown(soil.gammaT, UnitKind::UnitWeight)},
+                              {Shown(soil.gammaSat, UnitKind::SaturatedUnitWeight)},
+                              {Shown(soil.cohesion, UnitKind::Cohesion)},
                               {Shown(soil.phi, UnitKind::FrictionAngle)}});
     }
     tables.push_back(std::move(soils));
@@ -165,9 +159,8 @@ void AddLoadsAndSoils(const CConditionList& list, const CCase& analysisCase, std
     for (const auto& [type, name] :
          {std::pair{StrengthType::Specified1, "指定強度1"}, {StrengthType::Specified2, "指定強度2"}}) {
         const Strength strength = list.GetSlipStrength(type, analysisCase, nullptr, 0.0);
-        specified.rows.push_back({{name},
-                                  {ShownForce(strength.cohesion, UnitKind::Cohesion)},
-                                  {Shown(strength.phi, UnitKind::FrictionAngle)}});
+        specified.rows.push_back(
+            {{name}, {Shown(strength.cohesion, UnitKind::Cohesion)}, {Shown(strength.phi, UnitKind::FrictionAngle)}});
     }
     tables.push_back(std::move(specified));
 }
@@ -242,24 +235,24 @@ void AddStageSlices(const CalculatedStage& stage, const CString& of, SliceTables
         summary.rows.push_back({{number},
                                 {Shown(body.Width(), UnitKind::SliceWidth)},
                                 {Format("%.2f", std::asin(body.sinAlpha) * 180 / 3.1415926536)},
-                                {ShownForce(body.weight, UnitKind::Weight)},
-                                {ShownForce(result.normal, UnitKind::ResistingForce)},
-                                {ShownForce(result.driving, UnitKind::DrivingForce)},
-                                {ShownForce(result.pore, UnitKind::PoreWaterForce)},
-                                {ShownForce(result.resisting, UnitKind::ResistingForce)}});
+                                {Shown(body.weight, UnitKind::Weight)},
+                                {Shown(result.normal, UnitKind::ResistingForce)},
+                                {Shown(result.driving, UnitKind::DrivingForce)},
+                                {Shown(result.pore, UnitKind::PoreWaterForce)},
+                                {Shown(result.resisting, UnitKind::ResistingForce)}});
         details.rows.push_back({{number},
                                 {Format("%.3f", body.length)},
-                                {ShownForce(body.cohesion, UnitKind::Cohesion)},
+                                {Shown(body.cohesion, UnitKind::Cohesion)},
                                 {Format("%.2f", std::atan(body.tanPhi) * 180 / 3.1415926536)},
-                                {ShownForce(body.porePressure, UnitKind::Cohesion)},
+                                {Shown(body.porePressure, UnitKind::Cohesion)},
                                 {Format("%.3f", body.area)}});
         // The surcharge of a slice: the loads that stand on it, and none where none do.
         if (body.normalLoad.down != 0.0 || body.normalLoad.horizontal != 0.0) {
             loads.rows.push_back({{number},
                                   {Shown(body.leftX, UnitKind::X)},
                                   {Shown(body.rightX, UnitKind::X)},
-                                  {ShownForce(body.normalLoad.down, UnitKind::Weight)},
-                                  {ShownForce(body.normalLoad.horizontal, UnitKind::Weight)}});
+                                  {Shown(body.normalLoad.down, UnitKind::Weight)},
+                                  {Shown(body.normalLoad.horizontal, UnitKind::Weight)}});
         }
         outline.rows.push_back({{number},
                                 {Shown(body.leftX, UnitKind::X)},
@@ -287,7 +280,7 @@ ReportTable ResistanceTable(const Point2DArray& ru, const CString& of) {
     for (std::size_t i = 0; i < ru.size(); ++i) {
         table.rows.push_back({{Format("%d", static_cast<int>(i))},
                               {Shown(ru[i].x, UnitKind::X)},
-                              {ShownForce(ru[i].y, UnitKind::RestrainingForce)}});
+                              {Shown(ru[i].y, UnitKind::RestrainingForce)}});
     }
     return table;
 }
