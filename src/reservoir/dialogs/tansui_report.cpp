@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "common/planned_fs.h"
+#include "common/slice_report.h"
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/slices/slice_list.h"
 #include "platform/input/model/condition_list.h"
@@ -216,17 +217,10 @@ void AddStageSlices(const CalculatedStage& stage, const CString& of, SliceTables
                     std::vector<ReportTable>& tables) {
     const CSliceList& slices = stage.slices;
     const CString unit = "\n" + stage_text::PrUnit();
-    const CString stress = "\n(" + CUnitFilter::UnitText(UnitKind::Cohesion) + ")";
     ReportTable summary{
         .caption = "スライス集計表" + of,
         .headings = {"No.", "幅 b\n(m)", "角度 α\n(°)", "W" + unit, "N" + unit, "T" + unit, "U" + unit, "S" + unit}};
-    ReportTable details{.caption = "スライス詳細集計表" + of,
-                        .headings = {"No.", "底面長 l\n(m)", "c" + stress, "φ\n(°)", "u" + stress, "面積 A\n(m2)"}};
-    ReportTable loads{.caption = "上載荷重集計表" + of,
-                      .headings = {"No.", "左 X\n(m)", "右 X\n(m)", "鉛直荷重 P" + unit, "水平荷重 H" + unit}};
-    ReportTable outline{.caption = "スライス座標一覧" + of,
-                        .headings = {"No.", "左 X\n(m)", "右 X\n(m)", "地表 左 Y\n(m)", "地表 右 Y\n(m)",
-                                     "底面 左 Y\n(m)", "底面 右 Y\n(m)"}};
+    SliceDetailTables detail = MakeSliceDetailTables(slices, of, stage.counted);
     for (int i = 0; i < slices.GetSize(); ++i) {
         const CSlice& slice = *slices.GetSlicePtr(i);
         const SliceBody& body = i < std::ssize(stage.counted) ? stage.counted[i] : slice.GetBody();
@@ -240,37 +234,16 @@ void AddStageSlices(const CalculatedStage& stage, const CString& of, SliceTables
                                 {Shown(result.driving, UnitKind::DrivingForce)},
                                 {Shown(result.pore, UnitKind::PoreWaterForce)},
                                 {Shown(result.resisting, UnitKind::ResistingForce)}});
-        details.rows.push_back({{number},
-                                {Format("%.3f", body.length)},
-                                {Shown(body.cohesion, UnitKind::Cohesion)},
-                                {Format("%.2f", std::atan(body.tanPhi) * 180 / 3.1415926536)},
-                                {Shown(body.porePressure, UnitKind::Cohesion)},
-                                {Format("%.3f", body.area)}});
-        // The surcharge of a slice: the loads that stand on it, and none where none do.
-        if (body.normalLoad.down != 0.0 || body.normalLoad.horizontal != 0.0) {
-            loads.rows.push_back({{number},
-                                  {Shown(body.leftX, UnitKind::X)},
-                                  {Shown(body.rightX, UnitKind::X)},
-                                  {Shown(body.normalLoad.down, UnitKind::Weight)},
-                                  {Shown(body.normalLoad.horizontal, UnitKind::Weight)}});
-        }
-        outline.rows.push_back({{number},
-                                {Shown(body.leftX, UnitKind::X)},
-                                {Shown(body.rightX, UnitKind::X)},
-                                {Shown(slice.GetTopY().left, UnitKind::Elevation)},
-                                {Shown(slice.GetTopY().right, UnitKind::Elevation)},
-                                {Shown(body.leftBaseY, UnitKind::Elevation)},
-                                {Shown(body.rightBaseY, UnitKind::Elevation)}});
     }
     if (wanted.forces) {
         tables.push_back(std::move(summary));
     }
     if (wanted.details) {
-        tables.push_back(std::move(details));
-        tables.push_back(std::move(loads));
+        tables.push_back(std::move(detail.details));
+        tables.push_back(std::move(detail.loads));
     }
     if (wanted.coordinates) {
-        tables.push_back(std::move(outline));
+        tables.push_back(std::move(detail.outline));
     }
 }
 

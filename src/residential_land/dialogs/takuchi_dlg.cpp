@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/dialogs/progress_dlg.h"
+#include "common/slice_report.h"
 #include "common/study_ui/output_buttons.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/application.h"
@@ -35,7 +36,6 @@ void AddSliceTables(const CTakuchiData& data, const CTakuchiResult& chosen, std:
     const bool seismic = data.seismicMode != QuakeMode::NormalOnly;
     const CString force = "\n(" + CUnitFilter::UnitText(UnitKind::Weight) + ")";
     const CString moment = "\n(" + CUnitFilter::UnitText(UnitKind::ResistingMoment) + ")";
-    const CString stress = "\n(" + CUnitFilter::UnitText(UnitKind::Cohesion) + ")";
     ReportTable moments{.caption = "スライス集計表" + of,
                         .headings = {"No.", "幅 b\n(m)", "角度 α\n(°)", "W" + force, "U" + force}};
     if (normal) {
@@ -48,13 +48,7 @@ void AddSliceTables(const CTakuchiData& data, const CTakuchiResult& chosen, std:
         moments.headings.push_back("地震時 MR" + moment);
         moments.headings.push_back("地震時 MD" + moment);
     }
-    ReportTable strength{.caption = "スライス詳細集計表" + of,
-                         .headings = {"No.", "底面長 l\n(m)", "c" + stress, "φ\n(°)", "u" + stress, "面積 A\n(m2)"}};
-    ReportTable loads{.caption = "上載荷重集計表" + of,
-                      .headings = {"No.", "左 X\n(m)", "右 X\n(m)", "鉛直荷重 P" + force, "水平荷重 H" + force}};
-    ReportTable corners{.caption = "スライス座標一覧" + of,
-                        .headings = {"No.", "左 X\n(m)", "右 X\n(m)", "地表 左 Y\n(m)", "地表 右 Y\n(m)",
-                                     "底面 左 Y\n(m)", "底面 右 Y\n(m)"}};
+    SliceDetailTables detail = MakeSliceDetailTables(*slices, of);
     for (int i = 0; i < slices->GetSize(); ++i) {
         const CSlice& slice = slices->GetAt(i);
         const SliceBody& body = slice.GetBody();
@@ -75,29 +69,16 @@ void AddSliceTables(const CTakuchiData& data, const CTakuchiResult& chosen, std:
             row.push_back(Held(result.GetTTe(), UnitKind::SlidingMoment));
         }
         moments.rows.push_back(std::move(row));
-        strength.rows.push_back({number, ReportCell{Format("%.3f", body.length)},
-                                 Held(body.cohesion, UnitKind::Cohesion),
-                                 ReportCell{Format("%.2f", std::atan(body.tanPhi) * 180 / 3.1415926536)},
-                                 Held(body.porePressure, UnitKind::Cohesion), ReportCell{Format("%.3f", body.area)}});
-        if (body.normalLoad.down != 0.0 || body.normalLoad.horizontal != 0.0) {
-            loads.rows.push_back({number, Held(body.leftX, UnitKind::X), Held(body.rightX, UnitKind::X),
-                                  Held(body.normalLoad.down, UnitKind::Weight),
-                                  Held(body.normalLoad.horizontal, UnitKind::Weight)});
-        }
-        corners.rows.push_back({number, Held(body.leftX, UnitKind::X), Held(body.rightX, UnitKind::X),
-                                Held(slice.GetTopY().left, UnitKind::Elevation),
-                                Held(slice.GetTopY().right, UnitKind::Elevation),
-                                Held(body.leftBaseY, UnitKind::Elevation), Held(body.rightBaseY, UnitKind::Elevation)});
     }
     if (summary) {
         tables.push_back(std::move(moments));
     }
     if (details) {
-        tables.push_back(std::move(strength));
-        tables.push_back(std::move(loads));
+        tables.push_back(std::move(detail.details));
+        tables.push_back(std::move(detail.loads));
     }
     if (outline) {
-        tables.push_back(std::move(corners));
+        tables.push_back(std::move(detail.outline));
     }
 }
 
