@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/base/cores.h"
+#include "platform/base/huge_pages.h"
 #include "platform/calc/methods/reservoir.h"
 #include "platform/calc/search/circle_calculator.h"
 #include "platform/input/model/case.h"
@@ -417,6 +418,9 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
         mesh.centres = centres;
         mesh.allKept = search.keepEvery;
         mesh.circles.reserve(static_cast<std::size_t>(std::min<std::int64_t>(most, total)));
+        // The circles are written in order by whichever worker holds the next centre, so each page fault there holds
+        // every worker waiting behind it.
+        AdviseHugePages(mesh.circles.data(), mesh.circles.capacity() * sizeof(mesh.circles[0]));
         mesh.firstOfCentre.assign(size + 1, 0);
         mesh.typical.assign(size, -1);
     }
