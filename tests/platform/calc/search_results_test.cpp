@@ -105,6 +105,26 @@ TEST(SearchRun, OneForTheExtremesKeepsTheGoverningCircles) {
     EXPECT_EQ(result.criticalCircleSeismic, circles[1]);
 }
 
+// The governing circles hold every extreme that a search reports: a search that works out Ky keeps, about each
+// centre, the circle of least Ky too, so that the mesh's least Ky is that of a search that keeps every circle.
+TEST(SearchRun, TheGoverningCirclesHoldTheLeastKy) {
+    Slope slope = SearchedSlope();
+    slope.analysisCase.SetSikiSelect(Formula::FelleniusRevise);
+    const SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}, true};
+    const CArcSetRadius search(*slope.analysisCase.search);
+    const CRepMesh every = search.CalcRepeate(slope.list, slope.analysisCase, conditions, {.threads = 2});
+    const CRepMesh governing =
+        search.CalcRepeate(slope.list, slope.analysisCase, conditions, {.threads = 2, .extremesOnly = true});
+    ASSERT_TRUE(every.allKept);
+    ASSERT_FALSE(governing.allKept);
+    const sMeshDataMinMaxInfo all = every.GetMinMaxInfo();
+    const sMeshDataMinMaxInfo kept = governing.GetMinMaxInfo();
+    ASSERT_TRUE(all.minKyPeak.point && kept.minKyPeak.point);
+    EXPECT_EQ(kept.minKyPeak.value, all.minKyPeak.value);
+    EXPECT_EQ(kept.minKyPeak.point->circle, all.minKyPeak.point->circle);
+    EXPECT_EQ(kept.minFs.value, all.minFs.value);
+}
+
 TEST(SearchRun, GivesTheSameBytesOnAnyNumberOfThreads) {
     const Slope slope = SearchedSlope();
     const CRepMesh one = Search(slope, {.threads = 1});

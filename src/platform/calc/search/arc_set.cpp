@@ -52,30 +52,32 @@ CalcFault RefusedWater(const CCase& analysisCase, const SectionWater* given) {
     return stage->toResidualLine && setting.residualLine.size() < 2 ? CalcFault::NoResidualLine : CalcFault::None;
 }
 
-/// A centre keeps at most this many governing circles.
-constexpr std::size_t kGoverningCriteria = 4;
+/// The quantities whose extremes a search reports (`sMeshDataMinMaxInfo`): a centre that keeps only its governing
+/// circles keeps, in each mesh, the circle of each extreme.
+struct GoverningCriterion {
+    double (*value)(const CRepMeshPoint&);
+    double sign;  ///< 1 where the greatest governs, -1 where the least does.
+};
+constexpr std::array<GoverningCriterion, 8> kGoverningCriteria{{
+    {[](const CRepMeshPoint& p) { return p.Of(Condition::Normal).fs; }, -1.0},
+    {[](const CRepMeshPoint& p) { return p.Of(Condition::Seismic).fs; }, -1.0},
+    {[](const CRepMeshPoint& p) { return p.Of(Condition::Normal).pr; }, 1.0},
+    {[](const CRepMeshPoint& p) { return p.Of(Condition::Seismic).pr; }, 1.0},
+    {[](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Normal).fs; }, -1.0},
+    {[](const CRepMeshPoint& p) { return p.ReinforcedOf(Condition::Seismic).fs; }, -1.0},
+    {[](const CRepMeshPoint& p) { return p.kyPeak; }, -1.0},
+    {[](const CRepMeshPoint& p) { return p.kyResidual; }, -1.0},
+}};
 
-/// The indices, in radius order, of the circles about one centre that govern: by the least Fs or the greatest Pr of
-/// a condition, the first of equal values.
-std::vector<std::size_t> GoverningOf(std::span<const CRepMeshPoint> circles) {
-    struct Criterion {
-        Condition condition;
-        double CircleValues::*quantity;
-        double sign;  ///< 1 where the greatest governs, -1 where the least does.
-    };
-    static constexpr std::array<Criterion, kGoverningCriteria> kCriteria{
-        {{Condition::Normal, &CircleValues::fs, -1.0},
-         {Condition::Seismic, &CircleValues::fs, -1.0},
-         {Condition::Normal, &CircleValues::pr, 1.0},
-         {Condition::Seismic, &CircleValues::pr, 1.0}}};
-    std::vector<std::size_t> chosen;
-    for (const Criterion& criterion : kCriteria) {
+/// Adds to `chosen` the indices, in radius order, of the circles about one centre that govern: by the extreme of
+/// each criterion, the first of equal values.
+void AddGoverning(std::span<const CRepMeshPoint> circles, std::vector<std::size_t>& chosen) {
+    for (const GoverningCriterion& criterion : kGoverningCriteria) {
         std::optional<std::size_t> best;
         for (std::size_t i = 0; i < circles.size(); ++i) {
-            const double value = circles[i].Of(criterion.condition).*criterion.quantity;
+            const double value = criterion.value(circles[i]);
             if (isvalids(value) &&
-                (!best || criterion.sign * value >
-                              criterion.sign * (circles[*best].Of(criterion.condition).*criterion.quantity))) {
+                (!best || criterion.sign * value > criterion.sign * criterion.value(circles[*best]))) {
                 best = i;
             }
         }
@@ -83,8 +85,6 @@ std::vector<std::size_t> GoverningOf(std::span<const CRepMeshPoint> circles) {
             chosen.push_back(*best);
         }
     }
-    std::ranges::sort(chosen);
-    return chosen;
 }
 
 /// What one centre found, kept until the mesh takes it in mesh order: its circles and, by the positions among them,
@@ -205,9 +205,14 @@ struct SharedSearch {
         return !Stopped();
     }
 
-    /// Keeps only the governing circles of a centre, chosen by the first mesh.
+    /// Keeps only the governing circles of a centre.
     static void KeepGoverning(CentreResult& found) {
-        const std::vector<std::size_t> governing = GoverningOf(found.meshes.front().circles);
+        // One choice for every mesh, so that a circle keeps its place in each: the governing circles of any of them.
+        std::vector<std::size_t> governing;
+        for (const CentreResult::OfMesh& mesh : found.meshes) {
+            AddGoverning(mesh.circles, governing);
+        }
+        std::ranges::sort(governing);
         for (CentreResult::OfMesh& mesh : found.meshes) {
             for (std::size_t i = 0; i < governing.size(); ++i) {
                 mesh.circles[i] = mesh.circles[governing[i]];
@@ -412,7 +417,8 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
     const auto size = static_cast<std::size_t>(centres.GetSize());
     // Room for the most circles that the search can keep, so that the meshes never move them: pages of it that no
     // circle reaches are never touched, and take no memory.
-    const std::int64_t most = search.keepEvery ? total : static_cast<std::int64_t>(size * kGoverningCriteria);
+    const std::int64_t most =
+        search.keepEvery ? total : static_cast<std::int64_t>(size * kGoverningCriteria.size() * reinforcements.size());
     search.meshes.resize(reinforcements.size());
     for (CRepMesh& mesh : search.meshes) {
         mesh.centres = centres;
