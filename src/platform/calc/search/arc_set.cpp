@@ -207,13 +207,11 @@ struct SharedSearch {
 
     /// Keeps only the governing circles of a centre.
     static void KeepGoverning(CentreResult& found) {
-        // One choice for every mesh, so that a circle keeps its place in each: the governing circles of any of them.
-        std::vector<std::size_t> governing;
-        for (const CentreResult::OfMesh& mesh : found.meshes) {
-            AddGoverning(mesh.circles, governing);
-        }
-        std::ranges::sort(governing);
+        // Each mesh its own, as a search with its reinforcement alone would keep.
         for (CentreResult::OfMesh& mesh : found.meshes) {
+            std::vector<std::size_t> governing;
+            AddGoverning(mesh.circles, governing);
+            std::ranges::sort(governing);
             for (std::size_t i = 0; i < governing.size(); ++i) {
                 mesh.circles[i] = mesh.circles[governing[i]];
             }
@@ -417,8 +415,7 @@ std::vector<CRepMesh> RunSearch(const CConditionList& list, const CCase& analysi
     const auto size = static_cast<std::size_t>(centres.GetSize());
     // Room for the most circles that the search can keep, so that the meshes never move them: pages of it that no
     // circle reaches are never touched, and take no memory.
-    const std::int64_t most =
-        search.keepEvery ? total : static_cast<std::int64_t>(size * kGoverningCriteria.size() * reinforcements.size());
+    const std::int64_t most = search.keepEvery ? total : static_cast<std::int64_t>(size * kGoverningCriteria.size());
     search.meshes.resize(reinforcements.size());
     for (CRepMesh& mesh : search.meshes) {
         mesh.centres = centres;
