@@ -76,17 +76,21 @@ bool RegisterWaterLine(CWnd* parent, const CZepseDriver& driver, CConditionList&
     if (ask.DoModal() != IDOK) {
         return false;
     }
-    if (IsWaterLineName(list, ask.GetName())) {
+    return AddWaterLine(list, ask.GetName(), std::move(line->points));
+}
+
+bool AddWaterLine(CConditionList& list, const CString& name, std::vector<CDPoint> points) {
+    if (IsWaterLineName(list, name)) {
         ui::MessageBox("水位線名称が既存のものと重複しています。\n別の名前で登録してください。");
         return false;
     }
-    if (line->points.size() > kMostWaterLinePoints) {
+    if (points.size() > kMostWaterLinePoints) {
         ui::MessageBox("この水位線は座標点が" + std::to_string(kMostWaterLinePoints) +
                        "点を越えるため、それ以降の点は無視されます。");
-        line->points.resize(kMostWaterLinePoints);
+        points.resize(kMostWaterLinePoints);
     }
-    CSpWaterLevel level(std::move(line->points));
-    level.SetName(ask.GetName());
+    CSpWaterLevel level(std::move(points));
+    level.SetName(name);
     list.Add(level);
     ui::NotifyDataChanged();
     return true;

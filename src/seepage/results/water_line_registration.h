@@ -46,6 +46,10 @@ private:
     ui::TextField m_name{{.width = 30}};
 };
 
+/// Adds `points` as a water line of the section named `name`: says why and adds nothing when the name is taken; a
+/// line of more than 1000 points keeps its first 1000, after a message. True when the line was added.
+bool AddWaterLine(CConditionList& list, const CString& name, std::vector<CDPoint> points);
+
 /// Registers the computed water line of a result record as a water line of the section, under a name that the user
 /// confirms. Says why and registers nothing when there is no line or the name is taken; a line of more than 1000
 /// points keeps its first 1000, after a message. True when a line was added.

@@ -213,20 +213,7 @@ void CZepKaniSetteiDlg::OnRegister() {
     if (ask.DoModal() != IDOK) {
         return;
     }
-    if (m_list.FindShape(ShapeKind::WaterLevel, ask.GetName())) {
-        ui::MessageBox("水位線名称が既存のものと重複しています。\n別の名前で登録してください。");
-        return;
-    }
-    std::vector<CDPoint> points = joined->GetPoints();
-    if (points.size() > kMostWaterLinePoints) {
-        ui::MessageBox("この水位線は座標点が" + std::to_string(kMostWaterLinePoints) +
-                       "点を越えるため、それ以降の点は無視されます。");
-        points.resize(kMostWaterLinePoints);
-    }
-    CSpWaterLevel level(std::move(points));
-    level.SetName(ask.GetName());
-    m_list.Add(level);
-    ui::NotifyDataChanged();
+    AddWaterLine(m_list, ask.GetName(), joined->GetPoints());
 }
 
 void CZepKaniSetteiDlg::OnClear() {
