@@ -143,7 +143,10 @@ bool CNewmark::CalcMoment(double rotation) {
     const CQuakeSurvey* wave = GetCurrentSurveyData();
     const CRepMeshPoint* adopted = GetAdoptedCircle();
     if (!adopted) {
-        return Fail(NewmarkFault::NoCircle);
+        return Fail(m_arcCase && m_arcCase->GetResultMesh() ? NewmarkFault::NotAdopted : NewmarkFault::NoCircle);
+    }
+    if (adopted->overhang) {
+        return Fail(NewmarkFault::StraightSection);
     }
     if (!wave) {
         return Fail(NewmarkFault::NoWaveform);
@@ -180,6 +183,24 @@ bool CNewmark::CalcMoment(double rotation) {
                    wave->pitch, 1.0};
     m_fault = NewmarkFault::None;
     return true;
+}
+
+YieldCoefficients CNewmark::GetYieldCoefficients(bool withResidual) const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    if (!adopted || adopted->overhang) {
+        return {};
+    }
+    YieldCoefficients ky;
+    CCalcDriver driver;
+    if (const std::optional<CNewmarkTempData> mass = MovedMass(0.0, false, driver)) {
+        ky.peak = driver.KeisanKhReverse(mass->slices);
+    }
+    CCalcDriver residualDriver;
+    if (const std::optional<CNewmarkTempData> weakened = withResidual ? MovedMass(0.0, true, residualDriver)
+                                                                      : std::nullopt) {
+        ky.residual = residualDriver.KeisanKhReverse(weakened->slices);
+    }
+    return ky;
 }
 
 bool CNewmark::SetNewmarkParam() {

@@ -123,6 +123,26 @@ bool CNewmarkForRA::Fail(NewmarkFault fault) {
     return false;
 }
 
+YieldCoefficients CNewmarkForRA::GetYieldCoefficients(bool withResidual) const {
+    const CSpTopograph* ground = m_list && m_case ? m_case->GetActiveTopograph(*m_list) : nullptr;
+    CSliceList slices;
+    CCalcDriver driver;
+    if (!ground || slices.SetSliceArray(*m_list, *m_case) != CalcFault::None || slices.GetSize() == 0 ||
+        !driver.CreateCalc(*m_case)) {
+        return {};
+    }
+    driver.SetDataPtr(*m_case);
+    YieldCoefficients ky{.peak = driver.KeisanKhReverse(slices)};
+    if (withResidual) {
+        const CShapeArray weakened = ResidualStrata(ground->GetPolyArray());
+        CSliceList residualSlices;
+        if (residualSlices.SetSliceArray(*m_list, *m_case, &weakened) == CalcFault::None) {
+            ky.residual = driver.KeisanKhReverse(residualSlices);
+        }
+    }
+    return ky;
+}
+
 bool CNewmarkForRA::CalcMoment() {
     const CQuakeSurvey* wave = GetCurrentSurveyData();
     if (!wave) {
