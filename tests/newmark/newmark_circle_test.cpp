@@ -290,6 +290,19 @@ TEST_F(ResidualCircle, TheResidualStrengthMovesTheMassFarther) {
     }
 }
 
+// A specified strength has no residual one, so it would give the peak Ky as the residual Ky: the run is refused.
+TEST_F(ResidualCircle, ASpecifiedStrengthRefusesTheResidualRun) {
+    AddSine(0.5, 0.01);
+    slope->list.specifiedStrengths[0] = {15.0, 20.0};
+    arcCase.GetStrength().type = StrengthType::Specified1;
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    model.residual = true;
+    const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "残留強度を指定したときは、指定値を選べません。");
+    EXPECT_FALSE(isvalids(model.GetYieldCoefficients(true).residual));
+}
+
 class EqualResidualCircle : public CircleModel {
 protected:
     EqualResidualCircle() : CircleModel(20.0, {.residualCohesion = 15.0, .residualPhi = 20.0}) {}

@@ -211,7 +211,8 @@ void CNewmarkPage2Dlg::AfterConditionChange(bool clears) {
 }
 
 void CNewmarkPage2Dlg::OnStrength() {
-    if (EditCircleStrength(this, m_arcCase.GetStrength().type, m_list, m_arcCase.IsArcCalcExist())) {
+    if (EditCircleStrength(this, m_arcCase.GetStrength().type, m_list, m_arcCase.IsArcCalcExist(),
+                           m_circular.residual)) {
         AfterConditionChange(true);
     }
 }

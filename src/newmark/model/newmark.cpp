@@ -148,6 +148,9 @@ bool CNewmark::CalcMoment(double rotation) {
     if (adopted->overhang) {
         return Fail(NewmarkFault::StraightSection);
     }
+    if (residual && !HasResidualStrength()) {
+        return Fail(NewmarkFault::NoResidualStrength);
+    }
     if (!wave) {
         return Fail(NewmarkFault::NoWaveform);
     }
@@ -185,6 +188,11 @@ bool CNewmark::CalcMoment(double rotation) {
     return true;
 }
 
+bool CNewmark::HasResidualStrength() const {
+    const StrengthType strength = m_arcCase ? m_arcCase->GetStrength().type : StrengthType::Stratum;
+    return strength != StrengthType::Specified1 && strength != StrengthType::Specified2;
+}
+
 YieldCoefficients CNewmark::GetYieldCoefficients(bool withResidual) const {
     const CRepMeshPoint* adopted = GetAdoptedCircle();
     if (!adopted || adopted->overhang) {
@@ -196,7 +204,8 @@ YieldCoefficients CNewmark::GetYieldCoefficients(bool withResidual) const {
         ky.peak = driver.KeisanKhReverse(mass->slices);
     }
     CCalcDriver residualDriver;
-    if (const std::optional<CNewmarkTempData> weakened = withResidual ? MovedMass(0.0, true, residualDriver)
+    if (const std::optional<CNewmarkTempData> weakened = withResidual && HasResidualStrength()
+                                                              ? MovedMass(0.0, true, residualDriver)
                                                                       : std::nullopt) {
         ky.residual = residualDriver.KeisanKhReverse(weakened->slices);
     }

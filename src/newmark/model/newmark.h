@@ -88,6 +88,9 @@ private:
     /// The moved ground and surface and their slices, with or without the residual strength; empty where they
     /// cannot be made.
     std::optional<CNewmarkTempData> MovedMass(double rotation, bool residualStrength, CCalcDriver& driver) const;
+    /// Whether the circles' strength has a residual one: that of the soils. A specified strength has none, and would
+    /// give the peak Ky as the residual one.
+    bool HasResidualStrength() const;
     /// Records a fault and gives the constants of a mass that rests; returns false.
     bool Fail(NewmarkFault fault);
 

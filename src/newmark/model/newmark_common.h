@@ -119,6 +119,7 @@ enum class NewmarkFault {
     NoCircle,        ///< the case has no searched circles
     NotAdopted,      ///< none of them is adopted
     StraightSection, ///< the adopted circle rises vertically at an end, which the turning mass cannot follow
+    NoResidualStrength,  ///< the residual strength is asked for, but the circles take a specified strength
     NoWaveform,
     NoSlices,
     NoYieldCoefficient,

@@ -121,6 +121,22 @@ protected:
     }
 };
 
+// With the residual strength the search cannot take a specified strength, which has none.
+TEST_F(CircleStudy, WithTheResidualStrengthTheSpecifiedStrengthsAreNotOffered) {
+    model.residual = true;
+    Run([&](Window& w) {
+        w.SelectTab("繰返し円弧計算");
+        ExpectDialog("すべり面強度", [](Window& strength) {
+            EXPECT_TRUE(strength.Shows("※ 残留強度を指定したときは、指定値を選べません。"));
+            EXPECT_FALSE(strength.IsEnabled("指定値１"));
+            EXPECT_TRUE(strength.IsEnabled("地層値 C = 0"));
+            strength.Click("ｷｬﾝｾﾙ");
+        });
+        w.Click("すべり面強度");
+        w.Click("閉じる");
+    });
+}
+
 // The preview is the Ky of the adopted circle, not of the case's own slip surface: Fs = 1 at the Ky shown, to its
 // three decimals, on the adopted circle alone.
 TEST_F(TurningCircles, TheGeologyPagePreviewsTheKyOfTheAdoptedCircle) {
