@@ -204,9 +204,8 @@ YieldCoefficients CNewmark::GetYieldCoefficients(bool withResidual) const {
         ky.peak = driver.KeisanKhReverse(mass->slices);
     }
     CCalcDriver residualDriver;
-    if (const std::optional<CNewmarkTempData> weakened = withResidual && HasResidualStrength()
-                                                              ? MovedMass(0.0, true, residualDriver)
-                                                                      : std::nullopt) {
+    if (const std::optional<CNewmarkTempData> weakened =
+            withResidual && HasResidualStrength() ? MovedMass(0.0, true, residualDriver) : std::nullopt) {
         ky.residual = residualDriver.KeisanKhReverse(weakened->slices);
     }
     return ky;

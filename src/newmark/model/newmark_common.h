@@ -116,9 +116,9 @@ struct YieldCoefficients {
 /// Why a model gives no constants.
 enum class NewmarkFault {
     None,
-    NoCircle,        ///< the case has no searched circles
-    NotAdopted,      ///< none of them is adopted
-    StraightSection, ///< the adopted circle rises vertically at an end, which the turning mass cannot follow
+    NoCircle,            ///< the case has no searched circles
+    NotAdopted,          ///< none of them is adopted
+    StraightSection,     ///< the adopted circle rises vertically at an end, which the turning mass cannot follow
     NoResidualStrength,  ///< the residual strength is asked for, but the circles take a specified strength
     NoWaveform,
     NoSlices,
