@@ -117,6 +117,10 @@ bool CNewmarkPage1Dlg::IsResidualComplete() const {
     if (!m_residual.GetValue()) {
         return true;
     }
+    // The soils' residual strengths count for nothing where the slip surface takes a strength of its own.
+    if (!m_model.HasResidualStrength()) {
+        return false;
+    }
     for (const SoilRow& row : m_rows) {
         if (!AllSet(row.residualCohesion, row.residualPhi)) {
             return false;

@@ -39,6 +39,8 @@ public:
     std::optional<NewmarkMovedView> GetMovedView() const override;
     /// Of the mass above the adopted circle; none without one that the model can move.
     YieldCoefficients GetYieldCoefficients(bool withResidual) const override;
+    /// False where the search takes a specified strength.
+    bool HasResidualStrength() const override;
     bool SetNewmarkParam() override;
 
     /// The circle that the user adopted in the search's list; null when none is adopted. The model always moves the
@@ -88,9 +90,6 @@ private:
     /// The moved ground and surface and their slices, with or without the residual strength; empty where they
     /// cannot be made.
     std::optional<CNewmarkTempData> MovedMass(double rotation, bool residualStrength, CCalcDriver& driver) const;
-    /// Whether the circles' strength has a residual one: that of the soils. A specified strength has none, and would
-    /// give the peak Ky as the residual one.
-    bool HasResidualStrength() const;
     /// Records a fault and gives the constants of a mass that rests; returns false.
     bool Fail(NewmarkFault fault);
 

@@ -50,6 +50,8 @@ public:
     std::optional<NewmarkMovedView> GetMovedView() const override;
     /// Of the mass above the case's slip surface.
     YieldCoefficients GetYieldCoefficients(bool withResidual) const override;
+    /// False where a segment of the case's surface takes a specified or back-calculated strength.
+    bool HasResidualStrength() const override;
     bool SetNewmarkParam() override;
 
     /// The constants and parameters of the three parts of the case's slip surface: false where the case has no
