@@ -7,6 +7,7 @@
 #include "mass_figure.h"
 #include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
+#include "platform/base/document_version.h"
 #include "support/round_trip.h"
 
 namespace test {
@@ -22,9 +23,10 @@ constexpr double kWeight = 1000.0;
 constexpr double kGravity = 9.8;
 
 /// Ky of the block on the plane: Fs = [c L + W (cos β − Ky sin β) tan φ] / [W sin β + Ky W cos β] = 1.
-double BlockKy() {
-    const double cohesion = 10 * std::sqrt(500.0);
-    return (cohesion + kWeight * kCos * kTanPhi - kWeight * kSin) / (kWeight * kCos + kWeight * kSin * kTanPhi);
+double BlockKy(double c = 10.0, double phi = 30.0) {
+    const double cohesion = c * std::sqrt(500.0);
+    const double tanPhi = std::tan(phi * std::numbers::pi / 180);
+    return (cohesion + kWeight * kCos * tanPhi - kWeight * kSin) / (kWeight * kCos + kWeight * kSin * tanPhi);
 }
 
 /// cos(β − φ) / cos φ of the plane.
@@ -171,19 +173,77 @@ TEST_P(PlanarBlock, ResidualStrengthMovesItFartherAndEqualStrengthAlike) {
     }
 }
 
-// A plane of a specified strength has no residual strength, so a residual run is refused rather than given the peak
-// Ky as the residual one.
-TEST_P(PlanarBlock, APlaneOfASpecifiedStrengthRefusesTheResidualRun) {
+// A plane of a specified or back-calculated strength slides with the residual strength that the study keeps for it:
+// Ky is the block's closed form with cr, φr, and Fs with cr, φr is 1 there. Until that strength is given, a residual
+// run is refused rather than given the peak Ky as the residual one.
+TEST_P(PlanarBlock, APlaneOfItsOwnStrengthYieldsWithTheResidualStrengthKeptForIt) {
+    AddPulse(0.5, 0.5, 0.002);
+    const Strength peak{10.0, 30.0};
+    const Strength kept{5.0, 28.0};
+    slope.list.specifiedStrengths = {peak, peak, Strength{}};
+    slope.analysisCase.SetCFID(slope.list.AddCF(peak));
+    const struct {
+        StrengthType type;
+        double cohesion;  ///< what the surface takes of c: none for the back-calculated φ alone
+    } cases[] = {{StrengthType::Specified1, 1.0},
+                 {StrengthType::Specified2, 1.0},
+                 {StrengthType::BackCalculated, 1.0},
+                 {StrengthType::BackCalculatedNoCohesion, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        slope.SetSlip(kPlane).SetFullareaStrengthType(c.type);
+        model.SetSurfaceResidual({});
+        model.residual = false;
+        ASSERT_FALSE(model.CalculationForAllWaveData());
+        const double peakOnly = model.GetMaxDisp();
+        EXPECT_NEAR(model.GetContData(CNewmarkForRA::Line).peakKy, BlockKy(10.0 * c.cohesion, 30.0), 1e-9);
+
+        model.residual = true;
+        const std::optional<SurfaceStrength> own = model.GetSurfaceStrength();
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->type, c.type);
+        EXPECT_EQ(own->peak, (Strength{10.0 * c.cohesion, 30.0}));
+        EXPECT_FALSE(own->residual.IsSet());
+        const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->text, "残留強度の値が設定されていません。");
+        EXPECT_FALSE(isvalids(model.GetYieldCoefficients(true).residual));
+
+        model.SetSurfaceResidual(kept);
+        ASSERT_FALSE(model.CalculationForAllWaveData());
+        const double residualKy = model.GetContData(CNewmarkForRA::Line).resKy;
+        EXPECT_NEAR(residualKy, BlockKy(5.0 * c.cohesion, 28.0), 1e-9);
+        EXPECT_NEAR(model.GetYieldCoefficients(true).residual, residualKy, 1e-12);
+        EXPECT_GT(model.GetMaxDisp(), peakOnly * 1.1);
+        // The section keeps its peak strength; with the residual one in its place Fs is 1 at the residual Ky.
+        EXPECT_EQ(slope.list.specifiedStrengths[0], peak);
+        CConditionList residualSection = slope.list;
+        CCase residualCase = slope.analysisCase;
+        residualSection.specifiedStrengths = {kept, kept, Strength{}};
+        residualCase.SetCFID(residualSection.AddCF(kept));
+        std::swap(slope.list, residualSection);
+        std::swap(slope.analysisCase, residualCase);
+        slope.SetKh(residualKy);
+        EXPECT_NEAR(slope.Calculate(Formula::Fellenius).fsSeismic, 1.0, 1e-6);
+        std::swap(slope.list, residualSection);
+        std::swap(slope.analysisCase, residualCase);
+        slope.SetKh(0.0);
+    }
+}
+
+// A plane whose segments take different strengths has no one residual strength: a residual run stays refused.
+TEST_P(PlanarBlock, APlaneOfMixedStrengthsRefusesTheResidualRun) {
     AddPulse(0.5, 0.5, 0.01);
     slope.list.specifiedStrengths[0] = {10.0, 30.0};
-    slope.SetSlip(kPlane).SetFullareaStrengthType(StrengthType::Specified1);
-    ASSERT_FALSE(model.CalculationForAllWaveData());
-    EXPECT_NEAR(model.GetContData(CNewmarkForRA::Line).peakKy, BlockKy(), 1e-9);
+    CSpSlideFace& plane = slope.SetSlip({{0, 0}, {10, 5}, {20, 10}});
+    plane.SetStrengthType(0, StrengthType::Specified1);
+    plane.SetStrengthType(1, StrengthType::Stratum);
+    model.SetSurfaceResidual({5.0, 28.0});
     model.residual = true;
+    EXPECT_FALSE(model.GetSurfaceStrength());
     const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->text, "残留強度の値が設定されていません。");
-    EXPECT_FALSE(isvalids(model.GetYieldCoefficients(true).residual));
 }
 
 // A line from the toe and an arc that leaves it at a tangent, up to the crest: the arc turns by x / R.
@@ -237,20 +297,48 @@ struct PlaneModel {
     CNewmarkForRA model;
 };
 
-TEST(CompositeSurface, StoresItsPartsAndDrawingType) {
+TEST(CompositeSurface, StoresItsPartsDrawingTypeAndSurfaceResidualStrength) {
     PlaneModel plane;
     CNewmarkForRA& model = plane.model;
     ASSERT_TRUE(model.CalcMoment());
     model.joinBlocks = true;
-    CArchive out = CArchive::ForStoring();
-    model.Serialize(out);
-    CNewmarkForRA loaded;
-    CArchive in = CArchive::ForLoading(out.Bytes());
-    loaded.Serialize(in);
-    EXPECT_EQ(in.BytesLeft(), 0u);
+    model.SetSurfaceResidual({5.0, 28.0});
+    plane.slope.list.specifiedStrengths[1] = {10.0, 30.0};
+    plane.slope.SetSlip(kPlane).SetFullareaStrengthType(StrengthType::Specified2);
+    const std::string bytes = StoredBytes(model);
+    const auto opened = [&](const std::string& stored) {
+        CNewmarkForRA loaded;
+        LoadBytes(loaded, stored);
+        loaded.SetData(&plane.slope.list, &plane.slope.analysisCase, nullptr, nullptr);
+        return loaded;
+    };
+    const CNewmarkForRA loaded = opened(bytes);
     EXPECT_TRUE(loaded.joinBlocks);
     EXPECT_EQ(loaded.GetParam(CNewmarkForRA::Line), model.GetParam(CNewmarkForRA::Line));
     EXPECT_EQ(loaded.GetWaves().GetSize(), 1);
+    EXPECT_EQ(loaded.GetSurfaceStrength()->residual, (Strength{5.0, 28.0}));
+    CNewmarkForRA copy;
+    copy.SetData(&plane.slope.list, &plane.slope.analysisCase, nullptr, nullptr);
+    copy.Copy(model);
+    EXPECT_EQ(copy.GetSurfaceStrength()->residual, (Strength{5.0, 28.0}));
+
+    // A document of the versions before keeps no such strength, and opens with it not set.
+    const auto older = UseDocVersion(kFirstVersionWithNewmarkSurfaceResidual - 1);
+    const std::string olderBytes = StoredBytes(model);
+    EXPECT_EQ(olderBytes.size() + 2 * sizeof(double), bytes.size());
+    const CNewmarkForRA olderLoaded = opened(olderBytes);
+    EXPECT_FALSE(olderLoaded.GetSurfaceStrength()->residual.IsSet());
+    EXPECT_TRUE(olderLoaded.joinBlocks);
+    EXPECT_EQ(olderLoaded.GetWaves().GetSize(), 1);
+}
+
+TEST(CompositeSurface, ADamagedSurfaceResidualStrengthIsRefused) {
+    PlaneModel plane;
+    for (const Strength& damaged : {Strength{-1.0, 28.0}, Strength{5.0, 95.0}}) {
+        plane.model.SetSurfaceResidual(damaged);
+        CNewmarkForRA loaded;
+        EXPECT_THROW(LoadBytes(loaded, StoredBytes(plane.model)), ArchiveError);
+    }
 }
 
 TEST(CompositeSurface, ArcColumnsOfAnAbsentArcStayEmpty) {

@@ -400,6 +400,10 @@ COLORREF Window::TextColor(const Caption& label) const {
     return ui::ToColorRef(palette.color(QPalette::Active, QPalette::WindowText));
 }
 
+COLORREF Window::FieldTextColor(const Caption& field) const {
+    return ui::ToColorRef(Field(field).Widget().palette().color(QPalette::Active, QPalette::Text));
+}
+
 std::string Window::CurrentTab(int nth) const {
     const QTabBar& tabs = *ui::As<QTabWidget>(Find<ui::Tabs>(nth)).tabBar();
     return TabCaption(tabs, tabs.currentIndex());

@@ -94,6 +94,7 @@ public:
     /// All those texts, in layout order.
     std::vector<std::string> Texts() const;
     COLORREF TextColor(const Caption& label) const;
+    COLORREF FieldTextColor(const Caption& field) const;
     /// The caption, without blanks at its ends, of the chosen tab of the nth shown set of tabs.
     std::string CurrentTab(int nth = 0) const;
     /// The captions of the tabs that are shown, in their order.

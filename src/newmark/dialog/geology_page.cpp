@@ -1,7 +1,10 @@
 #include "newmark/dialog/geology_page.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "newmark/model/newmark_common.h"
 #include "platform/calc/search/arc_case.h"
@@ -21,15 +24,31 @@ double ShownKy(double ky) {
     return isvalids(ky) && std::abs(ky) <= kLargestShownKy ? RoundValue(ky, 3) : kNotSet;
 }
 
+/// A mass that yields without any earthquake is shown in red: its Ky is 0, as the yield coefficient is sought from
+/// Kh = 0 up.
+COLORREF KyColor(double ky) {
+    return isvalids(ky) && ky <= 0.0 ? kRed : kBlack;
+}
+
+CString SurfaceStrengthText(StrengthType type) {
+    using enum StrengthType;
+    return type == BackCalculated || type == BackCalculatedNoCohesion ? "逆算値の強度設定" : "指定値の強度設定";
+}
+
 }  // namespace
 
-std::vector<InputColumn<CNewmarkPage1Dlg::SoilRow>> CNewmarkPage1Dlg::Columns() {
+std::vector<InputColumn<CNewmarkPage1Dlg::SoilRow>> CNewmarkPage1Dlg::Columns(bool surface) {
     const ui::SheetColumn shown{.backColor = kShownBack};
     const auto residualOn = [this](const SoilRow&) { return m_residual.GetValue(); };
+    std::vector<InputColumn<SoilRow>> columns;
+    if (surface) {
+        columns.push_back(ShownColumn<SoilRow>("すべり面強度", &SoilRow::layerName, shown));
+    } else {
+        columns.push_back(ShownColumn<SoilRow>("名称", &SoilRow::layerName, shown));
+        columns.push_back(ShownColumn<SoilRow>("土質名", &SoilRow::soilName, shown));
+    }
     // The peak strength is the section's own, which every case shares: the page shows it and never writes it.
-    return {
-        ShownColumn<SoilRow>("名称", &SoilRow::layerName, shown),
-        ShownColumn<SoilRow>("土質名", &SoilRow::soilName, shown),
+    std::vector<InputColumn<SoilRow>> strength{
         NumberColumn("粘着力\nc (kN/m2)", &SoilRow::cohesion, AnyNumber(2), shown).LockedWhen([](const SoilRow&) {
             return true;
         }),
@@ -41,6 +60,8 @@ std::vector<InputColumn<CNewmarkPage1Dlg::SoilRow>> CNewmarkPage1Dlg::Columns() 
         NumberColumn("残留内部摩擦角\nφr (度)", &SoilRow::residualPhi, {.decimals = 2, .min = 0, .max = 89.99})
             .AppliesWhen(residualOn),
     };
+    std::ranges::move(strength, std::back_inserter(columns));
+    return columns;
 }
 
 CNewmarkPage1Dlg::CNewmarkPage1Dlg(CNewmarkCommon& model, CConditionList& list, const CCase& analysisCase,
@@ -49,14 +70,17 @@ CNewmarkPage1Dlg::CNewmarkPage1Dlg(CNewmarkCommon& model, CConditionList& list, 
       m_list(list),
       m_case(analysisCase),
       m_arcCase(arcCase),
-      m_soils(Columns(), {.visibleRows = 8}) {
+      m_soils(Columns(false), {.visibleRows = 8}),
+      m_surface(Columns(true), {.visibleRows = 1}) {
     SetLayout(ui::Column{
         m_residual,
         m_soils,
+        m_surface,
         ui::Group{"降伏震度", ui::Grid{{"ピーク強度 Ky =", m_peakKy}, {"残留強度 Ky =", m_residualKy}}},
     });
     m_residual.OnChange([this] { OnResidualSwitch(); });
     m_soils.OnRecordsEdited([this] { ShowPreview(); });
+    m_surface.OnRecordsEdited([this] { ShowPreview(); });
 }
 
 void CNewmarkPage1Dlg::OnInitDialog() {
@@ -82,22 +106,37 @@ void CNewmarkPage1Dlg::Fill() {
         }
     }
     m_snapshot = m_rows;
+    m_surfaceRows.clear();
+    if (const std::optional<SurfaceStrength> own = m_model.GetSurfaceStrength()) {
+        m_surfaceRows.push_back({-1, SurfaceStrengthText(own->type), "", own->peak.cohesion, own->peak.phi,
+                                 own->residual.cohesion, own->residual.phi});
+    }
+    m_surfaceSnapshot = m_surfaceRows;
     m_residual.SetValue(m_model.residual);
     m_residualSnapshot = m_model.residual;
     m_soils.Bind(m_rows);
+    m_surface.Bind(m_surfaceRows);
+    // Where the surface takes a strength of its own, the soils' strengths take no part.
+    m_soils.ShowWindow(m_surfaceRows.empty());
+    m_surface.ShowWindow(!m_surfaceRows.empty());
     ShowPreview();
 }
 
 void CNewmarkPage1Dlg::OnResidualSwitch() {
     m_soils.ShowRecords();
+    m_surface.ShowRecords();
     ShowPreview();
 }
 
 void CNewmarkPage1Dlg::ShowPreview() {
     const bool withResidual = m_residual.GetValue() && IsResidualComplete();
-    // The page's values stand in the soils for the moment, and are put back at once.
+    // The page's values stand in the soils or the study for the moment, and are put back at once: the study's from
+    // the snapshot, which holds what it keeps.
     std::vector<CStratumProp> kept;
-    if (withResidual) {
+    if (withResidual && !m_surfaceRows.empty()) {
+        const SoilRow& surface = m_surfaceRows.front();
+        m_model.SetSurfaceResidual({surface.residualCohesion, surface.residualPhi});
+    } else if (withResidual) {
         for (const SoilRow& row : m_rows) {
             CStratumProp& soil = m_list.GetStratumProp(row.index);
             kept.push_back(soil);
@@ -109,15 +148,24 @@ void CNewmarkPage1Dlg::ShowPreview() {
     for (std::size_t i = 0; i < kept.size(); ++i) {
         m_list.GetStratumProp(m_rows[i].index) = kept[i];
     }
-    m_peakKy.SetValue(ShownKy(ky.peak));
-    m_residualKy.SetValue(ShownKy(ky.residual));
+    if (!m_surfaceSnapshot.empty()) {
+        const SoilRow& stored = m_surfaceSnapshot.front();
+        m_model.SetSurfaceResidual({stored.residualCohesion, stored.residualPhi});
+    }
+    for (const auto& [field, value] : {std::pair{&m_peakKy, ky.peak}, std::pair{&m_residualKy, ky.residual}}) {
+        field->SetValue(ShownKy(value));
+        field->SetForeColor(KyColor(value));
+    }
 }
 
 bool CNewmarkPage1Dlg::IsResidualComplete() const {
     if (!m_residual.GetValue()) {
         return true;
     }
-    // The soils' residual strengths count for nothing where the slip surface takes a strength of its own.
+    if (!m_surfaceRows.empty()) {
+        return AllSet(m_surfaceRows.front().residualCohesion, m_surfaceRows.front().residualPhi);
+    }
+    // Nor do the soils' residual strengths count for anything where some segments take a strength of their own.
     if (!m_model.HasResidualStrength()) {
         return false;
     }
@@ -130,7 +178,7 @@ bool CNewmarkPage1Dlg::IsResidualComplete() const {
 }
 
 bool CNewmarkPage1Dlg::IsChanged() const {
-    return m_rows != m_snapshot || m_residual.GetValue() != m_residualSnapshot;
+    return m_rows != m_snapshot || m_surfaceRows != m_surfaceSnapshot || m_residual.GetValue() != m_residualSnapshot;
 }
 
 void CNewmarkPage1Dlg::Store() {
@@ -140,7 +188,11 @@ void CNewmarkPage1Dlg::Store() {
         soil.residualCohesion = row.residualCohesion;
         soil.residualPhi = row.residualPhi;
     }
+    for (const SoilRow& surface : m_surfaceRows) {
+        m_model.SetSurfaceResidual({surface.residualCohesion, surface.residualPhi});
+    }
     m_snapshot = m_rows;
+    m_surfaceSnapshot = m_surfaceRows;
     m_residualSnapshot = m_model.residual;
 }
 

@@ -12,9 +12,11 @@ class CConditionList;
 
 /// "地質定数の設定": the strength of each soil of the case's ground, the residual strength that it keeps at once when
 /// the mass yields, whether that loss is considered, and the yield coefficients that the values on the page give.
-/// Edited residual strengths reach the section's soils, and so every stratum of those soils, when the page is left or
-/// the dialog closes, after the user has agreed to clear the results: of the search too, where the circular study
-/// has one, as its circles' residual Ky were found with the old strengths.
+/// Where the composite study's slip surface takes a specified or back-calculated strength throughout, the page shows
+/// that strength in place of the soils, with the residual one that the study keeps for it.
+/// Edited residual strengths reach the section's soils, and so every stratum of those soils, or the study, when the
+/// page is left or the dialog closes, after the user has agreed to clear the results: of the search too, where the
+/// circular study has one, as its circles' residual Ky were found with the old strengths.
 class CNewmarkPage1Dlg : public CNewmarkPageDlg {
 public:
     CNewmarkPage1Dlg(CNewmarkCommon& model, CConditionList& list, const CCase& analysisCase,
@@ -26,9 +28,9 @@ public:
     void OnActivate() override;
 
 private:
-    /// A soil of the case's ground.
+    /// A soil of the case's ground, or the strength of the slip surface.
     struct SoilRow {
-        int index = -1;  ///< in the section's soils
+        int index = -1;  ///< in the section's soils; -1 for the slip surface
         CString layerName;
         CString soilName;
         double cohesion = kNotSet;
@@ -51,17 +53,23 @@ private:
     /// Asks about clearing the results of changed inputs and stores them; false keeps the user on the page.
     bool StoreWithQuestion();
     void Store();
-    std::vector<InputColumn<SoilRow>> Columns();
+    /// The columns of the soils, or of the slip surface's strength, which has no soil name.
+    std::vector<InputColumn<SoilRow>> Columns(bool surface);
 
     CConditionList& m_list;
     const CCase& m_case;
     CArcCase* m_arcCase;
     std::vector<SoilRow> m_rows;
     std::vector<SoilRow> m_snapshot;
+    /// The strength of a slip surface that takes one of its own throughout, with the residual one that the study
+    /// keeps, as the only row; empty where the soils give the strength.
+    std::vector<SoilRow> m_surfaceRows;
+    std::vector<SoilRow> m_surfaceSnapshot;
     bool m_residualSnapshot = false;
 
     ui::CheckBox m_residual{"即時強度低下(残留強度)を考慮する"};
     InputTable<SoilRow> m_soils;
+    InputTable<SoilRow> m_surface;
     ui::NumberField m_peakKy{{.decimals = 3, .readOnly = true}};
     ui::NumberField m_residualKy{{.decimals = 3, .readOnly = true}};
 };

@@ -9,6 +9,8 @@
 #include "platform/calc/quake/newmark_step.h"
 #include "platform/calc/quake/quake_survey.h"
 #include "platform/calc/quake/sliding_body.h"
+#include "platform/input/shapes/strength_type.h"
+#include "platform/input/soils/strength.h"
 
 class CArcCase;
 class CCase;
@@ -113,6 +115,14 @@ struct YieldCoefficients {
     double residual = kNotSet;  ///< with their residual strength
 };
 
+/// The strength that a slip surface takes throughout from the section's specified or back-calculated strengths, not
+/// from the soils that it runs through, with the residual strength that the study keeps for it.
+struct SurfaceStrength {
+    StrengthType type = StrengthType::Specified1;
+    Strength peak;
+    Strength residual;  ///< not set until the geology page gives it
+};
+
 /// Why a model gives no constants.
 enum class NewmarkFault {
     None,
@@ -169,9 +179,15 @@ public:
     /// Ky of the mass before it moves, with the soils' strengths as they stand; the residual one only with
     /// `withResidual`. Needs no waveform.
     virtual YieldCoefficients GetYieldCoefficients(bool withResidual) const = 0;
-    /// Whether the strength of the slip surface has a residual one: the soils' own has, a specified or
-    /// back-calculated strength has none, and would give the peak Ky as the residual one.
+    /// Whether the strength of the slip surface has a residual one: the soils' own has; a specified or
+    /// back-calculated strength has one only where it holds throughout and the study keeps a residual one for it,
+    /// and without one would give the peak Ky as the residual one.
     virtual bool HasResidualStrength() const { return true; }
+    /// The strength of a slip surface that takes one of its own throughout; empty where the soils give it, where the
+    /// segments take different ones, and for a model that keeps no residual strength of a surface.
+    virtual std::optional<SurfaceStrength> GetSurfaceStrength() const { return std::nullopt; }
+    /// Keeps the residual strength of such a surface, in a model that has one.
+    virtual void SetSurfaceResidual(const Strength& /*residual*/) {}
     /// Runs every waveform in both directions and keeps, for each, the run that moves the mass farther; a tie within
     /// the model's tolerance keeps the record as recorded. Refuses, changing nothing, when a waveform has a blank
     /// sample or the mass gives no constants. The last waveform is left current.

@@ -93,6 +93,16 @@ PartSums SumParts(const CSliceList& slices, const SurfaceParts& parts) {
     return sums;
 }
 
+/// The strength that every slice takes where that is a specified or back-calculated one, which the soils do not give.
+std::optional<StrengthType> OwnStrengthOf(const CSliceList& slices) {
+    using enum StrengthType;
+    const std::optional<StrengthType> type = slices.GetInfoSameSlideStrength();
+    return type && (*type == BackCalculated || *type == BackCalculatedNoCohesion || *type == Specified1 ||
+                    *type == Specified2)
+               ? type
+               : std::nullopt;
+}
+
 }  // namespace
 
 void CNewmarkForRA::Serialize(CArchive& ar) {
@@ -100,6 +110,11 @@ void CNewmarkForRA::Serialize(CArchive& ar) {
         return;
     }
     ar.Exchange(m_params[Circle1], m_params[Circle2], m_params[Line], joinBlocks);
+    if (QuillonGetDocVer() >= kFirstVersionWithNewmarkSurfaceResidual) {
+        ar.Exchange(m_surfaceResidual);
+    } else if (ar.IsLoading()) {
+        m_surfaceResidual = {};
+    }
     if (ar.IsLoading()) {
         // The view and the exports of a stored result turn each arc by x / a before any new run.
         for (const Part part : {Circle1, Circle2}) {
@@ -125,7 +140,51 @@ bool CNewmarkForRA::Fail(NewmarkFault fault) {
 
 bool CNewmarkForRA::HasResidualStrength() const {
     const CSpSlideFace* surface = m_list && m_case ? m_case->GetActiveSlideFace(*m_list) : nullptr;
-    return !surface || !(surface->IsIncludeRev() || surface->IsIncludeSiteiti(0) || surface->IsIncludeSiteiti(1));
+    if (!surface || !(surface->IsIncludeRev() || surface->IsIncludeSiteiti(0) || surface->IsIncludeSiteiti(1))) {
+        return true;
+    }
+    const std::optional<SurfaceStrength> own = GetSurfaceStrength();
+    return own && own->residual.IsSet();
+}
+
+std::optional<SurfaceStrength> CNewmarkForRA::GetSurfaceStrength() const {
+    CSliceList slices;
+    if (!m_list || !m_case || slices.SetSliceArray(*m_list, *m_case) != CalcFault::None) {
+        return std::nullopt;
+    }
+    const std::optional<StrengthType> type = OwnStrengthOf(slices);
+    if (!type) {
+        return std::nullopt;
+    }
+    return SurfaceStrength{*type, m_list->GetSlipStrength(*type, *m_case, nullptr, 0.0), m_surfaceResidual};
+}
+
+std::optional<CSliceList> CNewmarkForRA::ResidualSlices(const CSliceList& peak) const {
+    CSliceList slices;
+    if (const std::optional<StrengthType> own = OwnStrengthOf(peak)) {
+        // The slices read a strength of the surface's own from the section and the case: in copies of both the
+        // residual strength stands in its place.
+        CConditionList list = *m_list;
+        CCase weakened = *m_case;
+        if (*own == StrengthType::Specified1 || *own == StrengthType::Specified2) {
+            list.specifiedStrengths[*own == StrengthType::Specified1 ? 0 : 1] = m_surfaceResidual;
+        } else {
+            weakened.SetCFID(list.AddCF(m_surfaceResidual));
+        }
+        if (slices.SetSliceArray(list, weakened) != CalcFault::None) {
+            return std::nullopt;
+        }
+        return slices;
+    }
+    const CSpTopograph* ground = m_case->GetActiveTopograph(*m_list);
+    if (!ground) {
+        return std::nullopt;
+    }
+    const CShapeArray weakened = ResidualStrata(ground->GetPolyArray());
+    if (slices.SetSliceArray(*m_list, *m_case, &weakened) != CalcFault::None) {
+        return std::nullopt;
+    }
+    return slices;
 }
 
 YieldCoefficients CNewmarkForRA::GetYieldCoefficients(bool withResidual) const {
@@ -139,10 +198,8 @@ YieldCoefficients CNewmarkForRA::GetYieldCoefficients(bool withResidual) const {
     driver.SetDataPtr(*m_case);
     YieldCoefficients ky{.peak = driver.KeisanKhReverse(slices)};
     if (withResidual && HasResidualStrength()) {
-        const CShapeArray weakened = ResidualStrata(ground->GetPolyArray());
-        CSliceList residualSlices;
-        if (residualSlices.SetSliceArray(*m_list, *m_case, &weakened) == CalcFault::None) {
-            ky.residual = driver.KeisanKhReverse(residualSlices);
+        if (const std::optional<CSliceList> residualSlices = ResidualSlices(slices)) {
+            ky.residual = driver.KeisanKhReverse(*residualSlices);
         }
     }
     return ky;
@@ -178,13 +235,12 @@ bool CNewmarkForRA::CalcMoment() {
     const PartSums sums = SumParts(slices, parts);
     std::array<double, 3> resisting = sums.resisting;
     if (residual) {
-        const CShapeArray weakened = ResidualStrata(ground->GetPolyArray());
-        CSliceList residualSlices;
-        if (residualSlices.SetSliceArray(*m_list, *m_case, &weakened) != CalcFault::None) {
+        const std::optional<CSliceList> residualSlices = ResidualSlices(slices);
+        if (!residualSlices) {
             return Fail(NewmarkFault::NoYieldCoefficient);
         }
-        residualKy = driver.KeisanKhReverse(residualSlices);
-        resisting = SumParts(residualSlices, parts).resisting;
+        residualKy = driver.KeisanKhReverse(*residualSlices);
+        resisting = SumParts(*residualSlices, parts).resisting;
     }
     if (!isvalids(peakKy) || !isvalids(residualKy)) {
         return Fail(NewmarkFault::NoYieldCoefficient);
@@ -386,6 +442,7 @@ double CNewmarkForRA::RunOneWay(bool recorded, double pitch) {
 void CNewmarkForRA::Copy(const CNewmarkForRA& other) {
     m_params = other.m_params;
     joinBlocks = other.joinBlocks;
+    m_surfaceResidual = other.m_surfaceResidual;
     CNewmarkCommon::Copy(other);
 }
 

@@ -37,7 +37,8 @@ public:
     enum Part { Circle1 = 0, Circle2 = 1, Line = 2 };
 
     int WhatNM() const override { return 18; }
-    /// The parameters of the three parts and the drawing type, then the shared part.
+    /// The parameters of the three parts, the drawing type and the residual strength of the surface, then the shared
+    /// part.
     void Serialize(CArchive& ar) override;
 
     /// 0 circle 1, 1 circle 2, 2 the line; circle 1 for any other.
@@ -50,8 +51,11 @@ public:
     std::optional<NewmarkMovedView> GetMovedView() const override;
     /// Of the mass above the case's slip surface.
     YieldCoefficients GetYieldCoefficients(bool withResidual) const override;
-    /// False where a segment of the case's surface takes a specified or back-calculated strength.
+    /// False where a segment of the case's surface takes a specified or back-calculated strength, unless every slice
+    /// takes the same one and its residual strength is set.
     bool HasResidualStrength() const override;
+    std::optional<SurfaceStrength> GetSurfaceStrength() const override;
+    void SetSurfaceResidual(const Strength& residual) override { m_surfaceResidual = residual; }
     bool SetNewmarkParam() override;
 
     /// The constants and parameters of the three parts of the case's slip surface: false where the case has no
@@ -92,7 +96,7 @@ public:
     /// empty where the surface does not divide.
     std::optional<CNewmarkTempData> UnmovedSlices() const;
 
-    /// Takes the parameters and the drawing type, then the shared part.
+    /// Takes the parameters, the drawing type and the residual strength of the surface, then the shared part.
     void Copy(const CNewmarkForRA& other);
 
 protected:
@@ -106,6 +110,9 @@ protected:
 
 private:
     bool Fail(NewmarkFault fault);
+    /// The slices of the case's surface with residual strength: that of the surface where it takes a strength of its
+    /// own throughout, else that of each soil. Empty where the surface does not divide.
+    std::optional<CSliceList> ResidualSlices(const CSliceList& peak) const;
     /// Whether a circle part takes part in the motion.
     bool Moves(Part part) const { return m_params[part].IsDataExist() && m_constants[part].a != 0.0; }
 
@@ -115,5 +122,7 @@ private:
     std::array<DatNewmarkCont, 3> m_unmoved;  ///< the constants of the unmoved mass, for every run
     std::array<std::vector<DatNewmark>, 3> m_keptSteps;
     double m_move = 0.0;
+    /// The residual strength of a surface that takes a specified or back-calculated strength throughout.
+    Strength m_surfaceResidual;
     NewmarkFault m_fault = NewmarkFault::None;
 };

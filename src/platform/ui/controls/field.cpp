@@ -12,6 +12,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/qt/focus.h"
+#include "platform/ui/qt/painter_dc.h"
 #include "platform/ui/qt/widgets.h"
 
 namespace ui {
@@ -48,6 +49,10 @@ void ShadeIfReadOnly(QWidget& widget, bool readOnly) {
     QPalette palette;
     if (readOnly) {
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    }
+    // The colour of the text stays as it was set.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Text, widget.palette().color(group, QPalette::Text));
     }
     widget.setPalette(palette);
     widget.setFocusPolicy(readOnly ? Qt::ClickFocus : Qt::StrongFocus);
@@ -131,6 +136,14 @@ Field::Field() : Control(std::make_unique<FieldWidget>()) {
 void Field::SetReadOnly(bool readOnly) {
     As<QLineEdit>(*this).setReadOnly(readOnly);
     ShadeIfReadOnly(Widget(), readOnly);
+}
+
+void Field::SetForeColor(COLORREF color) {
+    // The disabled colour is left alone, so that the text still greys.
+    QPalette palette = Widget().palette();
+    palette.setColor(QPalette::Active, QPalette::Text, ToQColor(color));
+    palette.setColor(QPalette::Inactive, QPalette::Text, ToQColor(color));
+    Widget().setPalette(palette);
 }
 
 void Field::OnChange(Handler handler) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/color.h"
 #include "platform/ui/control.h"
 
 namespace ui {
@@ -12,6 +13,8 @@ class Field : public Control {
 public:
     /// A read-only field shows a result: it can be selected and copied, and Tab passes it by.
     void SetReadOnly(bool readOnly = true);
+    /// The colour of the text, as a result that is out of bounds is shown in red. It greys as usual when disabled.
+    void SetForeColor(COLORREF color);
 
     /// Called after each keystroke that changes the text.
     void OnChange(Handler handler);
