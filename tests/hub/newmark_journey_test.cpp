@@ -161,6 +161,54 @@ TEST(NewmarkJourney, TheGeologyPageStoresValidEditsOnClosingAndCancelMarksNothin
     EXPECT_EQ(host.Conditions().GetStratumProp(1).residualCohesion, 5.0);
 }
 
+// The plane of the example given the section's first specified strength, of the soil's values: the study keeps the
+// residual strength of that strength, and the soils take no part.
+TEST(NewmarkJourney, APlaneOfASpecifiedStrengthSlidesOnItsOwnResidualStrengthKeptThroughSaving) {
+    test::Journey host("newmark_slope");
+    host.Conditions().specifiedStrengths[0] = {10.0, 30.0};
+    const CCase& quake = host.Case("地震時");
+    auto& plane = dynamic_cast<CSpSlideFace&>(
+        *host.Conditions().GetShape(ShapeKind::SlideFace, quake.GetActive(ShapeKind::SlideFace)));
+    plane.SetFullareaStrengthType(StrengthType::Specified1);
+    host.Calculate("地震時");
+    constexpr char residualC[] = "残留粘着力\ncr (kN/m2)";
+    constexpr char residualPhi[] = "残留内部摩擦角\nφr (度)";
+    double shown = 0.0;
+    test::ExpectDialog(kTitle, [&](test::Window& dialog) {
+        EXPECT_DOUBLE_EQ(dialog.Number("ピーク強度 Ky ="), 0.254);
+        dialog.SetChecked("即時強度低下(残留強度)を考慮する");
+        test::SheetDriver surface(dialog, "すべり面強度");
+        EXPECT_EQ(surface.Text("すべり面強度", 1), "指定値の強度設定");
+        surface.Type(residualC, 1, "5");
+        surface.Type(residualPhi, 1, "28");
+        // (5 √500 + 1000 (2 tan 28° − 1) / √5) / (1000 (2 + tan 28°) / √5) = 140.2 / 1132.2 = 0.124
+        EXPECT_DOUBLE_EQ(dialog.Number("残留強度 Ky ="), 0.124);
+        dialog.SavePicture("surface strength");
+        test::ExpectMessage("ニューマーク法計算結果をクリアしますか？", IDOK);
+        LoadExampleWave(dialog);
+        dialog.SelectTab("計算条件・結果");
+        dialog.Click("計算開始");
+        shown = dialog.Number("累積変形量 δ =");
+        dialog.Click("閉じる");
+    });
+    host.Open(kNewmark, "地震時");
+    EXPECT_GT(shown, 0.0);
+    EXPECT_EQ(host.Conditions().specifiedStrengths[0], (Strength{10.0, 30.0}));
+    EXPECT_FALSE(isvalids(host.Conditions().GetStratumProp(0).residualPhi));
+
+    host.SaveAndReopen();
+    ASSERT_NE(Model(host).GetFinalResult(), nullptr);
+    EXPECT_NEAR(Model(host).GetFinalResult()->GetDisplacement(1.0), shown, 0.0005);
+    test::ExpectDialog(kTitle, [&](test::Window& dialog) {
+        const test::SheetDriver surface(dialog, "すべり面強度");
+        EXPECT_EQ(surface.Number(residualC, 1), 5.0);
+        EXPECT_EQ(surface.Number(residualPhi, 1), 28.0);
+        EXPECT_DOUBLE_EQ(dialog.Number("残留強度 Ky ="), 0.124);
+        dialog.Click("閉じる");
+    });
+    host.Open(kNewmark, "地震時");
+}
+
 /// The row of the circle with this centre and radius, or 0.
 int RowOf(const test::SheetDriver& circles, double x, double y, double radius) {
     for (int row = 1; row <= circles.RowCount(); ++row) {

@@ -47,6 +47,19 @@ TEST(NumberField, ReadsWhatItShowsAndRefusesTheRest) {
     EXPECT_EQ(form.user.Text("値"), "");
 }
 
+// A result out of bounds stays red when the field changes between shown and editable.
+TEST(NumberField, KeepsItsTextColourThroughAChangeOfReadOnly) {
+    ui::NumberField field{{.readOnly = true}};
+    Form form(ui::Row{"結果", field});
+    const COLORREF standard = form.user.FieldTextColor("結果");
+    field.SetForeColor(kRed);
+    EXPECT_EQ(form.user.FieldTextColor("結果"), kRed);
+    field.SetReadOnly(false);
+    EXPECT_EQ(form.user.FieldTextColor("結果"), kRed);
+    field.SetForeColor(standard);
+    EXPECT_EQ(form.user.FieldTextColor("結果"), standard);
+}
+
 TEST(TextField, RefusesACharacterThatCannotBeStored) {
     ui::TextField name;
     Form form(ui::Row{"名前", name});
