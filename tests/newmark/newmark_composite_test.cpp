@@ -352,7 +352,6 @@ TEST(CompositeSurface, AStoredStudyShowsTheArcTurnedByTheDisplacementOverA) {
     EXPECT_NEAR(after.centroid.y, expected.y, 1e-9);
 }
 
-
 /// The total area of the pieces.
 double AreaOf(const std::vector<MassPiece>& pieces) {
     return FigureOf(pieces).area;

@@ -15,8 +15,8 @@ CString MethodText(const CCase& analysisCase);
 ReportTable CaseListTable(const Document& document);
 
 /// What a case is calculated with: one row of names, one of conditions, and its soils and strengths; without
-/// `withConditions` or `withSoils` those are left out. Given seismic coefficients stand in the conditions in place of the
-/// case's Kh.
+/// `withConditions` or `withSoils` those are left out. Given seismic coefficients stand in the conditions in place of
+/// the case's Kh.
 std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase,
                                              const std::vector<std::pair<CString, double>>& seismicCoefficients = {},
                                              bool withConditions = true, bool withSoils = true);

@@ -20,7 +20,7 @@ using Item = PrintNewmarkSet::Item;
 
 constexpr const char* kTitle = "ニューマーク法による地震時変形量解析";
 /// A time history longer than this is printed at every so many steps, its last step always.
-constexpr std::size_t kMostPrintedSteps = 2000;
+constexpr std::size_t kMostPrintedSteps = 500;
 
 ReportCell Fixed(double value, int decimals) {
     return ReportCell{isvalids(value) ? Format("%.*f", decimals, value) : CString()};
@@ -80,15 +80,15 @@ ReportTable OverviewTable(const CNewmarkCommon& model) {
     const auto [peak, residual] = YieldBefore(model);
     const CQuakeSurvey* wave = model.GetCurrentSurveyData();
     const DatNewmark* last = model.GetFinalResult();
-    return {.caption = "概要書",
-            .headings = {"すべり面", "降伏震度 Ky\n(ピーク強度)", "降伏震度 Ky\n(残留強度)", "波形数", "採用波形",
-                         "方向", "累積変形量 δ\n(m)"},
-            .rows = {{ReportCell{surface}, Held(peak, UnitKind::SeismicCoefficient),
-                      Held(residual, UnitKind::SeismicCoefficient),
-                      ReportCell{Format("%ld", model.GetWaves().GetSize())},
-                      ReportCell{wave != nullptr ? wave->name : CString()},
-                      ReportCell{wave != nullptr ? DirectionText(*wave) : CString()},
-                      last != nullptr ? Fixed(DisplacementOf(model, *last), 3) : ReportCell{}}}};
+    return {
+        .caption = "概要書",
+        .headings = {"すべり面", "降伏震度 Ky\n(ピーク強度)", "降伏震度 Ky\n(残留強度)", "波形数", "採用波形", "方向",
+                     "累積変形量 δ\n(m)"},
+        .rows = {{ReportCell{surface}, Held(peak, UnitKind::SeismicCoefficient),
+                  Held(residual, UnitKind::SeismicCoefficient), ReportCell{Format("%ld", model.GetWaves().GetSize())},
+                  ReportCell{wave != nullptr ? wave->name : CString()},
+                  ReportCell{wave != nullptr ? DirectionText(*wave) : CString()},
+                  last != nullptr ? Fixed(DisplacementOf(model, *last), 3) : ReportCell{}}}};
 }
 
 ReportTable SummaryTable(const CNewmarkCommon& model) {
@@ -99,11 +99,10 @@ ReportTable SummaryTable(const CNewmarkCommon& model) {
     for (std::size_t i = 0; i < waves.size(); ++i) {
         const CQuakeSurvey& wave = waves[i];
         const DatNewmark* last = wave.GetFinalResult();
-        table.rows.push_back({ReportCell{Format("%zu", i + 1)}, ReportCell{wave.name},
-                              Fixed(wave.maximum * wave.AppliedFactor(), 3), Fixed(wave.AppliedFactor(), 3),
-                              Fixed(wave.pitch, 3), ReportCell{Format("%zu", wave.samples.size())},
-                              ReportCell{DirectionText(wave)},
-                              last != nullptr ? Fixed(DisplacementOf(model, *last), 3) : ReportCell{}});
+        table.rows.push_back(
+            {ReportCell{Format("%zu", i + 1)}, ReportCell{wave.name}, Fixed(wave.maximum * wave.AppliedFactor(), 3),
+             Fixed(wave.AppliedFactor(), 3), Fixed(wave.pitch, 3), ReportCell{Format("%zu", wave.samples.size())},
+             ReportCell{DirectionText(wave)}, last != nullptr ? Fixed(DisplacementOf(model, *last), 3) : ReportCell{}});
     }
     return table;
 }
@@ -128,13 +127,12 @@ ReportTable CircleListTable(const CNewmarkCommon& model) {
     const std::vector<const CRepMeshPoint*> circles = model.GetArcCase()->SerialResult();
     for (std::size_t i = 0; i < circles.size(); ++i) {
         const CRepMeshPoint& circle = *circles[i];
-        table.rows.push_back({ReportCell{Format("%zu", i + 1)}, Held(circle.circle.centreX, UnitKind::X),
-                              Held(circle.circle.centreY, UnitKind::Elevation), Held(circle.circle.radius, UnitKind::X),
-                              Held(circle.values[0].fs, UnitKind::SafetyFactor),
-                              Held(circle.values[1].fs, UnitKind::SafetyFactor),
-                              Held(circle.kyPeak, UnitKind::SeismicCoefficient),
-                              Held(circle.kyResidual, UnitKind::SeismicCoefficient),
-                              ReportCell{circle.adopted ? "○" : ""}});
+        table.rows.push_back(
+            {ReportCell{Format("%zu", i + 1)}, Held(circle.circle.centreX, UnitKind::X),
+             Held(circle.circle.centreY, UnitKind::Elevation), Held(circle.circle.radius, UnitKind::X),
+             Held(circle.values[0].fs, UnitKind::SafetyFactor), Held(circle.values[1].fs, UnitKind::SafetyFactor),
+             Held(circle.kyPeak, UnitKind::SeismicCoefficient), Held(circle.kyResidual, UnitKind::SeismicCoefficient),
+             ReportCell{circle.adopted ? "○" : ""}});
     }
     return table;
 }
@@ -228,10 +226,9 @@ std::optional<CNewmarkTempData> FigureSlices(const CNewmarkCommon& model, int fi
     }
     const auto* circular = dynamic_cast<const CNewmark*>(&model);
     const DatNewmarkArray* steps = model.GetCurrentResult();
-    const double rotation =
-        figure == 1 && steps != nullptr
-            ? SliceTableRotation(*steps, static_cast<int>(steps->size()), model.reCut)
-            : 0.0;
+    const double rotation = figure == 1 && steps != nullptr
+                                ? SliceTableRotation(*steps, static_cast<int>(steps->size()), model.reCut)
+                                : 0.0;
     return circular != nullptr ? circular->MakeCalcDriverAfterMoveEnko(rotation) : std::nullopt;
 }
 
@@ -245,9 +242,10 @@ ReportTable SliceSummaryTable(const CSliceList& slices, const CString& of) {
         const SliceBody& body = slice.GetBody();
         const SliceForces& forces = slice.GetResult().normal;
         table.rows.push_back({ReportCell{Format("%d", i + 1)}, Fixed(body.Width(), 3),
-                              Fixed(std::asin(body.sinAlpha) * 180 / 3.1415926536, 2), Held(body.weight, UnitKind::Weight),
-                              Held(forces.pore, UnitKind::Weight), Held(forces.normal, UnitKind::Weight),
-                              Held(forces.resisting, UnitKind::Weight), Held(forces.driving, UnitKind::Weight)});
+                              Fixed(std::asin(body.sinAlpha) * 180 / 3.1415926536, 2),
+                              Held(body.weight, UnitKind::Weight), Held(forces.pore, UnitKind::Weight),
+                              Held(forces.normal, UnitKind::Weight), Held(forces.resisting, UnitKind::Weight),
+                              Held(forces.driving, UnitKind::Weight)});
     }
     return table;
 }

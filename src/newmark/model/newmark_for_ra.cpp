@@ -440,7 +440,7 @@ std::optional<NewmarkMovedView> CNewmarkForRA::GetMovedView() const {
         lineBlock = blocks.size() + 2;  // none
     }
     add(PiecesBetween(mass, lineRight, surface.GetPoints().back().x + 1.0), sideMotion(true), kNotSet);
-    if (joinBlocks && !HasRepeatedStratum(mass)) {
+    if (joinBlocks && !IsExistTisoDuplication(mass)) {
         view.blocks.push_back(JointShapeBlocks(blocks, cuts));
         return view;
     }

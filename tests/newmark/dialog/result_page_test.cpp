@@ -8,10 +8,10 @@
 #include "newmark/model/newmark.h"
 #include "newmark/model/newmark_common.h"
 #include "newmark/model/newmark_for_ra.h"
+#include "newmark/stand_in_study.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/application.h"
-#include "newmark/stand_in_study.h"
 #include "platform/ui/clipboard.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
@@ -146,25 +146,24 @@ TEST(NewmarkResultPage, AfterAGraphTheChosenStepIsShownAtMostOnceAndPaintingMove
         SCOPED_TRACE(c.radius);
         CountedStudy study;
         study.AddWave("一", {0.0, 100.0, -100.0});
-        RunPage(
-            study,
-            [&](test::Window& w) {
-                w.Click("計算開始");
-                test::SheetDriver(w, "累積変形量\n(m)").Click(1, 2);
-                study.SetMoveData(0.0);  // as leaving the page does
-                study.moves = 0;
-                test::ExpectDialog("計算結果グラフ確認", [](test::Window& graph) { graph.Click("閉じる"); });
-                w.Click("グラフ確認");
-                EXPECT_EQ(study.moves, c.moves);
-                EXPECT_DOUBLE_EQ(study.moved, c.shown);
-                for (int i = 0; i < 3; ++i) {
-                    w.Find<ui::Canvas>().Invalidate();
-                    DoEventsVC();
-                }
-                EXPECT_EQ(study.moves, c.moves);
-                w.Click("閉じる");
-            },
-            {.radius = c.radius});
+        RunPage(study,
+                [&](test::Window& w) {
+                    w.Click("計算開始");
+                    test::SheetDriver(w, "累積変形量\n(m)").Click(1, 2);
+                    study.SetMoveData(0.0);  // as leaving the page does
+                    study.moves = 0;
+                    test::ExpectDialog("計算結果グラフ確認", [](test::Window& graph) { graph.Click("閉じる"); });
+                    w.Click("グラフ確認");
+                    EXPECT_EQ(study.moves, c.moves);
+                    EXPECT_DOUBLE_EQ(study.moved, c.shown);
+                    for (int i = 0; i < 3; ++i) {
+                        w.Find<ui::Canvas>().Invalidate();
+                        DoEventsVC();
+                    }
+                    EXPECT_EQ(study.moves, c.moves);
+                    w.Click("閉じる");
+                },
+                {.radius = c.radius});
     }
 }
 

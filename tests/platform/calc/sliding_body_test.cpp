@@ -55,7 +55,8 @@ TEST(SlidingBody, RotationTurnsCounterClockwiseAboutTheCentre) {
 }
 
 MassPiece Box(double left, double bottom, double width, double height, int stratum) {
-    return {{{left, bottom}, {left + width, bottom}, {left + width, bottom + height}, {left, bottom + height}}, stratum};
+    return {{{left, bottom}, {left + width, bottom}, {left + width, bottom + height}, {left, bottom + height}},
+            stratum};
 }
 
 double AreaOf(const std::vector<MassPiece>& pieces) {
@@ -100,8 +101,8 @@ TEST(SlidingBody, EachStratumIsJoinedApart) {
     for (const MassPiece& piece : joined) {
         EXPECT_NEAR(SignedArea(piece.ring), 1.25, 1e-9);
     }
-    EXPECT_FALSE(HasRepeatedStratum(blocks[0].pieces));
-    EXPECT_TRUE(HasRepeatedStratum({Box(0, 0, 1, 1, 0), Box(2, 0, 1, 1, 0)}));
+    EXPECT_FALSE(IsExistTisoDuplication(blocks[0].pieces));
+    EXPECT_TRUE(IsExistTisoDuplication({Box(0, 0, 1, 1, 0), Box(2, 0, 1, 1, 0)}));
 }
 
 }  // namespace

@@ -216,7 +216,7 @@ std::vector<MassPiece> MovedPieces(const MovedBlock& block) {
     return pieces;
 }
 
-bool HasRepeatedStratum(const std::vector<MassPiece>& pieces) {
+bool IsExistTisoDuplication(const std::vector<MassPiece>& pieces) {
     std::vector<int> strata;
     for (const MassPiece& piece : pieces) {
         strata.push_back(piece.stratum);

@@ -71,7 +71,7 @@ struct MovedBlock {
 std::vector<MassPiece> MovedPieces(const MovedBlock& block);
 
 /// Whether a stratum has more than one piece in the mass, so that its parts cannot be told apart by their stratum.
-bool HasRepeatedStratum(const std::vector<MassPiece>& pieces);
+bool IsExistTisoDuplication(const std::vector<MassPiece>& pieces);
 
 /// The blocks, from left to right, moved and joined into one body. Block i was cut from block i + 1 at the abscissa
 /// `cuts[i]`: each stratum's cut there moves with both blocks, and the band between its two moved copies joins them.
