@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "newmark/dialog/base_param_dlg.h"
 #include "newmark/dialog/newmark_notes.h"
@@ -60,6 +61,15 @@ std::vector<InputColumn<DatNewmark>> ResultColumns(const MovingMass& mass, bool 
     return columns;
 }
 
+/// The series of the small chart that a column of the grid shows, drawn thick while the column is chosen; none for
+/// the time. The composite surface's three displacements share the displacement's series.
+int SeriesOfColumn(int column, bool circular) {
+    constexpr int kCircular[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    constexpr int kComposite[] = {-1, 0, 1, 2, 4, 4, 4, 5};
+    const std::span<const int> series = circular ? std::span<const int>(kCircular) : std::span<const int>(kComposite);
+    return column >= 0 && column < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(column)] : -1;
+}
+
 /// A series of the small chart: each is scaled by its own largest magnitude, so that all can be compared in shape.
 struct SmallSeries {
     std::function<double(const DatNewmark&)> value;
@@ -113,7 +123,11 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
     m_copySlices.OnClick([this] { OnCopySlices(); });
     m_waveGraph.OnClick([this] { OnWaveGraph(); });
     m_resultGraph.OnClick([this] { OnResultGraph(); });
-    m_grid.OnFieldEntered([this](int record, int) { SelectStep(record); });
+    m_grid.OnFieldEntered([this](int record, int field) {
+        m_highlighted = SeriesOfColumn(field, IsCircular());
+        SelectStep(record);
+        ShowChart();
+    });
     m_chart.OnDrag([this](double time) {
         if (m_rows.empty()) {
             return;
@@ -250,7 +264,8 @@ void CNewmarkPage4Dlg::ShowChart() {
                 largest = std::max(largest, std::abs(value));
             }
         }
-        ChartSeries series{.color = kind.color};
+        ChartSeries series{.color = kind.color,
+                           .width = static_cast<int>(content.series.size()) == m_highlighted ? 3.0 : 1.0};
         for (const DatNewmark& step : m_rows) {
             const double value = kind.value(step);
             const bool drawn = !(kind.yield && std::abs(value) == kNoYieldCoefficient);
@@ -347,6 +362,7 @@ void CNewmarkPage4Dlg::OnOptionChange() {
 }
 
 void CNewmarkPage4Dlg::OnYieldColumns() {
+    m_highlighted = -1;
     SetColumns();
     ShowChart();
 }

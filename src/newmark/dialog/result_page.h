@@ -54,6 +54,7 @@ private:
     DatNewmarkArray m_rows;  ///< the steps the grid shows
     CString m_filledName;    ///< the waveform whose steps they are
     int m_selected = -1;
+    int m_highlighted = -1;  ///< the chart's series of the grid's chosen column; none for the time
 
     ui::CheckBox m_reCut{"滑動停止時にスライスを切り直す"};
     ui::CheckBox m_removeFloating{"浮き上がったスライスを取り除いて計算"};
