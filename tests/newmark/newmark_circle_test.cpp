@@ -336,6 +336,7 @@ TEST(SliceTableRotation, TakesTheLastStopAtOrBeforeTheActiveRow) {
     }
     const DatNewmarkArray sliding = {HandStep(0, 0.1, 0.5), HandStep(0.01, 0.2, 0.5)};
     EXPECT_EQ(SliceTableRotation(sliding, 2, true), 0.2);  // rests at none: the active row's own
+    EXPECT_EQ(SliceTableRotation({}, 3, true), 0.0);       // a result of no steps: the unmoved mass, no step read
 }
 
 TEST_F(CircleModel, TheSliceTableHas27ColumnsAndTheMassOfTheSlices) {

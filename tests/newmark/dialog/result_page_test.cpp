@@ -1,5 +1,6 @@
 #include "newmark/dialog/result_page.h"
 
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -22,7 +23,15 @@ namespace {
 /// then none; the first waveform moves farther as recorded, the others reversed.
 class Study : public test::StandInStudy {
 protected:
+public:
+    /// Called as each run starts, while the page shows that it is calculating.
+    std::function<void()> duringRun;
+
+protected:
     std::vector<DatNewmark> Run(bool recorded, double /*pitch*/) override {
+        if (duringRun) {
+            duringRun();
+        }
         const bool farther = recorded == (GetCurrentDataIndex() == 0);
         std::vector<DatNewmark> steps;
         for (int k = 0; k < 3; ++k) {
@@ -50,7 +59,9 @@ public:
 
 void RunPage(CNewmarkCommon& study, const test::Script& script, MovingMass mass = {.radius = 12.0}) {
     std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
-    pages.push_back(std::make_unique<CNewmarkPage4Dlg>(study, [mass] { return mass; }));
+    auto page = std::make_unique<CNewmarkPage4Dlg>(study, [mass] { return mass; });
+    page->SetPrinting({});
+    pages.push_back(std::move(page));
     CNewmarkDialog dialog(nullptr, study, std::move(pages));
     test::ExpectDialog("ニューマーク法による地震時変形量解析", script);
     dialog.DoModal();
@@ -62,7 +73,16 @@ TEST(NewmarkResultPage, ARunShowsTheDisplacementAlongTheRadiusAndMovesTheMassToT
     study.AddWave("二", {0.0, 50.0, 0.0});
     study.SetCurrentDataIndex(0);
     RunPage(study, [&](test::Window& w) {
+        // While it calculates, the page says so in place of the grid, and what it is doing.
+        bool busy = false;
+        study.duringRun = [&] {
+            busy = w.IsShown("ただいま計算中です。\n   しばらくお待ちください．．．") &&
+                   w.Shows("(現在の状態) 波形 2 個を計算しています");
+        };
         w.Click("計算開始");
+        EXPECT_TRUE(busy);
+        EXPECT_FALSE(w.Shows("ただいま計算中です。"));
+        study.duringRun = nullptr;
         EXPECT_EQ(w.Text("方向 ："), "+ 方向");
         EXPECT_DOUBLE_EQ(w.Number("累積変形量 δ ="), 0.024);  // 0.002 rad × 12 m
         EXPECT_DOUBLE_EQ(study.moved, 0.002);                 // the last step is shown
@@ -208,6 +228,8 @@ TEST(NewmarkResultPage, ASearchStudyNeedsAnAdoptedCircleAndAFreshSearch) {
     RunPage(model, [&](test::Window& w) {
         test::ExpectMessage("この計算は、繰り返し円弧の計算結果が必要です。");
         w.Click("計算開始");
+        test::ExpectMessage("円弧が選択されていません。");
+        w.Click("計算結果印刷");
         w.Click("閉じる");
     });
     CRepMesh mesh;
