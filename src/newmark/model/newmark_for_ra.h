@@ -49,6 +49,10 @@ public:
     /// gives the blocks one by one, the line's first; type II one body, the blocks joined across the gaps that open
     /// between them, unless a stratum lies in the mass in more than one piece.
     std::optional<NewmarkMovedView> GetMovedView() const override;
+    /// Of the mass above the case's slip surface.
+    YieldCoefficients GetYieldCoefficients(bool withResidual) const override;
+    /// False where a segment of the case's surface takes a specified or back-calculated strength.
+    bool HasResidualStrength() const override;
     bool SetNewmarkParam() override;
 
     /// The constants and parameters of the three parts of the case's slip surface: false where the case has no
