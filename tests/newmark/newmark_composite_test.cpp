@@ -334,19 +334,30 @@ struct TangentArc {
     }
 };
 
+/// The composite model on the line and the tangent arc, run under a short pulse.
+struct TangentModel {
+    TangentModel() {
+        CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
+        face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
+        slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
+        model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+        model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 400.0}, {0.02, 0.0}};
+    }
+
+    const TangentArc geometry;
+    Slope slope{{{kOutline}}, Side::AsWritten};
+    CNewmarkForRA model;
+};
+
 // x = (M/a + F) / (J/a² + m) · (kh − Ky) for the arc and the line as one body: a pulse moves it by
 // ½ K t₀² (A − Ky) A / Ky, K being that ratio per unit kh.
 // A stored study, read back, turns the arc's block by x / a about its centre, a = R at the tangent: clockwise, as the
 // mass slides to the left.
 TEST(CompositeSurface, AStoredStudyShowsTheArcTurnedByTheDisplacementOverA) {
-    const TangentArc geometry;
-    Slope slope{{{kOutline}}, Side::AsWritten};
-    CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
-    face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
-    slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
-    CNewmarkForRA model;
-    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
-    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 400.0}, {0.02, 0.0}};
+    TangentModel tangent;
+    const TangentArc& geometry = tangent.geometry;
+    Slope& slope = tangent.slope;
+    CNewmarkForRA& model = tangent.model;
     ASSERT_FALSE(model.CalculationForAllWaveData());
 
     CNewmarkForRA loaded;
@@ -376,14 +387,9 @@ double AreaOf(const std::vector<MassPiece>& pieces) {
 // mass, 25 m2 over the line and the arc's part by the cells; moved, it holds both blocks and the gap that opens
 // between them, where type I leaves them apart.
 TEST(CompositeSurface, DrawingTypeTwoJoinsTheBlocksIntoOneBody) {
-    const TangentArc geometry;
-    Slope slope{{{kOutline}}, Side::AsWritten};
-    CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
-    face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
-    slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
-    CNewmarkForRA model;
-    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
-    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 400.0}, {0.02, 0.0}};
+    TangentModel tangent;
+    const TangentArc& geometry = tangent.geometry;
+    CNewmarkForRA& model = tangent.model;
     ASSERT_FALSE(model.CalculationForAllWaveData());
     model.joinBlocks = true;
     const std::optional<NewmarkMovedView> unmoved = model.GetMovedView();
