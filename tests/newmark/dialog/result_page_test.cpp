@@ -134,6 +134,34 @@ TEST(NewmarkResultPage, TheCopyButtonGivesTheTimeHistory) {
         << text;
 }
 
+/// A page to leave the results page for.
+class OtherPage : public CNewmarkPageDlg {
+public:
+    using CNewmarkPageDlg::CNewmarkPageDlg;
+    CString GetPageName() const override { return "他のページ"; }
+};
+
+// Leaving the page puts the mass back in the view; coming back shows the chosen step again, not the last one.
+TEST(NewmarkResultPage, ComingBackShowsTheChosenStepAgain) {
+    Study study;
+    study.AddWave("一", {0.0, 100.0, -100.0});
+    std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
+    pages.push_back(std::make_unique<CNewmarkPage4Dlg>(study, [] { return MovingMass{.radius = 12.0}; }));
+    pages.push_back(std::make_unique<OtherPage>(study));
+    CNewmarkDialog dialog(nullptr, study, std::move(pages));
+    test::ExpectDialog("ニューマーク法による地震時変形量解析", [&](test::Window& w) {
+        w.Click("計算開始");
+        test::SheetDriver(w, "累積変形量\n(m)").Click(1, 2);
+        EXPECT_DOUBLE_EQ(study.moved, 0.001);
+        w.SelectTab("他のページ");
+        EXPECT_EQ(study.moved, 0.0);
+        w.SelectTab("計算条件・結果");
+        EXPECT_DOUBLE_EQ(study.moved, 0.001);
+        w.Click("閉じる");
+    });
+    dialog.DoModal();
+}
+
 // A waveform whose result has no steps shows an empty grid, offers no copies, and moves nothing: no step 0 of it is
 // read, on choosing it or on coming back to the page.
 TEST(NewmarkResultPage, AResultOfNoStepsShowsNothingAndMovesNothing) {
