@@ -112,6 +112,7 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
         EXPECT_TRUE(report.caseConditions);
         EXPECT_FALSE(report.caseSoils);
         const std::vector<ReportCell>& overview = report.tables[0].rows.at(0);
+        EXPECT_EQ(overview.at(0).text, "直線すべり");
         EXPECT_EQ(overview.at(1).text, "0.254");
         EXPECT_EQ(overview.at(2).text, "0.074");
         EXPECT_EQ(overview.at(6).text, Format("%.3f", shown));

@@ -12,6 +12,7 @@
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/input/shapes/slide_face.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {
@@ -70,7 +71,12 @@ CString DirectionText(const CQuakeSurvey& wave) {
 }
 
 ReportTable OverviewTable(const CNewmarkCommon& model) {
-    CString surface = "円弧・直線・円弧 (ケースのすべり面)";
+    CString surface = "ケースのすべり面";
+    if (const CSpSlideFace* face = model.GetCase() != nullptr && model.GetConditionList() != nullptr
+                                       ? model.GetCase()->GetActiveSlideFace(*model.GetConditionList())
+                                       : nullptr) {
+        surface = face->GetName();
+    }
     if (const CRepMeshPoint* adopted = AdoptedCircle(model)) {
         surface = Format("繰返し円弧 (中心 %.3f, %.3f  R = %.3f m)", adopted->circle.centreX, adopted->circle.centreY,
                          adopted->circle.radius);
