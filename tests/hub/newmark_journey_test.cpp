@@ -225,7 +225,8 @@ TEST(NewmarkJourney, APlaneOfASpecifiedStrengthSlidesOnItsOwnResidualStrengthKep
         LoadExampleWave(dialog);
         dialog.SelectTab("計算条件・結果");
         dialog.Click("計算開始");
-        shown = dialog.Number("累積変形量 δ =");
+        const test::SheetDriver steps(dialog, "変位量 直線部\n(m)");
+        shown = steps.Number("変位量 直線部\n(m)", steps.RowCount());
         dialog.Click("閉じる");
     });
     host.Open(kNewmark, "地震時");

@@ -165,7 +165,7 @@ bool CNewmarkPage1Dlg::IsResidualComplete() const {
     if (!m_surfaceRows.empty()) {
         return AllSet(m_surfaceRows.front().residualCohesion, m_surfaceRows.front().residualPhi);
     }
-    // Nor do the soils' residual strengths count for anything where some segments take a strength of their own.
+    // The soils' residual strengths count for nothing where some segments take a strength of their own.
     if (!m_model.HasResidualStrength()) {
         return false;
     }
