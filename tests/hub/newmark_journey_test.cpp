@@ -29,6 +29,16 @@ void LoadExampleWave(test::Window& dialog) {
     EXPECT_EQ(dialog.Text("現在採用されているデータ"), "模擬地震波 20秒");
 }
 
+/// Runs the composite study under the example's waveform, and gives the displacement that the page shows: in the grid
+/// alone, in the line's column of the last step.
+double RunExampleWave(test::Window& dialog) {
+    LoadExampleWave(dialog);
+    dialog.SelectTab("計算条件・結果");
+    dialog.Click("計算開始");
+    const test::SheetDriver steps(dialog, "変位量 直線部\n(m)");
+    return steps.Number("変位量 直線部\n(m)", steps.RowCount());
+}
+
 TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSaving) {
     test::Journey host("newmark_slope");
     host.Calculate("地震時");
@@ -51,15 +61,8 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
         soils.Type("残留内部摩擦角\nφr (度)", 2, "35");
         EXPECT_DOUBLE_EQ(dialog.Number("残留強度 Ky ="), 0.074);
         test::ExpectMessage("ニューマーク法計算結果をクリアしますか？", IDOK);
-        LoadExampleWave(dialog);
-        dialog.SelectTab("計算条件・結果");
-        dialog.Click("計算開始");
-        // The composite page shows the displacement in the grid alone, in the line's column of the last step.
-        {
-            const test::SheetDriver steps(dialog, "変位量 直線部\n(m)");
-            shown = steps.Number("変位量 直線部\n(m)", steps.RowCount());
-            EXPECT_FALSE(dialog.IsShown("累積変形量 δ ="));
-        }
+        shown = RunExampleWave(dialog);
+        EXPECT_FALSE(dialog.IsShown("累積変形量 δ ="));
         // The view shows the block outlined in red where the last step has moved it, besides the red slip surface.
         movedRed = host.PaintView("moved").CountPixels(kRed);
         test::SheetDriver grid(dialog, "経過時間\n(sec)");
@@ -222,11 +225,7 @@ TEST(NewmarkJourney, APlaneOfASpecifiedStrengthSlidesOnItsOwnResidualStrengthKep
         EXPECT_DOUBLE_EQ(dialog.Number("残留強度 Ky ="), 0.124);
         dialog.SavePicture("surface strength");
         test::ExpectMessage("ニューマーク法計算結果をクリアしますか？", IDOK);
-        LoadExampleWave(dialog);
-        dialog.SelectTab("計算条件・結果");
-        dialog.Click("計算開始");
-        const test::SheetDriver steps(dialog, "変位量 直線部\n(m)");
-        shown = steps.Number("変位量 直線部\n(m)", steps.RowCount());
+        shown = RunExampleWave(dialog);
         dialog.Click("閉じる");
     });
     host.Open(kNewmark, "地震時");
