@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/calc/calc_driver.h"
 #include "platform/calc/search/arc_case.h"
@@ -54,7 +55,8 @@ ZepSliceRow RowOf(const CSlice& slice, bool seismic) {
             .weight = body.weight,
             .normal = result.GetN(seismic),
             .seismicNormal = result.GetNe(),
-            .pore = body.porePressure * body.length,
+            // The force of the pore water as the method took it, which may act on the base or as buoyancy.
+            .pore = result.Under(seismic).pore,
             .resisting = result.GetS(seismic),
             .driving = seismic ? result.GetTTe() : result.GetT(false),
             .centroidX = centroid.x,
@@ -70,6 +72,20 @@ double Sum(const std::vector<ZepSliceRow>& rows, double ZepSliceRow::*member) {
         sum += row.*member;
     }
     return sum;
+}
+
+/// The row in the program's unit: c, W, N, Ne, U, S and T are held in kN and shown in tf under the older system.
+ZepSliceRow InShownUnits(ZepSliceRow row) {
+    for (auto [member, kind] : {std::pair{&ZepSliceRow::cohesion, UnitKind::Cohesion},
+                                std::pair{&ZepSliceRow::weight, UnitKind::Weight},
+                                std::pair{&ZepSliceRow::normal, UnitKind::Weight},
+                                std::pair{&ZepSliceRow::seismicNormal, UnitKind::Weight},
+                                std::pair{&ZepSliceRow::pore, UnitKind::PoreWaterForce},
+                                std::pair{&ZepSliceRow::resisting, UnitKind::ResistingForce},
+                                std::pair{&ZepSliceRow::driving, UnitKind::DrivingForce}}) {
+        row.*member = CUnitFilter::ToShown(row.*member, kind);
+    }
+    return row;
 }
 
 CString Field(const char* format, double value) {
@@ -149,7 +165,8 @@ CString ZepSliceText(const ZepSliceTable& table) {
         "No. \t X1 \t Y1 \t X2 \t Y2 \t h1 \t h2 \t d \t l \t α \t hw \t y \t Gx \t Gy \t c \t φ \t A \t W \t N \t "
         "Ne \t U \t S \t T \n";
     int number = 0;
-    for (const ZepSliceRow& row : table.slices) {
+    for (const ZepSliceRow& held : table.slices) {
+        const ZepSliceRow row = InShownUnits(held);
         // y: the centroid below the centre of the base, as the slice's point of reference.
         const double y = Difference((row.leftY + row.rightY) / 2.0, row.centroidY);
         text += Format("%d\t", ++number) + Field("%.3f", row.leftX) + "\t" + Field("%.3f", row.leftY) + "\t" +
@@ -162,7 +179,7 @@ CString ZepSliceText(const ZepSliceTable& table) {
                 "\t" + Field("%.1f", row.pore) + "\t" + Field("%.3f", row.resisting) + "\t" +
                 Field("%.3f", row.driving) + "\n";
     }
-    const ZepSliceRow& sum = table.totals;
+    const ZepSliceRow sum = InShownUnits(table.totals);
     text += "合計\t\t\t\t\t\t\t" + Field("%.3f", sum.width) + "\t" + Field("%.3f", sum.length) + "\t\t\t\t\t\t\t\t\t" +
             Field("%.2f", sum.weight) + "\t\t\t" + Field("%.2f", sum.pore) + "\t" + Field("%.3f", sum.resisting) +
             "\t" + Field("%.3f", sum.driving) + "\n";
@@ -185,7 +202,11 @@ CZepSliceInfoDlg::CZepSliceInfoDlg(CWnd* parent, ZepSliceTable table)
 }
 
 void CZepSliceInfoDlg::OnInitDialog() {
-    m_slices.Bind(m_table.slices);
-    m_totalRows = {m_table.totals};
+    m_sliceRows.clear();
+    for (const ZepSliceRow& row : m_table.slices) {
+        m_sliceRows.push_back(InShownUnits(row));
+    }
+    m_slices.Bind(m_sliceRows);
+    m_totalRows = {InShownUnits(m_table.totals)};
     m_totals.Bind(m_totalRows);
 }

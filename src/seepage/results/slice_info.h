@@ -13,7 +13,7 @@ class CConditionList;
 class CZepseDriver;
 
 /// One slice of the slip surface of an output time, or their totals: lengths in m, α and φ in degrees, c in kN/m2 and
-/// the forces in kN/m, of the condition shown (the seismic one in display mode 1). Not set where a value has no
+/// the forces in kN/m (the table and the copy show them in the program's unit), of the condition shown (the seismic one in display mode 1). Not set where a value has no
 /// meaning, as the water height of a slice above its water.
 struct ZepSliceRow {
     double leftX = kNotSet, leftY = kNotSet, rightX = kNotSet, rightY = kNotSet;
@@ -47,7 +47,7 @@ private:
     void OnInitDialog() override;
 
     ZepSliceTable m_table;
-    std::vector<ZepSliceRow> m_totalRows;
+    std::vector<ZepSliceRow> m_sliceRows, m_totalRows;  ///< as shown, in the program's unit
     InputTable<ZepSliceRow> m_slices;
     InputTable<ZepSliceRow> m_totals;
     ui::Button m_copy{"ｺﾋﾟｰ"};

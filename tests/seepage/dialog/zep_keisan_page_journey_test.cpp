@@ -103,7 +103,16 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
         SheetDriver totals(info, "合計");
         const double ratio = totals.Number("抵抗力\n(kN/m)", 1) / totals.Number("滑動力\n(kN/m)", 1);
         EXPECT_NEAR(ratio, times.Number(kFs, 3), 0.0005);
-        EXPECT_GT(SheetDriver(info, "高さ\nh1(m)").RowCount(), 5);
+        // The same by a sum of the rows as they stand, each to 4 decimals.
+        SheetDriver slices(info, "高さ\nh1(m)");
+        EXPECT_GT(slices.RowCount(), 5);
+        double s = 0.0, t = 0.0;
+        for (int row = 1; row <= slices.RowCount(); ++row) {
+            s += slices.Number("抵抗力\n(kN/m)", row);
+            t += slices.Number("滑動力\n(kN/m)", row);
+        }
+        EXPECT_NEAR(s / t, times.Number(kFs, 3), 0.0005);
+        EXPECT_NEAR(s, totals.Number("抵抗力\n(kN/m)", 1), 0.0001 * slices.RowCount());
         info.SavePicture("slice_info");
         info.Click("閉じる");
     });
