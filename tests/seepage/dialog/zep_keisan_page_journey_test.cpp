@@ -138,7 +138,7 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
         for (int row = 1; row <= list.RowCount(); ++row) {
             EXPECT_LE(list.Number("安全率\nFs", row), 2.0) << row;
         }
-        list.Click("安全率\nFs", 2);
+        list.Click("採\n用", 2);
         arcs.SavePicture("arc_list");
         arcs.Click("閉じる");
     });
