@@ -38,6 +38,7 @@ CZepDlg::CZepDlg(HubLink& hub, CSeepageKindData& data, const ZepContext& context
 CZepDlg::~CZepDlg() = default;
 
 void CZepDlg::OnInitDialog() {
+    m_data.shownSearch = m_context.arcCase;
     m_unsteadyLayout = true;
     m_shown = ZepPage::Soil;
     m_tabs.SetCurSel(Index(ZepPage::Soil));
@@ -179,4 +180,5 @@ void CZepDlg::OnDestroy() {
     }
     GetPage(ZepPage::Unsaturated).ApplyPageData();
     HubLink::SetMouseEnable(false);
+    m_data.shownSearch = nullptr;
 }
