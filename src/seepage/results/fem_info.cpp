@@ -171,7 +171,11 @@ CZepFemInfoDlg::CZepFemInfoDlg(CWnd* parent, CZepseDriver& driver, CWnd* view)
         ui::Row{ui::Stretch{}, CancelButton("閉じる")},
     });
     SetKeyRules({.enter = ui::EnterKey::MovesOn, .escape = ui::EscapeKey::Cancels});
-    m_update.OnClick([this] { Fill(); });
+    m_update.OnClick([this] {
+        Fill();
+        SelectNode(m_nodes.GetActiveRecord());
+        SelectElement(m_elements.GetActiveRecord());
+    });
     m_copy.OnClick([this] { SetClipboardText(CopyText()); });
     m_nodes.OnLeaveRow([this](int, int row) { SelectNode(row - 1); });
     m_elements.OnLeaveRow([this](int, int row) { SelectElement(row - 1); });
@@ -327,7 +331,10 @@ CZepGradientDlg::CZepGradientDlg(CWnd* parent, CZepseDriver& driver, CWnd* view)
         ui::Row{ui::Stretch{}, CancelButton("閉じる")},
     });
     SetKeyRules({.enter = ui::EnterKey::MovesOn, .escape = ui::EscapeKey::Cancels});
-    m_update.OnClick([this] { Fill(); });
+    m_update.OnClick([this] {
+        Fill();
+        Select(m_table.GetActiveRecord());
+    });
     m_copy.OnClick([this] { SetClipboardText(CopyText()); });
     m_table.OnLeaveRow([this](int, int row) { Select(row - 1); });
     m_drawing.OnPaint([this](CDC& dc, const CRect& area) { DrawElement(dc, area); });
