@@ -157,6 +157,11 @@ void CZepArcListDlg::OnInitDialog() {
     m_time.SetValue(found != m_records.end() ? static_cast<int>(found - m_records.begin())
                                              : (m_records.empty() ? -1 : 0));
     m_unit.SetWindowText(UnitCaption(m_driver.set.rainUnit));
+    // The view, and the details asked of the host, are of the time shown.
+    if (m_record >= 0 && m_driver.currentResult != m_record) {
+        m_driver.currentResult = m_record;
+        m_driver.CreateResultContour();
+    }
     ShowTime();
 }
 
