@@ -101,4 +101,22 @@ TEST(ZepFemInfoDlg, ListsTheTimesOfTheRecordsAndCopiesTheTabShown) {
     dialog.DoModal();
 }
 
+TEST(ZepFemInfoDlg, ASteadyRunCopiesAnEmptyTimeUnderTheHeadingOfTheTime) {
+    CZepseDriver driver = Square();
+    driver.set.mode = CZepseSettings::Mode::Steady;
+    CZepFemInfoDlg dialog(nullptr, driver, nullptr);
+    test::ExpectDialog("FEM情報", [](test::Window& fem) {
+        EXPECT_EQ(fem.Text(test::Caption("出力時間", 0)), "0.00");
+        EXPECT_FALSE(test::SheetDriver::IsShown(fem, "出力\n時間")) << "no time column";
+        fem.Click("クリップボードにコピー");
+        const CStringArray lines = Split(GetClipboardText(), '\n');
+        const CStringArray fields = Split(lines.at(3), '\t');
+        ASSERT_EQ(fields.size(), 7u) << lines.at(3);
+        EXPECT_EQ(fields[0], "");
+        EXPECT_EQ(fields[1], "1") << "node 1";
+        fem.Click("閉じる");
+    });
+    dialog.DoModal();
+}
+
 }  // namespace

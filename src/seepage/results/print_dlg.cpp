@@ -216,4 +216,7 @@ void CZepPrintDlg::OnRequest(ui::ReportOutput output) {
         return;
     }
     m_request(output);
+    // The host gives the focus back to the study's dialog; this one, over it, stays the active window.
+    EnableWindow(true);
+    SetFocus();
 }
