@@ -1,11 +1,10 @@
-#include "seepage/results/arc_list_dlg.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/ui/clipboard.h"
 #include "seepage/model/zepse_driver.h"
+#include "seepage/results/arc_list_dlg.h"
 #include "support/driver.h"
 #include "support/sheet_driver.h"
 
@@ -35,7 +34,8 @@ CZepseDriver EditedAfterTheRun(const CRepeateKey& key) {
     for (const double time : {6.0, 12.0, 24.0}) {
         driver.results.push_back({.time = time});
         CRepMesh mesh;
-        mesh.circles = {Circle(16.0, 1.8 - less, 4.8), Circle(20.0, 1.2 - less, kNotSet), Circle(24.0, 1.5 - less, 9.3)};
+        mesh.circles = {Circle(16.0, 1.8 - less, 4.8), Circle(20.0, 1.2 - less, kNotSet),
+                        Circle(24.0, 1.5 - less, 9.3)};
         CZepseResultSuii result;
         result.time = time;
         result.SetSearch(std::move(mesh), std::nullopt, key, false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/shapes/water_level.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/image.h"
 #include "seepage/calculation/graph_set_dlg.h"
@@ -216,6 +217,34 @@ TEST(SeepageLayers, TheViewMarksTheNodeAndTheElementThatTheFemTablesSelect) {
     EXPECT_GT(element, 100) << "the upper triangle outlined";
     data.driver.selectedNode = 3;
     EXPECT_GT(red(), element) << "and node 3 marked";
+}
+
+TEST(SeepageLayers, TheWaterLineOfTheCurrentTimeAndItsAdoptedCircleAreDrawnOverTheLayers) {
+    const ViewInf view({-2, 12, -2, 12}, {0, 0, 280, 280});
+    CSeepageKindData data = Square();
+    data.drawSet.layers.fill(0);
+    CZepseResultSuii result;
+    result.waterLine = CSpWaterLevel({{0.0, 5.0}, {10.0, 5.0}});
+    CRepMesh mesh;
+    CRepMeshPoint circle;
+    circle.circle = {.centreX = 5.0, .centreY = 10.0, .radius = 8.0, .leftX = -1.245, .rightX = 11.245};
+    circle.values[0] = {.fs = 1.3, .pr = 0.0, .resisting = 130.0, .driving = 100.0};
+    mesh.circles = {circle};
+    CRepeateKey key;
+    key.extras.perCentre = PerCentreChoice::All;
+    result.SetSearch(std::move(mesh), std::nullopt, key, false);
+    data.driver.stability.emplace_back(std::move(result));
+    for (const int layer : {0, 3}) {
+        data.drawSet.layers.fill(0);
+        data.drawSet.layers[static_cast<size_t>(layer)] = 1;
+        ui::Image image(280, 280);
+        data.Draw(image.GetDC(), view);
+        const CPoint left = view.ToDevice({2.0, 5.0}), right = view.ToDevice({8.0, 5.0});
+        EXPECT_GT(image.CountPixels(RGB(0, 90, 255), {left.x, left.y - 2, right.x, left.y + 2}), 60) << layer;
+        // The lowest point of the circle, at (5, 2), dashed in blue.
+        const CPoint bottom = view.ToDevice({5.0, 2.0});
+        EXPECT_GT(image.CountPixels(kBlue, CRect::Around(bottom, 30)), 5) << layer;
+    }
 }
 
 TEST(ZepDispSetDlg, TheNumbersFollowTheMeshSwitchAndOkStoresTheEightLayers) {

@@ -13,15 +13,49 @@ namespace {
 ZepSliceTable TwoSlices() {
     constexpr double tf = CUnitFilter::kStandardGravity;
     ZepSliceTable table;
-    table.slices.push_back({.leftX = 0.0, .leftY = 10.0, .rightX = 2.0, .rightY = 9.0, .h1 = 1.0, .h2 = 2.0,
-                            .width = 2.0, .length = 2.236, .alpha = 26.565, .hw = kNotSet, .cohesion = 1.0 * tf,
-                            .phi = 30.0, .area = 3.0, .weight = 6.0 * tf, .normal = 5.0 * tf, .seismicNormal = kNotSet,
-                            .pore = 0.0, .resisting = 4.0 * tf, .driving = 3.0 * tf});
-    table.slices.push_back({.leftX = 2.0, .leftY = 9.0, .rightX = 4.0, .rightY = 8.5, .h1 = 2.0, .h2 = 2.5,
-                            .width = 2.0, .length = 2.062, .alpha = 14.036, .hw = 0.5, .cohesion = 1.0 * tf,
-                            .phi = 30.0, .area = 4.5, .weight = 9.0 * tf, .normal = 8.0 * tf, .seismicNormal = kNotSet,
-                            .pore = 1.0 * tf, .resisting = 5.0 * tf, .driving = 2.0 * tf});
-    table.totals = {.width = 4.0, .length = 4.298, .weight = 15.0 * tf, .pore = 1.0 * tf, .resisting = 9.0 * tf,
+    table.slices.push_back({.leftX = 0.0,
+                            .leftY = 10.0,
+                            .rightX = 2.0,
+                            .rightY = 9.0,
+                            .h1 = 1.0,
+                            .h2 = 2.0,
+                            .width = 2.0,
+                            .length = 2.236,
+                            .alpha = 26.565,
+                            .hw = kNotSet,
+                            .cohesion = 1.0 * tf,
+                            .phi = 30.0,
+                            .area = 3.0,
+                            .weight = 6.0 * tf,
+                            .normal = 5.0 * tf,
+                            .seismicNormal = kNotSet,
+                            .pore = 0.0,
+                            .resisting = 4.0 * tf,
+                            .driving = 3.0 * tf});
+    table.slices.push_back({.leftX = 2.0,
+                            .leftY = 9.0,
+                            .rightX = 4.0,
+                            .rightY = 8.5,
+                            .h1 = 2.0,
+                            .h2 = 2.5,
+                            .width = 2.0,
+                            .length = 2.062,
+                            .alpha = 14.036,
+                            .hw = 0.5,
+                            .cohesion = 1.0 * tf,
+                            .phi = 30.0,
+                            .area = 4.5,
+                            .weight = 9.0 * tf,
+                            .normal = 8.0 * tf,
+                            .seismicNormal = kNotSet,
+                            .pore = 1.0 * tf,
+                            .resisting = 5.0 * tf,
+                            .driving = 2.0 * tf});
+    table.totals = {.width = 4.0,
+                    .length = 4.298,
+                    .weight = 15.0 * tf,
+                    .pore = 1.0 * tf,
+                    .resisting = 9.0 * tf,
                     .driving = 5.0 * tf};
     return table;
 }

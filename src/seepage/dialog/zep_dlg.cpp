@@ -146,8 +146,8 @@ std::optional<ReportContent> CZepDlg::GetDetailContent() const {
     const CZepseDriver& driver = m_data.driver;
     const CZepseResultSuii* result = driver.GetResult(driver.currentResult);
     const CRepMesh* mesh = result ? result->GetResultMesh() : nullptr;
-    const CRepMeshPoint* circle = mesh && mesh->GetCurrentPoint() ? mesh->GetCurrentPoint()
-                                                                 : (result ? result->GetAcceptData() : nullptr);
+    const CRepMeshPoint* circle =
+        mesh && mesh->GetCurrentPoint() ? mesh->GetCurrentPoint() : (result ? result->GetAcceptData() : nullptr);
     if (!circle || !m_context.arcCase) {
         return std::nullopt;
     }

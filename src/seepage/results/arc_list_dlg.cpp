@@ -66,13 +66,11 @@ CString ZepArcClipboardText(const std::vector<const CRepMeshPoint*>& rows, bool 
     for (const CRepMeshPoint* point : rows) {
         const CircleValues& values = point->Of(condition);
         text += Format("%d\t", ++number) + (point->adopted ? "○\t" : "\t");
-        for (const auto& [value, kind] : {std::pair{point->circle.centreX, UnitKind::X},
-                                          std::pair{point->circle.centreY, UnitKind::Elevation},
-                                          std::pair{point->circle.radius, UnitKind::X},
-                                          std::pair{values.resisting, UnitKind::ResistingForce},
-                                          std::pair{values.driving, UnitKind::DrivingForce},
-                                          std::pair{values.fs, UnitKind::SafetyFactor},
-                                          std::pair{values.pr, UnitKind::RestrainingForce}}) {
+        for (const auto& [value, kind] :
+             {std::pair{point->circle.centreX, UnitKind::X}, std::pair{point->circle.centreY, UnitKind::Elevation},
+              std::pair{point->circle.radius, UnitKind::X}, std::pair{values.resisting, UnitKind::ResistingForce},
+              std::pair{values.driving, UnitKind::DrivingForce}, std::pair{values.fs, UnitKind::SafetyFactor},
+              std::pair{values.pr, UnitKind::RestrainingForce}}) {
             text += CUnitFilter::ValidValStr(value, kind) + "\t";
         }
         // A circle without a depth leaves the field empty, as the table does.

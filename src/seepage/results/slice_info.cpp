@@ -78,13 +78,12 @@ double Sum(const std::vector<ZepSliceRow>& rows, double ZepSliceRow::*member) {
 
 /// The row in the program's unit: c, W, N, Ne, U, S and T are held in kN and shown in tf under the older system.
 ZepSliceRow InShownUnits(ZepSliceRow row) {
-    for (auto [member, kind] : {std::pair{&ZepSliceRow::cohesion, UnitKind::Cohesion},
-                                std::pair{&ZepSliceRow::weight, UnitKind::Weight},
-                                std::pair{&ZepSliceRow::normal, UnitKind::Weight},
-                                std::pair{&ZepSliceRow::seismicNormal, UnitKind::Weight},
-                                std::pair{&ZepSliceRow::pore, UnitKind::PoreWaterForce},
-                                std::pair{&ZepSliceRow::resisting, UnitKind::ResistingForce},
-                                std::pair{&ZepSliceRow::driving, UnitKind::DrivingForce}}) {
+    for (auto [member, kind] :
+         {std::pair{&ZepSliceRow::cohesion, UnitKind::Cohesion}, std::pair{&ZepSliceRow::weight, UnitKind::Weight},
+          std::pair{&ZepSliceRow::normal, UnitKind::Weight}, std::pair{&ZepSliceRow::seismicNormal, UnitKind::Weight},
+          std::pair{&ZepSliceRow::pore, UnitKind::PoreWaterForce},
+          std::pair{&ZepSliceRow::resisting, UnitKind::ResistingForce},
+          std::pair{&ZepSliceRow::driving, UnitKind::DrivingForce}}) {
         row.*member = CUnitFilter::ToShown(row.*member, kind);
     }
     return row;
@@ -183,9 +182,8 @@ ReportTable SliceForcesTable(const ZepSliceTable& table, const CString& of) {
     const auto row = [](CString first, const ZepSliceRow& held) {
         const ZepSliceRow shown = InShownUnits(held);
         std::vector<ReportCell> cells{{std::move(first)}};
-        for (const double value : {shown.h1, shown.h2, shown.width, shown.length, shown.alpha, shown.hw,
-                                   shown.cohesion, shown.phi, shown.weight, shown.pore, shown.resisting,
-                                   shown.driving}) {
+        for (const double value : {shown.h1, shown.h2, shown.width, shown.length, shown.alpha, shown.hw, shown.cohesion,
+                                   shown.phi, shown.weight, shown.pore, shown.resisting, shown.driving}) {
             cells.push_back({Field("%.4f", value)});
         }
         return cells;
@@ -220,12 +218,12 @@ std::optional<ReportContent> ZepCircleDetails(const CZepseDriver& driver, const 
         const CString force = "\n(" + CUnitFilter::UnitText(UnitKind::ResistingForce) + ")";
         ReportTable result{.caption = "計算結果" + of,
                            .headings = {"中心X\n(m)", "中心Y\n(m)", "半径\n(m)", "すべり抵抗力" + force,
-                                        "すべり力" + force, seismic ? "地震時\nFs" : "常時\nFs",
-                                        "抑止力" + force}};
-        result.rows.push_back({Cell(circle.circle.centreX, UnitKind::X), Cell(circle.circle.centreY, UnitKind::Elevation),
-                               Cell(circle.circle.radius, UnitKind::X), Cell(table.totals.resisting, UnitKind::ResistingForce),
-                               Cell(table.totals.driving, UnitKind::DrivingForce), Cell(values.fs, UnitKind::SafetyFactor),
-                               Cell(values.pr, UnitKind::RestrainingForce)});
+                                        "すべり力" + force, seismic ? "地震時\nFs" : "常時\nFs", "抑止力" + force}};
+        result.rows.push_back(
+            {Cell(circle.circle.centreX, UnitKind::X), Cell(circle.circle.centreY, UnitKind::Elevation),
+             Cell(circle.circle.radius, UnitKind::X), Cell(table.totals.resisting, UnitKind::ResistingForce),
+             Cell(table.totals.driving, UnitKind::DrivingForce), Cell(values.fs, UnitKind::SafetyFactor),
+             Cell(values.pr, UnitKind::RestrainingForce)});
         content = ReportContent{.title = "詳細情報" + of};
         content->tables.push_back(std::move(result));
         content->tables.push_back(SliceForcesTable(table, of));

@@ -15,8 +15,8 @@ class CZepseDriver;
 struct CRepMeshPoint;
 
 /// One slice of the slip surface of an output time, or their totals: lengths in m, α and φ in degrees, c in kN/m2 and
-/// the forces in kN/m (the table and the copy show them in the program's unit), of the condition shown (the seismic one in display mode 1). Not set where a value has no
-/// meaning, as the water height of a slice above its water.
+/// the forces in kN/m (the table and the copy show them in the program's unit), of the condition shown (the seismic one
+/// in display mode 1). Not set where a value has no meaning, as the water height of a slice above its water.
 struct ZepSliceRow {
     double leftX = kNotSet, leftY = kNotSet, rightX = kNotSet, rightY = kNotSet;
     double h1 = kNotSet, h2 = kNotSet, width = kNotSet, length = kNotSet, alpha = kNotSet, hw = kNotSet;
