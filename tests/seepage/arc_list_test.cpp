@@ -71,9 +71,9 @@ TEST_F(ZepArcListDlgTest, TheTimesAreThoseOfTheRecordsAndOnlyTheMarkAdopts) {
         EXPECT_EQ(circles.Text(kFs, 1), "1.000") << "sorted by Fs";
         EXPECT_EQ(circles.Text(kFs, 3), "1.600");
         EXPECT_EQ(circles.Text(kAdopt, 1), "1");
-        // Selecting the circle of Fs 1.6 shows it; marking the circle of Fs 1.3 adopts it.
-        circles.Click(kFs, 3);
+        // Marking the circle of Fs 1.3 adopts it; selecting the circle of Fs 1.6 afterwards only shows that one.
         circles.Click(kAdopt, 2);
+        circles.Click(kFs, 3);
         EXPECT_EQ(circles.Text(kAdopt, 1), "0");
         EXPECT_EQ(circles.Text(kAdopt, 2), "1");
         arcs.Click("閉じる");
@@ -82,6 +82,7 @@ TEST_F(ZepArcListDlgTest, TheTimesAreThoseOfTheRecordsAndOnlyTheMarkAdopts) {
     ASSERT_NE(last.GetAcceptData(), nullptr);
     EXPECT_EQ(last.GetAcceptData()->GetRadius(), 24.0);
     EXPECT_EQ(last.GetResultMesh()->GetCurrentPoint(), last.GetAcceptData()) << "the view shows the adopted circle";
+    EXPECT_EQ(last.GetList().size(), 3u);
     EXPECT_EQ(driver.GetResult(1)->GetAcceptData()->GetRadius(), 20.0) << "the other times keep theirs";
 
     // Unmarking the adopted circle leaves the time without one.
