@@ -75,6 +75,7 @@ TEST_F(HostSeepagePrint, ThePdfHoldsExactlyTheChosenItemsAndAFailedWriteKeepsThe
     const CString text = test::PdfText(path);
     EXPECT_THAT(text, HasSubstr("総括表"));
     EXPECT_THAT(text, HasSubstr("解析・安定計算結果一覧"));
+    EXPECT_THAT(text, HasSubstr("地震時\nFs")) << "the Fs shown is named";
     EXPECT_THAT(text, HasSubstr("1.212")) << "the seismic Fs of the first time";
     EXPECT_THAT(text, HasSubstr("0.934")) << "and of the chosen one";
     EXPECT_THAT(text, HasSubstr("960.0")) << "40 mm/h for 24 h";
