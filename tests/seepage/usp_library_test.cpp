@@ -126,6 +126,30 @@ TEST(UspLibrary, ListsEachFileUnderItsOwnKindOnly) {
     EXPECT_EQ(ListFolderEntries(UspFolder(), 1, nullptr), 0);
 }
 
+TEST(UspLibrary, GivesAnEntryWholeOrNothing) {
+    PutFile("loam.usp", FormatUsp(LoamLike(), 0));
+    PutFile("broken.usp", "壊\n    0\n    0\n    0\n");
+    CUspLibrary library;
+    library.ListAll();
+    ASSERT_EQ(library.names[0], (CStringArray{"壊", "ローム"}));
+    PutFile("broken.usp", "壊\n    0\n    4\n");  // damaged after it was listed
+
+    CSeepageProp soil;
+    soil.curveName = "前";
+    soil.curveKind = 1;
+    soil.curves[0] = {{9.0, 9.0}};
+    const CSeepageProp before = soil;
+    EXPECT_EQ(library.Give(soil, 0, "砂"), CUspLibrary::Choice::NotListed);
+    EXPECT_EQ(library.Give(soil, 1, "ローム"), CUspLibrary::Choice::NotListed) << "not of that kind";
+    EXPECT_EQ(library.Give(soil, 0, "壊"), CUspLibrary::Choice::Unreadable);
+    EXPECT_EQ(soil, before);
+    EXPECT_EQ(library.Give(soil, 0, "ローム"), CUspLibrary::Choice::Taken);
+    EXPECT_EQ(soil.curveName, "ローム");
+    EXPECT_EQ(soil.curveFile, "loam.usp");
+    EXPECT_EQ(soil.curveKind, 0);
+    EXPECT_EQ(soil.curves[1], LoamLike().curves[1]);
+}
+
 TEST(UspLibrary, TheExampleCurvesAreVanGenuchtenMualem) {
     // By hand (docs/formulas.md): loam of Carsel and Parrish at ψ = -1 m has θ = 0.2421 and Kr = 1.359e-3; every curve
     // starts saturated at ψ = 0 with θ = θs and Kr = 1.

@@ -68,6 +68,17 @@ std::vector<CDPoint> PointsOfRows(const std::vector<CurvePoint>& rows) {
     return points;
 }
 
+bool IsChoiceTaken(CUspLibrary::Choice choice, const CString& name) {
+    switch (choice) {
+        case CUspLibrary::Choice::Taken: return true;
+        case CUspLibrary::Choice::NotListed: ui::MessageBox(kNoCharacteristic); break;
+        case CUspLibrary::Choice::Unreadable:
+            ui::MessageBox("「" + name + "」のファイルを読み込めません。壊れているか、削除されています。");
+            break;
+    }
+    return false;
+}
+
 CZepHuhowaNameDlg::CZepHuhowaNameDlg(CWnd* parent, CSeepageProp& prop, int kind)
     : CDialog(parent, "不飽和浸透特性　名称設定"),
       m_prop(prop),
@@ -179,9 +190,15 @@ void CZepHuhowaDlg::LoadCurve(int index) {
     m_loadedFile.clear();
     m_loadedKind = kind;
     if (!file.empty()) {
-        // A file that cannot be read shows the curves as they were; the entry is current all the same, so that it
-        // can be rewritten or deleted.
-        ReadUspFile(m_working, file);
+        // A file that cannot be read shows no curves, and the entry is current all the same, so that it can be typed
+        // again or deleted; the tables never show one entry's curves under another's name.
+        if (!ReadUspFile(m_working, file)) {
+            const CString& name = m_library->names.at(static_cast<size_t>(kind)).at(static_cast<size_t>(index));
+            ui::MessageBox("「" + name + "」のファイル " + file + " を読み込めません。", {.caption = kTitle});
+            m_working = CSeepageProp{};
+            m_working.curveName = name;
+            m_working.curveFile = file;
+        }
         m_current = index;
         m_loadedFile = file;
     }
