@@ -69,6 +69,8 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
         ShowDisplayMode();
     });
     m_copyGraph.OnClick([this] { OnCopyGraph(); });
+    m_copyGraph.SetToolTip("グラフをクリップボードにコピー");
+    m_toggle.SetToolTip("計算過程とグラフの表示切替");
     m_displaySettings.OnClick([this] { OnDisplaySettings(); });
     m_graphScroll.SetRange(100 - kTimeChartZoomPage, kTimeChartZoomPage);
     m_graphScroll.SetLineStep(5);
@@ -510,6 +512,10 @@ void CZepKeisanPage::OnPrintRequest() {
     }
     if (record < 0) {
         CZepTabPage::OnPrintRequest();
+        return;
+    }
+    if (!driver.GetResult(record)) {
+        ui::MessageBox("計算がされていません。");
         return;
     }
     const CSpTopograph* topograph = GetCase().GetActiveTopograph(GetCondData());

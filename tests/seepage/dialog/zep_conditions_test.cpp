@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialogs/zep_reference_dlg.h"
 #include "seepage/dialogs/zep_repeat_cond_dlg.h"
 #include "seepage/pages/rain_csv.h"
@@ -55,6 +56,35 @@ TEST(RainCsv, WritesSevenCharacterFieldsAndReadsThemBack) {
     const CString text = WriteRainCsv("test", {{1.0, 2.5}, {12.0, 0.0}});
     EXPECT_EQ(text, "test\r\n    1.0,    2.5\r\n   12.0,    0.0\r\n");
     EXPECT_THAT(TimesOf(ReadRainCsv(text).pairs), testing::ElementsAre(1.0, 12.0));
+}
+
+TEST(RainChart, TheGraphSettingsGiveTheAxesOnlyWhereTheyAreChosen) {
+    CZepseSettings set;
+    set.rain = {{2.0, 10.0}, {6.0, 30.0}};
+    DrawZepseSet draw;
+    draw.rainMax = 50.0;
+    draw.rainPitch = 10.0;
+    draw.timeMax = 12.0;
+    draw.timePitch = 3.0;
+    // Each amount stands from the time before it: 10 from 0 to 2, 30 from 2 to 6.
+    const TimeChartContent automatic = CZepKouuPage::RainChart(set, draw);
+    ASSERT_EQ(automatic.series.size(), 1u);
+    std::vector<std::pair<double, double>> bars;
+    for (const Point2D& point : automatic.series[0].points) {
+        bars.emplace_back(point.x, point.y);
+    }
+    EXPECT_THAT(bars, testing::ElementsAre(std::pair(0.0, 10.0), std::pair(2.0, 30.0), std::pair(6.0, 0.0)));
+    // Automatic axes follow the rain, whatever ends the settings hold besides.
+    EXPECT_GE(automatic.y.max, 30.0);
+    EXPECT_LT(automatic.y.max, 50.0);
+    EXPECT_FALSE(automatic.givenTime.given);
+    draw.rainMode = draw.timeMode = 1;
+    draw.showRainValues = 0;
+    const TimeChartContent given = CZepKouuPage::RainChart(set, draw);
+    EXPECT_EQ(given.y.max, 50.0);
+    EXPECT_EQ(given.y.pitch, 10.0);
+    EXPECT_TRUE(given.givenTime.given);
+    EXPECT_FALSE(given.showYValues);
 }
 
 TEST(OutputTimes, AreSortedWithoutRepeatsOrZeroAndStartAtFiveSmallestSteps) {

@@ -171,6 +171,13 @@ TEST_F(ZepDialogJourney, RainRowsAreCheckedOnLeavingAndKept) {
     EXPECT_EQ(dialog.CurrentTab(), "排水層");
     ASSERT_EQ(Kept().driver.set.rain.size(), 2u);
     EXPECT_EQ(Kept().driver.set.rain[1].time, 4.0);
+    dialog.SelectTab("降雨");
+    ExpectDialog("グラフ描画設定", [](Window& graph) {
+        graph.Click("最大値とピッチ設定");
+        graph.Click("OK");
+    });
+    dialog.Click("ｸﾞﾗﾌ設定");
+    EXPECT_EQ(Kept().drawSet.rainMode, 1);
     dialog.SavePicture("seepage_rain");
     dialog.Click("閉じる");
     host.SaveAndReopen();

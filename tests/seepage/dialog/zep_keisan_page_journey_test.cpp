@@ -311,10 +311,22 @@ TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyF
     dialog.Click("閉じる");
 }
 
-TEST_F(ZepKeisanPageJourney, WithoutResultsThereIsNoWaterLineToRegister) {
+TEST_F(ZepKeisanPageJourney, WithoutResultsThereIsNoWaterLineToRegisterAndNothingToPrint) {
     Window dialog = OpenCalculation("降雨時");
     ExpectMessage("登録できる水位線がありません。");
     dialog.Click("水位を登録");
+    ExpectMessage("計算結果が存在しないか、選択されていません。");
+    dialog.Click("計算結果印刷");
+    dialog.Click("閉じる");
+}
+
+TEST_F(ZepKeisanPageJourney, ASteadySeepageWithoutItsStabilityHasNothingToPrint) {
+    // The seepage ran, its stability did not (it was stopped or failed): a record without a result.
+    Kept().driver.set.mode = CZepseSettings::Mode::Steady;
+    Kept().driver.results.push_back({.time = 0.0});
+    Window dialog = OpenCalculation("降雨時");
+    ExpectMessage("計算がされていません。");
+    dialog.Click("計算結果印刷");
     dialog.Click("閉じる");
 }
 
