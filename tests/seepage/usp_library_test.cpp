@@ -1,9 +1,13 @@
 #include "seepage/library/usp_library.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <random>
 
 #include <gtest/gtest.h>
 
+#include "platform/base/cp932.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "seepage/file_limit.h"
@@ -78,6 +82,42 @@ TEST(UspFile, RefusesADamagedFileAndKeepsWhatItHad) {
     EXPECT_TRUE(ParseUsp(valid, prop));
 }
 
+/// Whether every value of every curve is a finite number.
+bool AllFinite(const CSeepageProp& prop) {
+    return std::ranges::all_of(prop.curves, [](const std::vector<CDPoint>& curve) {
+        return std::ranges::all_of(curve, [](const CDPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    });
+}
+
+TEST(UspFile, ATruncatedOrGarbledFileIsRefusedOrReadWithFiniteValues) {
+    const std::string whole = ToCp932(FormatUsp(LoamLike(), 0));
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        CSeepageProp prop;
+        prop.curveName = "前";
+        const bool read = ParseUsp(FromCp932(whole.substr(0, cut)), prop);
+        // Cut at the end of a line, the file lacks lines that its counts promise; cut inside the last line, its
+        // fields read what they hold.
+        if (cut == 0 || whole[cut - 1] == '\n') {
+            EXPECT_FALSE(read) << "cut after byte " << cut;
+        }
+        EXPECT_EQ(prop.curveName, read ? "ローム" : "前") << "cut after byte " << cut;
+        EXPECT_TRUE(AllFinite(prop)) << "cut after byte " << cut;
+    }
+    std::mt19937 random(29);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::string bytes = trial % 2 == 0 ? whole : std::string(random() % 200, '\0');
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            if (trial % 2 != 0 || random() % 16 == 0) {
+                bytes[i] = static_cast<char>(random() % 256);
+            }
+        }
+        CSeepageProp prop;
+        if (ParseUsp(FromCp932(bytes), prop)) {
+            EXPECT_TRUE(AllFinite(prop)) << "trial " << trial;
+        }
+    }
+}
+
 TEST(UspFile, ACarriageReturnDoesNotShiftTheSecondField) {
     // The second field is the last 15 characters of the line: a CR left at its end would cut off its last digit.
     CSeepageProp prop;
@@ -88,6 +128,9 @@ TEST(UspFile, ACarriageReturnDoesNotShiftTheSecondField) {
 
 TEST(UspFile, AFailedWriteSaysSoAndLeavesTheOldFile) {
     CSeepageProp prop = LoamLike();
+    std::filesystem::create_directories(UspPath("folder.usp"));
+    EXPECT_THROW(WriteUspFile(0, prop, "folder.usp"), FileError) << "a path that is a folder";
+    EXPECT_TRUE(std::filesystem::is_directory(UspPath("folder.usp")));
     WriteUspFile(0, prop, "loam.usp");
     const std::string before = ReadFileBytes(UspPath("loam.usp"));
     prop.curves[0].assign(100, CDPoint{-1.0, 0.3});

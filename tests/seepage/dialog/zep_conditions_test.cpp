@@ -1,7 +1,12 @@
 // The rules of the condition pages that need no window: the rain CSV, the output times and the reference values.
 
+#include <cmath>
+#include <random>
+#include <string>
+
 #include <gmock/gmock.h>
 
+#include "platform/base/cp932.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialogs/zep_reference_dlg.h"
 #include "seepage/dialogs/zep_repeat_cond_dlg.h"
@@ -56,6 +61,42 @@ TEST(RainCsv, WritesSevenCharacterFieldsAndReadsThemBack) {
     const CString text = WriteRainCsv("test", {{1.0, 2.5}, {12.0, 0.0}});
     EXPECT_EQ(text, "test\r\n    1.0,    2.5\r\n   12.0,    0.0\r\n");
     EXPECT_THAT(TimesOf(ReadRainCsv(text).pairs), testing::ElementsAre(1.0, 12.0));
+}
+
+/// Every pair as the page may take it: a rising time above 0, an amount of 0 or more, at most 500 pairs.
+void ExpectUsable(const RainCsv& csv, const std::string& what) {
+    EXPECT_LE(csv.pairs.size(), kMostRainPairs) << what;
+    for (const CZepseRain& pair : csv.pairs) {
+        EXPECT_TRUE(std::isfinite(pair.time) && pair.time > 0.0) << what;
+        EXPECT_TRUE(std::isfinite(pair.amount) && pair.amount >= 0.0) << what;
+    }
+}
+
+TEST(RainCsv, ATruncatedOrGarbledFileReadsUsablePairs) {
+    const std::string whole = "雨\r\n    1.0,    2.5\r\n    2.0,    0.0\r\n   12.0,   10.5\r\n";
+    for (size_t cut = 0; cut <= whole.size(); ++cut) {
+        const RainCsv csv = ReadRainCsv(FromCp932(whole.substr(0, cut)));
+        ExpectUsable(csv, "cut after byte " + std::to_string(cut));
+        if (cut > 0 && whole[cut - 1] == '\n') {
+            // Cut at a line end, the file gives the pairs of its whole lines.
+            EXPECT_EQ(csv.pairs.size(), static_cast<size_t>(std::ranges::count(whole.substr(0, cut), '\n') - 1));
+        }
+    }
+    // Ten times the largest number is beyond every double: the tenths are not rounded off it.
+    const RainCsv huge = ReadRainCsv("雨\n1e308,1.79e308\n");
+    ExpectUsable(huge, "1e308");
+    ASSERT_EQ(huge.pairs.size(), 1u);
+    EXPECT_EQ(huge.pairs[0].time, 1e308);
+    std::mt19937 random(29);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::string bytes = trial % 2 == 0 ? whole : std::string(random() % 300, '\0');
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            if (trial % 2 != 0 || random() % 8 == 0) {
+                bytes[i] = static_cast<char>(random() % 256);
+            }
+        }
+        ExpectUsable(ReadRainCsv(FromCp932(bytes)), "trial " + std::to_string(trial));
+    }
 }
 
 TEST(RainChart, TheGraphSettingsGiveTheAxesOnlyWhereTheyAreChosen) {

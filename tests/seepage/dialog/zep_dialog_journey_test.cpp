@@ -1,7 +1,11 @@
 // The seepage study through the hub, as a user works its condition pages.
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "platform/base/files.h"
+#include "seepage/file_limit.h"
 #include "platform/input/model/condition_list.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "support/journey.h"
@@ -153,6 +157,41 @@ TEST_F(ZepDialogJourney, ClicksFillRegionsAndPointsAndLandRangesOnTheGround) {
     EXPECT_EQ(Kept().driver.set.meshRegions.size(), 1u);
     EXPECT_EQ(Kept().driver.set.faceMode, 1);
     EXPECT_EQ(Kept().driver.set.noInfiltration.size(), 1u);
+}
+
+TEST_F(ZepDialogJourney, ARainFileThatCannotBeWrittenOrReadSaysWhyAndTheOldFileStays) {
+    const CString path = JoinPath(GetAppPathFolder(), "rain.csv");
+    const CString folder = JoinPath(GetAppPathFolder(), "folder.csv");
+    ReplaceFile(path, "old\r\n");
+    std::filesystem::create_directories(folder);
+    Window dialog = OpenStudy();
+    dialog.SelectTab("降雨");
+    SheetDriver rain(dialog, "降雨量\n(mm/h)");
+    rain.Type(1, 1, "2");
+    rain.Type(2, 1, "10");
+    const auto save = [&dialog](const CString& to) {
+        ExpectMessage("降雨データを登録してもよろしいですか？");
+        ExpectFileDialog(to);
+        dialog.Click("データ登録");
+    };
+    {
+        const FileSizeLimit full(4);
+        ExpectMessage("Can't Save Data.");
+        save(path);
+    }
+    EXPECT_EQ(ReadFileBytes(path), "old\r\n");
+    ExpectMessage("Can't Save Data.");
+    save(folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_NE(Messages().back().text, "Can't Save Data.") << "the message says why";
+    save(path);
+    EXPECT_EQ(ReadFileBytes(path), "(NoName)\r\n    2.0,   10.0\r\n");
+
+    ExpectFileDialog(folder);
+    ExpectMessage("Can't Load Data.");
+    dialog.Click("データ読込");
+    EXPECT_EQ(Kept().driver.set.rain.size(), 1u) << "a failed read changes nothing";
+    dialog.Click("閉じる");
 }
 
 TEST_F(ZepDialogJourney, RainRowsAreCheckedOnLeavingAndKept) {
