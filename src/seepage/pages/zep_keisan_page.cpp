@@ -105,7 +105,8 @@ void CZepKeisanPage::OnAttach() {
     m_run.emplace(GetZepseDriver(), s_programFolder.empty() ? GetZepProgramFolder() : s_programFolder,
                   GetZepWorkFolder(),
                   CZepseCalcRun::Page{.addLogLine = [this](const CString& line) { AddLogLine(line); },
-                                      .pumpMessages = [] { DoEventsVC(); }});
+                                      .pumpMessages = [] { DoEventsVC(); },
+                                      .tell = [](const CString& fault) { ui::MessageBox(fault); }});
 }
 
 void CZepKeisanPage::OnInitDialog() {

@@ -5,9 +5,10 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/files.h"
-#include "seepage/file_limit.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/ui/controls/field.h"
 #include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/file_limit.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 #include "support/sheet_driver.h"
@@ -87,6 +88,18 @@ TEST_F(ZepDialogJourney, TheSoilConstantsGoToTheStrataAndComeBackAfterSaving) {
     Window again = OpenStudy();
     EXPECT_TRUE(again.IsChecked("定常流解析"));
     EXPECT_EQ(SheetDriver(again, "地層名").Text(4, 1), "1.500e-05");
+}
+
+TEST_F(ZepDialogJourney, ARunWithoutSoilConstantsIsRefusedInABoxBeforeAnythingRuns) {
+    Window dialog = OpenStudy();
+    SheetDriver(dialog, "地層名").Type(4, 1, "");
+    dialog.SelectTab("計算");
+    ExpectMessage("土質定数、不飽和浸透特性に誤りがあります。");
+    dialog.Click("メッシュ生成");
+    EXPECT_THAT(dialog.Find<ui::TextBox>().GetValue(),
+                testing::HasSubstr("土質定数、不飽和浸透特性に誤りがあります。"));
+    EXPECT_TRUE(Kept().driver.meshNodes.empty());
+    dialog.Click("閉じる");
 }
 
 TEST_F(ZepDialogJourney, LeavingAChangedPageWithResultsAsksAndCancelPutsItBack) {
