@@ -272,17 +272,22 @@ void CZepKeisanPage::UpdateControls() {
                                  static_cast<ui::Control*>(&m_rangeText)}) {
         control->EnableWindow(unsteady && !running);
     }
-    m_copyGraph.EnableWindow(m_displayMode == 1 && !running);
-    m_zoom.EnableWindow(m_displayMode == 1 && !running);
     m_displaySettings.EnableWindow(!running);
-    m_graphSettings.EnableWindow(unsteady && !running);
+    EnableGraphControls();
+}
+
+void CZepKeisanPage::EnableGraphControls() {
+    // The log disables the controls of the graph.
+    for (ui::Control* control : {static_cast<ui::Control*>(&m_copyGraph), static_cast<ui::Control*>(&m_zoom),
+                                 static_cast<ui::Control*>(&m_graphSettings)}) {
+        control->EnableWindow(m_displayMode == 1 && !IsCalculating());
+    }
 }
 
 void CZepKeisanPage::ShowDisplayMode() {
     m_view.SetCurSel(m_displayMode);
     m_viewCaption.SetWindowText(m_displayMode == 0 ? "－計算過程－" : "－グラフ－");
-    m_copyGraph.EnableWindow(m_displayMode == 1 && !IsCalculating());
-    m_zoom.EnableWindow(m_displayMode == 1 && !IsCalculating());
+    EnableGraphControls();
     if (m_displayMode == 1) {
         RefreshGraph();
     }

@@ -44,6 +44,7 @@ private:
     CCase CaseForStability() const;
     void UpdateControls();
     void ShowDisplayMode();
+    void EnableGraphControls();
     void ShowLabels();
     void ClearResults();
     void AddLogLine(const CString& line);

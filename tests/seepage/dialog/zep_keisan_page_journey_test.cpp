@@ -278,6 +278,8 @@ TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyF
     ASSERT_EQ(driver.results.size(), 1U) << dialog.Find<ui::TextBox>().GetValue();
     EXPECT_EQ(SheetDriver(dialog, "降雨時間").RowCount(), 0);
     EXPECT_TRUE(dialog.Shows("－計算過程－")) << "the log stays";
+    EXPECT_FALSE(dialog.IsEnabled("ｸﾞﾗﾌ設定")) << "the graph's controls wait for the graph";
+    EXPECT_FALSE(dialog.IsEnabled("ｸﾞﾗﾌｺﾋﾟｰ"));
     ASSERT_NE(driver.GetResult(0), nullptr);
     EXPECT_TRUE(isvalids(driver.GetResult(0)->result.fs));
     for (const char* name : {"定常流", "定常流2"}) {
