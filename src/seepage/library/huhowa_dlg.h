@@ -25,8 +25,9 @@ struct CurvePoint {
 std::vector<InputColumn<CurvePoint>> CurveColumns(int k);
 /// The captions of the two curves of a kind, as their tabs show them.
 std::array<const char*, 2> CurveCaptions(int kind);
-/// The points of a table down to the first row in which either value is missing.
-std::vector<CDPoint> PointsOfRows(const std::vector<CurvePoint>& rows);
+/// The points of the table of curve k down to the first row in which either value is missing, each value as the
+/// table shows it: cut to its 3 decimals, fixed or in exponent form.
+std::vector<CDPoint> PointsOfRows(const std::vector<CurvePoint>& rows, int k);
 
 /// What a page says when a characteristic is to be chosen that the library does not hold, or when it holds none.
 inline constexpr const char* kNoCharacteristic = "浸透特性データが登録されていません";
