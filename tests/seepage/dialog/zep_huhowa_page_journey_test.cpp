@@ -116,8 +116,9 @@ TEST_F(ZepHuhowaPageJourney, TheSettingDialogRegistersAnEntryThatTheStratumThenO
 }
 
 TEST_F(ZepHuhowaPageJourney, ADrainageLayerTakesAnEntryOfTheModelsKindWithItsCurves) {
-    Window dialog = OpenPage();
-    dialog.SelectTab("排水層");
+    host.Open(kKind, "現況");
+    Window dialog = FindWindow(kTitle);
+    dialog.SelectTab("排水層");  // the library is listed as the dialog opens, whichever page comes first
     dialog.Click("追加");
     SheetDriver layer(dialog, "排水層名");
     layer.Type("不飽和浸透特性", 1, kLoam);
