@@ -231,11 +231,7 @@ void CZepKeisanPage::RefreshGraph() {
 
 void CZepKeisanPage::AddLogLine(const CString& line) {
     m_log.push_back(line);
-    CString text;
-    for (const CString& each : m_log) {
-        text += each + "\n";
-    }
-    m_logBox.SetValue(text);
+    m_logBox.AppendLine(line);
 }
 
 void CZepKeisanPage::ShowLabels() {

@@ -280,6 +280,7 @@ TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyF
     EXPECT_TRUE(dialog.Shows("－計算過程－")) << "the log stays";
     EXPECT_FALSE(dialog.IsEnabled("ｸﾞﾗﾌ設定")) << "the graph's controls wait for the graph";
     EXPECT_FALSE(dialog.IsEnabled("ｸﾞﾗﾌｺﾋﾟｰ"));
+    dialog.SavePicture("steady_log");
     ASSERT_NE(driver.GetResult(0), nullptr);
     EXPECT_TRUE(isvalids(driver.GetResult(0)->result.fs));
     for (const char* name : {"定常流", "定常流2"}) {
