@@ -226,17 +226,18 @@ void CZepHuhowaPage::OnKindChange() {
 void CZepHuhowaPage::OnSetting() {
     const int row = m_strata.GetActiveRecord();
     CSeepageProp* soil = SoilOf(row < 0 ? 0 : row);
-    if (!soil) {
-        return;
-    }
+    // Without a stratum the library can still be edited; the choice then goes nowhere.
+    CSeepageProp none;
     CZepHuhowaDlg setting;
-    setting.SetData(GetZepseDriver().usp, *soil);
+    setting.SetData(GetZepseDriver().usp, soil ? *soil : none);
     setting.SetKind(PageKind());
     const bool ok = setting.DoModal() == IDOK;
     if (!ok && !setting.IsLibraryChanged()) {
         return;
     }
-    GetZepseDriver().usp.Give(*soil, PageKind(), soil->curveName);
+    if (soil) {
+        GetZepseDriver().usp.Give(*soil, PageKind(), soil->curveName);
+    }
     ShowPageData();
     ShowCurve(row);
 }
