@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/base/color.h"
+#include "platform/input/model/case.h"
 #include "seepage/model/zepse_driver.h"
 
 class CArchive;
@@ -56,6 +58,10 @@ struct CSeepageKindData {
     CZepseMarks marks;
     /// The result record that a print request is of; -1 none. Not stored.
     int printRecord = -1;
+    /// The formula settings under which the stability of a case with one slip surface is calculated, taken from the
+    /// case when the calculation page first opens, so that the case keeps its own. They outlive the dialog, as the
+    /// results do, while the document is open; not stored.
+    std::optional<CCase> formulaSettings;
 
     /// The seepage items of the section: drainage layers, mesh regions and points, ranges of the faces, with the
     /// marked rows picked out; under them the layers of the current result that `drawSet` switches on.

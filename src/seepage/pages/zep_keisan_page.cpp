@@ -119,13 +119,14 @@ void CZepKeisanPage::OnInitDialog() {
         GetArcCase()->SetKey(key);
         driver.displayMode = key.HasSeismic() ? 1 : 0;
     } else {
-        if (!m_ownSettings) {
-            m_ownSettings = GetCase();
-            if (std::ranges::find(kOwnFormulas, m_ownSettings->GetSikiSelect()) == kOwnFormulas.end()) {
-                m_ownSettings->SetSikiSelect(Formula::Fellenius);
+        std::optional<CCase>& own = GetKindData().formulaSettings;
+        if (!own) {
+            own = GetCase();
+            if (std::ranges::find(kOwnFormulas, own->GetSikiSelect()) == kOwnFormulas.end()) {
+                own->SetSikiSelect(Formula::Fellenius);
             }
         }
-        driver.displayMode = m_ownSettings->HasSeismicCondition() ? 1 : 0;
+        driver.displayMode = own->HasSeismicCondition() ? 1 : 0;
     }
     m_displayMode = 0;
     const bool repeated = IsRepeated();
@@ -163,12 +164,12 @@ void CZepKeisanPage::OnCloseDialog() {
 
 CCase CZepKeisanPage::CaseForStability() const {
     CCase analysisCase = GetCase();
-    if (m_ownSettings && !IsRepeated()) {
-        analysisCase.SetSikiSelect(m_ownSettings->GetSikiSelect());
-        analysisCase.SetIsBunbo(m_ownSettings->GetIsBunbo());
-        analysisCase.SetQuake(m_ownSettings->GetQuake());
-        analysisCase.kh = m_ownSettings->kh;
-        analysisCase.plannedFs = m_ownSettings->plannedFs;
+    if (GetKindData().formulaSettings && !IsRepeated()) {
+        analysisCase.SetSikiSelect(GetKindData().formulaSettings->GetSikiSelect());
+        analysisCase.SetIsBunbo(GetKindData().formulaSettings->GetIsBunbo());
+        analysisCase.SetQuake(GetKindData().formulaSettings->GetQuake());
+        analysisCase.kh = GetKindData().formulaSettings->kh;
+        analysisCase.plannedFs = GetKindData().formulaSettings->plannedFs;
     }
     return analysisCase;
 }
@@ -243,9 +244,9 @@ void CZepKeisanPage::ShowLabels() {
         m_rangeText.SetWindowText(key.GetHyoujiRangeXY());
         m_formulaText.SetWindowText(CCalcDriver::CalcNameFromID(key.formula) +
                                     (key.GetQuake() != QuakeMode::NormalOnly ? " [地震時考慮]" : ""));
-    } else if (m_ownSettings) {
-        m_formulaText.SetWindowText(CCalcDriver::CalcNameFromID(m_ownSettings->GetSikiSelect()) +
-                                    (m_ownSettings->GetQuake() != QuakeMode::NormalOnly ? " [地震時考慮]" : ""));
+    } else if (const std::optional<CCase>& own = GetKindData().formulaSettings) {
+        m_formulaText.SetWindowText(CCalcDriver::CalcNameFromID(own->GetSikiSelect()) +
+                                    (own->GetQuake() != QuakeMode::NormalOnly ? " [地震時考慮]" : ""));
     }
 }
 
@@ -376,13 +377,13 @@ void CZepKeisanPage::OnFormula() {
         }
     } else {
         CZepCalcFormulaDlg dialog(&GetZepDlg());
-        dialog.SetData(*m_ownSettings);
+        dialog.SetData(*GetKindData().formulaSettings);
         dialog.SetConfirmation(driver.IsResultExist(), CString(ResultClearConfirmation::kText));
         if (dialog.DoModal() == IDOK) {
             if (dialog.IsChanged()) {
                 ClearResults();
             }
-            driver.displayMode = m_ownSettings->HasSeismicCondition() ? 1 : 0;
+            driver.displayMode = GetKindData().formulaSettings->HasSeismicCondition() ? 1 : 0;
             RedrawView();
             ui::NotifyDataChanged();
         }

@@ -70,8 +70,7 @@ private:
     static CString s_programFolder;
 
     std::optional<CZepseCalcRun> m_run;
-    std::optional<CCase> m_ownSettings;  ///< The formula settings of a case with one slip surface.
-    int m_displayMode = 0;               ///< 0 the log, 1 the graph
+    int m_displayMode = 0;  ///< 0 the log, 1 the graph
 
     std::vector<ZepTimeRow> m_rows;
     InputTable<ZepTimeRow> m_table;

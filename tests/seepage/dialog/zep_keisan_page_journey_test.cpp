@@ -323,6 +323,26 @@ TEST_F(ZepKeisanPageJourney, WithoutResultsThereIsNoWaterLineToRegisterAndNothin
     dialog.Click("閉じる");
 }
 
+TEST_F(ZepKeisanPageJourney, TheFormulaOfOneSlipSurfaceStaysWithTheStudyAndTheCaseKeepsItsOwn) {
+    const Formula own = host.Case("降雨時").GetSikiSelect();
+    Window dialog = OpenCalculation("降雨時");
+    ExpectDialog("計算式の選択 (指定すべり計算)", [](Window& formula) {
+        formula.Click("修正Fellenius法");
+        formula.Click("OK");
+    });
+    dialog.Click("計算式の選択");
+    dialog.Click("閉じる");
+    EXPECT_EQ(host.Case("降雨時").GetSikiSelect(), own);
+
+    Window again = OpenCalculation("降雨時");
+    ExpectDialog("計算式の選択 (指定すべり計算)", [](Window& formula) {
+        EXPECT_TRUE(formula.IsChecked("修正Fellenius法"));
+        formula.Click("ｷｬﾝｾﾙ");
+    });
+    again.Click("計算式の選択");
+    again.Click("閉じる");
+}
+
 TEST_F(ZepKeisanPageJourney, ASteadySeepageWithoutItsStabilityHasNothingToPrint) {
     // The seepage ran, its stability did not (it was stopped or failed): a record without a result.
     Kept().driver.set.mode = CZepseSettings::Mode::Steady;
