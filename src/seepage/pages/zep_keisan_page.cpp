@@ -495,14 +495,9 @@ void CZepKeisanPage::OnDisplaySettings() {
 }
 
 void CZepKeisanPage::OnGraphSettings() {
-    CZepGraphSetDlg dialog(&GetZepDlg());
-    dialog.SetData(GetKindData().drawSet, GetZepseDriver().set.rainUnit);
-    if (dialog.DoModal() != IDOK) {
-        return;
+    if (CZepGraphSetDlg::Edit(GetKindData(), &GetZepDlg())) {
+        RefreshGraph();
     }
-    GetKindData().drawSet = dialog.GetData();
-    RefreshGraph();
-    ui::NotifyDataChanged();
 }
 
 void CZepKeisanPage::OnPrintRequest() {

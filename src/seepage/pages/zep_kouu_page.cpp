@@ -5,7 +5,6 @@
 #include "platform/base/cp932.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
-#include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 #include "seepage/calculation/graph_set_dlg.h"
 #include "seepage/dialog/seepage_kind_data.h"
@@ -165,14 +164,9 @@ void CZepKouuPage::ShowGraph() {
 }
 
 void CZepKouuPage::OnGraphSettings() {
-    CZepGraphSetDlg dialog(&GetZepDlg());
-    dialog.SetData(GetKindData().drawSet, GetZepseDriver().set.rainUnit);
-    if (dialog.DoModal() != IDOK) {
-        return;
+    if (CZepGraphSetDlg::Edit(GetKindData(), &GetZepDlg())) {
+        ShowGraph();
     }
-    GetKindData().drawSet = dialog.GetData();
-    ShowGraph();
-    ui::NotifyDataChanged();
 }
 
 void CZepKouuPage::OnButtonLoad() {
