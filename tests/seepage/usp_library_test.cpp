@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <random>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +10,7 @@
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "seepage/file_limit.h"
+#include "seepage/garbled.h"
 #include "support/paths.h"
 
 namespace {
@@ -103,17 +103,10 @@ TEST(UspFile, ATruncatedOrGarbledFileIsRefusedOrReadWithFiniteValues) {
         EXPECT_EQ(prop.curveName, read ? "ローム" : "前") << "cut after byte " << cut;
         EXPECT_TRUE(AllFinite(prop)) << "cut after byte " << cut;
     }
-    std::mt19937 random(29);
-    for (int trial = 0; trial < 300; ++trial) {
-        std::string bytes = trial % 2 == 0 ? whole : std::string(random() % 200, '\0');
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            if (trial % 2 != 0 || random() % 16 == 0) {
-                bytes[i] = static_cast<char>(random() % 256);
-            }
-        }
+    for (const std::string& bytes : test::Garbled(whole)) {
         CSeepageProp prop;
         if (ParseUsp(FromCp932(bytes), prop)) {
-            EXPECT_TRUE(AllFinite(prop)) << "trial " << trial;
+            EXPECT_TRUE(AllFinite(prop)) << FromCp932(bytes);
         }
     }
 }

@@ -1,7 +1,6 @@
 // The rules of the condition pages that need no window: the rain CSV, the output times and the reference values.
 
 #include <cmath>
-#include <random>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -10,6 +9,7 @@
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialogs/zep_reference_dlg.h"
 #include "seepage/dialogs/zep_repeat_cond_dlg.h"
+#include "seepage/garbled.h"
 #include "seepage/pages/rain_csv.h"
 #include "seepage/pages/zep_kouu_page.h"
 
@@ -87,15 +87,8 @@ TEST(RainCsv, ATruncatedOrGarbledFileReadsUsablePairs) {
     ExpectUsable(huge, "1e308");
     ASSERT_EQ(huge.pairs.size(), 1u);
     EXPECT_EQ(huge.pairs[0].time, 1e308);
-    std::mt19937 random(29);
-    for (int trial = 0; trial < 300; ++trial) {
-        std::string bytes = trial % 2 == 0 ? whole : std::string(random() % 300, '\0');
-        for (size_t i = 0; i < bytes.size(); ++i) {
-            if (trial % 2 != 0 || random() % 8 == 0) {
-                bytes[i] = static_cast<char>(random() % 256);
-            }
-        }
-        ExpectUsable(ReadRainCsv(FromCp932(bytes)), "trial " + std::to_string(trial));
+    for (const std::string& bytes : test::Garbled(whole)) {
+        ExpectUsable(ReadRainCsv(FromCp932(bytes)), "garbled: " + FromCp932(bytes));
     }
 }
 
