@@ -112,11 +112,21 @@ void CZepKeisanPage::OnAttach() {
 void CZepKeisanPage::OnInitDialog() {
     CZepseDriver& driver = GetZepseDriver();
     if (IsRepeated()) {
-        CRepeateKey key = GetArcCase()->GetKey();
+        // The search of the case is the study's while the dialog is open: the filters of other studies are set
+        // aside, and seismic alone becomes both conditions. Closing gives the case its filters and condition back.
+        CArcCase& arcCase = *GetArcCase();
+        CRepeateKey key = arcCase.GetKey();
+        m_caseQuake = key.GetQuake();
+        key.ParameterCleaning(2, -1);
         if (key.GetQuake() != QuakeMode::NormalOnly) {
             key.SetQuake(QuakeMode::NormalAndSeismic);
         }
-        GetArcCase()->SetKey(key);
+        arcCase.SetKey(key);
+        if (driver.IsResultExist()) {
+            driver.RemakeNewestResult(arcCase);
+            driver.RemakeContour(arcCase);
+        }
+        driver.ResetSelectEnko(-1);
         driver.displayMode = key.HasSeismic() ? 1 : 0;
     } else {
         std::optional<CCase>& own = GetKindData().formulaSettings;
@@ -160,6 +170,13 @@ void CZepKeisanPage::OnCloseDialog() {
     if (m_run) {
         m_run->RequestStop();
     }
+    if (m_caseQuake && IsRepeated()) {
+        CRepeateKey key = GetArcCase()->GetKey();
+        key.ParameterKeeping(2);
+        key.SetQuake(*m_caseQuake);
+        GetArcCase()->SetKey(key);
+    }
+    m_caseQuake.reset();
 }
 
 CCase CZepKeisanPage::CaseForStability() const {

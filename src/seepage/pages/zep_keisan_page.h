@@ -71,6 +71,8 @@ private:
 
     std::optional<CZepseCalcRun> m_run;
     int m_displayMode = 0;  ///< 0 the log, 1 the graph
+    /// The condition of the case's search when the dialog opened, which it gets back as the dialog closes.
+    std::optional<QuakeMode> m_caseQuake;
 
     std::vector<ZepTimeRow> m_rows;
     InputTable<ZepTimeRow> m_table;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/calc/search/arc_case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
@@ -341,6 +342,21 @@ TEST_F(ZepKeisanPageJourney, TheFormulaOfOneSlipSurfaceStaysWithTheStudyAndTheCa
     });
     again.Click("計算式の選択");
     again.Click("閉じる");
+}
+
+TEST_F(ZepKeisanPageJourney, TheCaseSearchGetsBackItsConditionAndFiltersWhenTheDialogCloses) {
+    const char* const name = "降雨時(円弧探索)";
+    CArcCase& arcCase = *host.Doc().Searches().FindOrAdd(host.Case(name));
+    CRepeateKey key = arcCase.GetKey();
+    key.SetQuake(QuakeMode::SeismicOnly);
+    key.filters.ky.enabled = true;  // set by another study, and no filter of this one
+    arcCase.SetKey(key);
+    Window dialog = OpenCalculation(name);
+    EXPECT_EQ(arcCase.GetKey().GetQuake(), QuakeMode::NormalAndSeismic) << "the rain studies both conditions";
+    EXPECT_FALSE(arcCase.GetKey().filters.ky.enabled);
+    dialog.Click("閉じる");
+    EXPECT_EQ(arcCase.GetKey().GetQuake(), QuakeMode::SeismicOnly);
+    EXPECT_TRUE(arcCase.GetKey().filters.ky.enabled);
 }
 
 TEST_F(ZepKeisanPageJourney, ASteadySeepageWithoutItsStabilityHasNothingToPrint) {
