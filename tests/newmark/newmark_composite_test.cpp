@@ -171,6 +171,21 @@ TEST_P(PlanarBlock, ResidualStrengthMovesItFartherAndEqualStrengthAlike) {
     }
 }
 
+// A plane of a specified strength has no residual strength, so a residual run is refused rather than given the peak
+// Ky as the residual one.
+TEST_P(PlanarBlock, APlaneOfASpecifiedStrengthRefusesTheResidualRun) {
+    AddPulse(0.5, 0.5, 0.01);
+    slope.list.specifiedStrengths[0] = {10.0, 30.0};
+    slope.SetSlip(kPlane).SetFullareaStrengthType(StrengthType::Specified1);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    EXPECT_NEAR(model.GetContData(CNewmarkForRA::Line).peakKy, BlockKy(), 1e-9);
+    model.residual = true;
+    const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "残留強度の値が設定されていません。");
+    EXPECT_FALSE(isvalids(model.GetYieldCoefficients(true).residual));
+}
+
 // A line from the toe and an arc that leaves it at a tangent, up to the crest: the arc turns by x / R.
 TEST(CompositeSurface, AnArcAtATangentToTheLineTurnsByTheDisplacementOverItsRadius) {
     Slope slope{{{kOutline}}, Side::AsWritten};

@@ -143,7 +143,13 @@ bool CNewmark::CalcMoment(double rotation) {
     const CQuakeSurvey* wave = GetCurrentSurveyData();
     const CRepMeshPoint* adopted = GetAdoptedCircle();
     if (!adopted) {
-        return Fail(NewmarkFault::NoCircle);
+        return Fail(m_arcCase && m_arcCase->GetResultMesh() ? NewmarkFault::NotAdopted : NewmarkFault::NoCircle);
+    }
+    if (adopted->overhang) {
+        return Fail(NewmarkFault::StraightSection);
+    }
+    if (residual && !HasResidualStrength()) {
+        return Fail(NewmarkFault::NoResidualStrength);
     }
     if (!wave) {
         return Fail(NewmarkFault::NoWaveform);
@@ -180,6 +186,29 @@ bool CNewmark::CalcMoment(double rotation) {
                    wave->pitch, 1.0};
     m_fault = NewmarkFault::None;
     return true;
+}
+
+bool CNewmark::HasResidualStrength() const {
+    const StrengthType strength = m_arcCase ? m_arcCase->GetStrength().type : StrengthType::Stratum;
+    return strength != StrengthType::Specified1 && strength != StrengthType::Specified2;
+}
+
+YieldCoefficients CNewmark::GetYieldCoefficients(bool withResidual) const {
+    const CRepMeshPoint* adopted = GetAdoptedCircle();
+    if (!adopted || adopted->overhang) {
+        return {};
+    }
+    YieldCoefficients ky;
+    CCalcDriver driver;
+    if (const std::optional<CNewmarkTempData> mass = MovedMass(0.0, false, driver)) {
+        ky.peak = driver.KeisanKhReverse(mass->slices);
+    }
+    CCalcDriver residualDriver;
+    if (const std::optional<CNewmarkTempData> weakened =
+            withResidual && HasResidualStrength() ? MovedMass(0.0, true, residualDriver) : std::nullopt) {
+        ky.residual = residualDriver.KeisanKhReverse(weakened->slices);
+    }
+    return ky;
 }
 
 bool CNewmark::SetNewmarkParam() {

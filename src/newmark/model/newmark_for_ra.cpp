@@ -123,6 +123,31 @@ bool CNewmarkForRA::Fail(NewmarkFault fault) {
     return false;
 }
 
+bool CNewmarkForRA::HasResidualStrength() const {
+    const CSpSlideFace* surface = m_list && m_case ? m_case->GetActiveSlideFace(*m_list) : nullptr;
+    return !surface || !(surface->IsIncludeRev() || surface->IsIncludeSiteiti(0) || surface->IsIncludeSiteiti(1));
+}
+
+YieldCoefficients CNewmarkForRA::GetYieldCoefficients(bool withResidual) const {
+    const CSpTopograph* ground = m_list && m_case ? m_case->GetActiveTopograph(*m_list) : nullptr;
+    CSliceList slices;
+    CCalcDriver driver;
+    if (!ground || slices.SetSliceArray(*m_list, *m_case) != CalcFault::None || slices.GetSize() == 0 ||
+        !driver.CreateCalc(*m_case)) {
+        return {};
+    }
+    driver.SetDataPtr(*m_case);
+    YieldCoefficients ky{.peak = driver.KeisanKhReverse(slices)};
+    if (withResidual && HasResidualStrength()) {
+        const CShapeArray weakened = ResidualStrata(ground->GetPolyArray());
+        CSliceList residualSlices;
+        if (residualSlices.SetSliceArray(*m_list, *m_case, &weakened) == CalcFault::None) {
+            ky.residual = driver.KeisanKhReverse(residualSlices);
+        }
+    }
+    return ky;
+}
+
 bool CNewmarkForRA::CalcMoment() {
     const CQuakeSurvey* wave = GetCurrentSurveyData();
     if (!wave) {
@@ -135,6 +160,9 @@ bool CNewmarkForRA::CalcMoment() {
     CSliceList slices;
     if (slices.SetSliceArray(*m_list, *m_case) != CalcFault::None || slices.GetSize() == 0) {
         return Fail(NewmarkFault::NoSlices);
+    }
+    if (residual && !HasResidualStrength()) {
+        return Fail(NewmarkFault::NoResidualOfSurface);
     }
     const SurfaceParts parts = PartsOf(slices.GetSlideObj());
     if (parts.arcs.size() > 2) {

@@ -48,6 +48,10 @@ public:
     /// slides along it, and the block over each arc turns about its centre by the displacement over a. The blocks are
     /// given one by one, the line's first.
     std::optional<NewmarkMovedView> GetMovedView() const override;
+    /// Of the mass above the case's slip surface.
+    YieldCoefficients GetYieldCoefficients(bool withResidual) const override;
+    /// False where a segment of the case's surface takes a specified or back-calculated strength.
+    bool HasResidualStrength() const override;
     bool SetNewmarkParam() override;
 
     /// The constants and parameters of the three parts of the case's slip surface: false where the case has no
