@@ -403,4 +403,5 @@ void CSeepageKindData::Copy(const CSeepageKindData& source) {
     driver = source.driver;
     drawSet = source.drawSet;
     printItems = source.printItems;
+    formulaSettings = source.formulaSettings;
 }

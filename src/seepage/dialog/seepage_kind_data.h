@@ -2,10 +2,12 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/base/color.h"
 #include "platform/base/coordinates.h"
+#include "platform/input/model/case.h"
 #include "seepage/model/zepse_driver.h"
 
 class CArcCase;
@@ -75,6 +77,10 @@ struct CSeepageKindData {
     /// The search of the case, whose drawing settings the circles of each time follow, lent while the study is open.
     /// Not stored.
     const CArcCase* shownSearch = nullptr;
+    /// The formula settings under which the stability of a case with one slip surface is calculated, taken from the
+    /// case when the calculation page first opens, so that the case keeps its own. They outlive the dialog, as the
+    /// results do, while the document is open; not stored.
+    std::optional<CCase> formulaSettings;
 
     /// The seepage items of the section: drainage layers, mesh regions and points, ranges of the faces, with the
     /// marked rows picked out; under them the layers of the current result that `drawSet` switches on, the node and

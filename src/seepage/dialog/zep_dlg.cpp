@@ -1,6 +1,5 @@
 #include "seepage/dialog/zep_dlg.h"
 
-#include "platform/input/shapes/shape.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/wnd.h"
@@ -187,10 +186,6 @@ void CZepDlg::OnClose() {
 void CZepDlg::OnDestroy() {
     for (const auto& page : m_pages) {
         page->OnCloseDialog();
-    }
-    if (m_reversedWaterLevel) {
-        m_reversedWaterLevel->Reverse();
-        m_reversedWaterLevel = nullptr;
     }
     GetPage(ZepPage::Unsaturated).ApplyPageData();
     HubLink::SetMouseEnable(false);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/calc/search/arc_case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
 #include "platform/input/shapes/water_level.h"
@@ -307,6 +308,9 @@ TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyF
     ASSERT_EQ(driver.results.size(), 1U) << dialog.Find<ui::TextBox>().GetValue();
     EXPECT_EQ(SheetDriver(dialog, "降雨時間").RowCount(), 0);
     EXPECT_TRUE(dialog.Shows("－計算過程－")) << "the log stays";
+    EXPECT_FALSE(dialog.IsEnabled("ｸﾞﾗﾌ設定")) << "the graph's controls wait for the graph";
+    EXPECT_FALSE(dialog.IsEnabled("ｸﾞﾗﾌｺﾋﾟｰ"));
+    dialog.SavePicture("steady_log");
     ASSERT_NE(driver.GetResult(0), nullptr);
     EXPECT_TRUE(isvalids(driver.GetResult(0)->result.fs));
     for (const char* name : {"定常流", "定常流2"}) {
@@ -340,10 +344,57 @@ TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyF
     dialog.Click("閉じる");
 }
 
-TEST_F(ZepKeisanPageJourney, WithoutResultsThereIsNoWaterLineToRegister) {
+TEST_F(ZepKeisanPageJourney, WithoutResultsThereIsNoWaterLineToRegisterAndNothingToPrint) {
     Window dialog = OpenCalculation("降雨時");
     ExpectMessage("登録できる水位線がありません。");
     dialog.Click("水位を登録");
+    ExpectMessage("計算結果が存在しないか、選択されていません。");
+    dialog.Click("計算結果印刷");
+    dialog.Click("閉じる");
+}
+
+TEST_F(ZepKeisanPageJourney, TheFormulaOfOneSlipSurfaceStaysWithTheStudyAndTheCaseKeepsItsOwn) {
+    const Formula own = host.Case("降雨時").GetSikiSelect();
+    Window dialog = OpenCalculation("降雨時");
+    ExpectDialog("計算式の選択 (指定すべり計算)", [](Window& formula) {
+        formula.Click("修正Fellenius法");
+        formula.Click("OK");
+    });
+    dialog.Click("計算式の選択");
+    dialog.Click("閉じる");
+    EXPECT_EQ(host.Case("降雨時").GetSikiSelect(), own);
+
+    Window again = OpenCalculation("降雨時");
+    ExpectDialog("計算式の選択 (指定すべり計算)", [](Window& formula) {
+        EXPECT_TRUE(formula.IsChecked("修正Fellenius法"));
+        formula.Click("ｷｬﾝｾﾙ");
+    });
+    again.Click("計算式の選択");
+    again.Click("閉じる");
+}
+
+TEST_F(ZepKeisanPageJourney, TheCaseSearchGetsBackItsConditionAndFiltersWhenTheDialogCloses) {
+    const char* const name = "降雨時(円弧探索)";
+    CArcCase& arcCase = *host.Doc().Searches().FindOrAdd(host.Case(name));
+    CRepeateKey key = arcCase.GetKey();
+    key.SetQuake(QuakeMode::SeismicOnly);
+    key.filters.ky.enabled = true;  // set by another study, and no filter of this one
+    arcCase.SetKey(key);
+    Window dialog = OpenCalculation(name);
+    EXPECT_EQ(arcCase.GetKey().GetQuake(), QuakeMode::NormalAndSeismic) << "the rain studies both conditions";
+    EXPECT_FALSE(arcCase.GetKey().filters.ky.enabled);
+    dialog.Click("閉じる");
+    EXPECT_EQ(arcCase.GetKey().GetQuake(), QuakeMode::SeismicOnly);
+    EXPECT_TRUE(arcCase.GetKey().filters.ky.enabled);
+}
+
+TEST_F(ZepKeisanPageJourney, ASteadySeepageWithoutItsStabilityHasNothingToPrint) {
+    // The seepage ran, its stability did not (it was stopped or failed): a record without a result.
+    Kept().driver.set.mode = CZepseSettings::Mode::Steady;
+    Kept().driver.results.push_back({.time = 0.0});
+    Window dialog = OpenCalculation("降雨時");
+    ExpectMessage("計算がされていません。");
+    dialog.Click("計算結果印刷");
     dialog.Click("閉じる");
 }
 
