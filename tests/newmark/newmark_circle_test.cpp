@@ -6,6 +6,7 @@
 
 #include "fixtures.h"
 #include "mass_figure.h"
+#include "newmark/dialog/newmark_report.h"
 #include "newmark/model/newmark.h"
 #include "newmark/model/newmark_exports.h"
 #include "platform/calc/search/arc_case.h"
@@ -374,6 +375,19 @@ TEST_F(LooseCircle, ANegativeKyTurnsTheMassAtRestOrIsTakenAsZeroWhereTheCaseSays
     ASSERT_FALSE(model.CalculationForAllWaveData());
     EXPECT_LT(model.GetContData(0).resKy, negativeKy);
     EXPECT_LT(model.GetYieldCoefficients(true).residual, negativeKy);
+}
+
+// The slices of a mass without surcharge print their detail table and no empty surcharge table.
+TEST_F(CircleModel, TheSliceDetailOfAMassWithoutSurchargePrintsNoSurchargeTable) {
+    AddSine(0.3, 0.01);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    model.printSet.items.fill(false);
+    model.printSet.items[static_cast<std::size_t>(PrintNewmarkSet::Item::SliceDetail)] = true;
+    model.printSet.figure = 0;
+    const ReportContent content = NewmarkReportContent(model);
+    ASSERT_EQ(content.tables.size(), 1u);
+    EXPECT_EQ(content.tables[0].caption, "スライス詳細集計表 (すべり変形前)");
+    EXPECT_FALSE(content.tables[0].rows.empty());
 }
 
 TEST_F(CircleModel, WithoutResidualValuesTheResidualRunIsRefused) {
