@@ -75,6 +75,36 @@ TEST_F(SearchMenu, OkWithoutAChangeKeepsTheResultsAndAChangeClearsThemOnlyAfterT
     EXPECT_EQ(Search().GetKey().limits[0], (ArcLimit{true, 20.0, kNotSet}));
 }
 
+// The choice of a negative yield coefficient belongs to the case. A search without yield coefficients keeps its
+// results; one whose circles hold them was found under the old choice and is cleared, after the question.
+TEST_F(SearchMenu, TheCalculationConditionsTakeANegativeKyAsZeroAndClearOnlyCirclesThatHoldKy) {
+    constexpr const char* kChoice = "降伏震度がマイナスの場合は0とする";
+    test::ExpectDialog("計算条件", [&](Window& dialog) {
+        EXPECT_FALSE(dialog.IsChecked(kChoice));
+        dialog.SetChecked(kChoice);
+        dialog.SavePicture("case_conditions");
+        dialog.Click("OK");
+    });
+    Command("計算条件");
+    EXPECT_TRUE(Searched().GetKyMinusTo0());
+    EXPECT_TRUE(HasResults());
+    EXPECT_TRUE(Doc().IsModified());
+
+    Search().GetResultMesh()->circles.front().kyPeak = -0.1;
+    test::ExpectDialog("計算条件", [&](Window& dialog) {
+        EXPECT_TRUE(dialog.IsChecked(kChoice));
+        dialog.SetChecked(kChoice, false);
+        test::ExpectMessage(kClearing, IDNO);
+        dialog.Click("OK");
+        EXPECT_TRUE(dialog.IsOpen());
+        test::ExpectMessage(kClearing, IDYES);
+        dialog.Click("OK");
+    });
+    Command("計算条件");
+    EXPECT_FALSE(Searched().GetKyMinusTo0());
+    EXPECT_FALSE(HasResults());
+}
+
 // The least Fs of the circles that a stopped search reached is not the case's: the window says so and keeps the last.
 TEST_F(SearchMenu, ASearchStoppedByCancelKeepsTheLastResultAndSaysSo) {
     const FsPr last = Searched().results;

@@ -6,6 +6,7 @@
 
 #include "fixtures.h"
 #include "mass_figure.h"
+#include "newmark/dialog/newmark_report.h"
 #include "newmark/model/newmark.h"
 #include "newmark/model/newmark_exports.h"
 #include "platform/calc/search/arc_case.h"
@@ -316,6 +317,77 @@ TEST_F(EqualResidualCircle, AResidualStrengthEqualToThePeakChangesNothing) {
     ASSERT_FALSE(model.CalculationForAllWaveData());
     EXPECT_EQ(model.GetContData(0).resKy, model.GetContData(0).peakKy);
     EXPECT_EQ(model.GetMaxDisp(), peakOnly);
+}
+
+/// The slope with φ = 5°, on which the circle fails at rest; its residual strength is weaker still.
+class LooseCircle : public CircleModel {
+protected:
+    LooseCircle() : CircleModel(5.0, {.residualCohesion = 5.0, .residualPhi = 3.0}) {}
+
+    /// A record of kh = A at every one of its samples.
+    void AddConstant(double amplitude, double pitch, int samples) {
+        CQuakeSurvey& wave = model.AddNewSurveyData();
+        wave.pitch = pitch;
+        for (int i = 0; i < samples; ++i) {
+            wave.samples.push_back({i * pitch, amplitude * kGravityGal});
+        }
+    }
+};
+
+// A mass that fails at rest has Ky < 0 and turns from the first step of a constant kh = A, never stopping:
+// θ = ½ (Mrk + Mdk)/J · (A − Ky) T² at the end T of the record, with the moments and J of the mass by the cells.
+// Where the case takes a negative Ky as 0, θ = ½ (Mrk + Mdk)/J · A T², as under any positive kh.
+TEST_F(LooseCircle, ANegativeKyTurnsTheMassAtRestOrIsTakenAsZeroWhereTheCaseSays) {
+    constexpr double amplitude = 0.05;
+    constexpr double pitch = 0.01;
+    constexpr int samples = 101;
+    AddConstant(amplitude, pitch, samples);
+    const MassIntegrals mass = IntegrateMass();
+    const double perKhOverJ =
+        (kUnitWeight * mass.depth + std::tan(5 * std::numbers::pi / 180) * kUnitWeight * mass.offset) /
+        (kUnitWeight / kGravity * mass.polar);
+    const double end = (samples - 1) * pitch;
+
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    const double negativeKy = model.GetContData(0).peakKy;
+    ASSERT_LT(negativeKy, -0.01);
+    slope->SetCircle(kCentre, kRadius);
+    slope->SetKh(negativeKy);
+    EXPECT_NEAR(slope->Calculate(Formula::Fellenius).fsSeismic, 1.0, 1e-6);
+    const double turnedBelow = model.GetMaxDisp();
+    EXPECT_NEAR(turnedBelow, 0.5 * perKhOverJ * (amplitude - negativeKy) * end * end, 3e-3 * turnedBelow);
+
+    slope->analysisCase.SetKyMinusTo0(true);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    EXPECT_EQ(model.GetContData(0).peakKy, 0.0);
+    EXPECT_EQ(model.GetYieldCoefficients(false).peak, 0.0);
+    EXPECT_EQ(model.GetFinalResult()->GetNowKy(), 0.0);
+    const double turnedAtZero = model.GetMaxDisp();
+    EXPECT_NEAR(turnedAtZero, 0.5 * perKhOverJ * amplitude * end * end, 3e-3 * turnedAtZero);
+    EXPECT_NEAR(turnedAtZero / turnedBelow, amplitude / (amplitude - negativeKy), 1e-9);
+
+    // Both coefficients are taken as 0 with residual strength too; without the choice both stay negative.
+    model.residual = true;
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    EXPECT_EQ(model.GetContData(0).resKy, 0.0);
+    EXPECT_EQ(model.GetYieldCoefficients(true).residual, 0.0);
+    slope->analysisCase.SetKyMinusTo0(false);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    EXPECT_LT(model.GetContData(0).resKy, negativeKy);
+    EXPECT_LT(model.GetYieldCoefficients(true).residual, negativeKy);
+}
+
+// The slices of a mass without surcharge print their detail table and no empty surcharge table.
+TEST_F(CircleModel, TheSliceDetailOfAMassWithoutSurchargePrintsNoSurchargeTable) {
+    AddSine(0.3, 0.01);
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    model.printSet.items.fill(false);
+    model.printSet.items[static_cast<std::size_t>(PrintNewmarkSet::Item::SliceDetail)] = true;
+    model.printSet.figure = 0;
+    const ReportContent content = NewmarkReportContent(model);
+    ASSERT_EQ(content.tables.size(), 1u);
+    EXPECT_EQ(content.tables[0].caption, "スライス詳細集計表 (すべり変形前)");
+    EXPECT_FALSE(content.tables[0].rows.empty());
 }
 
 TEST_F(CircleModel, WithoutResidualValuesTheResidualRunIsRefused) {

@@ -246,6 +246,43 @@ TEST_P(PlanarBlock, APlaneOfMixedStrengthsRefusesTheResidualRun) {
     EXPECT_EQ(refusal->text, "残留強度の値が設定されていません。");
 }
 
+// Without cohesion and with φ = 20° the block fails at rest: Ky = tan(φ − β) = −0.11509 (β = atan ½). Under a constant
+// kh = A from t = 0 it slides from the first step and never stops, x = ½ g f (A − Ky) T² at the end T of the record,
+// f = cos(β − φ)/cos φ; where the case takes a negative Ky as 0, x = ½ g f A T², as under any positive kh.
+TEST_P(PlanarBlock, ANegativeKyMovesTheBlockAtRestOrIsTakenAsZeroWhereTheCaseSays) {
+    Slope loose{{{kOutline, 20.0, 0.0, 20.0}}, GetParam()};
+    loose.SetSlip(kPlane);
+    loose.analysisCase.SetSikiSelect(Formula::Fellenius);
+    model.SetData(&loose.list, &loose.analysisCase, nullptr, nullptr);
+    constexpr double amplitude = 0.05;
+    constexpr double pitch = 0.01;
+    constexpr int samples = 101;
+    CQuakeSurvey& wave = model.AddNewSurveyData();
+    wave.pitch = pitch;
+    for (int i = 0; i < samples; ++i) {
+        wave.samples.push_back({i * pitch, amplitude * kGravityGal});
+    }
+    const double beta = std::atan(0.5);
+    const double phi = 20 * std::numbers::pi / 180;
+    const double negativeKy = std::tan(phi - beta);
+    ASSERT_NEAR(negativeKy, -0.11509, 1e-5);
+    const double factor = std::cos(beta - phi) / std::cos(phi);
+    const double end = (samples - 1) * pitch;
+    for (const auto& [toZero, ky] : {std::pair{false, negativeKy}, std::pair{true, 0.0}}) {
+        loose.analysisCase.SetKyMinusTo0(toZero);
+        ASSERT_FALSE(model.CalculationForAllWaveData());
+        EXPECT_NEAR(model.GetContData(CNewmarkForRA::Line).peakKy, ky, 1e-8) << toZero;
+        EXPECT_NEAR(model.GetYieldCoefficients(false).peak, ky, 1e-8) << toZero;
+        const double expected = 0.5 * kGravity * factor * (amplitude - ky) * end * end;
+        ASSERT_NE(model.GetFinalResult(), nullptr);
+        EXPECT_NEAR(model.GetFinalResult()->GetDisplacement(1.0), expected, 1e-7 * expected)
+            << toZero;  // Ky is found to 1e-9
+        EXPECT_NEAR(model.GetFinalResult()->GetTime(), end, 1e-12) << toZero;
+        EXPECT_TRUE(model.GetCurrentSurveyData()->recordedDirection) << toZero;
+        EXPECT_NEAR(model.GetFinalResult()->GetNowKy(), ky, 1e-8) << toZero;  // as the results page shows it
+    }
+}
+
 // A line from the toe and an arc that leaves it at a tangent, up to the crest: the arc turns by x / R.
 TEST(CompositeSurface, AnArcAtATangentToTheLineTurnsByTheDisplacementOverItsRadius) {
     Slope slope{{{kOutline}}, Side::AsWritten};

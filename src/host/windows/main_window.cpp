@@ -14,6 +14,7 @@
 #include "host/document/document_file.h"
 #include "host/output/case_text.h"
 #include "host/output/output_commands.h"
+#include "host/windows/case_conditions.h"
 #include "host/windows/case_list.h"
 #include "host/windows/section_view.h"
 #include "host/windows/study_placement.h"
@@ -105,7 +106,13 @@ void MainWindow::AddCalculationMenus() {
 }
 
 void MainWindow::AddSettingsMenu() {
-    AddKindCommands(*menuBar()->addMenu("設定(&O)"), KindCommand::Menu::Settings);
+    QMenu* menu = menuBar()->addMenu("設定(&O)");
+    m_caseCommands.push_back(menu->addAction("計算条件(&C)...", this, [this] {
+        if (EditCaseConditions(*m_document, *CurrentCase())) {
+            Refresh();
+        }
+    }));
+    AddKindCommands(*menu, KindCommand::Menu::Settings);
 }
 
 // The kinds' own commands, after a separator where the menu holds more.

@@ -137,6 +137,8 @@ CNewmarkMethodNoteDlg::CNewmarkMethodNoteDlg(CWnd* parent)
     SetNote({
         m_method,
         m_recalculation,
-        ui::Row{ui::Column{m_protrudingText, m_protruding}, ui::Column{m_leftOutText, m_leftOut}},
+        // The texts differ in length: the figures stand on one line below both.
+        ui::Row{ui::Column{m_protrudingText, ui::Stretch{}, m_protruding},
+                ui::Column{m_leftOutText, ui::Stretch{}, m_leftOut}},
     });
 }

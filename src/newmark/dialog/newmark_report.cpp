@@ -272,7 +272,10 @@ void AddSliceTables(const CNewmarkCommon& model, int figure, const std::function
     SliceDetailTables details = MakeSliceDetailTables(moved->slices, of);
     if (prints(Item::SliceDetail)) {
         tables.push_back(std::move(details.details));
-        tables.push_back(std::move(details.loads));
+        // A mass that carries no surcharge prints no table of it, which would stand alone with its headings.
+        if (!details.loads.rows.empty()) {
+            tables.push_back(std::move(details.loads));
+        }
     }
     if (prints(Item::SliceCoordinates)) {
         tables.push_back(std::move(details.outline));

@@ -164,7 +164,7 @@ bool CNewmark::CalcMoment(double rotation) {
     const Point2D centre{adopted->circle.centreX, adopted->circle.centreY};
     const double radius = adopted->circle.radius;
     const double gravity = kGravityGal / 100;
-    const double peakKy = driver.KeisanKhReverse(moved->slices);
+    const double peakKy = KyInUse(driver.KeisanKhReverse(moved->slices));
     double residualKy = peakKy;
     double mrk = ResistanceLostPerKh(moved->slices, radius);
     if (residual) {
@@ -173,7 +173,7 @@ bool CNewmark::CalcMoment(double rotation) {
         if (!weakened) {
             return Fail(NewmarkFault::NoYieldCoefficient);
         }
-        residualKy = residualDriver.KeisanKhReverse(weakened->slices);
+        residualKy = KyInUse(residualDriver.KeisanKhReverse(weakened->slices));
         // Sliding always runs on the residual strength, so its friction is what kh unloads.
         mrk = ResistanceLostPerKh(weakened->slices, radius);
     }
@@ -203,12 +203,12 @@ YieldCoefficients CNewmark::GetYieldCoefficients(bool withResidual) const {
     YieldCoefficients ky;
     CCalcDriver driver;
     if (const std::optional<CNewmarkTempData> mass = MovedMass(0.0, false, driver)) {
-        ky.peak = driver.KeisanKhReverse(mass->slices);
+        ky.peak = KyInUse(driver.KeisanKhReverse(mass->slices));
     }
     CCalcDriver residualDriver;
     if (const std::optional<CNewmarkTempData> weakened =
             withResidual && HasResidualStrength() ? MovedMass(0.0, true, residualDriver) : std::nullopt) {
-        ky.residual = residualDriver.KeisanKhReverse(weakened->slices);
+        ky.residual = KyInUse(residualDriver.KeisanKhReverse(weakened->slices));
     }
     return ky;
 }

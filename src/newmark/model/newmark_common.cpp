@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/document_version.h"
+#include "platform/input/model/case.h"
 #include "platform/input/units/unit_filter.h"
 
 namespace {
@@ -229,6 +230,10 @@ void CNewmarkCommon::CreateCalculateData(std::vector<DatNewmark>& steps, const s
     for (std::size_t i = 0; i < accelerations.size(); ++i) {
         steps.emplace_back(static_cast<double>(i) * constants.timeSpan, sign * accelerations[i] / gravityGal);
     }
+}
+
+double CNewmarkCommon::KyInUse(double ky) const {
+    return m_case && m_case->GetKyMinusTo0() && isvalids(ky) && ky < 0.0 ? 0.0 : ky;
 }
 
 bool CNewmarkCommon::IsKhOverKy(double kh, bool peak) const {

@@ -289,6 +289,9 @@ protected:
     /// Two directions whose displacements differ by less than this are a tie.
     virtual double TieTolerance() const = 0;
 
+    /// The coefficient as the run takes it: 0 in place of a negative one when the case asks for that.
+    double KyInUse(double ky) const;
+
     const CConditionList* m_list = nullptr;
     const CCase* m_case = nullptr;
     const CRepeatList* m_repeatList = nullptr;

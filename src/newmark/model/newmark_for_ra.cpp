@@ -196,10 +196,10 @@ YieldCoefficients CNewmarkForRA::GetYieldCoefficients(bool withResidual) const {
         return {};
     }
     driver.SetDataPtr(*m_case);
-    YieldCoefficients ky{.peak = driver.KeisanKhReverse(slices)};
+    YieldCoefficients ky{.peak = KyInUse(driver.KeisanKhReverse(slices))};
     if (withResidual && HasResidualStrength()) {
         if (const std::optional<CSliceList> residualSlices = ResidualSlices(slices)) {
-            ky.residual = driver.KeisanKhReverse(*residualSlices);
+            ky.residual = KyInUse(driver.KeisanKhReverse(*residualSlices));
         }
     }
     return ky;
@@ -230,7 +230,7 @@ bool CNewmarkForRA::CalcMoment() {
         return Fail(NewmarkFault::NoYieldCoefficient);
     }
     driver.SetDataPtr(*m_case);
-    const double peakKy = driver.KeisanKhReverse(slices);
+    const double peakKy = KyInUse(driver.KeisanKhReverse(slices));
     double residualKy = peakKy;
     const PartSums sums = SumParts(slices, parts);
     std::array<double, 3> resisting = sums.resisting;
@@ -239,7 +239,7 @@ bool CNewmarkForRA::CalcMoment() {
         if (!residualSlices) {
             return Fail(NewmarkFault::NoYieldCoefficient);
         }
-        residualKy = driver.KeisanKhReverse(*residualSlices);
+        residualKy = KyInUse(driver.KeisanKhReverse(*residualSlices));
         resisting = SumParts(*residualSlices, parts).resisting;
     }
     if (!isvalids(peakKy) || !isvalids(residualKy)) {

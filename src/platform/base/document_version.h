@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 486;
+inline constexpr int kCurrentDocVersion = 488;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -76,6 +76,9 @@ inline constexpr int kFirstVersionWithResidentialLand = 484;
 /// The first version that stores the residual strength of a composite Newmark study's slip surface, for a surface that
 /// takes a specified or back-calculated strength throughout.
 inline constexpr int kFirstVersionWithNewmarkSurfaceResidual = 486;
+
+/// The first version that stores of each case whether a negative yield seismic coefficient is taken as 0.
+inline constexpr int kFirstVersionWithKyMinusTo0 = 488;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

@@ -177,7 +177,8 @@ double CCalcDriver::KeisanKhReverse(const CSliceList& slices, double targetFs) {
     }
     const Conditions conditions = Current();
     return YieldCoefficient(*m_method, CountedMass(slices),
-                            {conditions.poreWater, conditions.prForm, targetFs, momentCentre});
+                            {conditions.poreWater, conditions.prForm, targetFs, momentCentre,
+                             m_case != nullptr && m_case->GetKyMinusTo0()});
 }
 
 const SlidingMass& CCalcDriver::CountedMass(const CSliceList& slices) const {

@@ -58,8 +58,8 @@ public:
     ConditionPair KeisanPr(const ConditionPair& plannedFs, CSliceList& slices);
 
     /// The yield seismic coefficient of the slices by the case's method (`YieldCoefficient`): the Kh at which their
-    /// seismic Fs is `targetFs`, under the pore water and Pr form of the case or the arc case. Not set without a method
-    /// or where it has no such Kh.
+    /// seismic Fs is `targetFs`, under the pore water and Pr form of the case or the arc case; 0 in place of a negative
+    /// one when the case says so. Not set without a method or where it has no such Kh.
     double KeisanKhReverse(const CSliceList& slices, double targetFs = 1.0);
 
     /// The effective resistance Ru (kN/m) at every slice boundary, from left to right: the sum of S/Fs - T over the

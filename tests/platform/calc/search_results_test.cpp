@@ -642,19 +642,23 @@ TEST(SearchRun, TheYieldCoefficientBringsEachCircleToFsOne) {
     SearchConditions conditions{CRepeateKey::FromCase(slope.analysisCase), {}, {}, true};
     const CRepMesh mesh =
         CArcSetRadius(*slope.analysisCase.search).CalcRepeate(slope.list, slope.analysisCase, conditions, {});
+    // A circle that fails at rest has a negative Ky, which pulls it into the slope until its Fs is 1.
     int checked = 0;
+    int negative = 0;
     for (const CRepMeshPoint& point : mesh.circles) {
-        if (!(point.kyPeak > 0.0)) {
-            EXPECT_TRUE(point.kyPeak == 0.0 ? point.Of(Condition::Normal).fs <= 1.0 : !isvalids(point.kyPeak));
+        if (!isvalids(point.kyPeak)) {
             continue;
         }
+        EXPECT_EQ(point.kyPeak < 0.0, point.Of(Condition::Normal).fs < 1.0);
         CCase atYield = slope.analysisCase;
         atYield.kh = point.kyPeak;
         const CSpSlideFace face = point.TransSpSlide();
         EXPECT_NEAR(CalculateStability(slope.list, atYield, {.slipSurface = &face}).result.fsSeismic, 1.0, 1e-7);
         ++checked;
+        negative += point.kyPeak < 0.0;
     }
     EXPECT_GT(checked, 50);
+    EXPECT_GT(negative, 0);
 }
 
 TEST(SearchRun, OverhangingCirclesAreCalculatedAndMarkedForTheFilter) {

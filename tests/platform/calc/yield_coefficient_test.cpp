@@ -61,11 +61,22 @@ TEST_P(YieldOfAPlane, IsTheClosedFormAndBringsEachFormulaToFsOne) {
     }
 }
 
-TEST_P(YieldOfAPlane, IsZeroForASlopeThatFailsAtRestAndNotSetWithoutASurface) {
-    // Without cohesion and with φ = 20°: Fs = cos α·tan 20° / sin α = 0.728 already at rest.
+// Without cohesion and with φ = 20°: Fs = cos α·tan 20° / sin α = 0.728 already at rest. Fs = 1 needs a Kh that
+// pulls the block into the slope, Ky = (cos α·tan φ − sin α) / (cos α + sin α·tan φ) = tan(φ − α) = tan(−6.565°)
+// = −0.11509, or 0 where the case takes a negative coefficient as 0.
+TEST_P(YieldOfAPlane, IsNegativeForASlopeThatFailsAtRestOrZeroWhereTheCaseSaysAndNotSetWithoutASurface) {
     Slope loose({{kOutline, 20, 0, 20}}, GetParam());
     loose.SetSlip(kPlane);
     loose.analysisCase.SetSikiSelect(Formula::Fellenius);
+    const double ky = CalculateYieldCoefficient(loose.list, loose.analysisCase);
+    EXPECT_NEAR(ky, std::tan(ToRadians(20) - std::atan(0.5)), 1e-8);
+    EXPECT_NEAR(ky, -0.11509, 1e-5);
+    CCase atYield = loose.analysisCase;
+    atYield.kh = ky;
+    atYield.SetQuake(QuakeMode::NormalAndSeismic);
+    EXPECT_NEAR(CalculateStability(loose.list, atYield).result.fsSeismic, 1.0, 1e-6);
+
+    loose.analysisCase.SetKyMinusTo0(true);
     EXPECT_EQ(CalculateYieldCoefficient(loose.list, loose.analysisCase), 0.0);
 
     Slope bare({{kOutline}}, GetParam());

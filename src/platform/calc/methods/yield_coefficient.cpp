@@ -14,8 +14,23 @@ double YieldCoefficient(CCalcBase& method, const SlidingMass& mass, const YieldC
     if (!isvalids(atRest)) {
         return kNotSet;
     }
-    if (atRest <= target) {
+    if (atRest == target || (atRest < target && conditions.negativeAsZero)) {
         return 0.0;
+    }
+    if (atRest < target) {
+        // Towards the slope nothing may drive the mass before Fs reaches the target: that Fs is not set, and holds.
+        const double atLeast = fsAt(-kLargestKh);
+        if (isvalids(atLeast) && atLeast <= target) {
+            return kNotSet;
+        }
+        double low = -kLargestKh;
+        double high = 0.0;
+        while (high - low > 1e-9) {
+            const double middle = (low + high) / 2;
+            const double fs = fsAt(middle);
+            (isvalids(fs) && fs <= target ? high : low) = middle;
+        }
+        return (low + high) / 2;
     }
     const double atLargest = fsAt(kLargestKh);
     if (isvalids(atLargest) && atLargest > target) {

@@ -111,6 +111,7 @@ CircleCalculator::CircleCalculator(const CConditionList& list, const CCase& anal
       m_key(conditions.key),
       m_strength(conditions.strength.type),
       m_yieldCoefficient(conditions.yieldCoefficient),
+      m_negativeKyAsZero(analysisCase.GetKyMinusTo0()),
       m_reinforcements(reinforcements.begin(), reinforcements.end()),
       m_scratches(reinforcements.size()),
       m_method(std::move(method)),

@@ -51,7 +51,9 @@ private:
     void Solve(std::span<CRepMeshPoint> records);
     double MaxDepth(const Circle& circle, ValueRange span) const;
     /// The conditions of the search's yield coefficients: its pore water and Pr form, and Fs 1.
-    YieldConditions YieldOptions() const { return {m_key.poreWater, m_key.prForm}; }
+    YieldConditions YieldOptions() const {
+        return {.poreWater = m_key.poreWater, .prForm = m_key.prForm, .negativeAsZero = m_negativeKyAsZero};
+    }
     double ResidualYieldCoefficient(const Circle& circle, ValueRange span, bool overhang);
     std::optional<Crack> HeadCrack(const Circle& circle, ValueRange span) const;
 
@@ -59,6 +61,7 @@ private:
     CRepeateKey m_key;
     StrengthType m_strength;
     bool m_yieldCoefficient;
+    bool m_negativeKyAsZero;  ///< the case's choice for a circle that fails at rest
     std::vector<const CircleReinforcement*> m_reinforcements;
     /// What each reinforcement of the current circle keeps between its conditions.
     std::vector<CircleScratch> m_scratches;

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/base/document_version.h"
 #include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/model/over_load.h"
@@ -62,6 +63,11 @@ void CCase::Serialize(CArchive& ar) {
             ar.Require(use.index > previous, "ケースの図形番号が正しくありません");
             previous = use.index;
         }
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithKyMinusTo0) {
+        ar.Exchange(m_kyMinusTo0);
+    } else if (ar.IsLoading()) {
+        m_kyMinusTo0 = false;
     }
 }
 

@@ -76,6 +76,11 @@ public:
     PrForm GetIsBunbo() const { return m_prForm; }
     void SetIsBunbo(PrForm form) { m_prForm = form; }
 
+    /// Whether a yield seismic coefficient below 0, that of a mass with Fs < 1 at rest, is taken as 0: the mass then
+    /// slides under every positive kh rather than under none at all.
+    bool GetKyMinusTo0() const { return m_kyMinusTo0; }
+    void SetKyMinusTo0(bool toZero) { m_kyMinusTo0 = toZero; }
+
     /// Whether the case searches circles in place of calculating a given slip surface.
     bool IsRepeatCaseSetting() const { return search.has_value(); }
 
@@ -191,6 +196,7 @@ private:
     PrForm m_prForm = PrForm::AddToResistance;
     int m_strengthSetId = -1;
     bool m_poreWater = true;
+    bool m_kyMinusTo0 = false;
     double m_waterUnitWeight = 9.8;
     std::optional<CSpSlideFace> m_repSlideFace;
     std::array<ShapeUses, kShapeKindCount> m_shapes;

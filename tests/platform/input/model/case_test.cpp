@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/document_version.h"
 #include "platform/input/shapes/topograph.h"
+#include "support/round_trip.h"
 #include "support/sections.h"
 
 namespace {
@@ -129,6 +131,33 @@ TEST(Case, ACutThatSplitsAStratumIsStillACutButAFillIsNot) {
     EXPECT_TRUE(berm.IsCaseRelationShip(before, list, TerrainChange::Fill));
     EXPECT_FALSE(berm.IsCaseRelationShip(before, list, TerrainChange::Cut));
     EXPECT_FALSE(before.IsCaseRelationShip(berm, list, TerrainChange::Fill));
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a negative yield coefficient is taken as 0 is kept by the case; a document from before it was stored, which
+// holds no such choice, opens with negative coefficients as they are.
+TEST(Case, KeepsTheChoiceOfANegativeYieldCoefficientAndOlderDocumentsOpenWithout) {
+    CCase stored;
+    stored.SetCaseName("ケース1");
+    stored.SetKyMinusTo0(true);
+    CCase loaded;
+    test::LoadBytes(loaded, test::StoredBytes(stored));
+    EXPECT_TRUE(loaded.GetKyMinusTo0());
+    stored.SetKyMinusTo0(false);
+    test::LoadBytes(loaded, test::StoredBytes(stored));
+    EXPECT_FALSE(loaded.GetKyMinusTo0());
+
+    stored.SetKyMinusTo0(true);
+    const auto older = UseDocVersion(kFirstVersionWithKyMinusTo0 - 1);
+    const std::string bytes = test::StoredBytes(stored);
+    CCase old;
+    old.SetKyMinusTo0(true);
+    test::LoadBytes(old, bytes);
+    EXPECT_FALSE(old.GetKyMinusTo0());
+    EXPECT_EQ(old.GetCaseName(), "ケース1");
 }
 
 }  // namespace
