@@ -24,10 +24,9 @@ double ShownKy(double ky) {
     return isvalids(ky) && std::abs(ky) <= kLargestShownKy ? RoundValue(ky, 3) : kNotSet;
 }
 
-/// A mass that yields without any earthquake is shown in red: its Ky is 0, as the yield coefficient is sought from
-/// Kh = 0 up.
+/// A mass that yields without any earthquake has a negative Ky, shown in red; taken as 0 by the case, it is black.
 COLORREF KyColor(double ky) {
-    return isvalids(ky) && ky <= 0.0 ? kRed : kBlack;
+    return isvalids(ky) && std::abs(ky) <= kLargestShownKy && RoundValue(ky, 3) < 0.0 ? kRed : kBlack;
 }
 
 CString SurfaceStrengthText(StrengthType type) {

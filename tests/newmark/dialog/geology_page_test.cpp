@@ -80,10 +80,12 @@ TEST_F(SurfaceStrengthPage, ThePlaneShowsItsSpecifiedStrengthAndKeepsItsResidual
         w.SelectTab("地震波形の設定");
         EXPECT_EQ(w.CurrentTab(), "地質定数の設定");
 
-        // cr = 0, φr = 20: Fs = 2 tan 20° = 0.73 without an earthquake, so the wedge yields at once: Ky = 0, in red.
+        // cr = 0, φr = 20: Fs = 2 tan 20° = 0.73 without an earthquake, so the wedge yields at once:
+        // Ky = tan(20° − β) = −0.115 with tan β = 1/2, in red.
         surface.Type(kResidualC, 1, "0");
         surface.Type(kResidualPhi, 1, "20");
-        EXPECT_DOUBLE_EQ(w.Number("残留強度 Ky ="), 0.0);
+        EXPECT_DOUBLE_EQ(w.Number("残留強度 Ky ="), RoundValue(WedgeKy(0.0, 20.0), 3));
+        EXPECT_DOUBLE_EQ(w.Number("残留強度 Ky ="), -0.115);
         EXPECT_EQ(w.FieldTextColor("残留強度 Ky ="), kRed);
         EXPECT_EQ(w.FieldTextColor("ピーク強度 Ky ="), kBlack);
         w.SavePicture("geology_surface_negative");
@@ -117,24 +119,29 @@ TEST_F(SurfaceStrengthPage, ThePlaneShowsItsSpecifiedStrengthAndKeepsItsResidual
 }
 
 // A soil's own strength keeps the soils' table, and a mass that yields without an earthquake is red there too.
-TEST(SoilStrengthPage, APeakKyOfAMassThatYieldsWithoutAnEarthquakeIsRed) {
-    // c = 0, φ = 20 on the plane: Fs = 0.73 without an earthquake, as above.
-    Slope slope{{{kOutline, 20.0, 0.0, 20.0}}, Side::AsWritten};
-    slope.SetSlip(kPlane);
-    slope.analysisCase.SetSikiSelect(Formula::Fellenius);
-    CNewmarkForRA model;
-    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
-    std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
-    pages.push_back(std::make_unique<CNewmarkPage1Dlg>(model, slope.list, slope.analysisCase));
-    CNewmarkDialog dialog(nullptr, model, std::move(pages));
-    ExpectDialog(kTitle, [](Window& w) {
-        EXPECT_FALSE(SheetDriver::IsShown(w, "すべり面強度"));
-        EXPECT_TRUE(SheetDriver::IsShown(w, "土質名"));
-        EXPECT_DOUBLE_EQ(w.Number("ピーク強度 Ky ="), 0.0);
-        EXPECT_EQ(w.FieldTextColor("ピーク強度 Ky ="), kRed);
-        w.Click("閉じる");
-    });
-    dialog.DoModal();
+TEST(SoilStrengthPage, APeakKyOfAMassThatYieldsWithoutAnEarthquakeIsRedUnlessTheCaseTakesItAsZero) {
+    // c = 0, φ = 20 on the plane: Fs = 0.73 without an earthquake, and Ky = tan(20° − β) with tan β = 1/2.
+    const double negativeKy = std::tan(20 * std::numbers::pi / 180 - std::atan(0.5));
+    ASSERT_NEAR(WedgeKy(0.0, 20.0), negativeKy, 1e-12);
+    for (const bool asZero : {false, true}) {
+        Slope slope{{{kOutline, 20.0, 0.0, 20.0}}, Side::AsWritten};
+        slope.SetSlip(kPlane);
+        slope.analysisCase.SetSikiSelect(Formula::Fellenius);
+        slope.analysisCase.SetKyMinusTo0(asZero);
+        CNewmarkForRA model;
+        model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+        std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
+        pages.push_back(std::make_unique<CNewmarkPage1Dlg>(model, slope.list, slope.analysisCase));
+        CNewmarkDialog dialog(nullptr, model, std::move(pages));
+        ExpectDialog(kTitle, [&](Window& w) {
+            EXPECT_FALSE(SheetDriver::IsShown(w, "すべり面強度"));
+            EXPECT_TRUE(SheetDriver::IsShown(w, "土質名"));
+            EXPECT_NEAR(w.Number("ピーク強度 Ky ="), asZero ? 0.0 : negativeKy, 0.0005) << asZero;
+            EXPECT_EQ(w.FieldTextColor("ピーク強度 Ky ="), asZero ? kBlack : kRed) << asZero;
+            w.Click("閉じる");
+        });
+        dialog.DoModal();
+    }
 }
 
 }  // namespace
