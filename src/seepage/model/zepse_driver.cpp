@@ -386,6 +386,39 @@ void CZepseSettings::Serialize(CArchive& ar) {
         drains.clear();
 }
 
+namespace {
+
+/// Loaded results belong to the loaded mesh, as every run leaves them: each element has a material and three or four
+/// nodes of the mesh, each record a value per node and per element, the records follow one another in time, and the
+/// water lines, one per record or none, run left to right. The drawing and the tables index by these numbers.
+void RequireResultsOfMesh(const CArchive& ar, const CZepseDriver& driver) {
+    const size_t nodes = driver.meshNodes.size();
+    const size_t elements = driver.meshElements.size();
+    for (const std::vector<int>& element : driver.meshElements) {
+        ar.Require(element.size() == 4 || element.size() == 5, "要素の節点の数が 3 でも 4 でもありません");
+        ar.Require(element[0] >= 0, "要素の材料の番号が範囲外です");
+        for (size_t k = 1; k < element.size(); ++k)
+            ar.Require(element[k] >= 0 && static_cast<size_t>(element[k]) < nodes, "要素の節点の番号が範囲外です");
+    }
+    for (size_t i = 0; i < driver.results.size(); ++i) {
+        const CZepseRecord& record = driver.results[i];
+        ar.Require(record.totalHead.size() == nodes && record.pressureHead.size() == nodes &&
+                       record.nodeFlow.size() == nodes && record.velocityX.size() == elements &&
+                       record.velocityY.size() == elements,
+                   "浸透流の結果の数がメッシュと合いません");
+        ar.Require(i == 0 || record.time > driver.results[i - 1].time, "浸透流の結果の時刻が順に並んでいません");
+    }
+    ar.Require(driver.waterLines.empty() || driver.waterLines.size() == driver.results.size(),
+               "水位線の数が結果の数と合いません");
+    for (const std::vector<CDPoint>& line : driver.waterLines) {
+        ar.Require(line.size() >= 2, "水位線の点が足りません");
+        for (size_t k = 1; k < line.size(); ++k)
+            ar.Require(line[k].x > line[k - 1].x, "水位線の点が左から右に並んでいません");
+    }
+}
+
+}  // namespace
+
 void CZepseDriver::Serialize(CArchive& ar) {
     if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
         if (ar.IsLoading())
@@ -403,6 +436,8 @@ void CZepseDriver::Serialize(CArchive& ar) {
         waterLines.assign(lines, {});
     for (std::vector<CDPoint>& line : waterLines)
         ar.Exchange(line);
+    if (ar.IsLoading())
+        RequireResultsOfMesh(ar, *this);
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(results.size()), "結果の番号が範囲外です");
     ar.Exchange(stability, displayMode, contourKind);
     for (std::uint32_t& colour : contourColours)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
     /// The last step; null when there are no results.
     const DatNewmark* GetFinalResult() const { return results.empty() ? nullptr : &results.back(); }
 
+    /// Whether the largest sample times the factor is a number, as the integration needs, whether the correction is
+    /// on or may be switched on. CalcSurveyMax first.
+    bool IsCorrectionFinite() const { return std::isfinite(maximum * factor); }
     /// Sets `maximum` to the largest absolute sample that is set; 0 when none is.
     void CalcSurveyMax();
     /// Empty when every sample is set; otherwise where the blanks are.
@@ -51,7 +55,7 @@ public:
     void DataCopy(const CQuakeSurvey& source) { *this = source; }
 
     /// Reads a waveform file (docs/waveform-files.md). Throws DataError, naming the file and the line, and then
-    /// leaves this waveform as it was.
+    /// leaves this waveform as it was; also for samples that the factor would carry beyond the largest number.
     void LoadCSV(const CString& path);
     /// Writes the name, pitch, correction and samples through ReplaceFile; throws FileError, and then the old file
     /// stays whole.
@@ -61,8 +65,8 @@ public:
     /// Reads that text; `fallbackName` serves when it names no waveform. Throws DataError.
     static CQuakeSurvey FromCsvText(std::string_view text, const CString& fallbackName);
 
-    /// Loading refuses a pitch that is not above 0 and a result that is neither empty nor one step per sample, with
-    /// at most kLongestRunOut after the record.
+    /// Loading refuses a pitch that is not above 0, samples that the factor carries beyond the largest number, and a
+    /// result that is neither empty nor one step per sample, with at most kLongestRunOut after the record.
     void Serialize(CArchive& ar);
 };
 
