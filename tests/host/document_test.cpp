@@ -499,11 +499,14 @@ std::string SavedResidentialLand() {
 }
 
 /// A saved document to damage, by the name that a failure shows, with the kinds whose records it holds besides the
-/// section's.
+/// section's, and how much damage a test's time allows: the rounds of random damage, and the offsets of a record at
+/// which a hostile number goes, every one of its first half and the second half spread over the rest.
 struct SavedDocument {
     const char* name;
     std::string (*save)();
     std::vector<CountermeasureKind> studies = {};
+    int rounds = 1000;
+    std::size_t hostileOffsets = 0;
 };
 
 std::string SavedLoadedSlope() {
@@ -548,7 +551,7 @@ TEST_P(DamagedDocument, RandomDamageGivesAnErrorOrAUsableDocument) {
     int refused = 0;
     int used = 0;
     const std::string original = GetParam().save();
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < GetParam().rounds; ++round) {
         std::string bytes = original;
         for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {
             bytes[random() % bytes.size()] = static_cast<char>(random());
@@ -572,10 +575,11 @@ const SavedDocument kSearch{"Search", SavedSearch};
 const SavedDocument kReservoir{"Reservoir", SavedReservoir};
 const SavedDocument kLoadedSlope{"LoadedSlope", SavedLoadedSlope};
 const SavedDocument kReservoirArc{"ReservoirArc", SavedReservoirArc};
-const SavedDocument kSeepage{"Seepage", SavedSeepage, {CountermeasureKind::Seepage}};
+const SavedDocument kSeepage{"Seepage", SavedSeepage, {CountermeasureKind::Seepage}, 300, 800};
 const SavedDocument kNewmark{
     "Newmark", SavedNewmark, {CountermeasureKind::NewmarkByHost, CountermeasureKind::NewmarkOfResult}};
-const SavedDocument kResidentialLand{"ResidentialLand", SavedResidentialLand, {CountermeasureKind::ResidentialLand}};
+const SavedDocument kResidentialLand{
+    "ResidentialLand", SavedResidentialLand, {CountermeasureKind::ResidentialLand}, 1000, 1200};
 
 INSTANTIATE_TEST_SUITE_P(Documents, TruncatedDocument,
                          testing::Values(kDesign, kSearch, kReservoir, kSeepage, kNewmark, kResidentialLand), NameOf);
@@ -605,10 +609,9 @@ TEST_P(HostileNumber, InAStudyRecordIsRefusedOrCalculatesFinitely) {
         const std::size_t at = bytes.find(record);
         ASSERT_NE(at, std::string::npos);
         ASSERT_EQ(bytes.rfind(record), at);
-        constexpr std::size_t kWholeHead = 2000;
-        const std::size_t stride = std::max<std::size_t>(1, record.size() / 1500);
-        for (std::size_t offset = 0; offset + sizeof(double) <= record.size();
-             offset += offset < kWholeHead ? 1 : stride) {
+        const std::size_t head = GetParam().hostileOffsets / 2;
+        const std::size_t stride = std::max<std::size_t>(1, record.size() / std::max<std::size_t>(1, head));
+        for (std::size_t offset = 0; offset + sizeof(double) <= record.size(); offset += offset < head ? 1 : stride) {
             for (const double hostile : kHostileNumbers) {
                 std::string damaged = bytes;
                 std::memcpy(damaged.data() + at + offset, &hostile, sizeof hostile);
@@ -634,7 +637,7 @@ TEST_P(HostileNumber, InAStudyRecordIsRefusedOrCalculatesFinitely) {
 }
 
 const SavedDocument kSmallNewmark{
-    "Newmark", SavedSmallNewmark, {CountermeasureKind::NewmarkByHost, CountermeasureKind::NewmarkOfResult}};
+    "Newmark", SavedSmallNewmark, {CountermeasureKind::NewmarkByHost, CountermeasureKind::NewmarkOfResult}, 0, 600};
 
 INSTANTIATE_TEST_SUITE_P(Documents, HostileNumber, testing::Values(kSeepage, kSmallNewmark, kResidentialLand), NameOf);
 

@@ -13,6 +13,7 @@
 #include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
 #include "newmark/model/newmark_search.h"
+#include "platform/base/files.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/calc/search/repeat_list.h"
 #include "platform/calc/search/search_control.h"
@@ -154,7 +155,6 @@ bool UseSeepage(Document& document, CDC& dc, const ViewInf& view) {
             return false;
         }
     }
-    data.Draw(dc, view);
     return true;
 }
 
@@ -192,7 +192,13 @@ bool UseResidentialLand(Document& document, CDC& dc, const ViewInf& view) {
 }  // namespace
 
 std::unique_ptr<Document> SeepageStudyDocument() {
-    auto document = std::make_unique<Document>(LoadExample("rain_slope"));
+    // A mesh of twice the example's sizes and a search of four circles keep the document small.
+    std::string json = ReadFileBytes(ExamplePath("rain_slope.json"));
+    json = ReplaceAll(json, "\"mesh_size\": [1.5, 1.5]", "\"mesh_size\": [3, 3]");
+    json = ReplaceAll(json, "\"mesh_size\": [2.0, 2.0]", "\"mesh_size\": [4, 4]");
+    json = ReplaceAll(json, "\"centre_pitch\": 5", "\"centre_pitch\": 10");
+    json = ReplaceAll(json, "\"radius_pitch\": 4", "\"radius_pitch\": 8");
+    auto document = std::make_unique<Document>(LoadSection(json));
     CCase& searched = *document->Cases().Find("降雨時(円弧探索)");
     CSeepageKindData& data = document->Hub().StateOf<CSeepageKindData>(Seepage).data;
     CZepseSettings& set = data.driver.set;

@@ -7,7 +7,7 @@
 
 namespace test {
 
-/// The search case of the rain slope under 40 mm an hour, its water computed by the four programs at two output
+/// The search case of the rain slope, on a coarse mesh, under 40 mm an hour, its water computed by the four programs at two output
 /// times, and the stability of each time with its circles.
 std::unique_ptr<Document> SeepageStudyDocument();
 

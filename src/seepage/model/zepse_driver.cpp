@@ -7,6 +7,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
 #include "platform/base/not_set.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/stratum.h"
@@ -388,12 +389,16 @@ void CZepseSettings::Serialize(CArchive& ar) {
 
 namespace {
 
-/// Loaded results belong to the loaded mesh, as every run leaves them: each element has a material and three or four
+/// Loaded results belong to the loaded mesh, as every run leaves them: the nodes lie where the section's points may,
+/// each element has a material and three or four
 /// nodes of the mesh, each record a value per node and per element, the records follow one another in time, and the
 /// water lines, one per record or none, run left to right. The drawing and the tables index by these numbers.
 void RequireResultsOfMesh(const CArchive& ar, const CZepseDriver& driver) {
     const size_t nodes = driver.meshNodes.size();
     const size_t elements = driver.meshElements.size();
+    for (const CDPoint& node : driver.meshNodes)
+        ar.Require(stored_range::kSigned.Contains(node.x) && stored_range::kSigned.Contains(node.y),
+                   "メッシュの節点の座標が範囲外です");
     for (const std::vector<int>& element : driver.meshElements) {
         ar.Require(element.size() == 4 || element.size() == 5, "要素の節点の数が 3 でも 4 でもありません");
         ar.Require(element[0] >= 0, "要素の材料の番号が範囲外です");
