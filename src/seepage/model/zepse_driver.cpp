@@ -390,9 +390,9 @@ void CZepseSettings::Serialize(CArchive& ar) {
 namespace {
 
 /// Loaded results belong to the loaded mesh, as every run leaves them: the nodes lie where the section's points may,
-/// each element has a material and three or four
-/// nodes of the mesh, each record a value per node and per element, the records follow one another in time, and the
-/// water lines, one per record or none, run left to right. The drawing and the tables index by these numbers.
+/// each element has a material and three or four nodes of the mesh, each record has a value per node or per element
+/// of each quantity it holds, the records follow one another in time, and the water lines, one per record or none,
+/// run left to right. The drawing and the tables index by these numbers.
 void RequireResultsOfMesh(const CArchive& ar, const CZepseDriver& driver) {
     const size_t nodes = driver.meshNodes.size();
     const size_t elements = driver.meshElements.size();
@@ -407,9 +407,12 @@ void RequireResultsOfMesh(const CArchive& ar, const CZepseDriver& driver) {
     }
     for (size_t i = 0; i < driver.results.size(); ++i) {
         const CZepseRecord& record = driver.results[i];
-        ar.Require(record.totalHead.size() == nodes && record.pressureHead.size() == nodes &&
-                       record.nodeFlow.size() == nodes && record.velocityX.size() == elements &&
-                       record.velocityY.size() == elements,
+        // A record may lack a quantity, as those that are made without a run do, but never has a part of one.
+        const auto fits = [](const std::vector<double>& values, size_t count) {
+            return values.empty() || values.size() == count;
+        };
+        ar.Require(fits(record.totalHead, nodes) && fits(record.pressureHead, nodes) && fits(record.nodeFlow, nodes) &&
+                       fits(record.velocityX, elements) && fits(record.velocityY, elements),
                    "浸透流の結果の数がメッシュと合いません");
         ar.Require(i == 0 || record.time > driver.results[i - 1].time, "浸透流の結果の時刻が順に並んでいません");
     }
