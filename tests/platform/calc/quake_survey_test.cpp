@@ -286,9 +286,14 @@ TEST(WaveformFile, ADamagedFileIsRefusedWithAMessageOrReadUsable) {
         {"時間ピッチ,0.01\n0,1\ninf,2\n", false},
         {"時間ピッチ,0.01\n0,-1e999\n", false},
         {"0,1\n0,2\n", false},  // two samples at one time give no pitch
-        // A corrected acceleration beyond the largest number, with the correction on or a click away.
+        // Accelerations of up to 100 000 gal, corrected too, with the correction on or a click away.
+        {"時間ピッチ,0.01\n0,-100000\n", true},
+        {"時間ピッチ,0.01\n0,-100000.001\n", false},
+        {"時間ピッチ,0.01\n0,1e300\n", false},
+        {"時間ピッチ,0.01\n補正,1,0,2\n0,50000\n", true},
+        {"時間ピッチ,0.01\n補正,1,0,2\n0,50001\n", false},
+        {"時間ピッチ,0.01\n補正,0,0,-2\n0,50001\n", false},
         {"時間ピッチ,0.01\n補正,1,0,1e300\n0,1e300\n", false},
-        {"時間ピッチ,0.01\n補正,0,0,1e300\n0,1e300\n", false},
         {"時間ピッチ,0.01\n補正,1,0,1e300\n0,1e-300\n", true},
         {"時間ピッチ,0.01\n", true},  // a waveform without samples yet
         {"波形名\n時間ピッチ,0.01\n0,\n", true},

@@ -139,8 +139,10 @@ CQuakeSurvey CQuakeSurvey::FromCsvText(std::string_view text, const CString& fal
     }
     survey.pitch = *pitch;
     survey.CalcSurveyMax();
-    if (!survey.IsCorrectionFinite()) {
-        throw DataError("波形データの補正係数を掛けた加速度が大きすぎます。");
+    // A file is refused before the correction can be switched on.
+    if (survey.maximum > kLargestAcceleration || survey.maximum * std::abs(survey.factor) > kLargestAcceleration) {
+        throw DataError(
+            Format("波形データの加速度が %.0f gal を超えています (補正後も含みます)。", kLargestAcceleration));
     }
     return survey;
 }
