@@ -575,7 +575,7 @@ const SavedDocument kSearch{"Search", SavedSearch};
 const SavedDocument kReservoir{"Reservoir", SavedReservoir};
 const SavedDocument kLoadedSlope{"LoadedSlope", SavedLoadedSlope};
 const SavedDocument kReservoirArc{"ReservoirArc", SavedReservoirArc};
-const SavedDocument kSeepage{"Seepage", SavedSeepage, {CountermeasureKind::Seepage}, 300, 800};
+const SavedDocument kSeepage{"Seepage", SavedSeepage, {CountermeasureKind::Seepage}, 300, 240};
 const SavedDocument kNewmark{
     "Newmark", SavedNewmark, {CountermeasureKind::NewmarkByHost, CountermeasureKind::NewmarkOfResult}};
 const SavedDocument kResidentialLand{
@@ -637,7 +637,7 @@ TEST_P(HostileNumber, InAStudyRecordIsRefusedOrCalculatesFinitely) {
 }
 
 const SavedDocument kSmallNewmark{
-    "Newmark", SavedSmallNewmark, {CountermeasureKind::NewmarkByHost, CountermeasureKind::NewmarkOfResult}, 0, 600};
+    "Newmark", SavedSmallNewmark, {CountermeasureKind::NewmarkByHost, CountermeasureKind::NewmarkOfResult}, 0, 240};
 
 INSTANTIATE_TEST_SUITE_P(Documents, HostileNumber, testing::Values(kSeepage, kSmallNewmark, kResidentialLand), NameOf);
 
