@@ -209,10 +209,40 @@ TEST_F(CircleModel, WithoutAnAdoptedCircleNothingRuns) {
     arcCase.ClearAcceptFlag();
     const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->text, "この計算は、繰り返し円弧の計算結果が必要です。");
+    EXPECT_EQ(refusal->text, "採用する円弧を設定してください。");
     EXPECT_TRUE(model.GetCurrentSurveyData()->results.empty());
     EXPECT_FALSE(model.SetNewmarkParam());
     EXPECT_TRUE(model.GetSitaList().empty());
+    arcCase.ClearOldResult();
+    ASSERT_TRUE(model.CalculationForAllWaveData());
+    EXPECT_EQ(model.CalculationForAllWaveData()->text, "この計算は、繰り返し円弧の計算結果が必要です。");
+}
+
+// The list highlights one circle and the user adopts another: the adopted one is the mass that turns.
+TEST_F(CircleModel, TheAdoptedCircleTurnsWhicheverCircleIsHighlighted) {
+    AddSine(0.4, 0.01);
+    CRepMesh& mesh = *arcCase.GetResultMesh();
+    CRepMeshPoint highlighted = mesh.circles[0];
+    highlighted.adopted = false;
+    highlighted.circle = {0.0, 25.0, 25.0, 0.0, 10.0};
+    mesh.circles.insert(mesh.circles.begin(), highlighted);
+    mesh.firstOfCentre = {0, 2};
+    mesh.current = 0;
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    EXPECT_EQ(model.GetContData(0).radius, kRadius);
+    EXPECT_EQ(model.GetAdoptedCircle(), &mesh.circles[1]);
+}
+
+// An end that rises vertically to the ground is a straight section, along which the mass cannot turn about the
+// centre: the run is refused and no waveform gets a result.
+TEST_F(CircleModel, AnAdoptedCircleWithAStraightSectionIsRefused) {
+    AddSine(0.4, 0.01);
+    arcCase.GetResultMesh()->circles[0].overhang = true;
+    const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "この円弧はニューマーク計算には使えません。(直線区間あり)");
+    EXPECT_TRUE(model.GetCurrentSurveyData()->results.empty());
+    EXPECT_EQ(model.GetFault(), NewmarkFault::StraightSection);
 }
 
 // After each stop the moved mass is divided again: its head has come down, so it stands farther from yielding.
@@ -258,6 +288,19 @@ TEST_F(ResidualCircle, TheResidualStrengthMovesTheMassFarther) {
     for (std::size_t i = first; i + 1 < steps.size(); ++i) {
         EXPECT_EQ(steps[i].GetNowKy(), c.resKy) << i;
     }
+}
+
+// A specified strength has no residual one, so it would give the peak Ky as the residual Ky: the run is refused.
+TEST_F(ResidualCircle, ASpecifiedStrengthRefusesTheResidualRun) {
+    AddSine(0.5, 0.01);
+    slope->list.specifiedStrengths[0] = {15.0, 20.0};
+    arcCase.GetStrength().type = StrengthType::Specified1;
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    model.residual = true;
+    const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->text, "残留強度を指定したときは、指定値を選べません。");
+    EXPECT_FALSE(isvalids(model.GetYieldCoefficients(true).residual));
 }
 
 class EqualResidualCircle : public CircleModel {
@@ -336,6 +379,7 @@ TEST(SliceTableRotation, TakesTheLastStopAtOrBeforeTheActiveRow) {
     }
     const DatNewmarkArray sliding = {HandStep(0, 0.1, 0.5), HandStep(0.01, 0.2, 0.5)};
     EXPECT_EQ(SliceTableRotation(sliding, 2, true), 0.2);  // rests at none: the active row's own
+    EXPECT_EQ(SliceTableRotation({}, 3, true), 0.0);       // a result of no steps: the unmoved mass, no step read
 }
 
 TEST_F(CircleModel, TheSliceTableHas27ColumnsAndTheMassOfTheSlices) {
@@ -386,6 +430,35 @@ TEST_F(CircleModel, TheViewTurnsTheMassAsOneBodyAboutTheCentre) {
     EXPECT_NEAR(turned.centroid.x, expected.x, 1e-9);
     EXPECT_NEAR(turned.centroid.y, expected.y, 1e-9);
     EXPECT_LT(turned.centroid.x, mass.centroid.x);
+}
+
+/// The least abscissa of the pieces of a view's blocks.
+double LeftmostOf(const NewmarkMovedView& view) {
+    double least = 1e9;
+    for (const std::vector<MassPiece>& block : view.blocks) {
+        for (const MassPiece& piece : block) {
+            for (const CDPoint& point : piece.ring) {
+                least = std::min(least, point.x);
+            }
+        }
+    }
+    return least;
+}
+
+// Turned by 0.1 rad clockwise, the toe of the arc moves to x = -20 sin 0.1 = -2.0: beyond the unmoved arc, which the
+// view leaves out with the floating slices, as the calculation does. The arc spans 60 degrees, from straight below the
+// centre to the crest at x = √300; turned past it, the mass is not drawn.
+TEST_F(CircleModel, TheViewLeavesOutWhatFloatsBeyondTheToe) {
+    model.SetMoveData(0.1);
+    EXPECT_NEAR(LeftmostOf(*model.GetMovedView()), -20 * std::sin(0.1), 0.05);
+    model.reCut = true;
+    model.removeFloating = true;
+    const std::optional<NewmarkMovedView> kept = model.GetMovedView();
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->blocks.size(), 1u);
+    EXPECT_NEAR(LeftmostOf(*kept), 0.0, 1e-6);
+    model.SetMoveData(std::numbers::pi / 3 + 0.01);
+    EXPECT_TRUE(model.GetMovedView()->blocks.empty());
 }
 
 }  // namespace

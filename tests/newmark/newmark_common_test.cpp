@@ -19,6 +19,7 @@ public:
     void SetMoveData(double move) override { m_move = move; }
     double GetMoveData() const override { return m_move; }
     std::optional<NewmarkMovedView> GetMovedView() const override { return std::nullopt; }
+    YieldCoefficients GetYieldCoefficients(bool) const override { return {}; }
     bool SetNewmarkParam() override { return true; }
 
     DatNewmarkCont constants{1.0, 9.8, 0.2, 0.1, 1.0, 1.0, 1.0, 0.01, 1.0};

@@ -18,6 +18,7 @@ public:
     void SetMoveData(double move) override { moved = move; }
     double GetMoveData() const override { return moved; }
     std::optional<NewmarkMovedView> GetMovedView() const override { return std::nullopt; }
+    YieldCoefficients GetYieldCoefficients(bool) const override { return {}; }
     bool SetNewmarkParam() override { return true; }
 
     /// A waveform of constant pitch with these samples (gal), with one empty step of result per sample; it becomes

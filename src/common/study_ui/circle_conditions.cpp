@@ -160,10 +160,12 @@ void WithCheckConditions(CCase& analysisCase, const CRepeateKey& key, const Cond
     }
 }
 
-bool EditCircleStrength(CWnd* parent, StrengthType& type, const CConditionList& list, bool askBeforeClearing) {
+bool EditCircleStrength(CWnd* parent, StrengthType& type, const CConditionList& list, bool askBeforeClearing,
+                        bool residual) {
     CRepeateStrengthDlg dialog(parent);
     dialog.SetData(type, list);
     dialog.SetConfirmMessage(askBeforeClearing);
+    dialog.SetResidual(residual);
     if (dialog.DoModal() != IDOK) {
         return false;
     }

@@ -111,7 +111,9 @@ void WithCheckConditions(CCase& analysisCase, const CRepeateKey& key, const Cond
                          const std::function<void()>& use);
 
 /// The dialogs that edit the conditions of a check over circles; each is true when the conditions changed.
-bool EditCircleStrength(CWnd* parent, StrengthType& type, const CConditionList& list, bool askBeforeClearing);
+/// With `residual` the check uses residual strengths, which the specified strengths lack, so they are not offered.
+bool EditCircleStrength(CWnd* parent, StrengthType& type, const CConditionList& list, bool askBeforeClearing,
+                        bool residual = false);
 /// `mode` is the check's, which decides the filters that it offers.
 bool EditCircleFilters(CWnd* parent, CRepeateKey& key, bool si, int mode = 0);
 bool EditCircleDrawing(CWnd* parent, CRepeateKey& key, bool si);

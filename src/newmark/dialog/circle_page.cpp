@@ -2,6 +2,7 @@
 
 #include "common/dialogs/arc_limit_range_dlg.h"
 #include "common/dialogs/repeat_filter_dlg.h"
+#include "newmark/dialog/geology_page.h"
 #include "newmark/dialog/newmark_condition_dlgs.h"
 #include "newmark/dialog/newmark_notes.h"
 #include "newmark/model/newmark.h"
@@ -26,6 +27,19 @@ CString FormulaText(const CRepeateKey& key) {
     }
     return CString(key.poreWater ? "間隙水圧考慮-" : "間隙水圧無視-") +
            (key.formula == Formula::FelleniusRevise ? "修正Fellenius法" : "修正Fellenius法(道路土工式)");
+}
+
+/// The display conditions that are on, as the page lists them: those of the list's columns and the exclusion of
+/// overhanging circles.
+CString FilterText(const CRepeateKey& key) {
+    CString text;
+    for (const CString& part : {key.GetHyouji_Fs(), key.GetHyouji_Pr(), key.GetHyouji_Depth(),
+                                CString(key.filters.excludeOverhang ? "ｵｰﾊﾞｰﾊﾝｸﾞ除外" : ""), key.GetHyouji_Ky()}) {
+        if (!part.empty()) {
+            text += (text.empty() ? "" : ", ") + part;
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -146,7 +160,7 @@ void CNewmarkPage2Dlg::ShowTexts() {
         .crack = {},
         .formula = FormulaText(key),
         .range = key.GetHyoujiRangeXY(),
-        .filter = RepeatFilterText(key) + "\n" + m_circles.CountText(m_arcCase.GetResultMesh() != nullptr),
+        .filter = FilterText(key) + "\n" + m_circles.CountText(m_arcCase.GetResultMesh() != nullptr),
     });
 }
 
@@ -197,7 +211,8 @@ void CNewmarkPage2Dlg::AfterConditionChange(bool clears) {
 }
 
 void CNewmarkPage2Dlg::OnStrength() {
-    if (EditCircleStrength(this, m_arcCase.GetStrength().type, m_list, m_arcCase.IsArcCalcExist())) {
+    if (EditCircleStrength(this, m_arcCase.GetStrength().type, m_list, m_arcCase.IsArcCalcExist(),
+                           m_circular.residual)) {
         AfterConditionChange(true);
     }
 }
@@ -248,11 +263,19 @@ void CNewmarkPage2Dlg::OnDrawing() {
 }
 
 bool CNewmarkPage2Dlg::CanLeave() {
+    // The soils' strengths may be edited before a circle is adopted; the calculation checks the adoption again.
+    if (dynamic_cast<const CNewmarkPage1Dlg*>(Destination()) != nullptr) {
+        return true;
+    }
     if (m_arcCase.GetResultMesh() != nullptr) {
+        const CRepMeshPoint* adopted = m_circular.GetAdoptedCircle();
         if (m_rows.empty()) {
             ui::MessageBox("ニューマーク計算には計算済みの繰り返し円弧計算が必要です。");
-        } else if (const CRepMeshPoint* adopted = m_circular.GetAdoptedCircle(); adopted == nullptr) {
+        } else if (adopted == nullptr) {
             ui::MessageBox("採用する円弧を設定してください。");
+            return false;
+        } else if (adopted->overhang) {
+            ui::MessageBox("この円弧はニューマーク計算には使えません。(直線区間あり)");
             return false;
         } else if (const int row = m_circles.FindSerialIndex(adopted); row >= 0) {
             m_circles.SelectCircle(row);

@@ -4,9 +4,7 @@
 #include <set>
 
 #include "newmark/model/newmark_common.h"
-#include "platform/calc/calc_driver.h"
-#include "platform/calc/quake/sliding_body.h"
-#include "platform/calc/slices/slice_list.h"
+#include "platform/calc/search/arc_case.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
@@ -28,6 +26,7 @@ double ShownKy(double ky) {
 std::vector<InputColumn<CNewmarkPage1Dlg::SoilRow>> CNewmarkPage1Dlg::Columns() {
     const ui::SheetColumn shown{.backColor = kShownBack};
     const auto residualOn = [this](const SoilRow&) { return m_residual.GetValue(); };
+    // The peak strength is the section's own, which every case shares: the page shows it and never writes it.
     return {
         ShownColumn<SoilRow>("名称", &SoilRow::layerName, shown),
         ShownColumn<SoilRow>("土質名", &SoilRow::soilName, shown),
@@ -44,8 +43,13 @@ std::vector<InputColumn<CNewmarkPage1Dlg::SoilRow>> CNewmarkPage1Dlg::Columns() 
     };
 }
 
-CNewmarkPage1Dlg::CNewmarkPage1Dlg(CNewmarkCommon& model, CConditionList& list, const CCase& analysisCase)
-    : CNewmarkPageDlg(model), m_list(list), m_case(analysisCase), m_soils(Columns(), {.visibleRows = 8}) {
+CNewmarkPage1Dlg::CNewmarkPage1Dlg(CNewmarkCommon& model, CConditionList& list, const CCase& analysisCase,
+                                   CArcCase* arcCase)
+    : CNewmarkPageDlg(model),
+      m_list(list),
+      m_case(analysisCase),
+      m_arcCase(arcCase),
+      m_soils(Columns(), {.visibleRows = 8}) {
     SetLayout(ui::Column{
         m_residual,
         m_soils,
@@ -90,41 +94,32 @@ void CNewmarkPage1Dlg::OnResidualSwitch() {
 }
 
 void CNewmarkPage1Dlg::ShowPreview() {
-    double peak = kNotSet;
-    double residual = kNotSet;
-    CSliceList slices;
-    CCalcDriver driver;
-    const CSpTopograph* ground = m_case.GetActiveTopograph(m_list);
-    if (ground != nullptr && slices.SetSliceArray(m_list, m_case) == CalcFault::None && slices.GetSize() > 0 &&
-        driver.CreateCalc(m_case)) {
-        driver.SetDataPtr(m_case);
-        peak = driver.KeisanKhReverse(slices);
-        if (m_residual.GetValue() && IsResidualComplete()) {
-            // The page's values stand in the soils for the moment, and are put back at once.
-            std::vector<CStratumProp> kept;
-            for (const SoilRow& row : m_rows) {
-                CStratumProp& soil = m_list.GetStratumProp(row.index);
-                kept.push_back(soil);
-                soil.residualCohesion = row.residualCohesion;
-                soil.residualPhi = row.residualPhi;
-            }
-            const CShapeArray weakened = ResidualStrata(ground->GetPolyArray());
-            CSliceList weakSlices;
-            if (weakSlices.SetSliceArray(m_list, m_case, &weakened) == CalcFault::None) {
-                residual = driver.KeisanKhReverse(weakSlices);
-            }
-            for (std::size_t i = 0; i < m_rows.size(); ++i) {
-                m_list.GetStratumProp(m_rows[i].index) = kept[i];
-            }
+    const bool withResidual = m_residual.GetValue() && IsResidualComplete();
+    // The page's values stand in the soils for the moment, and are put back at once.
+    std::vector<CStratumProp> kept;
+    if (withResidual) {
+        for (const SoilRow& row : m_rows) {
+            CStratumProp& soil = m_list.GetStratumProp(row.index);
+            kept.push_back(soil);
+            soil.residualCohesion = row.residualCohesion;
+            soil.residualPhi = row.residualPhi;
         }
     }
-    m_peakKy.SetValue(ShownKy(peak));
-    m_residualKy.SetValue(ShownKy(residual));
+    const YieldCoefficients ky = m_model.GetYieldCoefficients(withResidual);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        m_list.GetStratumProp(m_rows[i].index) = kept[i];
+    }
+    m_peakKy.SetValue(ShownKy(ky.peak));
+    m_residualKy.SetValue(ShownKy(ky.residual));
 }
 
 bool CNewmarkPage1Dlg::IsResidualComplete() const {
     if (!m_residual.GetValue()) {
         return true;
+    }
+    // The soils' residual strengths count for nothing where the slip surface takes a strength of its own.
+    if (!m_model.HasResidualStrength()) {
+        return false;
     }
     for (const SoilRow& row : m_rows) {
         if (!AllSet(row.residualCohesion, row.residualPhi)) {
@@ -153,11 +148,16 @@ bool CNewmarkPage1Dlg::StoreWithQuestion() {
     if (!IsChanged()) {
         return true;
     }
-    if (ui::MessageBox("地層属性が変更されています。ニューマーク法計算結果をクリアしますか？",
+    const bool search = m_case.IsRepeatCaseSetting();
+    if (ui::MessageBox(search ? "地層属性が変更されています。繰り返し円弧計算以降の結果をクリアしますか？"
+                              : "地層属性が変更されています。ニューマーク法計算結果をクリアしますか？",
                        {.buttons = ui::Buttons::OkCancel, .icon = ui::MessageIcon::Question}) != IDOK) {
         // The page shows the stored values again; nothing is marked changed.
         Fill();
         return false;
+    }
+    if (search && m_arcCase != nullptr) {
+        m_arcCase->ClearOldResult();
     }
     m_model.ClearCurrentResult(-1);
     m_model.ModifiedNM(CNewmarkCommon::Page::Geology, true);

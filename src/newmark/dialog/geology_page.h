@@ -6,16 +6,19 @@
 #include "newmark/dialog/newmark_page_dlg.h"
 #include "platform/ui/controls.h"
 
+class CArcCase;
 class CCase;
 class CConditionList;
 
 /// "地質定数の設定": the strength of each soil of the case's ground, the residual strength that it keeps at once when
 /// the mass yields, whether that loss is considered, and the yield coefficients that the values on the page give.
 /// Edited residual strengths reach the section's soils, and so every stratum of those soils, when the page is left or
-/// the dialog closes, after the user has agreed to clear the results.
+/// the dialog closes, after the user has agreed to clear the results: of the search too, where the circular study
+/// has one, as its circles' residual Ky were found with the old strengths.
 class CNewmarkPage1Dlg : public CNewmarkPageDlg {
 public:
-    CNewmarkPage1Dlg(CNewmarkCommon& model, CConditionList& list, const CCase& analysisCase);
+    CNewmarkPage1Dlg(CNewmarkCommon& model, CConditionList& list, const CCase& analysisCase,
+                     CArcCase* arcCase = nullptr);
 
     CString GetPageName() const override { return "地質定数の設定"; }
     bool CanLeave() override;
@@ -39,7 +42,8 @@ private:
     /// The soils and the switch as the section and the model hold them.
     void Fill();
     void OnResidualSwitch();
-    /// Ky with peak and with residual strength from the values on the page, which the section keeps as they were.
+    /// Ky of the model's mass with peak and with residual strength from the values on the page, which the section
+    /// keeps as they were.
     void ShowPreview();
     /// Whether every residual strength that the switch needs is given.
     bool IsResidualComplete() const;
@@ -51,6 +55,7 @@ private:
 
     CConditionList& m_list;
     const CCase& m_case;
+    CArcCase* m_arcCase;
     std::vector<SoilRow> m_rows;
     std::vector<SoilRow> m_snapshot;
     bool m_residualSnapshot = false;

@@ -74,9 +74,10 @@ CNewmarkResultCondDlg::CNewmarkResultCondDlg(CWnd* parent) : CDialog(parent, "�
     auto line = [](FilterRow& row) {
         return ui::Row{row.on, row.relation, row.lower, row.lowerRelation, row.name, row.upperRelation, row.upper};
     };
+    // A grid, so that the fields of the three filters stand in columns.
     SetLayout(ui::Column{
         ui::Group{"表示する円弧", ui::Row{m_display[0], m_display[1]}},
-        ui::Group{"表示する範囲", ui::Column{line(m_rows[0]), line(m_rows[1]), line(m_rows[2])}},
+        ui::Group{"表示する範囲", ui::Grid{line(m_rows[0]), line(m_rows[1]), line(m_rows[2])}},
         ui::Row{ui::Stretch{}, OkButton(), CancelButton("ｷｬﾝｾﾙ")},
     });
     // Only the Cancel button cancels.

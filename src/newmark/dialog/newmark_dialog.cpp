@@ -7,6 +7,10 @@ CNewmarkDialog::CNewmarkDialog(CWnd* parent, CNewmarkCommon& model, std::vector<
     : CDialog(parent, "ニューマーク法による地震時変形量解析"), m_model(model), m_pages(std::move(pages)) {
     for (const auto& page : m_pages) {
         page->SetView(view);
+        page->SetDestination([this]() -> const CNewmarkPageDlg* {
+            const int requested = m_tabs.GetRequestedSel();
+            return requested >= 0 && requested < static_cast<int>(m_pages.size()) ? m_pages[requested].get() : nullptr;
+        });
         m_tabs.AddPage(page->GetPageName(), *page);
     }
     SetKeyRules({.escape = ui::EscapeKey::Cancels});

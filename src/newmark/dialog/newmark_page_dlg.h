@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/base/text.h"
 #include "platform/ui/panel.h"
 
@@ -23,11 +25,18 @@ public:
     /// The window that draws the model, repainted after a change; none for no such window.
     void SetView(CWnd* view) { m_view = view; }
     bool IsChanged() const { return m_changed; }
+    /// Tells, while the page is asked whether it may be left, which page the user asks for (null when unknown).
+    void SetDestination(std::function<const CNewmarkPageDlg*()> destination) { m_destination = std::move(destination); }
 
 protected:
     void RedrawView();
+    /// The page that the user asks for while CanLeave runs; null when unknown.
+    const CNewmarkPageDlg* Destination() const { return m_destination ? m_destination() : nullptr; }
 
     CNewmarkCommon& m_model;
     CWnd* m_view = nullptr;
     bool m_changed = false;  ///< the page has stored a change into the model
+
+private:
+    std::function<const CNewmarkPageDlg*()> m_destination;
 };

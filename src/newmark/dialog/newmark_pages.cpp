@@ -40,7 +40,7 @@ std::vector<std::unique_ptr<CNewmarkPageDlg>> CompositeNewmarkPages(CNewmarkForR
 std::vector<std::unique_ptr<CNewmarkPageDlg>> CircularNewmarkPages(CNewmark& model, CConditionList& list,
                                                                    CCase& analysisCase, CArcCase& arcCase) {
     std::vector<std::unique_ptr<CNewmarkPageDlg>> pages;
-    pages.push_back(std::make_unique<CNewmarkPage1Dlg>(model, list, analysisCase));
+    pages.push_back(std::make_unique<CNewmarkPage1Dlg>(model, list, analysisCase, &arcCase));
     pages.push_back(std::make_unique<CNewmarkPage2Dlg>(model, list, analysisCase, arcCase));
     // The waveform graph draws the Ky of the adopted circle before it turns; none without one.
     pages.push_back(std::make_unique<CNewmarkPage3Dlg>(

@@ -355,7 +355,11 @@ void CNewmarkPage3Dlg::OnGenerate() {
     }
     CString name;
     if (m_model.IsNoSelectData()) {
+        // A waveform needs a name, so an empty one is taken for none given.
         name = AskName(this, {}).value_or(kDefaultName);
+        if (name.empty()) {
+            name = kDefaultName;
+        }
     } else if (!Current()->samples.empty() && Ask("現在、入力されているデータを置き換えますか？") != IDOK) {
         return;
     }

@@ -37,6 +37,10 @@ public:
     double GetMoveData() const override { return m_move; }
     /// The mass above the adopted circle turned by the move data about its centre, in one block.
     std::optional<NewmarkMovedView> GetMovedView() const override;
+    /// Of the mass above the adopted circle; none without one that the model can move.
+    YieldCoefficients GetYieldCoefficients(bool withResidual) const override;
+    /// False where the search takes a specified strength.
+    bool HasResidualStrength() const override;
     bool SetNewmarkParam() override;
 
     /// The circle that the user adopted in the search's list; null when none is adopted. The model always moves the
@@ -51,8 +55,8 @@ public:
     void RemoveOutofRangeSlice(CSliceList& slices, double angle) const;
 
     /// The constants of the mass turned by `rotation` (rad, in the direction of sliding) about the centre: false, with
-    /// a Ky that nothing exceeds and no inertia, when there is no adopted circle, no ground, no current waveform or
-    /// no slice.
+    /// a Ky that nothing exceeds and no inertia, when there is no adopted circle, the adopted one has a straight
+    /// section, or there is no ground, no current waveform or no slice.
     bool CalcMoment(double rotation);
     /// One run over the steps (SetNewmarkParam first).
     void Calculate();

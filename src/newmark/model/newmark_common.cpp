@@ -261,6 +261,10 @@ CString NewmarkFaultText(NewmarkFault fault) {
     switch (fault) {
         case NewmarkFault::None: return {};
         case NewmarkFault::NoCircle: return "この計算は、繰り返し円弧の計算結果が必要です。";
+        case NewmarkFault::NotAdopted: return "採用する円弧を設定してください。";
+        case NewmarkFault::StraightSection: return "この円弧はニューマーク計算には使えません。(直線区間あり)";
+        case NewmarkFault::NoResidualStrength: return "残留強度を指定したときは、指定値を選べません。";
+        case NewmarkFault::NoResidualOfSurface: return "残留強度の値が設定されていません。";
         case NewmarkFault::NoWaveform: return "波形データが設定されていません。";
         case NewmarkFault::NoSlices: return "すべり土塊をスライスに分割できません。";
         case NewmarkFault::NoYieldCoefficient: return "降伏震度が求められません。";

@@ -107,8 +107,26 @@ struct NewmarkMovedView {
     std::vector<std::vector<MassPiece>> blocks;
 };
 
+/// The yield seismic coefficients of a mass before it moves; not set where it gives none.
+struct YieldCoefficients {
+    double peak = kNotSet;      ///< with the peak strength of the soils
+    double residual = kNotSet;  ///< with their residual strength
+};
+
 /// Why a model gives no constants.
-enum class NewmarkFault { None, NoCircle, NoWaveform, NoSlices, NoYieldCoefficient, NoInertia, NotComposite };
+enum class NewmarkFault {
+    None,
+    NoCircle,             ///< the case has no searched circles
+    NotAdopted,           ///< none of them is adopted
+    StraightSection,      ///< the adopted circle rises vertically at an end, which the turning mass cannot follow
+    NoResidualStrength,   ///< the residual strength is asked for, but the circles take a specified strength
+    NoResidualOfSurface,  ///< the residual strength is asked for, but the slip surface takes a strength of its own
+    NoWaveform,
+    NoSlices,
+    NoYieldCoefficient,
+    NoInertia,
+    NotComposite,
+};
 
 /// What the page shows for a fault; empty for None.
 CString NewmarkFaultText(NewmarkFault fault);
@@ -148,6 +166,12 @@ public:
     virtual double GetMoveData() const = 0;
     /// The section with the mass moved by the move data; empty where the mass cannot be made.
     virtual std::optional<NewmarkMovedView> GetMovedView() const = 0;
+    /// Ky of the mass before it moves, with the soils' strengths as they stand; the residual one only with
+    /// `withResidual`. Needs no waveform.
+    virtual YieldCoefficients GetYieldCoefficients(bool withResidual) const = 0;
+    /// Whether the strength of the slip surface has a residual one: the soils' own has, a specified or
+    /// back-calculated strength has none, and would give the peak Ky as the residual one.
+    virtual bool HasResidualStrength() const { return true; }
     /// Runs every waveform in both directions and keeps, for each, the run that moves the mass farther; a tie within
     /// the model's tolerance keeps the record as recorded. Refuses, changing nothing, when a waveform has a blank
     /// sample or one beyond kLargestAcceleration, or the mass gives no constants. The last waveform is left current.
@@ -219,6 +243,8 @@ public:
     /// The borrowed section and case; null before SetData.
     const CConditionList* GetConditionList() const { return m_list; }
     const CCase* GetCase() const { return m_case; }
+    /// The search whose circle the circular model moves; null for the composite model.
+    const CArcCase* GetArcCase() const { return m_arcCase; }
 
     WaveModel& Model() { return m_model; }
     const WaveModel& Model() const { return m_model; }

@@ -27,13 +27,17 @@ QStringList ToNameFilters(const std::string& filter) {
 }
 
 /// The columns of size, type and date are as wide as their texts, which in Japanese outgrow the toolkit's widths, and
-/// the names take the rest.
+/// the names take the rest. The model fills in a file's size, type and date after its row, on a slow disk long after;
+/// the header fits its columns again each time.
 void FitDetailColumns(QFileDialog& dialog) {
     if (auto* view = dialog.findChild<QTreeView*>("treeView")) {
-        view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-        for (int column = 1; column < view->header()->count(); ++column) {
-            view->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        QHeaderView* header = view->header();
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
         }
+        QObject::connect(view->model(), &QAbstractItemModel::dataChanged, header,
+                         [header] { QMetaObject::invokeMethod(header, "resizeSections", Qt::QueuedConnection); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "newmark/dialog/wave_page.h"
 
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,93 @@ TEST(NewmarkWavePage, DeletingARowClearsTheResults) {
     EXPECT_DOUBLE_EQ(wave.samples[1].y, 20.0);
     EXPECT_DOUBLE_EQ(wave.samples[1].x, 0.01);
     EXPECT_TRUE(wave.results.empty());
+}
+
+// Whatever changes a waveform makes its results stale; those of the others stay.
+TEST(NewmarkWavePage, EveryChangeOfAWaveformClearsItsResultsAlone) {
+    struct Change {
+        const char* name;
+        std::function<void(test::Window&)> make;
+    };
+    const std::vector<Change> changes{
+        {"insert a row",
+         [](test::Window& w) {
+             test::SheetDriver samples(w, kAcceleration);
+             samples.SelectRow(2);
+             samples.Press(Key::Insert);
+         }},
+        {"cut a sample",
+         [](test::Window& w) {
+             test::SheetDriver samples(w, kAcceleration);
+             samples.Click(kAcceleration, 3);
+             samples.Cut();
+         }},
+        {"change the pitch",
+         [](test::Window& w) {
+             w.Type("時間ピッチ =", 0.02);
+             w.Focus("現在採用されているデータ");
+         }},
+        {"switch the correction on", [](test::Window& w) { w.SetChecked("データの補正を行う"); }},
+        {"regenerate",
+         [](test::Window& w) {
+             w.SetChecked("オリジナル波形モデルを作成する");
+             w.Type("水平震度係数 Kh =", 0.1);
+             test::ExpectMessage("現在、入力されているデータを置き換えますか？", IDOK);
+             w.Click("代入する");
+         }},
+    };
+    for (const Change& change : changes) {
+        Study study;
+        study.AddWave("keeps", {0.0, 50.0});
+        study.AddWave("changed", {0.0, 10.0, 20.0, 30.0});
+        RunPage(study, [&](test::Window& w) {
+            change.make(w);
+            w.Click("閉じる");
+        });
+        EXPECT_TRUE(study.GetWaves().GetAt(1)->results.empty()) << change.name;
+        EXPECT_EQ(study.GetWaves().GetAt(0)->results.size(), 2U) << change.name;
+    }
+}
+
+// No factor turns a maximum of 0 into another, so the factor stays as it was.
+TEST(NewmarkWavePage, ACorrectedMaximumOfAWaveformOfZerosKeepsTheFactor) {
+    Study study;
+    study.AddWave("zeros", {0.0, 0.0, 0.0}).factor = 0.8;
+    RunPage(study, [&](test::Window& w) {
+        w.SetChecked("データの補正を行う");
+        test::SheetDriver(w, "最大加速度\n補正後").Type("最大加速度\n補正後", 1, "200");
+        w.Click("閉じる");
+    });
+    EXPECT_DOUBLE_EQ(study.GetCurrentSurveyData()->factor, 0.8);
+}
+
+TEST(NewmarkWavePage, AFailedSaveIsReported) {
+    const test::TempFolder folder;
+    Study study;
+    study.AddWave("w", {0.0, 10.0});
+    RunPage(study, [&](test::Window& w) {
+        test::ExpectMessage("波形データを登録してもよろしいですか？", IDOK);
+        test::ExpectFileDialog(folder.Path("no folder/w.csv"));
+        test::ExpectMessage("w.csv");
+        w.Click("データ登録");
+        w.Click("閉じる");
+    });
+}
+
+TEST(NewmarkWavePage, AGeneratedWaveformNamedWithNothingTakesTheDefaultName) {
+    Study study;
+    RunPage(study, [](test::Window& w) {
+        w.SetChecked("オリジナル波形モデルを作成する");
+        w.Type("水平震度係数 Kh =", 0.2);
+        test::ExpectDialog("波形データ名の入力", [](test::Window& name) {
+            name.Type("波形データ名", "");
+            name.Click("OK");
+        });
+        w.Click("代入する");
+        w.Click("閉じる");
+    });
+    ASSERT_EQ(study.GetWaves().GetSize(), 1);
+    EXPECT_EQ(study.GetCurrentSurveyData()->name, "NewData-1");
 }
 
 TEST(NewmarkWavePage, WaveformsAreAddedRenamedChosenAndDeletedAfterAQuestion) {

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -57,7 +58,11 @@ TEST(StandardDialogs, AFileDialogShowsTheWholeSizeTypeAndDateOfAFile) {
     const test::TempFolder folder;
     ReplaceFile(folder.Path("断面.json"), std::string(577, ' '));
 
+    // The model fills in a file's size, type and date after its name, and the header fits its columns on a later
+    // turn of the event loop; so the dialog is looked at until it has settled or two seconds have passed.
     bool seen = false;
+    QElapsedTimer clock;
+    clock.start();
     const std::function<void()> look = [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         auto* view = dialog != nullptr ? dialog->findChild<QTreeView*>("treeView") : nullptr;
@@ -66,8 +71,19 @@ TEST(StandardDialogs, AFileDialogShowsTheWholeSizeTypeAndDateOfAFile) {
             return;
         }
         const QModelIndex file = view->model()->index(0, 0, view->rootIndex());
+        const auto fits = [&](int column) {
+            const QString text = file.siblingAtColumn(column).data().toString();
+            return !text.isEmpty() &&
+                   view->header()->sectionSize(column) >= view->fontMetrics().horizontalAdvance(text);
+        };
+        const bool settled = fits(1) && fits(2) && fits(3) && !view->horizontalScrollBar()->isVisible();
+        if (!settled && clock.elapsed() < 2000) {
+            QTimer::singleShot(20, look);
+            return;
+        }
         for (const int column : {1, 2, 3}) {
             const QString text = file.siblingAtColumn(column).data().toString();
+            EXPECT_FALSE(text.isEmpty()) << column;
             EXPECT_GE(view->header()->sectionSize(column), view->fontMetrics().horizontalAdvance(text))
                 << text.toStdString();
         }

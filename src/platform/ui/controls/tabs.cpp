@@ -108,7 +108,10 @@ void Tabs::ChangeByUser(int index) {
     Page* page = Enclosing<Page>(tabs.currentWidget());
     // A field's focus-lost handler has its say first. When it takes the focus back, it has told the user why.
     tabs.tabBar()->setFocus(Qt::MouseFocusReason);
-    if (tabs.window()->focusWidget() == tabs.tabBar() && page->CanLeave()) {
+    m_requested = index;
+    const bool leaves = tabs.window()->focusWidget() == tabs.tabBar() && page->CanLeave();
+    m_requested = -1;
+    if (leaves) {
         SetCurSel(index);
         Call(m_onChange);
     } else {

@@ -20,6 +20,8 @@ public:
     bool IsPageShown(int index) const;
 
     int GetCurSel() const;
+    /// The tab that the user asks for while the present page is asked whether it may be left; -1 at other times.
+    int GetRequestedSel() const { return m_requested; }
     /// Shows a page without asking the present one and without calling the handler.
     void SetCurSel(int index);
     /// Called when the user has changed to another tab.
@@ -29,6 +31,7 @@ private:
     void ChangeByUser(int index);
 
     Handler m_onChange;
+    int m_requested = -1;
 };
 
 /// Pages in one place, of which the program shows one at a time; as large as the largest.
