@@ -450,6 +450,35 @@ bool CalculatesFinitely(Document& document) {
     return finite;
 }
 
+/// Where a record stands in a document's bytes, which hold it once.
+std::size_t RecordIn(const std::string& bytes, const std::string& record) {
+    const std::size_t at = bytes.find(record);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(bytes.rfind(record), at);
+    return at;
+}
+
+/// The document with a hostile number at a byte, resealed: false when it is refused. Otherwise it is drawn, its
+/// calculation gives finite numbers by `calculatesFinitely`, and it saves and opens again.
+bool UsedWithHostileNumber(const std::string& bytes, std::size_t offset, double hostile,
+                           bool (*calculatesFinitely)(Document&)) {
+    std::string damaged = bytes;
+    std::memcpy(damaged.data() + offset, &hostile, sizeof hostile);
+    std::unique_ptr<Document> document;
+    try {
+        document = LoadDocument(Resealed(damaged));
+    } catch (const DataError&) {
+        return false;
+    }
+    ui::Image picture(120, 100);
+    const ViewInf view = FitSection(document->Conditions(), {120, 100});
+    DrawSection(picture.GetDC(), view, *document, document->Cases().GetAt(0));
+    EXPECT_TRUE(calculatesFinitely(*document)) << offset << " " << hostile;
+    const std::string saved = StoreDocument(*document);
+    EXPECT_EQ(StoreDocument(*LoadDocument(saved)), saved) << offset << " " << hostile;
+    return true;
+}
+
 // A hostile number written over every offset of the reservoir's record, resealed: the document is refused, or it is
 // drawn, its stages calculate to finite numbers, and it saves and opens again.
 TEST(Document, AHostileNumberAnywhereInTheReservoirRecordIsRefusedOrCalculatesFinitely) {
@@ -457,29 +486,12 @@ TEST(Document, AHostileNumberAnywhereInTheReservoirRecordIsRefusedOrCalculatesFi
     CArchive ar = CArchive::ForStoring();
     LoadDocument(bytes)->Hub().StateOf<CTansuiData>(CountermeasureKind::Reservoir).data.Serialize(ar);
     const std::string record = ar.Bytes();
-    const std::size_t at = bytes.find(record);
-    ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(bytes.rfind(record), at);
+    const std::size_t at = RecordIn(bytes, record);
     int refused = 0;
     int used = 0;
     for (std::size_t offset = at; offset + sizeof(double) <= at + record.size(); ++offset) {
         for (const double hostile : kHostileNumbers) {
-            std::string damaged = bytes;
-            std::memcpy(damaged.data() + offset, &hostile, sizeof hostile);
-            std::unique_ptr<Document> document;
-            try {
-                document = LoadDocument(Resealed(damaged));
-            } catch (const DataError&) {
-                ++refused;
-                continue;
-            }
-            ui::Image picture(120, 100);
-            const ViewInf view = FitSection(document->Conditions(), {120, 100});
-            DrawSection(picture.GetDC(), view, *document, document->Cases().GetAt(0));
-            EXPECT_TRUE(CalculatesFinitely(*document)) << offset << " " << hostile;
-            const std::string saved = StoreDocument(*document);
-            EXPECT_EQ(StoreDocument(*LoadDocument(saved)), saved) << offset << " " << hostile;
-            ++used;
+            ++(UsedWithHostileNumber(bytes, offset, hostile, CalculatesFinitely) ? used : refused);
         }
     }
     EXPECT_GT(refused, 0);
@@ -606,29 +618,12 @@ TEST_P(HostileNumber, InAStudyRecordIsRefusedOrCalculatesFinitely) {
         CArchive ar = CArchive::ForStoring();
         LoadDocument(bytes)->Hub().StateOf(kind).Serialize(ar);
         const std::string record = ar.Bytes();
-        const std::size_t at = bytes.find(record);
-        ASSERT_NE(at, std::string::npos);
-        ASSERT_EQ(bytes.rfind(record), at);
+        const std::size_t at = RecordIn(bytes, record);
         const std::size_t head = GetParam().hostileOffsets / 2;
         const std::size_t stride = std::max<std::size_t>(1, record.size() / std::max<std::size_t>(1, head));
         for (std::size_t offset = 0; offset + sizeof(double) <= record.size(); offset += offset < head ? 1 : stride) {
             for (const double hostile : kHostileNumbers) {
-                std::string damaged = bytes;
-                std::memcpy(damaged.data() + at + offset, &hostile, sizeof hostile);
-                std::unique_ptr<Document> document;
-                try {
-                    document = LoadDocument(Resealed(damaged));
-                } catch (const DataError&) {
-                    ++refused;
-                    continue;
-                }
-                ui::Image picture(120, 100);
-                const ViewInf view = FitSection(document->Conditions(), {120, 100});
-                DrawSection(picture.GetDC(), view, *document, document->Cases().GetAt(0));
-                EXPECT_TRUE(test::UseStudies(*document)) << offset << " " << hostile;
-                const std::string saved = StoreDocument(*document);
-                EXPECT_EQ(StoreDocument(*LoadDocument(saved)), saved) << offset << " " << hostile;
-                ++used;
+                ++(UsedWithHostileNumber(bytes, at + offset, hostile, test::UseStudies) ? used : refused);
             }
         }
     }

@@ -7,8 +7,8 @@
 
 namespace test {
 
-/// The search case of the rain slope, on a coarse mesh, under 40 mm an hour, its water computed by the four programs at two output
-/// times, and the stability of each time with its circles.
+/// The search case of the rain slope, on a coarse mesh, under 40 mm an hour, its water computed by the four programs at
+/// two output times, and the stability of each time with its circles.
 std::unique_ptr<Document> SeepageStudyDocument();
 
 /// The Newmark slope with both models calculated on `samples` samples of the example's waveform about its peak: the
