@@ -89,9 +89,13 @@ TEST(HuhowaDlg, ARegisteredCharacteristicIsTypedOnBothTabsAndGivenToTheSoil) {
     EXPECT_EQ(stored.curves[0].size(), 2U);
 }
 
-TEST(HuhowaDlg, ACurveEndsAtTheFirstIncompleteRow) {
-    EXPECT_EQ(PointsOfRows({{0.0, 0.4}, {-1.0, 0.3}, {-2.0, kNotSet}, {-3.0, 0.1}}),
+TEST(HuhowaDlg, ACurveEndsAtTheFirstIncompleteRowAndKeepsWhatTheTableShows) {
+    EXPECT_EQ(PointsOfRows({{0.0, 0.4}, {-1.0, 0.3}, {-2.0, kNotSet}, {-3.0, 0.1}}, 0),
               (std::vector<CDPoint>{{0.0, 0.4}, {-1.0, 0.3}}));
+    // θ shows 3 decimals, Kr 3 decimals of its mantissa.
+    EXPECT_EQ(PointsOfRows({{-1.23456, 0.2421318}}, 0), (std::vector<CDPoint>{{-1.235, 0.242}}));
+    EXPECT_EQ(PointsOfRows({{-1.0, 1.359075e-3}}, 1), (std::vector<CDPoint>{{-1.0, 1.359e-3}}));
+    EXPECT_EQ(PointsOfRows({{0.2421318, 2.5e-7}}, 2), (std::vector<CDPoint>{{0.242, 2.5e-7}}));
 }
 
 TEST(HuhowaDlg, AFailedCreationSaysSoAndAddsNoEntry) {

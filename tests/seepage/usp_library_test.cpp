@@ -1,12 +1,16 @@
 #include "seepage/library/usp_library.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include "platform/base/cp932.h"
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "seepage/file_limit.h"
+#include "seepage/garbled.h"
 #include "support/paths.h"
 
 namespace {
@@ -78,6 +82,35 @@ TEST(UspFile, RefusesADamagedFileAndKeepsWhatItHad) {
     EXPECT_TRUE(ParseUsp(valid, prop));
 }
 
+/// Whether every value of every curve is a finite number.
+bool AllFinite(const CSeepageProp& prop) {
+    return std::ranges::all_of(prop.curves, [](const std::vector<CDPoint>& curve) {
+        return std::ranges::all_of(curve, [](const CDPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
+    });
+}
+
+TEST(UspFile, ATruncatedOrGarbledFileIsRefusedOrReadWithFiniteValues) {
+    const std::string whole = ToCp932(FormatUsp(LoamLike(), 0));
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        CSeepageProp prop;
+        prop.curveName = "前";
+        const bool read = ParseUsp(FromCp932(whole.substr(0, cut)), prop);
+        // Cut at the end of a line, the file lacks lines that its counts promise; cut inside the last line, its
+        // fields read what they hold.
+        if (cut == 0 || whole[cut - 1] == '\n') {
+            EXPECT_FALSE(read) << "cut after byte " << cut;
+        }
+        EXPECT_EQ(prop.curveName, read ? "ローム" : "前") << "cut after byte " << cut;
+        EXPECT_TRUE(AllFinite(prop)) << "cut after byte " << cut;
+    }
+    for (const std::string& bytes : test::Garbled(whole)) {
+        CSeepageProp prop;
+        if (ParseUsp(FromCp932(bytes), prop)) {
+            EXPECT_TRUE(AllFinite(prop)) << FromCp932(bytes);
+        }
+    }
+}
+
 TEST(UspFile, ACarriageReturnDoesNotShiftTheSecondField) {
     // The second field is the last 15 characters of the line: a CR left at its end would cut off its last digit.
     CSeepageProp prop;
@@ -88,6 +121,9 @@ TEST(UspFile, ACarriageReturnDoesNotShiftTheSecondField) {
 
 TEST(UspFile, AFailedWriteSaysSoAndLeavesTheOldFile) {
     CSeepageProp prop = LoamLike();
+    std::filesystem::create_directories(UspPath("folder.usp"));
+    EXPECT_THROW(WriteUspFile(0, prop, "folder.usp"), FileError) << "a path that is a folder";
+    EXPECT_TRUE(std::filesystem::is_directory(UspPath("folder.usp")));
     WriteUspFile(0, prop, "loam.usp");
     const std::string before = ReadFileBytes(UspPath("loam.usp"));
     prop.curves[0].assign(100, CDPoint{-1.0, 0.3});
@@ -124,6 +160,30 @@ TEST(UspLibrary, ListsEachFileUnderItsOwnKindOnly) {
     EXPECT_EQ(ListFolderEntries(UspFolder(), 2, &entries), 1);
     EXPECT_EQ(entries, CStringArray{"folder.usp"});
     EXPECT_EQ(ListFolderEntries(UspFolder(), 1, nullptr), 0);
+}
+
+TEST(UspLibrary, GivesAnEntryWholeOrNothing) {
+    PutFile("loam.usp", FormatUsp(LoamLike(), 0));
+    PutFile("broken.usp", "壊\n    0\n    0\n    0\n");
+    CUspLibrary library;
+    library.ListAll();
+    ASSERT_EQ(library.names[0], (CStringArray{"壊", "ローム"}));
+    PutFile("broken.usp", "壊\n    0\n    4\n");  // damaged after it was listed
+
+    CSeepageProp soil;
+    soil.curveName = "前";
+    soil.curveKind = 1;
+    soil.curves[0] = {{9.0, 9.0}};
+    const CSeepageProp before = soil;
+    EXPECT_EQ(library.Give(soil, 0, "砂"), CUspLibrary::Choice::NotListed);
+    EXPECT_EQ(library.Give(soil, 1, "ローム"), CUspLibrary::Choice::NotListed) << "not of that kind";
+    EXPECT_EQ(library.Give(soil, 0, "壊"), CUspLibrary::Choice::Unreadable);
+    EXPECT_EQ(soil, before);
+    EXPECT_EQ(library.Give(soil, 0, "ローム"), CUspLibrary::Choice::Taken);
+    EXPECT_EQ(soil.curveName, "ローム");
+    EXPECT_EQ(soil.curveFile, "loam.usp");
+    EXPECT_EQ(soil.curveKind, 0);
+    EXPECT_EQ(soil.curves[1], LoamLike().curves[1]);
 }
 
 TEST(UspLibrary, TheExampleCurvesAreVanGenuchtenMualem) {

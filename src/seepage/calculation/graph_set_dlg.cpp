@@ -6,6 +6,7 @@
 
 #include "platform/base/not_set.h"
 #include "platform/input/units/unit_filter.h"
+#include "platform/ui/host_messages.h"
 #include "seepage/calculation/rain_graph.h"
 
 namespace {
@@ -47,6 +48,17 @@ CZepGraphSetDlg::CZepGraphSetDlg(CWnd* parent) : CDialog(parent, "グラフ描�
     for (ui::RadioGroup* group : {&m_timeMode, &m_rainMode, &m_fsMode}) {
         group->OnChange([this] { UpdateEnabled(); });
     }
+}
+
+bool CZepGraphSetDlg::Edit(CSeepageKindData& data, CWnd* parent) {
+    CZepGraphSetDlg dialog(parent);
+    dialog.SetData(data.drawSet, data.driver.set.rainUnit);
+    if (dialog.DoModal() != IDOK) {
+        return false;
+    }
+    data.drawSet = dialog.GetData();
+    ui::NotifyDataChanged();
+    return true;
 }
 
 void CZepGraphSetDlg::SetData(const DrawZepseSet& settings, int rainUnit) {

@@ -13,6 +13,9 @@ class CZepGraphSetDlg : public ui::CDialog {
 public:
     explicit CZepGraphSetDlg(CWnd* parent = nullptr);
 
+    /// Runs the dialog on the study's graph settings and stores them on OK, telling the host; false on Cancel.
+    static bool Edit(CSeepageKindData& data, CWnd* parent);
+
     void SetData(const DrawZepseSet& settings, int rainUnit);
     const DrawZepseSet& GetData() const { return m_settings; }
 

@@ -1,11 +1,11 @@
 #include "seepage/dialog/zep_dlg.h"
 
-#include "platform/input/shapes/shape.h"
 #include "platform/ui/host_messages.h"
 #include "platform/ui/prompts.h"
 #include "platform/ui/wnd.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/results/print_dlg.h"
+#include "seepage/results/slice_info.h"
 
 namespace {
 
@@ -38,6 +38,7 @@ CZepDlg::CZepDlg(HubLink& hub, CSeepageKindData& data, const ZepContext& context
 CZepDlg::~CZepDlg() = default;
 
 void CZepDlg::OnInitDialog() {
+    m_data.shownSearch = m_context.arcCase;
     m_unsteadyLayout = true;
     m_shown = ZepPage::Soil;
     m_tabs.SetCurSel(Index(ZepPage::Soil));
@@ -140,6 +141,19 @@ ReportContent CZepDlg::GetReportContent() const {
     return ZepReportContent(m_data, *m_context.list, *m_context.workingCase, m_data.printRecord);
 }
 
+std::optional<ReportContent> CZepDlg::GetDetailContent() const {
+    const CZepseDriver& driver = m_data.driver;
+    const CZepseResultSuii* result = driver.GetResult(driver.currentResult);
+    const CRepMesh* mesh = result ? result->GetResultMesh() : nullptr;
+    const CRepMeshPoint* circle =
+        mesh && mesh->GetCurrentPoint() ? mesh->GetCurrentPoint() : (result ? result->GetAcceptData() : nullptr);
+    if (!circle || !m_context.arcCase) {
+        return std::nullopt;
+    }
+    return ZepCircleDetails(driver, *m_context.list, *m_context.workingCase, *m_context.arcCase, driver.currentResult,
+                            *circle);
+}
+
 void CZepDlg::UpdatePrintButton() {
     m_print.ShowWindow(m_shown == ZepPage::Calculation);
 }
@@ -173,10 +187,7 @@ void CZepDlg::OnDestroy() {
     for (const auto& page : m_pages) {
         page->OnCloseDialog();
     }
-    if (m_reversedWaterLevel) {
-        m_reversedWaterLevel->Reverse();
-        m_reversedWaterLevel = nullptr;
-    }
     GetPage(ZepPage::Unsaturated).ApplyPageData();
     HubLink::SetMouseEnable(false);
+    m_data.shownSearch = nullptr;
 }

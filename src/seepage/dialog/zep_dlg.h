@@ -13,7 +13,6 @@ class CArcCase;
 class CCase;
 class CConditionList;
 class CRepeatList;
-class CShape;
 class ViewInf;
 struct CSeepageKindData;
 
@@ -63,13 +62,12 @@ public:
     /// Whether the user may go from the page shown to another: steps of the tab change that can keep him there.
     bool CanLeavePage();
 
-    /// The case's active water level, which the calculation page has turned to run left to right; the dialog turns
-    /// it back as it closes.
-    void SetReversedWaterLevel(CShape* waterLevel) { m_reversedWaterLevel = waterLevel; }
     /// Repaints the host's view.
     void RedrawView() const;
     /// The items of the printout that the calculation page's print selection chose, of its result record.
     ReportContent GetReportContent() const override;
+    /// The details of the circle that the arc list selects at the current time, or of its adopted one.
+    std::optional<ReportContent> GetDetailContent() const override;
 
 private:
     void OnInitDialog() override;
@@ -89,7 +87,6 @@ private:
     ZepPages m_pages;
     ZepPage m_shown = ZepPage::Soil;
     bool m_unsteadyLayout = true;
-    CShape* m_reversedWaterLevel = nullptr;
 
     ui::Tabs m_tabs;
     ui::Button m_print{"計算結果印刷", [this] { GetPage(m_shown).OnPrintRequest(); }};

@@ -1,5 +1,33 @@
 #include "seepage/dialogs/zep_explain_dlgs.h"
 
+#include "common/figure/sketch.h"
+
+namespace {
+
+/// A slope with a perched water level above the main one; a vertical meets both, and the gap between them decides
+/// which one the stability takes.
+void DrawWaterRuleFigure(CDC& dc, const CRect& area) {
+    using Side = Sketch::Side;
+    using Role = Sketch::Role;
+    const Sketch sketch(dc, area, {.left = 0, .right = 100, .bottom = 0, .top = 50});
+    sketch.Ground({{0, 46}, {30, 44}, {70, 28}, {100, 26}});
+    // The perched level runs from (30, 37) to (48, 33) and the main one from (0, 22) to (100, 12); at x = 38 they
+    // stand at 37 - 4 × 8 / 18 and 22 - 10 × 0.38.
+    const CDPoint upper{38, 37.0 - 4.0 * 8.0 / 18.0};
+    const CDPoint lower{38, 22.0 - 10.0 * 0.38};
+    sketch.Line({{14, 38}, {30, 37}, {48, 33}}, Sketch::Stroke::Water);
+    sketch.Line({{0, 22}, {100, 12}}, Sketch::Stroke::Water);
+    sketch.Line({{38, 49}, {38, 3}}, Sketch::Stroke::Guide);
+    sketch.Point(upper);
+    sketch.Point(lower, {}, Side::Above, Role::Computed);
+    sketch.Dimension(lower, upper, "間隔", Side::Left, Role::Varied);
+    sketch.Label({22, 37.5}, "上の水位", Side::Above);
+    sketch.Label({62, 15.8}, "最も下の水位", Side::Below, Role::Computed);
+    sketch.Label({38, 3}, "鉛直線", Side::Right);
+}
+
+}  // namespace
+
 CZepExplainMethodDlg::CZepExplainMethodDlg(CWnd* parent) : CNoteDlg(parent, "解説 (解析方法)") {
     SetNote({
         ui::Group{"【定常流解析】",
@@ -32,9 +60,12 @@ CZepExplainMeshDlg::CZepExplainMeshDlg(CWnd* parent) : CNoteDlg(parent, "追加�
     });
 }
 
-CZepExplainSuiiDlg::CZepExplainSuiiDlg(CWnd* parent) : CNoteDlg(parent, "水位データの作成方法について") {
+CZepExplainSuiiDlg::CZepExplainSuiiDlg(CWnd* parent)
+    : CNoteDlg(parent, "水位データの作成方法について"),
+      m_picture({.width = 420, .height = 210, .grows = false}, &DrawWaterRuleFigure) {
     SetNote({
         "浸透流計算の圧力水頭が 0 となる位置を結んで水位を作成します。",
+        m_picture,
         "一つの鉛直線上に圧力水頭が 0 となる位置が複数ある場合は、最も下の水位を\n"
         "安定計算に用います（同一鉛直線上で最も下の水位）。",
         "その間の不飽和の部分を飽和しているとみなす場合は、\n"

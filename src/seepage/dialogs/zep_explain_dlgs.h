@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/dialogs/note_dlg.h"
+#include "platform/ui/controls/canvas.h"
 
 /// "解説 (解析方法)": steady against unsteady seepage.
 class CZepExplainMethodDlg : public CNoteDlg {
@@ -20,8 +21,12 @@ public:
     explicit CZepExplainMeshDlg(CWnd* parent = nullptr);
 };
 
-/// "水位データの作成方法について": how a water line is made from the pressure heads.
+/// "水位データの作成方法について": how a water line is made from the pressure heads, with a picture of a vertical
+/// that meets a perched water level above the main one.
 class CZepExplainSuiiDlg : public CNoteDlg {
 public:
     explicit CZepExplainSuiiDlg(CWnd* parent = nullptr);
+
+private:
+    ui::Canvas m_picture;
 };

@@ -80,7 +80,7 @@ CZepReferenceDlg::CZepReferenceDlg(CWnd* parent)
                 {"やや硬い粘土", "1.3×10-3 ～ 6.8×10-4", ""},     {"緩い砂", "1.0×10-3 ～ 5.1×10-4", ""},
                 {"密な砂", "2.0×10-4 ～ 1.3×10-4", ""},           {"密な砂礫", "1.0×10-4 ～ 5.1×10-5", ""},
                 {"割れ目のある岩石", "6.8×10-5 ～ 3.3×10-6", ""}, {"固結した岩石", "3.3×10-6 以下", ""}},
-      m_soilTable(MakeTable("代表的な土", "土質", "透水係数 (m/s)", "透水性")),
+      m_soilTable(MakeTable("代表的な土", "代表的な土", "透水係数 (m/s)", "透水性")),
       m_materialTable(MakeTable("材料", "土質\n材料", "飽和透水係数\nks (m/sec)", "比貯留係数\nSs(1/m)")),
       m_storageTable(MakeTable("土質", "土質", "比貯留係数 (1/m)", nullptr)),
       m_soilPage(ui::Column{m_soilTable}),

@@ -35,7 +35,7 @@ bool IsValidNameFile(const CString& name) {
 std::vector<CurvePoint> RowsOfPoints(const std::vector<CDPoint>& points) {
     std::vector<CurvePoint> rows;
     for (const CDPoint& point : points) {
-        // The table keeps the decimals it shows.
+        // The rows hold the values of the file; a store cuts them to the decimals that the table shows.
         rows.push_back({point.x, point.y});
     }
     rows.resize(std::max(rows.size(), kLeastRows));
@@ -57,15 +57,30 @@ std::array<const char*, 2> CurveCaptions(int kind) {
     return kind == 0 ? std::array{"ψ-θ", "ψ-Kr"} : std::array{"θ-Kr", "θ-ψ"};
 }
 
-std::vector<CDPoint> PointsOfRows(const std::vector<CurvePoint>& rows) {
+std::vector<CDPoint> PointsOfRows(const std::vector<CurvePoint>& rows, int k) {
+    // The file holds what the user saw: a store rewrites the curves with the decimals of the table.
+    const bool exponent = k == 1 || k == 2;
+    const auto shown = [](const CString& text, double value) { return ParseDouble(text).value_or(value); };
     std::vector<CDPoint> points;
     for (const CurvePoint& row : rows) {
         if (!isvalids(row.first) || !isvalids(row.second)) {
             break;
         }
-        points.push_back({row.first, row.second});
+        points.push_back({shown(FormatFixed(row.first, 3), row.first),
+                          shown(exponent ? Format("%.3e", row.second) : FormatFixed(row.second, 3), row.second)});
     }
     return points;
+}
+
+bool IsChoiceTaken(CUspLibrary::Choice choice, const CString& name) {
+    switch (choice) {
+        case CUspLibrary::Choice::Taken: return true;
+        case CUspLibrary::Choice::NotListed: ui::MessageBox(kNoCharacteristic); break;
+        case CUspLibrary::Choice::Unreadable:
+            ui::MessageBox("「" + name + "」のファイルを読み込めません。壊れているか、削除されています。");
+            break;
+    }
+    return false;
 }
 
 CZepHuhowaNameDlg::CZepHuhowaNameDlg(CWnd* parent, CSeepageProp& prop, int kind)
@@ -179,9 +194,15 @@ void CZepHuhowaDlg::LoadCurve(int index) {
     m_loadedFile.clear();
     m_loadedKind = kind;
     if (!file.empty()) {
-        // A file that cannot be read shows the curves as they were; the entry is current all the same, so that it
-        // can be rewritten or deleted.
-        ReadUspFile(m_working, file);
+        // A file that cannot be read shows no curves, and the entry is current all the same, so that it can be typed
+        // again or deleted; the tables never show one entry's curves under another's name.
+        if (!ReadUspFile(m_working, file)) {
+            const CString& name = m_library->names.at(static_cast<size_t>(kind)).at(static_cast<size_t>(index));
+            ui::MessageBox("「" + name + "」のファイル " + file + " を読み込めません。", {.caption = kTitle});
+            m_working = CSeepageProp{};
+            m_working.curveName = name;
+            m_working.curveFile = file;
+        }
         m_current = index;
         m_loadedFile = file;
     }
@@ -206,7 +227,8 @@ bool CZepHuhowaDlg::Write(CSeepageProp& prop, int kind, const CString& file) {
 
 CSeepageProp CZepHuhowaDlg::WithTables(CSeepageProp prop) const {
     for (int tab = 0; tab < 2; ++tab) {
-        prop.curves.at(static_cast<size_t>(m_loadedKind * 2 + tab)) = PointsOfRows(m_rows[static_cast<size_t>(tab)]);
+        prop.curves.at(static_cast<size_t>(m_loadedKind * 2 + tab)) =
+            PointsOfRows(m_rows[static_cast<size_t>(tab)], m_loadedKind * 2 + tab);
     }
     return prop;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "common/controls/input_table.h"
@@ -23,8 +25,34 @@ struct CurvePoint {
 std::vector<InputColumn<CurvePoint>> CurveColumns(int k);
 /// The captions of the two curves of a kind, as their tabs show them.
 std::array<const char*, 2> CurveCaptions(int kind);
-/// The points of a table down to the first row in which either value is missing.
-std::vector<CDPoint> PointsOfRows(const std::vector<CurvePoint>& rows);
+/// The points of the table of curve k down to the first row in which either value is missing, each value as the
+/// table shows it: cut to its 3 decimals, fixed or in exponent form.
+std::vector<CDPoint> PointsOfRows(const std::vector<CurvePoint>& rows, int k);
+
+/// What a page says when a characteristic is to be chosen that the library does not hold, or when it holds none.
+inline constexpr const char* kNoCharacteristic = "浸透特性データが登録されていません";
+
+/// Tells the user why a choice of a characteristic was not taken; true when it was.
+bool IsChoiceTaken(CUspLibrary::Choice choice, const CString& name);
+
+/// The column in which a soil or a layer is given a characteristic: a list of the library's names of one kind. A row
+/// whose `name` is not among them shows an empty cell; a choice goes to `pick`, which decides what the row takes.
+template <class Row>
+InputColumn<Row> CharacteristicColumn(const CStringArray& names, std::function<CString(const Row&)> name,
+                                      std::function<void(Row&, const CString&)> pick) {
+    return {.field = {{.heading = "不飽和浸透特性", .type = ui::CellType::List(names), .minChars = 24}},
+            .get =
+                [names, name = std::move(name)](const Row& row) {
+                    const CString shown = name(row);
+                    const bool listed = std::ranges::find(names, shown) != names.end();
+                    return listed ? ui::CellValue(shown) : ui::CellValue();
+                },
+            .set =
+                [pick = std::move(pick)](Row& row, const ui::CellValue& entry) {
+                    const auto* text = std::get_if<std::string>(&entry);
+                    pick(row, text ? CString(*text) : CString());
+                }};
+}
 
 /// "不飽和浸透特性　名称設定": the file name and the name of a characteristic. A new one gets both; one that already
 /// has a name keeps its file and gets a new name.

@@ -212,3 +212,18 @@ int CUspLibrary::IndexOfName(int listKind, const CString& name) const {
     const auto found = std::ranges::find(list, name);
     return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
+
+CUspLibrary::Choice CUspLibrary::Give(CSeepageProp& prop, int listKind, const CString& name) const {
+    const int index = IndexOfName(listKind, name);
+    if (index < 0) {
+        return Choice::NotListed;
+    }
+    CSeepageProp read = prop;
+    if (!ReadUspFile(read, FileAt(listKind, index))) {
+        return Choice::Unreadable;
+    }
+    read.curveName = name;
+    read.curveKind = listKind;
+    prop = std::move(read);
+    return Choice::Taken;
+}

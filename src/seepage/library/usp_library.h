@@ -22,6 +22,11 @@ struct CUspLibrary {
     CString FileAt(int listKind, int index) const;
     /// The index of the first entry of that name; -1 when there is none.
     int IndexOfName(int listKind, const CString& name) const;
+
+    enum class Choice { Taken, NotListed, Unreadable };
+    /// Gives a soil or a layer the entry of that name of a kind: the name, the file, the kind and the two curves read
+    /// from the file. Anything but Taken leaves `prop` as it was, so that its name never stands beside other curves.
+    Choice Give(CSeepageProp& prop, int listKind, const CString& name) const;
 };
 
 /// The folder of the library.

@@ -82,21 +82,22 @@ bool CZepseCalcRun::Steps(const CConditionList& list, const CCase& analysisCase,
         if (m_page.pumpMessages)
             m_page.pumpMessages();
     };
-    // The steps write into the log list themselves and hand each line to the page through the hook.
-    if (mesh || seepage) {
-        if (!RunZepseCase(m_driver, list, analysisCase, m_programFolder, m_base, {.mesh = mesh, .seepage = seepage},
-                          hooks, m_log))
-            return false;
-    } else {
-        // The stability alone: the input checks still hold, and the records of the last run are kept.
-        CStringArray soilLines;
-        if (!m_driver.CheckSoilData(list, analysisCase, soilLines)) {
-            AddLogLine("土質定数、不飽和浸透特性に誤りがあります。");
-            for (const CString& line : soilLines)
-                AddLogLine(line);
-            return false;
-        }
+    // A fault of the input is logged and told before anything changes; the stability alone keeps the records of the
+    // last run.
+    CStringArray details;
+    if (const CString fault = FindRunInputFault(m_driver, list, analysisCase, details); !fault.empty()) {
+        for (const CString& line : Split(fault, '\n'))
+            AddLogLine(line);
+        for (const CString& line : details)
+            AddLogLine(line);
+        if (m_page.tell)
+            m_page.tell(fault);
+        return false;
     }
+    // The steps write into the log list themselves and hand each line to the page through the hook.
+    if ((mesh || seepage) && !RunZepseCase(m_driver, list, analysisCase, m_programFolder, m_base,
+                                           {.mesh = mesh, .seepage = seepage}, hooks, m_log))
+        return false;
     if (!stability)
         return true;
     if (m_stop) {

@@ -30,6 +30,8 @@ public:
         std::function<void()> pumpMessages;
         /// Called once when a close that came during the run may be carried out, after the run has ended.
         std::function<void()> closeNow;
+        /// Tells the user why the input keeps the run from starting.
+        std::function<void(const CString&)> tell;
     };
 
     CZepseCalcRun(CZepseDriver& driver, CString programFolder, CString workFolder, Page page = {});

@@ -153,23 +153,26 @@ bool WriteZpsFile(CZepseDriver& driver, const CConditionList& list, const CCase&
     return true;
 }
 
+CString FindRunInputFault(const CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase,
+                          CStringArray& details) {
+    if (!driver.CheckSoilData(list, analysisCase, details))
+        return "土質定数、不飽和浸透特性に誤りがあります。";
+    if (driver.IsValidMeshSetting() == 0)
+        return "メッシュ設定に誤りがあります。\n"
+               "基本メッシュ・部分メッシュ領域・追加点に未入力データがないか確認してください。";
+    if (driver.IsValidTimeSetting() == 0)
+        return "出力時間が登録されていません。";
+    return {};
+}
+
 bool RunZepseCase(CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase,
                   const CString& programFolder, const CString& base, CZepseRunFlags flags,
                   const seepage::ProcessHooks& hooks, CStringArray& lines) {
     RunLog log(lines, hooks);
-    CStringArray soilLines;
-    if (!driver.CheckSoilData(list, analysisCase, soilLines)) {
-        log.Add("土質定数、不飽和浸透特性に誤りがあります。");
-        log.Add(soilLines);
-        return false;
-    }
-    if (driver.IsValidMeshSetting() == 0) {
-        log.Add({"メッシュ設定に誤りがあります。",
-                 "基本メッシュ・部分メッシュ領域・追加点に未入力データがないか確認してください。"});
-        return false;
-    }
-    if (driver.IsValidTimeSetting() == 0) {
-        log.Add("出力時間が登録されていません。");
+    CStringArray details;
+    if (const CString fault = FindRunInputFault(driver, list, analysisCase, details); !fault.empty()) {
+        log.Add(Split(fault, '\n'));
+        log.Add(details);
         return false;
     }
     seepage::Section input;

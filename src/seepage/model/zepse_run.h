@@ -31,6 +31,12 @@ bool RunZepseSteps(CZepseDriver& driver, const seepage::Section& input, const CS
 bool WriteZpsFile(CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase, const CString& base,
                   CStringArray& log);
 
+/// The first fault that keeps a run from starting, as the user is told of it: soil constants or characteristics
+/// missing, mesh settings incomplete, no output times. `details` takes the lines that name the soils at fault. Empty
+/// when the run may start.
+CString FindRunInputFault(const CZepseDriver& driver, const CConditionList& list, const CCase& analysisCase,
+                          CStringArray& details);
+
 /// The run of a case: the input checks of the soils, the mesh and the output times, then with the mesh step the
 /// case's section written and meshed, then the solver and its water lines as RunZepseSteps runs them. A failed check
 /// logs its message and changes nothing.

@@ -7,7 +7,9 @@
 namespace {
 
 double RoundedToTenth(double value) {
-    return std::round(value * 10.0) / 10.0;
+    // A value this large has no tenths, and ten times it could overflow.
+    constexpr double kWhole = 1e15;
+    return std::abs(value) >= kWhole ? value : std::round(value * 10.0) / 10.0;
 }
 
 /// A finite number at the start of `text` after blanks, as "%lf" reads it, and where it ends.

@@ -8,7 +8,6 @@
 namespace {
 
 using Layer = CHaisuiLayer;
-using CurveRow = CZepHaisuiPage::CurveRow;
 
 constexpr int kExponentDecimals = 3;
 constexpr int kColorField = 1;
@@ -22,7 +21,10 @@ Column Usable(Column column) {
     return std::move(column).LockedWhen(&IsUnused);
 }
 
-std::vector<InputColumn<Layer>> LayerColumns() {
+constexpr int kCharacteristicField = 3;
+
+/// The layer's name, colour and text, and its characteristic, a choice among `names` that goes to `picked` first.
+std::vector<InputColumn<Layer>> LayerColumns(const CStringArray& names, CString& picked) {
     return {Usable(TextColumn<Layer>(
                 "排水層名", [](auto& l) -> auto& { return l.prop.layerName; })),
             ShownColumn<Layer>("表示\n色", [](const Layer&) { return CString(); }).DressedBy([](const Layer& l) {
@@ -30,7 +32,9 @@ std::vector<InputColumn<Layer>> LayerColumns() {
             }),
             Usable(TextColumn<Layer>(
                 "土質名", [](auto& l) -> auto& { return l.prop.soilName; })),
-            ShownColumn<Layer>("不飽和浸透特性", [](const Layer& l) { return l.prop.seepage.curveName; })};
+            Usable(CharacteristicColumn<Layer>(
+                names, [](const Layer& l) { return l.prop.seepage.curveName; },
+                [&picked](Layer&, const CString& name) { picked = name; }))};
 }
 
 std::vector<InputColumn<Layer>> RangeColumns() {
@@ -60,20 +64,6 @@ std::vector<InputColumn<Layer>> CoefficientColumns() {
                 "比貯留係数\nSs(1/m)", [](auto& l) -> auto& { return l.prop.seepage.ss; }, kExponentDecimals))};
 }
 
-/// The headings of curve k = kind × 2 + tab: ψ-θ, ψ-Kr, θ-Kr, θ-ψ.
-constexpr std::array<std::array<const char*, 2>, 4> kCurveHeadings{{
-    {"圧力水頭\nψ(m)", "体積含水率\nθ"},
-    {"圧力水頭\nψ(m)", "比透水係数\nKr"},
-    {"体積含水率\nθ", "比透水係数\nKr"},
-    {"体積含水率\nθ", "圧力水頭\nψ(m)"},
-}};
-
-std::vector<InputColumn<CurveRow>> CurveColumns(int k) {
-    const auto& headings = kCurveHeadings[static_cast<size_t>(k)];
-    return {NumberColumn<CurveRow>(headings[0], &CurveRow::x, AnyNumber(3)),
-            NumberColumn<CurveRow>(headings[1], &CurveRow::y, AnyNumber(3))};
-}
-
 CHaisuiLayer EmptyLayer() {
     CHaisuiLayer layer;
     layer.use = 0;
@@ -97,11 +87,11 @@ bool SameLayer(const Layer& a, const Layer& b) {
 }  // namespace
 
 CZepHaisuiPage::CZepHaisuiPage()
-    : m_layerTable(LayerColumns(), {.visibleRows = 1, .leastRows = 1, .lockBackColor = RGB(200, 200, 200)}),
+    : m_layerTable(LayerColumns({}, m_picked), {.visibleRows = 1, .leastRows = 1, .lockBackColor = RGB(200, 200, 200)}),
       m_rangeTable(RangeColumns(), {.visibleRows = 1, .leastRows = 1, .lockBackColor = RGB(200, 200, 200)}),
       m_coefficientTable(CoefficientColumns(), {.visibleRows = 1, .leastRows = 1, .lockBackColor = RGB(200, 200, 200)}),
-      m_curves{InputTable<CurveRow>(CurveColumns(0), {.visibleRows = 8, .readOnly = true}),
-               InputTable<CurveRow>(CurveColumns(1), {.visibleRows = 8, .readOnly = true})},
+      m_curves{InputTable<CurvePoint>(CurveColumns(0), {.visibleRows = 8, .readOnly = true}),
+               InputTable<CurvePoint>(CurveColumns(1), {.visibleRows = 8, .readOnly = true})},
       m_curvePages{{ui::Page(ui::Column{m_curves[0]}), ui::Page(ui::Column{m_curves[1]})}} {
     for (size_t tab = 0; tab < m_curves.size(); ++tab) {
         m_curves[tab].Bind(m_curveRows[tab]);
@@ -121,7 +111,17 @@ CZepHaisuiPage::CZepHaisuiPage()
     m_layers.OnChange([this] { OnChooseLayer(); });
     m_use.OnChange([this] { OnUseCheck(); });
     m_mouse.OnChange([this] { OnMouseCheck(); });
-    m_layerTable.OnRecordClick([this](int, int field) { OnColorClick(field); });
+    m_layerTable.OnRecordClick([this](int, int field) {
+        OnColorClick(field);
+        if (field == kCharacteristicField && HasCurrent() && m_shown[0].use != 0 && Names().empty()) {
+            ui::MessageBox(kNoCharacteristic);
+        }
+    });
+    m_layerTable.OnRecordChanged([this](int, int field) {
+        if (field == kCharacteristicField) {
+            ChooseCharacteristic(m_picked);
+        }
+    });
     m_layerTable.OnRecordsEdited([this] {
         SavePageData();
         FillCombo();
@@ -165,6 +165,7 @@ void CZepHaisuiPage::ShowPageData() {
     }
     // Without a layer the tables show one empty row, locked as that of a layer not used, which is never stored.
     m_shown.assign(1, HasCurrent() ? Layers()[static_cast<size_t>(m_index)] : EmptyLayer());
+    m_layerTable.SetColumns(LayerColumns(Names(), m_picked));
     m_layerTable.Bind(m_shown);
     m_rangeTable.Bind(m_shown);
     m_coefficientTable.Bind(m_shown);
@@ -186,21 +187,53 @@ void CZepHaisuiPage::ShowLocks() {
     }
 }
 
+const CStringArray& CZepHaisuiPage::Names() const {
+    const CUspLibrary& library = GetZepseDriver().usp;
+    return library.names.at(static_cast<size_t>(std::clamp(library.kind, 0, 1)));
+}
+
+void CZepHaisuiPage::ChooseCharacteristic(const CString& name) {
+    if (!HasCurrent()) {
+        return;
+    }
+    CSeepageProp& seepage = m_shown[0].prop.seepage;
+    const CUspLibrary& library = GetZepseDriver().usp;
+    if (name.empty()) {
+        // Nothing chosen: the layer keeps its characteristic and takes the model's kind.
+        seepage.curveKind = library.kind;
+    } else if (!IsChoiceTaken(library.Give(seepage, library.kind, name), name)) {
+        m_layerTable.ShowRecords();
+        return;
+    }
+    SavePageData();
+    m_layerTable.ShowRecords();
+    ShowCurve();
+}
+
 void CZepHaisuiPage::ShowCurve() {
-    const int kind = HasCurrent() ? m_shown[0].prop.seepage.curveKind : 0;
+    // The curves are those of the model's kind; a layer that has none of them yet takes its entry of that kind.
+    const int kind = std::clamp(GetZepseDriver().usp.kind, 0, 1);
     const int tab = std::max(m_curveTabs.GetCurSel(), 0);
+    if (HasCurrent()) {
+        CSeepageProp& seepage = m_shown[0].prop.seepage;
+        if (seepage.curves.at(static_cast<size_t>(kind * 2 + tab)).empty() &&
+            GetZepseDriver().usp.Give(seepage, kind, seepage.curveName) == CUspLibrary::Choice::Taken) {
+            SavePageData();
+        }
+    }
+    const auto captions = CurveCaptions(kind);
     for (size_t t = 0; t < m_curves.size(); ++t) {
-        const int k = std::clamp(kind, 0, 1) * 2 + static_cast<int>(t);
+        const int k = kind * 2 + static_cast<int>(t);
         m_curveRows[t].clear();
         if (HasCurrent()) {
-            for (const CDPoint& p : m_shown[0].prop.seepage.curves[static_cast<size_t>(k)]) {
+            for (const CDPoint& p : m_shown[0].prop.seepage.curves.at(static_cast<size_t>(k))) {
                 m_curveRows[t].push_back({p.x, p.y});
             }
         }
         m_curves[t].SetColumns(CurveColumns(k));
+        m_curves[t].Bind(m_curveRows[t]);
+        m_curveTabs.SetCaption(static_cast<int>(t), captions[t]);
     }
-    m_curveTabs.SetCaption(0, kind == 1 ? "θ-Kr" : "ψ-θ");
-    m_curveTabs.SetCaption(1, kind == 1 ? "θ-ψ" : "ψ-Kr");
     m_curveTabs.SetCurSel(tab);
 }
 
@@ -246,7 +279,7 @@ void CZepHaisuiPage::OnAdd() {
     CHaisuiLayer layer;
     layer.prop.layerName = NewLayerName(Layers());
     layer.prop.soilName = CString();
-    layer.prop.seepage.curveKind = Layers().empty() ? 0 : Layers().back().prop.seepage.curveKind;
+    layer.prop.seepage.curveKind = GetZepseDriver().usp.kind;
     Layers().push_back(layer);
     m_index = static_cast<int>(Layers().size()) - 1;
     ShowPageData();

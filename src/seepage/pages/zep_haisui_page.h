@@ -6,18 +6,15 @@
 #include "common/controls/input_table.h"
 #include "platform/ui/controls.h"
 #include "seepage/dialog/zep_tab_page.h"
+#include "seepage/library/huhowa_dlg.h"
 #include "seepage/model/zepse_driver.h"
 
 /// "排水層": the drainage layers of an unsteady analysis, one at a time: its name and colour, the rectangle between two
-/// corners (typed, or clicked in the view by turns), its thickness and mesh sizes, its seepage constants and the curves
-/// of its characteristic. A layer that is not used keeps its values, locked.
+/// corners (typed, or clicked in the view by turns), its thickness and mesh sizes, its seepage constants and its
+/// unsaturated characteristic, chosen from the library entries of the model's kind, with the curves read from its
+/// file. A layer that is not used keeps its values, locked.
 class CZepHaisuiPage : public CZepTabPage {
 public:
-    /// One point of a curve of the characteristic, as the read-only curve table shows it.
-    struct CurveRow {
-        double x = kNotSet, y = kNotSet;
-    };
-
     CZepHaisuiPage();
 
     void ShowPageData() override;
@@ -39,6 +36,11 @@ private:
     bool HasCurrent() const { return m_index >= 0 && m_index < static_cast<int>(Layers().size()); }
     /// The combo lists the layers' names and chooses the current one.
     void FillCombo();
+    /// The names of the library's entries of the model's kind, which the characteristic cell offers.
+    const CStringArray& Names() const;
+    /// Gives the current layer the library entry of that name, of the model's kind: its name, file and curves. A name
+    /// that the library does not hold leaves the layer as it was, after telling the user.
+    void ChooseCharacteristic(const CString& name);
     void ShowCurve();
     void ShowLocks();
 
@@ -54,8 +56,9 @@ private:
     /// The current layer as the tables edit it, or a locked empty one.
     std::vector<CHaisuiLayer> m_shown;
     InputTable<CHaisuiLayer> m_layerTable, m_rangeTable, m_coefficientTable;
-    std::array<std::vector<CurveRow>, 2> m_curveRows;
-    std::array<InputTable<CurveRow>, 2> m_curves;
+    CString m_picked;  ///< The characteristic just chosen in the layer table, before the layer takes it.
+    std::array<std::vector<CurvePoint>, 2> m_curveRows;
+    std::array<InputTable<CurvePoint>, 2> m_curves;
     std::array<ui::Page, 2> m_curvePages;
     ui::Tabs m_curveTabs;
     ui::ComboBox m_layers;

@@ -11,25 +11,17 @@ namespace {
 
 using Row = CZepHuhowaPage::Row;
 
+constexpr int kChoiceField = 3;
+
 std::vector<InputColumn<Row>> StrataColumns(const CStringArray& names) {
-    InputColumn<Row> choice{.field = {{.heading = "不飽和浸透特性", .type = ui::CellType::List(names), .minChars = 24}},
-                            .get =
-                                [names](const Row& row) {
-                                    const bool listed = std::ranges::find(names, row.chosen) != names.end();
-                                    return listed ? ui::CellValue(row.chosen) : ui::CellValue();
-                                },
-                            .set =
-                                [](Row& row, const ui::CellValue& entry) {
-                                    const auto* text = std::get_if<std::string>(&entry);
-                                    row.chosen = text ? *text : CString();
-                                }};
     return {
         ShownColumn<Row>("地層名", &Row::layer),
         ShownColumn<Row>("表示\n色", [](const Row&) { return CString(); }).DressedBy([](const Row& row) {
             return ui::CellDress{.backColor = row.color};
         }),
         ShownColumn<Row>("土質名", &Row::soil),
-        std::move(choice),
+        CharacteristicColumn<Row>(
+            names, [](const Row& row) { return row.chosen; }, [](Row& row, const CString& name) { row.chosen = name; }),
     };
 }
 
@@ -58,10 +50,15 @@ CZepHuhowaPage::CZepHuhowaPage()
         },
     });
     m_strata.OnRecordChanged([this](int record, int) {
-        StoreChoice(record);
+        StoreChoice(record, true);
         ShowCurve(record);
     });
-    m_strata.OnRecordClick([this](int record, int) { ShowCurve(record); });
+    m_strata.OnRecordClick([this](int record, int field) {
+        ShowCurve(record);
+        if (field == kChoiceField && Names().empty()) {
+            ui::MessageBox(kNoCharacteristic);
+        }
+    });
     m_strata.OnLeaveRow([this](int, int row) { ShowCurve(row - 1); });
     m_tabs.OnChange([this] { ShowCurve(-1); });
     m_kindButtons.OnChange([this] { OnKindChange(); });
@@ -110,27 +107,30 @@ void CZepHuhowaPage::ShowPageData() {
     m_strata.Bind(m_rows);
 }
 
-void CZepHuhowaPage::StoreChoice(int row) {
+void CZepHuhowaPage::StoreChoice(int row, bool tell) {
     CSeepageProp* soil = SoilOf(row);
     if (!soil || row >= static_cast<int>(m_rows.size())) {
         return;
     }
-    // The combo offers the library's entries only: a name that it has not is no choice, and only the kind is set.
     const int kind = PageKind();
-    const CUspLibrary& library = GetZepseDriver().usp;
-    const CString& chosen = m_rows[static_cast<size_t>(row)].chosen;
-    const int index = library.IndexOfName(kind, chosen);
-    if (index >= 0) {
-        soil->curveName = chosen;
-        ReadUspFile(*soil, library.FileAt(kind, index));
+    CString& chosen = m_rows[static_cast<size_t>(row)].chosen;
+    if (chosen.empty() || (chosen == soil->curveName && GetZepseDriver().usp.IndexOfName(kind, chosen) < 0)) {
+        // The cell shows no choice: the soil keeps its characteristic and takes the page's kind.
+        soil->curveKind = kind;
+        return;
     }
-    soil->curveKind = kind;
+    const CUspLibrary::Choice choice = GetZepseDriver().usp.Give(*soil, kind, chosen);
+    if (choice != CUspLibrary::Choice::Taken && tell) {
+        IsChoiceTaken(choice, chosen);
+        chosen = soil->curveName;
+        m_strata.ShowRecords();
+    }
 }
 
 void CZepHuhowaPage::StoreChoices() {
     GetZepseDriver().usp.kind = PageKind();
     for (int i = 0; i < static_cast<int>(m_rows.size()); ++i) {
-        StoreChoice(i);
+        StoreChoice(i, false);
     }
 }
 
@@ -226,22 +226,18 @@ void CZepHuhowaPage::OnKindChange() {
 void CZepHuhowaPage::OnSetting() {
     const int row = m_strata.GetActiveRecord();
     CSeepageProp* soil = SoilOf(row < 0 ? 0 : row);
-    if (!soil) {
-        return;
-    }
+    // Without a stratum the library can still be edited; the choice then goes nowhere.
+    CSeepageProp none;
     CZepHuhowaDlg setting;
-    setting.SetData(GetZepseDriver().usp, *soil);
+    setting.SetData(GetZepseDriver().usp, soil ? *soil : none);
     setting.SetKind(PageKind());
     const bool ok = setting.DoModal() == IDOK;
     if (!ok && !setting.IsLibraryChanged()) {
         return;
     }
-    ShowPageData();
-    const CUspLibrary& library = GetZepseDriver().usp;
-    const int index = library.IndexOfName(PageKind(), soil->curveName);
-    if (index >= 0) {
-        ReadUspFile(*soil, library.FileAt(PageKind(), index));
-        soil->curveKind = PageKind();
+    if (soil) {
+        GetZepseDriver().usp.Give(*soil, PageKind(), soil->curveName);
     }
+    ShowPageData();
     ShowCurve(row);
 }

@@ -39,8 +39,9 @@ private:
     const CStringArray& Names() const;
     /// Gives the strata their choices of the page's kind, which becomes the model's.
     void StoreChoices();
-    /// The choice of one stratum: the entry's name and curves, and the page's kind.
-    void StoreChoice(int row);
+    /// The choice of one stratum: the entry's name and curves, and the page's kind. A choice that the library cannot
+    /// give leaves the soil as it was; `tell` says why and puts the cell back.
+    void StoreChoice(int row, bool tell);
     void ShowTabs();
     void ShowCurve(int row);
 

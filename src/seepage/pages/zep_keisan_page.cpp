@@ -69,6 +69,8 @@ CZepKeisanPage::CZepKeisanPage() : m_table({}, {.visibleRows = 12, .highlightRow
         ShowDisplayMode();
     });
     m_copyGraph.OnClick([this] { OnCopyGraph(); });
+    m_copyGraph.SetToolTip("グラフをクリップボードにコピー");
+    m_toggle.SetToolTip("計算過程とグラフの表示切替");
     m_displaySettings.OnClick([this] { OnDisplaySettings(); });
     m_graphScroll.SetRange(100 - kTimeChartZoomPage, kTimeChartZoomPage);
     m_graphScroll.SetLineStep(5);
@@ -103,26 +105,38 @@ void CZepKeisanPage::OnAttach() {
     m_run.emplace(GetZepseDriver(), s_programFolder.empty() ? GetZepProgramFolder() : s_programFolder,
                   GetZepWorkFolder(),
                   CZepseCalcRun::Page{.addLogLine = [this](const CString& line) { AddLogLine(line); },
-                                      .pumpMessages = [] { DoEventsVC(); }});
+                                      .pumpMessages = [] { DoEventsVC(); },
+                                      .tell = [](const CString& fault) { ui::MessageBox(fault); }});
 }
 
 void CZepKeisanPage::OnInitDialog() {
     CZepseDriver& driver = GetZepseDriver();
     if (IsRepeated()) {
-        CRepeateKey key = GetArcCase()->GetKey();
+        // The search of the case is the study's while the dialog is open: the filters of other studies are set
+        // aside, and seismic alone becomes both conditions. Closing gives the case its filters and condition back.
+        CArcCase& arcCase = *GetArcCase();
+        CRepeateKey key = arcCase.GetKey();
+        m_caseQuake = key.GetQuake();
+        key.ParameterCleaning(2, -1);
         if (key.GetQuake() != QuakeMode::NormalOnly) {
             key.SetQuake(QuakeMode::NormalAndSeismic);
         }
-        GetArcCase()->SetKey(key);
+        arcCase.SetKey(key);
+        if (driver.IsResultExist()) {
+            driver.RemakeNewestResult(arcCase);
+            driver.RemakeContour(arcCase);
+        }
+        driver.ResetSelectEnko(-1);
         driver.displayMode = key.HasSeismic() ? 1 : 0;
     } else {
-        if (!m_ownSettings) {
-            m_ownSettings = GetCase();
-            if (std::ranges::find(kOwnFormulas, m_ownSettings->GetSikiSelect()) == kOwnFormulas.end()) {
-                m_ownSettings->SetSikiSelect(Formula::Fellenius);
+        std::optional<CCase>& own = GetKindData().formulaSettings;
+        if (!own) {
+            own = GetCase();
+            if (std::ranges::find(kOwnFormulas, own->GetSikiSelect()) == kOwnFormulas.end()) {
+                own->SetSikiSelect(Formula::Fellenius);
             }
         }
-        driver.displayMode = m_ownSettings->HasSeismicCondition() ? 1 : 0;
+        driver.displayMode = own->HasSeismicCondition() ? 1 : 0;
     }
     m_displayMode = 0;
     const bool repeated = IsRepeated();
@@ -156,16 +170,23 @@ void CZepKeisanPage::OnCloseDialog() {
     if (m_run) {
         m_run->RequestStop();
     }
+    if (m_caseQuake && IsRepeated()) {
+        CRepeateKey key = GetArcCase()->GetKey();
+        key.ParameterKeeping(2);
+        key.SetQuake(*m_caseQuake);
+        GetArcCase()->SetKey(key);
+    }
+    m_caseQuake.reset();
 }
 
 CCase CZepKeisanPage::CaseForStability() const {
     CCase analysisCase = GetCase();
-    if (m_ownSettings && !IsRepeated()) {
-        analysisCase.SetSikiSelect(m_ownSettings->GetSikiSelect());
-        analysisCase.SetIsBunbo(m_ownSettings->GetIsBunbo());
-        analysisCase.SetQuake(m_ownSettings->GetQuake());
-        analysisCase.kh = m_ownSettings->kh;
-        analysisCase.plannedFs = m_ownSettings->plannedFs;
+    if (GetKindData().formulaSettings && !IsRepeated()) {
+        analysisCase.SetSikiSelect(GetKindData().formulaSettings->GetSikiSelect());
+        analysisCase.SetIsBunbo(GetKindData().formulaSettings->GetIsBunbo());
+        analysisCase.SetQuake(GetKindData().formulaSettings->GetQuake());
+        analysisCase.kh = GetKindData().formulaSettings->kh;
+        analysisCase.plannedFs = GetKindData().formulaSettings->plannedFs;
     }
     return analysisCase;
 }
@@ -228,11 +249,7 @@ void CZepKeisanPage::RefreshGraph() {
 
 void CZepKeisanPage::AddLogLine(const CString& line) {
     m_log.push_back(line);
-    CString text;
-    for (const CString& each : m_log) {
-        text += each + "\n";
-    }
-    m_logBox.SetValue(text);
+    m_logBox.AppendLine(line);
 }
 
 void CZepKeisanPage::ShowLabels() {
@@ -244,9 +261,9 @@ void CZepKeisanPage::ShowLabels() {
         m_rangeText.SetWindowText(key.GetHyoujiRangeXY());
         m_formulaText.SetWindowText(CCalcDriver::CalcNameFromID(key.formula) +
                                     (key.GetQuake() != QuakeMode::NormalOnly ? " [地震時考慮]" : ""));
-    } else if (m_ownSettings) {
-        m_formulaText.SetWindowText(CCalcDriver::CalcNameFromID(m_ownSettings->GetSikiSelect()) +
-                                    (m_ownSettings->GetQuake() != QuakeMode::NormalOnly ? " [地震時考慮]" : ""));
+    } else if (const std::optional<CCase>& own = GetKindData().formulaSettings) {
+        m_formulaText.SetWindowText(CCalcDriver::CalcNameFromID(own->GetSikiSelect()) +
+                                    (own->GetQuake() != QuakeMode::NormalOnly ? " [地震時考慮]" : ""));
     }
 }
 
@@ -269,17 +286,22 @@ void CZepKeisanPage::UpdateControls() {
                                  static_cast<ui::Control*>(&m_rangeText)}) {
         control->EnableWindow(unsteady && !running);
     }
-    m_copyGraph.EnableWindow(m_displayMode == 1 && !running);
-    m_zoom.EnableWindow(m_displayMode == 1 && !running);
     m_displaySettings.EnableWindow(!running);
-    m_graphSettings.EnableWindow(unsteady && !running);
+    EnableGraphControls();
+}
+
+void CZepKeisanPage::EnableGraphControls() {
+    // The log disables the controls of the graph.
+    for (ui::Control* control : {static_cast<ui::Control*>(&m_copyGraph), static_cast<ui::Control*>(&m_zoom),
+                                 static_cast<ui::Control*>(&m_graphSettings)}) {
+        control->EnableWindow(m_displayMode == 1 && !IsCalculating());
+    }
 }
 
 void CZepKeisanPage::ShowDisplayMode() {
     m_view.SetCurSel(m_displayMode);
     m_viewCaption.SetWindowText(m_displayMode == 0 ? "－計算過程－" : "－グラフ－");
-    m_copyGraph.EnableWindow(m_displayMode == 1 && !IsCalculating());
-    m_zoom.EnableWindow(m_displayMode == 1 && !IsCalculating());
+    EnableGraphControls();
     if (m_displayMode == 1) {
         RefreshGraph();
     }
@@ -372,13 +394,13 @@ void CZepKeisanPage::OnFormula() {
         }
     } else {
         CZepCalcFormulaDlg dialog(&GetZepDlg());
-        dialog.SetData(*m_ownSettings);
+        dialog.SetData(*GetKindData().formulaSettings);
         dialog.SetConfirmation(driver.IsResultExist(), CString(ResultClearConfirmation::kText));
         if (dialog.DoModal() == IDOK) {
             if (dialog.IsChanged()) {
                 ClearResults();
             }
-            driver.displayMode = m_ownSettings->HasSeismicCondition() ? 1 : 0;
+            driver.displayMode = GetKindData().formulaSettings->HasSeismicCondition() ? 1 : 0;
             RedrawView();
             ui::NotifyDataChanged();
         }
@@ -490,14 +512,9 @@ void CZepKeisanPage::OnDisplaySettings() {
 }
 
 void CZepKeisanPage::OnGraphSettings() {
-    CZepGraphSetDlg dialog(&GetZepDlg());
-    dialog.SetData(GetKindData().drawSet, GetZepseDriver().set.rainUnit);
-    if (dialog.DoModal() != IDOK) {
-        return;
+    if (CZepGraphSetDlg::Edit(GetKindData(), &GetZepDlg())) {
+        RefreshGraph();
     }
-    GetKindData().drawSet = dialog.GetData();
-    RefreshGraph();
-    ui::NotifyDataChanged();
 }
 
 void CZepKeisanPage::OnPrintRequest() {
@@ -510,6 +527,10 @@ void CZepKeisanPage::OnPrintRequest() {
     }
     if (record < 0) {
         CZepTabPage::OnPrintRequest();
+        return;
+    }
+    if (!driver.GetResult(record)) {
+        ui::MessageBox("計算がされていません。");
         return;
     }
     const CSpTopograph* topograph = GetCase().GetActiveTopograph(GetCondData());

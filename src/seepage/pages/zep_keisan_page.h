@@ -44,6 +44,7 @@ private:
     CCase CaseForStability() const;
     void UpdateControls();
     void ShowDisplayMode();
+    void EnableGraphControls();
     void ShowLabels();
     void ClearResults();
     void AddLogLine(const CString& line);
@@ -69,8 +70,9 @@ private:
     static CString s_programFolder;
 
     std::optional<CZepseCalcRun> m_run;
-    std::optional<CCase> m_ownSettings;  ///< The formula settings of a case with one slip surface.
-    int m_displayMode = 0;               ///< 0 the log, 1 the graph
+    int m_displayMode = 0;  ///< 0 the log, 1 the graph
+    /// The condition of the case's search when the dialog opened, which it gets back as the dialog closes.
+    std::optional<QuakeMode> m_caseQuake;
 
     std::vector<ZepTimeRow> m_rows;
     InputTable<ZepTimeRow> m_table;

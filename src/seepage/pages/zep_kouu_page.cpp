@@ -6,7 +6,9 @@
 #include "platform/base/errors.h"
 #include "platform/base/files.h"
 #include "platform/ui/prompts.h"
+#include "seepage/calculation/graph_set_dlg.h"
 #include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/dialog/zep_dlg.h"
 #include "seepage/pages/rain_csv.h"
 
 namespace {
@@ -40,13 +42,15 @@ bool SamePair(const CZepseRain& a, const CZepseRain& b) {
 CZepKouuPage::CZepKouuPage()
     : m_table(Columns(), {.visibleRows = 14, .leastRows = static_cast<int>(kMostRainPairs), .rowEditing = true}) {
     m_chart.CopyButton().SetWindowText("ｸﾞﾗﾌｺﾋﾟｰ");
+    m_chart.CopyButton().SetToolTip("グラフをクリップボードにコピー");
     SetLayout(ui::Row{
         ui::Column{
             ui::Grid{ui::Row{"波形名称", m_name}, ui::Row{"時間単位", m_unit}},
             m_table,
             ui::Row{m_load, m_save, ui::Stretch{}},
         },
-        ui::Group{"降雨波形", ui::Column{m_chart.Figure(), ui::Row{ui::Stretch{}, m_chart.CopyButton()}}},
+        ui::Group{"降雨波形",
+                  ui::Column{m_chart.Figure(), ui::Row{ui::Stretch{}, m_graphSettings, m_chart.CopyButton()}}},
     });
     m_unit.OnChange([this] { OnUnitChange(); });
     m_table.OnRecordsEdited([this] {
@@ -128,12 +132,10 @@ void CZepKouuPage::ShowHeadings() {
     m_table.SetFieldHeading(1, CString("降雨量\n") + kUnitCaptions[unit]);
 }
 
-void CZepKouuPage::ShowGraph() {
-    const CZepseSettings& set = GetZepseDriver().set;
-    const DrawZepseSet& draw = GetKindData().drawSet;
+TimeChartContent CZepKouuPage::RainChart(const CZepseSettings& set, const DrawZepseSet& draw) {
     // Each amount falls from the time before it to its own, so a bar stands from the earlier time.
     ChartSeries bars{.color = draw.rainColor, .style = ChartSeries::Style::Bars};
-    double previous = 0.0, least = 0.0, greatest = 0.0;
+    double previous = 0.0, greatest = 0.0;
     for (const CZepseRain& pair : set.rain) {
         if (!isvalids(pair.time) || !isvalids(pair.amount) || pair.time <= previous) {
             continue;
@@ -145,15 +147,26 @@ void CZepKouuPage::ShowGraph() {
     if (!bars.points.empty()) {
         bars.points.push_back({previous, 0.0});
     }
-    TimeChartContent content{
-        .series = {bars},
-        .y = WithGiven(ScaledValueAxis(least, greatest), {.given = true, .max = draw.rainMax, .pitch = draw.rainPitch},
-                       false),
-        .time = TimeAxis(0.0, previous),
-        .givenTime = {.given = true, .max = draw.timeMax, .pitch = draw.timePitch},
-        .yTitle = CString("降雨量 ") + kUnitCaptions[static_cast<size_t>(std::clamp(set.rainUnit, 1, 3) - 1)],
-        .timeTitle = Format("時間 (%s)", kUnitNames[static_cast<size_t>(std::clamp(set.rainUnit, 1, 3) - 1)])};
-    m_chart.SetContent(std::move(content));
+    const auto unit = static_cast<size_t>(std::clamp(set.rainUnit, 1, 3) - 1);
+    return {.series = {bars},
+            .y = WithGiven(ScaledValueAxis(0.0, greatest),
+                           {.given = draw.rainMode == 1, .max = draw.rainMax, .pitch = draw.rainPitch}, false),
+            .time = TimeAxis(0.0, previous),
+            .givenTime = {.given = draw.timeMode == 1, .max = draw.timeMax, .pitch = draw.timePitch},
+            .yTitle = CString("降雨量 ") + kUnitCaptions[unit],
+            .timeTitle = Format("時間 (%s)", kUnitNames[unit]),
+            .showYValues = draw.showRainValues != 0,
+            .showTimeValues = draw.showTimeValues != 0};
+}
+
+void CZepKouuPage::ShowGraph() {
+    m_chart.SetContent(RainChart(GetZepseDriver().set, GetKindData().drawSet));
+}
+
+void CZepKouuPage::OnGraphSettings() {
+    if (CZepGraphSetDlg::Edit(GetKindData(), &GetZepDlg())) {
+        ShowGraph();
+    }
 }
 
 void CZepKouuPage::OnButtonLoad() {

@@ -1,9 +1,15 @@
 // The rules of the condition pages that need no window: the rain CSV, the output times and the reference values.
 
+#include <cmath>
+#include <string>
+
 #include <gmock/gmock.h>
 
+#include "platform/base/cp932.h"
+#include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialogs/zep_reference_dlg.h"
 #include "seepage/dialogs/zep_repeat_cond_dlg.h"
+#include "seepage/garbled.h"
 #include "seepage/pages/rain_csv.h"
 #include "seepage/pages/zep_kouu_page.h"
 
@@ -55,6 +61,64 @@ TEST(RainCsv, WritesSevenCharacterFieldsAndReadsThemBack) {
     const CString text = WriteRainCsv("test", {{1.0, 2.5}, {12.0, 0.0}});
     EXPECT_EQ(text, "test\r\n    1.0,    2.5\r\n   12.0,    0.0\r\n");
     EXPECT_THAT(TimesOf(ReadRainCsv(text).pairs), testing::ElementsAre(1.0, 12.0));
+}
+
+/// Every pair as the page may take it: a rising time above 0, an amount of 0 or more, at most 500 pairs.
+void ExpectUsable(const RainCsv& csv, const std::string& what) {
+    EXPECT_LE(csv.pairs.size(), kMostRainPairs) << what;
+    for (const CZepseRain& pair : csv.pairs) {
+        EXPECT_TRUE(std::isfinite(pair.time) && pair.time > 0.0) << what;
+        EXPECT_TRUE(std::isfinite(pair.amount) && pair.amount >= 0.0) << what;
+    }
+}
+
+TEST(RainCsv, ATruncatedOrGarbledFileReadsUsablePairs) {
+    const std::string whole = "雨\r\n    1.0,    2.5\r\n    2.0,    0.0\r\n   12.0,   10.5\r\n";
+    for (size_t cut = 0; cut <= whole.size(); ++cut) {
+        const RainCsv csv = ReadRainCsv(FromCp932(whole.substr(0, cut)));
+        ExpectUsable(csv, "cut after byte " + std::to_string(cut));
+        if (cut > 0 && whole[cut - 1] == '\n') {
+            // Cut at a line end, the file gives the pairs of its whole lines.
+            EXPECT_EQ(csv.pairs.size(), static_cast<size_t>(std::ranges::count(whole.substr(0, cut), '\n') - 1));
+        }
+    }
+    // Ten times the largest number is beyond every double: the tenths are not rounded off it.
+    const RainCsv huge = ReadRainCsv("雨\n1e308,1.79e308\n");
+    ExpectUsable(huge, "1e308");
+    ASSERT_EQ(huge.pairs.size(), 1u);
+    EXPECT_EQ(huge.pairs[0].time, 1e308);
+    for (const std::string& bytes : test::Garbled(whole)) {
+        ExpectUsable(ReadRainCsv(FromCp932(bytes)), "garbled: " + FromCp932(bytes));
+    }
+}
+
+TEST(RainChart, TheGraphSettingsGiveTheAxesOnlyWhereTheyAreChosen) {
+    CZepseSettings set;
+    set.rain = {{2.0, 10.0}, {6.0, 30.0}};
+    DrawZepseSet draw;
+    draw.rainMax = 50.0;
+    draw.rainPitch = 10.0;
+    draw.timeMax = 12.0;
+    draw.timePitch = 3.0;
+    // Each amount stands from the time before it: 10 from 0 to 2, 30 from 2 to 6.
+    const TimeChartContent automatic = CZepKouuPage::RainChart(set, draw);
+    ASSERT_EQ(automatic.series.size(), 1u);
+    std::vector<std::pair<double, double>> bars;
+    for (const Point2D& point : automatic.series[0].points) {
+        bars.emplace_back(point.x, point.y);
+    }
+    EXPECT_THAT(bars, testing::ElementsAre(std::pair(0.0, 10.0), std::pair(2.0, 30.0), std::pair(6.0, 0.0)));
+    // Automatic axes follow the rain, whatever ends the settings hold besides.
+    EXPECT_GE(automatic.y.max, 30.0);
+    EXPECT_LT(automatic.y.max, 50.0);
+    EXPECT_FALSE(automatic.givenTime.given);
+    draw.rainMode = draw.timeMode = 1;
+    draw.showRainValues = 0;
+    const TimeChartContent given = CZepKouuPage::RainChart(set, draw);
+    EXPECT_EQ(given.y.max, 50.0);
+    EXPECT_EQ(given.y.pitch, 10.0);
+    EXPECT_TRUE(given.givenTime.given);
+    EXPECT_FALSE(given.showYValues);
 }
 
 TEST(OutputTimes, AreSortedWithoutRepeatsOrZeroAndStartAtFiveSmallestSteps) {

@@ -1,9 +1,14 @@
 // The seepage study through the hub, as a user works its condition pages.
 
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
+#include "platform/base/files.h"
 #include "platform/input/model/condition_list.h"
+#include "platform/ui/controls/field.h"
 #include "seepage/dialog/seepage_kind_data.h"
+#include "seepage/file_limit.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 #include "support/sheet_driver.h"
@@ -85,6 +90,18 @@ TEST_F(ZepDialogJourney, TheSoilConstantsGoToTheStrataAndComeBackAfterSaving) {
     EXPECT_EQ(SheetDriver(again, "地層名").Text(4, 1), "1.500e-05");
 }
 
+TEST_F(ZepDialogJourney, ARunWithoutSoilConstantsIsRefusedInABoxBeforeAnythingRuns) {
+    Window dialog = OpenStudy();
+    SheetDriver(dialog, "地層名").Type(4, 1, "");
+    dialog.SelectTab("計算");
+    ExpectMessage("土質定数、不飽和浸透特性に誤りがあります。");
+    dialog.Click("メッシュ生成");
+    EXPECT_THAT(dialog.Find<ui::TextBox>().GetValue(),
+                testing::HasSubstr("土質定数、不飽和浸透特性に誤りがあります。"));
+    EXPECT_TRUE(Kept().driver.meshNodes.empty());
+    dialog.Click("閉じる");
+}
+
 TEST_F(ZepDialogJourney, LeavingAChangedPageWithResultsAsksAndCancelPutsItBack) {
     Kept().driver.results.push_back({.time = 1.0});
     Window dialog = OpenStudy();
@@ -155,6 +172,41 @@ TEST_F(ZepDialogJourney, ClicksFillRegionsAndPointsAndLandRangesOnTheGround) {
     EXPECT_EQ(Kept().driver.set.noInfiltration.size(), 1u);
 }
 
+TEST_F(ZepDialogJourney, ARainFileThatCannotBeWrittenOrReadSaysWhyAndTheOldFileStays) {
+    const CString path = JoinPath(GetAppPathFolder(), "rain.csv");
+    const CString folder = JoinPath(GetAppPathFolder(), "folder.csv");
+    ReplaceFile(path, "old\r\n");
+    std::filesystem::create_directories(folder);
+    Window dialog = OpenStudy();
+    dialog.SelectTab("降雨");
+    SheetDriver rain(dialog, "降雨量\n(mm/h)");
+    rain.Type(1, 1, "2");
+    rain.Type(2, 1, "10");
+    const auto save = [&dialog](const CString& to) {
+        ExpectMessage("降雨データを登録してもよろしいですか？");
+        ExpectFileDialog(to);
+        dialog.Click("データ登録");
+    };
+    {
+        const FileSizeLimit full(4);
+        ExpectMessage("Can't Save Data.");
+        save(path);
+    }
+    EXPECT_EQ(ReadFileBytes(path), "old\r\n");
+    ExpectMessage("Can't Save Data.");
+    save(folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_NE(Messages().back().text, "Can't Save Data.") << "the message says why";
+    save(path);
+    EXPECT_EQ(ReadFileBytes(path), "(NoName)\r\n    2.0,   10.0\r\n");
+
+    ExpectFileDialog(folder);
+    ExpectMessage("Can't Load Data.");
+    dialog.Click("データ読込");
+    EXPECT_EQ(Kept().driver.set.rain.size(), 1u) << "a failed read changes nothing";
+    dialog.Click("閉じる");
+}
+
 TEST_F(ZepDialogJourney, RainRowsAreCheckedOnLeavingAndKept) {
     Window dialog = OpenStudy();
     dialog.SelectTab("降雨");
@@ -171,6 +223,13 @@ TEST_F(ZepDialogJourney, RainRowsAreCheckedOnLeavingAndKept) {
     EXPECT_EQ(dialog.CurrentTab(), "排水層");
     ASSERT_EQ(Kept().driver.set.rain.size(), 2u);
     EXPECT_EQ(Kept().driver.set.rain[1].time, 4.0);
+    dialog.SelectTab("降雨");
+    ExpectDialog("グラフ描画設定", [](Window& graph) {
+        graph.Click("最大値とピッチ設定");
+        graph.Click("OK");
+    });
+    dialog.Click("ｸﾞﾗﾌ設定");
+    EXPECT_EQ(Kept().drawSet.rainMode, 1);
     dialog.SavePicture("seepage_rain");
     dialog.Click("閉じる");
     host.SaveAndReopen();

@@ -115,5 +115,46 @@ TEST_F(ZepHuhowaPageJourney, TheSettingDialogRegistersAnEntryThatTheStratumThenO
     dialog.Click("閉じる");
 }
 
+TEST_F(ZepHuhowaPageJourney, ADrainageLayerTakesAnEntryOfTheModelsKindWithItsCurves) {
+    host.Open(kKind, "現況");
+    Window dialog = FindWindow(kTitle);
+    dialog.SelectTab("排水層");  // the library is listed as the dialog opens, whichever page comes first
+    dialog.Click("追加");
+    SheetDriver layer(dialog, "排水層名");
+    layer.Type("不飽和浸透特性", 1, kLoam);
+    const CSeepageProp& drain = Kept().driver.set.drains.at(0).prop.seepage;
+    EXPECT_EQ(drain.curveName, kLoam);
+    EXPECT_EQ(drain.curveFile, "cp_loam.usp");
+    EXPECT_EQ(drain.curveKind, 0);
+    ASSERT_EQ(drain.curves[1].size(), 17U);
+    // The curves read as the library shows them (docs/formulas.md: loam at ψ = -1 m has θ = 0.2421, Kr = 1.359e-3).
+    EXPECT_EQ(SheetDriver(dialog, "θ").Text("θ", 11), "0.242");
+    dialog.SelectTab("ψ-Kr");
+    EXPECT_EQ(SheetDriver(dialog, "Kr").Text("Kr", 11), "1.359e-03");
+    dialog.SavePicture("seepage_drain_curves");
+
+    // Under the other kind the layer keeps its entry, which the list of that kind does not offer.
+    dialog.SelectTab("不飽和浸透特性");
+    dialog.Click("θ-Kr , θ-ψ");
+    dialog.SelectTab("排水層");
+    EXPECT_EQ(layer.Text("不飽和浸透特性", 1), "");
+    EXPECT_EQ(drain.curveName, kLoam);
+    dialog.Click("追加");
+    EXPECT_EQ(Kept().driver.set.drains.at(1).prop.seepage.curveKind, 1) << "a new layer is of the model's kind";
+    dialog.Click("閉じる");
+}
+
+TEST_F(ZepHuhowaPageJourney, WithoutEntriesChoosingACharacteristicSaysThereIsNone) {
+    std::filesystem::remove_all(UspFolder());
+    Window dialog = OpenPage();
+    ExpectMessage("浸透特性データが登録されていません");
+    SheetDriver(dialog, "地層名").Click("不飽和浸透特性", 1);
+    dialog.SelectTab("排水層");
+    dialog.Click("追加");
+    ExpectMessage("浸透特性データが登録されていません");
+    SheetDriver(dialog, "排水層名").Click("不飽和浸透特性", 1);
+    dialog.Click("閉じる");
+}
+
 }  // namespace
 }  // namespace test

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/base/cp932.h"
@@ -226,6 +227,12 @@ TextBox::TextBox(TextBoxOptions options) : Control(std::make_unique<TextBoxWidge
 
 void TextBox::SetWindowText(std::string_view text) {
     As<QPlainTextEdit>(*this).setPlainText(ToQString(text));
+}
+
+void TextBox::AppendLine(std::string_view line) {
+    auto& edit = As<QPlainTextEdit>(*this);
+    edit.appendPlainText(ToQString(line));
+    edit.verticalScrollBar()->setValue(edit.verticalScrollBar()->maximum());
 }
 
 std::string TextBox::GetWindowText() const {

@@ -99,6 +99,8 @@ public:
     /// Lines end with "\n", also where "\r\n" was set.
     std::string GetValue() const { return GetWindowText(); }
     void SetValue(std::string_view text) { SetWindowText(text); }
+    /// Adds a line at the end and scrolls so that it shows, as a log does.
+    void AppendLine(std::string_view line);
 
     void SetWindowText(std::string_view text) override;
     std::string GetWindowText() const override;
