@@ -138,7 +138,7 @@ bool UseSeepage(Document& document, CDC& dc, const ViewInf& view) {
     const CArcCase* arcCase = document.Searches().Find(*analysisCase);
     for (int record = 0; record < static_cast<int>(driver.results.size()); ++record) {
         if (const CZepseResultSuii* result = driver.GetResult(record)) {
-            ZepArcClipboardText(result->GetList(), ZepArcColumns(false));
+            ZepArcClipboardText(result->GetList(), false);
         }
         if (const std::optional<ZepSliceTable> slices =
                 ZepSlicesOfTime(driver, document.Conditions(), *analysisCase, arcCase, record)) {
