@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -17,6 +19,7 @@
 #include "platform/input/soils/geology.h"
 #include "platform/ui/drawing/image.h"
 #include "reservoir/model/tansui.h"
+#include "saved_studies.h"
 #include "support/journey.h"
 #include "support/journey_steps.h"
 #include "support/paths.h"
@@ -29,6 +32,13 @@ namespace {
 
 constexpr size_t kVersionOffset = 8;
 constexpr size_t kRecordsOffset = 12;
+
+/// The document's bytes, which must open to the same bytes.
+std::string Saved(Document& document) {
+    const std::string bytes = StoreDocument(document);
+    EXPECT_EQ(StoreDocument(*LoadDocument(bytes)), bytes);
+    return bytes;
+}
 
 std::string SavedExample(const CString& name) {
     Document document(test::LoadExample(name));
@@ -163,6 +173,7 @@ void Use(Document& document) {
         stages.SetDrawWaterLevel(0, 0, stages.Model().GetArrayDownNum() > 0 ? 1 : 0);
         stages.Draw(picture.GetDC(), view, true);
     }
+    EXPECT_TRUE(test::UseStudies(document));
     CaseListTable(document);
     StoreDocument(document);
 }
@@ -379,6 +390,26 @@ TEST(Document, OneTooLargeToOpenIsNotSavedAndTheOldFileStays) {
     EXPECT_TRUE(document->IsModified());
 }
 
+// Root writes into a read-only folder, so the writes fail where no file can be: under a file, and over a folder.
+TEST(Document, AFailedSaveSaysWhyAndKeepsTheOldFile) {
+    const std::unique_ptr<Document> document = test::NewmarkStudyDocument(6);
+    const test::TempFolder folder;
+    const CString path = folder.Path("old.qln");
+    SaveDocument(*document, path);
+    const std::string old = ReadFileBytes(path);
+    MakeFolder(folder.Path("folder.qln"));
+    document->ClearSearchResults(*document->Cases().Find("円弧探索"));
+    document->SetModified(true);
+    for (const CString& target : {path + "/under.qln", folder.Path("folder.qln")}) {
+        EXPECT_THAT([&] { SaveDocument(*document, target); },
+                    ThrowsMessage<FileError>(testing::AllOf(HasSubstr(target), HasSubstr("ファイルに書き込めません"))));
+        EXPECT_TRUE(document->IsModified());
+    }
+    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_TRUE(IsFileRead(path));
+    EXPECT_EQ(FindFiles(folder.Path()), CStringArray{"old.qln"});
+}
+
 TEST(Document, RefusesAChangedByteAndALaterVersion) {
     std::string bytes = SavedExample("landslide");
     ++bytes[kVersionOffset];
@@ -419,6 +450,35 @@ bool CalculatesFinitely(Document& document) {
     return finite;
 }
 
+/// Where a record stands in a document's bytes, which hold it once.
+std::size_t RecordIn(const std::string& bytes, const std::string& record) {
+    const std::size_t at = bytes.find(record);
+    EXPECT_NE(at, std::string::npos);
+    EXPECT_EQ(bytes.rfind(record), at);
+    return at;
+}
+
+/// The document with a hostile number at a byte, resealed: false when it is refused. Otherwise it is drawn, its
+/// calculation gives finite numbers by `calculatesFinitely`, and it saves and opens again.
+bool UsedWithHostileNumber(const std::string& bytes, std::size_t offset, double hostile,
+                           bool (*calculatesFinitely)(Document&)) {
+    std::string damaged = bytes;
+    std::memcpy(damaged.data() + offset, &hostile, sizeof hostile);
+    std::unique_ptr<Document> document;
+    try {
+        document = LoadDocument(Resealed(damaged));
+    } catch (const DataError&) {
+        return false;
+    }
+    ui::Image picture(120, 100);
+    const ViewInf view = FitSection(document->Conditions(), {120, 100});
+    DrawSection(picture.GetDC(), view, *document, document->Cases().GetAt(0));
+    EXPECT_TRUE(calculatesFinitely(*document)) << offset << " " << hostile;
+    const std::string saved = StoreDocument(*document);
+    EXPECT_EQ(StoreDocument(*LoadDocument(saved)), saved) << offset << " " << hostile;
+    return true;
+}
+
 // A hostile number written over every offset of the reservoir's record, resealed: the document is refused, or it is
 // drawn, its stages calculate to finite numbers, and it saves and opens again.
 TEST(Document, AHostileNumberAnywhereInTheReservoirRecordIsRefusedOrCalculatesFinitely) {
@@ -426,39 +486,39 @@ TEST(Document, AHostileNumberAnywhereInTheReservoirRecordIsRefusedOrCalculatesFi
     CArchive ar = CArchive::ForStoring();
     LoadDocument(bytes)->Hub().StateOf<CTansuiData>(CountermeasureKind::Reservoir).data.Serialize(ar);
     const std::string record = ar.Bytes();
-    const std::size_t at = bytes.find(record);
-    ASSERT_NE(at, std::string::npos);
-    ASSERT_EQ(bytes.rfind(record), at);
+    const std::size_t at = RecordIn(bytes, record);
     int refused = 0;
     int used = 0;
     for (std::size_t offset = at; offset + sizeof(double) <= at + record.size(); ++offset) {
         for (const double hostile : kHostileNumbers) {
-            std::string damaged = bytes;
-            std::memcpy(damaged.data() + offset, &hostile, sizeof hostile);
-            std::unique_ptr<Document> document;
-            try {
-                document = LoadDocument(Resealed(damaged));
-            } catch (const DataError&) {
-                ++refused;
-                continue;
-            }
-            ui::Image picture(120, 100);
-            const ViewInf view = FitSection(document->Conditions(), {120, 100});
-            DrawSection(picture.GetDC(), view, *document, document->Cases().GetAt(0));
-            EXPECT_TRUE(CalculatesFinitely(*document)) << offset << " " << hostile;
-            const std::string saved = StoreDocument(*document);
-            EXPECT_EQ(StoreDocument(*LoadDocument(saved)), saved) << offset << " " << hostile;
-            ++used;
+            ++(UsedWithHostileNumber(bytes, offset, hostile, CalculatesFinitely) ? used : refused);
         }
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(used, 0);
 }
 
-/// A saved document to damage, by the name that a failure shows.
+std::string SavedSeepage() {
+    return Saved(*test::SeepageStudyDocument());
+}
+
+std::string SavedNewmark() {
+    return Saved(*test::NewmarkStudyDocument(40));
+}
+
+std::string SavedResidentialLand() {
+    return Saved(*test::ResidentialLandDocument());
+}
+
+/// A saved document to damage, by the name that a failure shows, with the kinds whose records it holds besides the
+/// section's, and how much damage a test's time allows: the rounds of random damage, and the offsets of a record at
+/// which a hostile number goes, every one of its first half and the second half spread over the rest.
 struct SavedDocument {
     const char* name;
     std::string (*save)();
+    std::vector<CountermeasureKind> studies = {};
+    int rounds = 1000;
+    std::size_t hostileOffsets = 0;
 };
 
 std::string SavedLoadedSlope() {
@@ -480,9 +540,21 @@ TEST_P(TruncatedDocument, EveryTruncationIsAnError) {
     }
     // The checksum catches them all, but the readers of the records must not rely on it.
     const std::string records = bytes.substr(kRecordsOffset, bytes.size() - kRecordsOffset - 4);
-    for (size_t length = 0; length < records.size(); ++length) {
+    // Each study's record is cut at every length on its own, and the document around it at a sample of lengths.
+    const size_t step = GetParam().studies.empty() ? 1 : 97;
+    for (size_t length = 0; length < records.size(); length += step) {
         CArchive ar = CArchive::ForLoading(records.substr(0, length));
         EXPECT_THROW(Document().Serialize(ar), DataError) << length;
+    }
+    for (const CountermeasureKind kind : GetParam().studies) {
+        CArchive whole = CArchive::ForStoring();
+        LoadDocument(bytes)->Hub().StateOf(kind).Serialize(whole);
+        const std::string record = whole.Bytes();
+        ASSERT_NE(bytes.find(record), std::string::npos);
+        for (size_t length = 0; length < record.size(); ++length) {
+            CArchive ar = CArchive::ForLoading(record.substr(0, length));
+            EXPECT_THROW(Document().Hub().StateOf(kind).Serialize(ar), DataError) << length;
+        }
     }
 }
 
@@ -491,7 +563,7 @@ TEST_P(DamagedDocument, RandomDamageGivesAnErrorOrAUsableDocument) {
     int refused = 0;
     int used = 0;
     const std::string original = GetParam().save();
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < GetParam().rounds; ++round) {
         std::string bytes = original;
         for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {
             bytes[random() % bytes.size()] = static_cast<char>(random());
@@ -515,10 +587,53 @@ const SavedDocument kSearch{"Search", SavedSearch};
 const SavedDocument kReservoir{"Reservoir", SavedReservoir};
 const SavedDocument kLoadedSlope{"LoadedSlope", SavedLoadedSlope};
 const SavedDocument kReservoirArc{"ReservoirArc", SavedReservoirArc};
+const SavedDocument kSeepage{"Seepage", SavedSeepage, {CountermeasureKind::Seepage}, 300, 240};
+const SavedDocument kNewmark{
+    "Newmark", SavedNewmark, {CountermeasureKind::NewmarkByHost, CountermeasureKind::NewmarkOfResult}};
+const SavedDocument kResidentialLand{
+    "ResidentialLand", SavedResidentialLand, {CountermeasureKind::ResidentialLand}, 1000, 1200};
 
-INSTANTIATE_TEST_SUITE_P(Documents, TruncatedDocument, testing::Values(kDesign, kSearch, kReservoir), NameOf);
+INSTANTIATE_TEST_SUITE_P(Documents, TruncatedDocument,
+                         testing::Values(kDesign, kSearch, kReservoir, kSeepage, kNewmark, kResidentialLand), NameOf);
 // Random damage also goes through a document of loads.
 INSTANTIATE_TEST_SUITE_P(Documents, DamagedDocument,
-                         testing::Values(kDesign, kLoadedSlope, kSearch, kReservoir, kReservoirArc), NameOf);
+                         testing::Values(kDesign, kLoadedSlope, kSearch, kReservoir, kReservoirArc, kSeepage, kNewmark,
+                                         kResidentialLand),
+                         NameOf);
+
+std::string SavedSmallNewmark() {
+    return Saved(*test::NewmarkStudyDocument(6));
+}
+
+class HostileNumber : public testing::TestWithParam<SavedDocument> {};
+
+// A hostile number written over the kinds' records, resealed: the document is refused, or it is drawn, its studies
+// calculate to finite numbers, and it saves and opens again. A long record takes every offset of its head and a
+// sample of the rest, so that the test keeps within its time.
+TEST_P(HostileNumber, InAStudyRecordIsRefusedOrCalculatesFinitely) {
+    const std::string bytes = GetParam().save();
+    int refused = 0;
+    int used = 0;
+    for (const CountermeasureKind kind : GetParam().studies) {
+        CArchive ar = CArchive::ForStoring();
+        LoadDocument(bytes)->Hub().StateOf(kind).Serialize(ar);
+        const std::string record = ar.Bytes();
+        const std::size_t at = RecordIn(bytes, record);
+        const std::size_t head = GetParam().hostileOffsets / 2;
+        const std::size_t stride = std::max<std::size_t>(1, record.size() / std::max<std::size_t>(1, head));
+        for (std::size_t offset = 0; offset + sizeof(double) <= record.size(); offset += offset < head ? 1 : stride) {
+            for (const double hostile : kHostileNumbers) {
+                ++(UsedWithHostileNumber(bytes, at + offset, hostile, test::UseStudies) ? used : refused);
+            }
+        }
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(used, 0);
+}
+
+const SavedDocument kSmallNewmark{
+    "Newmark", SavedSmallNewmark, {CountermeasureKind::NewmarkByHost, CountermeasureKind::NewmarkOfResult}, 0, 240};
+
+INSTANTIATE_TEST_SUITE_P(Documents, HostileNumber, testing::Values(kSeepage, kSmallNewmark, kResidentialLand), NameOf);
 
 }  // namespace

@@ -172,6 +172,25 @@ TEST(NewmarkCommon, ABlankSampleInAnyWaveformRefusesTheRun) {
     EXPECT_EQ(refusal->text, "波形データに空欄があります。\n\n(番号 : 2, エラー個数 : 2)");
 }
 
+// A record beyond 100 000 gal, as it is or corrected, is refused before a run: the mass would only fly.
+TEST(NewmarkCommon, AnAccelerationBeyondAHundredGRefusesTheRun) {
+    Shared model;
+    model.AddNewSurveyData().samples = {{0.0, 1.0}, {0.01, -100000.0}};
+    CQuakeSurvey& corrected = model.AddNewSurveyData();
+    corrected.name = "補正後";
+    corrected.samples = {{0.0, 1.0}, {0.01, -60000.0}};
+    corrected.factor = 2.0;
+    for (long i = 0; i < 2; ++i) {
+        model.GetWaves().GetAt(i)->CalcSurveyMax();
+    }
+    EXPECT_FALSE(model.CheckWaveforms());
+    corrected.correction = true;
+    const std::optional<NewmarkRefusal> refusal = model.CalculationForAllWaveData();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->waveform, 1);
+    EXPECT_EQ(refusal->text, "波形データ '補正後' の加速度が 100000 gal を超えています。");
+}
+
 TEST(NewmarkCommon, ResultsOfAnotherCaseAreStale) {
     Shared model;
     model.AddNewSurveyData().results.resize(2);

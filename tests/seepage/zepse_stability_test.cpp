@@ -321,4 +321,54 @@ TEST(ZepseSimple, TheDrawnLineJoinsTheWaterLevelAtBothEnds) {
     EXPECT_EQ(simple.GetNewSuii(), nullptr);
 }
 
+// The drawing and the tables index the mesh by the numbers of a loaded model: numbers that no run gives are damage,
+// refused before they are used.
+TEST(ZepseDriverArchive, ResultsThatDoNotFitTheMeshAreRefused) {
+    struct Case {
+        const char* fault;
+        void (*damage)(CZepseDriver&);
+    };
+    const Case cases[] = {
+        {"a node beyond the section", [](CZepseDriver& d) { d.meshNodes[5].x = 1e300; }},
+        {"an element of two nodes", [](CZepseDriver& d) { d.meshElements[3].resize(3); }},
+        {"an element of five nodes",
+         [](CZepseDriver& d) {
+             d.meshElements[3].insert(d.meshElements[3].end(), {0, 1});
+         }},
+        {"a node number past the last", [](CZepseDriver& d) { d.meshElements[7][2] = 451; }},
+        {"a negative node number", [](CZepseDriver& d) { d.meshElements[7][1] = -1; }},
+        {"a negative material", [](CZepseDriver& d) { d.meshElements[0][0] = -1; }},
+        {"a head too few", [](CZepseDriver& d) { d.results[1].totalHead.pop_back(); }},
+        {"a velocity too many", [](CZepseDriver& d) { d.results[0].velocityX.assign(801, 0.0); }},
+        {"a time before the one before", [](CZepseDriver& d) { d.results[1].time = 1.0; }},
+        {"a water line too few", [](CZepseDriver& d) { d.waterLines.pop_back(); }},
+        {"a water line of one point", [](CZepseDriver& d) { d.waterLines[0].resize(1); }},
+        {"a water line that turns back",
+         [](CZepseDriver& d) {
+             d.waterLines[1] = {{0, 3}, {20, 5}, {10, 6}};
+         }},
+    };
+    // The mesh of 41 × 11 nodes and 800 elements is whole, and so is a record without velocities or water lines.
+    CZepseDriver whole = HandMadeResults({LowLine, HighLine}, kLowLine);
+    ASSERT_EQ(whole.meshNodes.size(), 451u);
+    whole.results[0].velocityX.assign(800, 0.1);
+    whole.results[0].velocityY.assign(800, 0.2);
+    const auto load = [](CZepseDriver& driver) {
+        CArchive out = CArchive::ForStoring();
+        driver.Serialize(out);
+        CArchive in = CArchive::ForLoading(out.Bytes());
+        CZepseDriver loaded;
+        loaded.Serialize(in);
+    };
+    EXPECT_NO_THROW(load(whole));
+    CZepseDriver dry = whole;
+    dry.waterLines.clear();
+    EXPECT_NO_THROW(load(dry));
+    for (const Case& c : cases) {
+        CZepseDriver damaged = whole;
+        c.damage(damaged);
+        EXPECT_THROW(load(damaged), ArchiveError) << c.fault;
+    }
+}
+
 }  // namespace

@@ -34,8 +34,10 @@ std::vector<double> GridValues(double min, double max, double pitch) {
     if (!(pitch > 0.0) || !std::isfinite(min) || !std::isfinite(max) || (max - min) / pitch > kMostGridLines) {
         return values;
     }
-    for (double k = std::ceil(min / pitch - kStepTolerance); k * pitch < max + kStepTolerance; k += 1.0) {
-        const double value = k * pitch;
+    // Counted, since far from zero a multiple plus one can be the same number.
+    const double first = std::ceil(min / pitch - kStepTolerance);
+    for (int i = 0; i <= kMostGridLines && (first + i) * pitch < max + kStepTolerance; ++i) {
+        const double value = (first + i) * pitch;
         values.push_back(std::abs(value) < kStepTolerance ? 0.0 : value);
     }
     return values;

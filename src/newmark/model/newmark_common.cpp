@@ -247,10 +247,16 @@ void CNewmarkCommon::UpdateSitaForYieldStep(CRotation& next, const CRotation& pr
 
 std::optional<NewmarkRefusal> CNewmarkCommon::CheckWaveforms() const {
     for (long i = 0; i < m_waves.GetSize(); ++i) {
-        if (const std::optional<BlankSamples> blanks = m_waves.GetAt(i)->FindBlankSamples()) {
+        const CQuakeSurvey& wave = *m_waves.GetAt(i);
+        if (const std::optional<BlankSamples> blanks = wave.FindBlankSamples()) {
             return NewmarkRefusal{Format("波形データに空欄があります。\n\n(番号 : %ld, エラー個数 : %ld)",
                                          blanks->first + 1, blanks->count),
                                   i};
+        }
+        if (!wave.IsWithinLargestAcceleration()) {
+            return NewmarkRefusal{
+                Format("波形データ '%s' の加速度が %.0f gal を超えています。", wave.name.c_str(), kLargestAcceleration),
+                i};
         }
     }
     return std::nullopt;

@@ -190,7 +190,7 @@ public:
     virtual void SetSurfaceResidual(const Strength& /*residual*/) {}
     /// Runs every waveform in both directions and keeps, for each, the run that moves the mass farther; a tie within
     /// the model's tolerance keeps the record as recorded. Refuses, changing nothing, when a waveform has a blank
-    /// sample or the mass gives no constants. The last waveform is left current.
+    /// sample or one beyond kLargestAcceleration, or the mass gives no constants. The last waveform is left current.
     std::optional<NewmarkRefusal> CalculationForAllWaveData();
     /// Prepares a run of the current waveform: the constants and the steps. False, with no steps, when the model
     /// cannot be calculated (no constants, Ky not set, no inertia).
@@ -252,7 +252,8 @@ public:
     /// The step at which sliding stops: no acceleration or velocity, and the rotation never below the step before.
     static void UpdateSitaForYieldStep(CRotation& next, const CRotation& prev);
 
-    /// The first waveform with a blank sample, with the page's message; empty when every one is whole.
+    /// The first waveform with a blank sample, with the page's message, or with an acceleration beyond
+    /// kLargestAcceleration as it would run; empty when every one can run.
     std::optional<NewmarkRefusal> CheckWaveforms() const;
 
     /// The borrowed section and case; null before SetData.

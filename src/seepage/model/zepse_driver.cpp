@@ -7,6 +7,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/document_version.h"
 #include "platform/base/not_set.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/model/case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/stratum.h"
@@ -386,6 +387,46 @@ void CZepseSettings::Serialize(CArchive& ar) {
         drains.clear();
 }
 
+namespace {
+
+/// Loaded results belong to the loaded mesh, as every run leaves them: the nodes lie where the section's points may,
+/// each element has a material and three or four nodes of the mesh, each record has a value per node or per element
+/// of each quantity it holds, the records follow one another in time, and the water lines, one per record or none,
+/// run left to right. The drawing and the tables index by these numbers.
+void RequireResultsOfMesh(const CArchive& ar, const CZepseDriver& driver) {
+    const size_t nodes = driver.meshNodes.size();
+    const size_t elements = driver.meshElements.size();
+    for (const CDPoint& node : driver.meshNodes)
+        ar.Require(stored_range::kSigned.Contains(node.x) && stored_range::kSigned.Contains(node.y),
+                   "メッシュの節点の座標が範囲外です");
+    for (const std::vector<int>& element : driver.meshElements) {
+        ar.Require(element.size() == 4 || element.size() == 5, "要素の節点の数が 3 でも 4 でもありません");
+        ar.Require(element[0] >= 0, "要素の材料の番号が範囲外です");
+        for (size_t k = 1; k < element.size(); ++k)
+            ar.Require(element[k] >= 0 && static_cast<size_t>(element[k]) < nodes, "要素の節点の番号が範囲外です");
+    }
+    for (size_t i = 0; i < driver.results.size(); ++i) {
+        const CZepseRecord& record = driver.results[i];
+        // A record may lack a quantity, as those that are made without a run do, but never has a part of one.
+        const auto fits = [](const std::vector<double>& values, size_t count) {
+            return values.empty() || values.size() == count;
+        };
+        ar.Require(fits(record.totalHead, nodes) && fits(record.pressureHead, nodes) && fits(record.nodeFlow, nodes) &&
+                       fits(record.velocityX, elements) && fits(record.velocityY, elements),
+                   "浸透流の結果の数がメッシュと合いません");
+        ar.Require(i == 0 || record.time > driver.results[i - 1].time, "浸透流の結果の時刻が順に並んでいません");
+    }
+    ar.Require(driver.waterLines.empty() || driver.waterLines.size() == driver.results.size(),
+               "水位線の数が結果の数と合いません");
+    for (const std::vector<CDPoint>& line : driver.waterLines) {
+        ar.Require(line.size() >= 2, "水位線の点が足りません");
+        for (size_t k = 1; k < line.size(); ++k)
+            ar.Require(line[k].x > line[k - 1].x, "水位線の点が左から右に並んでいません");
+    }
+}
+
+}  // namespace
+
 void CZepseDriver::Serialize(CArchive& ar) {
     if (QuillonGetDocVer() < kFirstVersionWithSeepage) {
         if (ar.IsLoading())
@@ -403,6 +444,8 @@ void CZepseDriver::Serialize(CArchive& ar) {
         waterLines.assign(lines, {});
     for (std::vector<CDPoint>& line : waterLines)
         ar.Exchange(line);
+    if (ar.IsLoading())
+        RequireResultsOfMesh(ar, *this);
     ar.Require(currentResult >= -1 && currentResult < static_cast<int>(results.size()), "結果の番号が範囲外です");
     ar.Exchange(stability, displayMode, contourKind);
     for (std::uint32_t& colour : contourColours)

@@ -33,8 +33,9 @@ CZepseHeadField::CZepseHeadField(const std::vector<CDPoint>& nodes, const std::v
     // About one element to a bucket.
     const double width = std::max(x2 - x1, 1e-9), height = std::max(y2 - y1, 1e-9);
     const double side = std::sqrt(width * height / static_cast<double>(elements.size()));
-    m_columns = std::clamp(static_cast<int>(width / side) + 1, 1, 2048);
-    m_rows = std::clamp(static_cast<int>(height / side) + 1, 1, 2048);
+    // Clamped before the cast: nodes far apart would give more buckets than an int holds.
+    m_columns = static_cast<int>(std::clamp(width / side + 1, 1.0, 2048.0));
+    m_rows = static_cast<int>(std::clamp(height / side + 1, 1.0, 2048.0));
     m_x0 = x1, m_y0 = y1;
     m_cellW = width / m_columns, m_cellH = height / m_rows;
     m_buckets.assign(static_cast<std::size_t>(m_columns * m_rows), {});

@@ -142,6 +142,16 @@ TEST(TimeChart, AConstantSeriesIsDrawnAcrossTheMiddleOfItsWidenedAxis) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "(x 10^-1) 降伏震度"), texts.end()) << texts.size();
 }
 
+// From 2^53 on, adding 1 no longer changes a number, so the grid of a time axis there counts its lines.
+TEST(TimeChart, AWindowFarFromZeroDrawsAtMostItsCountOfGridLines) {
+    TimeChartContent content;
+    content.series.push_back({.points = {{1e17, 1.0}, {1e17 + 64, 2.0}}, .color = kBlue});
+    content.y = ScaledValueAxis(1.0, 2.0);
+    content.time = {.min = 1e17, .max = 1e17 + 64, .pitch = 1.0};
+    const ui::Image image = Draw(content);
+    EXPECT_LE(image.GetTexts().size(), 1010u);
+}
+
 // A line of width 3 covers three rows of pixels where one of width 1 covers one, across the whole plot.
 TEST(TimeChart, AWideLineIsDrawnWide) {
     TimeChartContent content;

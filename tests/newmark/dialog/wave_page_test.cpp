@@ -8,6 +8,7 @@
 
 #include "newmark/dialog/newmark_dialog.h"
 #include "newmark/stand_in_study.h"
+#include "platform/base/files.h"
 #include "support/driver.h"
 #include "support/paths.h"
 #include "support/sheet_driver.h"
@@ -288,6 +289,27 @@ TEST(NewmarkWavePage, ASavedWaveformLoadsBackAndADamagedFileAddsNone) {
     EXPECT_DOUBLE_EQ(loaded.factor, 1.5);
     ASSERT_EQ(loaded.samples.size(), 3U);
     EXPECT_DOUBLE_EQ(loaded.samples[2].y, -8.25);
+}
+
+// Root writes into a read-only folder, so the write fails where a folder stands in place of the file.
+TEST(NewmarkWavePage, AFailedSaveSaysWhyAndKeepsTheOldFile) {
+    const test::TempFolder folder;
+    Study study;
+    study.AddWave("El Centro", {0.0, 12.5, -8.25}, 0.02);
+    const CString path = folder.Path("wave.csv");
+    std::ofstream(path, std::ios::binary) << "old";
+    MakeFolder(folder.Path("folder.csv"));
+    RunPage(study, [&](test::Window& w) {
+        for (const CString& target : {folder.Path("folder.csv"), path + "/under.csv"}) {
+            test::ExpectMessage("波形データを登録してもよろしいですか？", IDOK);
+            test::ExpectFileDialog(target);
+            test::ExpectMessage(target + ": ファイルに書き込めません");
+            w.Click("データ登録");
+        }
+        w.Click("閉じる");
+    });
+    EXPECT_EQ(ReadFileBytes(path), "old");
+    EXPECT_EQ(study.GetWaves().GetSize(), 1);
 }
 
 TEST(NewmarkWavePage, AnUnappliedModelChangeKeepsTheUserOnThePage) {

@@ -1,10 +1,13 @@
 #include "platform/calc/quake/quake_survey.h"
 
+#include <cmath>
 #include <fstream>
+#include <random>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/base/cp932.h"
 #include "platform/base/files.h"
 #include "support/paths.h"
 #include "support/round_trip.h"
@@ -96,6 +99,12 @@ TEST(Waveform, DamagedRecordsAreRefused) {
         {"pitch 0", [](CQuakeSurveyHead& h) { h.GetAt(0)->pitch = 0.0; }, "時間ピッチ"},
         {"pitch -0.01", [](CQuakeSurveyHead& h) { h.GetAt(0)->pitch = -0.01; }, "時間ピッチ"},
         {"a step too few", [](CQuakeSurveyHead& h) { h.GetAt(0)->results.pop_back(); }, "計算結果の数"},
+        {"a factor that carries a sample beyond the largest number",
+         [](CQuakeSurveyHead& h) {
+             h.GetAt(0)->factor = 1e300;
+             h.GetAt(0)->samples[1].y = 1e300;
+         },
+         "補正係数"},
     };
     for (const Case& c : cases) {
         CQuakeSurveyHead head;
@@ -200,6 +209,119 @@ TEST(WaveformFile, AFaultyFileIsRefusedAndLeavesTheWaveformAsItWas) {
     CQuakeSurvey wave = Record();
     EXPECT_THROW(wave.LoadCSV(folder.Path("missing.csv")), FileError);
     ExpectSameWave(wave, Record());
+}
+
+/// A waveform that a run can take: a pitch above 0, finite times, samples and factor, a finite largest corrected
+/// acceleration, and a text that reads back as the same waveform.
+::testing::AssertionResult Usable(const CQuakeSurvey& wave) {
+    if (!(wave.pitch > 0.0 && std::isfinite(wave.pitch)) || !std::isfinite(wave.factor)) {
+        return ::testing::AssertionFailure() << "pitch " << wave.pitch << ", factor " << wave.factor;
+    }
+    for (const Point2D& sample : wave.samples) {
+        if (!std::isfinite(sample.x) || (isvalids(sample.y) && !std::isfinite(sample.y))) {
+            return ::testing::AssertionFailure() << "sample " << sample.x << ", " << sample.y;
+        }
+    }
+    if (!std::isfinite(wave.maximum * wave.AppliedFactor())) {
+        return ::testing::AssertionFailure() << "corrected maximum " << wave.maximum << " × " << wave.factor;
+    }
+    const CQuakeSurvey again = CQuakeSurvey::FromCsvText(wave.CsvText(), "");
+    if (again.name != wave.name || again.pitch != wave.pitch || again.factor != wave.factor ||
+        again.correction != wave.correction || again.samples.size() != wave.samples.size()) {
+        return ::testing::AssertionFailure() << "its text reads back otherwise: " << wave.CsvText();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+/// Loads a file of these bytes: refused with a message that names the file, leaving the waveform as it was, or read
+/// usable. True when it was read.
+bool ReadOrRefused(const TempFolder& folder, std::string_view bytes) {
+    const CString path = folder.Path("damaged.csv");
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    CQuakeSurvey wave = Record();
+    try {
+        wave.LoadCSV(path);
+    } catch (const DataError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("damaged.csv")) << bytes;
+        ExpectSameWave(wave, Record());
+        return false;
+    }
+    EXPECT_TRUE(Usable(wave)) << bytes;
+    return true;
+}
+
+// Whatever a damaged file holds, it is refused with a message or read as a waveform that a run can take.
+TEST(WaveformFile, ADamagedFileIsRefusedWithAMessageOrReadUsable) {
+    const TempFolder folder;
+    const std::string whole = ToCp932(Record().CsvText());
+    const CStringArray lines = SplitLines(whole);
+    // Cut after every line and inside every line.
+    for (std::size_t length = 0; length <= whole.size(); ++length) {
+        ReadOrRefused(folder, std::string_view(whole).substr(0, length));
+    }
+    std::string upTo;
+    int read = 0;
+    for (const CString& line : lines) {
+        upTo += line + "\r\n";
+        read += ReadOrRefused(folder, upTo) ? 1 : 0;
+    }
+    EXPECT_EQ(read, 7);  // from the pitch on, each of the seven cuts after a whole line reads
+
+    // Numbers that do not read, or that a run cannot take, in every field that holds one.
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {
+        {"", false},
+        {"\r\n\r\n", false},
+        {"時間ピッチ,nan\n0,1\n", false},
+        {"時間ピッチ,inf\n0,1\n", false},
+        {"時間ピッチ,1e999\n0,1\n", false},
+        {"時間ピッチ,-0.01\n0,1\n", false},
+        {"時間ピッチ,0.01\n補正,1,0,nan\n0,1\n", false},
+        {"時間ピッチ,0.01\n補正,1,0,-inf\n0,1\n", false},
+        {"時間ピッチ,0.01\n補正,99999999999,0,1\n0,1\n", false},
+        {"時間ピッチ,0.01\n補正,1,-2147483648,1\n0,1\n", false},
+        {"時間ピッチ,0.01\n0,nan\n", false},
+        {"時間ピッチ,0.01\n0,1\ninf,2\n", false},
+        {"時間ピッチ,0.01\n0,-1e999\n", false},
+        {"0,1\n0,2\n", false},  // two samples at one time give no pitch
+        // Accelerations of up to 100 000 gal, corrected too, with the correction on or a click away.
+        {"時間ピッチ,0.01\n0,-100000\n", true},
+        {"時間ピッチ,0.01\n0,-100000.001\n", false},
+        {"時間ピッチ,0.01\n0,1e300\n", false},
+        {"時間ピッチ,0.01\n補正,1,0,2\n0,50000\n", true},
+        {"時間ピッチ,0.01\n補正,1,0,2\n0,50001\n", false},
+        {"時間ピッチ,0.01\n補正,0,0,-2\n0,50001\n", false},
+        {"時間ピッチ,0.01\n補正,1,0,1e300\n0,1e300\n", false},
+        {"時間ピッチ,0.01\n補正,1,0,1e300\n0,1e-300\n", true},
+        {"時間ピッチ,0.01\n", true},  // a waveform without samples yet
+        {"波形名\n時間ピッチ,0.01\n0,\n", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadOrRefused(folder, ToCp932(c.text)), c.read) << c.text;
+    }
+
+    // Random bytes anywhere.
+    std::mt19937 random(106);
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string damaged = whole;
+        for (unsigned changes = 1 + random() % 4; changes > 0; --changes) {
+            damaged[random() % damaged.size()] = static_cast<char>(random());
+        }
+        refused += ReadOrRefused(folder, damaged) ? 0 : 1;
+    }
+    EXPECT_GT(refused, 0);
+
+    // A long record of a minute at 0.0001 s reads whole.
+    std::string longRecord = "時間ピッチ,0.0001\n";
+    for (int i = 0; i < 600000; ++i) {
+        longRecord += Format("%d.%04d,%d\n", i / 10000, i % 10000, i % 500 - 250);
+    }
+    const CQuakeSurvey wave = CQuakeSurvey::FromCsvText(longRecord, "");
+    EXPECT_EQ(wave.samples.size(), 600000u);
+    EXPECT_EQ(wave.maximum, 250.0);
 }
 
 TEST(WaveformFile, AFailedSaveIsReportedAndKeepsTheOldFile) {

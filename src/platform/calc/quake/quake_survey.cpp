@@ -33,6 +33,18 @@ CStringArray FieldsOf(std::string_view line) {
     return fields;
 }
 
+/// A name as a file gives it, without the blanks around it and with a blank for each control character, which a
+/// name cannot hold: a line break would end it on writing.
+CString NameText(std::string_view field) {
+    CString name(field);
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = ' ';
+        }
+    }
+    return TrimString(name);
+}
+
 /// The text of a number that reads back as the same double.
 CString Exact(double value) {
     return Format("%.17g", value);
@@ -94,7 +106,7 @@ CQuakeSurvey CQuakeSurvey::FromCsvText(std::string_view text, const CString& fal
         if (!inSamples && key == kNameKey) {
             const size_t comma = lines[index].find(',');
             survey.name =
-                comma == CString::npos ? CString() : TrimString(std::string_view(lines[index]).substr(comma + 1));
+                comma == CString::npos ? CString() : NameText(std::string_view(lines[index]).substr(comma + 1));
         } else if (!inSamples && key == kPitchKey && fields.size() == 2) {
             pitch = ParsedOrRefused(fields[1], line, "時間ピッチ");
         } else if (!inSamples && key == kCorrectionKey && fields.size() == 4) {
@@ -127,6 +139,11 @@ CQuakeSurvey CQuakeSurvey::FromCsvText(std::string_view text, const CString& fal
     }
     survey.pitch = *pitch;
     survey.CalcSurveyMax();
+    // A file is refused before the correction can be switched on.
+    if (survey.maximum > kLargestAcceleration || survey.maximum * std::abs(survey.factor) > kLargestAcceleration) {
+        throw DataError(
+            Format("波形データの加速度が %.0f gal を超えています (補正後も含みます)。", kLargestAcceleration));
+    }
     return survey;
 }
 
@@ -171,6 +188,7 @@ void CQuakeSurvey::Serialize(CArchive& ar) {
     }
     if (ar.IsLoading()) {
         CalcSurveyMax();
+        ar.Require(IsCorrectionFinite(), "補正係数を掛けた加速度が大きすぎます");
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -7,6 +8,10 @@
 #include "platform/base/point_2d.h"
 #include "platform/base/text.h"
 #include "platform/calc/quake/newmark_step.h"
+
+/// The largest acceleration, gal, that a record or its correction may reach: a hundred times g, some twenty-five times
+/// the strongest ground motion recorded. Beyond it a run would only measure how far the mass flies.
+inline constexpr double kLargestAcceleration = 1e5;
 
 /// Which of the correction's two values the user typed; the other follows from it and the maximum.
 enum class CorrectionMode { Factor = 0, CorrectedMaximum = 1 };
@@ -41,6 +46,14 @@ public:
     /// The last step; null when there are no results.
     const DatNewmark* GetFinalResult() const { return results.empty() ? nullptr : &results.back(); }
 
+    /// Whether the largest sample times the factor is a number, as the integration needs, whether the correction is
+    /// on or may be switched on. CalcSurveyMax first.
+    bool IsCorrectionFinite() const { return std::isfinite(maximum * factor); }
+    /// Whether the samples, and with the correction on the corrected ones, stay within kLargestAcceleration.
+    /// CalcSurveyMax first.
+    bool IsWithinLargestAcceleration() const {
+        return maximum <= kLargestAcceleration && maximum * std::abs(AppliedFactor()) <= kLargestAcceleration;
+    }
     /// Sets `maximum` to the largest absolute sample that is set; 0 when none is.
     void CalcSurveyMax();
     /// Empty when every sample is set; otherwise where the blanks are.
@@ -51,7 +64,7 @@ public:
     void DataCopy(const CQuakeSurvey& source) { *this = source; }
 
     /// Reads a waveform file (docs/waveform-files.md). Throws DataError, naming the file and the line, and then
-    /// leaves this waveform as it was.
+    /// leaves this waveform as it was; also for samples beyond kLargestAcceleration, with the correction on or off.
     void LoadCSV(const CString& path);
     /// Writes the name, pitch, correction and samples through ReplaceFile; throws FileError, and then the old file
     /// stays whole.
@@ -61,8 +74,8 @@ public:
     /// Reads that text; `fallbackName` serves when it names no waveform. Throws DataError.
     static CQuakeSurvey FromCsvText(std::string_view text, const CString& fallbackName);
 
-    /// Loading refuses a pitch that is not above 0 and a result that is neither empty nor one step per sample, with
-    /// at most kLongestRunOut after the record.
+    /// Loading refuses a pitch that is not above 0, samples that the factor carries beyond the largest number, and a
+    /// result that is neither empty nor one step per sample, with at most kLongestRunOut after the record.
     void Serialize(CArchive& ar);
 };
 
