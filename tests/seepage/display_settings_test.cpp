@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/input/shapes/water_level.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/image.h"
 #include "seepage/calculation/graph_set_dlg.h"
@@ -150,6 +151,100 @@ TEST(SeepageLayers, EachLayerIsDrawnOnlyWhileItsSwitchIsOn) {
     ui::Image none(280, 280);
     data.Draw(none.GetDC(), view);
     EXPECT_TRUE(none.GetInkBounds().IsRectEmpty()) << "no layer, nothing of the result";
+}
+
+/// Numbers of 6 pixels a digit and 10 high.
+CSize Digits(const CString& text) {
+    return {6.0 * static_cast<double>(text.size()), 10.0};
+}
+
+/// `cells` by `cells` squares over 10 m, each of two triangles.
+CZepseDriver Grid(int cells) {
+    CZepseDriver driver;
+    const double side = 10.0 / cells;
+    for (int j = 0; j <= cells; ++j) {
+        for (int i = 0; i <= cells; ++i) {
+            driver.meshNodes.push_back({i * side, j * side});
+        }
+    }
+    for (int j = 0; j < cells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            const int a = j * (cells + 1) + i, b = a + 1, c = a + cells + 2, d = a + cells + 1;
+            driver.meshElements.push_back({1, a, b, c});
+            driver.meshElements.push_back({1, a, c, d});
+        }
+    }
+    return driver;
+}
+
+TEST(SeepageLayers, ANumberStandsOnlyWhereItFitsAndOverNoOther) {
+    const ViewInf view({-2, 12, -2, 12}, {0, 0, 280, 280});
+    // 20 pixels to a metre: the two triangles of the square hold their numbers, and the four corners theirs.
+    const std::vector<MeshNumber> coarse = PlaceMeshNumbers(Grid(1), view, true, true, Digits);
+    ASSERT_EQ(coarse.size(), 6u);
+    EXPECT_EQ(coarse[0].text, "1");
+    EXPECT_TRUE(coarse[0].element);
+    EXPECT_EQ(coarse[5].text, "4");
+
+    // Squares of 4 pixels hold no number of an element, and the nodes' numbers crowd one another out.
+    const CZepseDriver fine = Grid(50);
+    const std::vector<MeshNumber> crowded = PlaceMeshNumbers(fine, view, true, true, Digits);
+    EXPECT_GT(crowded.size(), 10u);
+    EXPECT_LT(crowded.size(), fine.meshNodes.size() / 4);
+    for (size_t i = 0; i < crowded.size(); ++i) {
+        EXPECT_FALSE(crowded[i].element) << crowded[i].text;
+        for (size_t k = 0; k < i; ++k) {
+            const CRect& a = crowded[i].box;
+            const CRect& b = crowded[k].box;
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                << crowded[i].text << " over " << crowded[k].text;
+        }
+    }
+}
+
+TEST(SeepageLayers, TheViewMarksTheNodeAndTheElementThatTheFemTablesSelect) {
+    const ViewInf view({-2, 12, -2, 12}, {0, 0, 280, 280});
+    CSeepageKindData data = Square();
+    data.drawSet.layers.fill(0);
+    const auto red = [&] {
+        ui::Image image(280, 280);
+        data.Draw(image.GetDC(), view);
+        return image.CountPixels(kRed);
+    };
+    EXPECT_EQ(red(), 0);
+    data.driver.selectedElement = 1;
+    const int element = red();
+    EXPECT_GT(element, 100) << "the upper triangle outlined";
+    data.driver.selectedNode = 3;
+    EXPECT_GT(red(), element) << "and node 3 marked";
+}
+
+TEST(SeepageLayers, TheWaterLineOfTheCurrentTimeAndItsAdoptedCircleAreDrawnOverTheLayers) {
+    const ViewInf view({-2, 12, -2, 12}, {0, 0, 280, 280});
+    CSeepageKindData data = Square();
+    data.drawSet.layers.fill(0);
+    CZepseResultSuii result;
+    result.waterLine = CSpWaterLevel({{0.0, 5.0}, {10.0, 5.0}});
+    CRepMesh mesh;
+    CRepMeshPoint circle;
+    circle.circle = {.centreX = 5.0, .centreY = 10.0, .radius = 8.0, .leftX = -1.245, .rightX = 11.245};
+    circle.values[0] = {.fs = 1.3, .pr = 0.0, .resisting = 130.0, .driving = 100.0};
+    mesh.circles = {circle};
+    CRepeateKey key;
+    key.extras.perCentre = PerCentreChoice::All;
+    result.SetSearch(std::move(mesh), std::nullopt, key, false);
+    data.driver.stability.emplace_back(std::move(result));
+    for (const int layer : {0, 3}) {
+        data.drawSet.layers.fill(0);
+        data.drawSet.layers[static_cast<size_t>(layer)] = 1;
+        ui::Image image(280, 280);
+        data.Draw(image.GetDC(), view);
+        const CPoint left = view.ToDevice({2.0, 5.0}), right = view.ToDevice({8.0, 5.0});
+        EXPECT_GT(image.CountPixels(RGB(0, 90, 255), {left.x, left.y - 2, right.x, left.y + 2}), 60) << layer;
+        // The lowest point of the circle, at (5, 2), dashed in blue.
+        const CPoint bottom = view.ToDevice({5.0, 2.0});
+        EXPECT_GT(image.CountPixels(kBlue, CRect::Around(bottom, 30)), 5) << layer;
+    }
 }
 
 TEST(ZepDispSetDlg, TheNumbersFollowTheMeshSwitchAndOkStoresTheEightLayers) {

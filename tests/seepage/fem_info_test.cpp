@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/clipboard.h"
 #include "seepage/model/zepse_driver.h"
+#include "support/driver.h"
+#include "support/sheet_driver.h"
 
 namespace {
 
@@ -66,6 +69,54 @@ TEST(FemInfo, ElementsHaveTheirNodesFromOneAndTheDirectionOfTheirVelocity) {
     EXPECT_EQ(nodes[0].node, 2.0);
     EXPECT_EQ(nodes[1].pressure, 8.5);
     EXPECT_EQ(nodes[0].time, 3.0);
+}
+
+TEST(ZepFemInfoDlg, ListsTheTimesOfTheRecordsAndCopiesTheTabShown) {
+    CZepseDriver driver = Square();
+    driver.results.push_back(driver.results[0]);
+    driver.results[1].time = 7.0;
+    // The output times have been edited since the run.
+    driver.set.outputTimes = {{1.0, 1}};
+    CZepFemInfoDlg dialog(nullptr, driver, nullptr);
+    test::ExpectDialog("FEM情報", [](test::Window& fem) {
+        fem.Choose(test::Caption("出力時間", 0), "      3.00");
+        fem.Choose(test::Caption("～", 0), "      7.00");
+        fem.Click("更新");
+        test::SheetDriver nodes(fem, "節点\nNo");
+        ASSERT_EQ(nodes.RowCount(), 8) << "four nodes at each of the two times";
+        EXPECT_EQ(nodes.Text("出力\n時間", 1), "3.00");
+        EXPECT_EQ(nodes.Text("出力\n時間", 5), "7.00");
+        EXPECT_EQ(nodes.Text("節点\nNo", 5), "1");
+        fem.Click("クリップボードにコピー");
+        const CStringArray nodeLines = Split(GetClipboardText(), '\n');
+        EXPECT_EQ(nodeLines.at(0), "出力時間\t 3.00\t～\t7.00\t(hour)\r");
+        EXPECT_EQ(Split(nodeLines.at(3), '\t').size(), 7u) << nodeLines.at(3);
+        fem.SelectTab(" 要素情報 ");
+        fem.Click("クリップボードにコピー");
+        const CStringArray elementLines = Split(GetClipboardText(), '\n');
+        EXPECT_EQ(Split(elementLines.at(3), '\t').size(), 10u) << elementLines.at(3);
+        EXPECT_EQ(Split(elementLines.at(3), '\t').at(9), "45.00\r");
+        fem.Click("閉じる");
+    });
+    dialog.DoModal();
+}
+
+TEST(ZepFemInfoDlg, ASteadyRunCopiesAnEmptyTimeUnderTheHeadingOfTheTime) {
+    CZepseDriver driver = Square();
+    driver.set.mode = CZepseSettings::Mode::Steady;
+    CZepFemInfoDlg dialog(nullptr, driver, nullptr);
+    test::ExpectDialog("FEM情報", [](test::Window& fem) {
+        EXPECT_EQ(fem.Text(test::Caption("出力時間", 0)), "0.00");
+        EXPECT_FALSE(test::SheetDriver::IsShown(fem, "出力\n時間")) << "no time column";
+        fem.Click("クリップボードにコピー");
+        const CStringArray lines = Split(GetClipboardText(), '\n');
+        const CStringArray fields = Split(lines.at(3), '\t');
+        ASSERT_EQ(fields.size(), 7u) << lines.at(3);
+        EXPECT_EQ(fields[0], "");
+        EXPECT_EQ(fields[1], "1") << "node 1";
+        fem.Click("閉じる");
+    });
+    dialog.DoModal();
 }
 
 }  // namespace

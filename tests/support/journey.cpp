@@ -60,6 +60,14 @@ private:
         m_journey.printouts.push_back(
             {output, workingCase.GetCaseName(), source ? source->GetReportContent() : ReportContent{}});
     }
+    void OnDetails() override { NoteDetails(false); }
+    void OnDetailsPrint() override { NoteDetails(true); }
+    void NoteDetails(bool printed) {
+        const ReportSource* source = m_journey.Hub().GetReportSource();
+        if (std::optional<ReportContent> content = source ? source->GetDetailContent() : std::nullopt) {
+            m_journey.details.push_back({printed, std::move(*content)});
+        }
+    }
     void OnCadOutput(const CadAddition* addition) override {
         ++m_journey.cadRequests;
         m_journey.lastCadAddition = addition;

@@ -61,6 +61,12 @@ public:
     /// The numbers above WM_USER of the messages that the main window has received, in order.
     std::vector<unsigned> messages;
     std::vector<Printout> printouts;
+    /// The details that the open dialog gave for its chosen row, shown or printed.
+    struct Details {
+        bool printed = false;
+        ReportContent content;
+    };
+    std::vector<Details> details;
     int cadRequests = 0;
     /// What the dialog of the last CAD request adds to the section.
     const CadAddition* lastCadAddition = nullptr;

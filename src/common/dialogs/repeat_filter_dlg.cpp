@@ -117,9 +117,8 @@ CCalcRepeatFilter3Dlg::CCalcRepeatFilter3Dlg(CWnd* parent)
 CCalcRepeatFilter3Dlg::~CCalcRepeatFilter3Dlg() = default;
 
 void CCalcRepeatFilter3Dlg::OnInitDialog() {
-    const char* force = m_si ? "kN/m" : "tf/m";
-    m_pr->check.SetWindowText(Format("抑止力 (%s)", force));
-    m_t->check.SetWindowText(Format("すべり力 (%s)", force));
+    m_pr->check.SetWindowText(m_si ? "抑止力 (kN/m)" : "抑止力 (tf/m)");
+    m_t->check.SetWindowText(m_si ? "すべり力 (kN/m)" : "すべり力 (tf/m)");
     const RepeatFilters& filters = m_key->filters;
     m_fs->Load(filters.fs);
     m_ancFs->Load(filters.ancFs);

@@ -204,6 +204,28 @@ void SectionView::OnDetails() {
     }
 }
 
+namespace {
+
+/// The details of the open dialog's chosen row, as the content of a printout of their own.
+class DetailReport final : public ReportSource {
+public:
+    explicit DetailReport(ReportContent content) : m_content(std::move(content)) {}
+    ReportContent GetReportContent() const override { return m_content; }
+
+private:
+    ReportContent m_content;
+};
+
+}  // namespace
+
+void SectionView::OnDetailsPrint() {
+    const ReportSource* source = m_document ? m_document->Hub().GetReportSource() : nullptr;
+    if (std::optional<ReportContent> details = source ? source->GetDetailContent() : std::nullopt; details && m_case) {
+        const DetailReport report(std::move(*details));
+        ExportReport(*m_document, *m_case, ReportFormat::Pdf, &report);
+    }
+}
+
 void SectionView::OnCheckDetailsPrint(int /*checkCode*/, bool /*fromStepDialog*/) {
     // The check that asks offers its content through the open panel, for the result of the mode it calculates.
     if (m_document && m_case) {

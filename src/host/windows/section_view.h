@@ -48,6 +48,7 @@ protected:
     void OnStandardSelection() override;
     /// Shows what the open dialog gives of its chosen row; nothing without one.
     void OnDetails() override;
+    void OnDetailsPrint() override;
     void OnCheckDetailsPrint(int checkCode, bool fromStepDialog) override;
     void OnPanelClose(int kindCode) override;
 

@@ -155,6 +155,10 @@ void DrawArcSet(CDC& dc, const ViewInf& view, const CArcSet& set) {
                                          {x->first, y->first}}});
 }
 
+void DrawSelectedCircle(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh) {
+    DrawSelected(dc, view, point, mesh);
+}
+
 void DrawArcCase(CDC& dc, const ViewInf& view, const CArcCase& arcCase) {
     if (const CRepMesh* mesh = arcCase.GetResultMesh()) {
         DrawSearchMesh(dc, view, *mesh, arcCase.GetKey());

@@ -5,6 +5,7 @@ class CArcSet;
 class CCenterMesh;
 class CDC;
 class CRepMesh;
+struct CRepMeshPoint;
 class ViewInf;
 struct CRepeateKey;
 
@@ -15,5 +16,8 @@ void DrawCentreMesh(CDC& dc, const ViewInf& view, const CCenterMesh& mesh);
 void DrawSearchMesh(CDC& dc, const ViewInf& view, const CRepMesh& mesh, const CRepeateKey& key);
 /// The frame of the mesh of centres of a set, dashed while it is being picked.
 void DrawArcSet(CDC& dc, const ViewInf& view, const CArcSet& set);
+/// A circle of a search with its radii and its Fs, as the selected one is drawn; `mesh` keeps its label off the
+/// centres where there is one.
+void DrawSelectedCircle(CDC& dc, const ViewInf& view, const CRepMeshPoint& point, const CRepMesh* mesh);
 /// The mesh of an arc case, and its selected circle with its radii and its Fs.
 void DrawArcCase(CDC& dc, const ViewInf& view, const CArcCase& arcCase);

@@ -7,6 +7,8 @@
 
 #include "platform/base/archive.h"
 #include "platform/base/not_set.h"
+#include "platform/calc/search/arc_case.h"
+#include "platform/drawing/search_drawing.h"
 #include "platform/drawing/view_drawing.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
@@ -20,6 +22,7 @@ constexpr COLORREF kNoInfiltration = RGB(230, 120, 0);
 constexpr COLORREF kNoExudation = RGB(0, 160, 80);
 constexpr COLORREF kMesh = RGB(140, 140, 140);
 constexpr COLORREF kVelocity = RGB(0, 0, 200);
+constexpr COLORREF kWaterLine = RGB(0, 90, 255);
 constexpr std::array<COLORREF, 3> kFlowColors{RGB(120, 0, 160), RGB(200, 80, 200), RGB(80, 160, 255)};
 /// The contours of a layer: ten equal steps between the least and the greatest value of the time.
 constexpr int kContourSteps = 10;
@@ -108,22 +111,51 @@ void DrawMesh(CDC& dc, const ViewInf& view, const CZepseDriver& driver) {
 /// The numbers of the elements at their centres and of the nodes beside them, counted from 1 as the solver does.
 void DrawNumbers(CDC& dc, const ViewInf& view, const CZepseDriver& driver, bool elements, bool nodes) {
     const auto scope = dc.Select(CFont{.height = 10});
-    if (elements) {
-        dc.SetTextColor(RGB(0, 0, 160));
-        for (size_t e = 0; e < driver.meshElements.size(); ++e) {
-            if (const std::optional<CDPoint> centre = Centre(ElementOutline(driver, e))) {
-                dc.TextOut(view.ToDevice(*centre), std::to_string(e + 1), {ui::HAlign::Center, ui::VAlign::Middle});
-            }
-        }
-    }
-    if (nodes) {
-        dc.SetTextColor(RGB(160, 0, 0));
-        for (size_t n = 0; n < driver.meshNodes.size(); ++n) {
-            dc.TextOut(view.ToDevice(driver.meshNodes[n]), std::to_string(n + 1),
-                       {ui::HAlign::Left, ui::VAlign::Bottom});
-        }
+    for (const MeshNumber& number : PlaceMeshNumbers(driver, view, elements, nodes,
+                                                     [&dc](const CString& text) { return dc.GetTextExtent(text); })) {
+        dc.SetTextColor(number.element ? RGB(0, 0, 160) : RGB(160, 0, 0));
+        dc.TextOut(number.box.TopLeft(), number.text, {ui::HAlign::Left, ui::VAlign::Top});
     }
     dc.SetTextColor(kBlack);
+}
+
+/// The node and the element that the FEM tables select: the element outlined thick and the node marked, in red.
+void DrawFemSelection(CDC& dc, const ViewInf& view, const CZepseDriver& driver) {
+    if (driver.selectedElement >= 0 && static_cast<size_t>(driver.selectedElement) < driver.meshElements.size()) {
+        const std::vector<CDPoint> outline = ElementOutline(driver, static_cast<size_t>(driver.selectedElement));
+        if (outline.size() >= 3) {
+            const auto scope = dc.Select(CPen::Solid(kRed, 3.0), CBrush::Null());
+            DrawPolygon(dc, view, outline);
+        }
+    }
+    // The selected node is a number from 1.
+    if (driver.selectedNode >= 1 && static_cast<size_t>(driver.selectedNode) <= driver.meshNodes.size()) {
+        DrawPoint(dc, view, driver.meshNodes[static_cast<size_t>(driver.selectedNode - 1)], true);
+    }
+}
+
+/// The water line computed for the current time and, of a search, its centres by the key's drawing settings and the
+/// circle that the arc list selects, or the adopted one.
+void DrawTimeResult(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const CArcCase* search) {
+    const CZepseResultSuii* result = driver.GetResult(driver.currentResult);
+    if (!result) {
+        return;
+    }
+    if (const std::vector<CDPoint>& line = result->waterLine.GetPoints(); line.size() >= 2) {
+        const auto scope = dc.Select(CPen::Solid(kWaterLine, 2.0));
+        DrawPolyline(dc, view, line);
+    }
+    const CRepMesh* mesh = result->GetResultMesh();
+    if (!mesh) {
+        return;
+    }
+    if (search) {
+        DrawSearchMesh(dc, view, *mesh, search->GetKey());
+    }
+    const CRepMeshPoint* shown = mesh->GetCurrentPoint() ? mesh->GetCurrentPoint() : result->GetAcceptData();
+    if (shown) {
+        DrawSelectedCircle(dc, view, *shown, mesh);
+    }
 }
 
 /// Darcy's velocity of each element as an arrow from its centre; the fastest is as long as an average element is
@@ -230,7 +262,8 @@ std::array<COLORREF, 3> HeadColors(const DrawZepseSet& set, int kind) {
 }
 
 /// The layers of the current result, the filled ones first so that the lines stay visible over them.
-void DrawResult(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const DrawZepseSet& set) {
+void DrawResult(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const DrawZepseSet& set,
+                const CArcCase* search) {
     const CZepseRecord* record =
         driver.currentResult >= 0 && driver.currentResult < static_cast<int>(driver.results.size())
             ? &driver.results[static_cast<size_t>(driver.currentResult)]
@@ -246,6 +279,7 @@ void DrawResult(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const 
     if (!record) {
         return;
     }
+    DrawFemSelection(dc, view, driver);
     if (set.IsShown(ZepLayer::TotalHead)) {
         DrawContours(dc, view, driver, record->totalHead, HeadColors(set, 0));
     }
@@ -258,9 +292,56 @@ void DrawResult(CDC& dc, const ViewInf& view, const CZepseDriver& driver, const 
     if (set.IsShown(ZepLayer::Velocity)) {
         DrawVelocity(dc, view, driver, *record);
     }
+    DrawTimeResult(dc, view, driver, search);
 }
 
 }  // namespace
+
+std::vector<MeshNumber> PlaceMeshNumbers(const CZepseDriver& driver, const ViewInf& view, bool elements, bool nodes,
+                                         const std::function<CSize(const CString&)>& extent) {
+    std::vector<MeshNumber> placed;
+    const auto take = [&placed](MeshNumber number) {
+        const CRect& box = number.box;
+        for (const MeshNumber& other : placed) {
+            const CRect& taken = other.box;
+            if (box.left < taken.right && taken.left < box.right && box.top < taken.bottom && taken.top < box.bottom) {
+                return;
+            }
+        }
+        placed.push_back(std::move(number));
+    };
+    if (elements) {
+        for (size_t e = 0; e < driver.meshElements.size(); ++e) {
+            const std::vector<CDPoint> outline = ElementOutline(driver, e);
+            const std::optional<CDPoint> centre = Centre(outline);
+            if (!centre) {
+                continue;
+            }
+            CString text = std::to_string(e + 1);
+            const CSize size = extent(text);
+            double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+            for (const CDPoint& corner : outline) {
+                const CPoint at = view.ToDevice(corner);
+                left = std::min(left, at.x), right = std::max(right, at.x);
+                top = std::min(top, at.y), bottom = std::max(bottom, at.y);
+            }
+            // Half the element's extent each way is about what a triangle leaves free around its centre.
+            if (size.cx <= (right - left) / 2 && size.cy <= (bottom - top) / 2) {
+                const CPoint at = view.ToDevice(*centre);
+                take({std::move(text), {at - CSize{size.cx / 2, size.cy / 2}, size}, true});
+            }
+        }
+    }
+    if (nodes) {
+        for (size_t n = 0; n < driver.meshNodes.size(); ++n) {
+            CString text = std::to_string(n + 1);
+            const CSize size = extent(text);
+            const CPoint at = view.ToDevice(driver.meshNodes[n]);
+            take({std::move(text), {at - CSize{0.0, size.cy}, size}, false});
+        }
+    }
+    return placed;
+}
 
 void DrawZepseSet::Serialize(CArchive& ar) {
     ar.Exchange(timeMax, timePitch, rainMax, rainPitch, rainColor, contourKind);
@@ -280,7 +361,7 @@ void DrawZepseSet::Serialize(CArchive& ar) {
 
 void CSeepageKindData::Draw(CDC& dc, const ViewInf& viewInfo) const {
     const CZepseSettings& set = driver.set;
-    DrawResult(dc, viewInfo, driver, drawSet);
+    DrawResult(dc, viewInfo, driver, drawSet, shownSearch);
     if (!driver.IsTeijouKeisan()) {
         for (const CHaisuiLayer& layer : set.drains) {
             if (layer.use != 0) {

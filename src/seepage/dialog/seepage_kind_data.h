@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/base/color.h"
+#include "platform/base/coordinates.h"
 #include "platform/input/model/case.h"
 #include "seepage/model/zepse_driver.h"
 
+class CArcCase;
 class CArchive;
 class CDC;
 class ViewInf;
@@ -41,6 +45,18 @@ struct DrawZepseSet {
     bool operator==(const DrawZepseSet&) const = default;
 };
 
+/// A number of the mesh as the view writes it, with its box on the device.
+struct MeshNumber {
+    CString text;
+    CRect box;
+    bool element = false;  ///< else a node
+};
+/// The numbers that the view writes of the elements, at their centres, and of the nodes, above their right, counted
+/// from 1 as the solver does; `extent` gives the size of a text. A number stands only where it fits: an element's
+/// inside its element, and none over another, the elements' first.
+std::vector<MeshNumber> PlaceMeshNumbers(const CZepseDriver& driver, const ViewInf& view, bool elements, bool nodes,
+                                         const std::function<CSize(const CString&)>& extent);
+
 /// The rows of the pages that the view marks while a page edits them; 0 none, -1 while the page is hidden.
 struct CZepseMarks {
     int meshRegion = -1, meshPoint = -1;
@@ -62,9 +78,13 @@ struct CSeepageKindData {
     /// case when the calculation page first opens, so that the case keeps its own. They outlive the dialog, as the
     /// results do, while the document is open; not stored.
     std::optional<CCase> formulaSettings;
+    /// The search of the case, whose drawing settings the circles of each time follow, lent while the study is open.
+    /// Not stored.
+    const CArcCase* shownSearch = nullptr;
 
     /// The seepage items of the section: drainage layers, mesh regions and points, ranges of the faces, with the
-    /// marked rows picked out; under them the layers of the current result that `drawSet` switches on.
+    /// marked rows picked out; under them the layers of the current result that `drawSet` switches on, the node and
+    /// element that the FEM tables select, the water line of the current time and its selected or adopted circle.
     void Draw(CDC& dc, const ViewInf& viewInfo) const;
     void Serialize(CArchive& ar);
     void Copy(const CSeepageKindData& source);

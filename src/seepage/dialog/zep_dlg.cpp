@@ -5,6 +5,7 @@
 #include "platform/ui/wnd.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/results/print_dlg.h"
+#include "seepage/results/slice_info.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ CZepDlg::CZepDlg(HubLink& hub, CSeepageKindData& data, const ZepContext& context
 CZepDlg::~CZepDlg() = default;
 
 void CZepDlg::OnInitDialog() {
+    m_data.shownSearch = m_context.arcCase;
     m_unsteadyLayout = true;
     m_shown = ZepPage::Soil;
     m_tabs.SetCurSel(Index(ZepPage::Soil));
@@ -139,6 +141,19 @@ ReportContent CZepDlg::GetReportContent() const {
     return ZepReportContent(m_data, *m_context.list, *m_context.workingCase, m_data.printRecord);
 }
 
+std::optional<ReportContent> CZepDlg::GetDetailContent() const {
+    const CZepseDriver& driver = m_data.driver;
+    const CZepseResultSuii* result = driver.GetResult(driver.currentResult);
+    const CRepMesh* mesh = result ? result->GetResultMesh() : nullptr;
+    const CRepMeshPoint* circle =
+        mesh && mesh->GetCurrentPoint() ? mesh->GetCurrentPoint() : (result ? result->GetAcceptData() : nullptr);
+    if (!circle || !m_context.arcCase) {
+        return std::nullopt;
+    }
+    return ZepCircleDetails(driver, *m_context.list, *m_context.workingCase, *m_context.arcCase, driver.currentResult,
+                            *circle);
+}
+
 void CZepDlg::UpdatePrintButton() {
     m_print.ShowWindow(m_shown == ZepPage::Calculation);
 }
@@ -174,4 +189,5 @@ void CZepDlg::OnDestroy() {
     }
     GetPage(ZepPage::Unsaturated).ApplyPageData();
     HubLink::SetMouseEnable(false);
+    m_data.shownSearch = nullptr;
 }

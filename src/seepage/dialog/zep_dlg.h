@@ -66,6 +66,8 @@ public:
     void RedrawView() const;
     /// The items of the printout that the calculation page's print selection chose, of its result record.
     ReportContent GetReportContent() const override;
+    /// The details of the circle that the arc list selects at the current time, or of its adopted one.
+    std::optional<ReportContent> GetDetailContent() const override;
 
 private:
     void OnInitDialog() override;

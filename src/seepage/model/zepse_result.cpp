@@ -121,6 +121,26 @@ void CZepseResultSuii::ClearAcceptFlag() {
                 point.adopted = false;
 }
 
+void CZepseResultSuii::KeepOneAccepted(const CRepMeshPoint* before) {
+    const CRepMeshPoint* kept = nullptr;
+    int accepted = 0;
+    const auto look = [&](const CRepMesh& mesh) {
+        for (const CRepMeshPoint& point : mesh.circles)
+            if (point.adopted) {
+                ++accepted;
+                if (&point != before || !kept)
+                    kept = &point;
+            }
+    };
+    if (m_mesh)
+        look(*m_mesh);
+    if (m_children)
+        for (const CChildRepetition& child : *m_children)
+            look(child.mesh);
+    if (accepted > 1)
+        Accept(kept);
+}
+
 void CZepseResultSuii::Place::Serialize(CArchive& ar) {
     ar.Exchange(owner, index);
 }

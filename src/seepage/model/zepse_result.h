@@ -55,6 +55,9 @@ public:
     /// Makes `point`, a circle of this result, the only accepted one; null accepts none.
     void Accept(const CRepMeshPoint* point);
     void ClearAcceptFlag();
+    /// When more than one circle is accepted, as after a mark that unmarked only the circles of its own mesh, the one
+    /// that is not `before` stays accepted.
+    void KeepOneAccepted(const CRepMeshPoint* before);
 
     void Serialize(CArchive& ar);
 

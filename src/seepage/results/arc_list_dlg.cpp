@@ -1,10 +1,11 @@
 #include "seepage/results/arc_list_dlg.h"
 
-#include "common/dialogs/repeat_filter_dlg.h"
+#include "common/dialogs/rep_grid_style_dlg.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/units/unit_filter.h"
 #include "platform/ui/host_messages.h"
 #include "seepage/model/zepse_driver.h"
+#include "seepage/results/result_filter_dlg.h"
 
 namespace {
 
@@ -56,19 +57,24 @@ std::vector<CircleColumn> ZepArcColumns(bool seismic) {
     };
 }
 
-CString ZepArcClipboardText(const std::vector<const CRepMeshPoint*>& rows, const std::vector<CircleColumn>& columns) {
-    CString text;
-    for (const CircleColumn& column : columns) {
-        CString heading = column.heading;
-        std::ranges::replace(heading, '\n', ' ');
-        text += heading + "\t";
-    }
-    text += "\n";
+CString ZepArcClipboardText(const std::vector<const CRepMeshPoint*>& rows, bool seismic) {
+    const CString unit = CUnitFilter::IsEnableSIUnit() ? "kN" : "tf";
+    CString text = "No. \t 採用 \t 中心X \t 中心Y \t 半径(m) \t すべり抵抗力(" + unit + "/m) \t すべり力(" + unit +
+                   "/m) \t 安全率 \t 抑止力(" + unit + "/m) \t 最大深度(m) \n";
+    const Condition condition = seismic ? Condition::Seismic : Condition::Normal;
+    int number = 0;
     for (const CRepMeshPoint* point : rows) {
-        for (const CircleColumn& column : columns) {
-            text += column.ClipboardText(*point) + "\t";
+        const CircleValues& values = point->Of(condition);
+        text += Format("%d\t", ++number) + (point->adopted ? "○\t" : "\t");
+        for (const auto& [value, kind] :
+             {std::pair{point->circle.centreX, UnitKind::X}, std::pair{point->circle.centreY, UnitKind::Elevation},
+              std::pair{point->circle.radius, UnitKind::X}, std::pair{values.resisting, UnitKind::ResistingForce},
+              std::pair{values.driving, UnitKind::DrivingForce}, std::pair{values.fs, UnitKind::SafetyFactor},
+              std::pair{values.pr, UnitKind::RestrainingForce}}) {
+            text += CUnitFilter::ValidValStr(value, kind) + "\t";
         }
-        text += "\n";
+        // A circle without a depth leaves the field empty, as the table does.
+        text += (isvalids(point->maxDepth) ? Format("%.3f", point->maxDepth) : CString()) + "\n";
     }
     return text;
 }
@@ -109,13 +115,18 @@ CZepArcListDlg::CZepArcListDlg(CWnd* parent, CZepseDriver& driver, CArcCase& arc
           "詳細情報", 12) {
     SetLayout(ui::Column{
         ui::Row{"指定降雨時間", m_time, m_unit, ui::Stretch{}},
-        ui::Row{m_filter, ui::Stretch{}, m_filters},
+        ui::Row{m_filter, ui::Stretch{}, m_filters, m_style},
         m_count,
         m_circles.Layout(),
         ui::Row{m_circles.OutputButtons(), ui::Stretch{}, CancelButton("閉じる")},
     });
     m_time.OnChange([this] { OnTimeChange(); });
     m_filters.OnClick([this] { OnFilters(); });
+    m_style.OnClick([this] { OnStyle(); });
+    m_circles.SetSwitch({.heading = "採\n用", .flag = &CRepMeshPoint::adopted, .onlyOne = true});
+    m_circles.OnDisplayChanged([this] { OnAdoption(); });
+    // A circle of a seepage time is registered through its water line, not as a case of its own.
+    m_circles.AddCaseButton().ShowWindow(false);
     m_circles.OnSelect([this] {
         if (m_view) {
             m_view->Invalidate();
@@ -144,6 +155,11 @@ void CZepArcListDlg::OnInitDialog() {
     m_time.SetValue(found != m_records.end() ? static_cast<int>(found - m_records.begin())
                                              : (m_records.empty() ? -1 : 0));
     m_unit.SetWindowText(UnitCaption(m_driver.set.rainUnit));
+    // The view, and the details asked of the host, are of the time shown.
+    if (m_record >= 0 && m_driver.currentResult != m_record) {
+        m_driver.currentResult = m_record;
+        m_driver.CreateResultContour();
+    }
     ShowTime();
 }
 
@@ -156,15 +172,41 @@ void CZepArcListDlg::ShowTime() {
     m_count.SetWindowText(m_circles.CountText(Shown() != nullptr));
     m_circles.UpdateButtons(m_circles.RowCount() > 0);
     const CZepseResultSuii* result = Shown();
-    const int accepted = result ? m_circles.FindSerialIndex(result->GetAcceptData()) : -1;
+    m_adopted = result ? result->GetAcceptData() : nullptr;
+    const int accepted = m_circles.FindSerialIndex(m_adopted);
     if (m_circles.RowCount() > 0) {
         m_circles.SelectCircle(accepted >= 0 ? accepted : 0);
     }
 }
 
+void CZepArcListDlg::OnAdoption() {
+    if (CZepseResultSuii* result = Shown()) {
+        result->KeepOneAccepted(m_adopted);
+        m_adopted = result->GetAcceptData();
+        m_circles.Refresh();
+    }
+}
+
+void CZepArcListDlg::OnStyle() {
+    CRepeateKey key = m_arcCase.GetKey();
+    CRepGridStyleDlg dialog(this);
+    dialog.SetData(key);
+    dialog.SetSi(CUnitFilter::IsEnableSIUnit());
+    dialog.DoModal();
+    if (!dialog.IsChanged()) {
+        return;
+    }
+    m_arcCase.SetKey(key);
+    m_driver.RemakeContour(m_arcCase);
+    if (m_view) {
+        m_view->Invalidate();
+    }
+    ui::NotifyDataChanged();
+}
+
 void CZepArcListDlg::OnFilters() {
     CRepeateKey key = m_arcCase.GetKey();
-    CCalcRepeatFilter3Dlg dialog(this);
+    CZepResultFilterDlg dialog(this);
     dialog.SetData(key);
     dialog.SetSi(CUnitFilter::IsEnableSIUnit());
     if (dialog.DoModal() != IDOK) {
@@ -179,12 +221,12 @@ void CZepArcListDlg::OnFilters() {
 
 CString CZepArcListDlg::ClipboardText() const {
     const CZepseResultSuii* result = Shown();
-    return result ? ZepArcClipboardText(result->GetList(), m_circles.Columns()) : CString();
+    return result ? ZepArcClipboardText(result->GetList(), m_driver.displayMode == 1) : CString();
 }
 
 void CZepArcListDlg::StoreAcceptance() {
-    if (CZepseResultSuii* result = Shown()) {
-        result->Accept(m_circles.Current());
+    if (const CZepseResultSuii* result = Shown()) {
+        m_circles.SelectCircle(m_circles.FindSerialIndex(result->GetAcceptData()));
     }
 }
 

@@ -14,8 +14,9 @@ class CZepseDriver;
 class CZepseResultSuii;
 
 /// "時間別繰り返し円弧一覧": the circles of one output time of a seepage run with their S, T, Fs, Pr and depth, the
-/// extremes of the condition shown in red. The user chooses the time, sorts, selects a circle, which becomes the
-/// accepted one of that time when the dialog closes or another time is chosen, and copies the list.
+/// extremes of the condition shown in red. The user chooses the time, sorts, marks in "採用" the circle that the time
+/// adopts (at most one; none leaves the time without a result), selects a circle, which the view highlights, and
+/// copies the list. Selecting a circle adopts nothing.
 class CZepArcListDlg : public ui::CDialog {
 public:
     /// The times are those of the result records; `record` is the one shown first.
@@ -29,11 +30,15 @@ private:
     void OnCancel() override;
     void OnTimeChange();
     void ShowTime();
-    /// The selected circle becomes the accepted one of the time shown.
+    /// The adopted circle of the time shown becomes its selected one, so that the view shows it; none without one.
     void StoreAcceptance();
+    /// After a click on a mark of "採用".
+    void OnAdoption();
     CZepseResultSuii* Shown() const;
     /// "結果表示条件": the filters of the search, which apply to the circles of every time.
     void OnFilters();
+    /// "作図設定": how the centres and contours of every time's circles are drawn.
+    void OnStyle();
     CString ClipboardText() const;
 
     CZepseDriver& m_driver;
@@ -48,11 +53,14 @@ private:
     ui::Label m_filter{"", {.width = 40}};
     ui::Label m_count{"", {.width = 40}};
     ui::Button m_filters{"結果表示条件"};
+    ui::Button m_style{"作図設定"};
     CCircleList m_circles;
+    const CRepMeshPoint* m_adopted = nullptr;  ///< of the time shown, before the last click on a mark
 };
 
 /// A circle's columns as the list shows them for the condition: centre, radius, S, T, Fs, Pr and the greatest depth.
 std::vector<CircleColumn> ZepArcColumns(bool seismic);
-/// The list as the clipboard has it: a heading line and a line for each circle; a value that is not set, as the
-/// depth of a circle that has none, is an empty field.
-CString ZepArcClipboardText(const std::vector<const CRepMeshPoint*>& rows, const std::vector<CircleColumn>& columns);
+/// The list as the clipboard has it: a heading line, then for each circle its number, "○" where it is adopted and its
+/// values of the condition (the seismic one where `seismic`); a value that is not set, as the depth of a circle that
+/// has none, is an empty field.
+CString ZepArcClipboardText(const std::vector<const CRepMeshPoint*>& rows, bool seismic);

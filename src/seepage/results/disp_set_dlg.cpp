@@ -1,11 +1,11 @@
 #include "seepage/results/disp_set_dlg.h"
 
 #include "common/dialogs/rep_grid_style_dlg.h"
-#include "common/dialogs/repeat_filter_dlg.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/units/unit_filter.h"
 #include "seepage/dialog/seepage_kind_data.h"
 #include "seepage/dialogs/zep_gradation_dlg.h"
+#include "seepage/results/result_filter_dlg.h"
 
 CZepDispSetDlg::CZepDispSetDlg(CSeepageKindData& data, CArcCase* arcCase, CWnd* parent)
     : CDialog(parent, "画面表示設定"), m_data(data), m_arcCase(arcCase) {
@@ -60,7 +60,7 @@ void CZepDispSetDlg::OnGradation() {
 }
 
 void CZepDispSetDlg::OnFilters() {
-    CCalcRepeatFilter3Dlg dialog(this);
+    CZepResultFilterDlg dialog(this);
     dialog.SetData(m_key);
     dialog.SetSi(CUnitFilter::IsEnableSIUnit());
     if (dialog.DoModal() == IDOK) {

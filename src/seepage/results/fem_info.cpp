@@ -171,7 +171,11 @@ CZepFemInfoDlg::CZepFemInfoDlg(CWnd* parent, CZepseDriver& driver, CWnd* view)
         ui::Row{ui::Stretch{}, CancelButton("閉じる")},
     });
     SetKeyRules({.enter = ui::EnterKey::MovesOn, .escape = ui::EscapeKey::Cancels});
-    m_update.OnClick([this] { Fill(); });
+    m_update.OnClick([this] {
+        Fill();
+        SelectNode(m_nodes.GetActiveRecord());
+        SelectElement(m_elements.GetActiveRecord());
+    });
     m_copy.OnClick([this] { SetClipboardText(CopyText()); });
     m_nodes.OnLeaveRow([this](int, int row) { SelectNode(row - 1); });
     m_elements.OnLeaveRow([this](int, int row) { SelectElement(row - 1); });
@@ -280,11 +284,13 @@ CString CZepFemInfoDlg::CopyText() const {
     };
     CString text =
         Format("出力時間\t %.2f\t～\t%.2f\t", time(m_firstTime), time(m_lastTime)) + m_unit.GetWindowText() + "\r\n";
-    const auto cells = [](const CRecordSheet& sheet, int rows, int columns) {
+    // A steady run shows no time column; its lines keep the field empty, under the heading of the time.
+    const bool steady = m_driver.IsTeijouKeisan();
+    const auto cells = [steady](const CRecordSheet& sheet, int rows, int columns) {
         CString lines;
         for (int r = 1; r <= rows; ++r) {
-            for (int c = 1; c <= columns; ++c) {
-                lines += (c > 1 ? "\t" : "") + CellText(sheet, c, r);
+            for (int c = 1; c <= columns - (steady ? 1 : 0); ++c) {
+                lines += (c > 1 || steady ? "\t" : "") + CellText(sheet, c, r);
             }
             lines += "\r\n";
         }
@@ -293,11 +299,11 @@ CString CZepFemInfoDlg::CopyText() const {
     if (m_tabs.GetCurSel() == 1) {
         text += "\t\t\t\t\t\t流速(m/" + rate + "\t\t\t\r\n";
         text += "出力時間\tFEM要素No.\t構成節点\t\t\t\tX成分\tY成分\t大きさ\t流速の向き(°)\r\n";
-        return text + cells(m_elements, static_cast<int>(m_elementRows.size()), m_driver.IsTeijouKeisan() ? 9 : 10);
+        return text + cells(m_elements, static_cast<int>(m_elementRows.size()), 10);
     }
     text += "\t\tFEM要素の\t節点座標(m)\t水頭値(m)\t\t\r\n";
     text += "出力時間\tFEM要素節点No.\tX座標\tY座標\t全水頭\t圧力水頭\t流量(m3/" + rate + "\r\n";
-    return text + cells(m_nodes, static_cast<int>(m_nodeRows.size()), m_driver.IsTeijouKeisan() ? 6 : 7);
+    return text + cells(m_nodes, static_cast<int>(m_nodeRows.size()), 7);
 }
 
 CZepGradientDlg::CZepGradientDlg(CWnd* parent, CZepseDriver& driver, CWnd* view)
@@ -327,7 +333,10 @@ CZepGradientDlg::CZepGradientDlg(CWnd* parent, CZepseDriver& driver, CWnd* view)
         ui::Row{ui::Stretch{}, CancelButton("閉じる")},
     });
     SetKeyRules({.enter = ui::EnterKey::MovesOn, .escape = ui::EscapeKey::Cancels});
-    m_update.OnClick([this] { Fill(); });
+    m_update.OnClick([this] {
+        Fill();
+        Select(m_table.GetActiveRecord());
+    });
     m_copy.OnClick([this] { SetClipboardText(CopyText()); });
     m_table.OnLeaveRow([this](int, int row) { Select(row - 1); });
     m_drawing.OnPaint([this](CDC& dc, const CRect& area) { DrawElement(dc, area); });

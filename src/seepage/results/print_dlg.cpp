@@ -28,10 +28,15 @@ CString Fs(double value) {
     return isvalids(value) ? CUnitFilter::ValidValStr(value, UnitKind::SafetyFactor) : CString();
 }
 
+/// The heading of the Fs that the study shows: the seismic one in its display mode 1.
+CString FsHeading(const CZepseDriver& driver) {
+    return driver.displayMode == 1 ? "地震時\nFs" : "安全率\nFs";
+}
+
 ReportTable SummaryTable(const CZepseDriver& driver) {
     ReportTable table{.caption = "総括表",
                       .headings = {Format("降雨時間\n(%s)", ZepRainUnitName(driver.set.rainUnit)), "累積降雨量\n(mm)",
-                                   "中心X\n(m)", "中心Y\n(m)", "半径\n(m)", "安全率\nFs"}};
+                                   "中心X\n(m)", "中心Y\n(m)", "半径\n(m)", FsHeading(driver)}};
     const std::vector<ZepTimeRow> rows = ZepTimeRows(driver);
     const std::optional<int> least = LeastFsRow(rows);
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -101,7 +106,7 @@ CString Range(const std::vector<double>& values) {
 ReportTable ResultTable(const CZepseDriver& driver, int record) {
     const bool steady = driver.IsTeijouKeisan();
     ReportTable table{.caption = steady ? "解析結果" : "解析・安定計算結果一覧",
-                      .headings = {"降雨時間", "全水頭\n(m)", "圧力水頭\n(m)", "水位線の点数", "安全率\nFs"}};
+                      .headings = {"降雨時間", "全水頭\n(m)", "圧力水頭\n(m)", "水位線の点数", FsHeading(driver)}};
     if (record < 0 || record >= static_cast<int>(driver.results.size())) {
         return table;
     }
@@ -216,4 +221,7 @@ void CZepPrintDlg::OnRequest(ui::ReportOutput output) {
         return;
     }
     m_request(output);
+    // The host gives the focus back to the study's dialog; this one, over it, stays the active window.
+    EnableWindow(true);
+    SetFocus();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
+#include "common/report_content.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/dialog.h"
 
@@ -11,10 +12,11 @@ class CArcCase;
 class CCase;
 class CConditionList;
 class CZepseDriver;
+struct CRepMeshPoint;
 
 /// One slice of the slip surface of an output time, or their totals: lengths in m, α and φ in degrees, c in kN/m2 and
-/// the forces in kN/m, of the condition shown (the seismic one in display mode 1). Not set where a value has no
-/// meaning, as the water height of a slice above its water.
+/// the forces in kN/m (the table and the copy show them in the program's unit), of the condition shown (the seismic one
+/// in display mode 1). Not set where a value has no meaning, as the water height of a slice above its water.
 struct ZepSliceRow {
     double leftX = kNotSet, leftY = kNotSet, rightX = kNotSet, rightY = kNotSet;
     double h1 = kNotSet, h2 = kNotSet, width = kNotSet, length = kNotSet, alpha = kNotSet, hw = kNotSet;
@@ -35,6 +37,12 @@ struct ZepSliceTable {
 std::optional<ZepSliceTable> ZepSlicesOfTime(const CZepseDriver& driver, const CConditionList& list,
                                              const CCase& analysisCase, const CArcCase* arcCase, int index);
 
+/// "詳細情報" of a circle of result record `index` of repeated arcs: its result, its slices with their forces and their
+/// strength and outline, calculated as the stability of the time was. None where they cannot be calculated.
+std::optional<ReportContent> ZepCircleDetails(const CZepseDriver& driver, const CConditionList& list,
+                                              const CCase& analysisCase, const CArcCase& arcCase, int index,
+                                              const CRepMeshPoint& circle);
+
 /// The clipboard text of the slices, a line for each and a line of totals; a missing value is an empty field.
 CString ZepSliceText(const ZepSliceTable& table);
 
@@ -47,7 +55,7 @@ private:
     void OnInitDialog() override;
 
     ZepSliceTable m_table;
-    std::vector<ZepSliceRow> m_totalRows;
+    std::vector<ZepSliceRow> m_sliceRows, m_totalRows;  ///< as shown, in the program's unit
     InputTable<ZepSliceRow> m_slices;
     InputTable<ZepSliceRow> m_totals;
     ui::Button m_copy{"ｺﾋﾟｰ"};

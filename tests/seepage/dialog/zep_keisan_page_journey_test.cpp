@@ -104,7 +104,16 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
         SheetDriver totals(info, "合計");
         const double ratio = totals.Number("抵抗力\n(kN/m)", 1) / totals.Number("滑動力\n(kN/m)", 1);
         EXPECT_NEAR(ratio, times.Number(kFs, 3), 0.0005);
-        EXPECT_GT(SheetDriver(info, "高さ\nh1(m)").RowCount(), 5);
+        // The same by a sum of the rows as they stand, each to 4 decimals.
+        SheetDriver slices(info, "高さ\nh1(m)");
+        EXPECT_GT(slices.RowCount(), 5);
+        double s = 0.0, t = 0.0;
+        for (int row = 1; row <= slices.RowCount(); ++row) {
+            s += slices.Number("抵抗力\n(kN/m)", row);
+            t += slices.Number("滑動力\n(kN/m)", row);
+        }
+        EXPECT_NEAR(s / t, times.Number(kFs, 3), 0.0005);
+        EXPECT_NEAR(s, totals.Number("抵抗力\n(kN/m)", 1), 0.0001 * slices.RowCount());
         info.SavePicture("slice_info");
         info.Click("閉じる");
     });
@@ -113,7 +122,7 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
     // Another circle accepted in the list of the time becomes that time's result.
     const CZepseResultSuii& chosen = *driver.GetResult(2);
     ASSERT_GT(chosen.GetList().size(), 1U);
-    ExpectDialog("時間別繰り返し円弧一覧", [](Window& arcs) {
+    ExpectDialog("時間別繰り返し円弧一覧", [this](Window& arcs) {
         EXPECT_EQ(arcs.Text("指定降雨時間"), "     24.00");
         SheetDriver list(arcs, "安全率\nFs");
         EXPECT_EQ(list.ForeColor("安全率\nFs", 1), kRed) << "sorted by Fs, the least first";
@@ -130,7 +139,27 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
         for (int row = 1; row <= list.RowCount(); ++row) {
             EXPECT_LE(list.Number("安全率\nFs", row), 2.0) << row;
         }
-        list.Click("安全率\nFs", 2);
+        list.Click("採\n用", 2);
+        // The details of the circle selected, printed too: its slices under the time's water line, whose S and T
+        // summed by hand give its Fs.
+        list.Click("安全率\nFs", 3);
+        arcs.Click("詳細情報");
+        arcs.Click("印刷");
+        ASSERT_EQ(host.details.size(), 2u);
+        EXPECT_TRUE(host.details[1].printed);
+        const ReportContent& details = host.details[0].content;
+        EXPECT_EQ(details.title, "詳細情報 (降雨時間=24.00)");
+        ASSERT_GE(details.tables.size(), 3u);
+        EXPECT_EQ(details.tables[0].rows.at(0).at(5).text, list.Text("安全率\nFs", 3));
+        const ReportTable& forces = details.tables[1];
+        ASSERT_GT(forces.rows.size(), 5u);
+        double s = 0.0, t = 0.0;
+        for (size_t row = 0; row + 1 < forces.rows.size(); ++row) {
+            s += std::stod(forces.rows[row].at(11).text);
+            t += std::stod(forces.rows[row].at(12).text);
+        }
+        EXPECT_NEAR(s / t, list.Number("安全率\nFs", 3), 0.0005);
+        EXPECT_EQ(forces.rows.back().at(0).text, "合計");
         arcs.SavePicture("arc_list");
         arcs.Click("閉じる");
     });
