@@ -179,9 +179,10 @@ TEST(HubStorage, TheBuiltKindsAreAllStoredAndCopied) {
     EXPECT_TRUE(StoredBytes(hub) == records);
     {
         const auto older = UseDocVersion(kFirstVersionWithResidentialLand - 1);
-        EXPECT_TRUE(StoredBytes(hub) == recordsBefore + geotextile);
+        const std::string olderRecords = recordsBeforeGeotextile() + geotextile;
+        EXPECT_TRUE(StoredBytes(hub) == olderRecords);
         CTaisakukou old;
-        LoadBytes(old, recordsBefore + geotextile);
+        LoadBytes(old, olderRecords);
         EXPECT_EQ(old.StateOf<CTakuchiData>(ResidentialLand).data.kh, kNotSet);
         EXPECT_EQ(old.StateOf<CGeotextKindData>(Geotextile).data.driver.data.plannedFs, 1.74);
     }

@@ -3,7 +3,7 @@
 #include "platform/base/scoped.h"
 
 /// The version of the documents that this program writes.
-inline constexpr int kCurrentDocVersion = 484;
+inline constexpr int kCurrentDocVersion = 485;
 
 /// The first version that stores the conditions, strength and crack settings of each search with its results.
 inline constexpr int kFirstVersionWithSearchKeys = 464;
@@ -72,6 +72,9 @@ inline constexpr int kFirstVersionWithNewmark = 483;
 
 /// The first version that stores the residential-land method.
 inline constexpr int kFirstVersionWithResidentialLand = 484;
+
+/// The first version that stores with the seepage study the formula settings of a case with one slip surface.
+inline constexpr int kFirstVersionWithSeepageFormula = 485;
 
 /// The version of the document being stored or loaded. Every Serialize gates its optional fields on it.
 int QuillonGetDocVer();

@@ -75,8 +75,8 @@ struct CSeepageKindData {
     /// The result record that a print request is of; -1 none. Not stored.
     int printRecord = -1;
     /// The formula settings under which the stability of a case with one slip surface is calculated, taken from the
-    /// case when the calculation page first opens, so that the case keeps its own. They outlive the dialog, as the
-    /// results do, while the document is open; not stored.
+    /// case when the calculation page first opens, so that the case keeps its own. They are stored with the study:
+    /// the formula, the form of Pr, the seismic switch, Kh and both planned safety factors.
     std::optional<CCase> formulaSettings;
     /// The search of the case, whose drawing settings the circles of each time follow, lent while the study is open.
     /// Not stored.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/document_version.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
@@ -364,13 +365,26 @@ TEST_F(ZepKeisanPageJourney, TheFormulaOfOneSlipSurfaceStaysWithTheStudyAndTheCa
     dialog.Click("閉じる");
     EXPECT_EQ(host.Case("降雨時").GetSikiSelect(), own);
 
-    Window again = OpenCalculation("降雨時");
-    ExpectDialog("計算式の選択 (指定すべり計算)", [](Window& formula) {
-        EXPECT_TRUE(formula.IsChecked("修正Fellenius法"));
-        formula.Click("ｷｬﾝｾﾙ");
-    });
-    again.Click("計算式の選択");
-    again.Click("閉じる");
+    // The study keeps its choice through saving and reopening; a document of a version before it was stored
+    // opens with the case's own.
+    host.SaveAndReopen();
+    const auto shownFormula = [this](const char* checked) {
+        Window again = OpenCalculation("降雨時");
+        ExpectDialog("計算式の選択 (指定すべり計算)", [checked](Window& formula) {
+            EXPECT_TRUE(formula.IsChecked(checked));
+            formula.Click("ｷｬﾝｾﾙ");
+        });
+        again.Click("計算式の選択");
+        again.Click("閉じる");
+    };
+    shownFormula("修正Fellenius法");
+    EXPECT_EQ(host.Case("降雨時").GetSikiSelect(), own);
+    {
+        const auto older = UseDocVersion(kFirstVersionWithSeepageFormula - 1);
+        host.SaveAndReopen();
+    }
+    ASSERT_EQ(own, Formula::Fellenius);
+    shownFormula("Fellenius法");
 }
 
 TEST_F(ZepKeisanPageJourney, TheCaseSearchGetsBackItsConditionAndFiltersWhenTheDialogCloses) {
