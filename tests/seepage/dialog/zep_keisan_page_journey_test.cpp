@@ -296,6 +296,34 @@ TEST_F(ZepKeisanPageJourney, TheLayersGraphSettingsZoomAndPrintoutOfARun) {
     dialog.Click("閉じる");
 }
 
+// The slices of a time are those under its computed water line. A case with an active water level keeps it; one
+// without ends with all its water levels inactive and invisible.
+TEST_F(ZepKeisanPageJourney, ACaseWithoutAnActiveWaterLevelEndsTheSlicesWithNoneShown) {
+    Window dialog = OpenCalculation("降雨時");
+    SetRain(dialog);
+    dialog.Click("計算開始");
+    ASSERT_EQ(Kept().driver.results.size(), 3U) << dialog.Find<ui::TextBox>().GetValue();
+    CCase& working = host.Case("降雨時");  // the case the study works on, being the one shown
+    const auto showSlices = [&dialog] {
+        ExpectDialog("スライス情報", [](Window& info) {
+            EXPECT_GT(SheetDriver(info, "高さ\nh1(m)").RowCount(), 5);
+            info.Click("閉じる");
+        });
+        dialog.Click("ｽﾗｲｽ情報");
+    };
+    ASSERT_EQ(working.GetActive(ShapeKind::WaterLevel), 0);
+    ASSERT_TRUE(working.IsVisible(ShapeKind::WaterLevel, 0));
+    showSlices();
+    EXPECT_EQ(working.GetActive(ShapeKind::WaterLevel), 0);
+    EXPECT_TRUE(working.IsVisible(ShapeKind::WaterLevel, 0));
+
+    working.SetInActiveAll(ShapeKind::WaterLevel);
+    showSlices();
+    EXPECT_EQ(working.GetActive(ShapeKind::WaterLevel), CCase::kNoIndex);
+    EXPECT_FALSE(working.IsVisible(ShapeKind::WaterLevel, 0));
+    dialog.Click("閉じる");
+}
+
 TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyFlow) {
     Window dialog = OpenCalculation("降雨時");
     SetRain(dialog);
