@@ -419,6 +419,19 @@ void CSeepageKindData::Draw(CDC& dc, const ViewInf& viewInfo) const {
     }
 }
 
+std::optional<SectionExtent> CSeepageKindData::DrawnExtent() const {
+    std::optional<SectionExtent> extent;
+    for (const CDPoint& node : driver.meshNodes) {
+        const SectionExtent point{node.x, node.x, node.y, node.y};
+        extent = extent ? extent->United(point) : point;
+    }
+    const CZepseResultSuii* result = driver.GetResult(driver.currentResult);
+    if (const CRepMesh* mesh = result && shownSearch ? result->GetResultMesh() : nullptr) {
+        extent = extent ? extent->United(mesh->centres.GetExtent()) : mesh->centres.GetExtent();
+    }
+    return extent;
+}
+
 void CSeepageKindData::Serialize(CArchive& ar) {
     driver.Serialize(ar);
     drawSet.Serialize(ar);

@@ -8,6 +8,7 @@
 #include "platform/base/color.h"
 #include "platform/base/coordinates.h"
 #include "platform/input/model/case.h"
+#include "platform/input/view/section_extent.h"
 #include "seepage/model/zepse_driver.h"
 
 class CArcCase;
@@ -86,6 +87,9 @@ struct CSeepageKindData {
     /// marked rows picked out; under them the layers of the current result that `drawSet` switches on, the node and
     /// element that the FEM tables select, the water line of the current time and its selected or adopted circle.
     void Draw(CDC& dc, const ViewInf& viewInfo) const;
+    /// What Draw may put beyond the section: the mesh, and the centres of the current time's circles, which stand
+    /// above the slope with the labels of their contours.
+    std::optional<SectionExtent> DrawnExtent() const;
     void Serialize(CArchive& ar);
     void Copy(const CSeepageKindData& source);
 };

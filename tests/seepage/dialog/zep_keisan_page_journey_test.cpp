@@ -97,6 +97,11 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
     EXPECT_EQ(times.ForeColor(kFs, 3), kRed);
     EXPECT_NE(times.ForeColor(kFs, 1), kRed);
     EXPECT_EQ(driver.currentResult, 2);
+    // The view takes in the mesh, which fills the section from (0, 0) to (50, 20), and the time's centres, which the
+    // case searches from (20, 28) to (30, 34) above it.
+    const std::optional<SectionExtent> drawn = host.Hub().DrawnExtent();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(*drawn, (SectionExtent{0.0, 50.0, 0.0, 34.0}));
     EXPECT_TRUE(dialog.Shows("－グラフ－")) << "the graph follows a successful unsteady run";
     dialog.SavePicture("rain_fs_graph");
 
