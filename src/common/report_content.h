@@ -58,6 +58,10 @@ struct ReportContent {
     /// The seismic coefficients that the calculation used, by name, shown with the case's conditions in place of
     /// its one Kh; empty for the case's own.
     std::vector<std::pair<CString, double>> seismicCoefficients = {};
+    /// The host's tables of the case with its calculation conditions, and of its soils and strengths; a study whose
+    /// print settings choose its items may leave either out.
+    bool caseConditions = true;
+    bool caseSoils = true;
 };
 
 /// The table that a sheet shows: its visible columns, down to the last row that holds anything.

@@ -24,6 +24,7 @@
 #include "hub/taisakukou.h"
 #include "newmark/dialog/newmark_dialog.h"
 #include "newmark/dialog/newmark_pages.h"
+#include "newmark/dialog/newmark_report.h"
 #include "newmark/model/newmark.h"
 #include "newmark/model/newmark_for_ra.h"
 #include "piles/effective_resistance/teikou_dlg.h"
@@ -319,12 +320,14 @@ void RunNewmark(KindData<Model>& state, const HubRequest& request, CCase& baseCa
     AskToClearOtherCase(model, baseCase);
     state.workingCase = baseCase;
     model.SetData(&request.list, &state.workingCase, repeatList, arcCase);
+    const CNewmarkReport report(model);
     const ScopeExit detach([&] {
         model.SetMoveData(0.0);
         state.DetachDialog();
         request.InvalidateView();
     });
     state.workingCopy = &model;
+    state.report = &report;
     CNewmarkDialog dialog(nullptr, model, pages(model, state.workingCase), request.view);
     dialog.DoModal();
 }

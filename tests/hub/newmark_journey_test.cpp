@@ -54,7 +54,12 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
         LoadExampleWave(dialog);
         dialog.SelectTab("計算条件・結果");
         dialog.Click("計算開始");
-        shown = dialog.Number("累積変形量 δ =");
+        // The composite page shows the displacement in the grid alone, in the line's column of the last step.
+        {
+            const test::SheetDriver steps(dialog, "変位量 直線部\n(m)");
+            shown = steps.Number("変位量 直線部\n(m)", steps.RowCount());
+            EXPECT_FALSE(dialog.IsShown("累積変形量 δ ="));
+        }
         // The view shows the block outlined in red where the last step has moved it, besides the red slip surface.
         movedRed = host.PaintView("moved").CountPixels(kRed);
         test::SheetDriver grid(dialog, "経過時間\n(sec)");
@@ -85,6 +90,38 @@ TEST(NewmarkJourney, APlaneUnderTheExampleWaveSlidesAndKeepsItsResultsThroughSav
         dialog.Click("基本情報");
         dialog.Click("スライス情報をコピー");
         EXPECT_EQ(GetClipboardText().substr(0, 11), "No. \t X1 \t ");
+        // The printout holds the ticked items and no others: the overview with the two Ky above and the
+        // displacement, the conditions, and the slices of the unmoved block, which weighs 1000 kN/m.
+        test::ExpectDialog("印刷 (ニューマーク法の計算)", [&](test::Window& print) {
+            print.Click("全OFF");
+            print.SetChecked("概要書");
+            print.SetChecked("計算条件");
+            print.SetChecked("スライス集計表");
+            print.Click("印刷");
+            print.Click("ｷｬﾝｾﾙ");
+        });
+        dialog.Click("計算結果印刷");
+        ASSERT_EQ(host.printouts.size(), 1u);
+        const ReportContent& report = host.printouts[0].content;
+        std::vector<CString> captions;
+        for (const ReportTable& table : report.tables) {
+            captions.push_back(table.caption);
+        }
+        EXPECT_EQ(captions, (std::vector<CString>{"概要書", "ニューマーク法の計算条件", "計算時基本パラメータ",
+                                                  "スライス集計表 (すべり変形前)"}));
+        EXPECT_TRUE(report.caseConditions);
+        EXPECT_FALSE(report.caseSoils);
+        const std::vector<ReportCell>& overview = report.tables[0].rows.at(0);
+        EXPECT_EQ(overview.at(0).text, "直線すべり");
+        EXPECT_EQ(overview.at(1).text, "0.254");
+        EXPECT_EQ(overview.at(2).text, "0.074");
+        EXPECT_EQ(overview.at(6).text, Format("%.3f", shown));
+        EXPECT_EQ(report.tables[1].rows.at(0).at(0).text, "考慮する");
+        double weight = 0.0;
+        for (const std::vector<ReportCell>& row : report.tables[3].rows) {
+            weight += std::stod(row.at(3).text);
+        }
+        EXPECT_NEAR(weight, 1000.0, 0.1);
         // Choosing the first step puts the mass back where it was.
         grid.Click(1, 1);
         EXPECT_EQ(Model(host).GetMoveData(), 0.0);
@@ -246,6 +283,13 @@ TEST(NewmarkJourney, TheAdoptedCircleOfTheSearchTurnsUnderTheExampleWave) {
             ASSERT_EQ(host.printouts.size(), 1u);
             EXPECT_EQ(host.printouts[0].output, ui::ReportOutput::Word);
             EXPECT_EQ(host.printouts[0].caseName, "円弧探索");
+            // The summary alone, without the case's conditions: a row for the one waveform with its displacement.
+            const ReportContent& report = host.printouts[0].content;
+            ASSERT_EQ(report.tables.size(), 1u);
+            EXPECT_EQ(report.tables[0].caption, "総括表");
+            EXPECT_FALSE(report.caseConditions);
+            ASSERT_EQ(report.tables[0].rows.size(), 1u);
+            EXPECT_EQ(report.tables[0].rows[0].at(7).text, Format("%.3f", shown));
             print.Click("ｷｬﾝｾﾙ");
         });
         dialog.Click("計算結果印刷");

@@ -379,6 +379,7 @@ TEST(SliceTableRotation, TakesTheLastStopAtOrBeforeTheActiveRow) {
     }
     const DatNewmarkArray sliding = {HandStep(0, 0.1, 0.5), HandStep(0.01, 0.2, 0.5)};
     EXPECT_EQ(SliceTableRotation(sliding, 2, true), 0.2);  // rests at none: the active row's own
+    EXPECT_EQ(SliceTableRotation({}, 3, true), 0.0);       // a result of no steps: the unmoved mass, no step read
 }
 
 TEST_F(CircleModel, TheSliceTableHas27ColumnsAndTheMassOfTheSlices) {
@@ -429,6 +430,35 @@ TEST_F(CircleModel, TheViewTurnsTheMassAsOneBodyAboutTheCentre) {
     EXPECT_NEAR(turned.centroid.x, expected.x, 1e-9);
     EXPECT_NEAR(turned.centroid.y, expected.y, 1e-9);
     EXPECT_LT(turned.centroid.x, mass.centroid.x);
+}
+
+/// The least abscissa of the pieces of a view's blocks.
+double LeftmostOf(const NewmarkMovedView& view) {
+    double least = 1e9;
+    for (const std::vector<MassPiece>& block : view.blocks) {
+        for (const MassPiece& piece : block) {
+            for (const CDPoint& point : piece.ring) {
+                least = std::min(least, point.x);
+            }
+        }
+    }
+    return least;
+}
+
+// Turned by 0.1 rad clockwise, the toe of the arc moves to x = -20 sin 0.1 = -2.0: beyond the unmoved arc, which the
+// view leaves out with the floating slices, as the calculation does. The arc spans 60 degrees, from straight below the
+// centre to the crest at x = √300; turned past it, the mass is not drawn.
+TEST_F(CircleModel, TheViewLeavesOutWhatFloatsBeyondTheToe) {
+    model.SetMoveData(0.1);
+    EXPECT_NEAR(LeftmostOf(*model.GetMovedView()), -20 * std::sin(0.1), 0.05);
+    model.reCut = true;
+    model.removeFloating = true;
+    const std::optional<NewmarkMovedView> kept = model.GetMovedView();
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(kept->blocks.size(), 1u);
+    EXPECT_NEAR(LeftmostOf(*kept), 0.0, 1e-6);
+    model.SetMoveData(std::numbers::pi / 3 + 0.01);
+    EXPECT_TRUE(model.GetMovedView()->blocks.empty());
 }
 
 }  // namespace

@@ -312,6 +312,7 @@ struct TangentArc {
     double arcPolar = 0.0;   ///< ∫ r² dA about the centre
     double arcDepth = 0.0;   ///< ∫ (yc − y) dA
     double arcOffset = 0.0;  ///< ∫ (x − xc) dA
+    double arcArea = 0.0;
 
     TangentArc() {
         for (double x = kStep / 2; x < head.x; x += kStep) {
@@ -326,10 +327,26 @@ struct TangentArc {
                     arcPolar += ((x - centre.x) * (x - centre.x) + (y - centre.y) * (y - centre.y)) * cell;
                     arcDepth += (centre.y - y) * cell;
                     arcOffset += (x - centre.x) * cell;
+                    arcArea += cell;
                 }
             }
         }
     }
+};
+
+/// The composite model on the line and the tangent arc, run under a short pulse.
+struct TangentModel {
+    TangentModel() {
+        CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
+        face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
+        slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
+        model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
+        model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 400.0}, {0.02, 0.0}};
+    }
+
+    const TangentArc geometry;
+    Slope slope{{{kOutline}}, Side::AsWritten};
+    CNewmarkForRA model;
 };
 
 // x = (M/a + F) / (J/a² + m) · (kh − Ky) for the arc and the line as one body: a pulse moves it by
@@ -337,14 +354,10 @@ struct TangentArc {
 // A stored study, read back, turns the arc's block by x / a about its centre, a = R at the tangent: clockwise, as the
 // mass slides to the left.
 TEST(CompositeSurface, AStoredStudyShowsTheArcTurnedByTheDisplacementOverA) {
-    const TangentArc geometry;
-    Slope slope{{{kOutline}}, Side::AsWritten};
-    CSpSlideFace& face = slope.SetSlip({{0, 0}, geometry.joint});
-    face.AddArcPoint(geometry.head, geometry.centre, TangentArc::kRadius, StrengthType::Stratum);
-    slope.analysisCase.SetSikiSelect(Formula::FelleniusRa);
-    CNewmarkForRA model;
-    model.SetData(&slope.list, &slope.analysisCase, nullptr, nullptr);
-    model.AddNewSurveyData().samples = {{0.0, 400.0}, {0.01, 400.0}, {0.02, 0.0}};
+    TangentModel tangent;
+    const TangentArc& geometry = tangent.geometry;
+    Slope& slope = tangent.slope;
+    CNewmarkForRA& model = tangent.model;
     ASSERT_FALSE(model.CalculationForAllWaveData());
 
     CNewmarkForRA loaded;
@@ -363,6 +376,46 @@ TEST(CompositeSurface, AStoredStudyShowsTheArcTurnedByTheDisplacementOverA) {
         RotatedPoint(before.centroid, {geometry.centre.x, geometry.centre.y}, -x / TangentArc::kRadius);
     EXPECT_NEAR(after.centroid.x, expected.x, 1e-9);
     EXPECT_NEAR(after.centroid.y, expected.y, 1e-9);
+}
+
+/// The total area of the pieces.
+double AreaOf(const std::vector<MassPiece>& pieces) {
+    return FigureOf(pieces).area;
+}
+
+// Drawing type II joins the line's block and the arc's into one body: unmoved they only touch, and the body is the
+// mass, 25 m2 over the line and the arc's part by the cells; moved, it holds both blocks and the gap that opens
+// between them, where type I leaves them apart.
+TEST(CompositeSurface, DrawingTypeTwoJoinsTheBlocksIntoOneBody) {
+    TangentModel tangent;
+    const TangentArc& geometry = tangent.geometry;
+    CNewmarkForRA& model = tangent.model;
+    ASSERT_FALSE(model.CalculationForAllWaveData());
+    model.joinBlocks = true;
+    const std::optional<NewmarkMovedView> unmoved = model.GetMovedView();
+    ASSERT_TRUE(unmoved);
+    ASSERT_EQ(unmoved->blocks.size(), 1u);
+    ASSERT_EQ(unmoved->blocks[0].size(), 1u);
+    EXPECT_NEAR(geometry.lineArea, 25.0, 0.01);
+    EXPECT_NEAR(AreaOf(unmoved->blocks[0]), 25.0 + geometry.arcArea, 0.01);
+
+    model.SetMoveData(0.5);
+    const std::vector<MassPiece> joined = model.GetMovedView()->blocks.at(0);
+    model.joinBlocks = false;
+    const std::optional<NewmarkMovedView> apart = model.GetMovedView();
+    ASSERT_EQ(apart->blocks.size(), 2u);
+    ASSERT_EQ(joined.size(), 1u);
+    const Ring& body = joined[0].ring;
+    double blocks = 0.0;
+    for (const std::vector<MassPiece>& block : apart->blocks) {
+        ASSERT_EQ(block.size(), 1u);
+        // Rigid: each block keeps its area, and the body holds all of it.
+        blocks += AreaOf(block);
+        EXPECT_NEAR(CommonArea(body, block[0].ring), AreaOf(block), 1e-6);
+    }
+    EXPECT_NEAR(blocks, 25.0 + geometry.arcArea, 0.01);
+    const double overlap = CommonArea(apart->blocks[0][0].ring, apart->blocks[1][0].ring);
+    EXPECT_GT(SignedArea(body), blocks - overlap + 1e-3);
 }
 
 class TangentComposite : public testing::TestWithParam<Side> {};

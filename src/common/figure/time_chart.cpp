@@ -166,7 +166,7 @@ void DrawLine(CDC& dc, const ChartFrame& frame, const ChartSeries& series, const
         }
         run.clear();
     };
-    const auto tools = dc.Select(CPen::Solid(series.color));
+    const auto tools = dc.Select(CPen::Solid(series.color, series.width));
     if (!crowded) {
         for (std::size_t i = from; i < end; ++i) {
             if (!isvalids(points[i].y)) {

@@ -29,6 +29,7 @@ struct ChartSeries {
     std::vector<Point2D> points;  ///< (time, value) in time order; a value that is not set leaves a gap in a line
     COLORREF color = kBlack;
     Style style = Style::Line;
+    double width = 1.0;  ///< of a line, in pixels
 
     /// The value at a time, straight between points; not set outside the points or next to a gap.
     double ValueAt(double time) const;

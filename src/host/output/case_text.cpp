@@ -56,7 +56,15 @@ ReportTable CaseListTable(const Document& document) {
 }
 
 std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const CCase& analysisCase,
-                                             const std::vector<std::pair<CString, double>>& seismicCoefficients) {
+                                             const std::vector<std::pair<CString, double>>& seismicCoefficients,
+                                             bool withConditions, bool withSoils) {
+    std::vector<ReportTable> tables;
+    if (!withConditions) {
+        if (withSoils) {
+            tables = CaseSoilTables(list, analysisCase);
+        }
+        return tables;
+    }
     const auto shapes = [&](ShapeKind kind) { return ActiveShapesCell(list, analysisCase, kind); };
     const double kh = analysisCase.HasSeismicCondition() ? analysisCase.kh : kNotSet;
     ReportTable conditions{"計算条件",
@@ -73,7 +81,7 @@ std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const C
     conditions.headings.insert(conditions.headings.end(), {"常時 p.Fs", "地震時 p.Fs"});
     conditions.rows[0].push_back(ValueCell(analysisCase.plannedFs.normal, UnitKind::PlannedSafetyFactor));
     conditions.rows[0].push_back(ValueCell(analysisCase.plannedFs.seismic, UnitKind::PlannedSafetyFactor));
-    std::vector<ReportTable> tables{
+    tables = {
         {"対象ケース",
          {"ケース名", "地形", "すべり面", "水位", "荷重"},
          {{{analysisCase.GetCaseName()},
@@ -83,7 +91,9 @@ std::vector<ReportTable> CaseConditionTables(const CConditionList& list, const C
            shapes(ShapeKind::OverLoad)}}},
         std::move(conditions),
     };
-    std::ranges::move(CaseSoilTables(list, analysisCase), std::back_inserter(tables));
+    if (withSoils) {
+        std::ranges::move(CaseSoilTables(list, analysisCase), std::back_inserter(tables));
+    }
     return tables;
 }
 

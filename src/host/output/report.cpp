@@ -35,7 +35,8 @@ Report ComposeReport(Document& document, const CCase& workingCase, ReportFormat 
     const CCase& reported = content.reportedCase ? *content.reportedCase : workingCase;
     Report report{
         .title = std::move(content.title),
-        .conditions = CaseConditionTables(document.Conditions(), reported, content.seismicCoefficients),
+        .conditions = CaseConditionTables(document.Conditions(), reported, content.seismicCoefficients,
+                                          content.caseConditions, content.caseSoils),
         .figures = {SectionFigure(SectionCaption(content), document, reported)},
         .results = std::move(content.tables),
     };

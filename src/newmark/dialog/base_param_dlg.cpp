@@ -16,27 +16,40 @@ CString Value(double value) {
 
 }  // namespace
 
+ReportTable BaseParameterTable(const CNewmarkForRA& model) {
+    ReportTable table{.caption = "計算時基本パラメータ", .headings = {"項目", "円弧1", "直線部", "円弧2"}};
+    // The parts in the columns' order: the first arc, the line, the second arc.
+    const std::array<const CNewmarkRA_CalcBase*, 3> parts{&model.GetParam(CNewmarkForRA::Circle1),
+                                                          &model.GetParam(CNewmarkForRA::Line),
+                                                          &model.GetParam(CNewmarkForRA::Circle2)};
+    for (const std::string& heading : kHeadings) {
+        table.rows.push_back({ReportCell{heading}, {}, {}, {}});
+    }
+    for (std::size_t column = 0; column < parts.size(); ++column) {
+        const CNewmarkRA_CalcBase& part = *parts[column];
+        const bool line = column == 1;
+        const bool exists = part.IsDataExist();
+        const std::array<CString, 6> cells{line ? kNotApplicable : Value(exists ? part.radius : 0.0),
+                                           line ? kNotApplicable : Value(part.GetMoment(false)),
+                                           line ? Value(part.GetMoment(false)) : kNotApplicable,
+                                           Value(part.resisting),
+                                           Value(part.driving),
+                                           line ? kNotApplicable : Value(exists ? part.a : 0.0)};
+        for (std::size_t row = 0; row < cells.size(); ++row) {
+            table.rows[row][column + 1] = ReportCell{cells[row]};
+        }
+    }
+    return table;
+}
+
 CNewmarkBaseParamDlg::CNewmarkBaseParamDlg(CWnd* parent, const CNewmarkForRA& model)
     : CDialog(parent, "計算時基本パラメータ"),
       m_table({ShownColumn<ParamRow>("円弧1", [](const ParamRow& row) { return row.cells[0]; }),
                ShownColumn<ParamRow>("直線部", [](const ParamRow& row) { return row.cells[1]; }),
                ShownColumn<ParamRow>("円弧2", [](const ParamRow& row) { return row.cells[2]; })},
               {.recordHeadings = kHeadings, .visibleRows = 6, .readOnly = true}) {
-    // The parts in the columns' order: the first arc, the line, the second arc.
-    const std::array<const CNewmarkRA_CalcBase*, 3> parts{&model.GetParam(CNewmarkForRA::Circle1),
-                                                          &model.GetParam(CNewmarkForRA::Line),
-                                                          &model.GetParam(CNewmarkForRA::Circle2)};
-    m_rows.resize(kHeadings.size());
-    for (std::size_t column = 0; column < parts.size(); ++column) {
-        const CNewmarkRA_CalcBase& part = *parts[column];
-        const bool line = column == 1;
-        const bool exists = part.IsDataExist();
-        m_rows[0].cells[column] = line ? kNotApplicable : Value(exists ? part.radius : 0.0);
-        m_rows[1].cells[column] = line ? kNotApplicable : Value(part.GetMoment(false));
-        m_rows[2].cells[column] = line ? Value(part.GetMoment(false)) : kNotApplicable;
-        m_rows[3].cells[column] = Value(part.resisting);
-        m_rows[4].cells[column] = Value(part.driving);
-        m_rows[5].cells[column] = line ? kNotApplicable : Value(exists ? part.a : 0.0);
+    for (const std::vector<ReportCell>& row : BaseParameterTable(model).rows) {
+        m_rows.push_back({{row[1].text, row[2].text, row[3].text}});
     }
     SetLayout(ui::Column{m_table, ui::Row{m_copy, ui::Stretch{}, OkButton("閉じる")}});
     m_copy.OnClick([this] { SetClipboardText(ClipboardText()); });

@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "common/controls/input_table.h"
+#include "common/report_content.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialog.h"
 
 class CNewmarkForRA;
+
+/// "計算時基本パラメータ" as a table: a row per quantity, its heading first, then the first arc, the line and the
+/// second arc; "-" where a quantity does not belong to the part, and 0 for the radius and a of an absent arc.
+ReportTable BaseParameterTable(const CNewmarkForRA& model);
 
 /// "計算時基本パラメータ": the radius, inertia, coefficients and factor a of each part of a composite slip surface, as
 /// the last run derived them, with a copy to the clipboard.

@@ -8,16 +8,11 @@
 #include "platform/ui/drawing/dc.h"
 
 CNewmarkNoteDlg::CNewmarkNoteDlg(CWnd* parent) : CNoteDlg(parent, "解説") {
-    SetNote({
-        "　ニューマーク法は、降伏震度の値を超える波形について変形が生じるものです。\n"
-        "そのため、降伏震度の値が小さい円弧を採用すれば変形量が大きく(安全側)なり、\n"
-        "降伏震度の値が大きい円弧を採用すれば変形量が小さくなるのが一般的です。",
-        "　即時残留低下を考慮する場合は、波形データによって、ピーク時と残留低下時の\n"
-        "降伏震度の値から総合的に判断する必要があります。",
-        "　常時の結果が不安定(安全率<1.0)と判断される円弧に対しては、降伏震度がマイナスに\n"
-        "表示されます。本プログラムでは、降伏震度がマイナスになった場合の設定が行えます。\n"
-        "設定は [メニュー]-[設定]-[計算条件] で行えます。",
-    });
+    SetNote({m_adoption, m_residual, m_negative});
+}
+
+CNewmarkDrawTypeNoteDlg::CNewmarkDrawTypeNoteDlg(CWnd* parent) : CNoteDlg(parent, "描画タイプについて") {
+    SetNote({"描画タイプⅠ…", ui::Indent{m_typeOne}, "描画タイプⅡ…", ui::Indent{m_typeTwo}});
 }
 
 namespace {
@@ -140,12 +135,8 @@ CNewmarkMethodNoteDlg::CNewmarkMethodNoteDlg(CWnd* parent)
       m_protruding({.width = 260, .height = 150, .grows = false}, DrawProtruding),
       m_leftOut({.width = 260, .height = 150, .grows = false}, DrawLeftOut) {
     SetNote({
-        "　ニューマーク法は、変形→静止→変形→静止の繰返しで累積変形量を求める方法です。",
-        "　変形すると、厳密に言えば、滑動力と抵抗力のバランスが異なってくることから、\n"
-        "変形が止まった後に降伏震度を再計算する方法である。",
-        ui::Row{ui::Column{"　円弧下端部分は、変形が生じるたびに地表面から\n突出した状態になります。", m_protruding},
-                ui::Column{"　赤色の部分を除外して、計算する機能です。\nそのため、変形が止まった状態で再計算する際の選"
-                           "択になります。",
-                           m_leftOut}},
+        m_method,
+        m_recalculation,
+        ui::Row{ui::Column{m_protrudingText, m_protruding}, ui::Column{m_leftOutText, m_leftOut}},
     });
 }

@@ -1,6 +1,7 @@
 #include "newmark/dialog/newmark_print_dlg.h"
 
 #include "common/study_ui/output_buttons.h"
+#include "newmark/dialog/newmark_report.h"
 #include "newmark/model/newmark_common.h"
 #include "platform/input/model/case.h"
 #include "platform/ui/prompts.h"
@@ -78,18 +79,10 @@ void CNewmarkPrintDlg::OnInitDialog() {
 }
 
 void CNewmarkPrintDlg::OnFigureChange() {
-    const bool results = m_model.GetFinalResult() != nullptr;
     const int figure = m_figure.GetValue();
-    // The slices after displacement exist only where the mass was divided again at each stop.
-    const bool reCut = results && m_model.reCut;
-    const bool slices = figure == 0 || (figure == 1 && reCut);
-    m_items[Item::CircleList].EnableWindow(m_repeated);
-    m_items[Item::DisplacementList].EnableWindow(results);
-    for (const Item item : {Item::SliceSummary, Item::SliceDetail, Item::SliceCoordinates}) {
-        m_items[item].EnableWindow(slices);
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        m_items[i].EnableWindow(IsPrintItemApplicable(m_model, static_cast<Item>(i), figure));
     }
-    m_items[Item::Coordinates].EnableWindow(figure == 0);
-    m_items[Item::LoadsAndSoils].EnableWindow(figure == 0);
 }
 
 bool CNewmarkPrintDlg::IsItemOn(PrintNewmarkSet::Item item) const {
@@ -119,5 +112,10 @@ void CNewmarkPrintDlg::OnOutput(ui::ReportOutput output) {
     set.figure = m_figure.GetValue() == 1 ? 1 : 0;
     set.caseName = m_caseName.GetValue();
     CCase::SetPrintPageNum(m_pageNumber.GetValue());
+    // The section is printed as the view shows it: the mass before displacement, or where it came to rest.
+    const double shown = m_model.GetMoveData();
+    const DatNewmark* last = m_model.GetFinalResult();
+    m_model.SetMoveData(set.figure == 1 && last != nullptr ? last->GetRot() : 0.0);
     ReportRequest(*this, m_context, output)();
+    m_model.SetMoveData(shown);
 }

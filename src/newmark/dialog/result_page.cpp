@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "newmark/dialog/base_param_dlg.h"
 #include "newmark/dialog/newmark_notes.h"
@@ -10,6 +11,9 @@
 #include "newmark/model/newmark_common.h"
 #include "newmark/model/newmark_exports.h"
 #include "newmark/model/newmark_for_ra.h"
+#include "platform/calc/search/rep_mesh.h"
+#include "platform/input/model/case.h"
+#include "platform/ui/application.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/prompts.h"
 
@@ -57,6 +61,15 @@ std::vector<InputColumn<DatNewmark>> ResultColumns(const MovingMass& mass, bool 
     return columns;
 }
 
+/// The series of the small chart that a column of the grid shows, drawn thick while the column is chosen; none for
+/// the time. The composite surface's three displacements share the displacement's series.
+int SeriesOfColumn(int column, bool circular) {
+    constexpr int kCircular[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8};
+    constexpr int kComposite[] = {-1, 0, 1, 2, 4, 4, 4, 5};
+    const std::span<const int> series = circular ? std::span<const int>(kCircular) : std::span<const int>(kComposite);
+    return column >= 0 && column < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(column)] : -1;
+}
+
 /// A series of the small chart: each is scaled by its own largest magnitude, so that all can be compared in shape.
 struct SmallSeries {
     std::function<double(const DatNewmark&)> value;
@@ -73,12 +86,22 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
       m_mass(m_massOf ? m_massOf() : MovingMass{}),
       m_grid(ResultColumns(m_mass, false), {.visibleRows = 14, .readOnly = true}) {
     SetLayout(ui::Column{
-        ui::Row{ui::Column{m_reCut, ui::Indent{m_removeFloating}}, m_method, ui::Stretch{}, m_print, m_calculate},
-        ui::Row{"現在採用されているデータ ：", m_waves, "方向 ：", m_direction, "累積変形量 δ =", m_displacement, "(m)",
-                ui::Stretch{}},
+        ui::Row{ui::Column{m_reCut, ui::Indent{m_removeFloating}}, m_method, m_drawType[0], m_drawType[1],
+                m_drawTypeNote, ui::Stretch{}, m_print, m_calculate},
+        ui::Row{"現在採用されているデータ ：", m_waves, "方向 ：", m_direction, m_displacementLabel, m_displacement,
+                m_displacementUnit, ui::Stretch{}},
         ui::Row{m_yieldColumns, ui::Stretch{}, m_copySlices, m_baseParameters, m_waveGraph, m_resultGraph, m_copy},
-        ui::Row{m_grid, m_chart.Figure()},
+        ui::Row{ui::Column{m_grid, m_busy, m_state, ui::Stretch{}}, m_chart.Figure()},
     });
+    m_busy.ShowWindow(false);
+    m_state.ShowWindow(false);
+    m_drawType.ShowWindow(!IsCircular());
+    m_drawTypeNote.ShowWindow(!IsCircular());
+    m_displacementLabel.ShowWindow(IsCircular());
+    m_displacement.ShowWindow(IsCircular());
+    m_displacementUnit.ShowWindow(IsCircular());
+    m_drawType.OnChange([this] { OnDrawType(); });
+    m_drawTypeNote.OnClick([this] { CNewmarkDrawTypeNoteDlg(this).DoModal(); });
     m_reCut.ShowWindow(IsCircular());
     m_baseParameters.ShowWindow(dynamic_cast<CNewmarkForRA*>(&m_model) != nullptr);
     m_baseParameters.OnClick([this] { OnBaseParameters(); });
@@ -88,7 +111,7 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
     m_method.ShowWindow(IsCircular());
     m_method.OnClick([this] {
         CNewmarkMethodNoteDlg(this).DoModal();
-        RedrawView();
+        ShowActiveStep();
     });
     m_print.OnClick([this] { OnPrint(); });
     m_reCut.OnChange([this] { OnOptionChange(); });
@@ -100,7 +123,11 @@ CNewmarkPage4Dlg::CNewmarkPage4Dlg(CNewmarkCommon& model, std::function<MovingMa
     m_copySlices.OnClick([this] { OnCopySlices(); });
     m_waveGraph.OnClick([this] { OnWaveGraph(); });
     m_resultGraph.OnClick([this] { OnResultGraph(); });
-    m_grid.OnFieldEntered([this](int record, int) { SelectStep(record); });
+    m_grid.OnFieldEntered([this](int record, int field) {
+        m_highlighted = SeriesOfColumn(field, IsCircular());
+        SelectStep(record);
+        ShowChart();
+    });
     m_chart.OnDrag([this](double time) {
         if (m_rows.empty()) {
             return;
@@ -120,11 +147,30 @@ void CNewmarkPage4Dlg::SetPrinting(const StudyContext& context) {
     m_print.ShowWindow(true);
 }
 
+bool CNewmarkPage4Dlg::IsSearchStudy() const {
+    return IsCircular() && m_model.GetCase() != nullptr && m_model.GetCase()->IsRepeatCaseSetting() &&
+           dynamic_cast<const CNewmark*>(&m_model) != nullptr;
+}
+
 void CNewmarkPage4Dlg::OnPrint() {
+    const auto* circular = dynamic_cast<const CNewmark*>(&m_model);
+    if (IsSearchStudy() && circular->GetAdoptedCircle() == nullptr) {
+        ui::MessageBox("円弧が選択されていません。");
+        return;
+    }
     StudyContext context = m_printing;
     context.view = m_view;
     CNewmarkPrintDlg dialog(this, m_model, context);
     dialog.DoModal();
+    ShowActiveStep();
+}
+
+void CNewmarkPage4Dlg::OnDrawType() {
+    if (auto* composite = dynamic_cast<CNewmarkForRA*>(&m_model)) {
+        composite->joinBlocks = m_drawType.GetValue() == 1;
+        m_changed = true;
+        RedrawView();
+    }
 }
 
 void CNewmarkPage4Dlg::OnInitDialog() {
@@ -132,6 +178,10 @@ void CNewmarkPage4Dlg::OnInitDialog() {
     m_removeFloating.SetValue(m_model.removeFloating);
     m_removeFloating.EnableWindow(m_model.reCut);
     m_yieldColumns.SetValue(false);
+    if (const auto* composite = dynamic_cast<const CNewmarkForRA*>(&m_model)) {
+        m_drawType.SetValue(composite->joinBlocks ? 1 : 0);
+    }
+    m_state.SetWindowText("");
     OnActivate();
 }
 
@@ -142,7 +192,13 @@ void CNewmarkPage4Dlg::OnActivate() {
     }
     m_waves.SetItems(names);
     m_waves.SetValue(static_cast<int>(m_model.GetCurrentDataIndex()));
-    Refill();
+    // The grid is filled again only when the waveform or its steps have changed; otherwise the chosen step stays.
+    const DatNewmarkArray* result = m_model.GetCurrentResult();
+    if (m_model.GetCurrentDataName() != m_filledName || (result != nullptr && result->size() != m_rows.size())) {
+        Refill();
+    } else {
+        ShowActiveStep();
+    }
 }
 
 void CNewmarkPage4Dlg::SetColumns() {
@@ -157,14 +213,19 @@ void CNewmarkPage4Dlg::Refill() {
     m_rows = result != nullptr ? *result : DatNewmarkArray{};
     SetColumns();
     m_grid.Bind(m_rows);
+    m_filledName = m_model.GetCurrentDataName();
     const CQuakeSurvey* wave = m_model.GetCurrentSurveyData();
     const bool shows = wave != nullptr && !m_rows.empty();
     m_direction.SetValue(shows ? (wave->recordedDirection ? "+ 方向" : "- 方向") : "");
     m_displacement.SetValue(shows ? m_mass.Displacement(m_rows.back()) : kNotSet);
     m_copy.EnableWindow(shows);
     m_baseParameters.EnableWindow(shows);
-    m_copySlices.EnableWindow(m_model.GetCurrentResult() != nullptr);
+    m_copySlices.EnableWindow(shows);
     m_selected = -1;
+    if (!shows && m_model.GetMoveData() != 0.0) {
+        m_model.SetMoveData(0.0);
+        RedrawView();
+    }
     ShowChart();
     if (shows) {
         m_grid.SetActiveRecord(static_cast<int>(m_rows.size()) - 1);
@@ -203,7 +264,8 @@ void CNewmarkPage4Dlg::ShowChart() {
                 largest = std::max(largest, std::abs(value));
             }
         }
-        ChartSeries series{.color = kind.color};
+        ChartSeries series{.color = kind.color,
+                           .width = static_cast<int>(content.series.size()) == m_highlighted ? 3.0 : 1.0};
         for (const DatNewmark& step : m_rows) {
             const double value = kind.value(step);
             const bool drawn = !(kind.yield && std::abs(value) == kNoYieldCoefficient);
@@ -234,22 +296,51 @@ void CNewmarkPage4Dlg::SelectStep(int step) {
     m_chart.SetMark(m_rows[static_cast<std::size_t>(step)].GetTime());
 }
 
+void CNewmarkPage4Dlg::ShowActiveStep() {
+    const int active = m_grid.GetActiveRecord();
+    if (active >= 0 && active < static_cast<int>(m_rows.size())) {
+        SelectStep(active);
+    }
+    RedrawView();
+}
+
 void CNewmarkPage4Dlg::OnCalculate() {
-    if (m_model.GetCurrentSurveyData() == nullptr) {
-        ui::MessageBox("波形データが設定されていません。");
+    const auto* circular = dynamic_cast<const CNewmark*>(&m_model);
+    if (IsSearchStudy() && circular->GetAdoptedCircle() == nullptr) {
+        ui::MessageBox(NewmarkFaultText(NewmarkFault::NoCircle));
         return;
     }
     m_model.reCut = m_reCut.GetValue();
     m_model.removeFloating = m_removeFloating.GetValue();
+    if (m_model.GetCurrentSurveyData() == nullptr) {
+        ui::MessageBox("波形データが設定されていません。");
+        return;
+    }
+    // Strengths changed on the geology page since the search give its circles another Ky.
+    if (IsSearchStudy() && m_model.GetModifiedNM(CNewmarkCommon::Page::Geology)) {
+        ui::MessageBox("地層属性が変更されていますので、先に繰り返し円弧計算をしてください。");
+        return;
+    }
+    const CWaitCursor wait;
+    m_grid.ShowWindow(false);
+    m_state.SetWindowText(Format("(現在の状態) 波形 %ld 個を計算しています", m_model.GetWaves().GetSize()));
+    m_busy.ShowWindow(true);
+    m_state.ShowWindow(true);
+    DoEventsVC();
     const long current = m_model.GetCurrentDataIndex();
     const std::optional<NewmarkRefusal> refusal = m_model.CalculationForAllWaveData();
     m_model.SetCurrentDataIndex(current);
+    m_busy.ShowWindow(false);
+    m_state.ShowWindow(false);
+    m_state.SetWindowText("");
+    m_grid.ShowWindow(true);
     if (refusal) {
         ui::MessageBox(refusal->text);
         return;
     }
     m_model.caseName = m_caseName;
     m_changed = true;
+    m_filledName.clear();
     OnActivate();
     RedrawView();
 }
@@ -271,6 +362,7 @@ void CNewmarkPage4Dlg::OnOptionChange() {
 }
 
 void CNewmarkPage4Dlg::OnYieldColumns() {
+    m_highlighted = -1;
     SetColumns();
     ShowChart();
 }
@@ -308,10 +400,20 @@ void CNewmarkPage4Dlg::OnWaveGraph() {
         ui::MessageBox("波形データがありません。");
         return;
     }
-    // The yield coefficient before displacement is that of the mass at rest.
-    CNewmarkWaveGraphDlg graph(this, m_model, CNewmarkWaveGraphDlg::Mode::Result, m_model.GetContData(0).GetPeakKy());
+    // The yield coefficient before displacement is that of the mass at rest, not that of a run's last stop: the
+    // adopted circle's as the search found it, or that of the composite surface as it stands.
+    double before = kNotSet;
+    if (const auto* circular = dynamic_cast<const CNewmark*>(&m_model)) {
+        const CRepMeshPoint* adopted = circular->GetAdoptedCircle();
+        before = adopted != nullptr ? adopted->kyPeak : kNotSet;
+    } else if (auto* composite = dynamic_cast<CNewmarkForRA*>(&m_model)) {
+        before = composite->CalcMoment() ? composite->GetContData(CNewmarkForRA::Line).GetPeakKy() : kNotSet;
+    } else {
+        before = m_model.GetContData(0).GetPeakKy();
+    }
+    CNewmarkWaveGraphDlg graph(this, m_model, CNewmarkWaveGraphDlg::Mode::Result, before);
     graph.DoModal();
-    SelectStep(m_selected);
+    ShowActiveStep();
 }
 
 void CNewmarkPage4Dlg::OnResultGraph() {
@@ -319,7 +421,7 @@ void CNewmarkPage4Dlg::OnResultGraph() {
         IsCircular() ? CircularQuantities(m_mass.radius) : CompositeQuantities(m_mass.arc1, m_mass.arc2);
     CNewmarkResultGraphDlg graph(this, m_model, quantities);
     graph.DoModal();
-    SelectStep(m_selected);
+    ShowActiveStep();
 }
 
 void CNewmarkPage4Dlg::OnBaseParameters() {

@@ -42,6 +42,13 @@ double InertiaAbout(const CSliceList& slices, const Point2D& centre, double grav
     return sum / gravity;
 }
 
+/// The angle (rad) between the ends of a circle's arc, seen from its centre: a mass turned by more has left the arc.
+double ArcSpan(const SlipCircle& circle) {
+    const Circle whole{{circle.centreX, circle.centreY}, circle.radius};
+    return std::abs(std::atan2(whole.LowerY(circle.rightX) - circle.centreY, circle.rightX - circle.centreX) -
+                    std::atan2(whole.LowerY(circle.leftX) - circle.centreY, circle.leftX - circle.centreX));
+}
+
 }  // namespace
 
 void CNewmark::Serialize(CArchive& ar) {
@@ -86,12 +93,7 @@ void CNewmark::RemoveOutofRangeSlice(CSliceList& slices, double angle) const {
         return;
     }
     const SlipCircle& circle = adopted->circle;
-    const Circle whole{{circle.centreX, circle.centreY}, circle.radius};
-    // The arc's ends, seen from the centre: once the mass has turned by more than the arc spans, it has left it.
-    const double span =
-        std::abs(std::atan2(whole.LowerY(circle.rightX) - circle.centreY, circle.rightX - circle.centreX) -
-                 std::atan2(whole.LowerY(circle.leftX) - circle.centreY, circle.leftX - circle.centreX));
-    const bool leftTheArc = std::abs(angle) >= span;
+    const bool leftTheArc = std::abs(angle) >= ArcSpan(circle);
     slices.RemoveSlices([&](const CSlice& slice) {
         return leftTheArc || slice.GetCenterX() < circle.leftX || slice.GetCenterX() > circle.rightX;
     });
@@ -340,6 +342,19 @@ std::optional<NewmarkMovedView> CNewmark::GetMovedView() const {
     if (mass.empty()) {
         return std::nullopt;
     }
-    RotatePieces(mass, {adopted->circle.centreX, adopted->circle.centreY}, surface.IsRightUpper() ? -m_move : m_move);
-    return NewmarkMovedView{GroundBelow(ground->GetPolyArray(), surface), {std::move(mass)}};
+    const SlipCircle& circle = adopted->circle;
+    RotatePieces(mass, {circle.centreX, circle.centreY}, surface.IsRightUpper() ? -m_move : m_move);
+    NewmarkMovedView view{GroundBelow(ground->GetPolyArray(), surface), {}};
+    if (reCut && removeFloating && m_move != 0.0) {
+        // The view leaves out what the calculation leaves out: the part of the turned mass beyond the toe of the
+        // unmoved arc, and the whole of a mass turned past the arc.
+        if (std::abs(m_move) >= ArcSpan(circle)) {
+            return view;
+        }
+        const double reach = 2 * circle.radius;
+        mass = surface.IsRightUpper() ? PiecesBetween(mass, circle.leftX, circle.rightX + reach)
+                                      : PiecesBetween(mass, circle.leftX - reach, circle.rightX);
+    }
+    view.blocks.push_back(std::move(mass));
+    return view;
 }

@@ -242,6 +242,8 @@ public:
     /// The borrowed section and case; null before SetData.
     const CConditionList* GetConditionList() const { return m_list; }
     const CCase* GetCase() const { return m_case; }
+    /// The search whose circle the circular model moves; null for the composite model.
+    const CArcCase* GetArcCase() const { return m_arcCase; }
 
     WaveModel& Model() { return m_model; }
     const WaveModel& Model() const { return m_model; }

@@ -419,12 +419,12 @@ std::optional<NewmarkMovedView> CNewmarkForRA::GetMovedView() const {
     NewmarkMovedView view{GroundBelow(ground->GetPolyArray(), surface), {}};
     if (!parts.line) {
         // Without a line the mass turns with its one arc.
-        std::vector<MassPiece> block = mass;
+        BlockMotion motion;
         if (!parts.arcs.empty() && m_params[Circle1].a != 0.0) {
             const CArc& arc = parts.arcs.front();
-            RotatePieces(block, {arc.centre.x, arc.centre.y}, (toLeft ? -m_move : m_move) / m_params[Circle1].a);
+            motion = {{arc.centre.x, arc.centre.y}, (toLeft ? -m_move : m_move) / m_params[Circle1].a};
         }
-        view.blocks.push_back(std::move(block));
+        view.blocks.push_back(MovedPieces({mass, motion}));
         return view;
     }
     // The line's direction down the slope, in which the mass slides.
@@ -440,31 +440,46 @@ std::optional<NewmarkMovedView> CNewmarkForRA::GetMovedView() const {
     }
     const double lineLeft = std::min(line.from.x, line.to.x);
     const double lineRight = std::max(line.from.x, line.to.x);
-    std::vector<MassPiece> lineBlock = PiecesBetween(mass, lineLeft, lineRight);
-    ShiftPieces(lineBlock, dx * m_move, dy * m_move);
-    view.blocks.push_back(std::move(lineBlock));
-    for (const bool right : {false, true}) {
-        std::vector<MassPiece> block = right ? PiecesBetween(mass, lineRight, surface.GetPoints().back().x + 1.0)
-                                             : PiecesBetween(mass, surface.GetPoints().front().x - 1.0, lineLeft);
-        if (block.empty()) {
-            continue;
+    const BlockMotion sliding{.dx = dx * m_move, .dy = dy * m_move};
+    // The blocks from left to right, with the abscissae at which each was cut from the next.
+    std::vector<MovedBlock> blocks;
+    std::vector<double> cuts;
+    const auto add = [&](std::vector<MassPiece> pieces, const BlockMotion& motion, double cutAfter) {
+        if (!pieces.empty()) {
+            blocks.push_back({std::move(pieces), motion});
+            cuts.push_back(cutAfter);
         }
-        // The block turns with the arc on its side, or slides with the line where it has none.
-        const CArc* arc = nullptr;
-        for (std::size_t k = 0; k < parts.arcs.size(); ++k) {
-            const CArc& candidate = parts.arcs[k];
-            const double middle = candidate.PointAt((candidate.startAngle + candidate.endAngle) / 2).x;
-            if ((middle >= lineRight) == right && (middle <= lineLeft) == !right) {
-                arc = &candidate;
+    };
+    // A block beside the line turns with the arc on its side, or slides with the line where it has none.
+    const auto sideMotion = [&](bool right) {
+        for (const CArc& arc : parts.arcs) {
+            const double middle = arc.PointAt((arc.startAngle + arc.endAngle) / 2).x;
+            const Part part = right ? Circle2 : Circle1;
+            if ((middle >= lineRight) == right && (middle <= lineLeft) == !right && Moves(part)) {
+                return BlockMotion{{arc.centre.x, arc.centre.y}, (toLeft ? -m_move : m_move) / m_constants[part].a};
             }
         }
-        const Part part = right ? Circle2 : Circle1;
-        if (arc && Moves(part)) {
-            RotatePieces(block, {arc->centre.x, arc->centre.y}, (toLeft ? -m_move : m_move) / m_constants[part].a);
-        } else {
-            ShiftPieces(block, dx * m_move, dy * m_move);
+        return sliding;
+    };
+    add(PiecesBetween(mass, surface.GetPoints().front().x - 1.0, lineLeft), sideMotion(false), lineLeft);
+    std::size_t lineBlock = blocks.size();
+    add(PiecesBetween(mass, lineLeft, lineRight), sliding, lineRight);
+    if (lineBlock == blocks.size()) {
+        lineBlock = blocks.size() + 2;  // none
+    }
+    add(PiecesBetween(mass, lineRight, surface.GetPoints().back().x + 1.0), sideMotion(true), kNotSet);
+    if (joinBlocks && !IsExistTisoDuplication(mass)) {
+        view.blocks.push_back(JointShapeBlocks(blocks, cuts));
+        return view;
+    }
+    // One by one, the line's block first.
+    if (lineBlock < blocks.size()) {
+        view.blocks.push_back(MovedPieces(blocks[lineBlock]));
+    }
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (i != lineBlock) {
+            view.blocks.push_back(MovedPieces(blocks[i]));
         }
-        view.blocks.push_back(std::move(block));
     }
     return view;
 }

@@ -45,8 +45,9 @@ public:
     void SetMoveData(double displacement) override { m_move = displacement; }
     double GetMoveData() const override { return m_move; }
     /// The mass above the case's surface moved by the line's displacement in the move data: the block over the line
-    /// slides along it, and the block over each arc turns about its centre by the displacement over a. The blocks are
-    /// given one by one, the line's first.
+    /// slides along it, and the block over each arc turns about its centre by the displacement over a. Drawing type I
+    /// gives the blocks one by one, the line's first; type II one body, the blocks joined across the gaps that open
+    /// between them, unless a stratum lies in the mass in more than one piece.
     std::optional<NewmarkMovedView> GetMovedView() const override;
     /// Of the mass above the case's slip surface.
     YieldCoefficients GetYieldCoefficients(bool withResidual) const override;

@@ -142,6 +142,19 @@ TEST(TimeChart, AConstantSeriesIsDrawnAcrossTheMiddleOfItsWidenedAxis) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "(x 10^-1) 降伏震度"), texts.end()) << texts.size();
 }
 
+// A line of width 3 covers three rows of pixels where one of width 1 covers one, across the whole plot.
+TEST(TimeChart, AWideLineIsDrawnWide) {
+    TimeChartContent content;
+    content.y = {.min = -1.0, .max = 1.0, .pitch = 0.5};
+    content.time = TimeAxis(0.0, 10.0);
+    content.series.push_back({.points = {{0.0, 0.5}, {10.0, 0.5}}, .color = kBlue});
+    const int thin = Draw(content).CountPixels(kBlue, {kPlotLeft, 0, kPlotLeft + kPlotWidth, 300});
+    content.series[0].width = 3.0;
+    const int wide = Draw(content).CountPixels(kBlue, {kPlotLeft, 0, kPlotLeft + kPlotWidth, 300});
+    EXPECT_NEAR(thin, kPlotWidth, 4);
+    EXPECT_NEAR(wide, 3 * kPlotWidth, 12);
+}
+
 TEST(TimeChart, TheAreaBeyondALevelIsHatchedOnBothSidesOfZero) {
     TimeChartContent content;
     // A rise from -1 to 1 over 10 s against a level of 0.5: beyond it before 2.5 s and after 7.5 s.

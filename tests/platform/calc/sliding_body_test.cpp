@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,57 @@ TEST(SlidingBody, RotationTurnsCounterClockwiseAboutTheCentre) {
     const Point2D turned = RotatedPoint({2, 1}, {1, 1}, std::numbers::pi / 2);
     EXPECT_NEAR(turned.x, 1.0, 1e-12);
     EXPECT_NEAR(turned.y, 2.0, 1e-12);
+}
+
+MassPiece Box(double left, double bottom, double width, double height, int stratum) {
+    return {{{left, bottom}, {left + width, bottom}, {left + width, bottom + height}, {left, bottom + height}},
+            stratum};
+}
+
+double AreaOf(const std::vector<MassPiece>& pieces) {
+    double area = 0.0;
+    for (const MassPiece& piece : pieces) {
+        area += SignedArea(piece.ring);
+    }
+    return area;
+}
+
+// Two unit squares cut apart at x = 1. Moved apart, the band between the two copies of the cut joins them: shifted
+// straight by 0.5 it is a 0.5 x 1 strip, shifted by (-1, -1) a parallelogram of base 1 and width 1.
+TEST(SlidingBody, JoinedBlocksAreBridgedAcrossTheGapByTheirCut) {
+    struct Case {
+        const char* what;
+        BlockMotion left;
+        double area;
+    };
+    const std::vector<Case> cases{
+        {"unmoved, they only touch", {}, 2.0},
+        {"pulled apart", {.dx = -0.5}, 2.5},
+        {"pulled apart and down", {.dx = -1.0, .dy = -1.0}, 3.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<MovedBlock> blocks{{{Box(0, 0, 1, 1, 0)}, c.left}, {{Box(1, 0, 1, 1, 0)}, {}}};
+        const std::vector<MassPiece> joined = JointShapeBlocks(blocks, {1.0});
+        ASSERT_EQ(joined.size(), 1u);
+        EXPECT_NEAR(AreaOf(joined), c.area, 1e-9);
+        // Drawn one by one, they stay two squares.
+        EXPECT_NEAR(AreaOf(MovedPieces(blocks[0])) + AreaOf(MovedPieces(blocks[1])), 2.0, 1e-9);
+    }
+}
+
+// Each stratum joins its own parts: two layers of 1 x 0.5 in each block give two pieces, each of 2 x 0.5 plus its
+// strip of 0.5 x 0.5.
+TEST(SlidingBody, EachStratumIsJoinedApart) {
+    const std::vector<MovedBlock> blocks{{{Box(0, 0, 1, 0.5, 0), Box(0, 0.5, 1, 0.5, 1)}, {.dx = -0.5}},
+                                         {{Box(1, 0, 1, 0.5, 0), Box(1, 0.5, 1, 0.5, 1)}, {}}};
+    const std::vector<MassPiece> joined = JointShapeBlocks(blocks, {1.0});
+    ASSERT_EQ(joined.size(), 2u);
+    for (const MassPiece& piece : joined) {
+        EXPECT_NEAR(SignedArea(piece.ring), 1.25, 1e-9);
+    }
+    EXPECT_FALSE(IsExistTisoDuplication(blocks[0].pieces));
+    EXPECT_TRUE(IsExistTisoDuplication({Box(0, 0, 1, 1, 0), Box(2, 0, 1, 1, 0)}));
 }
 
 }  // namespace

@@ -200,3 +200,92 @@ void ShiftPieces(std::vector<MassPiece>& pieces, double dx, double dy) {
         }
     }
 }
+
+CDPoint BlockMotion::operator()(const CDPoint& point) const {
+    const Point2D turned = RotatedPoint({point.x, point.y}, centre, angle);
+    return {turned.x + dx, turned.y + dy};
+}
+
+std::vector<MassPiece> MovedPieces(const MovedBlock& block) {
+    std::vector<MassPiece> pieces = block.pieces;
+    for (MassPiece& piece : pieces) {
+        for (CDPoint& point : piece.ring) {
+            point = block.motion(point);
+        }
+    }
+    return pieces;
+}
+
+bool IsExistTisoDuplication(const std::vector<MassPiece>& pieces) {
+    std::vector<int> strata;
+    for (const MassPiece& piece : pieces) {
+        strata.push_back(piece.stratum);
+    }
+    std::ranges::sort(strata);
+    return std::ranges::adjacent_find(strata) != strata.end();
+}
+
+namespace {
+
+/// Within this (m) of a cut a corner lies on it: the clipping rounds to 1e-8 m.
+constexpr double kOnCut = 1e-6;
+
+/// The edges of a stratum's pieces that stand on the vertical line at x.
+std::vector<std::pair<CDPoint, CDPoint>> EdgesOnCut(const std::vector<MassPiece>& pieces, int stratum, double x) {
+    std::vector<std::pair<CDPoint, CDPoint>> edges;
+    for (const MassPiece& piece : pieces) {
+        if (piece.stratum != stratum) {
+            continue;
+        }
+        for (std::size_t i = 0; i < piece.ring.size(); ++i) {
+            const CDPoint& a = piece.ring[i];
+            const CDPoint& b = piece.ring[(i + 1) % piece.ring.size()];
+            if (std::abs(a.x - x) < kOnCut && std::abs(b.x - x) < kOnCut && a.y != b.y) {
+                edges.emplace_back(a, b);
+            }
+        }
+    }
+    return edges;
+}
+
+}  // namespace
+
+std::vector<MassPiece> JointShapeBlocks(const std::vector<MovedBlock>& blocks, const std::vector<double>& cuts) {
+    std::vector<int> strata;
+    for (const MovedBlock& block : blocks) {
+        for (const MassPiece& piece : block.pieces) {
+            strata.push_back(piece.stratum);
+        }
+    }
+    std::ranges::sort(strata);
+    strata.erase(std::unique(strata.begin(), strata.end()), strata.end());
+
+    std::vector<std::vector<MassPiece>> moved;
+    for (const MovedBlock& block : blocks) {
+        moved.push_back(MovedPieces(block));
+    }
+    std::vector<MassPiece> joined;
+    for (const int stratum : strata) {
+        std::vector<Ring> rings;
+        for (const std::vector<MassPiece>& pieces : moved) {
+            for (const MassPiece& piece : pieces) {
+                if (piece.stratum == stratum) {
+                    rings.push_back(piece.ring);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < cuts.size() && i + 1 < blocks.size(); ++i) {
+            const BlockMotion& left = blocks[i].motion;
+            const BlockMotion& right = blocks[i + 1].motion;
+            for (const auto& [a, b] : EdgesOnCut(blocks[i].pieces, stratum, cuts[i])) {
+                // The band between the two copies of the cut, as two triangles: it stays whole where they cross.
+                rings.push_back({left(a), left(b), right(b)});
+                rings.push_back({left(a), right(b), right(a)});
+            }
+        }
+        for (Ring& ring : Unite(rings)) {
+            joined.push_back({std::move(ring), stratum});
+        }
+    }
+    return joined;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/base/point_2d.h"
 #include "platform/input/geometry/region.h"
@@ -48,3 +49,31 @@ std::vector<MassPiece> PiecesBetween(const std::vector<MassPiece>& pieces, doubl
 /// The pieces turned by `angle` (rad, counter-clockwise) about `centre`, or moved by (dx, dy).
 void RotatePieces(std::vector<MassPiece>& pieces, const Point2D& centre, double angle);
 void ShiftPieces(std::vector<MassPiece>& pieces, double dx, double dy);
+
+/// How a block of a sliding mass moves: turned by `angle` (rad, counter-clockwise) about `centre`, then shifted by
+/// (dx, dy).
+struct BlockMotion {
+    Point2D centre;
+    double angle = 0.0;
+    double dx = 0.0;
+    double dy = 0.0;
+
+    CDPoint operator()(const CDPoint& point) const;
+};
+
+/// A block of a sliding mass as it stood, and how it moves.
+struct MovedBlock {
+    std::vector<MassPiece> pieces;
+    BlockMotion motion;
+};
+
+/// The pieces of a block where its motion takes them.
+std::vector<MassPiece> MovedPieces(const MovedBlock& block);
+
+/// Whether a stratum has more than one piece in the mass, so that its parts cannot be told apart by their stratum.
+bool IsExistTisoDuplication(const std::vector<MassPiece>& pieces);
+
+/// The blocks, from left to right, moved and joined into one body. Block i was cut from block i + 1 at the abscissa
+/// `cuts[i]`: each stratum's cut there moves with both blocks, and the band between its two moved copies joins them.
+/// Each stratum's parts then become one piece, or several where they lie apart.
+std::vector<MassPiece> JointShapeBlocks(const std::vector<MovedBlock>& blocks, const std::vector<double>& cuts);

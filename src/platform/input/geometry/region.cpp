@@ -104,6 +104,20 @@ void JoinHoles(std::vector<Ring> holes, std::vector<Ring>& outlines) {
     }
 }
 
+/// The outlines of a result with its holes joined to them, from left to right, without slivers.
+std::vector<Ring> Outlines(std::vector<Ring> rings) {
+    std::vector<Ring> outlines;
+    std::vector<Ring> holes;
+    for (Ring& ring : rings) {
+        if (!IsSliver(ring)) {
+            (SignedArea(ring) > 0.0 ? outlines : holes).push_back(std::move(ring));
+        }
+    }
+    JoinHoles(std::move(holes), outlines);
+    std::ranges::sort(outlines, {}, [](const Ring& ring) { return std::ranges::min(ring, {}, &CDPoint::x).x; });
+    return outlines;
+}
+
 }  // namespace
 
 double SignedArea(std::span<const CDPoint> ring) {
@@ -117,16 +131,28 @@ double SignedArea(std::span<const CDPoint> ring) {
 }
 
 std::vector<Ring> Subtract(std::span<const CDPoint> subject, std::span<const CDPoint> clip) {
-    std::vector<Ring> outlines;
-    std::vector<Ring> holes;
-    for (Ring& ring : Combine(ClipperLib::ctDifference, subject, clip)) {
-        if (!IsSliver(ring)) {
-            (SignedArea(ring) > 0.0 ? outlines : holes).push_back(std::move(ring));
+    return Outlines(Combine(ClipperLib::ctDifference, subject, clip));
+}
+
+std::vector<Ring> Unite(std::span<const Ring> rings) {
+    ClipperLib::Clipper clipper(ClipperLib::ioPreserveCollinear);
+    for (const Ring& ring : rings) {
+        ClipperLib::Path path = ToPath(ring);
+        // Each polygon counts once wherever it lies, whichever way it runs.
+        if (!ClipperLib::Orientation(path)) {
+            ClipperLib::ReversePath(path);
         }
+        clipper.AddPath(path, ClipperLib::ptSubject, true);
     }
-    JoinHoles(std::move(holes), outlines);
-    std::ranges::sort(outlines, {}, [](const Ring& ring) { return std::ranges::min(ring, {}, &CDPoint::x).x; });
-    return outlines;
+    ClipperLib::Paths paths;
+    if (!clipper.Execute(ClipperLib::ctUnion, paths, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
+        throw std::runtime_error("地層の多角形を結合できません。");
+    }
+    std::vector<Ring> united;
+    for (const ClipperLib::Path& path : paths) {
+        united.push_back(ToRing(path));
+    }
+    return Outlines(std::move(united));
 }
 
 double CommonArea(std::span<const CDPoint> a, std::span<const CDPoint> b) {

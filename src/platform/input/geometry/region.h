@@ -16,5 +16,9 @@ double SignedArea(std::span<const CDPoint> ring);
 /// thinner than a micrometre are left out.
 std::vector<Ring> Subtract(std::span<const CDPoint> subject, std::span<const CDPoint> clip);
 
+/// The outlines that the polygons cover together, from left to right, each counter-clockwise; polygons that only touch
+/// along an edge become one. Each polygon may run either way. Slivers thinner than a micrometre are left out.
+std::vector<Ring> Unite(std::span<const Ring> rings);
+
 /// The area (m2) that two polygons have in common.
 double CommonArea(std::span<const CDPoint> a, std::span<const CDPoint> b);

@@ -28,7 +28,12 @@ QString ToParagraph(const QString& html, bool wraps) {
         .arg(wraps ? "pre-wrap" : "pre", wraps || html.contains('\n') ? "130" : "100", html);
 }
 
-LabelWidget::LabelWidget(std::string_view text, LabelOptions options) : m_digits(options.width) {
+LabelWidget::LabelWidget(std::string_view text, LabelOptions options)
+    : m_digits(options.width), m_wrapDigits(options.wrapWidth) {
+    if (m_wrapDigits > 0) {
+        setWordWrap(true);
+        setFixedWidth(DigitsWidth(*this, m_wrapDigits));
+    }
     setAlignment(ToQtAlignment(options.align) | Qt::AlignVCenter);
     if (m_digits > 0) {
         // What is set to the right is a number, which has no use for more room.
@@ -57,9 +62,11 @@ LabelWidget::LabelWidget(std::string_view text, LabelOptions options) : m_digits
 void LabelWidget::SetSource(std::string_view text) {
     m_source = text;
     const QString shown = ToQString(text);
-    const bool rich = m_digits == 0 && (HasMarkup(shown) || shown.contains('\n'));
+    const bool rich = m_wrapDigits > 0 || (m_digits == 0 && (HasMarkup(shown) || shown.contains('\n')));
     setTextFormat(rich ? Qt::RichText : Qt::PlainText);
-    if (m_digits > 0) {
+    if (m_wrapDigits > 0) {
+        setText(ToParagraph(MarkupToHtml(shown), true));
+    } else if (m_digits > 0) {
         ShowShortened();
     } else {
         setText(rich ? ToParagraph(MarkupToHtml(shown), false) : shown);
@@ -67,6 +74,9 @@ void LabelWidget::SetSource(std::string_view text) {
 }
 
 QSize LabelWidget::sizeHint() const {
+    if (m_wrapDigits > 0) {
+        return {width(), heightForWidth(width())};
+    }
     QSize size = QLabel::sizeHint();
     if (m_digits > 0) {
         size.setWidth(DigitsWidth(*this, m_digits) + 2 * (margin() + frameWidth()));

@@ -16,6 +16,8 @@ struct LabelOptions {
     /// lines: the text is shown as it stands, without markup, and is shortened in the middle when it is too long.
     /// With 0 the label is as wide as its text.
     int width = 0;
+    /// For a paragraph: lines no wider than this many digits, broken where the text allows.
+    int wrapWidth = 0;
     HAlign align = HAlign::Left;
     bool framed = false;
     bool bold = false;

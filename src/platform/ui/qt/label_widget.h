@@ -29,6 +29,7 @@ private:
 
     std::string m_source;
     int m_digits;
+    int m_wrapDigits;
 };
 
 }  // namespace ui
