@@ -73,6 +73,9 @@ inline constexpr int kFirstVersionWithNewmark = 483;
 /// The first version that stores the residential-land method.
 inline constexpr int kFirstVersionWithResidentialLand = 484;
 
+/// The first version that stores with the seepage study the formula settings of a case with one slip surface.
+inline constexpr int kFirstVersionWithSeepageFormula = 485;
+
 /// The first version that stores the residual strength of a composite Newmark study's slip surface, for a surface that
 /// takes a specified or back-calculated strength throughout.
 inline constexpr int kFirstVersionWithNewmarkSurfaceResidual = 486;

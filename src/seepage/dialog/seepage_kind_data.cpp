@@ -6,15 +6,43 @@
 #include <string>
 
 #include "platform/base/archive.h"
+#include "platform/base/document_version.h"
 #include "platform/base/not_set.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/drawing/search_drawing.h"
 #include "platform/drawing/view_drawing.h"
+#include "platform/input/geometry/stored_range.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 #include "seepage/model/zepse_contour.h"
 
 namespace {
+
+/// Whether the study has formula settings of its own, and those of them that the calculation page reads.
+void ExchangeFormulaSettings(CArchive& ar, std::optional<CCase>& settings) {
+    int present = settings ? 1 : 0;
+    ar.Exchange(present);
+    ar.Require(present == 0 || present == 1, "計算式の設定が正しくありません");
+    if (present == 0) {
+        settings.reset();
+        return;
+    }
+    CCase loaded;
+    CCase& own = ar.IsStoring() ? *settings : loaded;
+    Formula formula = own.GetSikiSelect();
+    QuakeMode quake = own.GetQuake();
+    PrForm prForm = own.GetIsBunbo();
+    ar.ExchangeCode(formula, Formula::Fellenius, Formula::TakuchiReviseUB);
+    ar.ExchangeCode(quake, QuakeMode::NormalOnly, QuakeMode::SeismicOnly);
+    ar.ExchangeCode(prForm, PrForm::AddToResistance, PrForm::TakeFromDriving);
+    ExchangeWithin(ar, stored_range::kNotNegative, own.kh, own.plannedFs.normal, own.plannedFs.seismic);
+    if (ar.IsLoading()) {
+        own.SetSikiSelect(formula);
+        own.SetQuake(quake);
+        own.SetIsBunbo(prForm);
+        settings = own;
+    }
+}
 
 constexpr COLORREF kMarked = RGB(255, 0, 255);
 constexpr COLORREF kRegion = RGB(0, 128, 255);
@@ -391,11 +419,29 @@ void CSeepageKindData::Draw(CDC& dc, const ViewInf& viewInfo) const {
     }
 }
 
+std::optional<SectionExtent> CSeepageKindData::DrawnExtent() const {
+    std::optional<SectionExtent> extent;
+    for (const CDPoint& node : driver.meshNodes) {
+        const SectionExtent point{node.x, node.x, node.y, node.y};
+        extent = extent ? extent->United(point) : point;
+    }
+    const CZepseResultSuii* result = driver.GetResult(driver.currentResult);
+    if (const CRepMesh* mesh = result && shownSearch ? result->GetResultMesh() : nullptr) {
+        extent = extent ? extent->United(mesh->centres.GetExtent()) : mesh->centres.GetExtent();
+    }
+    return extent;
+}
+
 void CSeepageKindData::Serialize(CArchive& ar) {
     driver.Serialize(ar);
     drawSet.Serialize(ar);
     for (int& item : printItems) {
         ar.Exchange(item);
+    }
+    if (QuillonGetDocVer() >= kFirstVersionWithSeepageFormula) {
+        ExchangeFormulaSettings(ar, formulaSettings);
+    } else if (ar.IsLoading()) {
+        formulaSettings.reset();
     }
 }
 

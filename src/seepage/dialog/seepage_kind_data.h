@@ -8,6 +8,7 @@
 #include "platform/base/color.h"
 #include "platform/base/coordinates.h"
 #include "platform/input/model/case.h"
+#include "platform/input/view/section_extent.h"
 #include "seepage/model/zepse_driver.h"
 
 class CArcCase;
@@ -74,18 +75,21 @@ struct CSeepageKindData {
     CZepseMarks marks;
     /// The result record that a print request is of; -1 none. Not stored.
     int printRecord = -1;
+    /// The formula settings under which the stability of a case with one slip surface is calculated, taken from the
+    /// case when the calculation page first opens, so that the case keeps its own. They are stored with the study:
+    /// the formula, the form of Pr, the seismic switch, Kh and both planned safety factors.
+    std::optional<CCase> formulaSettings;
     /// The search of the case, whose drawing settings the circles of each time follow, lent while the study is open.
     /// Not stored.
     const CArcCase* shownSearch = nullptr;
-    /// The formula settings under which the stability of a case with one slip surface is calculated, taken from the
-    /// case when the calculation page first opens, so that the case keeps its own. They outlive the dialog, as the
-    /// results do, while the document is open; not stored.
-    std::optional<CCase> formulaSettings;
 
     /// The seepage items of the section: drainage layers, mesh regions and points, ranges of the faces, with the
     /// marked rows picked out; under them the layers of the current result that `drawSet` switches on, the node and
     /// element that the FEM tables select, the water line of the current time and its selected or adopted circle.
     void Draw(CDC& dc, const ViewInf& viewInfo) const;
+    /// What Draw may put beyond the section: the mesh, and the centres of the current time's circles, which stand
+    /// above the slope with the labels of their contours.
+    std::optional<SectionExtent> DrawnExtent() const;
     void Serialize(CArchive& ar);
     void Copy(const CSeepageKindData& source);
 };

@@ -443,6 +443,14 @@ void CZepKeisanPage::OnSliceInfo() {
         return;
     }
     CZepSliceInfoDlg(&GetZepDlg(), std::move(*slices)).DoModal();
+    EndWithoutWaterLevel();
+}
+
+void CZepKeisanPage::EndWithoutWaterLevel() {
+    if (GetCase().GetActive(ShapeKind::WaterLevel) == CCase::kNoIndex) {
+        GetCase().SelectOnly(ShapeKind::WaterLevel, CCase::kNoIndex);
+        RedrawView();
+    }
 }
 
 void CZepKeisanPage::OnArcList() {
@@ -455,6 +463,9 @@ void CZepKeisanPage::OnArcList() {
     CZepArcListDlg list(&GetZepDlg(), GetZepseDriver(), *GetArcCase(), GetCondData(),
                         m_rows[static_cast<size_t>(active)].record, GetZepDlg().GetContext().view);
     list.DoModal();
+    if (list.CalculatedDetails()) {
+        EndWithoutWaterLevel();
+    }
     ShowPageData();
     CheckRow(checked);
     for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {

@@ -42,6 +42,9 @@ private:
     bool IsRepeated() const { return GetCase().IsRepeatCaseSetting() && GetArcCase() != nullptr; }
     /// The case whose stability is calculated: for one slip surface with the page's formula settings.
     CCase CaseForStability() const;
+    /// After the slices or the details of a time were calculated under its computed water line: a case without an
+    /// active water level ends with all its water levels inactive and invisible.
+    void EndWithoutWaterLevel();
     void UpdateControls();
     void ShowDisplayMode();
     void EnableGraphControls();

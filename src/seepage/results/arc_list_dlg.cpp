@@ -100,12 +100,14 @@ CZepArcListDlg::CZepArcListDlg(CWnd* parent, CZepseDriver& driver, CArcCase& arc
            .detail =
                [this](const CRepMeshPoint&) {
                    if (m_view) {
+                       m_calculatedDetails = true;
                        ui::RequestDetails(*m_view);
                    }
                },
            .print =
                [this](const CRepMeshPoint&, int) {
                    if (m_view) {
+                       m_calculatedDetails = true;
                        ui::RequestDetailsPrint(*m_view);
                    }
                },

@@ -24,6 +24,8 @@ public:
 
     /// The record shown.
     int GetShownRecord() const { return m_record; }
+    /// Whether "詳細情報" or "印刷" calculated the slices of a circle.
+    bool CalculatedDetails() const { return m_calculatedDetails; }
 
 private:
     void OnInitDialog() override;
@@ -46,6 +48,7 @@ private:
     CWnd* m_view;
     std::vector<int> m_records;  ///< the records that have a stability, in the order of the combo
     int m_record = -1;
+    bool m_calculatedDetails = false;
     std::vector<const CRepMeshPoint*> m_none;
 
     ui::ComboBox m_time;

@@ -77,5 +77,50 @@ TEST(SeepageWaterLine, RulesOverAPerchedLayer) {
     }
 }
 
+// Under a sloping ground y = 4 + x, a hydrostatic field of the table w = 1 + 0.5x, ψ = w − y, is linear: the line runs
+// through w at every vertical of the nodes, on triangles and on quadrilaterals alike.
+TEST(SeepageWaterLine, AHydrostaticFieldUnderASlopeGivesItsTable) {
+    for (const bool quadrilaterals : {false, true}) {
+        const Grid slope = testing::MakeGrid(
+            0.0, 4.0, 4, 8, [](double) { return 0.0; }, [](double x) { return 4.0 + x; }, [](Point) { return 0; },
+            quadrilaterals);
+        std::vector<double> psi;
+        for (const Node& node : slope.model.nodes)
+            psi.push_back(1.0 + 0.5 * node.p.x - node.p.y);
+        const std::vector<Point> line = ExtractWaterLine(slope.model, psi, 0, 0.0);
+        ASSERT_EQ(line.size(), 5u);
+        for (size_t i = 0; i < line.size(); ++i) {
+            EXPECT_DOUBLE_EQ(line[i].x, static_cast<double>(i));
+            EXPECT_NEAR(line[i].y, 1.0 + 0.5 * line[i].x, 1e-12) << quadrilaterals;
+        }
+    }
+}
+
+// A saturated layer under the ground whose unsaturated gap above the table closes towards the left: on the verticals
+// x = 0, 1 ψ is 2, 1, 0.5, 0.5, 0 at heights 0 to 4, wet to the top; on x = 2, 3 it is 2, 0.5, −0.5, 0.5, 0, dry from
+// 1.5 to 2.5. Rule 0 steps from the ground down to the table at 1.5 where the gap opens; rule 1 with a saturated
+// distance above the gap's 1 m passes over it and keeps the ground, with one below it keeps the step.
+TEST(SeepageWaterLine, APerchedLayerThatJoinsTheTableStepsTheLine) {
+    const Grid box = MakeBox(3.0, 4.0, 3, 4);
+    std::vector<double> psi;
+    for (const Node& node : box.model.nodes) {
+        const auto row = static_cast<size_t>(node.p.y + 0.5);
+        psi.push_back(node.p.x < 1.5 ? std::vector{2.0, 1.0, 0.5, 0.5, 0.0}[row]
+                                     : std::vector{2.0, 0.5, -0.5, 0.5, 0.0}[row]);
+    }
+    struct Case {
+        int rule;
+        double distance;
+        std::vector<double> levels;
+    };
+    for (const Case& c :
+         {Case{0, 0.0, {4.0, 4.0, 1.5, 1.5}}, Case{1, 1.5, {4.0, 4.0, 4.0, 4.0}}, Case{1, 0.5, {4.0, 4.0, 1.5, 1.5}}}) {
+        const std::vector<Point> line = ExtractWaterLine(box.model, psi, c.rule, c.distance);
+        ASSERT_EQ(line.size(), c.levels.size());
+        for (size_t i = 0; i < line.size(); ++i)
+            EXPECT_NEAR(line[i].y, c.levels[i], 1e-12) << "rule " << c.rule << ", x " << line[i].x;
+    }
+}
+
 }  // namespace
 }  // namespace seepage

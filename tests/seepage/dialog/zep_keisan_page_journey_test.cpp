@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/document_version.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/input/model/condition_list.h"
 #include "platform/input/shapes/topograph.h"
@@ -96,6 +97,11 @@ TEST_F(ZepKeisanPageJourney, RainLowersFsOverTimeAndTheLeastIsChosenAndRegistere
     EXPECT_EQ(times.ForeColor(kFs, 3), kRed);
     EXPECT_NE(times.ForeColor(kFs, 1), kRed);
     EXPECT_EQ(driver.currentResult, 2);
+    // The view takes in the mesh, which fills the section from (0, 0) to (50, 20), and the time's centres, which the
+    // case searches from (20, 28) to (30, 34) above it.
+    const std::optional<SectionExtent> drawn = host.Hub().DrawnExtent();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(*drawn, (SectionExtent{0.0, 50.0, 0.0, 34.0}));
     EXPECT_TRUE(dialog.Shows("－グラフ－")) << "the graph follows a successful unsteady run";
     dialog.SavePicture("rain_fs_graph");
 
@@ -295,6 +301,34 @@ TEST_F(ZepKeisanPageJourney, TheLayersGraphSettingsZoomAndPrintoutOfARun) {
     dialog.Click("閉じる");
 }
 
+// The slices of a time are those under its computed water line. A case with an active water level keeps it; one
+// without ends with all its water levels inactive and invisible.
+TEST_F(ZepKeisanPageJourney, ACaseWithoutAnActiveWaterLevelEndsTheSlicesWithNoneShown) {
+    Window dialog = OpenCalculation("降雨時");
+    SetRain(dialog);
+    dialog.Click("計算開始");
+    ASSERT_EQ(Kept().driver.results.size(), 3U) << dialog.Find<ui::TextBox>().GetValue();
+    CCase& working = host.Case("降雨時");  // the case the study works on, being the one shown
+    const auto showSlices = [&dialog] {
+        ExpectDialog("スライス情報", [](Window& info) {
+            EXPECT_GT(SheetDriver(info, "高さ\nh1(m)").RowCount(), 5);
+            info.Click("閉じる");
+        });
+        dialog.Click("ｽﾗｲｽ情報");
+    };
+    ASSERT_EQ(working.GetActive(ShapeKind::WaterLevel), 0);
+    ASSERT_TRUE(working.IsVisible(ShapeKind::WaterLevel, 0));
+    showSlices();
+    EXPECT_EQ(working.GetActive(ShapeKind::WaterLevel), 0);
+    EXPECT_TRUE(working.IsVisible(ShapeKind::WaterLevel, 0));
+
+    working.SetInActiveAll(ShapeKind::WaterLevel);
+    showSlices();
+    EXPECT_EQ(working.GetActive(ShapeKind::WaterLevel), CCase::kNoIndex);
+    EXPECT_FALSE(working.IsVisible(ShapeKind::WaterLevel, 0));
+    dialog.Click("閉じる");
+}
+
 TEST_F(ZepKeisanPageJourney, ASteadyRunHasNoTimesAndRegistersItsLineAsTheSteadyFlow) {
     Window dialog = OpenCalculation("降雨時");
     SetRain(dialog);
@@ -364,13 +398,26 @@ TEST_F(ZepKeisanPageJourney, TheFormulaOfOneSlipSurfaceStaysWithTheStudyAndTheCa
     dialog.Click("閉じる");
     EXPECT_EQ(host.Case("降雨時").GetSikiSelect(), own);
 
-    Window again = OpenCalculation("降雨時");
-    ExpectDialog("計算式の選択 (指定すべり計算)", [](Window& formula) {
-        EXPECT_TRUE(formula.IsChecked("修正Fellenius法"));
-        formula.Click("ｷｬﾝｾﾙ");
-    });
-    again.Click("計算式の選択");
-    again.Click("閉じる");
+    // The study keeps its choice through saving and reopening; a document of a version before it was stored
+    // opens with the case's own.
+    host.SaveAndReopen();
+    const auto shownFormula = [this](const char* checked) {
+        Window again = OpenCalculation("降雨時");
+        ExpectDialog("計算式の選択 (指定すべり計算)", [checked](Window& formula) {
+            EXPECT_TRUE(formula.IsChecked(checked));
+            formula.Click("ｷｬﾝｾﾙ");
+        });
+        again.Click("計算式の選択");
+        again.Click("閉じる");
+    };
+    shownFormula("修正Fellenius法");
+    EXPECT_EQ(host.Case("降雨時").GetSikiSelect(), own);
+    {
+        const auto older = UseDocVersion(kFirstVersionWithSeepageFormula - 1);
+        host.SaveAndReopen();
+    }
+    ASSERT_EQ(own, Formula::Fellenius);
+    shownFormula("Fellenius法");
 }
 
 TEST_F(ZepKeisanPageJourney, TheCaseSearchGetsBackItsConditionAndFiltersWhenTheDialogCloses) {
