@@ -10,8 +10,10 @@
 #include "platform/base/not_set.h"
 #include "platform/calc/search/arc_case.h"
 #include "platform/drawing/search_drawing.h"
+#include "platform/drawing/shape_drawing.h"
 #include "platform/drawing/view_drawing.h"
 #include "platform/input/geometry/stored_range.h"
+#include "platform/input/shapes/topograph.h"
 #include "platform/input/view/view_inf.h"
 #include "platform/ui/drawing/dc.h"
 #include "seepage/model/zepse_contour.h"
@@ -389,6 +391,11 @@ void DrawZepseSet::Serialize(CArchive& ar) {
 
 void CSeepageKindData::Draw(CDC& dc, const ViewInf& viewInfo) const {
     const CZepseSettings& set = driver.set;
+    // The host leaves only the outline of the ground while a study is open; the mesh, its regions and the drains
+    // are set out against the strata, and a layer of the result that is switched on covers them.
+    if (shownGround) {
+        DrawStrata(dc, viewInfo, shownGround->GetPolyArray());
+    }
     DrawResult(dc, viewInfo, driver, drawSet, shownSearch);
     if (!driver.IsTeijouKeisan()) {
         for (const CHaisuiLayer& layer : set.drains) {

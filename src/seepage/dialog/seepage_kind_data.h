@@ -82,10 +82,14 @@ struct CSeepageKindData {
     /// The search of the case, whose drawing settings the circles of each time follow, lent while the study is open.
     /// Not stored.
     const CArcCase* shownSearch = nullptr;
+    /// The ground of the case, whose strata the seepage items are drawn over, lent while the study is open. Not
+    /// stored.
+    const CSpTopograph* shownGround = nullptr;
 
-    /// The seepage items of the section: drainage layers, mesh regions and points, ranges of the faces, with the
-    /// marked rows picked out; under them the layers of the current result that `drawSet` switches on, the node and
-    /// element that the FEM tables select, the water line of the current time and its selected or adopted circle.
+    /// Over the strata of the ground the study is of, the seepage items of the section: drainage layers, mesh regions
+    /// and points, ranges of the faces, with the marked rows picked out; under them the layers of the current result
+    /// that `drawSet` switches on, the node and element that the FEM tables select, the water line of the current time
+    /// and its selected or adopted circle.
     void Draw(CDC& dc, const ViewInf& viewInfo) const;
     /// What Draw may put beyond the section: the mesh, and the centres of the current time's circles, which stand
     /// above the slope with the labels of their contours.

@@ -39,6 +39,8 @@ CZepDlg::~CZepDlg() = default;
 
 void CZepDlg::OnInitDialog() {
     m_data.shownSearch = m_context.arcCase;
+    m_data.shownGround =
+        m_context.list && m_context.workingCase ? m_context.workingCase->GetActiveTopograph(*m_context.list) : nullptr;
     m_unsteadyLayout = true;
     m_shown = ZepPage::Soil;
     m_tabs.SetCurSel(Index(ZepPage::Soil));
@@ -190,4 +192,5 @@ void CZepDlg::OnDestroy() {
     GetPage(ZepPage::Unsaturated).ApplyPageData();
     HubLink::SetMouseEnable(false);
     m_data.shownSearch = nullptr;
+    m_data.shownGround = nullptr;
 }

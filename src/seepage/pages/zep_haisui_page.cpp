@@ -90,8 +90,8 @@ CZepHaisuiPage::CZepHaisuiPage()
     : m_layerTable(LayerColumns({}, m_picked), {.visibleRows = 1, .leastRows = 1, .lockBackColor = RGB(200, 200, 200)}),
       m_rangeTable(RangeColumns(), {.visibleRows = 1, .leastRows = 1, .lockBackColor = RGB(200, 200, 200)}),
       m_coefficientTable(CoefficientColumns(), {.visibleRows = 1, .leastRows = 1, .lockBackColor = RGB(200, 200, 200)}),
-      m_curves{InputTable<CurvePoint>(CurveColumns(0), {.visibleRows = 8, .readOnly = true}),
-               InputTable<CurvePoint>(CurveColumns(1), {.visibleRows = 8, .readOnly = true})},
+      m_curves{InputTable<CurvePoint>(CurveColumns(0), {.visibleRows = 5, .readOnly = true}),
+               InputTable<CurvePoint>(CurveColumns(1), {.visibleRows = 5, .readOnly = true})},
       m_curvePages{{ui::Page(ui::Column{m_curves[0]}), ui::Page(ui::Column{m_curves[1]})}} {
     for (size_t tab = 0; tab < m_curves.size(); ++tab) {
         m_curves[tab].Bind(m_curveRows[tab]);
@@ -100,13 +100,15 @@ CZepHaisuiPage::CZepHaisuiPage()
     m_curveTabs.AddPage("ψ-Kr", m_curvePages[1]);
     SetLayout(ui::Group{
         "排水層の設定",
-        ui::Row{ui::Column{
-                    ui::Row{"排水層", m_layers, m_add, m_delete, ui::Stretch{}, m_use},
-                    m_layerTable,
-                    ui::Group{"メッシュ範囲", ui::Column{m_rangeTable, ui::Row{m_mouse, ui::Stretch{}}}},
-                    ui::Group{"透水係数", ui::Row{m_coefficientTable, m_reference}},
-                },
-                ui::Group{"不飽和浸透特性", m_curveTabs}},
+        // The characteristic stands under the range rather than beside it, so that the page is no wider than the
+        // range table and the dialog leaves the view room for the section.
+        ui::Column{
+            ui::Row{"排水層", m_layers, m_add, m_delete, ui::Stretch{}, m_use},
+            m_layerTable,
+            ui::Group{"メッシュ範囲", ui::Column{m_rangeTable, ui::Row{m_mouse, ui::Stretch{}}}},
+            ui::Row{ui::Group{"透水係数", ui::Row{m_coefficientTable, m_reference}},
+                    ui::Group{"不飽和浸透特性", m_curveTabs}},
+        },
     });
     m_layers.OnChange([this] { OnChooseLayer(); });
     m_use.OnChange([this] { OnUseCheck(); });

@@ -60,13 +60,15 @@ CZepMeshPage::CZepMeshPage()
                    {.visibleRows = 5, .leastRows = 500, .rowEditing = true}) {
     SetLayout(ui::Column{
         ui::Row{ui::Group{"基本メッシュ", m_type}, ui::Stretch{}, m_explain},
-        ui::Group{"基本メッシュの地層ごとの大きさ", m_strataTable},
+        // The narrow tables share a row and the wide one of the regions has its own, so that the page leaves the view
+        // room for the section.
         ui::Row{
-            ui::Group{"部分メッシュ",
-                      ui::Column{m_regionTable, ui::Row{m_regionMouse, ui::Stretch{}, m_insertRegion, m_deleteRegion}}},
+            ui::Group{"基本メッシュの地層ごとの大きさ", m_strataTable},
             ui::Group{"追加点",
                       ui::Column{m_pointTable, ui::Row{m_pointMouse, ui::Stretch{}, m_insertPoint, m_deletePoint}}},
         },
+        ui::Group{"部分メッシュ",
+                  ui::Column{m_regionTable, ui::Row{m_regionMouse, ui::Stretch{}, m_insertRegion, m_deleteRegion}}},
     });
     m_explain.OnClick([] { CZepExplainMeshDlg().DoModal(); });
     m_regionMouse.OnChange([this] { OnMouseCheck(Sheet::Regions); });

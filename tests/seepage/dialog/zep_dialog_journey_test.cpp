@@ -136,7 +136,7 @@ namespace {
 TEST_F(ZepDialogJourney, ClicksFillRegionsAndPointsAndLandRangesOnTheGround) {
     Window dialog = OpenStudy();
     dialog.SelectTab("メッシュ");
-    dialog.SetChecked(Caption("マウス入力", 0));
+    dialog.SetChecked(Caption("マウス入力", 1));
     EXPECT_TRUE(HubLink::IsMouseEnable());
     host.Hub().SetShapeMousePoint({40.0, 95.0});
     host.Hub().SetShapeMousePoint({60.0, 105.0});

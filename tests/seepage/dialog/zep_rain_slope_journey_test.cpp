@@ -26,6 +26,23 @@ protected:
     Journey host{"rain_slope"};
 };
 
+TEST_F(RainSlopeJourney, TheOpenStudyDrawsItsItemsOverTheStrataOfTheCase) {
+    // Closed, the view shows the case with its strata in their colours; open, the study keeps them under its items.
+    std::vector<int> closed;
+    const ui::Image bare = host.PaintView();
+    for (int i = 0; i < 2; ++i) {
+        closed.push_back(bare.CountPixels(host.Conditions().GetStratumProp(i).color));
+    }
+    Window dialog = OpenStudy();
+    const ui::Image open = host.PaintView("seepage_rain_slope_strata");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GT(closed[static_cast<size_t>(i)], 1000);
+        EXPECT_GT(open.CountPixels(host.Conditions().GetStratumProp(i).color), closed[static_cast<size_t>(i)] / 2);
+    }
+    dialog.Click("閉じる");
+}
+
 TEST_F(RainSlopeJourney, EveryPageFilledComesBackAfterSavingAndReopening) {
     Window dialog = OpenStudy();
     ASSERT_EQ(dialog.TabCaptions().size(), 7u);
@@ -37,7 +54,7 @@ TEST_F(RainSlopeJourney, EveryPageFilledComesBackAfterSavingAndReopening) {
     dialog.SelectTab("メッシュ");
     ExpectDialog("追加点・部分メッシュについて", [](Window& note) { note.Close(); });
     dialog.Click("解説");
-    dialog.SetChecked(Caption("マウス入力", 0));
+    dialog.SetChecked(Caption("マウス入力", 1));
     host.Hub().SetShapeMousePoint({10.0, 5.0});
     host.Hub().SetShapeMousePoint({20.0, 11.0});
     SheetDriver(dialog, "大きさ1(m)").Type(5, 1, "0.5");
