@@ -49,7 +49,7 @@ private:
     ui::Button m_load{"データ読込", [this] { OnButtonLoad(); }};
     ui::Button m_save{"データ登録", [this] { OnButtonSave(); }};
     ui::Button m_graphSettings{"ｸﾞﾗﾌ設定", [this] { OnGraphSettings(); }};
-    CTimeChart m_chart{{.width = 460, .height = 300}};
+    CTimeChart m_chart{{.width = 420, .height = 300}};
 
     CString m_backupName;
     int m_backupUnit = 2;
